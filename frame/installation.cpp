@@ -1,0 +1,29 @@
+#include "frame/installation.h"
+
+#include "frame/startup.h"
+#include "schema/catalogue.h"
+
+namespace frame {
+
+db::SchemaReport install_database(db::Database& db) {
+  db::SchemaReport rep = db::create_schema(db, schema::all_tables(), schema::sequence_names());
+  if (rep.code != db::status::ok) return rep;
+  // A new installation is at this program's version; an existing one keeps its rows.
+  int st = 0;
+  db.value(QStringLiteral("SELECT COUNT(*) FROM VER HAVING COUNT(*) > 0"), {}, &st);
+  if (st == db::status::not_found) {
+    schema::Ver v;
+    v.NUM = program_version;
+    v.TARIH = QDate::currentDate();
+    st = db.add(v);
+    if (st != db::status::ok) {
+      rep.code = st;
+      rep.error = db.driver_text();
+      return rep;
+    }
+    rep.created << QStringLiteral("VER %1").arg(shortest_number(program_version));
+  }
+  return rep;
+}
+
+}  // namespace frame

@@ -1,0 +1,555 @@
+#include "platform/db/database.h"
+
+#include <sqlite3.h>
+
+#include <QCollator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUrl>
+#include <QUrlQuery>
+#include <atomic>
+
+#include "platform/sys/settings.h"
+
+namespace db {
+
+namespace {
+
+std::atomic<int> connection_counter{0};
+
+bool valid_identifier(const QString& s) {
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+  return re.match(s).hasMatch();
+}
+
+int turkish_collate(void*, int n1, const void* s1, int n2, const void* s2) {
+  static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
+  return collator.compare(QString::fromUtf8(static_cast<const char*>(s1), n1),
+                          QString::fromUtf8(static_cast<const char*>(s2), n2));
+}
+
+}  // namespace
+
+ConnectionSpec parse_connection_text(const QString& raw) {
+  ConnectionSpec s;
+  QString text = raw.trimmed();
+  if (text.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
+    s.engine = Engine::Sqlite;
+    s.path = text.mid(7);
+    if (s.path.startsWith(QLatin1String("//"))) s.path = s.path.mid(2);
+    if (s.path.isEmpty()) s.error = QStringLiteral("SQLite dosya yolu eksik");
+    return s;
+  }
+  if (text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+      text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)) {
+    QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid()) {
+      s.error = QStringLiteral("Geçersiz bağlantı metni");
+      return s;
+    }
+    s.engine = Engine::Postgres;
+    s.host = url.host();
+    s.port = url.port(5432);
+    s.user = url.userName(QUrl::FullyDecoded);
+    s.password = url.password(QUrl::FullyDecoded);
+    s.database = url.path(QUrl::FullyDecoded).mid(1);
+    QUrlQuery q(url);
+    QStringList opts;
+    bool has_timeout = false;
+    for (const auto& [k, v] : q.queryItems(QUrl::FullyDecoded)) {
+      if (k == QLatin1String("host")) {
+        s.host = v;  // a socket folder
+        continue;
+      }
+      if (k == QLatin1String("connect_timeout")) has_timeout = true;
+      opts << k + QLatin1Char('=') + v;
+    }
+    // A server that is down must not keep the clerk waiting for minutes.
+    if (!has_timeout) opts << QStringLiteral("connect_timeout=5");
+    s.options = opts.join(QLatin1Char(';'));
+    if (s.database.isEmpty()) s.error = QStringLiteral("Veritabanı adı eksik");
+    return s;
+  }
+  s.error = QStringLiteral("Bilinmeyen bağlantı metni");
+  return s;
+}
+
+// ---------------------------------------------------------------- Cursor
+
+int Cursor::next() {
+  if (status_ != status::ok) return status_;  // never repeat a failed or finished fetch
+  if (!query_.next()) {
+    QSqlError e = query_.lastError();
+    status_ = e.type() == QSqlError::NoError ? status::end_of_data : db_->map_error(e);
+    if (status_ != status::end_of_data) db_->fail(status_, def_ ? db_->external_name(*def_) : QString(), e.text());
+    return status_;
+  }
+  QSqlRecord rec = query_.record();
+  int n = rec.count();
+  row_.resize(n);
+  if (def_) {
+    for (int i = 0; i < n && i < int(def_->columns.size()); ++i) {
+      const auto& c = def_->columns[size_t(i)];
+      row_[i] = normalized(c.type, c.length, query_.value(i));
+    }
+  } else {
+    for (int i = 0; i < n; ++i) row_[i] = query_.value(i);
+  }
+  return status::ok;
+}
+
+int Cursor::next(Record& r) {
+  int c = next();
+  if (c == status::ok) {
+    r.def = def_;
+    r.values = row_;
+  }
+  return c;
+}
+
+QVariant Cursor::value(int column) const { return row_.value(column); }
+
+QDate to_date(const QVariant& v) { return normalized(ColType::Date, 0, v).toDate(); }
+
+// ---------------------------------------------------------------- Database
+
+std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMode mode, int* code,
+                                         QString* error_text) {
+  auto set = [&](int c, const QString& t) {
+    if (code) *code = c;
+    if (error_text) *error_text = t;
+  };
+  ConnectionSpec spec = parse_connection_text(connection_text);
+  if (!spec.valid()) {
+    set(status::driver_error, spec.error);
+    return nullptr;
+  }
+  std::unique_ptr<Database> db(new Database);
+  db->spec_ = spec;
+  db->engine_ = spec.engine;
+  db->salary_schema_ = sys::setting(sys::key::salary_schema);
+  db->payroll_schema_ = sys::setting(sys::key::payroll_schema);
+  if (!valid_identifier(db->salary_schema_) || !valid_identifier(db->payroll_schema_)) {
+    set(status::driver_error, QStringLiteral("Maaş şeması ayarı geçersiz"));
+    return nullptr;
+  }
+  db->connection_name_ = QStringLiteral("personel-%1").arg(connection_counter.fetch_add(1));
+
+  if (spec.engine == Engine::Sqlite) {
+    bool memory = spec.path == QLatin1String(":memory:");
+    if (!memory && mode == OpenMode::Existing && !QFileInfo::exists(spec.path)) {
+      set(status::file_not_found, QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(spec.path));
+      return nullptr;
+    }
+    db->sql_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db->connection_name_);
+    db->sql_.setDatabaseName(spec.path);
+    if (!db->sql_.open()) {
+      set(status::driver_error, db->sql_.lastError().text());
+      return nullptr;
+    }
+    db->register_collation();
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = OFF",
+                               "PRAGMA busy_timeout = 1000", "PRAGMA case_sensitive_like = ON"}) {
+      QSqlQuery q(db->sql_);
+      q.exec(QString::fromLatin1(pragma));
+    }
+    // The salary schemas are databases of their own beside the main file.
+    if (!memory) {
+      QFileInfo fi(spec.path);
+      for (const QString& schema : {db->salary_schema_, db->payroll_schema_}) {
+        QString file = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QLatin1Char('-') + schema +
+                       QLatin1String(".db");
+        if (mode == OpenMode::Existing && !QFileInfo::exists(file)) continue;
+        QSqlQuery q(db->sql_);
+        q.prepare(QStringLiteral("ATTACH DATABASE :f AS ") + schema);
+        q.bindValue(QStringLiteral(":f"), file);
+        q.exec();
+      }
+    } else {
+      for (const QString& schema : {db->salary_schema_, db->payroll_schema_}) {
+        QSqlQuery q(db->sql_);
+        q.exec(QStringLiteral("ATTACH DATABASE ':memory:' AS ") + schema);
+      }
+    }
+  } else {
+    db->sql_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), db->connection_name_);
+    db->sql_.setHostName(spec.host);
+    db->sql_.setPort(spec.port);
+    db->sql_.setDatabaseName(spec.database);
+    db->sql_.setUserName(spec.user);
+    db->sql_.setPassword(spec.password);
+    db->sql_.setConnectOptions(spec.options);
+    if (!db->sql_.open()) {
+      set(status::driver_error, db->sql_.lastError().text());
+      return nullptr;
+    }
+    QSqlQuery q(db->sql_);
+    q.exec(QStringLiteral("SET search_path TO personel, public"));
+    q.exec(QStringLiteral("SET client_encoding TO 'UTF8'"));
+  }
+  set(status::ok, {});
+  return db;
+}
+
+Database::~Database() {
+  if (sql_.isValid()) {
+    if (depth_ > 0) sql_.rollback();
+    sql_.close();
+  }
+  sql_ = QSqlDatabase();
+  if (!connection_name_.isEmpty()) QSqlDatabase::removeDatabase(connection_name_);
+}
+
+void Database::register_collation() {
+  QVariant h = sql_.driver()->handle();
+  if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
+  sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+  if (handle) sqlite3_create_collation(handle, "tr", SQLITE_UTF8, nullptr, turkish_collate);
+}
+
+QString Database::schema_name(SchemaKind k) const {
+  switch (k) {
+    case SchemaKind::Personel: return QStringLiteral("personel");
+    case SchemaKind::Salary: return salary_schema_;
+    case SchemaKind::Payroll: return payroll_schema_;
+  }
+  return {};
+}
+
+QString Database::table_ref(const TableDef& t) const {
+  if (engine_ == Engine::Sqlite && t.schema == SchemaKind::Personel) return t.name;
+  return schema_name(t.schema) + QLatin1Char('.') + t.name;
+}
+
+QString Database::external_name(const TableDef& t) const { return schema_name(t.schema) + QLatin1Char('.') + t.name; }
+
+int Database::map_error(const QSqlError& e) const {
+  const QString native = e.nativeErrorCode();
+  const QString text = e.databaseText() + QLatin1Char(' ') + e.driverText();
+  if (engine_ == Engine::Postgres) {
+    if (native == QLatin1String("23505")) return status::duplicate_key;
+    if (native == QLatin1String("42P01") || native == QLatin1String("3F000")) return status::file_not_found;
+    if (native == QLatin1String("55P03") || native == QLatin1String("40P01")) return status::held_by_another;
+    if (native == QLatin1String("40001")) return status::changed_by_another;
+    if (native == QLatin1String("42501")) return status::access_denied;
+    return status::driver_error;
+  }
+  bool okc = false;
+  int c = native.toInt(&okc);
+  int primary = okc ? (c & 0xff) : -1;
+  if (primary == SQLITE_CONSTRAINT && text.contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive))
+    return status::duplicate_key;
+  if (c == SQLITE_CONSTRAINT_UNIQUE || c == SQLITE_CONSTRAINT_PRIMARYKEY) return status::duplicate_key;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return status::held_by_another;
+  if (text.contains(QLatin1String("no such table"), Qt::CaseInsensitive)) return status::file_not_found;
+  if (text.contains(QLatin1String("UNIQUE constraint failed"))) return status::duplicate_key;
+  if (text.contains(QLatin1String("database is locked"))) return status::held_by_another;
+  return status::driver_error;
+}
+
+int Database::fail(int c, const QString& file, const QString& text) {
+  code_ = c;
+  failing_file_ = file;
+  driver_text_ = text;
+  return c;
+}
+
+int Database::ok() {
+  code_ = status::ok;
+  failing_file_.clear();
+  driver_text_.clear();
+  return status::ok;
+}
+
+QVariant Database::to_engine(const QVariant& v) const {
+  switch (v.metaType().id()) {
+    case QMetaType::QDate: {
+      QDate d = v.toDate();
+      if (!d.isValid()) return QVariant();  // an empty date is NULL
+      if (engine_ == Engine::Sqlite) return d.toString(Qt::ISODate);
+      return d;
+    }
+    case QMetaType::QDateTime:
+      if (engine_ == Engine::Sqlite) return v.toDateTime().toString(Qt::ISODate);
+      return v;
+    default: return v;
+  }
+}
+
+bool Database::prepare_exec(QSqlQuery& q, const QString& sql, const Binds& binds) {
+  // The server cannot prepare DDL; a statement without values goes as it is.
+  if (binds.empty()) return q.exec(sql);
+  if (!q.prepare(sql)) return false;
+  for (const auto& [name, value] : binds) q.bindValue(name, to_engine(value));
+  return q.exec();
+}
+
+Cursor Database::select(const TableDef& t, const QString& tail, const Binds& binds) {
+  QString sql = QStringLiteral("SELECT ") + t.column_names().join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                table_ref(t);
+  if (!tail.isEmpty()) sql += QLatin1Char(' ') + tail;
+  Cursor c = query(sql, binds);
+  c.def_ = &t;
+  if (c.status_ != status::ok) failing_file_ = external_name(t);
+  return c;
+}
+
+Cursor Database::query(const QString& sql, const Binds& binds) {
+  Cursor c;
+  c.db_ = this;
+  c.query_ = QSqlQuery(sql_);
+  c.query_.setForwardOnly(true);
+  if (!prepare_exec(c.query_, sql, binds)) {
+    QSqlError e = c.query_.lastError();
+    c.status_ = fail(map_error(e), QString(), e.text());
+  } else {
+    ok();
+  }
+  return c;
+}
+
+int Database::exec(const QString& sql, const Binds& binds, int* rows_affected) {
+  QSqlQuery q(sql_);
+  if (!prepare_exec(q, sql, binds)) {
+    QSqlError e = q.lastError();
+    return fail(map_error(e), QString(), e.text());
+  }
+  if (rows_affected) *rows_affected = q.numRowsAffected();
+  return ok();
+}
+
+QVariant Database::value(const QString& sql, const Binds& binds, int* code) {
+  Cursor c = query(sql, binds);
+  int st = c.next();
+  if (code) *code = st == status::end_of_data ? status::not_found : st;
+  if (st == status::end_of_data) fail(status::not_found, QString(), QString());
+  return st == status::ok ? c.value(0) : QVariant();
+}
+
+QString Database::where_key(const TableDef& t, const KeyDef* k, const Record& r, Binds& binds,
+                            const QString& prefix) const {
+  QStringList parts;
+  if (k) {
+    for (const QString& col : k->columns) {
+      int i = t.column_index(col);
+      QString ph = QLatin1Char(':') + prefix + QString::number(i);
+      parts << col + QStringLiteral(" = ") + ph;
+      binds.emplace_back(ph, r.values.value(i));
+    }
+  } else {
+    // A table without a unique key: the row is known only by all its values.
+    for (size_t i = 0; i < t.columns.size(); ++i) {
+      QString ph = QLatin1Char(':') + prefix + QString::number(i);
+      const QString& col = t.columns[i].name;
+      const QVariant& v = r.values.value(int(i));
+      if (t.columns[i].type == ColType::Date && !v.toDate().isValid()) {
+        parts << col + QStringLiteral(" IS NULL");
+        continue;
+      }
+      parts << col + QStringLiteral(" = ") + ph;
+      binds.emplace_back(ph, v);
+    }
+  }
+  return parts.join(QStringLiteral(" AND "));
+}
+
+int Database::get(Record& r, const QString& key_name) {
+  const TableDef& t = *r.def;
+  const KeyDef* k = key_name.isEmpty() ? t.primary_key() : t.key(key_name);
+  if (!k) return fail(38, external_name(t), QStringLiteral("no key"));
+  Binds binds;
+  QString where = where_key(t, k, r, binds, QStringLiteral("k"));
+  Cursor c = select(t, QStringLiteral("WHERE ") + where, binds);
+  Record found;
+  int st = c.next(found);
+  if (st == status::end_of_data) return fail(status::not_found, external_name(t), QString());
+  if (st != status::ok) return fail(st, external_name(t), driver_text_);
+  r.values = found.values;
+  return ok();
+}
+
+int Database::add(const Record& r) {
+  const TableDef& t = *r.def;
+  QStringList cols, phs;
+  Binds binds;
+  for (size_t i = 0; i < t.columns.size(); ++i) {
+    const auto& c = t.columns[i];
+    cols << c.name;
+    QString ph = QStringLiteral(":v") + QString::number(i);
+    phs << ph;
+    binds.emplace_back(ph, normalized(c.type, c.length, r.values.value(int(i))));
+  }
+  QString sql = QStringLiteral("INSERT INTO ") + table_ref(t) + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
+                QStringLiteral(") VALUES (") + phs.join(QStringLiteral(", ")) + QLatin1Char(')');
+  int st = exec(sql, binds);
+  if (st != status::ok) return fail(st, external_name(t), driver_text_);
+  return st;
+}
+
+// Reads the row again under a write lock and checks that nobody changed it since it was read.
+int Database::locate_for_update(const Record& as_read, const KeyDef* k) {
+  const TableDef& t = *as_read.def;
+  Binds binds;
+  QString tail = QStringLiteral("WHERE ") + where_key(t, k, as_read, binds, QStringLiteral("k"));
+  if (engine_ == Engine::Postgres) tail += QStringLiteral(" FOR UPDATE");
+  Cursor c = select(t, tail, binds);
+  Record now;
+  int st = c.next(now);
+  if (st == status::end_of_data) return fail(status::changed_by_another, external_name(t), QString());
+  if (st != status::ok) return fail(st, external_name(t), driver_text_);
+  QVariantList expected;
+  for (size_t i = 0; i < t.columns.size(); ++i) {
+    const auto& col = t.columns[i];
+    expected << normalized(col.type, col.length, as_read.values.value(int(i)));
+  }
+  if (now.values != expected) return fail(status::changed_by_another, external_name(t), QString());
+  return ok();
+}
+
+int Database::put(const Record& as_read, const Record& changed) {
+  const TableDef& t = *as_read.def;
+  const KeyDef* k = t.primary_key();
+  Transaction tx(*this);
+  if (tx.status() != status::ok) return fail(tx.status(), external_name(t), driver_text_);
+  int st = locate_for_update(as_read, k);
+  if (st != status::ok) return st;
+  QStringList sets;
+  Binds binds;
+  for (size_t i = 0; i < t.columns.size(); ++i) {
+    const auto& c = t.columns[i];
+    QString ph = QStringLiteral(":v") + QString::number(i);
+    sets << c.name + QStringLiteral(" = ") + ph;
+    binds.emplace_back(ph, normalized(c.type, c.length, changed.values.value(int(i))));
+  }
+  QString sql = QStringLiteral("UPDATE ") + table_ref(t) + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                QStringLiteral(" WHERE ") + where_key(t, k, as_read, binds, QStringLiteral("k"));
+  st = exec(sql, binds);
+  if (st != status::ok) return fail(st, external_name(t), driver_text_);
+  st = tx.commit();
+  if (st != status::ok) return fail(st, external_name(t), driver_text_);
+  return ok();
+}
+
+int Database::del(const Record& as_read) {
+  const TableDef& t = *as_read.def;
+  const KeyDef* k = t.primary_key();
+  Transaction tx(*this);
+  if (tx.status() != status::ok) return fail(tx.status(), external_name(t), driver_text_);
+  int st = locate_for_update(as_read, k);
+  if (st != status::ok) return st;
+  Binds binds;
+  QString sql = QStringLiteral("DELETE FROM ") + table_ref(t) + QStringLiteral(" WHERE ") +
+                where_key(t, k, as_read, binds, QStringLiteral("k"));
+  st = exec(sql, binds);
+  if (st != status::ok) return fail(st, external_name(t), driver_text_);
+  st = tx.commit();
+  if (st != status::ok) return fail(st, external_name(t), driver_text_);
+  return ok();
+}
+
+qint64 Database::next_sequence_value(const QString& name, int* code) {
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+  if (!re.match(name).hasMatch()) {
+    int c = fail(status::file_not_found, name, QStringLiteral("bad sequence name"));
+    if (code) *code = c;
+    return 0;
+  }
+  int st = 0;
+  QVariant v;
+  if (engine_ == Engine::Postgres) {
+    v = value(QStringLiteral("SELECT nextval(CAST(:s AS regclass))"),
+              {{QStringLiteral(":s"), QStringLiteral("personel.") + name.toLower()}}, &st);
+  } else {
+    v = value(QStringLiteral("UPDATE personel_sequences SET value = value + 1 WHERE name = :s RETURNING value"),
+              {{QStringLiteral(":s"), name.toUpper()}}, &st);
+  }
+  if (st != status::ok) {
+    fail(st, name, driver_text_);
+    if (code) *code = st;
+    return 0;
+  }
+  if (code) *code = status::ok;
+  ok();
+  return v.toLongLong();
+}
+
+int Database::begin(int lock_timeout_seconds) {
+  if (depth_ > 0) {
+    ++depth_;
+    return ok();
+  }
+  int ms = qMax(1, lock_timeout_seconds) * 1000;
+  if (engine_ == Engine::Sqlite) {
+    QSqlQuery q(sql_);
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+    // IMMEDIATE takes the write lock now, so a read-then-write unit cannot deadlock.
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return fail(map_error(q.lastError()), {}, q.lastError().text());
+  } else {
+    if (!sql_.transaction()) return fail(map_error(sql_.lastError()), {}, sql_.lastError().text());
+    QSqlQuery q(sql_);
+    q.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(ms));
+  }
+  depth_ = 1;
+  return ok();
+}
+
+int Database::commit() {
+  if (depth_ == 0) return ok();
+  if (--depth_ > 0) return ok();
+  bool done;
+  QSqlError err;
+  if (engine_ == Engine::Sqlite) {
+    QSqlQuery q(sql_);
+    done = q.exec(QStringLiteral("COMMIT"));
+    err = q.lastError();
+    if (!done) q.exec(QStringLiteral("ROLLBACK"));
+  } else {
+    done = sql_.commit();
+    err = sql_.lastError();
+    if (!done) sql_.rollback();
+  }
+  if (!done) return fail(map_error(err), {}, err.text());
+  return ok();
+}
+
+int Database::rollback() {
+  if (depth_ == 0) return ok();
+  if (--depth_ > 0) return ok();
+  if (engine_ == Engine::Sqlite) {
+    QSqlQuery q(sql_);
+    if (!q.exec(QStringLiteral("ROLLBACK"))) return fail(65, {}, q.lastError().text());
+  } else if (!sql_.rollback()) {
+    return fail(65, {}, sql_.lastError().text());
+  }
+  return status::ok;
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database& db, int lock_timeout_seconds) : db_(db) {
+  owner_ = !db.in_transaction();
+  status_ = db.begin(lock_timeout_seconds);
+  open_ = status_ == status::ok;
+}
+
+Transaction::~Transaction() {
+  if (open_) rollback();
+}
+
+int Transaction::commit() {
+  if (!open_) return status_;
+  open_ = false;
+  status_ = db_.commit();
+  return status_;
+}
+
+void Transaction::rollback() {
+  if (!open_) return;
+  open_ = false;
+  db_.rollback();
+}
+
+}  // namespace db

@@ -1,0 +1,193 @@
+#pragma once
+// One connection to the records database, SQLite or PostgreSQL, and every
+// operation the screens use on it: get by key, fetch until end of data, add,
+// put, delete, transactions, sequences. Every call reports the runtime's
+// status codes (platform/db/status.h) and the name of the failing table.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/db/status.h"
+#include "platform/db/table_def.h"
+
+namespace db {
+
+enum class Engine { Sqlite, Postgres };
+
+struct ConnectionSpec {
+  Engine engine = Engine::Sqlite;
+  QString path;  // SQLite file
+  QString host, user, password, database, options;
+  int port = 5432;
+  QString error;  // set when the text cannot be understood
+  bool valid() const { return error.isEmpty(); }
+};
+
+// "sqlite:PATH" or "postgresql://user:password@host:port/database?option=value".
+ConnectionSpec parse_connection_text(const QString& text);
+
+// Named values bound into a statement (":name" placeholders).
+using Binds = std::vector<std::pair<QString, QVariant>>;
+
+class Database;
+
+// Rows of a query, fetched one at a time. next() gives 0 for a row, 33 at the end
+// and the mapped code when the fetch fails; a failed fetch is never repeated.
+class Cursor {
+ public:
+  int next();
+  int next(Record& r);  // only for cursors over a catalogue table
+  template <class Row>
+  int next(Row& row) {
+    Record r;
+    int c = next(r);
+    if (c == status::ok) row.set_values(r.values);
+    return c;
+  }
+  QVariant value(int column) const;
+  const QVariantList& row() const { return row_; }
+  int status() const { return status_; }
+
+ private:
+  friend class Database;
+  Database* db_ = nullptr;
+  const TableDef* def_ = nullptr;
+  QSqlQuery query_;
+  QVariantList row_;
+  int status_ = 0;
+};
+
+enum class OpenMode { Existing, MayCreate };
+
+class Database {
+ public:
+  // Opens a connection. A SQLite file that does not exist is created only with
+  // MayCreate; otherwise the open fails with code 2.
+  static std::unique_ptr<Database> open(const QString& connection_text, OpenMode mode, int* code,
+                                        QString* error_text);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  Engine engine() const { return engine_; }
+  QSqlDatabase& sql() { return sql_; }
+  const ConnectionSpec& spec() const { return spec_; }
+
+  // The name of a table in statements, and its external name in messages ("personel.fser").
+  QString table_ref(const TableDef& t) const;
+  QString external_name(const TableDef& t) const;
+  QString schema_name(SchemaKind k) const;
+
+  // Outcome of the last operation.
+  int code() const { return code_; }
+  const QString& failing_file() const { return failing_file_; }
+  const QString& driver_text() const { return driver_text_; }
+
+  // Record operations through the table's first unique key (or the key named).
+  int get(Record& r, const QString& key_name = {});
+  int add(const Record& r);
+  // Writes `changed` over the row only if it is still as `as_read`; otherwise 89.
+  int put(const Record& as_read, const Record& changed);
+  int del(const Record& as_read);
+
+  template <class Row>
+  int get(Row& row, const QString& key_name = {}) {
+    Record r = row.record();
+    int c = get(r, key_name);
+    if (c == status::ok) row.set_values(r.values);
+    return c;
+  }
+  template <class Row>
+  int add(const Row& row) {
+    return add(row.record());
+  }
+  template <class Row>
+  int put(const Row& as_read, const Row& changed) {
+    return put(as_read.record(), changed.record());
+  }
+  template <class Row>
+  int del(const Row& as_read) {
+    return del(as_read.record());
+  }
+
+  // SELECT of all columns of a table followed by `tail` (WHERE / ORDER BY with bound values).
+  Cursor select(const TableDef& t, const QString& tail = {}, const Binds& binds = {});
+  template <class Row>
+  std::vector<Row> rows(const QString& tail = {}, const Binds& binds = {}, int* code = nullptr) {
+    std::vector<Row> out;
+    Cursor c = select(Row::def(), tail, binds);
+    Row row;
+    int st;
+    while ((st = c.next(row)) == status::ok) out.push_back(row);
+    if (code) *code = st == status::end_of_data ? status::ok : st;
+    return out;
+  }
+  // Any statement; table names in it are plain (the search path or main database finds them).
+  Cursor query(const QString& sql, const Binds& binds = {});
+  int exec(const QString& sql, const Binds& binds = {}, int* rows_affected = nullptr);
+  // The first column of the first row, or an invalid value (code 35 when no row).
+  QVariant value(const QString& sql, const Binds& binds = {}, int* code = nullptr);
+
+  // The next number of one of the catalogue's sequences; 0 with a non-zero code on failure.
+  qint64 next_sequence_value(const QString& name, int* code = nullptr);
+
+  // Transactions. begin() inside an open transaction joins it (returns 0, owns nothing).
+  bool in_transaction() const { return depth_ > 0; }
+  int begin(int lock_timeout_seconds = 1);
+  int commit();
+  int rollback();
+
+  // Value conversions between C++ and the engine.
+  QVariant to_engine(const QVariant& v) const;
+  static QVariant from_engine(ColType t, int length, const QVariant& v) { return normalized(t, length, v); }
+
+  int map_error(const class QSqlError& e) const;
+
+ private:
+  Database() = default;
+  friend class Cursor;
+  bool prepare_exec(QSqlQuery& q, const QString& sql, const Binds& binds);
+  int fail(int code, const QString& file, const QString& text);
+  int ok();
+  QString where_key(const TableDef& t, const KeyDef* k, const Record& r, Binds& binds, const QString& prefix) const;
+  int locate_for_update(const Record& as_read, const KeyDef* k);
+  void register_collation();
+
+  Engine engine_ = Engine::Sqlite;
+  ConnectionSpec spec_;
+  QSqlDatabase sql_;
+  QString connection_name_;
+  QString salary_schema_, payroll_schema_;
+  int depth_ = 0;
+  int code_ = 0;
+  QString failing_file_;
+  QString driver_text_;
+};
+
+// RAII unit of work: begins on construction, rolls back when it goes out of scope
+// uncommitted. Inside another transaction it joins it and leaves the decision to the outer one.
+class Transaction {
+ public:
+  explicit Transaction(Database& db, int lock_timeout_seconds = 1);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  int status() const { return status_; }
+  int commit();
+  void rollback();
+
+ private:
+  Database& db_;
+  bool owner_ = false;
+  bool open_ = false;
+  int status_ = 0;
+};
+
+// Converts a value read by a plain query (SQLite keeps dates as text) to a date.
+QDate to_date(const QVariant& v);
+
+}  // namespace db

@@ -1,0 +1,62 @@
+#pragma once
+// Description of one table: everything the data layer needs to generate DDL,
+// column lists and bind/read code. Filled from the catalogue in schema/.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace db {
+
+enum class ColType { Int, Real, Text, Date, Blob };
+
+// Which database schema a table lives in. The salary schemas are named by settings.
+enum class SchemaKind { Personel, Salary, Payroll };
+
+struct ColumnDef {
+  QString name;
+  ColType type = ColType::Int;
+  int length = 0;  // maximum characters for Text; 0 elsewhere
+};
+
+struct KeyDef {
+  QString name;
+  bool unique = true;
+  QStringList columns;
+};
+
+struct TableDef {
+  QString label;  // upper-case label, also the field prefix (FPKAD)
+  QString name;   // table name inside its schema (fpkad, VER)
+  SchemaKind schema = SchemaKind::Personel;
+  std::vector<ColumnDef> columns;
+  std::vector<KeyDef> keys;
+
+  int column_index(const QString& column) const;  // -1 when absent
+  const ColumnDef* column(const QString& column) const;
+  const KeyDef* key(const QString& key_name) const;
+  // The first unique key: rows are located by it for get, put and delete.
+  const KeyDef* primary_key() const;
+  QStringList column_names() const;
+};
+
+// A row of any table, in column order. Typed rows of the catalogue convert to and from it.
+struct Record {
+  const TableDef* def = nullptr;
+  QVariantList values;
+
+  Record() = default;
+  explicit Record(const TableDef& d);  // every column at its empty value
+  QVariant value(const QString& column) const;
+  void set(const QString& column, const QVariant& v);
+  bool operator==(const Record& o) const;
+};
+
+// The empty value of a column: 0, "", a null date, an empty blob.
+QVariant empty_value(ColType t);
+// Brings a value into the column's canonical C++ form (qint64, double, QString, QDate, QByteArray).
+QVariant normalized(ColType t, int length, const QVariant& v);
+
+QStringList split_key_columns(const char* text);
+
+}  // namespace db

@@ -1,0 +1,99 @@
+#include "platform/sys/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <memory>
+
+namespace sys {
+
+namespace {
+
+struct Default {
+  const char* key;
+  const char* windows;
+  const char* other;
+};
+
+// The original's fixed paths are the Windows defaults; elsewhere they live under
+// the user's home or the usual system folders.
+const Default defaults[] = {
+    {key::scramble_key, "73-29-1301", "73-29-1301"},
+    {key::photo_folder, "X:\\vesika\\", "~/personel/vesika/"},
+    {key::output_folder, "C:\\perdok\\", "~/perdok/"},
+    {key::export_a, "A:\\", "~/personel/A/"},
+    {key::export_c, "C:\\", "~/personel/C/"},
+    {key::template_folder, "C:\\perdok\\sablon\\", "~/personel/templates/"},
+    {key::update_program, "c:\\progra~1\\AutoUpdt.exe", "/usr/lib/personel/autoupdt"},
+    {key::share_check_folder, "x:\\vesika\\", "~/personel/vesika/"},
+    {key::share_connect_script, "cmd.exe /c ServerBaglan.bat", ""},
+    {key::drive_mapping_command, "net use X:", ""},
+    {key::share_path, "", ""},
+    {key::share_account, "", ""},
+    {key::share_password, "", ""},
+    {key::mail_domain, "velmora.edu.tr", "velmora.edu.tr"},
+    {key::salary_schema, "maas", "maas"},
+    {key::payroll_schema, "bordro", "bordro"},
+    {key::headless, "0", "0"},
+};
+
+std::unique_ptr<QSettings> open_store() {
+  QString file = qEnvironmentVariable("PERSONEL_SETTINGS");
+  if (!file.isEmpty()) return std::make_unique<QSettings>(file, QSettings::IniFormat);
+#ifdef Q_OS_WIN
+  return std::make_unique<QSettings>(QStringLiteral("HKEY_LOCAL_MACHINE"), QSettings::NativeFormat);
+#else
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("personel"),
+                                     QStringLiteral("personel"));
+#endif
+}
+
+}  // namespace
+
+QString default_setting(const char* k) {
+  for (const auto& d : defaults) {
+    if (qstrcmp(d.key, k) == 0) {
+#ifdef Q_OS_WIN
+      return QString::fromUtf8(d.windows);
+#else
+      return QString::fromUtf8(d.other);
+#endif
+    }
+  }
+  return {};
+}
+
+QString setting(const char* k) {
+  auto store = open_store();
+  QVariant v = store->value(QString::fromUtf8(k));
+  return v.isValid() ? v.toString() : default_setting(k);
+}
+
+bool set_setting(const char* k, const QString& value) {
+  auto store = open_store();
+  store->setValue(QString::fromUtf8(k), value);
+  store->sync();
+  if (store->status() != QSettings::NoError) return false;
+  if (store->format() == QSettings::IniFormat) {
+    // The file holds the scrambled connection text and share credentials.
+    QFile::setPermissions(store->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+  return true;
+}
+
+QString settings_location() { return open_store()->fileName(); }
+
+bool headless() {
+  if (!qEnvironmentVariableIsEmpty("PERSONEL_HEADLESS")) return qEnvironmentVariable("PERSONEL_HEADLESS") != "0";
+  return setting(key::headless) == "1";
+}
+
+QString folder_setting(const char* k) {
+  QString v = setting(k);
+  if (v.startsWith(QLatin1String("~/"))) v = QDir::homePath() + v.mid(1);
+  if (!v.isEmpty() && !v.endsWith(QLatin1Char('/')) && !v.endsWith(QLatin1Char('\\'))) v += QLatin1Char('/');
+  return v;
+}
+
+}  // namespace sys

@@ -1,0 +1,46 @@
+#pragma once
+// The installation's settings: where the original read the registry or used a
+// fixed path, we read a setting. On Windows the store is the registry key the
+// original used; elsewhere an ini file (PERSONEL_SETTINGS names another one).
+#include <QString>
+#include <QStringList>
+
+namespace sys {
+
+// Keys of the settings every part of the program may read.
+namespace key {
+inline constexpr const char* connection = "Software/Platform/ORACLE/ppdc";  // scrambled connection text
+inline constexpr const char* scramble_key = "personel/scramble_key";
+inline constexpr const char* photo_folder = "personel/photo_folder";
+inline constexpr const char* output_folder = "personel/output_folder";
+inline constexpr const char* export_a = "personel/export_a";  // the diskette A: of the original
+inline constexpr const char* export_c = "personel/export_c";  // drive C: of the original
+inline constexpr const char* template_folder = "personel/template_folder";  // used when the code table names none
+inline constexpr const char* update_program = "personel/update_program";
+inline constexpr const char* share_check_folder = "personel/share_check_folder";
+inline constexpr const char* share_connect_script = "personel/share_connect_script";
+inline constexpr const char* drive_mapping_command = "personel/drive_mapping_command";
+inline constexpr const char* share_path = "personel/share_path";
+inline constexpr const char* share_account = "personel/share_account";
+inline constexpr const char* share_password = "personel/share_password";
+inline constexpr const char* mail_domain = "personel/mail_domain";
+inline constexpr const char* salary_schema = "personel/salary_schema";
+inline constexpr const char* payroll_schema = "personel/payroll_schema";
+inline constexpr const char* headless = "personel/headless";
+}  // namespace key
+
+// The value of a setting, or its default for this system when unset.
+QString setting(const char* key);
+// Writes a setting. The store is created readable by its owner only.
+bool set_setting(const char* key, const QString& value);
+// The default of a key on this system (the original's value on Windows).
+QString default_setting(const char* key);
+// Where the settings live (a file path, or the registry key on Windows).
+QString settings_location();
+// True when the program must not open windows of other programs (tests, CI).
+bool headless();
+
+// A folder setting with a trailing separator, "~" expanded.
+QString folder_setting(const char* key);
+
+}  // namespace sys

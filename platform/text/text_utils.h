@@ -1,0 +1,56 @@
+#pragma once
+// Text conversions of letters, forms, cards and decrees: numbers in words,
+// names in Turkish upper or proper case, plain-ASCII names for outside
+// systems, hexadecimal numbers and the law article a decree cites.
+#include <QString>
+#include <functional>
+
+namespace text {
+
+// `code_text`(system, group, code) of the code table: the row's MANA, blank
+// when the row is missing or the code is 0.
+using CodeTextFn = std::function<QString(int system, int group, int code)>;
+// Shows a message box with an OK button.
+using MessageFn = std::function<void(const QString& message)>;
+
+// Words of 0 to 99 from code groups 1/65 (units) and 1/66 (tens); "??" above 99.
+QString number_in_words(double number, const CodeTextFn& code_text);
+
+// The first letter of each word stays as given, the rest goes to upper case
+// (proper case: lower case) by the Turkish alphabets; runs of blanks become
+// one, trailing blanks go. At most 50 characters.
+QString turkish_upper_case(const QString& text);
+QString turkish_proper_case(const QString& text);
+
+// The twelve Turkish letters replaced by their plain ASCII letters; trailing
+// blanks go, leading ones stay. At most 180 characters.
+QString ascii_transliterate(const QString& text);
+
+// Upper-case hexadecimal digits; every non-zero number begins with "0"
+// (255 gives "0FF").
+QString hex_string(quint32 n);
+
+struct DecreeArticleArgs {
+  int decree_kind = 0;
+  int title = 0;  // cadre title code
+  int cadre_degree = 0;
+  int payment_degree = 0;
+  int payment_step = 0;
+  int acquired_degree = 0;
+  int acquired_step = 0;
+  int retirement_degree = 0;
+  int retirement_step = 0;
+};
+
+// `law_article_text` of a decree: the law-article row of code group 1/32
+// chosen by decree kind, title and the three pay tracks; blank when the kind
+// cites none.
+QString law_article_for_decree(const DecreeArticleArgs& args, const CodeTextFn& code_text,
+                               const MessageFn& show_message);
+
+// Article of titles 104 to 107; choice 1 is a step advance, 2 a degree
+// advance. Any other title shows a message and gives "????".
+QString law_article_for_title(int title, int choice, const CodeTextFn& code_text,
+                              const MessageFn& show_message);
+
+}  // namespace text

@@ -1,0 +1,30 @@
+#pragma once
+// Turkish letters: the two case alphabets, case conversion by them, and
+// Turkish collation. Everything else in the program goes through these
+// instead of QString::toUpper/toLower or a plain string compare.
+#include <QChar>
+#include <QString>
+
+namespace text {
+
+// Position k of one alphabet is the counterpart of position k of the other
+// (I with ı, İ with i). Both end with a blank. Letters in neither (q, Q,
+// letters with a circumflex) are never converted.
+extern const QString upper_alphabet;
+extern const QString lower_alphabet;
+
+// Spreadsheet column letters: 1 is "A", 27 "AA", 90 "CL"; 91 and above, and
+// 0 or less, give a blank text.
+QString excel_columns(int n);
+
+QChar turkish_upper(QChar c);
+QChar turkish_lower(QChar c);
+// Whole-text conversion, character by character, by the two alphabets.
+QString turkish_upper(const QString& text);
+QString turkish_lower(const QString& text);
+
+// Negative, zero or positive as a sorts before, with or after b in Turkish
+// order (C < Ç < D, G < Ğ < H, ı/I before i/İ, ...).
+int turkish_compare(const QString& a, const QString& b);
+
+}  // namespace text

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <thread>
+
+#include "platform/db/ddl.h"
+#include "tests/support/test_db.h"
+
+using namespace db;
+using testing_support::TestDb;
+
+namespace {
+
+const TableDef& probe() {
+  static const TableDef t = [] {
+    TableDef d;
+    d.label = "PROBE";
+    d.name = "probe";
+    d.columns = {{"SIC_NUM", ColType::Int, 0},
+                 {"YIL", ColType::Int, 0},
+                 {"AD", ColType::Text, 10},
+                 {"TARIH", ColType::Date, 0},
+                 {"TUTAR", ColType::Real, 0}};
+    d.keys = {{"PROBE_K", true, {"SIC_NUM", "YIL"}}, {"PROBE_AD", false, {"AD"}}};
+    return d;
+  }();
+  return t;
+}
+
+Record row(qint64 sic, qint64 yil, const QString& ad, QDate tarih = {}, double tutar = 0) {
+  Record r(probe());
+  r.set("SIC_NUM", sic);
+  r.set("YIL", yil);
+  r.set("AD", ad);
+  r.set("TARIH", tarih);
+  r.set("TUTAR", tutar);
+  return r;
+}
+
+class DatabaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(create_schema(t.db(), {&probe()}, {}).code, 0);
+  }
+  TestDb t;
+};
+
+TEST_F(DatabaseTest, AddGetFetchPutDeleteWithTheRuntimeCodes) {
+  Database& db = t.db();
+  ASSERT_EQ(db.add(row(7, 2000, "Ayşe  ", QDate(2000, 3, 15), 12.5)), status::ok);
+  ASSERT_EQ(db.add(row(7, 2001, "Ömer")), status::ok);
+  EXPECT_EQ(db.add(row(7, 2000, "Başka")), status::duplicate_key);
+  EXPECT_EQ(db.failing_file(), "personel.probe");
+
+  Record key = row(7, 2000, "");
+  ASSERT_EQ(db.get(key), status::ok);
+  EXPECT_EQ(key.value("AD").toString(), "Ayşe");  // trailing blanks do not count
+  EXPECT_EQ(key.value("TARIH").toDate(), QDate(2000, 3, 15));
+  EXPECT_DOUBLE_EQ(key.value("TUTAR").toDouble(), 12.5);
+
+  Record empty_date = row(7, 2001, "");
+  ASSERT_EQ(db.get(empty_date), status::ok);
+  EXPECT_FALSE(empty_date.value("TARIH").toDate().isValid());
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe WHERE TARIH IS NULL").toInt(), 1);
+
+  Record missing = row(8, 2000, "");
+  EXPECT_EQ(db.get(missing), status::not_found);
+
+  Cursor c = db.select(probe(), "WHERE SIC_NUM = :s ORDER BY YIL", {{":s", 7}});
+  Record r;
+  QList<qint64> years;
+  int st;
+  while ((st = c.next(r)) == status::ok) years << r.value("YIL").toLongLong();
+  EXPECT_EQ(st, status::end_of_data);
+  EXPECT_EQ(years, (QList<qint64>{2000, 2001}));
+  EXPECT_EQ(c.next(r), status::end_of_data);  // a finished cursor stays finished
+
+  Record changed = key;
+  changed.set("AD", "Ayşegül Çağlayan");  // longer than the column: cut to 10
+  ASSERT_EQ(db.put(key, changed), status::ok);
+  Record again = row(7, 2000, "");
+  ASSERT_EQ(db.get(again), status::ok);
+  EXPECT_EQ(again.value("AD").toString(), "Ayşegül Ça");
+
+  // Changing the key onto another row's key is a duplicate, never an overwrite.
+  Record onto = again;
+  onto.set("YIL", 2001);
+  EXPECT_EQ(db.put(again, onto), status::duplicate_key);
+
+  ASSERT_EQ(db.del(again), status::ok);
+  EXPECT_EQ(db.get(again), status::not_found);
+}
+
+TEST_F(DatabaseTest, ARowChangedOrDeletedByAnotherStationIsNotOverwritten) {
+  auto other = t.connect_again();
+  ASSERT_TRUE(other);
+  Database& db = t.db();
+  ASSERT_EQ(db.add(row(1, 1, "ilk")), status::ok);
+  Record mine = row(1, 1, "");
+  ASSERT_EQ(db.get(mine), status::ok);
+
+  Record theirs = mine;
+  ASSERT_EQ(other->get(theirs), status::ok);
+  Record their_change = theirs;
+  their_change.set("AD", "onların");
+  ASSERT_EQ(other->put(theirs, their_change), status::ok);
+
+  Record my_change = mine;
+  my_change.set("AD", "benim");
+  EXPECT_EQ(db.put(mine, my_change), status::changed_by_another);
+  EXPECT_EQ(db.del(mine), status::changed_by_another);
+  Record now = row(1, 1, "");
+  ASSERT_EQ(db.get(now), status::ok);
+  EXPECT_EQ(now.value("AD").toString(), "onların");
+
+  ASSERT_EQ(other->del(their_change), status::ok);
+  EXPECT_EQ(db.put(now, my_change), status::changed_by_another);
+}
+
+TEST_F(DatabaseTest, ARowHeldByAnotherTransactionGives43AfterTheLockTimeOut) {
+  auto other = t.connect_again();
+  ASSERT_TRUE(other);
+  Database& db = t.db();
+  ASSERT_EQ(db.add(row(2, 1, "a")), status::ok);
+  Record r = row(2, 1, "");
+  ASSERT_EQ(db.get(r), status::ok);
+  Transaction holding(*other);
+  ASSERT_EQ(holding.status(), status::ok);
+  Record held = r;
+  held.set("AD", "b");
+  ASSERT_EQ(other->put(r, held), status::ok);  // inside the open transaction: the row stays locked
+
+  Record mine = r;
+  mine.set("AD", "c");
+  EXPECT_EQ(db.put(r, mine), status::held_by_another);
+  holding.rollback();
+  EXPECT_EQ(db.put(r, mine), status::ok);
+}
+
+TEST_F(DatabaseTest, TransactionsCommitOrLeaveNothing) {
+  Database& db = t.db();
+  {
+    Transaction tx(db);
+    ASSERT_EQ(tx.status(), status::ok);
+    ASSERT_EQ(db.add(row(3, 1, "gider")), status::ok);
+    tx.rollback();
+  }
+  {
+    Transaction tx(db);
+    ASSERT_EQ(db.add(row(3, 2, "gider")), status::ok);
+    // leaves scope uncommitted
+  }
+  EXPECT_FALSE(db.in_transaction());
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe").toInt(), 0);
+  {
+    Transaction outer(db);
+    {
+      Transaction inner(db);  // joins the outer unit
+      ASSERT_EQ(db.add(row(3, 3, "kalır")), status::ok);
+      inner.commit();
+    }
+    EXPECT_TRUE(db.in_transaction());
+    ASSERT_EQ(outer.commit(), status::ok);
+  }
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe").toInt(), 1);
+}
+
+TEST_F(DatabaseTest, MissingTableIsFileNotFound) {
+  Database& db = t.db();
+  Cursor c = db.query("SELECT * FROM no_such_table");
+  EXPECT_EQ(c.status(), status::file_not_found);
+  EXPECT_EQ(c.next(), status::file_not_found);
+  EXPECT_FALSE(table_exists(db, [] {
+    TableDef d;
+    d.name = "no_such_table";
+    return d;
+  }()));
+  EXPECT_TRUE(table_exists(db, probe()));
+}
+
+TEST_F(DatabaseTest, TextSortsTurkishAndLikeIsCaseSensitive) {
+  Database& db = t.db();
+  const QStringList names = {"Demir", "Çelik", "Cem", "ılgın", "İnce", "Irmak", "inci"};
+  for (int i = 0; i < names.size(); ++i) ASSERT_EQ(db.add(row(10, i, names[i])), status::ok);
+  Cursor c = db.query("SELECT AD FROM probe ORDER BY AD COLLATE tr");
+  QStringList sorted;
+  while (c.next() == status::ok) sorted << c.value(0).toString();
+  EXPECT_EQ(sorted, (QStringList{"Cem", "Çelik", "Demir", "ılgın", "Irmak", "İnce", "inci"}));
+
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe WHERE AD LIKE :p", {{":p", "c%"}}).toInt(), 0);
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe WHERE AD LIKE :p", {{":p", "C%"}}).toInt(), 1);
+}
+
+TEST_F(DatabaseTest, BoundTextNeverBecomesSql) {
+  Database& db = t.db();
+  const QString hostile = "x'); DROP TABLE probe; --";
+  ASSERT_EQ(db.add(row(11, 1, hostile)), status::ok);
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe WHERE AD = :a", {{":a", "x'); DROP"}}).toInt(), 1);
+  EXPECT_TRUE(table_exists(db, probe()));
+}
+
+TEST(Sequences, GiveDistinctIncreasingValuesAcrossConnections) {
+  TestDb t;
+  ASSERT_EQ(create_schema(t.db(), {}, {"POGSATNUM"}).code, 0);
+  auto other = t.connect_again();
+  ASSERT_TRUE(other);
+  QList<qint64> seen;
+  for (int i = 0; i < 20; ++i) {
+    int c1 = -1, c2 = -1;
+    seen << t->next_sequence_value("POGSATNUM", &c1);
+    seen << other->next_sequence_value("POGSATNUM", &c2);
+    ASSERT_EQ(c1, 0);
+    ASSERT_EQ(c2, 0);
+  }
+  for (int i = 1; i < seen.size(); ++i) EXPECT_LT(seen[i - 1], seen[i]);
+  int code = 0;
+  EXPECT_EQ(t->next_sequence_value("NOSUCHSEQ", &code), 0);
+  EXPECT_NE(code, 0);
+}
+
+TEST(Schema, CreatingTwiceChangesNothing) {
+  TestDb t;
+  SchemaReport first = create_schema(t.db(), {&probe()}, {"SICSATNUM"});
+  ASSERT_EQ(first.code, 0);
+  EXPECT_FALSE(first.created.isEmpty());
+  SchemaReport second = create_schema(t.db(), {&probe()}, {"SICSATNUM"});
+  ASSERT_EQ(second.code, 0) << second.error.toStdString();
+  EXPECT_TRUE(second.created.isEmpty()) << second.created.join(", ").toStdString();
+
+  // A column added to the description later reaches an existing table.
+  TableDef wider = probe();
+  wider.columns.push_back({"EK", ColType::Text, 5});
+  SchemaReport third = create_schema(t.db(), {&wider}, {});
+  ASSERT_EQ(third.code, 0) << third.error.toStdString();
+  EXPECT_EQ(third.created, QStringList{"personel.probe.EK"});
+}
+
+}  // namespace
