@@ -363,8 +363,8 @@ void total_service_duration1(ServiceTotals& t) {
 }
 
 void total_service_duration2(ServiceTotals& t) {
-  const double total = added_service(t) - (t.IST_GTOP + t.UCR_GTOP + t.XAOGS_GTOP + t.XY18_GTOP + t.BORC_ASK_GTOP +
-                                           t.XAS_BAG_GTOP);
+  const double total =
+      added_service(t) - (t.IST_GTOP + t.UCR_GTOP + t.XAOGS_GTOP + t.XY18_GTOP + t.BORC_ASK_GTOP + t.XAS_BAG_GTOP);
   store_floor_split(total, t.XEKE_GTOP, t.XEKE_YIL, t.XEKE_AY, t.XEKE_GUN);
 }
 

@@ -12,7 +12,6 @@
 // compute_seniority), sum_insurance_m4b_days and set_gross_service.
 #include <QDate>
 #include <QString>
-
 #include <optional>
 #include <span>
 
@@ -41,10 +40,10 @@ struct InsurancePeriod {
   double kur_kod = 0;  // 1 SSK public, 2 SSK private, 3 Bağ-Kur, above 3 others
   double gun_top = 0;  // days of the period
   double gun = 0, ay = 0, yil = 0;
-  double y18 = 0;   // days before age 18
-  double aogs = 0;  // days during lower education
-  double g75 = 0;   // private-sector days countable by education
-  double m4b = 0;   // days as 4/B contract staff
+  double y18 = 0;     // days before age 18
+  double aogs = 0;    // days during lower education
+  double g75 = 0;     // private-sector days countable by education
+  double m4b = 0;     // days as 4/B contract staff
   double kiddkt = 0;  // 1: counts for seniority
 };
 
@@ -86,7 +85,7 @@ struct ServiceTotals {
   int NET_YIL = 0, NET_AY = 0, NET_GUN = 0;        // seniority
   int BORC_YIL = 0, BORC_AY = 0, BORC_GUN = 0;     // bought-back service
   double BORC_GTOP = 0;
-  double BORC_ASK_GTOP = 0;  // bought-back military service
+  double BORC_ASK_GTOP = 0;                                   // bought-back military service
   double UCR_YIL = 0, UCR_AY = 0, UCR_GUN = 0, UCR_GTOP = 0;  // unpaid leave
   double IST_YIL = 0, IST_AY = 0, IST_GUN = 0, IST_GTOP = 0;  // resignation gaps
   double ASK_YIL = 0, ASK_AY = 0, ASK_GUN = 0, ASK_GTOP = 0;  // military service
@@ -99,7 +98,7 @@ struct ServiceTotals {
   double XY18_GTOP = 0;
   double XAOGS_GTOP = 0;
   double BAG_YIL = 0, BAG_AY = 0, BAG_GUN = 0, BAG_GTOP = 0;  // Bağ-Kur
-  double XAS_BAG_GTOP = 0;  // insurance kinds 7 and 9, deducted
+  double XAS_BAG_GTOP = 0;                                    // insurance kinds 7 and 9, deducted
   double M4B_YIL = 0, M4B_AY = 0, M4B_GUN = 0, M4B_GTOP = 0;
   double MBRUT_YIL = 0, MBRUT_AY = 0, MBRUT_GUN = 0, MBRUT_GTOP = 0;  // gross service
   double QSIG_YIL = 0, QSIG_AY = 0, QSIG_GUN = 0, QSIG_GTOP = 0;
@@ -116,8 +115,8 @@ void set_gross_service(ServiceTotals& totals, const QDate& mem_tar, const QDate&
 
 // Seniority from entry into civil service to today plus credited and
 // bought-back service. Without a cadre row (not active staff) nothing changes.
-void compute_seniority(ServiceTotals& totals, const std::optional<CadreEntry>& cadre,
-                       std::span<const DebtPeriod> debts, const QDate& today);
+void compute_seniority(ServiceTotals& totals, const std::optional<CadreEntry>& cadre, std::span<const DebtPeriod> debts,
+                       const QDate& today);
 
 void sum_debt_service(ServiceTotals& totals, std::span<const DebtPeriod> debts);
 void sum_insurance_service_days(ServiceTotals& totals, std::span<const InsurancePeriod> periods);

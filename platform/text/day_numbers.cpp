@@ -8,9 +8,7 @@ namespace {
 constexpr qint64 epoch_julian_day = 2378858;
 }  // namespace
 
-qint64 day_number(const QDate& date) {
-  return date.isValid() ? date.toJulianDay() - epoch_julian_day : 0;
-}
+qint64 day_number(const QDate& date) { return date.isValid() ? date.toJulianDay() - epoch_julian_day : 0; }
 
 QDate date_of_day_number(qint64 number) {
   return number == 0 ? QDate() : QDate::fromJulianDay(epoch_julian_day + number);

@@ -85,12 +85,9 @@ TEST(DateDifference, DurationTextLeavesOutZeroParts) {
     QString text;
   };
   const Case cases[] = {
-      {"10.03.2003", "15.05.2003", u" 2 Ay 5 Gün"_s},
-      {"15.03.2000", "10.05.2003", u"3 Yıl 1 Ay 26 Gün"_s},
-      {"10.03.2000", "15.03.2003", u"3 Yıl 5 Gün"_s},
-      {"01.01.2003", "31.12.2003", u"1 Yıl"_s},
-      {"05.07.2010", "28.07.2010", u" 23 Gün"_s},
-      {"07.04.2011", "07.04.2011", QString()},
+      {"10.03.2003", "15.05.2003", u" 2 Ay 5 Gün"_s}, {"15.03.2000", "10.05.2003", u"3 Yıl 1 Ay 26 Gün"_s},
+      {"10.03.2000", "15.03.2003", u"3 Yıl 5 Gün"_s}, {"01.01.2003", "31.12.2003", u"1 Yıl"_s},
+      {"05.07.2010", "28.07.2010", u" 23 Gün"_s},     {"07.04.2011", "07.04.2011", QString()},
       {"08.04.2011", "07.04.2011", QString()},
   };
   for (const Case& c : cases) EXPECT_EQ(duration_text(d(c.from), d(c.to)), c.text) << c.from << " .. " << c.to;
@@ -118,7 +115,7 @@ TEST(ServiceTotals, SeniorityCarriesOnlyBeyondThirtyDaysAndTwelveMonths) {
   for (const Case& c : cases) {
     ServiceTotals t;
     compute_seniority(t, CadreEntry{d("01.01.2000"), c.sig_gun, c.sig_ay, c.sig_yil}, c.debts, d("21.12.2005"));
-    EXPECT_EQ((Span{double(t.NET_YIL), double(t.NET_AY), t.NET_GUN}), c.net) << c.sig_yil << "/" << c.sig_ay << "/" << c.sig_gun;
+    EXPECT_EQ((Span{t.NET_YIL, t.NET_AY, t.NET_GUN}), c.net) << c.sig_yil << "/" << c.sig_ay << "/" << c.sig_gun;
     EXPECT_EQ((Span{int(t.BRUT_YIL), int(t.BRUT_AY), int(t.BRUT_GUN)}), (Span{5, 11, 20}));
   }
 }
@@ -166,7 +163,7 @@ TEST(ServiceTotals, BoughtBackAndBagKurSumsCarryOnlyBelowTheLimit) {
     ServiceTotals t;
     sum_debt_service(t, debts);
     sum_insurance_years_months_days(t, bag);
-    EXPECT_EQ((Span{double(t.BORC_YIL), double(t.BORC_AY), t.BORC_GUN}), c.carried) << c.gun << "/" << c.ay << "/" << c.yil;
+    EXPECT_EQ((Span{t.BORC_YIL, t.BORC_AY, t.BORC_GUN}), c.carried) << c.gun << "/" << c.ay << "/" << c.yil;
     EXPECT_EQ(t.BORC_GTOP, total);
     EXPECT_EQ(t.BORC_ASK_GTOP, 0);
     EXPECT_EQ((Span{int(t.BAG_YIL), int(t.BAG_AY), int(t.BAG_GUN)}), c.carried) << c.gun << "/" << c.ay;
@@ -208,22 +205,10 @@ TEST(ServiceTotals, UnpaidLeaveCarriesOnlyBeyondThirtyDaysAndTwelveMonths) {
     double gtop;
   };
   const Case cases[] = {
-      {"15 + 15 days",
-       {{d("01.03.2015"), d("16.03.2015"), 6}, {d("01.04.2015"), d("16.04.2015"), 6}},
-       {0, 0, 30},
-       30},
-      {"15 + 16 days",
-       {{d("01.03.2015"), d("16.03.2015"), 6}, {d("01.05.2015"), d("17.05.2015"), 6}},
-       {0, 1, 1},
-       31},
-      {"6 + 6 months",
-       {{d("01.01.2015"), d("01.07.2015"), 6}, {d("01.01.2016"), d("01.07.2016"), 6}},
-       {0, 12, 0},
-       360},
-      {"7 + 7 months",
-       {{d("01.01.2015"), d("01.08.2015"), 6}, {d("01.01.2016"), d("01.08.2016"), 6}},
-       {1, 2, 0},
-       420},
+      {"15 + 15 days", {{d("01.03.2015"), d("16.03.2015"), 6}, {d("01.04.2015"), d("16.04.2015"), 6}}, {0, 0, 30}, 30},
+      {"15 + 16 days", {{d("01.03.2015"), d("16.03.2015"), 6}, {d("01.05.2015"), d("17.05.2015"), 6}}, {0, 1, 1}, 31},
+      {"6 + 6 months", {{d("01.01.2015"), d("01.07.2015"), 6}, {d("01.01.2016"), d("01.07.2016"), 6}}, {0, 12, 0}, 360},
+      {"7 + 7 months", {{d("01.01.2015"), d("01.08.2015"), 6}, {d("01.01.2016"), d("01.08.2016"), 6}}, {1, 2, 0}, 420},
       {"other leave kinds",
        {{d("01.03.2015"), d("16.03.2015"), 6}, {d("01.04.2015"), d("21.04.2015"), 1}},
        {0, 0, 15},
@@ -308,9 +293,8 @@ TEST(ServiceTotals, CombinedTotalsSplitByTheFloor) {
     total_service_duration1(t);
     total_service_duration2(t);
     total_service_duration3(t);
-    const Ymd got[] = {{t.QSIG_YIL, t.QSIG_AY, t.QSIG_GUN},
-                       {t.XEKE_YIL, t.XEKE_AY, t.XEKE_GUN},
-                       {t.XKHA_YIL, t.XKHA_AY, t.XKHA_GUN}};
+    const Ymd got[] = {
+        {t.QSIG_YIL, t.QSIG_AY, t.QSIG_GUN}, {t.XEKE_YIL, t.XEKE_AY, t.XEKE_GUN}, {t.XKHA_YIL, t.XKHA_AY, t.XKHA_GUN}};
     for (const Ymd& g : got) {
       EXPECT_EQ(g.y, c.split.y) << c.total;
       EXPECT_EQ(g.m, c.split.m) << c.total;
@@ -325,9 +309,8 @@ TEST(ServiceTotals, CombinedTotalsSplitByTheFloor) {
 // One person with rows of every kind, run in the cadre screen's order.
 TEST(ServiceTotals, CombinesAPersonsRegisters) {
   auto ins = [](double kur, double gun_top, double gun, double ay, double yil, double y18, double aogs, double g75,
-                double m4b, double kiddkt) {
-    return InsurancePeriod{kur, gun_top, gun, ay, yil, y18, aogs, g75, m4b, kiddkt};
-  };
+                double m4b,
+                double kiddkt) { return InsurancePeriod{kur, gun_top, gun, ay, yil, y18, aogs, g75, m4b, kiddkt}; };
   const std::vector<InsurancePeriod> insurance{
       ins(1, 400, 10, 1, 1, 20, 30, 0, 0, 1),  // public sector, counts for seniority
       ins(1, 200, 0, 0, 0, 0, 0, 0, 200, 0),   // 4/B contract
@@ -364,29 +347,67 @@ TEST(ServiceTotals, CombinesAPersonsRegisters) {
     double got, want;
   };
   const Expect expected[] = {
-      {"MBRUT_YIL", t.MBRUT_YIL, 13},     {"MBRUT_AY", t.MBRUT_AY, 9},     {"MBRUT_GUN", t.MBRUT_GUN, 14},
-      {"MBRUT_GTOP", t.MBRUT_GTOP, 4964}, {"BRUT_YIL", t.BRUT_YIL, 13},    {"BRUT_AY", t.BRUT_AY, 9},
-      {"BRUT_GUN", t.BRUT_GUN, 14},       {"NET_YIL", double(t.NET_YIL), 15},      {"NET_AY", double(t.NET_AY), 9},
-      {"NET_GUN", double(t.NET_GUN), 19},         {"BORC_YIL", double(t.BORC_YIL), 1},     {"BORC_AY", double(t.BORC_AY), 8},
-      {"BORC_GUN", double(t.BORC_GUN), 15},       {"BORC_GTOP", t.BORC_GTOP, 615}, {"BORC_ASK_GTOP", t.BORC_ASK_GTOP, 180},
-      {"UCR_YIL", t.UCR_YIL, 0},          {"UCR_AY", t.UCR_AY, 2},         {"UCR_GUN", t.UCR_GUN, 4},
-      {"UCR_GTOP", t.UCR_GTOP, 64},       {"IST_YIL", t.IST_YIL, 0},       {"IST_AY", t.IST_AY, 2},
-      {"IST_GUN", t.IST_GUN, 15},         {"IST_GTOP", t.IST_GTOP, 75},    {"ASK_YIL", t.ASK_YIL, 1},
-      {"ASK_GTOP", t.ASK_GTOP, 360},      {"SSK_KAM_YIL", t.SSK_KAM_YIL, 1}, {"SSK_KAM_AY", t.SSK_KAM_AY, 1},
-      {"SSK_KAM_GUN", t.SSK_KAM_GUN, 10}, {"SSK_KAM_GTOP", t.SSK_KAM_GTOP, 400}, {"KAMDKTAL", t.KAMDKTAL, 350},
-      {"SSK_OZE_YIL", t.SSK_OZE_YIL, 1},  {"SSK_OZE_AY", t.SSK_OZE_AY, 4}, {"SSK_OZE_GUN", t.SSK_OZE_GUN, 20},
-      {"SSK_OZE_GTOP", t.SSK_OZE_GTOP, 500}, {"SSK_OZE_G75_TOP", t.SSK_OZE_G75_TOP, 75},
-      {"DIG_YIL", t.DIG_YIL, 0},          {"DIG_AY", t.DIG_AY, 9},         {"DIG_GUN", t.DIG_GUN, 10},
-      {"DIG_GTOP", t.DIG_GTOP, 280},      {"XY18_GTOP", t.XY18_GTOP, 25},  {"XAOGS_GTOP", t.XAOGS_GTOP, 30},
-      {"BAG_YIL", t.BAG_YIL, 2},          {"BAG_AY", t.BAG_AY, 2},         {"BAG_GUN", t.BAG_GUN, 5},
-      {"BAG_GTOP", t.BAG_GTOP, 785},      {"XAS_BAG_GTOP", t.XAS_BAG_GTOP, 180},
-      {"M4B_YIL", t.M4B_YIL, 0},          {"M4B_AY", t.M4B_AY, 6},         {"M4B_GUN", t.M4B_GUN, 20},
+      {"MBRUT_YIL", t.MBRUT_YIL, 13},
+      {"MBRUT_AY", t.MBRUT_AY, 9},
+      {"MBRUT_GUN", t.MBRUT_GUN, 14},
+      {"MBRUT_GTOP", t.MBRUT_GTOP, 4964},
+      {"BRUT_YIL", t.BRUT_YIL, 13},
+      {"BRUT_AY", t.BRUT_AY, 9},
+      {"BRUT_GUN", t.BRUT_GUN, 14},
+      {"NET_YIL", double(t.NET_YIL), 15},
+      {"NET_AY", double(t.NET_AY), 9},
+      {"NET_GUN", double(t.NET_GUN), 19},
+      {"BORC_YIL", double(t.BORC_YIL), 1},
+      {"BORC_AY", double(t.BORC_AY), 8},
+      {"BORC_GUN", double(t.BORC_GUN), 15},
+      {"BORC_GTOP", t.BORC_GTOP, 615},
+      {"BORC_ASK_GTOP", t.BORC_ASK_GTOP, 180},
+      {"UCR_YIL", t.UCR_YIL, 0},
+      {"UCR_AY", t.UCR_AY, 2},
+      {"UCR_GUN", t.UCR_GUN, 4},
+      {"UCR_GTOP", t.UCR_GTOP, 64},
+      {"IST_YIL", t.IST_YIL, 0},
+      {"IST_AY", t.IST_AY, 2},
+      {"IST_GUN", t.IST_GUN, 15},
+      {"IST_GTOP", t.IST_GTOP, 75},
+      {"ASK_YIL", t.ASK_YIL, 1},
+      {"ASK_GTOP", t.ASK_GTOP, 360},
+      {"SSK_KAM_YIL", t.SSK_KAM_YIL, 1},
+      {"SSK_KAM_AY", t.SSK_KAM_AY, 1},
+      {"SSK_KAM_GUN", t.SSK_KAM_GUN, 10},
+      {"SSK_KAM_GTOP", t.SSK_KAM_GTOP, 400},
+      {"KAMDKTAL", t.KAMDKTAL, 350},
+      {"SSK_OZE_YIL", t.SSK_OZE_YIL, 1},
+      {"SSK_OZE_AY", t.SSK_OZE_AY, 4},
+      {"SSK_OZE_GUN", t.SSK_OZE_GUN, 20},
+      {"SSK_OZE_GTOP", t.SSK_OZE_GTOP, 500},
+      {"SSK_OZE_G75_TOP", t.SSK_OZE_G75_TOP, 75},
+      {"DIG_YIL", t.DIG_YIL, 0},
+      {"DIG_AY", t.DIG_AY, 9},
+      {"DIG_GUN", t.DIG_GUN, 10},
+      {"DIG_GTOP", t.DIG_GTOP, 280},
+      {"XY18_GTOP", t.XY18_GTOP, 25},
+      {"XAOGS_GTOP", t.XAOGS_GTOP, 30},
+      {"BAG_YIL", t.BAG_YIL, 2},
+      {"BAG_AY", t.BAG_AY, 2},
+      {"BAG_GUN", t.BAG_GUN, 5},
+      {"BAG_GTOP", t.BAG_GTOP, 785},
+      {"XAS_BAG_GTOP", t.XAS_BAG_GTOP, 180},
+      {"M4B_YIL", t.M4B_YIL, 0},
+      {"M4B_AY", t.M4B_AY, 6},
+      {"M4B_GUN", t.M4B_GUN, 20},
       {"M4B_GTOP", t.M4B_GTOP, 200},
-      {"QSIG_YIL", t.QSIG_YIL, 21},       {"QSIG_AY", t.QSIG_AY, 1},       {"QSIG_GUN", t.QSIG_GUN, 15},
+      {"QSIG_YIL", t.QSIG_YIL, 21},
+      {"QSIG_AY", t.QSIG_AY, 1},
+      {"QSIG_GUN", t.QSIG_GUN, 15},
       {"QSIG_GTOP", t.QSIG_GTOP, 7605},
-      {"XEKE_YIL", t.XEKE_YIL, 20},       {"XEKE_AY", t.XEKE_AY, 11},      {"XEKE_GUN", t.XEKE_GUN, 20},
+      {"XEKE_YIL", t.XEKE_YIL, 20},
+      {"XEKE_AY", t.XEKE_AY, 11},
+      {"XEKE_GUN", t.XEKE_GUN, 20},
       {"XEKE_GTOP", t.XEKE_GTOP, 7550},
-      {"XKHA_YIL", t.XKHA_YIL, 16},       {"XKHA_AY", t.XKHA_AY, 1},       {"XKHA_GUN", t.XKHA_GUN, 20},
+      {"XKHA_YIL", t.XKHA_YIL, 16},
+      {"XKHA_AY", t.XKHA_AY, 1},
+      {"XKHA_GUN", t.XKHA_GUN, 20},
       {"XKHA_GTOP", t.XKHA_GTOP, 5810},
   };
   for (const Expect& e : expected) EXPECT_EQ(e.got, e.want) << e.field;
