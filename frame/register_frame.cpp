@@ -1,0 +1,423 @@
+#include "frame/register_frame.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "platform/ui/prompt.h"
+
+namespace frame {
+
+namespace {
+constexpr int refused = -1;
+
+FieldKind kind_of(const RegisterField& f, const db::TableDef& t) {
+  if (f.kind != FieldKind::Auto) return f.kind;
+  const db::ColumnDef* c = t.column(f.column);
+  if (!c) return FieldKind::Text;
+  switch (c->type) {
+    case db::ColType::Int: return FieldKind::Number;
+    case db::ColType::Real: return FieldKind::Decimal;
+    case db::ColType::Date: return FieldKind::Date;
+    default: return FieldKind::Text;
+  }
+}
+
+QDate parse_date(const QString& text, bool* ok) {
+  QString s = text.trimmed();
+  *ok = true;
+  if (s.isEmpty() || s == QLatin1String("..")) return {};
+  for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
+    QDate d = QDate::fromString(s, QString::fromLatin1(f));
+    if (d.isValid()) return d;
+  }
+  *ok = false;
+  return {};
+}
+}  // namespace
+
+// ---------------------------------------------------------------- Register
+
+Register::Register(const RegisterSpec& spec, db::Database& db, const LoginState& state)
+    : spec_(spec), db_(db), state_(state) {}
+
+bool Register::may_edit() const { return !spec_.whole_university_only || state_.whole_university(); }
+
+db::Record Register::new_row() const {
+  db::Record r(*spec_.table);
+  if (spec_.init_new) spec_.init_new(r);
+  return r;
+}
+
+QString Register::error_text(int code) const { return db::error_message(code); }
+
+void Register::stamp(db::Record& row) const {
+  if (!spec_.stamp) return;
+  if (row.def->column_index(QStringLiteral("USRNAME")) >= 0) row.set(QStringLiteral("USRNAME"), state_.UAD);
+  if (row.def->column_index(QStringLiteral("KAY_TAR")) >= 0) row.set(QStringLiteral("KAY_TAR"), QDate::currentDate());
+}
+
+int Register::write(const std::function<int()>& op) {
+  int st;
+  if (spec_.transaction) {
+    db::Transaction tx(db_, 1);
+    st = tx.status();
+    if (st == db::status::ok) st = op();
+    if (st == db::status::ok) st = tx.commit();
+    // A failed write leaves the unit to roll back when it goes out of scope.
+  } else {
+    st = op();
+  }
+  if (st != db::status::ok) ui::message(error_text(st));
+  return st;
+}
+
+int Register::add(db::Record& row) {
+  if (!may_edit() || !check_add_right(state_, spec_.rights_group)) return refused;
+  if (spec_.validate) {
+    QString why = spec_.validate(db_, row, true);
+    if (!why.isEmpty()) {
+      ui::message(why);
+      return refused;
+    }
+  }
+  stamp(row);
+  return write([&] { return db_.add(row); });
+}
+
+int Register::change(const db::Record& as_read, db::Record& row) {
+  if (!may_edit() || !check_change_right(state_, spec_.rights_group)) return refused;
+  if (spec_.validate) {
+    QString why = spec_.validate(db_, row, false);
+    if (!why.isEmpty()) {
+      ui::message(why);
+      return refused;
+    }
+  }
+  stamp(row);
+  return write([&] { return db_.put(as_read, row); });
+}
+
+int Register::remove(const db::Record& as_read, bool ask) {
+  if (!may_edit() || !check_delete_right(state_, spec_.rights_group)) return refused;
+  if (ask && !ui::ask_yes_no(QStringLiteral("Silinmesinden Eminmisiniz..!"))) return refused;
+  if (spec_.before_delete) {
+    QString why = spec_.before_delete(db_, as_read);
+    if (!why.isEmpty()) {
+      ui::message(why);
+      return refused;
+    }
+  }
+  return write([&] { return db_.del(as_read); });
+}
+
+std::vector<db::Record> Register::load(int* code) {
+  if (spec_.load) return spec_.load(db_, state_, code);
+  std::vector<db::Record> out;
+  const db::KeyDef* k = spec_.table->primary_key();
+  QString order = k ? QStringLiteral("ORDER BY ") + k->columns.join(QStringLiteral(", ")) : QString();
+  db::Cursor c = db_.select(*spec_.table, order);
+  db::Record r;
+  int st;
+  while ((st = c.next(r)) == db::status::ok) out.push_back(r);
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  return out;
+}
+
+// ---------------------------------------------------------------- RegisterScreen
+
+RegisterScreen::RegisterScreen(const RegisterSpec& spec, db::Database& db, const LoginState& state, QWidget* parent)
+    : ui::Screen(ui::record_title(spec.title, state.rights.group(spec.rights_group)), parent),
+      spec_(spec),
+      logic_(spec, db, state) {
+  auto* layout = new QVBoxLayout(this);
+  if (!spec.caption.isEmpty()) {
+    auto* caption = new QLabel(spec.caption, this);
+    QFont f = caption->font();
+    f.setBold(true);
+    caption->setFont(f);
+    layout->addWidget(caption);
+  }
+  list_ = new ui::ListBox(this);
+  list_->setObjectName(QStringLiteral("LST"));
+  std::vector<ui::ListColumn> cols;
+  for (const auto& c : spec.columns) cols.push_back(c.view);
+  list_->list()->set_columns(cols);
+  layout->addWidget(list_, 1);
+
+  buttons_ = new QHBoxLayout;
+  auto* add = make_button(QStringLiteral("BEKLE"), QStringLiteral("Ekle"));
+  auto* change = make_button(QStringLiteral("BDUZELT"), QStringLiteral("Düzelt"));
+  auto* del = make_button(QStringLiteral("BSIL"), QStringLiteral("Sil"));
+  buttons_->addWidget(add);
+  buttons_->addWidget(change);
+  buttons_->addWidget(del);
+  for (const auto& b : spec.extra_buttons) {
+    auto* w = make_button(b.use_label, b.text);
+    auto run = b.run;
+    connect(w, &QPushButton::clicked, this, [this, run] { run(*this); });
+    buttons_->addWidget(w);
+  }
+  buttons_->addStretch(1);
+  search_ = make_button(QStringLiteral("BBUL"), QStringLiteral("Listele"));
+  search_->setToolTip(QStringLiteral("Listeyi yeniden oku"));
+  buttons_->addWidget(search_);
+  auto* quit = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
+  buttons_->addWidget(quit);
+  layout->addLayout(buttons_);
+
+  bool editable = logic_.may_edit();
+  add->setEnabled(editable);
+  change->setEnabled(editable);
+  del->setEnabled(editable);
+
+  connect(add, &QPushButton::clicked, this, &RegisterScreen::on_add);
+  connect(change, &QPushButton::clicked, this, &RegisterScreen::on_change);
+  connect(del, &QPushButton::clicked, this, &RegisterScreen::on_delete);
+  connect(search_, &QPushButton::clicked, this, &RegisterScreen::reload);
+  connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(list_, &ui::ListBox::row_activated, this, [this](int) {
+    // A double click acts as the change button only for those who may change.
+    if (logic_.may_edit() && logic_.state().rights.may_change(spec_.rights_group)) on_change();
+  });
+  connect(list_, &ui::ListBox::row_menu, this, &RegisterScreen::popup);
+
+  resize(900, 560);
+  if (spec.load_on_open) reload();
+}
+
+RegisterScreen::~RegisterScreen() = default;
+
+QVariantList RegisterScreen::values_of(const db::Record& r) const {
+  QVariantList v;
+  v.reserve(qsizetype(spec_.columns.size()));
+  for (const auto& c : spec_.columns) v.push_back(c.value ? c.value(r) : r.value(c.column));
+  return v;
+}
+
+void RegisterScreen::reload() {
+  int code = 0;
+  records_ = logic_.load(&code);
+  if (code != db::status::ok) ui::message(logic_.error_text(code));
+  std::vector<QVariantList> rows;
+  std::vector<int> levels;
+  rows.reserve(records_.size());
+  for (const auto& r : records_) {
+    rows.push_back(values_of(r));
+    if (spec_.tree_level) levels.push_back(spec_.tree_level(r));
+  }
+  list_->list()->set_rows(std::move(rows), std::move(levels));
+  search_->setText(QString::number(records_.size()));
+}
+
+const db::Record* RegisterScreen::record_at(int row) const {
+  if (row < 0 || row >= list_->list()->size()) return nullptr;
+  int id = list_->list()->row_id(row);
+  return id >= 0 && id < int(records_.size()) ? &records_[size_t(id)] : nullptr;
+}
+
+const db::Record* RegisterScreen::selected() const { return record_at(list_->current_row()); }
+
+void RegisterScreen::show_row(const db::Record& r, int at_row) {
+  if (at_row >= 0) {
+    int id = list_->list()->row_id(at_row);
+    records_[size_t(id)] = r;
+    list_->list()->replace_row(at_row, values_of(r));
+    return;
+  }
+  records_.push_back(r);
+  list_->list()->append_row(values_of(r), spec_.tree_level ? spec_.tree_level(r) : 0);
+  list_->select_row(list_->list()->row_of_id(int(records_.size()) - 1));
+  search_->setText(QString::number(list_->list()->size()));
+}
+
+void RegisterScreen::on_add() {
+  if (!logic_.may_edit()) return;
+  RegisterForm form(logic_, logic_.new_row(), true, this);
+  form.exec();
+  for (const auto& r : form.added()) show_row(r);
+}
+
+void RegisterScreen::on_change() {
+  if (!logic_.may_edit()) return;
+  int row = list_->current_row();
+  const db::Record* shown = record_at(row);
+  if (!shown) return;
+  db::Record fresh = *shown;
+  if (logic_.db().get(fresh) != db::status::ok) return;
+  int id = list_->list()->row_id(row);
+  RegisterForm form(logic_, fresh, false, this);
+  form.exec();
+  if (form.written()) show_row(form.row(), row);
+  list_->select_row(list_->list()->row_of_id(id));
+}
+
+void RegisterScreen::on_delete() {
+  if (!logic_.may_edit()) return;
+  int row = list_->current_row();
+  const db::Record* shown = record_at(row);
+  if (!shown) {
+    check_delete_right(logic_.state(), spec_.rights_group);
+    return;
+  }
+  if (logic_.remove(*shown) != db::status::ok) return;
+  list_->list()->remove_row(row);
+  search_->setText(QString::number(list_->list()->size()));
+}
+
+void RegisterScreen::popup(int, const QPoint& at) {
+  QMenu menu(this);
+  QAction* a = menu.addAction(QStringLiteral("Ekle"));
+  QAction* c = menu.addAction(QStringLiteral("Düzelt"));
+  QAction* d = menu.addAction(QStringLiteral("Sil"));
+  QAction* p = menu.addAction(QStringLiteral("Yaz"));
+  menu.addSeparator();
+  p->setEnabled(bool(spec_.print));
+  QAction* chosen = menu.exec(at);
+  if (chosen == a) on_add();
+  if (chosen == c) on_change();
+  if (chosen == d) on_delete();
+  if (chosen == p && spec_.print) spec_.print(*this);
+}
+
+// ---------------------------------------------------------------- RegisterForm
+
+RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget* parent)
+    : ui::Screen(ui::record_title(logic.spec().title, logic.state().rights.group(logic.spec().rights_group)), parent),
+      logic_(logic),
+      row_(std::move(row)),
+      as_read_(row_),
+      adding_(adding) {
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  const db::TableDef& t = *logic.spec().table;
+  for (const auto& f : logic.spec().fields) {
+    QWidget* w = nullptr;
+    FieldKind k = kind_of(f, t);
+    const db::ColumnDef* col = t.column(f.column);
+    if (k == FieldKind::Choice) {
+      auto* combo = new QComboBox(this);
+      if (f.choices)
+        for (const auto& ch : f.choices()) combo->addItem(ch.text, ch.code);
+      w = combo;
+    } else {
+      auto* e = new QLineEdit(this);
+      int len = f.width > 0 ? f.width : (col && col->length > 0 ? col->length : 0);
+      if (k == FieldKind::Text || k == FieldKind::Password) {
+        if (len > 0) e->setMaxLength(len);
+      } else if (k == FieldKind::Number) {
+        int digits = f.width > 0 ? f.width : 12;
+        e->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("-?\\d{0,%1}").arg(digits)), e));
+      } else if (k == FieldKind::Decimal) {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*([.,]\\d*)?")), e));
+      } else if (k == FieldKind::Date) {
+        e->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
+        e->setMaxLength(10);
+      }
+      if (k == FieldKind::Password) e->setEchoMode(QLineEdit::Password);
+      QFontMetrics fm(e->font());
+      int chars = k == FieldKind::Date ? 11 : qBound(4, len > 0 ? len : 12, 60);
+      e->setMinimumWidth(fm.horizontalAdvance(QLatin1Char('0')) * chars + 12);
+      w = e;
+    }
+    w->setObjectName(f.use_label.isEmpty() ? f.column : f.use_label);
+    if (!adding && f.key_locked_on_change) w->setEnabled(false);
+    form->addRow(f.prompt, w);
+    widgets_.emplace_back(&f, w);
+  }
+  layout->addLayout(form);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  auto* ok = make_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"));
+  auto* cancel = make_button(QStringLiteral("BIPTAL"), QStringLiteral("Iptal"));
+  ok->setDefault(true);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, &RegisterForm::accept_pressed);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  show_values();
+}
+
+QWidget* RegisterForm::field(const QString& column) const {
+  for (const auto& [f, w] : widgets_)
+    if (f->column.compare(column, Qt::CaseInsensitive) == 0) return w;
+  return nullptr;
+}
+
+void RegisterForm::show_values() {
+  const db::TableDef& t = *logic_.spec().table;
+  for (const auto& [f, w] : widgets_) {
+    QVariant v = row_.value(f->column);
+    FieldKind k = kind_of(*f, t);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      int i = combo->findData(v);
+      combo->setCurrentIndex(i);
+      continue;
+    }
+    auto* e = static_cast<QLineEdit*>(w);
+    switch (k) {
+      case FieldKind::Date: e->setText(v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString()); break;
+      case FieldKind::Number: e->setText(v.toLongLong() == 0 ? QString() : QString::number(v.toLongLong())); break;
+      case FieldKind::Decimal: e->setText(v.toDouble() == 0 ? QString() : QString::number(v.toDouble(), 'g', 15)); break;
+      default: e->setText(v.toString());
+    }
+  }
+}
+
+bool RegisterForm::take_values() {
+  const db::TableDef& t = *logic_.spec().table;
+  for (const auto& [f, w] : widgets_) {
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      row_.set(f->column, combo->currentIndex() >= 0 ? combo->currentData() : QVariant());
+      continue;
+    }
+    QString s = static_cast<QLineEdit*>(w)->text();
+    switch (kind_of(*f, t)) {
+      case FieldKind::Date: {
+        bool ok = false;
+        QDate d = parse_date(s, &ok);
+        if (!ok) {
+          ui::message(QStringLiteral("Tarih hatalı : ") + f->prompt);
+          w->setFocus();
+          return false;
+        }
+        row_.set(f->column, d);
+        break;
+      }
+      case FieldKind::Number: row_.set(f->column, s.trimmed().toLongLong()); break;
+      case FieldKind::Decimal: row_.set(f->column, QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()); break;
+      default: row_.set(f->column, s);
+    }
+  }
+  return true;
+}
+
+void RegisterForm::accept_pressed() {
+  if (!take_values()) return;
+  const RegisterSpec& spec = logic_.spec();
+  if (adding_) {
+    if (logic_.add(row_) != db::status::ok) return;  // the form keeps what was typed
+    written_ = true;
+    added_.push_back(row_);
+    if (!spec.next_after_add) {
+      accept();
+      return;
+    }
+    spec.next_after_add(row_);
+    show_values();
+    if (QWidget* w = field(spec.focus_after_add)) w->setFocus();
+    return;
+  }
+  if (logic_.change(as_read_, row_) != db::status::ok) return;
+  written_ = true;
+  accept();
+}
+
+}  // namespace frame

@@ -1,0 +1,166 @@
+#pragma once
+// The register screen shared by the code tables, registers and administration
+// screens: a list of a table's rows, an add/change form, the four rights flags of
+// the screen's group, the delete question, one transaction per write, the error
+// texts of the runtime and the short popup menu. A screen is a RegisterSpec plus
+// the code that is really its own.
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "frame/login_state.h"
+#include "platform/db/database.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/screen.h"
+
+class QBoxLayout;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace frame {
+
+enum class FieldKind { Auto, Text, Number, Decimal, Date, Choice, Password };
+
+struct Choice {
+  QVariant code;
+  QString text;
+};
+
+struct RegisterField {
+  QString column;     // column of the table
+  QString prompt;     // label in front of the entry
+  int width = 0;      // characters the entry takes (0: the column's length)
+  FieldKind kind = FieldKind::Auto;
+  std::function<std::vector<Choice>()> choices;  // for Choice
+  bool key_locked_on_change = false;  // shown but not editable when changing
+  QString use_label;  // objectName; the column name when empty
+};
+
+struct RegisterColumn {
+  ui::ListColumn view;
+  QString column;                                   // shown as stored, or
+  std::function<QVariant(const db::Record&)> value;  // computed from the row
+};
+
+struct ExtraButton {
+  QString use_label;
+  QString text;
+  std::function<void(class RegisterScreen&)> run;
+};
+
+struct RegisterSpec {
+  const db::TableDef* table = nullptr;
+  QString title;    // the window title up to "IEDS:"
+  QString caption;  // caption above the list
+  int rights_group = 0;
+  std::vector<RegisterColumn> columns;
+  std::vector<RegisterField> fields;
+
+  // Rows of the list; by default every row in key order.
+  std::function<std::vector<db::Record>(db::Database&, const LoginState&, int* code)> load;
+  bool load_on_open = true;
+  std::function<int(const db::Record&)> tree_level;  // a tree list when set
+
+  std::function<void(db::Record&)> init_new;           // defaults of a new row
+  std::function<void(db::Record&)> next_after_add;     // set: the form stays open for the next row
+  QString focus_after_add;                             // column that takes the focus then
+  // A refusal text that stops the write (empty: go on).
+  std::function<QString(db::Database&, const db::Record& row, bool adding)> validate;
+  // Asked after the delete question; a refusal text stops the delete.
+  std::function<QString(db::Database&, const db::Record& row)> before_delete;
+
+  bool whole_university_only = false;  // Ekle, Düzelt, Sil only for unit 99/2
+  bool transaction = true;
+  bool stamp = true;  // USRNAME and KAY_TAR of written rows, where the table has them
+  std::vector<ExtraButton> extra_buttons;
+  std::function<void(class RegisterScreen&)> print;  // the popup's "Yaz"
+};
+
+// What the screen does, without its widgets; the tests call it directly.
+class Register {
+ public:
+  Register(const RegisterSpec& spec, db::Database& db, const LoginState& state);
+
+  // Each returns the status code; refusals and failures have been shown.
+  int add(db::Record& row);
+  int change(const db::Record& as_read, db::Record& row);
+  int remove(const db::Record& as_read, bool ask = true);
+  std::vector<db::Record> load(int* code);
+
+  bool may_edit() const;  // the unit rule of whole_university_only
+  db::Record new_row() const;
+  QString error_text(int code) const;
+
+  const RegisterSpec& spec() const { return spec_; }
+  db::Database& db() { return db_; }
+  const LoginState& state() const { return state_; }
+
+ private:
+  int write(const std::function<int()>& op);
+  void stamp(db::Record& row) const;
+  const RegisterSpec& spec_;
+  db::Database& db_;
+  const LoginState& state_;
+};
+
+class RegisterForm;
+
+class RegisterScreen : public ui::Screen {
+  Q_OBJECT
+ public:
+  RegisterScreen(const RegisterSpec& spec, db::Database& db, const LoginState& state, QWidget* parent = nullptr);
+  ~RegisterScreen() override;
+
+  void reload();
+  void on_add();
+  void on_change();
+  void on_delete();
+
+  ui::ListBox* list() const { return list_; }
+  Register& logic() { return logic_; }
+  // The row shown at a list position, or nullptr.
+  const db::Record* record_at(int row) const;
+  const db::Record* selected() const;
+  QBoxLayout* button_row() const { return buttons_; }
+
+ private:
+  void show_row(const db::Record& r, int at_row = -1);
+  QVariantList values_of(const db::Record& r) const;
+  void popup(int row, const QPoint& at);
+
+  const RegisterSpec& spec_;
+  Register logic_;
+  ui::ListBox* list_ = nullptr;
+  QPushButton* search_ = nullptr;
+  QBoxLayout* buttons_ = nullptr;
+  std::vector<db::Record> records_;  // by list row id
+};
+
+// The add and change form of a register.
+class RegisterForm : public ui::Screen {
+  Q_OBJECT
+ public:
+  RegisterForm(Register& logic, db::Record row, bool adding, QWidget* parent = nullptr);
+  const db::Record& row() const { return row_; }
+  bool written() const { return written_; }
+  // Rows written while the form stayed open after each add.
+  const std::vector<db::Record>& added() const { return added_; }
+  QWidget* field(const QString& column) const;
+
+ private:
+  void accept_pressed();
+  void show_values();
+  bool take_values();
+
+  Register& logic_;
+  db::Record row_;
+  db::Record as_read_;
+  bool adding_;
+  bool written_ = false;
+  std::vector<db::Record> added_;
+  std::vector<std::pair<const RegisterField*, QWidget*>> widgets_;
+};
+
+}  // namespace frame

@@ -1,0 +1,15 @@
+#pragma once
+// The display pictures of the screens and lists: "n6b" (number in six places,
+// blank when zero), "n03" (zero-padded), "n8.2" (two decimals), "d6"/"d06"
+// (day/month/year), "s30" (text of 30 characters).
+#include <QString>
+#include <QVariant>
+
+namespace text {
+
+QString format_picture(const QVariant& value, const QString& picture);
+
+// Digits only, padded with zeros to `width` (the six-digit registry number and codes).
+QString zero_padded(qint64 v, int width);
+
+}  // namespace text

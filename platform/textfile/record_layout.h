@@ -1,0 +1,55 @@
+#pragma once
+// Record layouts of the plain-text exports: fixed-width fields (texts
+// left-aligned and padded or cut, numbers right-aligned) and separated
+// records. Values come in as text; the number helpers below give the
+// forms the exports use.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace textfile {
+
+struct Field {
+  enum class Kind {
+    text,     // left-aligned, padded with blanks, cut to the width
+    number,   // right-aligned, padded with the fill; too long: all '#'
+    as_is,    // the value as given
+    trimmed,  // the value without its trailing blanks
+  };
+  Kind kind = Kind::as_is;
+  int width = 0;
+  QChar fill = u' ';
+
+  static Field text(int width) { return {Kind::text, width, u' '}; }
+  // A '0' fill puts a minus sign before the zeros.
+  static Field number(int width, QChar fill = u' ') { return {Kind::number, width, fill}; }
+  static Field as_is() { return {}; }
+  static Field trimmed() { return {Kind::trimmed, 0, u' '}; }
+};
+
+// Fields in order, the separator between two of them and the terminator
+// after each (so "a;b" is separator ";", "a*b*" terminator "*").
+struct Layout {
+  std::vector<Field> fields;
+  QString separator;
+  QString terminator;
+
+  // One record. A value missing at the end counts as empty; values beyond
+  // the fields are not written.
+  QString format(const QStringList& values) const;
+};
+
+QString fit_left(const QString& text, int width);
+QString fit_right(const QString& text, int width, QChar fill = u' ');
+
+// A whole number as its digits; with thousands, a comma before each group
+// of three (1,250).
+QString whole_number(qint64 n, bool thousands = false);
+// A whole number without a decimal point, other values with "." and no
+// trailing zeros (12.5).
+QString plain_number(double n);
+// dd/mm/yyyy; blank for a null date.
+QString date_dmy(const QDate& date);
+
+}  // namespace textfile

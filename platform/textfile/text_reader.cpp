@@ -1,0 +1,46 @@
+#include "platform/textfile/text_reader.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/textfile/code_page.h"
+
+namespace textfile {
+
+TextReader::TextReader(const QString& path, int line_width) : path_(path), line_width_(line_width) {}
+
+QString TextReader::path() const { return QDir::toNativeSeparators(path_); }
+
+bool TextReader::open() {
+  error_.clear();
+  bytes_.clear();
+  pos_ = 0;
+  QFile file(path_);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error_ = file.errorString();
+    return false;
+  }
+  bytes_ = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    error_ = file.errorString();
+    bytes_.clear();
+    return false;
+  }
+  const qsizetype eof_mark = bytes_.indexOf('\x1A');
+  if (eof_mark >= 0) bytes_.truncate(eof_mark);
+  return true;
+}
+
+std::optional<QString> TextReader::next_line() {
+  if (pos_ >= bytes_.size()) return std::nullopt;
+  qsizetype end = pos_;
+  while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
+  QString line = decode_1254(QByteArrayView(bytes_).sliced(pos_, end - pos_));
+  pos_ = end;
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+  if (line_width_ > 0) line.truncate(line_width_);
+  return line;
+}
+
+}  // namespace textfile

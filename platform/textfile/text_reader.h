@@ -1,0 +1,34 @@
+#pragma once
+// Reading plain-text import files in code page 1254, one line at a time.
+// Lines may end in CR LF, LF or CR; a last line without an end counts; a
+// DOS end-of-file mark (Ctrl+Z) ends the file.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace textfile {
+
+class TextReader {
+ public:
+  // line_width: lines cut to this many characters (the record width of
+  // the file); 0 keeps them whole.
+  explicit TextReader(const QString& path, int line_width = 0);
+
+  // Reads the file; false with the system's reason in error(). Import
+  // files are small, so the whole file is read here.
+  bool open();
+  // The next line without its end, or nullopt after the last one.
+  std::optional<QString> next_line();
+  const QString& error() const { return error_; }
+  // The file in the system's notation, for messages.
+  QString path() const;
+
+ private:
+  QString path_;
+  int line_width_;
+  QByteArray bytes_;
+  qsizetype pos_ = 0;
+  QString error_;
+};
+
+}  // namespace textfile

@@ -1,0 +1,258 @@
+#include "platform/ui/list_box.h"
+
+#include <QCollator>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <algorithm>
+#include <numeric>
+
+#include "platform/text/pictures.h"
+
+namespace ui {
+
+ListModel::ListModel(QObject* parent) : QAbstractItemModel(parent) {}
+
+void ListModel::set_columns(std::vector<ListColumn> columns) {
+  beginResetModel();
+  columns_ = std::move(columns);
+  endResetModel();
+}
+
+void ListModel::set_rows(std::vector<QVariantList> rows, std::vector<int> levels) {
+  beginResetModel();
+  rows_.clear();
+  rows_.reserve(rows.size());
+  tree_ = !levels.empty();
+  next_id_ = 0;
+  for (size_t i = 0; i < rows.size(); ++i)
+    rows_.push_back({std::move(rows[i]), i < levels.size() ? levels[i] : 0, next_id_++});
+  rebuild_tree();
+  endResetModel();
+}
+
+void ListModel::append_row(const QVariantList& row, int level) {
+  if (tree_) {
+    beginResetModel();
+    rows_.push_back({row, level, next_id_++});
+    rebuild_tree();
+    endResetModel();
+    return;
+  }
+  beginInsertRows({}, size(), size());
+  rows_.push_back({row, level, next_id_++});
+  endInsertRows();
+}
+
+void ListModel::replace_row(int row, const QVariantList& values) {
+  if (row < 0 || row >= size()) return;
+  rows_[size_t(row)].values = values;
+  QModelIndex first = index_of_row(row);
+  emit dataChanged(first.siblingAtColumn(0), first.siblingAtColumn(columnCount() - 1));
+}
+
+void ListModel::remove_row(int row) {
+  if (row < 0 || row >= size()) return;
+  beginResetModel();
+  rows_.erase(rows_.begin() + row);
+  rebuild_tree();
+  endResetModel();
+}
+
+void ListModel::clear() { set_rows({}); }
+
+int ListModel::row_of_id(int id) const {
+  for (int i = 0; i < size(); ++i)
+    if (rows_[size_t(i)].id == id) return i;
+  return -1;
+}
+
+void ListModel::rebuild_tree() {
+  roots_.clear();
+  parent_of_.assign(rows_.size(), -1);
+  children_.assign(rows_.size(), {});
+  position_.assign(rows_.size(), 0);
+  if (!tree_) return;
+  int node = -1;
+  for (int i = 0; i < int(rows_.size()); ++i) {
+    if (rows_[size_t(i)].level < 2 || node < 0) {
+      // A code row before any node is shown as a node of its own.
+      node = i;
+      position_[size_t(i)] = int(roots_.size());
+      roots_.push_back(i);
+    } else {
+      parent_of_[size_t(i)] = node;
+      position_[size_t(i)] = int(children_[size_t(node)].size());
+      children_[size_t(node)].push_back(i);
+    }
+  }
+}
+
+QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) const {
+  if (column < 0 || column >= columnCount()) return {};
+  if (!tree_) {
+    if (parent.isValid() || row < 0 || row >= size()) return {};
+    return createIndex(row, column, quintptr(row));
+  }
+  if (!parent.isValid()) {
+    if (row < 0 || row >= int(roots_.size())) return {};
+    return createIndex(row, column, quintptr(roots_[size_t(row)]));
+  }
+  int p = int(parent.internalId());
+  if (parent_of_[size_t(p)] != -1) return {};
+  const auto& kids = children_[size_t(p)];
+  if (row < 0 || row >= int(kids.size())) return {};
+  return createIndex(row, column, quintptr(kids[size_t(row)]));
+}
+
+QModelIndex ListModel::parent(const QModelIndex& child) const {
+  if (!tree_ || !child.isValid()) return {};
+  int r = int(child.internalId());
+  int p = parent_of_[size_t(r)];
+  if (p < 0) return {};
+  return createIndex(position_[size_t(p)], 0, quintptr(p));
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+  if (!tree_) return parent.isValid() ? 0 : size();
+  if (!parent.isValid()) return int(roots_.size());
+  if (parent.column() > 0) return 0;
+  int p = int(parent.internalId());
+  return parent_of_[size_t(p)] == -1 ? int(children_[size_t(p)].size()) : 0;
+}
+
+int ListModel::columnCount(const QModelIndex&) const { return int(columns_.size()); }
+
+QModelIndex ListModel::index_of_row(int row) const {
+  if (row < 0 || row >= size()) return {};
+  if (!tree_) return index(row, 0);
+  return createIndex(position_[size_t(row)], 0, quintptr(row));
+}
+
+int ListModel::row_of_index(const QModelIndex& idx) const { return idx.isValid() ? int(idx.internalId()) : -1; }
+
+QString ListModel::display_text(int row, int column) const {
+  if (row < 0 || row >= size() || column < 0 || column >= columnCount()) return {};
+  const QVariant& v = rows_[size_t(row)].values.value(column);
+  const QString& pic = columns_[size_t(column)].picture;
+  return pic.isEmpty() ? v.toString() : text::format_picture(v, pic);
+}
+
+QVariant ListModel::data(const QModelIndex& idx, int role) const {
+  if (!idx.isValid()) return {};
+  int r = int(idx.internalId());
+  int c = idx.column();
+  switch (role) {
+    case Qt::DisplayRole: return display_text(r, c);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(columns_[size_t(c)].align | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+      if (foreground) {
+        QColor col = foreground(r, c);
+        if (col.isValid()) return col;
+      }
+      return {};
+    case Qt::BackgroundRole:
+      if (background) {
+        QColor col = background(r, c);
+        if (col.isValid()) return col;
+      }
+      return {};
+    default: return {};
+  }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  if (role == Qt::DisplayRole) return columns_[size_t(section)].header;
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(columns_[size_t(section)].align | Qt::AlignVCenter);
+  return {};
+}
+
+void ListModel::sort(int column, Qt::SortOrder order) {
+  if (tree_ || column < 0 || column >= columnCount()) return;
+  static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
+  collator.setNumericMode(false);
+  emit layoutAboutToBeChanged();
+  auto key = [column](const Row& r) -> const QVariant& { return r.values.at(column); };
+  std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
+    const QVariant& x = key(a);
+    const QVariant& y = key(b);
+    int cmp;
+    switch (x.metaType().id()) {
+      case QMetaType::QString: cmp = collator.compare(x.toString(), y.toString()); break;
+      case QMetaType::QDate: cmp = x.toDate() < y.toDate() ? -1 : (y.toDate() < x.toDate() ? 1 : 0); break;
+      default: {
+        double dx = x.toDouble(), dy = y.toDouble();
+        cmp = dx < dy ? -1 : (dy < dx ? 1 : 0);
+      }
+    }
+    return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
+  });
+  QModelIndexList old = persistentIndexList();
+  for (const QModelIndex& i : old) changePersistentIndex(i, QModelIndex());
+  emit layoutChanged();
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new ListModel(this)) {
+  setModel(model_);
+  setUniformRowHeights(true);
+  setAlternatingRowColors(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setRootIsDecorated(false);
+  setAllColumnsShowFocus(true);
+  header()->setSectionsClickable(true);
+  header()->setStretchLastSection(true);
+  header()->setSortIndicatorShown(false);
+  connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+    int keep = current_row() >= 0 ? model_->row_id(current_row()) : -1;
+    model_->sort(section, Qt::AscendingOrder);
+    if (keep >= 0) select_row(model_->row_of_id(keep));
+  });
+  connect(this, &QTreeView::activated, this, [this](const QModelIndex& i) {
+    int r = model_->row_of_index(i);
+    if (r >= 0) emit row_activated(r);
+  });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    setRootIsDecorated(model_->is_tree());
+    apply_widths();
+  });
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& now, const QModelIndex&) { emit current_row_changed(model_->row_of_index(now)); });
+}
+
+void ListBox::apply_widths() {
+  QFontMetrics fm(font());
+  int w = fm.horizontalAdvance(QLatin1Char('0'));
+  const auto& cols = model_->columns();
+  for (int i = 0; i < int(cols.size()); ++i) setColumnWidth(i, qMax(3, cols[size_t(i)].width) * w + 8);
+}
+
+int ListBox::current_row() const {
+  QModelIndex i = currentIndex();
+  if (!i.isValid() || !selectionModel()->isRowSelected(i.row(), i.parent())) return -1;
+  return model_->row_of_index(i);
+}
+
+void ListBox::select_row(int row) {
+  QModelIndex i = model_->index_of_row(row);
+  if (!i.isValid()) {
+    clearSelection();
+    return;
+  }
+  setCurrentIndex(i);
+  selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(i);
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent* e) {
+  QModelIndex i = indexAt(viewport()->mapFromGlobal(e->globalPos()));
+  if (i.isValid()) select_row(model_->row_of_index(i));
+  emit row_menu(current_row(), e->globalPos());
+}
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+#pragma once
+// Lists of the screens: a model over rows of values and a view with the house
+// behaviour (pictures, blank for zero, header-click sort in Turkish order,
+// double click and right click, optional tree levels).
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QTreeView>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+struct ListColumn {
+  QString header;
+  int width = 10;  // in characters
+  Qt::Alignment align = Qt::AlignLeft;
+  QString picture;  // "n6b", "d06", "s30"; empty shows the value as it is
+};
+
+class ListModel : public QAbstractItemModel {
+  Q_OBJECT
+ public:
+  explicit ListModel(QObject* parent = nullptr);
+
+  void set_columns(std::vector<ListColumn> columns);
+  const std::vector<ListColumn>& columns() const { return columns_; }
+
+  // Replaces every row at once. `levels` (optional) makes a tree: a row with a
+  // level below 2 is a node, rows of a higher level hang under the node before them.
+  void set_rows(std::vector<QVariantList> rows, std::vector<int> levels = {});
+  void append_row(const QVariantList& row, int level = 0);
+  void replace_row(int row, const QVariantList& values);
+  void remove_row(int row);
+  void clear();
+
+  int size() const { return int(rows_.size()); }
+  const QVariantList& row(int i) const { return rows_[size_t(i)].values; }
+  // The row's position when it was added; survives sorting.
+  int row_id(int i) const { return rows_[size_t(i)].id; }
+  int row_of_id(int id) const;
+  QString display_text(int row, int column) const;
+
+  std::function<QColor(int row, int column)> foreground;
+  std::function<QColor(int row, int column)> background;
+
+  // Model interface.
+  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+  QModelIndex parent(const QModelIndex& child) const override;
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+  bool is_tree() const { return tree_; }
+  QModelIndex index_of_row(int row) const;
+  int row_of_index(const QModelIndex& index) const;
+
+ private:
+  struct Row {
+    QVariantList values;
+    int level = 0;
+    int id = 0;
+  };
+  void rebuild_tree();
+  std::vector<ListColumn> columns_;
+  std::vector<Row> rows_;
+  bool tree_ = false;
+  int next_id_ = 0;
+  // Tree shape: the nodes and, per node, its children (row indexes into rows_).
+  std::vector<int> roots_;
+  std::vector<int> parent_of_;  // -1 for a node
+  std::vector<std::vector<int>> children_;
+  std::vector<int> position_;   // position of a row under its parent
+};
+
+class ListBox : public QTreeView {
+  Q_OBJECT
+ public:
+  explicit ListBox(QWidget* parent = nullptr);
+  ListModel* list() const { return model_; }
+
+  // The selected row, or -1.
+  int current_row() const;
+  // Selects a row and scrolls to it.
+  void select_row(int row);
+
+ signals:
+  void row_activated(int row);              // double click or Enter
+  void row_menu(int row, const QPoint& at);  // right click
+  void current_row_changed(int row);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
+ private:
+  void apply_widths();
+  ListModel* model_;
+};
+
+}  // namespace ui

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/prompt.h"
+#include "reference/kodlar.h"
+#include "schema/catalogue.h"
+#include "tests/support/test_db.h"
+#include "tests/support/ui_driver.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A rights string whose group `n` holds `flags` and every other group "1111".
+frame::Rights rights_with(int n, const QString& flags) {
+  QString hak = QString(frame::Rights::groups * 4, QLatin1Char('1'));
+  hak.replace((n - 1) * 4, 4, flags.leftJustified(4, QLatin1Char(' ')));
+  return frame::Rights::from_strings(&hak, nullptr);
+}
+
+schema::Kodlar code(qint64 kod1, qint64 kod2, const QString& mana, double deg3 = 0) {
+  schema::Kodlar k;
+  k.PKOD = 1;
+  k.KOD1 = kod1;
+  k.KOD2 = kod2;
+  k.MANA = mana;
+  k.DEG3 = deg3;
+  return k;
+}
+
+class KodlarScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.UAD = "tester";
+    state.user_level = 88;
+    state.rights = rights_with(24, "1111");
+    for (const auto& k : {code(13, 0, "İZİN TÜRLERİ"), code(13, 1, "Yıllık izin"), code(13, 6, "Ücretsiz izin"),
+                          code(90, 0, "EKRANLAR"), code(90, 1, "Kadro")})
+      ASSERT_EQ(t->add(k), 0);
+  }
+  // Opens the screen, loads the list and runs `steps` on it.
+  void run_screen(const std::function<void(frame::RegisterScreen*)>& steps) {
+    static const frame::RegisterSpec spec = reference::kodlar_spec();
+    frame::RegisterScreen screen(spec, t.db(), state);
+    on_next_dialog([&](QDialog* d) {
+      auto* s = static_cast<frame::RegisterScreen*>(d);
+      press(s, "BBUL");
+      steps(s);
+      press(s, "BCIKIS");
+    });
+    screen.exec();
+  }
+  int select(frame::RegisterScreen* s, qint64 kod1, qint64 kod2) {
+    for (int i = 0; i < s->list()->list()->size(); ++i) {
+      const db::Record* r = s->record_at(i);
+      if (r->value("KOD1").toLongLong() == kod1 && r->value("KOD2").toLongLong() == kod2) {
+        s->list()->select_row(i);
+        return i;
+      }
+    }
+    ADD_FAILURE() << "no row " << kod1 << "/" << kod2;
+    return -1;
+  }
+  bool stored(qint64 kod1, qint64 kod2, QString* mana = nullptr) {
+    schema::Kodlar k = code(kod1, kod2, "");
+    bool found = t->get(k) == 0;
+    if (mana) *mana = k.MANA;
+    return found;
+  }
+  TestDb t;
+  frame::LoginState state;
+};
+
+TEST_F(KodlarScreen, AddsCodesOneAfterAnotherInTheSameGroup) {
+  ui::ScriptedPrompts prompts;
+  run_screen([&](frame::RegisterScreen* s) {
+    EXPECT_TRUE(s->windowTitle().endsWith("( 237 - kodlar ) - IEDS:1111"));
+    on_next_dialog([&](QDialog* form) {
+      type(form, "KOD1", "13");
+      type(form, "KOD2", "7");
+      type(form, "MANA", "Sağlık izni");
+      type(form, "DEG1", "5");
+      type(form, "DEG3", "9");
+      press(form, "BKABUL");
+      // The form offers the next code of the group with empty texts and DEG3 kept.
+      EXPECT_EQ(text_of(form, "KOD1"), "13");
+      EXPECT_EQ(text_of(form, "KOD2"), "8");
+      EXPECT_EQ(text_of(form, "MANA"), "");
+      EXPECT_EQ(text_of(form, "DEG1"), "");
+      EXPECT_EQ(text_of(form, "DEG3"), "9");
+      type(form, "MANA", "Doğum izni");
+      press(form, "BKABUL");
+      press(form, "BIPTAL");
+    });
+    press(s, "BEKLE");
+    EXPECT_EQ(s->list()->list()->size(), 5);  // three of group 13 loaded, two added; group 90 hidden
+  });
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+  QString mana;
+  ASSERT_TRUE(stored(13, 8, &mana));
+  EXPECT_EQ(mana, "Doğum izni");
+  EXPECT_TRUE(stored(13, 7));
+}
+
+TEST_F(KodlarScreen, ChangesAndDeletesWithTheQuestion) {
+  ui::ScriptedPrompts prompts({ui::Answer::No, ui::Answer::Yes});
+  run_screen([&](frame::RegisterScreen* s) {
+    int row = select(s, 13, 1);
+    on_next_dialog([&](QDialog* form) {
+      EXPECT_EQ(text_of(form, "MANA"), "Yıllık izin");
+      type(form, "MANA", "Yıllık ücretli izin");
+      press(form, "BKABUL");
+    });
+    press(s, "BDUZELT");
+    EXPECT_EQ(s->list()->list()->display_text(row, 1), "Yıllık ücretli izin");
+
+    select(s, 13, 6);
+    press(s, "BSIL");  // answered No
+    EXPECT_TRUE(stored(13, 6));
+    press(s, "BSIL");  // answered Yes
+    EXPECT_FALSE(stored(13, 6));
+    EXPECT_EQ(s->list()->list()->size(), 2);
+  });
+  EXPECT_EQ(prompts.texts(), (QStringList{"Silinmesinden Eminmisiniz..!", "Silinmesinden Eminmisiniz..!"}));
+  QString mana;
+  stored(13, 1, &mana);
+  EXPECT_EQ(mana, "Yıllık ücretli izin");
+}
+
+TEST_F(KodlarScreen, RefusesEachWriteWithoutItsFlag) {
+  struct Case {
+    const char* flags;
+    const char* button;
+    const char* message;
+  } cases[] = {
+      {"1011", "BEKLE", "Kayıt ekleme hakkınız yok.."},
+      {"1 11", "BEKLE", "Kayıt ekleme hakkınız yok.."},
+      {"1101", "BDUZELT", "Kayıt düzeltme hakkınız yok.."},
+      {"11", "BDUZELT", "Kayıt düzeltme hakkınız yok.."},
+      {"1110", "BSIL", "Kayıt silme hakkınız yok.."},
+      {"111", "BSIL", "Kayıt silme hakkınız yok.."},
+  };
+  for (const auto& c : cases) {
+    state.rights = rights_with(24, c.flags);
+    ui::ScriptedPrompts prompts({ui::Answer::Yes});
+    run_screen([&](frame::RegisterScreen* s) {
+      select(s, 13, 1);
+      if (QString(c.button) != "BSIL") {
+        on_next_dialog([&](QDialog* form) {
+          type(form, "KOD2", "44");
+          type(form, "MANA", "Yeni");
+          press(form, "BKABUL");
+          EXPECT_TRUE(form->isVisible()) << "a refused form stays open";
+          press(form, "BIPTAL");
+        });
+      }
+      press(s, c.button);
+    });
+    EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.flags << " " << c.button;
+    EXPECT_FALSE(stored(13, 44));
+    EXPECT_TRUE(stored(13, 1));
+    QString mana;
+    stored(13, 1, &mana);
+    EXPECT_EQ(mana, "Yıllık izin");
+  }
+}
+
+TEST_F(KodlarScreen, ADuplicateCodeShowsTheErrorTextAndKeepsTheForm) {
+  ui::ScriptedPrompts prompts;
+  run_screen([&](frame::RegisterScreen* s) {
+    on_next_dialog([&](QDialog* form) {
+      type(form, "KOD1", "13");
+      type(form, "KOD2", "6");
+      type(form, "MANA", "Çakışan");
+      press(form, "BKABUL");
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_EQ(text_of(form, "MANA"), "Çakışan");
+      press(form, "BIPTAL");
+    });
+    press(s, "BEKLE");
+    EXPECT_EQ(s->list()->list()->size(), 3);
+  });
+  EXPECT_EQ(prompts.texts(), QStringList{"Hata-40 : Kayıt mevcut ..!"});
+  QString mana;
+  stored(13, 6, &mana);
+  EXPECT_EQ(mana, "Ücretsiz izin");
+}
+
+TEST_F(KodlarScreen, ShowsTheRightsGroupOnlyToLevel90AndGroupsAsATree) {
+  for (int level : {88, 90}) {
+    state.user_level = level;
+    int rows = 0, roots = 0;
+    run_screen([&](frame::RegisterScreen* s) {
+      rows = s->list()->list()->size();
+      roots = s->list()->list()->rowCount();
+      EXPECT_EQ(s->findChild<QPushButton*>("BBUL")->text(), QString::number(rows));
+    });
+    EXPECT_EQ(rows, level == 90 ? 5 : 3);
+    EXPECT_EQ(roots, level == 90 ? 2 : 1);  // one node per header row
+  }
+}
+
+TEST_F(KodlarScreen, ADoubleClickWithoutTheChangeRightDoesNothing) {
+  state.rights = rights_with(24, "1101");
+  ui::ScriptedPrompts prompts;
+  run_screen([&](frame::RegisterScreen* s) {
+    int row = select(s, 13, 1);
+    emit s->list()->row_activated(row);
+    EXPECT_EQ(QApplication::activeModalWidget(), s);
+  });
+  EXPECT_TRUE(prompts.shown().empty());
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "tests/support/ui_driver.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+namespace testing_support {
+
+void on_next_dialog(std::function<void(QDialog*)> step) {
+  QPointer<QWidget> before = QApplication::activeModalWidget();
+  auto* timer = new QTimer;
+  auto waited = std::make_shared<int>(0);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, before, step, waited] {
+    QWidget* now = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<QDialog*>(now);
+    if (dialog && now != before.data() && dialog->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      step(dialog);
+      return;
+    }
+    if (++*waited > 1000) {
+      timer->stop();
+      timer->deleteLater();
+      ADD_FAILURE() << "no dialog opened";
+    }
+  });
+  timer->start();
+}
+
+void press(QWidget* screen, const QString& name) {
+  if (auto* b = child<QPushButton>(screen, name)) b->click();
+}
+
+void type(QWidget* screen, const QString& name, const QString& text) {
+  if (auto* e = child<QLineEdit>(screen, name)) e->setText(text);
+}
+
+QString text_of(QWidget* screen, const QString& name) {
+  auto* e = child<QLineEdit>(screen, name);
+  return e ? e->text() : QString();
+}
+
+void screenshot(QWidget* w, const QString& file_name) {
+  QDir().mkpath(QStringLiteral("screenshots"));
+  w->grab().save(QStringLiteral("screenshots/") + file_name);
+}
+
+}  // namespace testing_support
