@@ -1,13 +1,16 @@
 #include <QApplication>
-#include <cstdio>
 
+#include "frame/giris.h"
 #include "frame/startup.h"
+#include "reference/screens.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("personel"));
-  return frame::run_startup([](std::unique_ptr<db::Database>, const QString&) {
-    std::fprintf(stderr, "personel: sürüm denetimi geçildi; giriş penceresi bu sürümde yok.\n");
-    return 0;
+  reference::register_screens();
+  return frame::run_startup([](std::unique_ptr<db::Database> db, const QString& connection_text) {
+    frame::LoginState state;
+    state.connection_text = connection_text;
+    return frame::giris(*db, state, {});
   });
 }

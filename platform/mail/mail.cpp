@@ -60,11 +60,8 @@ template <class T>
 using Owned = std::unique_ptr<T, CurlDeleter>;
 
 void append(Owned<curl_slist>& list, const QByteArray& line) {
-  curl_slist* grown = curl_slist_append(list.get(), line.constData());
-  if (grown) {
-    (void)list.release();
-    list.reset(grown);
-  }
+  // The head stays the same once there is one; a failed append changes nothing.
+  if (curl_slist* head = curl_slist_append(list.get(), line.constData()); head && !list) list.reset(head);
 }
 
 Result failure(const QString& why) { return {false, why}; }

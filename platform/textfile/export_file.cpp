@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <optional>
 
 #include "platform/sys/settings.h"
 #include "platform/textfile/code_page.h"

@@ -32,8 +32,8 @@ struct Field {
 // after each (so "a;b" is separator ";", "a*b*" terminator "*").
 struct Layout {
   std::vector<Field> fields;
-  QString separator;
-  QString terminator;
+  QString separator = {};
+  QString terminator = {};
 
   // One record. A value missing at the end counts as empty; values beyond
   // the fields are not written.

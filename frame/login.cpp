@@ -1,0 +1,114 @@
+#include "frame/login.h"
+
+#include "frame/passwords.h"
+#include "platform/db/ddl.h"
+#include "platform/sys/settings.h"
+#include "schema/catalogue.h"
+
+namespace frame {
+
+namespace {
+QString trimmed_right(QString s) {
+  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+  return s;
+}
+}  // namespace
+
+QString missing_email_message() {
+  return QStringLiteral("En kısa sürede ...@") + sys::setting(sys::key::mail_domain) +
+         QStringLiteral(" uzantılı email adresi alıp Personel Daire Başkanlığına bildirin..");
+}
+
+LoginCheck check_login(db::Database& db, const QString& typed_name, const QString& typed_password, LoginState& state) {
+  LoginCheck out;
+  const QString name = trimmed_right(typed_name);
+  const QString password = trimmed_right(typed_password);
+  if (name.isEmpty() || password.isEmpty()) {
+    out.messages << QStringLiteral("Ad veya Şifre eksikliği var ..");
+    return out;
+  }
+  if (!db::table_exists(db, schema::Usr::def())) out.messages << QStringLiteral("...") + QString::number(db::status::file_not_found);
+
+  schema::Usr usr;
+  usr.PKOD = state.program_number;
+  usr.AD = name;  // matched exactly as typed
+  int st = db.get(usr);
+  if (st == db::status::not_found) {
+    out.messages << QStringLiteral("Bu isimde bir kullanıcı bulunamadı...");
+    out.outcome = LoginOutcome::End;
+    return out;
+  }
+  if (st != db::status::ok || !verify_password(usr.PAS, password)) {
+    out.messages << QStringLiteral("Şifreniz Yanlış  !");
+    out.outcome = LoginOutcome::End;
+    return out;
+  }
+  if (usr.CAL_DUR == QLatin1String("0")) {
+    out.messages << QStringLiteral("Bu kullanıcı pasif durumdadır..");
+    out.outcome = LoginOutcome::End;
+    return out;
+  }
+  if (!db::table_exists(db, schema::Pvhak::def()))
+    out.messages << QStringLiteral("...") + QString::number(db::status::file_not_found);
+
+  state.user_main_unit = usr.UANA;
+  state.user_sub_unit = usr.UALT;
+  state.user_program_code = int(usr.PKOD);
+  state.user_level = int(usr.ST);
+  state.UAD = usr.AD;
+  state.UAD_SOY = usr.AD_SOY;
+  state.USIC_NUM = usr.SIC_NUM;
+  state.user_email = usr.EMAIL;
+  if (trimmed_right(usr.EMAIL).isEmpty()) {
+    out.messages << missing_email_message();
+    return out;
+  }
+  out.outcome = LoginOutcome::Accepted;
+  return out;
+}
+
+}  // namespace frame
+
+namespace frame {
+
+namespace {
+// MANA and MANA2 of a code of system 1; blank when the row is missing.
+std::pair<QString, QString> code_texts(db::Database& db, int kod1, qint64 kod2) {
+  schema::Kodlar k;
+  k.PKOD = 1;
+  k.KOD1 = kod1;
+  k.KOD2 = kod2;
+  if (kod2 == 0 || db.get(k) != db::status::ok) return {};
+  return {k.MANA, k.MANA2};
+}
+}  // namespace
+
+void complete_login(db::Database& db, LoginState& state, const ProgressFn& progress) {
+  OpenAllTables steps;
+  steps.progress = progress;
+  open_all_tables(db, state, steps);
+  state.DOK_TAR = QDate::currentDate();
+  state.rights = load_user_rights(db, state.UAD);
+
+  std::tie(state.PGEN_UNV, state.PGEN_ADI) = code_texts(db, 25, 8);
+  std::tie(state.RYD_UNV, state.RYD_ADI) = code_texts(db, 25, 4);
+  std::tie(state.POL_UNV, state.POL_ADI) = code_texts(db, 25, 1);
+  std::tie(state.PDB_UNV, state.PDB_ADI) = code_texts(db, 25, 12);
+
+  for (int i = 1; i <= 6; ++i) state.PUN[size_t(i)] = state.PAD[size_t(i)] = QString();
+  state.user_number_prefix.clear();
+  schema::Pprf pprf;
+  pprf.SIC_NUM = state.USIC_NUM;
+  if (db.get(pprf) == db::status::ok) {
+    const qint64 prf[] = {0, pprf.PRF1, pprf.PRF2, pprf.PRF3, pprf.PRF4, pprf.PRF5, pprf.PRF6};
+    for (int i = 1; i <= 6; ++i) {
+      if (prf[i] == 0) continue;
+      auto [title, name] = code_texts(db, 25, prf[i]);
+      state.PUN[size_t(i)] = title.left(30);
+      state.PAD[size_t(i)] = name.left(30);
+    }
+    state.user_number_prefix = pprf.SAYI;
+  }
+}
+
+}  // namespace frame

@@ -1,0 +1,14 @@
+#include "reference/screens.h"
+
+#include "frame/screen_registry.h"
+#include "reference/kodlar.h"
+
+namespace reference {
+
+void register_screens() {
+  frame::register_screen(QStringLiteral("kodlar"), [](frame::ScreenContext& c, qint64) {
+    kodlar(c.db, c.state, c.parent);
+  });
+}
+
+}  // namespace reference

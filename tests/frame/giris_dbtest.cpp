@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QProgressBar>
+
+#include "frame/giris.h"
+#include "frame/passwords.h"
+#include "platform/ui/prompt.h"
+#include "schema/catalogue.h"
+#include "tests/support/test_db.h"
+#include "tests/support/ui_driver.h"
+
+using namespace testing_support;
+
+namespace {
+
+const char* password = "Gizli-1";
+
+class Login : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { hash = frame::hash_password(password); }
+  void SetUp() override {
+    add_user("ali", "1", "ali@velmora.edu.tr", 12, 3, 55);
+    add_user("veli", "0", "veli@velmora.edu.tr", 99, 2, 90);
+    add_user("ayse", "1", "", 99, 2, 90);
+    schema::Phak phak;
+    phak.AD = "ali";
+    phak.HAK = "1101" + QString(20, '1');
+    ASSERT_EQ(t->add(phak), 0);
+    schema::Phprg prg;
+    prg.AD = "ali";
+    prg.HAK = QString(211, '0') + "1";
+    ASSERT_EQ(t->add(prg), 0);
+    for (auto [kod2, title, name] : std::vector<std::tuple<int, QString, QString>>{
+             {1, "Rektör", "Prof. Dr. Ahmet Yılmaz"},
+             {4, "Rektör Yardımcısı", "Prof. Dr. Ayşe Kaya"},
+             {8, "Genel Sekreter", "Mehmet Demir"},
+             {12, "Personel Daire Başkanı", "Fatma Çelik"},
+             {20, "Şube Müdürü", "Hasan Öztürk"}}) {
+      schema::Kodlar k;
+      k.PKOD = 1;
+      k.KOD1 = 25;
+      k.KOD2 = kod2;
+      k.MANA = title;
+      k.MANA2 = name;
+      ASSERT_EQ(t->add(k), 0);
+    }
+    schema::Pprf pprf;
+    pprf.SIC_NUM = 4711;
+    pprf.PRF1 = 20;
+    pprf.PRF2 = 12;
+    pprf.PRF3 = 0;
+    pprf.SAYI = "B.30.2.VLM.0.70";
+    ASSERT_EQ(t->add(pprf), 0);
+  }
+  void add_user(const QString& name, const QString& active, const QString& email, int ana, int alt, int level) {
+    schema::Usr u;
+    u.PKOD = 1;
+    u.AD = name;
+    u.PAS = hash;
+    u.CAL_DUR = active;
+    u.EMAIL = email;
+    u.AD_SOY = name.toUpper() + " KULLANICI";
+    u.UANA = ana;
+    u.UALT = alt;
+    u.ST = level;
+    u.SIC_NUM = name == "ali" ? 4711 : 0;
+    ASSERT_EQ(t->add(u), 0);
+  }
+  static QString hash;
+  TestDb t;
+};
+QString Login::hash;
+
+struct Case {
+  const char* name;
+  QString typed;
+  const char* message;
+  bool stays;
+};
+
+TEST_F(Login, RefusesAsTheRulesSay) {
+  const Case cases[] = {
+      {"", "", "Ad veya Şifre eksikliği var ..", true},
+      {"ali", "", "Ad veya Şifre eksikliği var ..", true},
+      {"nobody", password, "Bu isimde bir kullanıcı bulunamadı...", false},
+      {"ali", "yanlis", "Şifreniz Yanlış  !", false},
+      {"ali", "gizli-1", "Şifreniz Yanlış  !", false},
+      {"ALI", password, "Bu isimde bir kullanıcı bulunamadı...", false},
+      {"ali", hash, "Şifreniz Yanlış  !", false},  // the stored hash is no password
+      {"veli", password, "Bu kullanıcı pasif durumdadır..", false},
+      {"ayse", password,
+       "En kısa sürede ...@velmora.edu.tr uzantılı email adresi alıp Personel Daire Başkanlığına bildirin..", true},
+  };
+  for (const auto& c : cases) {
+    frame::LoginState state;
+    ui::ScriptedPrompts prompts;
+    bool main_opened = false;
+    bool stayed = false;
+    on_next_dialog([&](QDialog* w) {
+      type(w, "AD", c.name);
+      type(w, "PAS", c.typed);
+      press(w, "BKABUL");
+      stayed = w->isVisible();
+      EXPECT_FALSE(w->findChild<QProgressBar*>("PB")->isVisible());
+      if (stayed) press(w, "BIPTAL");
+    });
+    frame::giris(t.db(), state, [&](frame::ScreenContext&) { main_opened = true; });
+    EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(c.message)}) << c.name << "/" << c.typed.toStdString();
+    EXPECT_EQ(stayed, c.stays) << c.name;
+    EXPECT_FALSE(main_opened);
+    EXPECT_TRUE(state.rights.group(1).trimmed().isEmpty()) << "no rights before acceptance";
+  }
+}
+
+TEST_F(Login, AnEmptyEntryCanBeCompletedInTheSameWindow) {
+  frame::LoginState state;
+  ui::ScriptedPrompts prompts;
+  bool main_opened = false;
+  on_next_dialog([&](QDialog* w) {
+    type(w, "AD", "ali");
+    press(w, "BKABUL");
+    type(w, "PAS", password);
+    press(w, "BKABUL");
+  });
+  frame::giris(t.db(), state, [&](frame::ScreenContext&) { main_opened = true; });
+  EXPECT_TRUE(main_opened);
+  EXPECT_EQ(prompts.texts(), QStringList{"Ad veya Şifre eksikliği var .."});
+}
+
+TEST_F(Login, AcceptedUserGetsTheWholeLoginState) {
+  frame::LoginState state;
+  ui::ScriptedPrompts prompts;
+  bool progress_shown = false;
+  on_next_dialog([&](QDialog* w) {
+    type(w, "AD", "ali");
+    type(w, "PAS", password);
+    press(w, "BKABUL");
+  });
+  frame::giris(t.db(), state, [&](frame::ScreenContext& c) {
+    progress_shown = c.parent->findChild<QProgressBar*>("PB")->isVisible();
+    EXPECT_EQ(&c.state, &state);
+  });
+  EXPECT_TRUE(progress_shown);
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(state.UAD, "ali");
+  EXPECT_EQ(state.UAD_SOY, "ALI KULLANICI");
+  EXPECT_EQ(state.user_main_unit, 12);
+  EXPECT_EQ(state.user_sub_unit, 3);
+  EXPECT_EQ(state.user_level, 55);
+  EXPECT_EQ(state.USIC_NUM, 4711);
+  EXPECT_EQ(state.DOK_TAR, QDate::currentDate());
+  EXPECT_EQ(state.rights.group(1), "1101");
+  EXPECT_TRUE(state.rights.may_add(1));
+  EXPECT_FALSE(state.rights.may_change(1));  // open, add, change, delete: the third flag is 0
+  EXPECT_TRUE(state.rights.may_delete(1));
+  EXPECT_TRUE(state.rights.group(7).trimmed().isEmpty());  // past the end of the stored string
+  EXPECT_TRUE(state.rights.program(212));
+  EXPECT_FALSE(state.rights.program(211));
+  EXPECT_EQ(state.PGEN_UNV, "Genel Sekreter");
+  EXPECT_EQ(state.PGEN_ADI, "Mehmet Demir");
+  EXPECT_EQ(state.RYD_ADI, "Prof. Dr. Ayşe Kaya");
+  EXPECT_EQ(state.POL_UNV, "Rektör");
+  EXPECT_EQ(state.PDB_ADI, "Fatma Çelik");
+  EXPECT_EQ(state.PUN[1], "Şube Müdürü");
+  EXPECT_EQ(state.PAD[2], "Fatma Çelik");
+  EXPECT_TRUE(state.PUN[3].isEmpty());
+  EXPECT_EQ(state.user_number_prefix, "B.30.2.VLM.0.70");
+}
+
+TEST(Passwords, StoreOnlyHashesAndCompareExactly) {
+  QString h = frame::hash_password("Şifre 9");
+  EXPECT_TRUE(h.startsWith("$argon2id$"));
+  EXPECT_FALSE(h.contains("Şifre"));
+  struct Case {
+    const char* typed;
+    bool ok;
+  } cases[] = {{"Şifre 9", true}, {"şifre 9", false}, {"Şifre 9 ", false}, {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(frame::verify_password(h, c.typed), c.ok) << c.typed;
+  EXPECT_FALSE(frame::verify_password("Şifre 9", "Şifre 9")) << "a plain stored password never matches";
+  EXPECT_NE(frame::hash_password("Şifre 9"), h) << "salted";
+}
+
+}  // namespace
