@@ -133,6 +133,8 @@ class Composer {
   void print(const Band& band, const Values& values = {});
   // Ends the current page; nothing happens when no band stands on it.
   void end_page();
+  // Ends the current page and begins the next one with its page header.
+  void start_page(const Values& values = {});
   // Pages ended or begun so far.
   int page_count() const;
   // Ends the last page and paints every page, now that their number is known.

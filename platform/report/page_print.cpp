@@ -1,0 +1,187 @@
+#include "platform/report/page_print.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/report/window_icons.h"
+#include "platform/ui/prompt.h"
+
+namespace report {
+
+QString paper_type_text(int paper_type) {
+  switch (paper_type) {
+    case 0: return QStringLiteral("Kağıt Tipi Belirsiz");
+    case 1: return QStringLiteral("Sürekli Geniş Form");
+    case 2: return QStringLiteral("Sürekli Dar Form");
+    case 3: return QStringLiteral("A4 Dosya Kağıdı");
+    case 4: return QStringLiteral("A4 (İnk Jet - Lazer)");
+    default: return {};
+  }
+}
+
+std::vector<int> pages_to_print(int page_count, bool all_pages, int first, int last) {
+  std::vector<int> out;
+  const int from = all_pages ? 1 : std::max(first, 1);
+  const int to = all_pages ? page_count : std::min(last, page_count);
+  for (int n = from; n <= to; ++n) out.push_back(n);
+  return out;
+}
+
+PagePrintWindow::PagePrintWindow(const Pages& pages, int paper_type, int orientation, QWidget* parent)
+    : QDialog(parent), pages_(pages) {
+  setWindowTitle(QStringLiteral("SAYFA YAZDIRMA"));
+  setObjectName(QStringLiteral("yzd"));
+
+  auto* paper_caption = new QLabel(QStringLiteral("Yazıcı ve Kağıt Boyutu"), this);
+  paper_ = new QLineEdit(paper_type_text(paper_type), this);
+  paper_->setObjectName(QStringLiteral("PPR"));
+  paper_->setReadOnly(true);
+  paper_->setMaxLength(30);
+  paper_->setToolTip(QStringLiteral("Yazıcı Seçimi: Ctrl+Y"));
+  paper_->setMinimumWidth(paper_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 18);
+  paper_caption->setBuddy(paper_);
+
+  landscape_ = new QCheckBox(QStringLiteral("Kağıt Yönelimi"), this);
+  landscape_->setObjectName(QStringLiteral("LS"));
+  landscape_->setIconSize(QSize(32, 32));
+  auto show_sheet = [this](bool on) { landscape_->setIcon(sheet_icon(on)); };
+  connect(landscape_, &QCheckBox::toggled, this, show_sheet);
+  landscape_->setChecked(orientation != 0);
+  show_sheet(landscape_->isChecked());
+
+  auto* choice_box = new QGroupBox(this);
+  choice_box->setObjectName(QStringLiteral("SECE"));
+  auto* all = new QRadioButton(QStringLiteral("Tüm Sayfalar"), choice_box);
+  all->setObjectName(QStringLiteral("SECE:1"));
+  auto* range = new QRadioButton(QStringLiteral("Sayfalar Arası ... :"), choice_box);
+  range->setObjectName(QStringLiteral("SECE:2"));
+  choice_ = new QButtonGroup(this);
+  choice_->addButton(all, 1);
+  choice_->addButton(range, 2);
+  all->setChecked(true);
+
+  auto page_field = [choice_box](const char* name) {
+    auto* s = new QSpinBox(choice_box);
+    s->setObjectName(QLatin1String(name));
+    s->setRange(0, 999);
+    s->setValue(0);
+    s->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    s->setAlignment(Qt::AlignRight);
+    s->setFixedWidth(s->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    s->hide();
+    return s;
+  };
+  first_ = page_field("SYF1");
+  last_ = page_field("SYF2");
+
+  auto* choice_layout = new QGridLayout(choice_box);
+  choice_layout->addWidget(all, 0, 0, 1, 3);
+  choice_layout->addWidget(range, 1, 0);
+  choice_layout->addWidget(first_, 1, 1);
+  choice_layout->addWidget(last_, 1, 2);
+  choice_layout->setColumnStretch(3, 1);
+  // The row keeps its height while the page fields are hidden.
+  choice_layout->setRowMinimumHeight(1, first_->sizeHint().height());
+
+  auto* accept_button = new QPushButton(QStringLiteral("Kabul"), this);
+  accept_button->setObjectName(QStringLiteral("BKABUL"));
+  accept_button->setDefault(true);
+  auto* cancel_button = new QPushButton(QStringLiteral("İptal"), this);
+  cancel_button->setObjectName(QStringLiteral("BIPTAL"));
+  cancel_button->setAutoDefault(false);
+
+  auto* form = new QGridLayout;
+  form->addWidget(paper_caption, 0, 0);
+  form->addWidget(paper_, 0, 1);
+  form->addWidget(landscape_, 1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(accept_button);
+  buttons->addWidget(cancel_button);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(choice_box);
+  layout->addSpacing(6);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(range, &QRadioButton::toggled, this, &PagePrintWindow::range_chosen);
+  connect(accept_button, &QPushButton::clicked, this, &PagePrintWindow::print);
+  connect(cancel_button, &QPushButton::clicked, this, &PagePrintWindow::reject);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this), &QShortcut::activated, this,
+          &PagePrintWindow::choose_printer);
+}
+
+PagePrintWindow::~PagePrintWindow() = default;
+
+QPrinter& PagePrintWindow::printer() {
+  if (printer_) return *printer_;
+  if (!own_printer_) own_printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *own_printer_;
+}
+
+void PagePrintWindow::choose_printer() {
+  QPrinter& p = printer();
+  if (!printer_chosen_) prepare_printer(p, pages_.setup);
+  QPrintDialog dialog(&p, this);
+  dialog.setWindowTitle(QStringLiteral("Yazıcı Seçimi ( Kabul tuşundan önce yapılmalıdır..)"));
+  // Which pages to print is this window's choice, not the dialog's.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                    QAbstractPrintDialog::PrintCollateCopies);
+  if (dialog.exec() == QDialog::Accepted) printer_chosen_ = true;
+}
+
+void PagePrintWindow::range_chosen(bool range) {
+  first_->setVisible(range);
+  last_->setVisible(range);
+  if (range) {
+    first_->setFocus();
+    first_->selectAll();
+  }
+}
+
+void PagePrintWindow::print() {
+  const auto numbers = pages_to_print(pages_.count(), choice_->checkedId() != 2, first_->value(), last_->value());
+  if (!numbers.empty()) {
+    QPrinter& p = printer();
+    // A paper chosen in the printer dialog stays; otherwise the report's own.
+    if (!printer_chosen_) prepare_printer(p, pages_.setup);
+    p.setPageOrientation(landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const int done = print_pages(pages_, p, numbers);
+    if (done < 0) {
+      // The window stays, so another printer can be chosen with Ctrl+Y.
+      ui::message(QStringLiteral("Yazıcıya gönderilemedi: %1").arg(p.printerName().isEmpty() ? p.outputFileName()
+                                                                                             : p.printerName()));
+      return;
+    }
+    printed_ = done;
+  }
+  accept();
+}
+
+int yzd(const Pages& pages, int paper_type, int orientation, QWidget* parent, QPrinter* printer) {
+  PagePrintWindow window(pages, paper_type, orientation, parent);
+  window.set_printer(printer);
+  window.exec();
+  return window.printed();
+}
+
+int yzd(int paper_type, int orientation, QWidget* parent) {
+  return yzd(print_page_queue(), paper_type, orientation, parent);
+}
+
+}  // namespace report

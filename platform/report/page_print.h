@@ -1,0 +1,62 @@
+#pragma once
+// The page-printing window `yzd`: shows the paper the report wants, lets the
+// user turn the sheet and choose all pages or a range, and prints them.
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+#include "platform/report/pages.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPrinter;
+class QSpinBox;
+
+namespace report {
+
+// `?PPR` for paper types 0 to 4; empty for any other value.
+QString paper_type_text(int paper_type);
+
+// Pages to print out of `page_count`: every one, or `first` to `last` as far
+// as those pages exist.
+std::vector<int> pages_to_print(int page_count, bool all_pages, int first, int last);
+
+class PagePrintWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // A non-zero orientation starts with the sheet in landscape.
+  PagePrintWindow(const Pages& pages, int paper_type, int orientation, QWidget* parent = nullptr);
+  ~PagePrintWindow() override;
+
+  // The printer "Kabul" prints on; the default printer when unset.
+  void set_printer(QPrinter* printer) { printer_ = printer; }
+  int printed() const { return printed_; }
+
+  void choose_printer();  // Ctrl+Y
+
+ private:
+  QPrinter& printer();
+  void range_chosen(bool range);
+  void print();
+
+  Pages pages_;
+  QPrinter* printer_ = nullptr;
+  std::unique_ptr<QPrinter> own_printer_;
+  bool printer_chosen_ = false;
+  int printed_ = 0;
+  QLineEdit* paper_ = nullptr;
+  QCheckBox* landscape_ = nullptr;
+  QButtonGroup* choice_ = nullptr;
+  QSpinBox* first_ = nullptr;
+  QSpinBox* last_ = nullptr;
+};
+
+// Prints pages of `pages` as the user chooses; gives the number of pages
+// printed (0 after "İptal"). `printer` is the default printer when null.
+int yzd(const Pages& pages, int paper_type, int orientation, QWidget* parent = nullptr, QPrinter* printer = nullptr);
+// The same over `print_page_queue`.
+int yzd(int paper_type, int orientation, QWidget* parent = nullptr);
+
+}  // namespace report

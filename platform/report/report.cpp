@@ -1,0 +1,330 @@
+#include "platform/report/report.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+#include <utility>
+
+namespace report {
+
+Item text_item(QRect rect, const QString& text, Font font, Qt::Alignment align) {
+  Item item;
+  item.rect = rect;
+  item.text = text;
+  item.font = std::move(font);
+  item.align = align;
+  return item;
+}
+
+Item field_item(QRect rect, const QString& field, Font font, Qt::Alignment align) {
+  Item item = text_item(rect, QString(), std::move(font), align);
+  item.field = field;
+  return item;
+}
+
+Item line_item(QRect rect, Mils width) {
+  Item item;
+  item.kind = ItemKind::line;
+  item.rect = rect;
+  item.line_width = width;
+  return item;
+}
+
+Item box_item(QRect rect, Mils width) {
+  Item item = line_item(rect, width);
+  item.kind = ItemKind::box;
+  return item;
+}
+
+Item picture_item(QRect rect, const QString& file) {
+  Item item;
+  item.kind = ItemKind::picture;
+  item.rect = rect;
+  item.text = file;
+  return item;
+}
+
+DataSource DataSource::from_rows(QStringList columns, std::vector<QVariantList> rows) {
+  auto shared = std::make_shared<std::vector<QVariantList>>(std::move(rows));
+  auto position = std::make_shared<size_t>(0);
+  return {std::move(columns), [shared, position](QVariantList& row) {
+            if (*position >= shared->size()) return false;
+            row = (*shared)[(*position)++];
+            return true;
+          }};
+}
+
+QString value_text(const QVariant& value) {
+  if (value.isNull() || !value.isValid()) return {};
+  switch (value.typeId()) {
+    case QMetaType::QDate:
+      return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+      return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+    case QMetaType::Double:
+    case QMetaType::Float: {
+      // Registry numbers and counts often arrive as reals; they never print
+      // with a decimal point.
+      const double d = value.toDouble();
+      if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
+      return QString::number(d, 'f', 2);
+    }
+    default:
+      return value.toString();
+  }
+}
+
+namespace {
+
+// One thing to draw, placed on its page: the band's items with their values
+// already taken, so the bands need not outlive the print call.
+struct Mark {
+  ItemKind kind;
+  QRect rect;
+  QString text;
+  QFont font;
+  Qt::Alignment align;
+  bool frame;
+  bool wrap;
+  bool page_fields;  // text holds "&P" or "&N"
+  Mils line_width;
+  QColor fill;
+  QImage image;
+};
+
+QString page_text(QString text, int page, int count) {
+  return text.replace(QLatin1String("&P"), QString::number(page)).replace(QLatin1String("&N"), QString::number(count));
+}
+
+// Text inside a frame keeps clear of its lines.
+constexpr Mils frame_padding = 30;
+
+void draw(QPainter& p, const Mark& m, int page, int count) {
+  switch (m.kind) {
+    case ItemKind::text: {
+      if (m.fill.isValid()) p.fillRect(m.rect, m.fill);
+      QRect inner = m.rect;
+      if (m.frame) {
+        p.setPen(QPen(Qt::black, m.line_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(m.rect);
+        inner = m.rect.adjusted(frame_padding, 0, -frame_padding, 0);
+      }
+      p.setPen(Qt::black);
+      p.setFont(m.font);
+      const int flags = int(m.align) | (m.wrap ? Qt::TextWordWrap : 0);
+      p.drawText(inner, flags, m.page_fields ? page_text(m.text, page, count) : m.text);
+      break;
+    }
+    case ItemKind::line:
+      p.setPen(QPen(Qt::black, m.line_width, Qt::SolidLine, Qt::SquareCap));
+      p.drawLine(m.rect.topLeft(), m.rect.topLeft() + QPoint(m.rect.width(), m.rect.height()));
+      break;
+    case ItemKind::box:
+      p.setBrush(m.fill.isValid() ? QBrush(m.fill) : QBrush(Qt::NoBrush));
+      p.setPen(m.line_width > 0 ? QPen(Qt::black, m.line_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                                : QPen(Qt::NoPen));
+      p.drawRect(m.rect);
+      break;
+    case ItemKind::picture: {
+      if (m.image.isNull()) break;
+      QSize fitted = m.image.size().scaled(m.rect.size(), Qt::KeepAspectRatio);
+      QRect target(QPoint(0, 0), fitted);
+      target.moveCenter(m.rect.center());
+      p.drawImage(target, m.image);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+struct Composer::State {
+  Report report;
+  QRect body;
+  std::vector<std::vector<Mark>> pages;
+  bool page_open = false;
+  bool title_pending = true;
+  Mils y = 0;       // where the next band goes
+  Mils bottom = 0;  // where the page footer begins
+  Values last_values;
+  QHash<QString, QImage> images;  // a logo on every page is read once
+
+  QFont font_of(const Font& f) const {
+    QFont font(f.family.isEmpty() ? report.font.family : f.family);
+    const double points = f.points > 0 ? f.points : (report.font.points > 0 ? report.font.points : 10);
+    // Pixel sizes in page units keep the text the same size on every device.
+    font.setPixelSize(std::max(1, int(std::lround(points * 1000.0 / 72.0))));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+  }
+
+  QImage image_of(const QVariant& v) {
+    if (v.typeId() == QMetaType::QImage) return v.value<QImage>();
+    const QString file = v.toString();
+    if (file.isEmpty()) return {};
+    auto it = images.find(file);
+    if (it == images.end()) it = images.insert(file, QImage(file));  // a missing file stays empty
+    return *it;
+  }
+
+  void place(const Band& band, const Values& values, Mils top) {
+    auto& marks = pages.back();
+    const QPoint offset(body.left(), top);
+    for (const Item& item : band.items) {
+      Mark m{item.kind, item.rect.translated(offset), {}, {}, item.align, item.frame, item.wrap, false,
+             item.line_width, item.fill, {}};
+      if (item.kind == ItemKind::text) {
+        if (item.field.isEmpty()) {
+          m.text = item.text;
+          m.page_fields = m.text.contains(QLatin1String("&P")) || m.text.contains(QLatin1String("&N"));
+        } else {
+          const QVariant v = values.value(item.field);
+          m.text = item.format ? item.format(v) : value_text(v);
+        }
+        m.font = font_of(item.font);
+      } else if (item.kind == ItemKind::picture) {
+        m.image = image_of(item.field.isEmpty() ? QVariant(item.text) : values.value(item.field));
+      }
+      marks.push_back(std::move(m));
+    }
+  }
+
+  void open_page(const Values& values) {
+    pages.emplace_back();
+    page_open = true;
+    y = body.top();
+    bottom = body.bottom() + 1 - report.page_footer.height;
+    if (title_pending) {
+      title_pending = false;
+      place(report.title, values, y);
+      y += report.title.height;
+    }
+    place(report.page_header, values, y);
+    y += report.page_header.height;
+  }
+
+  void close_page() {
+    if (!page_open) return;
+    place(report.page_footer, last_values, bottom);
+    page_open = false;
+  }
+};
+
+Composer::Composer(const Report& report) : d(std::make_unique<State>()) {
+  d->report = report;
+  d->body = report.page.body();
+}
+
+Composer::~Composer() = default;
+
+void Composer::print(const Band& band, const Values& values) {
+  if (band.height == 0 && band.items.empty()) {
+    // An empty band opens no page; the page-break band only ends one.
+    if (band.ends_page) end_page();
+    return;
+  }
+  if (!d->page_open) {
+    d->open_page(values);
+  } else if (d->y + band.height > d->bottom) {
+    // A band taller than a whole page still goes onto a fresh one, cut off.
+    d->close_page();
+    d->open_page(values);
+  }
+  d->place(band, values, d->y);
+  d->y += band.height;
+  d->last_values = values;
+  if (band.ends_page) end_page();
+}
+
+void Composer::end_page() { d->close_page(); }
+
+void Composer::start_page(const Values& values) {
+  d->close_page();
+  d->open_page(values);
+}
+
+int Composer::page_count() const { return static_cast<int>(d->pages.size()); }
+
+Pages Composer::finish() {
+  d->close_page();
+  Pages out;
+  out.setup = d->report.page;
+  const int count = static_cast<int>(d->pages.size());
+  out.pictures.resize(d->pages.size());
+  for (int i = 0; i < count; ++i) {
+    QPainter painter(&out.pictures[static_cast<size_t>(i)]);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    for (const Mark& m : d->pages[static_cast<size_t>(i)]) draw(painter, m, i + 1, count);
+  }
+  Report report = std::move(d->report);
+  d = std::make_unique<State>();
+  d->report = std::move(report);
+  d->body = d->report.page.body();
+  return out;
+}
+
+Pages render(const Report& report, DataSource data) {
+  Composer composer(report);
+  const auto& groups = report.groups;
+  // Column positions of each group's key, found once.
+  std::vector<std::vector<int>> key_columns(groups.size());
+  for (size_t g = 0; g < groups.size(); ++g)
+    for (const QString& name : groups[g].key) key_columns[g].push_back(data.columns.indexOf(name));
+
+  auto key_of = [&](size_t g, const QVariantList& row) {
+    QVariantList key;
+    for (int c : key_columns[g]) key << (c >= 0 && c < row.size() ? row[c] : QVariant());
+    return key;
+  };
+  auto values_of = [&](const QVariantList& row) {
+    Values v;
+    v.reserve(data.columns.size());
+    for (int c = 0; c < data.columns.size() && c < row.size(); ++c) v.insert(data.columns[c], row[c]);
+    return v;
+  };
+
+  QVariantList row, previous;
+  Values values, previous_values;
+  bool first = true;
+  while (data.next && data.next(row)) {
+    values = values_of(row);
+    size_t changed = groups.size();  // outermost group whose key changed
+    if (first) {
+      changed = 0;
+    } else {
+      for (size_t g = 0; g < groups.size(); ++g)
+        if (key_of(g, row) != key_of(g, previous)) {
+          changed = g;
+          break;
+        }
+      for (size_t g = groups.size(); g-- > changed;) composer.print(groups[g].footer, previous_values);
+    }
+    for (size_t g = changed; g < groups.size(); ++g) {
+      if (!first && groups[g].new_page) composer.end_page();
+      composer.print(groups[g].header, values);
+    }
+    composer.print(report.detail, values);
+    previous = row;
+    previous_values = values;
+    first = false;
+  }
+  if (first) {
+    // No rows: the report still shows its title and headings.
+    composer.start_page();
+    composer.print(report.summary);
+  } else {
+    for (size_t g = groups.size(); g-- > 0;) composer.print(groups[g].footer, previous_values);
+    composer.print(report.summary, previous_values);
+  }
+  return composer.finish();
+}
+
+}  // namespace report

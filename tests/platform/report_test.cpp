@@ -1,0 +1,474 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <ostream>
+
+#include "platform/report/page_print.h"
+#include "platform/report/pages.h"
+#include "platform/report/preview.h"
+#include "platform/report/report.h"
+#include "platform/ui/prompt.h"
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using namespace report;
+
+QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+bool have_poppler() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+QString run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdf_page_count(const QString& file) {
+  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {file}));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QSizeF pdf_page_points(const QString& file) {
+  const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(run("pdfinfo", {file}));
+  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+// Runs of blanks come out of a PDF as the layout spaces them; compare words.
+QString pdf_page_text(const QString& file, int page) {
+  return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", file, "-"}).simplified();
+}
+
+// Registry numbers ("S0042") in the order they stand on a page.
+QList<int> registry_numbers(const QString& text) {
+  QList<int> out;
+  auto it = QRegularExpression(QStringLiteral("\\bS(\\d{4})\\b")).globalMatch(text);
+  while (it.hasNext()) out << it.next().captured(1).toInt();
+  return out;
+}
+
+template <typename T = QAbstractButton>
+T* child(QWidget& w, const char* name) {
+  T* c = w.findChild<T*>(QLatin1String(name));
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+
+// A staff list: heading on every page, one line per person, "Sayfa x / n" below.
+constexpr Mils header_height = 800, footer_height = 300, line_height = 250;
+
+Report staff_list() {
+  Report r;
+  r.page.margins = QMarginsF(10, 10, 10, 10);
+  r.page_header.height = header_height;
+  r.page_header.items = {
+      text_item({0, 0, 7000, 250}, q("T.C.  VELMORA  ÜNİVERSİTESİ"), {{}, 12, true}, Qt::AlignCenter),
+      text_item({0, 250, 7000, 250}, q("PERSONEL LİSTESİ"), {{}, 11, true}, Qt::AlignCenter),
+      text_item({0, 550, 1000, 200}, q("SİCİL"), {{}, 9, true}),
+      text_item({1000, 550, 4000, 200}, q("AD - SOYAD"), {{}, 9, true}),
+      line_item({0, 780, 7000, 0}),
+  };
+  r.detail.height = line_height;
+  Item registry = field_item({0, 20, 1000, 210}, "SIC_NUM");
+  registry.format = [](const QVariant& v) { return QStringLiteral("S%1").arg(v.toInt(), 4, 10, QLatin1Char('0')); };
+  r.detail.items = {registry, field_item({1000, 20, 4000, 210}, "AD_SOY"), field_item({5000, 20, 2000, 210}, "GIRIS")};
+  r.page_footer.height = footer_height;
+  r.page_footer.items = {text_item({0, 50, 7000, 250}, "Sayfa &P / &N", {}, Qt::AlignRight | Qt::AlignVCenter)};
+  return r;
+}
+
+DataSource staff(int n) {
+  std::vector<QVariantList> rows;
+  for (int i = 1; i <= n; ++i)
+    rows.push_back({double(i), i == 5 ? q("AY&NUR ÇELİK") : q("PERSONEL %1").arg(i), QDate(2001, 2, 3)});
+  return DataSource::from_rows({"SIC_NUM", "AD_SOY", "GIRIS"}, std::move(rows));
+}
+
+// Six pages, page k showing "SAYFA NO k": tells which pages reached a PDF.
+Pages numbered_pages(int n) {
+  Report r;
+  Composer c(r);
+  Band b;
+  b.height = 400;
+  b.ends_page = true;
+  b.items = {field_item({0, 0, 4000, 400}, "N")};
+  for (int k = 1; k <= n; ++k) c.print(b, {{"N", QStringLiteral("SAYFA NO %1").arg(k)}});
+  return c.finish();
+}
+
+TEST(ReportRender, ListRunsOverThreePagesWithHeadingsAndPageNumbers) {
+  if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+  const Report report = staff_list();
+  const int per_page = (report.page.body().height() - header_height - footer_height) / line_height;
+  const int rows = 2 * per_page + 5;
+  const Pages pages = render(report, staff(rows));
+  ASSERT_EQ(pages.count(), 3);
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("list.pdf");
+  ASSERT_TRUE(write_pdf(pages, pdf));
+  ASSERT_EQ(pdf_page_count(pdf), 3);
+
+  QList<int> all;
+  for (int page = 1; page <= 3; ++page) {
+    const QString text = pdf_page_text(pdf, page);
+    EXPECT_TRUE(text.contains(q("T.C. VELMORA ÜNİVERSİTESİ"))) << page;
+    EXPECT_TRUE(text.contains(q("PERSONEL LİSTESİ"))) << page;
+    EXPECT_TRUE(text.contains(QStringLiteral("Sayfa %1 / 3").arg(page))) << page;
+    const QList<int> numbers = registry_numbers(text);
+    // A line that would cross into the footer goes whole to the next page.
+    EXPECT_EQ(numbers.size(), page < 3 ? per_page : 5) << page;
+    all << numbers;
+  }
+  QList<int> expected;
+  for (int i = 1; i <= rows; ++i) expected << i;
+  EXPECT_EQ(all, expected);
+
+  const QString first = pdf_page_text(pdf, 1);
+  EXPECT_TRUE(first.contains(q("AY&NUR ÇELİK"))) << "page fields are taken from fixed texts only";
+  EXPECT_TRUE(first.contains("03/02/2001"));
+}
+
+TEST(ReportRender, GroupsOpenPagesAndCloseWithTheirFooters) {
+  if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+  Report r = staff_list();
+  Group unit;
+  unit.key = {"BIRIM"};
+  unit.new_page = true;
+  unit.header.height = 300;
+  unit.header.items = {field_item({0, 50, 7000, 250}, "BIRIM", {{}, 10, true})};
+  unit.footer.height = 300;
+  unit.footer.items = {text_item({0, 50, 3000, 250}, q("BİRİM SONU")), field_item({3000, 50, 3000, 250}, "BIRIM")};
+  r.groups = {unit};
+  r.summary.height = 300;
+  r.summary.items = {text_item({0, 50, 7000, 250}, q("LİSTE SONU"))};
+  std::vector<QVariantList> rows;
+  const QStringList units = {q("HUKUK FAKÜLTESİ"), q("TIP FAKÜLTESİ"), q("REKTÖRLÜK")};
+  int n = 0;
+  for (const QString& u : units)
+    for (int i = 0; i < 3; ++i) rows.push_back({++n, q("KİŞİ %1").arg(n), QVariant(), u});
+  const Pages pages = render(r, DataSource::from_rows({"SIC_NUM", "AD_SOY", "GIRIS", "BIRIM"}, rows));
+  ASSERT_EQ(pages.count(), 3);
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("groups.pdf");
+  ASSERT_TRUE(write_pdf(pages, pdf));
+  for (int page = 1; page <= 3; ++page) {
+    const QString text = pdf_page_text(pdf, page);
+    const QString own = units[page - 1];
+    EXPECT_EQ(text.count(own), 2) << "header and footer of " << own.toStdString();
+    for (const QString& other : units)
+      if (other != own) EXPECT_FALSE(text.contains(other)) << page;
+    EXPECT_EQ(registry_numbers(text), (QList<int>{3 * page - 2, 3 * page - 1, 3 * page}));
+    EXPECT_EQ(text.contains(q("LİSTE SONU")), page == 3);
+  }
+}
+
+TEST(ReportRender, EmptyDataStillGivesTheHeadingPage) {
+  const Pages pages = render(staff_list(), staff(0));
+  EXPECT_EQ(pages.count(), 1);
+}
+
+// The report screens print their heading band, a line per row and, after
+// every n lines, the page-break band and the heading band again.
+TEST(ReportComposer, PageBreakBandsEndPagesWithoutBlankOnes) {
+  struct Case {
+    int rows, lines_per_page, pages;
+    bool double_break;  // the break band printed twice in a row
+  };
+  const Case cases[] = {
+      {25, 10, 3, false},
+      {5, 10, 1, false},
+      {20, 10, 3, false},  // the heading after the 20th line stands alone on page 3
+      {25, 10, 3, true},
+      {0, 10, 1, false},
+  };
+  for (const Case& c : cases) {
+    Report r;
+    Composer composer(r);
+    Band heading{500, {text_item({0, 0, 5000, 300}, q("BAŞLIK"))}, false};
+    Band line{200, {field_item({0, 0, 5000, 200}, "N")}, false};
+    Band page_break;
+    page_break.ends_page = true;
+    composer.print(heading);
+    for (int i = 1; i <= c.rows; ++i) {
+      composer.print(line, {{"N", i}});
+      if (i % c.lines_per_page == 0) {
+        composer.print(page_break);
+        if (c.double_break) composer.print(page_break);
+        composer.print(heading);
+      }
+    }
+    composer.end_page();
+    EXPECT_EQ(composer.finish().count(), c.pages) << c.rows << " rows";
+  }
+}
+
+TEST(ReportPages, PdfPaperFollowsTheSetUp) {
+  if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+  struct Case {
+    QPageSize paper;
+    QPageLayout::Orientation orientation;
+    QSizeF points;
+  };
+  const Case cases[] = {
+      {QPageSize(QPageSize::A4), QPageLayout::Portrait, {595.3, 841.9}},
+      {QPageSize(QPageSize::A4), QPageLayout::Landscape, {841.9, 595.3}},
+      {custom_paper(381, 279.4), QPageLayout::Portrait, {1080, 792}},  // wide form paper, 15 x 11 inches
+  };
+  QTemporaryDir dir;
+  for (const Case& c : cases) {
+    Report r;
+    r.page.paper = c.paper;
+    r.page.orientation = c.orientation;
+    Composer composer(r);
+    composer.print(Band{300, {text_item({0, 0, 3000, 300}, "X")}, false});
+    const QString pdf = dir.filePath("paper.pdf");
+    ASSERT_TRUE(write_pdf(composer.finish(), pdf));
+    const QSizeF got = pdf_page_points(pdf);
+    EXPECT_NEAR(got.width(), c.points.width(), 1.5) << c.paper.name().toStdString();
+    EXPECT_NEAR(got.height(), c.points.height(), 1.5) << c.paper.name().toStdString();
+  }
+}
+
+TEST(ReportValues, DefaultTexts) {
+  EXPECT_EQ(value_text(QDate(2004, 3, 5)), "05/03/2004");
+  EXPECT_EQ(value_text(12345.0), "12345") << "registry numbers never show a decimal point";
+  EXPECT_EQ(value_text(QVariant()), "");
+  EXPECT_EQ(value_text(QVariant(QMetaType(QMetaType::QDate))), "");
+}
+
+// --- preview window -------------------------------------------------------
+
+QImage shown_image(PreviewWindow& w) { return child<QLabel>(w, "RESIM")->pixmap().toImage(); }
+
+TEST(PreviewWindow, PagesRoundInBothDirections) {
+  const Pages pages = numbered_pages(3);
+  PreviewWindow w(pages);
+  auto* counter = child<QLineEdit>(w, "TOSA");
+  EXPECT_EQ(counter->text(), "3 -1");
+  EXPECT_EQ(w.windowTitle(), q("          DÖKÜM GÖRÜNTÜSÜ"));
+
+  struct Step {
+    const char* button;
+    const char* counter;
+    int page;
+  };
+  const Step steps[] = {
+      {"SONRASAYFA", "3 - 2", 2}, {"SONRASAYFA", "3 - 3", 3}, {"SONRASAYFA", "3 - 1", 1},
+      {"ONCESAYFA", "3 - 3", 3},  {"ONCESAYFA", "3 - 2", 2},  {"SONSAYFA", "3 - 3", 3},
+      {"ILKSAYFA", "3 - 1", 1},
+  };
+  for (const Step& s : steps) {
+    child(w, s.button)->click();
+    EXPECT_EQ(counter->text(), s.counter) << s.button;
+    const QImage shown = shown_image(w);
+    EXPECT_EQ(shown, page_image(pages, s.page - 1, shown.size())) << s.button << " shows page " << s.page;
+  }
+}
+
+TEST(PreviewWindow, OnePageAndNoPage) {
+  PreviewWindow one(numbered_pages(1));
+  child(one, "SONRASAYFA")->click();
+  EXPECT_EQ(child<QLineEdit>(one, "TOSA")->text(), "1 - 1");
+  child(one, "ONCESAYFA")->click();
+  EXPECT_EQ(one.current_page(), 1);
+
+  PreviewWindow none(Pages{});
+  child(none, "SONRASAYFA")->click();
+  child(none, "ONCESAYFA")->click();
+  EXPECT_EQ(child<QLineEdit>(none, "TOSA")->text(), "");
+  EXPECT_TRUE(child<QLabel>(none, "RESIM")->pixmap().isNull());
+  EXPECT_FALSE(child(none, "YAZDIR")->isEnabled());
+}
+
+TEST(PreviewWindow, ZoomCompounds) {
+  struct Case {
+    std::vector<const char*> presses;
+    double factor;
+  };
+  const Case cases[] = {{{"BZOOM", "BZOOM"}, 1.21}, {{"BZOOM", "KZOOM"}, 0.99}, {{"KZOOM", "KZOOM", "KZOOM"}, 0.729}};
+  for (const Case& c : cases) {
+    PreviewWindow w(numbered_pages(2));
+    auto* image = child<QLabel>(w, "RESIM");
+    const QSize first = image->size();
+    for (const char* b : c.presses) child(w, b)->click();
+    EXPECT_NEAR(image->width(), first.width() * c.factor, 1.0);
+    EXPECT_NEAR(image->height(), first.height() * c.factor, 1.0);
+    EXPECT_EQ(image->pixmap().size(), image->size()) << "the page is drawn anew at the new size";
+  }
+}
+
+// Runs `act` on the next modal window once the event loop has opened it.
+void when_modal(std::function<void(QWidget&)> act) {
+  QTimer::singleShot(0, [act] {
+    if (QWidget* w = QApplication::activeModalWidget()) act(*w);
+  });
+}
+
+TEST(PreviewWindow, PrintsThroughThePagePrintingWindow) {
+  if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("preview.pdf"));
+  PreviewWindow w(numbered_pages(3));
+  w.set_printer(&printer);
+  QString title;
+  when_modal([&title](QWidget& yzd_window) {
+    title = yzd_window.windowTitle();
+    child(yzd_window, "BKABUL")->click();
+  });
+  child(w, "YAZDIR")->click();
+  EXPECT_EQ(title, "SAYFA YAZDIRMA");
+  EXPECT_EQ(w.printed(), 3);
+  EXPECT_EQ(pdf_page_count(printer.outputFileName()), 3);
+}
+
+TEST(PreviewWindow, GormeClosesOnExit) {
+  preview_page_queue() = numbered_pages(2);
+  QString counter;
+  when_modal([&counter](QWidget& window) {
+    child(window, "SONRASAYFA")->click();
+    counter = child<QLineEdit>(window, "TOSA")->text();
+    child(window, "BCIKIS")->click();
+  });
+  EXPECT_EQ(gorme(), 0);
+  EXPECT_EQ(counter, "2 - 2");
+  EXPECT_EQ(preview_page_queue().count(), 2) << "the queue is left for the caller to empty";
+  preview_page_queue().clear();
+}
+
+// --- page-printing window -------------------------------------------------
+
+TEST(ReportPagePrinting, ShowsPaperTypeAndOrientation) {
+  const struct {
+    int paper, orientation;
+    const char* text;
+  } cases[] = {{0, 0, "Kağıt Tipi Belirsiz"}, {1, 0, "Sürekli Geniş Form"}, {2, 1, "Sürekli Dar Form"},
+               {3, 0, "A4 Dosya Kağıdı"},     {4, 1, "A4 (İnk Jet - Lazer)"}, {7, 0, ""}};
+  for (const auto& c : cases) {
+    PagePrintWindow w(numbered_pages(1), c.paper, c.orientation);
+    EXPECT_EQ(child<QLineEdit>(w, "PPR")->text(), q(c.text)) << c.paper;
+    EXPECT_EQ(child<QCheckBox>(w, "LS")->isChecked(), c.orientation != 0) << c.paper;
+  }
+}
+
+TEST(ReportPagePrinting, RangeFieldsAppearWithTheRangeOption) {
+  PagePrintWindow w(numbered_pages(6), 4, 1);
+  w.show();
+  auto* first = child<QSpinBox>(w, "SYF1");
+  auto* last = child<QSpinBox>(w, "SYF2");
+  EXPECT_TRUE(first->isHidden());
+  EXPECT_TRUE(last->isHidden());
+  EXPECT_EQ(first->value(), 0);
+  EXPECT_TRUE(child(w, "SECE:1")->isChecked());
+  child(w, "SECE:2")->click();
+  EXPECT_FALSE(first->isHidden());
+  EXPECT_FALSE(last->isHidden());
+  EXPECT_EQ(w.focusWidget(), first);
+}
+
+TEST(ReportPagePrinting, PrintsTheChosenPagesThatExist) {
+  if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+  struct Case {
+    bool range;
+    int first, last;
+    std::vector<int> printed;
+    bool landscape;
+  };
+  const Case cases[] = {
+      {false, 0, 0, {1, 2, 3, 4, 5, 6}, false},
+      {true, 2, 4, {2, 3, 4}, true},
+      {true, 5, 9, {5, 6}, false},
+      {true, 7, 9, {}, false},
+      {true, 4, 2, {}, false},
+  };
+  const Pages pages = numbered_pages(6);
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("out.pdf"));
+    PagePrintWindow w(pages, 4, c.landscape ? 1 : 0);
+    w.set_printer(&printer);
+    if (c.range) {
+      child(w, "SECE:2")->click();
+      child<QSpinBox>(w, "SYF1")->setValue(c.first);
+      child<QSpinBox>(w, "SYF2")->setValue(c.last);
+    }
+    child(w, "BKABUL")->click();
+    const std::string label = std::to_string(c.first) + "-" + std::to_string(c.last);
+    EXPECT_EQ(w.result(), QDialog::Accepted) << label;
+    EXPECT_EQ(w.printed(), int(c.printed.size())) << label;
+    if (c.printed.empty()) {
+      EXPECT_FALSE(QFile::exists(printer.outputFileName())) << label;
+      continue;
+    }
+    ASSERT_EQ(pdf_page_count(printer.outputFileName()), int(c.printed.size())) << label;
+    for (size_t i = 0; i < c.printed.size(); ++i)
+      EXPECT_TRUE(pdf_page_text(printer.outputFileName(), int(i) + 1)
+                      .contains(QStringLiteral("SAYFA NO %1").arg(c.printed[i])))
+          << label << " sheet " << i + 1;
+    const QSizeF sheet = pdf_page_points(printer.outputFileName());
+    EXPECT_EQ(sheet.width() > sheet.height(), c.landscape) << label;
+  }
+}
+
+TEST(ReportPagePrinting, PrinterThatWillNotStartKeepsTheWindowOpen) {
+  ui::ScriptedPrompts prompts;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName("/nonexistent/folder/out.pdf");
+  PagePrintWindow w(numbered_pages(2), 4, 0);
+  w.set_printer(&printer);
+  w.show();
+  child(w, "BKABUL")->click();
+  EXPECT_EQ(prompts.shown().size(), 1u);
+  EXPECT_EQ(w.printed(), 0);
+  EXPECT_TRUE(w.isVisible()) << "another printer can still be chosen";
+}
+
+TEST(ReportPagePrinting, CancelPrintsNothing) {
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("none.pdf"));
+  when_modal([](QWidget& w) { child(w, "BIPTAL")->click(); });
+  EXPECT_EQ(yzd(numbered_pages(3), 4, 1, nullptr, &printer), 0);
+  EXPECT_FALSE(QFile::exists(printer.outputFileName()));
+}
+
+TEST(ReportPagePrinting, PrinterChoiceCarriesItsTitle) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  PagePrintWindow w(numbered_pages(1), 4, 0);
+  w.set_printer(&printer);
+  QString title;
+  when_modal([&title](QWidget& dialog) {
+    title = dialog.windowTitle();
+    dialog.close();
+  });
+  w.choose_printer();
+  EXPECT_EQ(title, q("Yazıcı Seçimi ( Kabul tuşundan önce yapılmalıdır..)"));
+}
+
+}  // namespace
