@@ -229,7 +229,10 @@ void ListBox::apply_widths() {
   QFontMetrics fm(font());
   int w = fm.horizontalAdvance(QLatin1Char('0'));
   const auto& cols = model_->columns();
-  for (int i = 0; i < int(cols.size()); ++i) setColumnWidth(i, qMax(3, cols[size_t(i)].width) * w + 8);
+  for (int i = 0; i < int(cols.size()); ++i) {
+    int extra = i == 0 && model_->is_tree() ? 2 * indentation() : 0;  // room for the tree's indent
+    setColumnWidth(i, qMax(3, cols[size_t(i)].width) * w + 8 + extra);
+  }
 }
 
 int ListBox::current_row() const {

@@ -211,3 +211,13 @@ TEST_F(KodlarScreen, ADoubleClickWithoutTheChangeRightDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(KodlarScreen, LooksLikeAScreenAClerkUses) {
+  run_screen([&](frame::RegisterScreen* s) {
+    s->list()->expandAll();
+    select(s, 13, 1);
+    screenshot(s, "kodlar.png");
+  });
+}
+}  // namespace
