@@ -1,5 +1,6 @@
 #include "frame/installation.h"
 
+#include "frame/identity_registry.h"
 #include "frame/startup.h"
 #include "schema/catalogue.h"
 
@@ -22,6 +23,10 @@ db::SchemaReport install_database(db::Database& db) {
       return rep;
     }
     rep.created << QStringLiteral("VER %1").arg(shortest_number(program_version));
+  }
+  if (int st = install_identity_registry(db, &rep.created); st != db::status::ok) {
+    rep.code = st;
+    rep.error = db.driver_text();
   }
   return rep;
 }

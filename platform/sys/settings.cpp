@@ -36,6 +36,8 @@ const Default defaults[] = {
     {key::salary_schema, "maas", "maas"},
     {key::payroll_schema, "bordro", "bordro"},
     {key::headless, "0", "0"},
+    {key::registry_account, "personel", "personel"},
+    {key::registry_password, "", ""},  // set by the installation, never built in
 };
 
 std::unique_ptr<QSettings> open_store() {

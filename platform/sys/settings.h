@@ -27,6 +27,8 @@ inline constexpr const char* mail_domain = "personel/mail_domain";
 inline constexpr const char* salary_schema = "personel/salary_schema";
 inline constexpr const char* payroll_schema = "personel/payroll_schema";
 inline constexpr const char* headless = "personel/headless";
+inline constexpr const char* registry_account = "personel/registry_account";    // account the registry function is called with
+inline constexpr const char* registry_password = "personel/registry_password";  // its password; never logged or shown
 }  // namespace key
 
 // The value of a setting, or its default for this system when unset.
