@@ -1,6 +1,7 @@
 #include "platform/sheet/cell.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace sheet {
@@ -88,7 +89,25 @@ Range::Range(const QString& address) : text_(address) {
   QStringView s = QStringView(address).trimmed();
   qsizetype colon = s.indexOf(u':');
   int r1, c1, r2, c2;
-  if (colon < 0) {
+  auto all_digits = [](QStringView v) {
+    return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](QChar ch) { return ch.unicode() >= u'0' && ch.unicode() <= u'9'; });
+  };
+  if (colon > 0 && all_digits(s.left(colon)) && all_digits(s.mid(colon + 1))) {
+    // Whole rows, "1:80".
+    bool ok1, ok2;
+    r1 = s.left(colon).toInt(&ok1);
+    r2 = s.mid(colon + 1).toInt(&ok2);
+    valid_ = ok1 && ok2 && r1 >= 1 && r2 >= 1 && r1 <= max_rows && r2 <= max_rows;
+    c1 = 1;
+    c2 = max_columns;
+  } else if (colon > 0 && column_number(s.left(colon)) && column_number(s.mid(colon + 1))) {
+    // Whole columns, "A:C".
+    c1 = column_number(s.left(colon));
+    c2 = column_number(s.mid(colon + 1));
+    r1 = 1;
+    r2 = max_rows;
+    valid_ = true;
+  } else if (colon < 0) {
     valid_ = parse_cell(s, &r1, &c1);
     r2 = r1;
     c2 = c1;

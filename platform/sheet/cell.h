@@ -46,8 +46,9 @@ QString column_letters(int column);
 // 1 for "A", 27 for "AA"; 0 when the text is not a column name.
 int column_number(QStringView letters);
 
-// A rectangle of cells, written "B3:F3", "A1" or given by numbers. A text that
-// is not an address gives an invalid range that keeps the text for the message.
+// A rectangle of cells, written "B3:F3", "A1", whole rows "1:80", whole columns
+// "A:C", or given by numbers. A text that is not an address gives an invalid
+// range that keeps the text for the message.
 class Range {
  public:
   Range(int row, int column) : Range(row, column, row, column) {}

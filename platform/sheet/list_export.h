@@ -1,0 +1,55 @@
+#pragma once
+// The house list export: the sheet every list screen gives out. Title lines
+// merged and centred over the table, the date after the last of them, a
+// bordered header row, one bordered row per list row, the column widths, and
+// the page set up for printing with "&P / &N" in the footer.
+//
+//   sheet::ListExport list{{"T.C. VELMORA ÜNİVERSİTESİ", "EİMZA LİSTESİ"},
+//                          {{"SİCİL", "6", sheet::HAlign::Right, "@"}, {"ADI SOYADI", "25"}},
+//                          rows};
+//   list.date = QDate::currentDate();
+//   sheet::save_and_open(list.build(), "eimz");
+#include <QDate>
+#include <QStringList>
+#include <vector>
+
+#include "platform/sheet/workbook.h"
+
+namespace sheet {
+
+struct ListColumn {
+  ListColumn(QString header, Measure width = 10, HAlign align = HAlign::General, QString number_format = {})
+      : header(std::move(header)), width(std::move(width)), align(align), number_format(std::move(number_format)) {}
+
+  QString header;
+  Measure width;          // "4,5" or a number, in characters
+  HAlign align;           // header and data cells
+  QString number_format;  // "@" keeps codes and registry numbers as they are
+};
+
+struct ListExport {
+  ListExport(QStringList title_lines, std::vector<ListColumn> columns, std::vector<std::vector<CellValue>> rows = {})
+      : title_lines(std::move(title_lines)), columns(std::move(columns)), rows(std::move(rows)) {}
+
+  QStringList title_lines;  // first "T.C. VELMORA ÜNİVERSİTESİ", then the list's title
+  std::vector<ListColumn> columns;
+  std::vector<std::vector<CellValue>> rows;
+
+  QDate date;                        // when valid: "  -  " and the date (dd/mm/yyyy) after the last title line
+  QString caption;                   // the window caption; the last title line when empty
+  Orientation orientation = Orientation::Landscape;
+  QString font_name = QStringLiteral("Tahoma");
+  double font_size = 7;
+  double title_font_size = 8;
+  Measure title_row_height = 14;
+  Measure header_row_height = 14;
+  QString footer = QStringLiteral("&P / &N");  // centre footer
+
+  // Sheet rows of the parts: titles from 1, then the header, then the data.
+  int header_row() const { return int(title_lines.size()) + 1; }
+  int first_data_row() const { return header_row() + 1; }
+
+  Workbook build() const;
+};
+
+}  // namespace sheet
