@@ -1,6 +1,10 @@
 #include "frame/login.h"
 
+#include "frame/code_lists.h"
+#include "frame/lookups.h"
 #include "frame/passwords.h"
+#include "frame/popup_menu.h"
+#include "frame/session_values.h"
 #include "platform/db/ddl.h"
 #include "platform/sys/settings.h"
 #include "schema/catalogue.h"
@@ -71,29 +75,26 @@ LoginCheck check_login(db::Database& db, const QString& typed_name, const QStrin
 
 namespace frame {
 
-namespace {
-// MANA and MANA2 of a code of system 1; blank when the row is missing.
-std::pair<QString, QString> code_texts(db::Database& db, int kod1, qint64 kod2) {
-  schema::Kodlar k;
-  k.PKOD = 1;
-  k.KOD1 = kod1;
-  k.KOD2 = kod2;
-  if (kod2 == 0 || db.get(k) != db::status::ok) return {};
-  return {k.MANA, k.MANA2};
-}
-}  // namespace
-
 void complete_login(db::Database& db, LoginState& state, const ProgressFn& progress) {
+  if (!state.code_lists) state.code_lists = std::make_shared<CodeLists>();
   OpenAllTables steps;
   steps.progress = progress;
+  CodeLists& lists = *state.code_lists;
+  steps.staff_list_loader = [&] { load_unit_staff_queue(lists, db, state); };
+  for (LoaderStep& l : code_list_loaders(lists, db, state)) steps.loaders.push_back({l.progress_text, std::move(l.run)});
   open_all_tables(db, state, steps);
   state.DOK_TAR = QDate::currentDate();
   state.rights = load_user_rights(db, state.UAD);
 
-  std::tie(state.PGEN_UNV, state.PGEN_ADI) = code_texts(db, 25, 8);
-  std::tie(state.RYD_UNV, state.RYD_ADI) = code_texts(db, 25, 4);
-  std::tie(state.POL_UNV, state.POL_ADI) = code_texts(db, 25, 1);
-  std::tie(state.PDB_UNV, state.PDB_ADI) = code_texts(db, 25, 12);
+  Lookups look(db, &lists);
+  auto signatory = [&](int row, QString& title, QString& name) {
+    title = look.code_text(1, 25, row);
+    name = look.code_text2(1, 25, row);
+  };
+  signatory(8, state.PGEN_UNV, state.PGEN_ADI);
+  signatory(4, state.RYD_UNV, state.RYD_ADI);
+  signatory(1, state.POL_UNV, state.POL_ADI);
+  signatory(12, state.PDB_UNV, state.PDB_ADI);
 
   for (int i = 1; i <= 6; ++i) state.PUN[size_t(i)] = state.PAD[size_t(i)] = QString();
   state.user_number_prefix.clear();
@@ -103,12 +104,15 @@ void complete_login(db::Database& db, LoginState& state, const ProgressFn& progr
     const qint64 prf[] = {0, pprf.PRF1, pprf.PRF2, pprf.PRF3, pprf.PRF4, pprf.PRF5, pprf.PRF6};
     for (int i = 1; i <= 6; ++i) {
       if (prf[i] == 0) continue;
-      auto [title, name] = code_texts(db, 25, prf[i]);
-      state.PUN[size_t(i)] = title.left(30);
-      state.PAD[size_t(i)] = name.left(30);
+      CodeTexts t = look.load_code_texts(1, 25, int(prf[i]));
+      state.PUN[size_t(i)] = t.mana[0].left(30);
+      state.PAD[size_t(i)] = t.mana[1].left(30);
     }
     state.user_number_prefix = pprf.SAYI;
   }
+  build_popup_menu_texts(state);
+  state.client_ip = client_ip_address(db);
+  state.user_tc_number = look.person_tc_number(state.USIC_NUM);
 }
 
 }  // namespace frame

@@ -79,11 +79,17 @@ ConnectionSpec parse_connection_text(const QString& raw) {
 
 // ---------------------------------------------------------------- Cursor
 
+Cursor::~Cursor() {
+  // Lets the prepared statement serve the next query of the same text.
+  if (query_.isActive()) query_.finish();
+}
+
 int Cursor::next() {
   if (status_ != status::ok) return status_;  // never repeat a failed or finished fetch
   if (!query_.next()) {
     QSqlError e = query_.lastError();
     status_ = e.type() == QSqlError::NoError ? status::end_of_data : db_->map_error(e);
+    query_.finish();
     if (status_ != status::end_of_data) db_->fail(status_, def_ ? db_->external_name(*def_) : QString(), e.text());
     return status_;
   }
@@ -195,6 +201,7 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
 }
 
 Database::~Database() {
+  statements_.clear();
   if (sql_.isValid()) {
     if (depth_ > 0) sql_.rollback();
     sql_.close();
@@ -279,10 +286,32 @@ QVariant Database::to_engine(const QVariant& v) const {
   }
 }
 
+QSqlQuery Database::prepared(const QString& sql, bool* ok) {
+  auto it = statements_.find(sql);
+  if (it != statements_.end() && !it->isActive()) {
+    *ok = true;
+    return *it;
+  }
+  QSqlQuery q(sql_);
+  q.setForwardOnly(true);
+  *ok = q.prepare(sql);
+  if (*ok && it == statements_.end()) {
+    if (statements_.size() > 256) statements_.clear();  // texts built per call must not pile up
+    statements_.insert(sql, q);
+  }
+  return q;
+}
+
 bool Database::prepare_exec(QSqlQuery& q, const QString& sql, const Binds& binds) {
   // The server cannot prepare DDL; a statement without values goes as it is.
-  if (binds.empty()) return q.exec(sql);
-  if (!q.prepare(sql)) return false;
+  if (binds.empty()) {
+    q = QSqlQuery(sql_);
+    q.setForwardOnly(true);
+    return q.exec(sql);
+  }
+  bool ok = false;
+  q = prepared(sql, &ok);
+  if (!ok) return false;
   for (const auto& [name, value] : binds) q.bindValue(name, to_engine(value));
   return q.exec();
 }
@@ -300,8 +329,6 @@ Cursor Database::select(const TableDef& t, const QString& tail, const Binds& bin
 Cursor Database::query(const QString& sql, const Binds& binds) {
   Cursor c;
   c.db_ = this;
-  c.query_ = QSqlQuery(sql_);
-  c.query_.setForwardOnly(true);
   if (!prepare_exec(c.query_, sql, binds)) {
     QSqlError e = c.query_.lastError();
     c.status_ = fail(map_error(e), QString(), e.text());
@@ -312,12 +339,14 @@ Cursor Database::query(const QString& sql, const Binds& binds) {
 }
 
 int Database::exec(const QString& sql, const Binds& binds, int* rows_affected) {
-  QSqlQuery q(sql_);
+  QSqlQuery q;
   if (!prepare_exec(q, sql, binds)) {
     QSqlError e = q.lastError();
+    if (q.isActive()) q.finish();
     return fail(map_error(e), QString(), e.text());
   }
   if (rows_affected) *rows_affected = q.numRowsAffected();
+  q.finish();
   return ok();
 }
 

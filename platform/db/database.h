@@ -5,6 +5,7 @@
 // status codes (platform/db/status.h) and the name of the failing table.
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -39,6 +40,12 @@ class Database;
 // and the mapped code when the fetch fails; a failed fetch is never repeated.
 class Cursor {
  public:
+  Cursor() = default;
+  Cursor(Cursor&&) = default;
+  Cursor& operator=(Cursor&&) = default;
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+  ~Cursor();
   int next();
   int next(Record& r);  // only for cursors over a catalogue table
   template <class Row>
@@ -151,6 +158,8 @@ class Database {
   Database() = default;
   friend class Cursor;
   bool prepare_exec(QSqlQuery& q, const QString& sql, const Binds& binds);
+  // A prepared statement for the text, reused while no other use of it is open.
+  QSqlQuery prepared(const QString& sql, bool* ok);
   int fail(int code, const QString& file, const QString& text);
   int ok();
   QString where_key(const TableDef& t, const KeyDef* k, const Record& r, Binds& binds, const QString& prefix) const;
@@ -161,6 +170,7 @@ class Database {
   ConnectionSpec spec_;
   QSqlDatabase sql_;
   QString connection_name_;
+  QHash<QString, QSqlQuery> statements_;
   QString salary_schema_, payroll_schema_;
   int depth_ = 0;
   int code_ = 0;

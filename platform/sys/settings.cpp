@@ -38,6 +38,7 @@ const Default defaults[] = {
     {key::headless, "0", "0"},
     {key::registry_account, "personel", "personel"},
     {key::registry_password, "", ""},  // set by the installation, never built in
+    {key::outbox_token, "", ""},       // set by the installation, never built in
 };
 
 std::unique_ptr<QSettings> open_store() {

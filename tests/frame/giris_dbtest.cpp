@@ -2,6 +2,7 @@
 
 #include <QProgressBar>
 
+#include "frame/code_lists.h"
 #include "frame/giris.h"
 #include "frame/passwords.h"
 #include "platform/ui/prompt.h"
@@ -51,6 +52,10 @@ class Login : public ::testing::Test {
     pprf.PRF3 = 0;
     pprf.SAYI = "B.30.2.VLM.0.70";
     ASSERT_EQ(t->add(pprf), 0);
+    schema::Pnk pnk;
+    pnk.SIC_NUM = 4711;
+    pnk.TC_NUM = "10000000146";
+    ASSERT_EQ(t->add(pnk), 0);
   }
   void add_user(const QString& name, const QString& active, const QString& email, int ana, int alt, int level) {
     schema::Usr u;
@@ -165,6 +170,11 @@ TEST_F(Login, AcceptedUserGetsTheWholeLoginState) {
   EXPECT_EQ(state.PAD[2], "Fatma Çelik");
   EXPECT_TRUE(state.PUN[3].isEmpty());
   EXPECT_EQ(state.user_number_prefix, "B.30.2.VLM.0.70");
+  EXPECT_EQ(state.client_ip, "127.0.0.1");
+  EXPECT_EQ(state.user_tc_number, "10000000146");
+  EXPECT_TRUE(state.popup_menu_short.startsWith("[31848(c:\\windows\\system32\\ekle.jpg)] Ekle"));
+  ASSERT_TRUE(state.code_lists);
+  EXPECT_TRUE(state.code_lists->load_errors.empty());
 }
 
 TEST(Passwords, StoreOnlyHashesAndCompareExactly) {

@@ -1,0 +1,228 @@
+#include "bench/bench_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "bench/generator.h"
+#include "platform/db/ddl.h"
+#include "schema/catalogue.h"
+
+namespace bench {
+
+namespace {
+
+struct Pair {
+  std::string name;
+  Operation operation, bare_sql;
+};
+
+std::vector<Pair>& pairs() {
+  static std::vector<Pair> p;
+  return p;
+}
+
+const std::string bare_suffix = "/bare_sql";
+
+// Collects the measurements and prints one line per operation at the end.
+class RatioReporter : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      // One progress line per benchmark: its median, or its only run.
+      if ((r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") ||
+          (r.run_type == Run::RT_Iteration && r.repetitions <= 1)) {
+        std::printf("  measured %s\n", r.run_name.function_name.c_str());
+        std::fflush(stdout);
+      }
+      if (r.error_occurred) {
+        errors_[r.run_name.function_name] = r.error_message;
+        continue;
+      }
+      // With repetitions, the median stands for the run; otherwise the single run does.
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+      Measured& m = measured_[r.run_name.function_name];
+      if (r.run_type == Run::RT_Iteration && m.from_median) continue;
+      m.ms = r.GetAdjustedRealTime() * milliseconds_per(r.time_unit);
+      m.from_median = r.run_type == Run::RT_Aggregate;
+      auto rows = r.counters.find("rows");
+      if (rows != r.counters.end()) m.rows = qint64(rows->second.value);
+      m.seen = true;
+    }
+  }
+  void Finalize() override {
+    std::printf("\n%-40s %12s %12s %8s %10s\n", "operation", "time", "bare sql", "ratio", "rows");
+    for (const Pair& p : pairs()) {
+      const Measured& op = measured_[p.name];
+      const Measured& bare = measured_[p.name + bare_suffix];
+      if (auto e = errors_.find(p.name); e != errors_.end()) {
+        std::printf("%-40s failed: %s\n", p.name.c_str(), e->second.c_str());
+        continue;
+      }
+      if (!op.seen) continue;  // filtered out
+      if (!bare.seen || bare.ms <= 0) {
+        std::printf("%-40s %9.2f ms %12s %8s %10lld\n", p.name.c_str(), op.ms, "-", "-", (long long)op.rows);
+        continue;
+      }
+      std::printf("%-40s %9.2f ms %9.2f ms %8.2f %10lld\n", p.name.c_str(), op.ms, bare.ms, op.ms / bare.ms,
+                  (long long)op.rows);
+    }
+    std::fflush(stdout);
+  }
+
+ private:
+  struct Measured {
+    double ms = 0;
+    qint64 rows = 0;
+    bool seen = false, from_median = false;
+  };
+  static double milliseconds_per(benchmark::TimeUnit u) {
+    switch (u) {
+      case benchmark::kNanosecond: return 1e-6;
+      case benchmark::kMicrosecond: return 1e-3;
+      case benchmark::kMillisecond: return 1;
+      case benchmark::kSecond: return 1e3;
+    }
+    return 1;
+  }
+  std::map<std::string, Measured> measured_;
+  std::map<std::string, std::string> errors_;
+};
+
+void time_operation(benchmark::State& state, db::Database& db, const Operation& op) {
+  qint64 rows = 0;
+  for (auto _ : state) {
+    rows = op(db);
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = double(rows);
+}
+
+// Returns 0 with the database ready, or an exit code.
+int prepare_database(const QString& path, int staff, std::unique_ptr<db::Database>& out) {
+  int code = 0;
+  QString error;
+  out = db::Database::open(QStringLiteral("sqlite:") + path, db::OpenMode::MayCreate, &code, &error);
+  if (!out) {
+    std::fprintf(stderr, "personel_bench: cannot open %s (%d): %s\n", qPrintable(path), code, qPrintable(error));
+    return 1;
+  }
+  db::SchemaReport rep = db::create_schema(*out, schema::all_tables(), schema::sequence_names());
+  if (rep.code != 0) {
+    std::fprintf(stderr, "personel_bench: schema (%d): %s\n", rep.code, qPrintable(rep.error));
+    return 1;
+  }
+  // An interrupted generation rolls back to an empty schema, which is simply filled again.
+  const qint64 persons = out->value(QStringLiteral("SELECT COUNT(*) FROM pnk")).toLongLong();
+  if (persons > 0) {
+    std::printf("database %s (%lld persons)\n", qPrintable(path), (long long)persons);
+    return 0;
+  }
+  std::printf("generating %d staff into %s ...\n", staff, qPrintable(path));
+  std::fflush(stdout);
+  QElapsedTimer t;
+  t.start();
+  demo::GeneratorOptions o;
+  o.staff_count = staff;
+  demo::GeneratorResult r = demo::generate_university(*out, o);
+  if (r.code != 0) {
+    std::fprintf(stderr, "personel_bench: generation failed (%d): %s\n", r.code, qPrintable(r.error));
+    return 1;
+  }
+  std::printf("generated in %.1f s\n", double(t.elapsed()) / 1000.0);
+  return 0;
+}
+
+}  // namespace
+
+bool pair(const std::string& name, Operation operation, Operation bare_sql) {
+  pairs().push_back({name, std::move(operation), std::move(bare_sql)});
+  return true;
+}
+
+const std::vector<qint64>& active_staff(db::Database& db) {
+  static std::vector<qint64> staff;
+  if (staff.empty()) {
+    db::Cursor c = db.query(QStringLiteral("SELECT SIC_NUM FROM fpkad ORDER BY SIC_NUM"));
+    while (c.next() == db::status::ok) staff.push_back(c.value(0).toLongLong());
+  }
+  return staff;
+}
+
+QString select_all(db::Database& db, const db::TableDef& t, const QString& tail) {
+  QString sql = QStringLiteral("SELECT ") + t.column_names().join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                db.table_ref(t);
+  if (!tail.isEmpty()) sql += u' ' + tail;
+  return sql;
+}
+
+qint64 drain(QSqlQuery& q) {
+  qint64 rows = 0;
+  qint64 valid = 0;
+  while (q.next()) {
+    const int n = q.record().count();
+    for (int i = 0; i < n; ++i) valid += q.value(i).isNull() ? 0 : 1;
+    ++rows;
+  }
+  benchmark::DoNotOptimize(valid);
+  return rows;
+}
+
+int run(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QString path;
+  int staff = 20000;
+  std::vector<char*> rest;
+  rest.push_back(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--database" && i + 1 < argc) path = QString::fromLocal8Bit(argv[++i]);
+    else if (a == "--staff" && i + 1 < argc) staff = std::atoi(argv[++i]);
+    else rest.push_back(argv[i]);
+  }
+  if (staff < 1 || staff > demo::max_staff_count) {
+    std::fprintf(stderr, "personel_bench: --staff must be 1..%d\n", demo::max_staff_count);
+    return 2;
+  }
+  if (path.isEmpty()) path = QStringLiteral("/tmp/personel-bench-%1.db").arg(staff);
+  std::unique_ptr<db::Database> db;
+  if (int rc = prepare_database(path, staff, db)) return rc;
+
+  // A pair whose sides disagree on the rows would time two different things.
+  for (const Pair& p : pairs()) {
+    const qint64 a = p.operation(*db), b = p.bare_sql(*db);
+    if (a != b || a == 0) {
+      std::fprintf(stderr, "personel_bench: %s fetches %lld rows, its bare SQL %lld\n", p.name.c_str(),
+                   (long long)a, (long long)b);
+      return 1;
+    }
+  }
+  for (const Pair& p : pairs()) {
+    db::Database* d = db.get();
+    const Operation* op = &p.operation;
+    const Operation* bare = &p.bare_sql;
+    benchmark::RegisterBenchmark(p.name.c_str(), [d, op](benchmark::State& s) { time_operation(s, *d, *op); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((p.name + bare_suffix).c_str(),
+                                 [d, bare](benchmark::State& s) { time_operation(s, *d, *bare); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  int bargc = int(rest.size());
+  benchmark::Initialize(&bargc, rest.data());
+  if (benchmark::ReportUnrecognizedArguments(bargc, rest.data())) return 2;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace bench

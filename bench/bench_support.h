@@ -1,0 +1,39 @@
+#pragma once
+// The benchmark harness: every operation is measured beside the bare SQL that
+// fetches the same rows, in the same run, on one synthetic university, and
+// reported as "operation  time  bare-SQL time  ratio".
+//
+// Adding a pair is one call at namespace scope:
+//   const bool registered = bench::pair("cadre_list", cadre_list_typed, cadre_list_bare);
+// where both functions run the operation once and return the number of rows fetched;
+// the harness refuses to time a pair whose two sides fetch different row counts.
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/database.h"
+
+namespace bench {
+
+using Operation = std::function<qint64(db::Database&)>;
+
+bool pair(const std::string& name, Operation operation, Operation bare_sql);
+
+// Registry numbers of every active person, ascending (read once per run).
+const std::vector<qint64>& active_staff(db::Database& db);
+
+// The column list and table of a catalogue table as Database::select writes them,
+// so the bare side sends the same text.
+QString select_all(db::Database& db, const db::TableDef& t, const QString& tail = {});
+
+// Steps a bare query to its end, touching every value; returns the rows read.
+qint64 drain(QSqlQuery& q);
+
+// The program's main: --database PATH (generated when it holds no persons),
+// --staff N for that generation, the rest goes to Google Benchmark.
+int run(int argc, char** argv);
+
+}  // namespace bench

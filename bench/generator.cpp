@@ -1,0 +1,1645 @@
+#include "bench/generator.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <unordered_set>
+
+#include "bench/university_data.h"
+#include "platform/text/text_utils.h"
+#include "platform/text/turkish.h"
+#include "schema/catalogue.h"
+
+namespace demo {
+
+int GeneratorResult::rows_of(const QString& table) const {
+  for (const auto& [name, n] : rows)
+    if (name == table) return n;
+  return 0;
+}
+
+namespace {
+
+using data::Edu;
+using data::Field;
+using data::Profile;
+using data::TitleSpec;
+using data::UnitKind;
+using data::UnitSpec;
+
+// Education levels (EGI_KOD, code list 1/2).
+namespace level {
+constexpr int primary = 1, middle = 3, high = 5, associate = 7, bachelor = 9, master = 10, doctorate = 11,
+              speciality = 13, art = 15;
+}
+
+// std's distributions differ between library versions; the engine does not.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : engine_(seed) {}
+  qint64 between(qint64 lo, qint64 hi) {
+    if (hi <= lo) return lo;
+    auto span = static_cast<unsigned __int128>(static_cast<std::uint64_t>(hi - lo) + 1);
+    return lo + static_cast<qint64>((static_cast<unsigned __int128>(engine_()) * span) >> 64);
+  }
+  int between(int lo, int hi) { return int(between(qint64(lo), qint64(hi))); }
+  double unit() { return double(engine_() >> 11) * 0x1.0p-53; }
+  bool chance(double p) { return unit() < p; }
+  template <class T>
+  const T& pick(const std::vector<T>& v) {
+    return v[size_t(between(0, int(v.size()) - 1))];
+  }
+  // An index into weights, with probability proportional to its weight.
+  template <class W>
+  size_t weighted(const std::vector<W>& items, int (*weight_of)(const W&)) {
+    qint64 total = 0;
+    for (const auto& i : items) total += weight_of(i);
+    qint64 x = between(qint64(0), total - 1);
+    for (size_t k = 0; k < items.size(); ++k) {
+      x -= weight_of(items[k]);
+      if (x < 0) return k;
+    }
+    return items.size() - 1;
+  }
+  QDate day_between(QDate a, QDate b) {
+    if (!(a < b)) return a;
+    return QDate::fromJulianDay(between(a.toJulianDay(), b.toJulianDay()));
+  }
+  QString digits(int n) {
+    QString s;
+    s.reserve(n);
+    for (int i = 0; i < n; ++i) s += QChar(u'0' + between(0, 9));
+    return s;
+  }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+struct Failure {
+  int code;
+  QString text;
+};
+
+// One prepared INSERT per table, reused for every row: far cheaper than a
+// statement built and prepared per row.
+class TableWriter {
+ public:
+  TableWriter(db::Database& db, const db::TableDef& t) : db_(db), def_(t), query_(db.sql()) {
+    QStringList cols, marks;
+    for (size_t i = 0; i < t.columns.size(); ++i) {
+      cols << t.columns[i].name;
+      marks << QStringLiteral(":v%1").arg(i);
+    }
+    QString sql = QStringLiteral("INSERT INTO ") + db.table_ref(t) + QStringLiteral(" (") + cols.join(u',') +
+                  QStringLiteral(") VALUES (") + marks.join(u',') + u')';
+    if (!query_.prepare(sql)) fail();
+  }
+  template <class Row>
+  void add(const Row& row) {
+    write(row.values());
+  }
+  void write(const QVariantList& v) {
+    for (size_t i = 0; i < def_.columns.size(); ++i) {
+      const auto& c = def_.columns[i];
+      query_.bindValue(int(i), db_.to_engine(db::normalized(c.type, c.length, v.value(int(i)))));
+    }
+    if (!query_.exec()) fail();
+    ++rows_;
+  }
+  int rows() const { return rows_; }
+  const QString& name() const { return def_.name; }
+
+ private:
+  [[noreturn]] void fail() {
+    QSqlError e = query_.lastError();
+    throw Failure{db_.map_error(e), db_.external_name(def_) + QStringLiteral(": ") + e.text()};
+  }
+  db::Database& db_;
+  const db::TableDef& def_;
+  QSqlQuery query_;
+  int rows_ = 0;
+};
+
+// ------------------------------------------------------------------ units
+
+struct Unit {
+  int ana = 0, alt = 0, abd = 0;
+  QString name;
+  QString department;  // the field its academics studied
+  QString faculty;     // name of its main unit
+  const UnitSpec* spec = nullptr;
+};
+
+struct Slot {
+  int unit;
+  Profile profile;
+  int weight;
+};
+int slot_weight(const Slot& s) { return s.weight; }
+
+QString with_suffix(const QString& name, std::initializer_list<const char*> suffixes) {
+  for (const char* s : suffixes) {
+    QString n = name + QString::fromUtf8(s);
+    if (n.size() <= 39) return n;
+  }
+  return name.left(39);
+}
+
+QString short_unit_name(QString s) {
+  s.replace(QStringLiteral("Anabilim Dalı"), QStringLiteral("ABD"));
+  s.replace(QStringLiteral("Bölümü"), QStringLiteral("Böl."));
+  s.replace(QStringLiteral("Daire Başkanlığı"), QStringLiteral("Dai.Bşk."));
+  s.replace(QStringLiteral("Şube Müdürlüğü"), QStringLiteral("Şb.Md."));
+  s.replace(QStringLiteral("Meslek Yüksekokulu"), QStringLiteral("MYO"));
+  return s;
+}
+
+bool academic_kind(UnitKind k) {
+  return k == UnitKind::Faculty || k == UnitKind::Institute || k == UnitKind::School || k == UnitKind::Vocational;
+}
+
+struct Branch {
+  int ana, alt, abd, bd;
+  QString name;
+};
+
+struct Organisation {
+  std::vector<Unit> units;
+  std::vector<Branch> branches;  // fbd rows, levels above the branches included
+  std::vector<Slot> academic_slots;
+  std::vector<Slot> staff_slots;
+};
+
+Organisation build_organisation() {
+  Organisation o;
+  for (const UnitSpec& s : data::units()) {
+    const QString main_name = QString::fromUtf8(s.name);
+    const int main_index = int(o.units.size());
+    o.units.push_back({s.ana, 0, 0, main_name, main_name, main_name, &s});
+    if (s.office_weight > 0) {
+      Profile p = academic_kind(s.kind) ? Profile::DeanOffice : Profile::Office;
+      o.staff_slots.push_back({main_index, p, 3 * s.office_weight});
+    }
+    const bool academic = academic_kind(s.kind);
+    for (size_t i = 0; i < s.subs.size(); ++i) {
+      const data::SubSpec& sub = s.subs[i];
+      const int alt = int(i) + 1;
+      const QString bare = QString::fromUtf8(sub.name);
+      const QString sub_name = academic ? with_suffix(bare, {" Bölümü", " Böl.", ""}) : bare;
+      const int sub_index = int(o.units.size());
+      o.units.push_back({s.ana, alt, 0, sub_name, bare, main_name, &s});
+      if (sub.profile != Profile::None) o.staff_slots.push_back({sub_index, sub.profile, 3 * sub.weight});
+      if (academic && sub.abds.empty()) {
+        if (s.academic_weight > 0) o.academic_slots.push_back({sub_index, Profile::None, 3 * s.academic_weight});
+        if (s.labs) o.staff_slots.push_back({sub_index, Profile::Lab, 2});
+      }
+      bool branch_levels_written = false;
+      for (size_t j = 0; j < sub.abds.size(); ++j) {
+        QStringList parts = QString::fromUtf8(sub.abds[j]).split(u'|');
+        const QString abd_bare = parts.takeFirst();
+        const int abd = int(j) + 1;
+        const QString abd_name = academic ? with_suffix(abd_bare, {" Anabilim Dalı", " ABD", ""}) : abd_bare;
+        const int abd_index = int(o.units.size());
+        o.units.push_back({s.ana, alt, abd, abd_name, abd_bare, main_name, &s});
+        if (academic && s.academic_weight > 0)
+          o.academic_slots.push_back({abd_index, Profile::None, s.academic_weight});
+        if (academic && s.labs) o.staff_slots.push_back({abd_index, Profile::Lab, 1});
+        if (!academic && sub.profile != Profile::None)
+          o.staff_slots.push_back({abd_index, sub.profile, 3 * sub.weight});
+        if (parts.isEmpty()) continue;
+        if (!branch_levels_written) {
+          if (o.branches.empty() || o.branches.back().ana != s.ana) o.branches.push_back({s.ana, 0, 0, 0, main_name});
+          o.branches.push_back({s.ana, alt, 0, 0, sub_name});
+          branch_levels_written = true;
+        }
+        o.branches.push_back({s.ana, alt, abd, 0, abd_name});
+        for (int k = 0; k < parts.size(); ++k)
+          o.branches.push_back({s.ana, alt, abd, k + 1, with_suffix(parts[k], {" Bilim Dalı", " BD", ""})});
+      }
+    }
+  }
+  return o;
+}
+
+// The posts every unit has exactly one (or a few) of.
+std::vector<int> head_titles(const Unit& u) {
+  const UnitKind k = u.spec->kind;
+  if (u.alt == 0 && u.abd == 0) {
+    if (k == UnitKind::Faculty) return {204};
+    if (k == UnitKind::School || k == UnitKind::Vocational) return {205};
+    if (k == UnitKind::Institute) return {206};
+    return {};
+  }
+  if (academic_kind(k)) return {};
+  if (u.name == QStringLiteral("Genel Sekreterlik")) return {201, 202, 202};
+  if (u.name == QStringLiteral("Hukuk Müşavirliği")) return {270};
+  if (u.name == QStringLiteral("Hastane Müdürlüğü")) return {208};
+  if (u.name.endsWith(QStringLiteral("Daire Başkanlığı"))) return {203};
+  if (u.name.endsWith(QStringLiteral("Müdürlüğü"))) return {207};
+  return {};
+}
+
+// ------------------------------------------------------------------ persons
+
+// Pay track: degree 15..1 and step 1..3 (up to 4 at the top degree).
+struct Track {
+  int degree = 15, step = 1;
+};
+
+enum class Leaving { None, Retirement, Resignation, Transfer, Death, TermEnd, AgeLimit };
+
+struct Person {
+  int order = 0;  // generation order, the tie-breaker of the registry order
+  qint64 sic = 0;
+  bool male = true;
+  const TitleSpec* title = nullptr;
+  int unit = 0, duty_unit = 0;
+  int duty_title = 0;
+  int kad_der = 0;
+  Track kha;  // acquired-right degree and step at the end of the career
+  Leaving leaving = Leaving::None;
+  QDate career_end;
+  QDate birth, mem_tar, uni_tar, unv_tar;
+  int edu = level::high;  // highest planned education
+  int doctorate_age = 0;
+  QDate gap_start, gap_end;  // a resignation and the return
+  int credit_years = 0, credit_months = 0, credit_days = 0;
+  bool md35 = false;
+  QString first, last, father, mother, maiden;
+  QString tc;
+  QString full_name() const { return first + u' ' + last; }
+};
+
+bool academic_title(int code) { return code > 100 && code < 200; }
+
+const TitleSpec& title_of(int code) {
+  static const std::map<int, const TitleSpec*> by_code = [] {
+    std::map<int, const TitleSpec*> m;
+    for (const auto& t : data::titles()) m[t.code] = &t;
+    return m;
+  }();
+  return *by_code.at(code);
+}
+
+double male_share(int code) {
+  switch (code) {
+    case 254: case 255: return 0.08;
+    case 213: return 0.2;
+    case 260: case 262: case 263: return 0.3;
+    case 215: case 282: return 0.88;
+    case 216: case 283: return 0.98;
+    case 230: case 232: case 233: case 234: case 235: return 0.75;
+    case 101: return 0.68;
+    case 102: return 0.6;
+    default: return 0.5;
+  }
+}
+
+struct WeightedInt {
+  int value, weight;
+};
+int wi_weight(const WeightedInt& w) { return w.weight; }
+
+int pick_academic_title(Random& r, const UnitSpec& s) {
+  static const std::vector<WeightedInt> faculty = {{101, 18}, {102, 11}, {103, 20}, {104, 10},
+                                                   {105, 1},  {106, 28}, {107, 3}};
+  static const std::vector<WeightedInt> language = {{104, 35}, {105, 50}, {103, 8}, {101, 2}, {102, 2}, {106, 3}};
+  static const std::vector<WeightedInt> vocational = {{104, 60}, {103, 25}, {102, 5}, {101, 3}, {106, 2},
+                                                      {107, 5}};
+  static const std::vector<WeightedInt> school = {{104, 35}, {103, 25}, {102, 10}, {101, 8}, {106, 12}, {107, 10}};
+  const std::vector<WeightedInt>* mix = &faculty;
+  if (s.kind == UnitKind::Vocational) mix = &vocational;
+  if (s.kind == UnitKind::School) mix = s.ana == 40 ? &language : &school;
+  return (*mix)[r.weighted(*mix, wi_weight)].value;
+}
+
+int pick_level(Random& r, Edu e, const UnitSpec* unit) {
+  using namespace level;
+  auto mix = [&](std::vector<WeightedInt> v) { return v[r.weighted(v, wi_weight)].value; };
+  switch (e) {
+    case Edu::Senior:
+      if (unit && unit->ana == 10) return speciality;
+      if (unit && (unit->ana == 24 || unit->ana == 41)) return mix({{art, 60}, {doctorate, 40}});
+      return doctorate;
+    case Edu::Lecturer: return mix({{master, 60}, {doctorate, 35}, {bachelor, 5}});
+    case Edu::ResearchAssistant: return mix({{bachelor, 55}, {master, 45}});
+    case Edu::Bachelor: return mix({{bachelor, 85}, {master, 15}});
+    case Edu::BachelorPlus: return mix({{high, 25}, {associate, 25}, {bachelor, 45}, {master, 5}});
+    case Edu::Associate: return mix({{associate, 70}, {bachelor, 20}, {high, 10}});
+    case Edu::HighSchool: return mix({{high, 65}, {associate, 20}, {bachelor, 15}});
+    case Edu::Primary: return mix({{primary, 30}, {middle, 30}, {high, 40}});
+    case Edu::Medical: return bachelor;
+    case Edu::Specialist: return speciality;
+    case Edu::Nursing: return mix({{high, 10}, {associate, 20}, {bachelor, 65}, {master, 5}});
+  }
+  return high;
+}
+
+// Age on entering the civil service, by highest education before it.
+int entry_age(Random& r, int edu) {
+  switch (edu) {
+    case level::primary:
+    case level::middle: return r.between(18, 30);
+    case level::high: return r.between(19, 30);
+    case level::associate: return r.between(21, 31);
+    case level::bachelor: return r.between(23, 32);
+    case level::master: return r.between(25, 33);
+    default: return r.between(24, 30);
+  }
+}
+
+int full_years(QDate from, QDate to) {
+  int y = to.year() - from.year();
+  if (to.month() < from.month() || (to.month() == from.month() && to.day() < from.day())) --y;
+  return y;
+}
+
+Track start_track(int edu, bool six_year_study) {
+  switch (edu) {
+    case level::primary: return {15, 1};
+    case level::middle: return {14, 1};
+    case level::high: return {12, 1};
+    case level::associate: return {10, 2};
+    case level::bachelor: return six_year_study ? Track{8, 2} : Track{9, 1};
+    case level::master: return {9, 2};
+    default: return six_year_study ? Track{8, 3} : Track{9, 3};
+  }
+}
+
+Track advance(Track t, int years) {
+  int index = (15 - t.degree) * 3 + (t.step - 1) + std::max(0, years);
+  if (index >= 42) return {1, 1 + std::min(index - 42, 3)};
+  return {15 - index / 3, index % 3 + 1};
+}
+
+double indicator(Track t) {
+  static const int base[16] = {0, 1320, 1155, 1020, 915, 835, 760, 705, 660, 620, 590, 560, 545, 530, 515, 500};
+  int d = std::clamp(t.degree, 1, 15);
+  int inc = d == 1 ? 60 : d <= 3 ? 55 : d <= 6 ? 45 : d <= 9 ? 40 : d <= 12 ? 25 : 20;
+  return base[d] + (t.step - 1) * inc;
+}
+
+QDate last_anniversary(QDate start, QDate until) {
+  QDate d = start.addYears(full_years(start, until));
+  return d > until ? start : d;
+}
+
+// A period as the service record counts it: calendar years, months and days,
+// more than 29 days making a month and more than 11 months a year.
+struct Span {
+  int years = 0, months = 0, days = 0;
+};
+
+Span span_of(QDate from, QDate to) {
+  QDate end = to.addDays(1);
+  int y = end.year() - from.year(), m = end.month() - from.month(), d = end.day() - from.day();
+  if (d < 0) {
+    --m;
+    d += QDate(end.year(), end.month(), 1).addDays(-1).day();
+  }
+  if (m < 0) {
+    --y;
+    m += 12;
+  }
+  if (d > 29) {
+    ++m;
+    d -= 30;
+  }
+  if (m > 11) {
+    ++y;
+    m -= 12;
+  }
+  return {y, m, d};
+}
+
+QString identity_number(Random& r, std::unordered_set<std::uint64_t>& used) {
+  for (;;) {
+    int d[11];
+    d[0] = r.between(1, 9);
+    for (int i = 1; i < 9; ++i) d[i] = r.between(0, 9);
+    int odd = d[0] + d[2] + d[4] + d[6] + d[8], even = d[1] + d[3] + d[5] + d[7];
+    d[9] = ((odd * 7 - even) % 10 + 10) % 10;
+    int sum = 0;
+    for (int i = 0; i < 10; ++i) sum += d[i];
+    d[10] = sum % 10;
+    std::uint64_t n = 0;
+    QString s;
+    for (int x : d) {
+      n = n * 10 + std::uint64_t(x);
+      s += QChar(u'0' + x);
+    }
+    if (used.insert(n).second) return s;
+  }
+}
+
+QString iban(Random& r) {
+  const int bank = r.between(10, 67);
+  QString bban = QStringLiteral("000") + QString::number(bank) + u'0' + r.digits(16);
+  QString check = bban + QStringLiteral("292700");  // "TR00" moved to the end, letters as numbers
+  int mod = 0;
+  for (QChar c : check) mod = (mod * 10 + (c.unicode() - u'0')) % 97;
+  return QStringLiteral("TR") + QStringLiteral("%1").arg(98 - mod, 2, 10, QChar(u'0')) + bban;
+}
+
+QString mobile(Random& r) {
+  // One draw per statement: the order of evaluation of operands is unspecified.
+  const int net = r.between(30, 59);
+  const QString a = r.digits(3);
+  const QString b = r.digits(2);
+  const QString c = r.digits(2);
+  return QStringLiteral("05%1 %2 %3 %4").arg(net).arg(a, b, c);
+}
+
+QString ascii_lower(const QString& s) {
+  QString a = text::ascii_transliterate(text::turkish_lower(s));
+  a.remove(u' ');
+  return a;
+}
+
+const char* const user_names[] = {"AYILDIZ", "MKARA", "SCELIK", "EDOGAN", "FAKSOY", "HGUNES"};
+
+class Generator {
+ public:
+  Generator(db::Database& db, const GeneratorOptions& o) : db_(db), opt_(o), rng_(o.seed) {}
+
+  void run() {
+    org_ = build_organisation();
+    write_reference();
+    plan_people();
+    write_people();
+    write_cadres();
+    set_sequences();
+  }
+
+  std::vector<std::pair<QString, int>> counts() const {
+    std::vector<std::pair<QString, int>> out;
+    for (const auto* w : order_) out.emplace_back(w->name(), w->rows());
+    return out;
+  }
+
+ private:
+  TableWriter& writer(const db::TableDef& t) {
+    auto& slot = writers_[t.name];
+    if (!slot) {
+      slot = std::make_unique<TableWriter>(db_, t);
+      order_.push_back(slot.get());
+    }
+    return *slot;
+  }
+  template <class Row>
+  void put(const Row& row) {
+    writer(Row::def()).add(row);
+  }
+  QString user() { return QString::fromLatin1(user_names[rng_.between(0, 5)]); }
+  // Record stamps: the records were typed in when the system came into use, or later.
+  QDate stamp_after(QDate d) {
+    d = std::max(d, QDate(2002, 3, 1));
+    return rng_.day_between(std::min(d, opt_.today), std::min(d.addDays(120), opt_.today));
+  }
+  const Unit& unit(int i) const { return org_.units[size_t(i)]; }
+
+  // ------------------------------------------------------------ reference data
+
+  void write_reference() {
+    int order = 0;
+    const UnitSpec* last_spec = nullptr;
+    for (const Unit& u : org_.units) {
+      const UnitSpec& s = *u.spec;
+      if (&s != last_spec) {
+        ++order;
+        last_spec = &s;
+      }
+      schema::Fhiz h;
+      h.ANA_H = u.ana;
+      h.ALT_H = u.alt;
+      h.ABD_H = u.abd;
+      h.HIZ_ADI = u.name;
+      const bool academic = academic_kind(s.kind);
+      h.IDR = academic ? 0 : 1;
+      h.AKD = academic ? 1 : 0;
+      h.ST1 = s.active && u.abd == 0 ? 1 : 0;
+      h.ST2 = s.kind == UnitKind::Faculty && u.alt == 0 ? 1 : 0;
+      h.ST3 = s.kind == UnitKind::Hospital || u.name.startsWith(QStringLiteral("Yapı İşleri")) ||
+                      u.name.startsWith(QStringLiteral("Koruma"))
+                  ? 1
+                  : 0;
+      h.OGR = academic && u.abd == 0 ? (u.alt == 0 ? s.ana : u.alt) : 0;
+      h.AKT = s.active ? 1 : 0;
+      h.KISAD = u.alt == 0 ? QString::fromUtf8(s.short_name) : short_unit_name(u.name);
+      h.EVRAD = official_name(u);
+      h.ANA_HX = order;
+      h.UNI = s.uni;
+      put(h);
+    }
+    for (const Branch& b : org_.branches) {
+      schema::Fbd f;
+      f.ANA_H = b.ana;
+      f.ALT_H = b.alt;
+      f.ABD_H = b.abd;
+      f.BD_H = b.bd;
+      f.HIZ_ADI = b.name;
+      put(f);
+    }
+    for (const TitleSpec& t : data::titles()) {
+      schema::Funv f;
+      f.UNV_KOD = t.code;
+      f.SIN_ADI = QString::fromUtf8(t.service_class);
+      f.GEN_KOD = 10000 + t.code * 7;
+      f.UNV_ADI = QString::fromUtf8(t.name);
+      f.UNV_ADI2 = text::turkish_upper(f.UNV_ADI);
+      f.UNV_ADI3 = QString::fromUtf8(t.short_name);
+      f.ST = t.in_use;
+      f.XYZ_KOD = t.xyz;
+      f.SEN = t.union_bar;
+      put(f);
+    }
+    for (const data::ReasonSpec& s : data::reasons()) {
+      schema::Hickod h;
+      h.KOD = s.code;
+      h.MANA = QString::fromUtf8(s.text);
+      h.AKD = s.academic;
+      h.IDA = s.administrative;
+      h.BAS = s.needs_start;
+      h.BIT = s.needs_end;
+      h.NEV = s.kind;
+      put(h);
+    }
+  }
+
+  QString official_name(const Unit& u) const {
+    const UnitSpec& s = *u.spec;
+    if (u.alt != 0) return s.kind == UnitKind::Rectorate ? u.name : u.faculty + u' ' + u.name;
+    switch (s.kind) {
+      case UnitKind::Rectorate: return QStringLiteral("Velmora Üniversitesi Rektörlüğü");
+      case UnitKind::Hospital: return u.name + QStringLiteral(" Başhekimliği");
+      case UnitKind::Faculty: return u.name + QStringLiteral(" Dekanlığı");
+      case UnitKind::Centre: return u.name;
+      default: return u.name + QStringLiteral(" Müdürlüğü");
+    }
+  }
+
+  // ------------------------------------------------------------ planning
+
+  void plan_people() {
+    const int active = opt_.staff_count;
+    const int leavers = std::max(1, active / 12);
+    const int total = active + leavers;
+    const int academic_target = int(total * 0.45);
+
+    std::vector<std::pair<int, int>> heads;  // unit, title
+    for (size_t i = 0; i < org_.units.size(); ++i)
+      if (org_.units[i].spec->active)
+        for (int t : head_titles(org_.units[i])) heads.emplace_back(int(i), t);
+    // A small university keeps only some of its posts filled.
+    const double head_share = std::min(1.0, (total - academic_target) / (10.0 * double(heads.size())));
+    std::vector<std::pair<int, int>> filled;
+    for (const auto& h : heads)
+      if (rng_.chance(head_share)) filled.push_back(h);
+
+    people_.reserve(size_t(total));
+    for (int i = 0; i < total; ++i) {
+      Person p;
+      p.order = i;
+      if (i >= active) p.leaving = pick_leaving();
+      p.career_end = p.leaving == Leaving::None ? opt_.today
+                                                : opt_.today.addDays(-rng_.between(20, 8 * 365));
+      int title_code;
+      // Heads are placed first, among the active staff.
+      if (i < int(filled.size()) && i < active) {
+        p.unit = filled[size_t(i)].first;
+        title_code = filled[size_t(i)].second;
+      } else if (rng_.chance(double(academic_target) / total)) {
+        const Slot& s = org_.academic_slots[rng_.weighted(org_.academic_slots, slot_weight)];
+        p.unit = s.unit;
+        title_code = pick_academic_title(rng_, *unit(s.unit).spec);
+      } else {
+        const Slot& s = org_.staff_slots[rng_.weighted(org_.staff_slots, slot_weight)];
+        p.unit = s.unit;
+        const auto& mix = data::profile_titles(s.profile);
+        title_code = mix[rng_.weighted(mix, +[](const data::WeightedTitle& w) { return w.weight; })].code;
+      }
+      p.title = &title_of(title_code);
+      plan_person(p);
+      people_.push_back(std::move(p));
+    }
+    // Registry numbers follow the order of entry into the university.
+    std::sort(people_.begin(), people_.end(), [](const Person& a, const Person& b) {
+      return a.uni_tar != b.uni_tar ? a.uni_tar < b.uni_tar : a.order < b.order;
+    });
+    const qint64 first = 101, last = 99999;
+    const qint64 room = (last - first) / qint64(people_.size());
+    const int max_gap = int(std::clamp<qint64>(2 * room - 1, 1, 3));
+    qint64 sic = first - 1;
+    for (Person& p : people_) {
+      sic += rng_.between(1, max_gap);
+      p.sic = std::min(sic, last);
+    }
+  }
+
+  Leaving pick_leaving() {
+    static const std::vector<WeightedInt> w = {{int(Leaving::Retirement), 40}, {int(Leaving::Resignation), 20},
+                                               {int(Leaving::Transfer), 25},   {int(Leaving::Death), 3},
+                                               {int(Leaving::TermEnd), 8},     {int(Leaving::AgeLimit), 4}};
+    return Leaving(w[rng_.weighted(w, wi_weight)].value);
+  }
+
+  void plan_person(Person& p) {
+    const TitleSpec& t = *p.title;
+    const bool academic = academic_title(t.code);
+    const UnitSpec& spec = *unit(p.unit).spec;
+    p.male = rng_.chance(male_share(t.code));
+    p.edu = pick_level(rng_, t.edu, &spec);
+    const bool senior = t.edu == Edu::Senior;
+    const int age_limit = academic ? 67 : 65;
+
+    int service = rng_.between(t.service_min, t.service_max);
+    int entry = entry_age(rng_, senior ? level::bachelor : p.edu);
+    int after_doctorate = 0;
+    if (senior) {
+      p.doctorate_age = rng_.between(28, 33);
+      entry = std::max(23, p.doctorate_age - rng_.between(0, 6));
+      after_doctorate = t.code == 101 ? 10 : t.code == 102 ? 5 : 1;
+      service = std::max(service, p.doctorate_age - entry + after_doctorate);
+    }
+    if (p.edu == level::speciality && !senior) entry = rng_.between(25, 31);
+    if (p.leaving == Leaving::Retirement) service = std::max(service, rng_.between(25, 33));
+    if (p.leaving == Leaving::AgeLimit) service = std::max(service, age_limit - entry);
+    if (p.leaving == Leaving::Resignation) service = std::min(service, rng_.between(1, 15));
+    if (entry + service > age_limit) service = std::max(0, age_limit - entry - rng_.between(0, 2));
+    if (p.leaving == Leaving::AgeLimit) service = age_limit - entry;
+
+    p.mem_tar = p.career_end.addYears(-service).addDays(-rng_.between(0, 364));
+    p.birth = p.mem_tar.addYears(-entry).addDays(-rng_.between(0, 364));
+    if (p.leaving == Leaving::AgeLimit) p.career_end = p.birth.addYears(age_limit);
+    if (p.leaving != Leaving::AgeLimit && full_years(p.birth, p.career_end) >= age_limit)
+      p.birth = p.career_end.addYears(-age_limit).addDays(rng_.between(1, 300));
+    if (p.mem_tar < p.birth.addYears(18)) p.mem_tar = p.birth.addYears(18).addDays(rng_.between(1, 200));
+    if (p.mem_tar >= p.career_end) p.mem_tar = p.career_end.addDays(-rng_.between(20, 300));
+
+    p.uni_tar = p.mem_tar;
+    if (rng_.chance(0.3) && p.mem_tar.addYears(1) < p.career_end.addDays(-60))
+      p.uni_tar = rng_.day_between(p.mem_tar.addYears(1), p.career_end.addDays(-60));
+    if (rng_.chance(0.03) && p.mem_tar.addYears(2) < p.career_end.addYears(-2)) {
+      p.gap_start = rng_.day_between(p.mem_tar.addYears(1), p.career_end.addYears(-2));
+      p.gap_end = std::min(p.gap_start.addDays(rng_.between(60, 4 * 365)), p.career_end.addYears(-1));
+      p.uni_tar = std::max(p.uni_tar, p.gap_end.addDays(1));
+    }
+
+    p.unv_tar = p.uni_tar;
+    if (senior) {
+      QDate doctorate = p.birth.addYears(p.doctorate_age);
+      QDate earliest = std::max(doctorate.addYears(after_doctorate), p.mem_tar);
+      p.unv_tar = rng_.day_between(std::min(earliest, p.career_end.addDays(-30)), p.career_end.addDays(-30));
+    } else if (academic && p.mem_tar < p.uni_tar) {
+      p.unv_tar = p.uni_tar;
+    }
+
+    p.duty_unit = p.unit;
+    p.duty_title = t.code;
+    if (rng_.chance(0.06)) {
+      const auto& candidates = academic ? org_.academic_slots : org_.staff_slots;
+      p.duty_unit = candidates[rng_.weighted(candidates, slot_weight)].unit;
+    }
+    if (!academic && t.code >= 209 && rng_.chance(0.04)) p.duty_title = rng_.chance(0.5) ? 209 : 211;
+    p.md35 = p.leaving == Leaving::None && rng_.chance(0.005);
+
+    const auto& first_names = p.male ? data::male_names() : data::female_names();
+    p.first = QString::fromUtf8(rng_.pick(first_names));
+    if (rng_.chance(0.08)) {
+      QString second = QString::fromUtf8(rng_.pick(first_names));
+      if (second != p.first && p.first.size() + second.size() < 24) p.first += u' ' + second;
+    }
+    p.last = QString::fromUtf8(rng_.pick(data::surnames()));
+    p.father = QString::fromUtf8(rng_.pick(data::male_names()));
+    p.mother = QString::fromUtf8(rng_.pick(data::female_names()));
+    if (!p.male && rng_.chance(0.45)) {
+      QString maiden = QString::fromUtf8(rng_.pick(data::surnames()));
+      if (maiden != p.last) p.maiden = maiden;
+    }
+    p.tc = identity_number(rng_, tc_used_);
+
+    if (rng_.chance(0.1)) {
+      p.credit_years = rng_.between(0, 2);
+      p.credit_months = rng_.between(0, 11);
+      p.credit_days = rng_.between(0, 29);
+    }
+    const bool six_years = t.field == Field::Medicine || (academic && spec.ana == 10);
+    p.kha = advance(start_track(academic && p.edu >= level::doctorate ? level::bachelor : p.edu, six_years),
+                    full_years(p.mem_tar, p.career_end) + p.credit_years);
+    int degree = p.kha.degree;
+    if (!academic) {
+      static const std::vector<WeightedInt> lag = {{0, 55}, {1, 30}, {2, 15}};
+      degree += lag[rng_.weighted(lag, wi_weight)].value;
+    }
+    p.kad_der = std::clamp(degree, t.degree_min, t.degree_max);
+  }
+
+  // ------------------------------------------------------------ people
+
+  void write_people() {
+    std::vector<const Person*> leavers;
+    for (const Person& p : people_) {
+      write_identity(p);
+      write_cadre_record(p);
+      if (p.leaving != Leaving::None) leavers.push_back(&p);
+      Pre pre;
+      write_education(p, pre);
+      write_military(p, pre);
+      write_insured_periods(p, pre);
+      write_buy_backs(p);
+      write_leave(p);
+      write_gap(p);
+    }
+    std::stable_sort(leavers.begin(), leavers.end(),
+                     [](const Person* a, const Person* b) { return a->career_end < b->career_end; });
+    int number = 0;
+    for (const Person* p : leavers) write_leaving_event(*p, ++number);
+  }
+
+  // What the earlier steps of one person left for the later ones.
+  struct Pre {
+    bool military_before_service = false;
+    std::vector<std::pair<QDate, QDate>> busy;  // insured or military periods before service
+    QDate doctorate_end;
+  };
+
+  static bool overlaps(const std::vector<std::pair<QDate, QDate>>& v, QDate a, QDate b) {
+    for (const auto& [s, e] : v)
+      if (!(b < s || e < a)) return true;
+    return false;
+  }
+
+  QString address() {
+    const QString quarter = QString::fromUtf8(rng_.pick(data::neighbourhoods()));
+    const QString street = QString::fromUtf8(rng_.pick(data::streets()));
+    const int door = rng_.between(1, 180);
+    QString a = quarter + QStringLiteral(" Mah. ") + street + QStringLiteral(" Cad. No:") + QString::number(door);
+    if (rng_.chance(0.7)) a += QStringLiteral(" D:") + QString::number(rng_.between(1, 24));
+    return a;
+  }
+
+  QString place(double local_share) {
+    return rng_.chance(local_share) ? QStringLiteral("Velmora") : QString::fromUtf8(rng_.pick(data::provinces()));
+  }
+
+  void write_identity(const Person& p) {
+    schema::Pnk n;
+    n.SIC_NUM = p.sic;
+    n.TC_NUM = p.tc;
+    n.PER_ADI = p.first;
+    n.SOY_ADI = p.last;
+    n.SOY_AD1 = p.maiden;
+    n.BAB_ADI = p.father;
+    n.ANA_ADI = p.mother;
+    n.CIN_KOD = p.male ? 1 : 2;
+    n.DOG_TAR = p.birth;
+    n.DOG_YER = place(0.3);
+    n.NUF_IL = rng_.chance(0.8) ? n.DOG_YER : place(0.3);
+    n.NUF_ILC = rng_.chance(0.6) ? QStringLiteral("Merkez") : QString::fromUtf8(rng_.pick(data::districts()));
+    n.MAH_KOY = QString::fromUtf8(rng_.pick(data::neighbourhoods())) + QStringLiteral(" Mah.");
+    n.CILT_NO = rng_.between(1, 240);
+    n.AIL_NUM = QString::number(rng_.between(1, 2400));
+    n.SIR_NUM = QString::number(rng_.between(1, 90));
+    n.KAY_NUM = QString::number(rng_.between(1, 999999));
+    const int age = full_years(p.birth, p.career_end);
+    int marital = 1;
+    if (age >= 24 && rng_.chance(std::min(0.92, 0.3 + (age - 24) * 0.06))) marital = 2;
+    if (marital == 2 && age > 40 && rng_.chance(0.08)) marital = rng_.chance(0.7) ? 4 : 3;
+    n.MED_KOD = marital;
+    if (marital >= 2) n.COC_SAY = rng_.between(0, age > 30 ? 4 : 2);
+    if (marital == 2 && rng_.chance(0.6)) {
+      n.ESI_NER = rng_.between(1, 4);
+      n.ESI_KUR = QString::fromUtf8(rng_.pick(data::spouse_employers()));
+    }
+    if (rng_.chance(0.05)) n.YUK_SAY = rng_.between(1, 2);
+    static const std::vector<WeightedInt> blood = {{3, 38}, {1, 29}, {5, 14}, {7, 7},
+                                                   {4, 5},  {2, 4},  {6, 2},  {8, 1}};
+    n.KAN_KOD = blood[rng_.weighted(blood, wi_weight)].value;
+    n.KON_KOD = rng_.between(0, 3);
+    if (rng_.chance(0.01)) n.SAK_DUR = rng_.between(1, 3);
+    n.SGK_KOD = p.mem_tar < QDate(2008, 10, 1) ? 1 : 2;
+    n.VER_TAR = rng_.day_between(std::max(p.birth.addYears(15), QDate(1990, 1, 1)),
+                                 std::max(p.career_end, QDate(1990, 1, 2)));
+    if (n.VER_TAR >= QDate(2017, 1, 2)) {
+      n.SER_NUM = QStringLiteral("A") + rng_.digits(2);
+      n.SER_NUM += QChar(u'A' + rng_.between(0, 25));
+      n.SER_NUM += rng_.digits(5);
+      n.VER_NED = QStringLiteral("Yenileme");
+    } else {
+      n.NUF_SER = QChar(u'A' + rng_.between(0, 25));
+      n.NUF_SER += rng_.digits(2);
+      n.NUF_NUM = rng_.digits(6);
+      n.VER_NED = rng_.chance(0.8) ? QStringLiteral("Değişiklik") : QStringLiteral("Kayıp");
+    }
+    n.VER_YER = n.NUF_ILC == QStringLiteral("Merkez") ? n.NUF_IL + QStringLiteral(" Nüfus Md.")
+                                                      : n.NUF_ILC + QStringLiteral(" Nüfus Md.");
+    n.VER_NUM = rng_.digits(10);
+    n.VER_DAI = rng_.chance(0.8) ? QStringLiteral("Kale Vergi Dairesi") : QStringLiteral("Çarşı Vergi Dairesi");
+    n.EME_NUM = rng_.digits(8);
+    if (rng_.chance(0.35)) n.SSK_NUM = rng_.digits(13);
+    n.ADR1 = address();
+    if (rng_.chance(0.3)) n.ADR2 = QString::fromUtf8(rng_.pick(data::streets())) + QStringLiteral(" Apt.");
+    n.EV_IL = rng_.chance(0.9) ? QStringLiteral("Velmora") : QString::fromUtf8(rng_.pick(data::provinces()));
+    if (rng_.chance(0.5)) {
+      n.ADR_IL = n.EV_IL;
+      n.ADR_ILC = QStringLiteral("Merkez");
+      n.ADR_MAH = QString::fromUtf8(rng_.pick(data::neighbourhoods()));
+      n.ADR_CAD = QString::fromUtf8(rng_.pick(data::streets()));
+      n.ADR_KAP = QString::number(rng_.between(1, 180));
+      n.ADR_NO = rng_.digits(10);
+    }
+    if (rng_.chance(0.4)) n.EV_TEL = rng_.digits(7);
+    n.IS_TEL = QStringLiteral("0364 223") + rng_.digits(4);
+    n.IS_DAH = rng_.digits(4);
+    n.CEP_TLF = mobile(rng_);
+    n.INT_ADR = ascii_lower(p.first.section(u' ', 0, 0)) + u'.' + ascii_lower(p.last);
+    if (rng_.chance(0.15)) n.INT_ADR += QString::number(rng_.between(1, 9));
+    n.INT_ADR += QStringLiteral("@velmora.edu.tr");
+    n.BNK_ADI = QString::fromUtf8(rng_.pick(data::banks()));
+    n.IBN_NUM = iban(rng_);
+    n.SUB_KOD = rng_.between(100, 999);
+    n.HSP_NUM = rng_.between(10000000, 99999999);
+    n.USRNAME = user();
+    n.KAY_TAR = stamp_after(p.uni_tar);
+    put(n);
+  }
+
+  template <class R>
+  void fill_cadre(R& r, const Person& p) {
+    const TitleSpec& t = *p.title;
+    const bool academic = academic_title(t.code);
+    const Unit& u = unit(p.unit);
+    const Unit& d = unit(p.duty_unit);
+    r.SIC_NUM = p.sic;
+    r.CAL_KOD = 1;
+    r.KAD_UNV = t.code;
+    r.GOR_UNV = p.duty_title;
+    r.UNI_TAR = p.uni_tar;
+    r.MEM_TAR = p.mem_tar;
+    r.SIG_YIL = p.credit_years;
+    r.SIG_AY = p.credit_months;
+    r.SIG_GUN = p.credit_days;
+    const Track kha = p.kha;
+    r.KAD_DER = p.kad_der;
+    Track eme = kha;
+    if (kha.step < 3 && rng_.chance(0.15)) ++eme.step;
+    Track ode = kha;
+    if (t.code >= 101 && t.code <= 103) ode = {int(r.KAD_DER), kha.degree == r.KAD_DER ? kha.step : 1};
+    else if (r.KAD_DER > kha.degree) ode = {int(r.KAD_DER), 3};
+    const QDate track_date = last_anniversary(p.mem_tar, p.career_end);
+    r.KAZ_DER = kha.degree;
+    r.KAZ_KAD = kha.step;
+    r.EME_DER = eme.degree;
+    r.EME_KAD = eme.step;
+    r.ODE_DER = ode.degree;
+    r.ODE_KAD = ode.step;
+    r.KAZ_TAR = r.EME_TAR = r.ODE_TAR = track_date;
+    r.KHA_GOS = indicator(kha);
+    r.EME_GOS = indicator(eme);
+    r.ODE_GOS = indicator(ode);
+    r.KAD_ANA = u.ana;
+    r.KAD_ALT = u.alt;
+    r.KAD_ABD = u.abd;
+    r.GOR_ANA = d.ana;
+    r.GOR_ALT = d.alt;
+    r.GOR_ABD = d.abd;
+    if (rng_.chance(0.12)) {
+      const Unit& e = unit(org_.staff_slots[rng_.weighted(org_.staff_slots, slot_weight)].unit);
+      r.ESK_ANA = e.ana;
+      r.ESK_ALT = e.alt;
+      r.ESK_ABD = e.abd;
+    }
+    if (t.code == 101 || t.code == 102) r.ESK_KAD_UNV = r.ESK_GOR_UNV = t.code + 1;
+    else if (t.code == 103 && rng_.chance(0.6)) r.ESK_KAD_UNV = r.ESK_GOR_UNV = 106;
+    r.KAD_TAR = std::max(p.unv_tar, p.uni_tar);
+    r.UNV_TAR = p.unv_tar;
+    if (rng_.chance(0.85)) r.KAD_DER_TAR = rng_.day_between(r.KAD_TAR, p.career_end);
+    if (!academic && full_years(p.mem_tar, p.career_end) >= 1) r.ASA_TAR = p.mem_tar.addYears(1);
+    if (t.code == 103 || t.code == 106 || (t.code == 104 && rng_.chance(0.3))) {
+      const int term = t.code == 103 ? 4 : t.code == 106 ? 3 : 2;
+      QDate end = p.unv_tar.addYears(term);
+      while (end < p.career_end) end = end.addYears(term);
+      r.SON_TAR = end;
+    }
+    if (p.uni_tar > p.mem_tar) r.BAS_NED = QStringLiteral("Naklen Atama");
+    else if (academic && t.code <= 103) r.BAS_NED = QStringLiteral("Kurum İçi Atama");
+    else r.BAS_NED = QStringLiteral("Açıktan Atama");
+    if (t.code == 106 && rng_.chance(0.4)) r.MEC_HIZ = QStringLiteral("2547/35 kapsamında mecburi hizmet");
+    if (rng_.chance(0.4)) {
+      static const char* const actions[] = {"Kademe ilerlemesi", "Derece terfi", "Unvan değişikliği",
+                                            "Görevlendirme", "Kadro değişikliği"};
+      r.SON_ISL = QString::fromUtf8(actions[rng_.between(0, 4)]) + u' ' + QString::number(track_date.year());
+    }
+    r.GOR_KOD = academic ? p.duty_title : 0;
+    r.TRF_LST = rng_.chance(0.95) ? 1 : 0;
+    r.TC_NUM = p.tc;
+    r.SK_4046 = rng_.chance(0.005) ? 1 : 0;
+    r.MD35 = p.md35 ? 1 : 0;
+    r.SGK = p.mem_tar < QDate(2008, 10, 1) ? 1 : 2;
+    r.USRNAME = user();
+    r.KAY_TAR = rng_.day_between(r.KAD_TAR, p.career_end);
+    r.UNI = u.spec->uni;
+  }
+
+  void write_cadre_record(const Person& p) {
+    if (p.leaving == Leaving::None) {
+      schema::Fpkad r;
+      fill_cadre(r, p);
+      put(r);
+      holders_[cadre_key(p)].push_back(&p);
+      if (p.md35) ++md35_[cadre_key(p)];
+    } else {
+      schema::Fterk r;
+      fill_cadre(r, p);
+      put(r);
+      if (p.career_end > opt_.today.addYears(-3)) vacated_[cadre_key(p)].push_back(&p);
+    }
+  }
+
+  using CadreKey = std::array<int, 5>;  // ANA, ALT, ABD, UNV, DER
+  CadreKey cadre_key(const Person& p) const {
+    const Unit& u = unit(p.unit);
+    return {u.ana, u.alt, u.abd, p.title->code, p.kad_der};
+  }
+
+  void write_leaving_event(const Person& p, int number) {
+    schema::Fayri a;
+    a.SIC_NUM = p.sic;
+    a.AYR_TAR = p.career_end;
+    a.AYR_NUM = number;
+    switch (p.leaving) {
+      case Leaving::Retirement: a.SEB_KOD = 1; a.ACIK = QStringLiteral("Emeklilik (isteğe bağlı)"); break;
+      case Leaving::Resignation: a.SEB_KOD = 2; a.ACIK = QStringLiteral("İstifa"); break;
+      case Leaving::Transfer:
+        a.SEB_KOD = 3;
+        a.ACIK = QStringLiteral("Naklen ayrılış");
+        a.ADRES = QString::fromUtf8(rng_.pick(data::universities())).replace(QStringLiteral("Velmora"),
+                                                                             QStringLiteral("Ankara")) +
+                  QStringLiteral(" Rektörlüğü");
+        break;
+      case Leaving::Death: a.SEB_KOD = 4; a.ACIK = QStringLiteral("Vefat"); break;
+      case Leaving::TermEnd: a.SEB_KOD = 6; a.ACIK = QStringLiteral("Görev süresinin bitimi"); break;
+      case Leaving::AgeLimit: a.SEB_KOD = 5; a.ACIK = QStringLiteral("Yaş haddinden emeklilik"); break;
+      case Leaving::None: break;
+    }
+    if (a.ADRES.isEmpty() && p.leaving != Leaving::Death) a.ADRES = address();
+    a.USRNAME = user();
+    a.KAY_TAR = stamp_after(p.career_end);
+    put(a);
+  }
+
+  // ------------------------------------------------------------ education
+
+  struct Study {
+    int level;
+    QDate start, end;
+    QString school, faculty, department;
+  };
+
+  QDate graduation(QDate around) {
+    const int month = rng_.between(6, 7);
+    return QDate(around.year(), month, rng_.between(1, 30));
+  }
+
+  void write_education(const Person& p, Pre& pre) {
+    const TitleSpec& t = *p.title;
+    const bool academic = academic_title(t.code);
+    const Unit& u = unit(p.unit);
+    const bool medicine = t.field == Field::Medicine || (academic && u.spec->ana == 10);
+    std::vector<Study> rows;
+    const int top = p.edu;
+    QDate high_end = graduation(p.birth.addYears(rng_.between(17, 18)));
+    QString city = place(0.4);
+    auto uni = [&] { return QString::fromUtf8(rng_.pick(data::universities())); };
+    data::Study study{nullptr, nullptr};  // academics studied their own department's field
+    if (t.field != Field::Own) study = rng_.pick(data::bachelor_studies(t.field));
+    const QString own_faculty = u.faculty, own_department = u.department;
+    auto bachelor_faculty = [&] { return study.faculty ? QString::fromUtf8(study.faculty) : own_faculty; };
+    auto bachelor_department = [&] {
+      if (study.department) return QString::fromUtf8(study.department);
+      return u.alt != 0 ? unit_of(u.ana, u.alt, 0).department : own_department;
+    };
+
+    if (top <= level::middle) {
+      QDate primary_end = graduation(p.birth.addYears(12));
+      if (top == level::primary || rng_.chance(0.5))
+        rows.push_back({level::primary, primary_end.addYears(-5), primary_end,
+                        city + QStringLiteral(" ") + QString::fromUtf8(rng_.pick(data::neighbourhoods())) +
+                            QStringLiteral(" İlkokulu"),
+                        {}, {}});
+      if (top == level::middle)
+        rows.push_back({level::middle, primary_end.addDays(70), primary_end.addYears(3),
+                        city + QStringLiteral(" Ortaokulu"), {}, {}});
+    }
+    const bool has_high = top == level::high || (top > level::high && rng_.chance(top >= level::doctorate ? 0.3 : 0.6));
+    if (has_high) {
+      static const char* const kinds[] = {" Lisesi", " Anadolu Lisesi", " Fen Lisesi", " Meslek Lisesi",
+                                          " Sağlık Meslek Lisesi", " Endüstri Meslek Lisesi", " İmam Hatip Lisesi"};
+      int k = rng_.between(0, 2);
+      if (top <= level::associate && rng_.chance(0.4))
+        k = t.field == Field::Nurse || t.field == Field::HealthTech ? 4 : t.field == Field::Technician ? 5 : 3;
+      if (top == level::high && rng_.chance(0.05)) k = 6;
+      rows.push_back({level::high, high_end.addYears(-4).addDays(80), high_end,
+                      city + QString::fromUtf8(kinds[k]), {}, {}});
+    }
+    if (top == level::associate) {
+      const auto& programmes = data::associate_programmes(t.field);
+      QDate end = graduation(high_end.addYears(rng_.between(2, 4)));
+      QString programme = programmes.empty() ? QStringLiteral("Büro Yönetimi ve Yönetici Asistanlığı")
+                                             : QString::fromUtf8(rng_.pick(programmes));
+      rows.push_back({level::associate, end.addYears(-2).addDays(80), end, uni(),
+                      QStringLiteral("Meslek Yüksekokulu"), programme});
+    }
+    QDate bachelor_end;
+    if (top >= level::bachelor) {
+      const int years = medicine ? 6 : 4;
+      bachelor_end = graduation(high_end.addYears(years + (rng_.chance(0.3) ? 1 : 0)));
+      if (p.doctorate_age && bachelor_end > p.birth.addYears(p.doctorate_age - 3))
+        bachelor_end = graduation(p.birth.addYears(p.doctorate_age - 4 - (medicine ? 1 : 0)));
+      const bool prep = rng_.chance(0.1);
+      rows.push_back({level::bachelor, bachelor_end.addYears(-years - (prep ? 1 : 0)).addDays(80), bachelor_end,
+                      uni(), bachelor_faculty(), medicine ? QStringLiteral("Tıp") : bachelor_department()});
+    }
+    const bool senior = t.edu == Edu::Senior;
+    QDate doctorate_end = senior ? p.birth.addYears(p.doctorate_age).addDays(rng_.between(0, 300)) : QDate();
+    QDate master_end;
+    if (top == level::master || ((top == level::doctorate || top == level::art) && rng_.chance(0.85))) {
+      master_end = graduation(bachelor_end.addYears(rng_.between(2, 3)));
+      if (doctorate_end.isValid() && master_end > doctorate_end.addYears(-3))
+        master_end = doctorate_end.addYears(-3).addDays(-rng_.between(0, 200));
+      if (master_end <= bachelor_end) master_end = bachelor_end.addYears(2);
+      rows.push_back({level::master, master_end.addYears(-2), master_end, uni(),
+                      academic ? QStringLiteral("Fen Bilimleri Enstitüsü") : QStringLiteral("Sosyal Bilimler Enstitüsü"),
+                      academic ? own_department : bachelor_department()});
+      if (academic && u.spec->ana == 10) rows.back().faculty = QStringLiteral("Sağlık Bilimleri Enstitüsü");
+    }
+    if (top == level::doctorate || top == level::art || top == level::speciality) {
+      QDate end = doctorate_end;
+      if (!end.isValid()) {
+        QDate from = master_end.isValid() ? master_end : bachelor_end;
+        end = from.addYears(top == level::speciality ? rng_.between(4, 5) : rng_.between(3, 5))
+                  .addDays(rng_.between(0, 200));
+      }
+      const int years = top == level::speciality ? 5 : 4;
+      const bool abroad = top == level::doctorate && rng_.chance(0.06);
+      QString school = abroad ? QString::fromUtf8(rng_.pick(data::foreign_universities())) : uni();
+      QString faculty = top == level::speciality ? QStringLiteral("Tıp Fakültesi")
+                        : academic && u.spec->ana == 10 ? QStringLiteral("Sağlık Bilimleri Enstitüsü")
+                                                        : QStringLiteral("Fen Bilimleri Enstitüsü");
+      if (academic && (u.spec->kind == UnitKind::Faculty) &&
+          (u.spec->ana == 15 || u.spec->ana == 16 || u.spec->ana == 17 || u.spec->ana == 18 || u.spec->ana == 23))
+        faculty = QStringLiteral("Sosyal Bilimler Enstitüsü");
+      Study s{top, end.addYears(-years), end, school, faculty, own_department};
+      if (abroad) s.faculty = QStringLiteral("Graduate School");
+      rows.push_back(s);
+      pre.doctorate_end = s.end;
+      if (abroad) abroad_.insert(p.sic);
+    }
+    QDate previous;
+    for (Study& s : rows) {
+      if (!(s.end < p.career_end)) continue;  // not finished while in service
+      if (previous.isValid() && !(previous < s.end)) s.end = previous.addDays(1);
+      previous = s.end;
+      schema::Fegi e;
+      e.SIC_NUM = p.sic;
+      e.BAS_TAR = s.start;
+      e.BIT_TAR = s.end;
+      e.EGI_KOD = s.level;
+      e.OKU_ADI = s.school;
+      e.FAK_ADI = s.faculty;
+      e.BOL_ADI = s.department;
+      const bool foreign = abroad_.count(p.sic) && (s.level == level::doctorate);
+      if (foreign) {
+        e.YURT = 1;
+        e.OKU_DENK = QStringLiteral("YÖK denklik belgesi");
+        e.BOL_DENK = s.department;
+        e.DENK_TAR = s.end.addDays(rng_.between(60, 400));
+      }
+      e.HAZ = s.level == level::bachelor && rng_.chance(0.1) ? 1 : 0;
+      e.KIB_TAR = std::max(s.end, p.mem_tar).addDays(rng_.between(0, 90));
+      e.EKGS = s.level >= level::bachelor ? 1 : s.level == level::associate ? 2 : s.level == level::high ? 3 : 0;
+      e.USRNAME = user();
+      e.KAY_TAR = stamp_after(e.KIB_TAR);
+      e.SAT_NUM = ++education_number_;
+      put(e);
+    }
+  }
+
+  const Unit& unit_of(int ana, int alt, int abd) const {
+    for (const Unit& u : org_.units)
+      if (u.ana == ana && u.alt == alt && u.abd == abd) return u;
+    return org_.units.front();
+  }
+
+  // ------------------------------------------------------------ military service
+
+  int military_months(QDate start, bool graduate, bool officer) const {
+    const int y = start.year();
+    if (officer) return y < 1992 ? 18 : y < 2003 ? 16 : 12;
+    if (graduate) return y < 2003 ? 8 : 6;
+    return y < 1992 ? 18 : y < 2003 ? 15 : y < 2013 ? 15 : y < 2019 ? 12 : 6;
+  }
+
+  void write_military(const Person& p, Pre& pre) {
+    if (!p.male) return;
+    schema::Fask f;
+    f.SIC_NUM = p.sic;
+    const int age = full_years(p.birth, p.career_end);
+    const bool graduate = p.edu >= level::bachelor;
+    int status;
+    if (age < 24 || (p.title->code == 106 && rng_.chance(0.5))) status = 4;
+    else {
+      static const std::vector<WeightedInt> w = {{1, 70}, {2, 15}, {5, 7}, {3, 8}};
+      status = w[rng_.weighted(w, wi_weight)].value;
+      if (status == 2 && !graduate) status = 1;
+    }
+    f.ASK_KOD = status;
+    if (status == 1 || status == 2) {
+      const bool officer = status == 2;
+      QDate start;
+      bool during_service = pre.doctorate_end.isValid() && pre.doctorate_end > p.mem_tar && rng_.chance(0.4);
+      int months = 0;
+      if (during_service) {
+        start = pre.doctorate_end.addDays(rng_.between(30, 300));
+        months = military_months(start, graduate, officer);
+        if (start.addMonths(months) >= p.career_end) during_service = false;
+      }
+      if (!during_service) {
+        QDate latest = p.mem_tar.addDays(-rng_.between(30, 700));
+        months = military_months(latest, graduate, officer);
+        start = latest.addMonths(-months);
+        if (start < p.birth.addYears(20)) {
+          f.ASK_KOD = 3;
+          f.MUAF = QStringLiteral("Sağlık nedeniyle muaf");
+          f.USRNAME = user();
+          f.KAY_TAR = stamp_after(p.uni_tar);
+          f.SAT_NUM = ++military_number_;
+          put(f);
+          return;
+        }
+      }
+      f.BAS_TAR = start;
+      f.BIT_TAR = start.addMonths(months).addDays(-1);
+      f.SEV_TAR = start.addDays(-rng_.between(10, 40));
+      f.GOR_YER = QString::fromUtf8(rng_.pick(data::garrisons()));
+      if (officer) {
+        f.KAT_TAR = start;
+        f.MEZ_TAR = start.addMonths(2).addDays(rng_.between(0, 20));
+        f.TEG_NAS = f.MEZ_TAR.addMonths(6);
+        static const char* const branches[] = {"Piyade", "Topçu", "İstihkam", "Muhabere", "Levazım", "Sağlık"};
+        f.SIN_NO = QString::fromUtf8(branches[rng_.between(0, 5)]) + QStringLiteral(" - ") +
+                   QString::number(start.year()) + u'/';
+        f.SIN_NO += QString::number(rng_.between(1, 4));
+        f.SICIL = QString::number(start.year()) + u'-' + rng_.digits(5);
+      } else {
+        f.KBAS_TAR = start.addDays(rng_.between(28, 60));
+        f.KBIT_TAR = f.BIT_TAR;
+      }
+      if (rng_.chance(0.01)) f.SAY_GUN = rng_.between(1, 30);
+      f.KIB_TAR = std::max(f.BIT_TAR, p.mem_tar).addDays(rng_.between(5, 60));
+      pre.military_before_service = f.BIT_TAR < p.mem_tar;
+      if (pre.military_before_service) pre.busy.emplace_back(f.BAS_TAR, f.BIT_TAR);
+    } else if (status == 5) {
+      QDate start = rng_.day_between(std::max(p.birth.addYears(22), QDate(2000, 1, 1)),
+                                     std::max(p.career_end.addDays(-40), QDate(2000, 1, 2)));
+      f.BAS_TAR = start;
+      f.BIT_TAR = start.addDays(start.year() >= 2019 ? 20 : 27);
+      f.MUAF = QStringLiteral("Bedelli askerlik");
+      pre.busy.emplace_back(f.BAS_TAR, f.BIT_TAR);
+    } else if (status == 3) {
+      static const char* const notes[] = {"Sağlık nedeniyle muaf", "Kalıcı sağlık raporu",
+                                          "Şehit kardeşi olması nedeniyle muaf"};
+      f.MUAF = QString::fromUtf8(notes[rng_.between(0, 2)]);
+    } else {
+      f.MUAF = QStringLiteral("Öğrenim nedeniyle tecilli");
+    }
+    if (rng_.chance(0.02))
+      f.MSB_GD1 = QStringLiteral("MSB Askeralma Dairesine ") + p.uni_tar.toString(QStringLiteral("dd.MM.yyyy")) +
+                  QStringLiteral(" tarihli yazı");
+    f.USRNAME = user();
+    f.KAY_TAR = stamp_after(std::max(p.uni_tar, f.BIT_TAR.isValid() ? f.BIT_TAR : p.uni_tar));
+    f.SAT_NUM = ++military_number_;
+    put(f);
+    if (f.BIT_TAR.isValid() && pre.military_before_service && rng_.chance(0.35)) {
+      schema::Fborc b = buy_back(p, 1, f.BAS_TAR, f.BIT_TAR);
+      b.KUR_ADI = QStringLiteral("Milli Savunma Bakanlığı");
+      b.KUR_IL = f.GOR_YER;
+      b.KUR_ILC = QStringLiteral("Merkez");
+      put(b);
+    }
+  }
+
+  // ------------------------------------------------------------ insured and bought-back periods
+
+  schema::Fborc buy_back(const Person& p, int kind, QDate from, QDate to) {
+    schema::Fborc b;
+    b.SIC_NUM = p.sic;
+    b.BOR_KOD = kind;
+    b.BAS_TAR = from;
+    b.BIT_TAR = to;
+    Span s = span_of(from, to);
+    b.YIL = s.years;
+    b.AY = s.months;
+    b.GUN = s.days;
+    b.TOP_GUN = from.daysTo(to) + 1;
+    b.BOR_TAR = rng_.day_between(std::max(p.mem_tar, to), std::max(p.mem_tar, to).addYears(4));
+    if (b.BOR_TAR > p.career_end) b.BOR_TAR = p.career_end;
+    b.KANUN = b.BOR_TAR < QDate(2008, 10, 1) ? QStringLiteral("5434") : QStringLiteral("5510/41");
+    b.SAN_FLG = 1;
+    const double days = double(b.TOP_GUN);
+    if (b.BOR_TAR < QDate(2005, 1, 1)) b.TL = std::round(days * rng_.between(4000, 30000)) * 1000;
+    else b.YTL = std::round(days * rng_.between(15, 60) * 100) / 100;
+    if (b.BOR_TAR.addMonths(6) < p.career_end) {
+      b.ODE_TAR = b.BOR_TAR.addDays(rng_.between(20, 700));
+      if (b.ODE_TAR > p.career_end) b.ODE_TAR = p.career_end;
+      b.ODE_TUT = b.YTL > 0 ? b.YTL : b.TL;
+    }
+    b.KIB_TAR = b.BOR_TAR.addDays(rng_.between(0, 30));
+    b.KAY_TAR = stamp_after(b.KIB_TAR);
+    b.USRNAME = user();
+    return b;
+  }
+
+  void write_insured_periods(const Person& p, Pre& pre) {
+    const bool academic = academic_title(p.title->code);
+    if (!rng_.chance(academic ? 0.18 : 0.4)) return;
+    const QString cls = QString::fromUtf8(p.title->service_class);
+    const bool counts_75 = cls == QStringLiteral("AHS") || cls == QStringLiteral("THS") || cls == QStringLiteral("SHS");
+    const int periods = rng_.between(1, 3);
+    QDate limit = p.mem_tar.addDays(-rng_.between(1, 200));
+    const QDate earliest = p.birth.addYears(rng_.chance(0.15) ? 16 : 18);
+    for (int i = 0; i < periods; ++i) {
+      int length = rng_.between(60, 6 * 365);
+      QDate end = limit;
+      QDate start = end.addDays(-length);
+      if (start < earliest) start = earliest;
+      if (!(start < end) || overlaps(pre.busy, start, end)) {
+        limit = start.addDays(-30);
+        continue;
+      }
+      static const std::vector<WeightedInt> kinds = {{2, 50}, {1, 25}, {3, 20}, {4, 5}};
+      const int kind = kinds[rng_.weighted(kinds, wi_weight)].value;
+      schema::Fsb s;
+      s.SIC_NUM = p.sic;
+      s.BAS_TAR = start;
+      s.BIT_TAR = end;
+      s.KUR_KOD = kind;
+      Span sp = span_of(start, end);
+      s.YIL = sp.years;
+      s.AY = sp.months;
+      s.GUN = sp.days;
+      s.GUN_TOP = start.daysTo(end) + 1;
+      const QDate adult = p.birth.addYears(18);
+      if (start < adult) s.Y18 = start.daysTo(std::min(adult, end.addDays(1)));
+      if (kind == 2 && counts_75) s.G75 = s.GUN_TOP;
+      if (kind == 1 && rng_.chance(0.1)) s.M4B = s.GUN_TOP;
+      if (kind == 1) s.KIDDKT = rng_.chance(0.7) ? 1 : 0;
+      if (kind == 2) s.KT_FLG = rng_.chance(0.1) ? 1 : 0;
+      s.KHA = kind == 1 ? 1 : 0;
+      s.HIZ_YER = QString::fromUtf8(kind == 1   ? rng_.pick(data::public_employers())
+                                    : kind == 3 ? "Serbest meslek (Bağ-Kur)"
+                                    : kind == 4 ? "Yurt dışı hizmet"
+                                                : rng_.pick(data::private_employers()));
+      s.KIB_TAR = p.mem_tar.addDays(rng_.between(0, 700));
+      s.USRNAME = user();
+      s.KAY_TAR = stamp_after(s.KIB_TAR);
+      s.UPD = rng_.chance(0.2) ? 1 : 0;
+      put(s);
+      pre.busy.emplace_back(start, end);
+      limit = start.addDays(-rng_.between(1, 400));
+      if (limit < earliest.addDays(60)) break;
+    }
+  }
+
+  void write_buy_backs(const Person& p) {
+    // Unpaid leave after a birth, later bought back as birth debt.
+    if (!p.male && rng_.chance(0.12)) {
+      QDate from_min = std::max(p.uni_tar.addYears(1), p.birth.addYears(24));
+      QDate from_max = std::min(p.career_end.addYears(-1), p.birth.addYears(42));
+      if (from_min < from_max) {
+        QDate birth = rng_.day_between(from_min, from_max);
+        QDate from = birth.addDays(7 * 16);  // after the maternity leave
+        QDate to = from.addDays(rng_.between(180, 720));
+        if (to < p.career_end) {
+          unpaid_[p.sic] = {from, to, birth};
+          schema::Fborc b = buy_back(p, 2, from, to);
+          b.KUR_ADI = QStringLiteral("Velmora Üniversitesi");
+          b.KUR_IL = QStringLiteral("Velmora");
+          b.KUR_ILC = QStringLiteral("Merkez");
+          put(b);
+        }
+      }
+    } else if (rng_.chance(0.02)) {
+      QDate from = rng_.day_between(p.uni_tar, std::max(p.uni_tar, p.career_end.addYears(-1)));
+      QDate to = std::min(from.addDays(rng_.between(30, 500)), p.career_end.addDays(-1));
+      if (from < to) unpaid_[p.sic] = {from, to, QDate()};
+    }
+    if (rng_.chance(0.01) && p.mem_tar.addYears(-3) > p.birth.addYears(22)) {
+      QDate to = p.mem_tar.addDays(-rng_.between(30, 300));
+      schema::Fborc b = buy_back(p, 3, to.addDays(-rng_.between(200, 900)), to);
+      b.KUR_ADI = QStringLiteral("Yurt dışı işyeri");
+      b.KUR_IL = QStringLiteral("Almanya");
+      put(b);
+    }
+  }
+
+  // ------------------------------------------------------------ leave and resignation gaps
+
+  QDate after_workdays(QDate start, int days) {
+    QDate d = start;
+    int counted = 0;
+    for (;;) {
+      if (d.dayOfWeek() <= 5 && ++counted == days) return d;
+      d = d.addDays(1);
+    }
+  }
+
+  void leave_row(const Person& p, QDate from, QDate to, int kind, int year, int carried, int this_year, int used,
+                 int left, std::vector<std::pair<QDate, QDate>>& taken) {
+    schema::Fizin z;
+    z.SIC_NUM = p.sic;
+    z.BAS_TAR = from;
+    z.BIT_TAR = to;
+    z.IZI_KOD = kind;
+    z.BU_YIL = year;
+    if (kind == 1) {
+      z.GEC_YIL = year - 1;
+      z.GEC_IZI = carried;
+      z.BU_IZI = this_year;
+      z.KAL_IZI = left;
+    }
+    z.KUL_IZI = used;
+    const bool abroad = rng_.chance(0.04);
+    z.ULKE = abroad ? QString::fromUtf8(rng_.pick(std::vector<const char*>{"Almanya", "Hollanda", "Fransa",
+                                                                             "İngiltere", "Gürcistan"}))
+                    : QStringLiteral("Türkiye");
+    z.IL = abroad ? QString() : place(0.35);
+    if (kind == 1) {
+      const QString quarter = QString::fromUtf8(rng_.pick(data::neighbourhoods()));
+      z.ADRES = quarter + QStringLiteral(" Mah. No:") + QString::number(rng_.between(1, 180));
+    }
+    z.TEL = mobile(rng_);
+    const Unit& d = unit(p.duty_unit);
+    z.GOR_ANA = d.ana;
+    z.GOR_ALT = d.alt;
+    z.GOR_ABD = d.abd;
+    z.FAK = rng_.chance(0.7) ? d.ana : 1;
+    z.USRNAME = user();
+    z.KAY_TAR = std::min(from.addDays(-rng_.between(0, 10)), opt_.today);
+    put(z);
+    taken.emplace_back(from, to);
+  }
+
+  void write_leave(const Person& p) {
+    std::vector<std::pair<QDate, QDate>> taken;
+    if (auto it = unpaid_.find(p.sic); it != unpaid_.end()) {
+      const auto& u = it->second;
+      if (u.birth.isValid())
+        leave_row(p, u.birth.addDays(-56), u.birth.addDays(7 * 16 - 57), 4, u.birth.year(), 0, 0, 112, 0, taken);
+      leave_row(p, u.from, u.to, 6, u.from.year(), 0, 0, int(u.from.daysTo(u.to) + 1), 0, taken);
+    }
+    const int first_year = std::max(p.career_end.year() - 2, p.uni_tar.year());
+    int carried = -1;
+    for (int year = first_year; year <= p.career_end.year(); ++year) {
+      const QDate year_start = std::max(QDate(year, 1, 2), p.uni_tar.addDays(30));
+      const QDate year_end = std::min(QDate(year, 12, 20), p.career_end.addDays(-3));
+      if (!(year_start < year_end)) continue;
+      const int entitlement = full_years(p.mem_tar, QDate(year, 1, 1)) >= 10 ? 30 : 20;
+      if (carried < 0) carried = rng_.between(0, entitlement);
+      int available = carried + entitlement;
+      const int parts = rng_.between(1, 3);
+      QDate cursor = year_start;
+      for (int k = 0; k < parts && available > 0; ++k) {
+        const int used = std::min(available, rng_.between(3, 15));
+        QDate from = rng_.day_between(cursor, std::min(cursor.addDays(150), year_end));
+        while (from.dayOfWeek() > 5) from = from.addDays(1);
+        QDate to = after_workdays(from, used);
+        if (!(to < year_end) || overlaps(taken, from, to)) break;
+        available -= used;
+        leave_row(p, from, to, 1, year, carried, entitlement, used, available, taken);
+        cursor = to.addDays(20);
+      }
+      carried = std::min(available, entitlement);
+      if (rng_.chance(0.25)) {
+        QDate from = rng_.day_between(year_start, year_end);
+        QDate to = from.addDays(rng_.between(0, 6));
+        if (to < year_end && !overlaps(taken, from, to))
+          leave_row(p, from, to, 3, year, 0, 0, int(from.daysTo(to) + 1), 0, taken);
+      }
+      if (rng_.chance(0.1)) {
+        QDate from = rng_.day_between(year_start, year_end);
+        QDate to = from.addDays(rng_.between(0, 2));
+        if (to < year_end && !overlaps(taken, from, to))
+          leave_row(p, from, to, 2, year, 0, 0, int(from.daysTo(to) + 1), 0, taken);
+      }
+      if (p.male && rng_.chance(0.03)) {
+        QDate from = rng_.day_between(year_start, year_end);
+        QDate to = after_workdays(from, 10);
+        if (to < year_end && !overlaps(taken, from, to)) leave_row(p, from, to, 5, year, 0, 0, 10, 0, taken);
+      }
+    }
+  }
+
+  void write_gap(const Person& p) {
+    if (!p.gap_start.isValid()) return;
+    schema::Fist f;
+    f.SIC_NUM = p.sic;
+    f.BAS_TAR = p.gap_start;
+    f.BIT_TAR = p.gap_end;
+    Span s = span_of(p.gap_start, p.gap_end);
+    f.YIL = s.years;
+    f.AY = s.months;
+    f.GUN = s.days;
+    f.AD_SOY = p.full_name();
+    put(f);
+  }
+
+  // ------------------------------------------------------------ cadres
+
+  void write_cadres() {
+    // Every cadre that holds or lately lost somebody, and a few never filled.
+    std::map<CadreKey, int> cadres;
+    for (const auto& [k, v] : holders_) cadres[k] += 0;
+    for (const auto& [k, v] : vacated_) cadres[k] += 0;
+    const int extra = std::max(1, int(cadres.size() / 30));
+    for (int i = 0; i < extra; ++i) {
+      const Person& p = people_[size_t(rng_.between(0, int(people_.size()) - 1))];
+      CadreKey k = {unit(p.unit).ana, unit(p.unit).alt, unit(p.unit).abd, p.title->code,
+                    std::clamp(p.kad_der + rng_.between(-1, 1), p.title->degree_min, p.title->degree_max)};
+      cadres[k] += 0;
+    }
+    std::map<std::pair<int, int>, int> free_by_title;  // UNV, DER -> allocated
+    qint64 kts = 0;
+    for (const auto& [key, unused] : cadres) {
+      std::vector<const Person*> held;
+      if (auto it = holders_.find(key); it != holders_.end()) held = it->second;
+      std::vector<const Person*> left;
+      if (auto it = vacated_.find(key); it != vacated_.end()) left = it->second;
+      std::stable_sort(held.begin(), held.end(), [](const Person* a, const Person* b) {
+        return std::max(a->unv_tar, a->uni_tar) < std::max(b->unv_tar, b->uni_tar);
+      });
+      static const std::vector<WeightedInt> spare = {{0, 50}, {1, 25}, {2, 15}, {3, 7}, {4, 3}};
+      const int empty = int(left.size()) + spare[rng_.weighted(spare, wi_weight)].value + (held.empty() ? 1 : 0);
+      const int used = int(held.size());
+      const TitleSpec& t = title_of(key[3]);
+      const Unit& u = unit_of(key[0], key[1], key[2]);
+      schema::Fkad f;
+      f.ANA_K = key[0];
+      f.ALT_K = key[1];
+      f.ABD_K = key[2];
+      f.UNV_KOD = key[3];
+      f.KAD_DER = key[4];
+      f.KUL_SAY = used;
+      f.BOS_SAY = empty;
+      f.SER_SAY = used + empty;
+      f.BLO_SAY = rng_.chance(0.05) ? rng_.between(1, 2) : 0;
+      f.MD35 = md35_.count(key) ? md35_[key] : 0;
+      f.UNI = u.spec->uni;
+      put(f);
+      free_by_title[{key[3], key[4]}] += int(f.SER_SAY);
+
+      const bool academic = academic_title(t.code);
+      static const char* const academic_basis[] = {"2914 S.K. Ek Cetvel", "2547 S.K. 33. Madde",
+                                                   "2547 S.K. 50/d Madde", "YÖK Kadro Tahsisi"};
+      static const char* const staff_basis[] = {"190 S.KHK Cetvel", "Kadro İhdası (B.K.K.)", "657 S.K. 4/A Madde",
+                                                "Kadro Değişikliği (D.P.B.)"};
+      for (int n = 1; n <= f.SER_SAY; ++n) {
+        schema::Pdef d;
+        d.ANA_K = key[0];
+        d.ALT_K = key[1];
+        d.ABD_K = key[2];
+        d.SIN_ADI = QString::fromUtf8(t.service_class);
+        d.UNV_KOD = key[3];
+        d.KAD_DER = key[4];
+        d.SIR_NUM = n;
+        d.DAYANAK = QString::fromUtf8(academic ? academic_basis[rng_.between(0, 3)] : staff_basis[rng_.between(0, 3)]);
+        if (n <= used) {
+          const Person& h = *held[size_t(n - 1)];
+          d.SIC_NUM = h.sic;
+          d.AD_SOY = h.full_name();
+          if (rng_.chance(0.003)) d.IZI = 1;
+        } else {
+          const int k = n - used - 1;
+          if (k < int(left.size())) {
+            d.SIC_KIM = left[size_t(k)]->sic;
+            d.AD_KIM = left[size_t(k)]->full_name();
+          } else if (rng_.chance(0.15)) {
+            static const char* const notes[] = {"Naklen atama için ayrıldı", "İlana çıkıldı",
+                                                "Rektörlük oluru ile rezerve"};
+            d.REZ = QString::fromUtf8(notes[rng_.between(0, 2)]);
+          }
+          if (rng_.chance(0.02)) d.DEG = 1;
+        }
+        d.KTS = ++kts;
+        d.UNI = u.spec->uni;
+        put(d);
+      }
+    }
+    sic_sequence_ = kts;
+    const QDate latest(opt_.today.year(), 1, 1);
+    for (const auto& [k, n] : free_by_title) {
+      schema::Fser s;
+      s.UNV_KOD = k.first;
+      s.UNV_ADI = QString::fromUtf8(title_of(k.first).name);
+      s.KAD_DER = k.second;
+      s.SER_SAY = n;
+      s.TARIH = latest;
+      put(s);
+      if (rng_.chance(0.3)) {
+        s.SER_SAY = std::max(0, n - rng_.between(1, 5));
+        s.TARIH = latest.addYears(-1);
+        put(s);
+      }
+    }
+  }
+
+  // Rows numbered here must not collide with the numbers the screens draw later.
+  void set_sequences() {
+    const std::pair<const char*, qint64> values[] = {
+        {"SICSATNUM", sic_sequence_}, {"FEGISATNUM", education_number_}, {"FASKSATNUM", military_number_}};
+    for (const auto& [name, value] : values) {
+      int code;
+      if (db_.engine() == db::Engine::Postgres) {
+        if (value == 0) continue;
+        db_.value(QStringLiteral("SELECT setval(CAST(:s AS regclass), :v)"),
+                  {{QStringLiteral(":s"), QStringLiteral("personel.") + QString::fromLatin1(name).toLower()},
+                   {QStringLiteral(":v"), value}},
+                  &code);
+      } else {
+        code = db_.exec(QStringLiteral("UPDATE personel_sequences SET value = :v WHERE name = :n"),
+                        {{QStringLiteral(":v"), value}, {QStringLiteral(":n"), QString::fromLatin1(name)}});
+      }
+      if (code != db::status::ok) throw Failure{code, QString::fromLatin1(name) + QStringLiteral(": ") + db_.driver_text()};
+    }
+  }
+
+  struct Unpaid {
+    QDate from, to, birth;
+  };
+
+  db::Database& db_;
+  GeneratorOptions opt_;
+  Random rng_;
+  Organisation org_;
+  std::vector<Person> people_;
+  std::unordered_set<std::uint64_t> tc_used_;
+  std::map<QString, std::unique_ptr<TableWriter>> writers_;
+  std::vector<TableWriter*> order_;
+  std::map<CadreKey, std::vector<const Person*>> holders_, vacated_;
+  std::map<CadreKey, int> md35_;
+  std::map<qint64, Unpaid> unpaid_;
+  std::unordered_set<qint64> abroad_;
+  qint64 education_number_ = 0, military_number_ = 0, sic_sequence_ = 0;
+};
+
+}  // namespace
+
+GeneratorResult generate_university(db::Database& db, const GeneratorOptions& options) {
+  GeneratorResult result;
+  if (options.staff_count < 1 || options.staff_count > max_staff_count || !options.today.isValid()) {
+    result.code = db::status::driver_error;
+    result.error = QStringLiteral("staff count must be 1..%1 and the date valid").arg(max_staff_count);
+    return result;
+  }
+  int code = 0;
+  QVariant persons = db.value(QStringLiteral("SELECT COUNT(*) FROM ") + db.table_ref(schema::Pnk::def()), {}, &code);
+  if (code != db::status::ok) {
+    result.code = code;
+    result.error = db.driver_text();
+    return result;
+  }
+  if (persons.toLongLong() > 0) {
+    result.code = db::status::duplicate_key;
+    result.error = QStringLiteral("the database already holds %1 persons").arg(persons.toLongLong());
+    return result;
+  }
+  db::Transaction tx(db, 30);
+  if (tx.status() != db::status::ok) {
+    result.code = tx.status();
+    result.error = db.driver_text();
+    return result;
+  }
+  Generator g(db, options);
+  try {
+    g.run();
+  } catch (const Failure& f) {
+    result.code = f.code;
+    result.error = f.text;
+    return result;  // the transaction rolls back
+  }
+  result.code = tx.commit();
+  if (result.code != db::status::ok) {
+    result.error = db.driver_text();
+    return result;
+  }
+  result.rows = g.counts();
+  return result;
+}
+
+}  // namespace demo

@@ -1,0 +1,77 @@
+#include "platform/sys/machine.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+namespace sys {
+
+QString computer_name() {
+#ifdef Q_OS_WIN
+  char buffer[32] = {};
+  DWORD size = sizeof buffer;
+  if (GetComputerNameA(buffer, &size)) return QString::fromLocal8Bit(buffer, int(size));
+#endif
+  return QSysInfo::machineHostName();
+}
+
+QString login_user_name() {
+#ifdef Q_OS_WIN
+  wchar_t buffer[257] = {};
+  DWORD size = 257;
+  if (GetUserNameW(buffer, &size)) return QString::fromWCharArray(buffer);
+  return qEnvironmentVariable("USERNAME");
+#else
+  if (const passwd* pw = getpwuid(geteuid())) return QString::fromLocal8Bit(pw->pw_name);
+  return qEnvironmentVariable("USER");
+#endif
+}
+
+VolumeSerial system_volume_serial() {
+  VolumeSerial v;
+#ifdef Q_OS_WIN
+  DWORD serial = 0;
+  if (GetVolumeInformationA("C:\\", nullptr, 0, &serial, nullptr, nullptr, nullptr, 0)) {
+    v.ok = true;
+    v.serial = serial;
+  } else {
+    v.error = GetLastError();
+  }
+#else
+  QFile f(QStringLiteral("/etc/machine-id"));
+  if (!f.open(QIODevice::ReadOnly)) {
+    v.error = quint32(errno);
+    return v;
+  }
+  bool ok = false;
+  quint32 serial = QString::fromLatin1(f.readLine().trimmed().left(8)).toUInt(&ok, 16);
+  if (ok) {
+    v.ok = true;
+    v.serial = serial;
+  } else {
+    v.error = EINVAL;
+  }
+#endif
+  return v;
+}
+
+bool run_and_wait(const QString& command_line) {
+  QStringList args = QProcess::splitCommand(command_line);
+  if (args.isEmpty()) return true;
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  p.start(args.takeFirst(), args);
+  if (!p.waitForStarted()) return false;
+  p.waitForFinished(-1);
+  return true;
+}
+
+}  // namespace sys

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <set>
+
+#include "bench/generator.h"
+#include "schema/catalogue.h"
+#include "tests/support/test_db.h"
+
+using testing_support::TestDb;
+
+namespace {
+
+demo::GeneratorOptions options(std::uint64_t seed, int staff = 150) {
+  demo::GeneratorOptions o;
+  o.seed = seed;
+  o.staff_count = staff;
+  o.today = QDate(2024, 3, 1);
+  return o;
+}
+
+void generate(db::Database& db, const demo::GeneratorOptions& o) {
+  demo::GeneratorResult r = demo::generate_university(db, o);
+  ASSERT_EQ(r.code, 0) << r.error.toStdString();
+}
+
+// Every value of every row, in key order, as the catalogue reads it back.
+QByteArray digest(db::Database& db, const db::TableDef& t, const QString& order) {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  db::Cursor c = db.select(t, QStringLiteral("ORDER BY ") + order);
+  db::Record r;
+  while (c.next(r) == db::status::ok)
+    for (const QVariant& v : r.values) h.addData((v.toString() + QChar(0x1f)).toUtf8());
+  return h.result().toHex();
+}
+
+qint64 count(db::Database& db, const char* sql) { return db.value(QString::fromLatin1(sql)).toLongLong(); }
+
+struct Keyed {
+  const db::TableDef* def;
+  const char* order;
+};
+
+const Keyed tables[] = {
+    {&schema::Pnk::def(), "SIC_NUM"},
+    {&schema::Fpkad::def(), "SIC_NUM"},
+    {&schema::Fterk::def(), "SIC_NUM"},
+    {&schema::Fegi::def(), "SIC_NUM, BIT_TAR"},
+    {&schema::Fask::def(), "SIC_NUM"},
+    {&schema::Fsb::def(), "SIC_NUM, BAS_TAR"},
+    {&schema::Fborc::def(), "SIC_NUM, BOR_KOD, BAS_TAR"},
+    {&schema::Fizin::def(), "SIC_NUM, BAS_TAR, IZI_KOD"},
+    {&schema::Fist::def(), "SIC_NUM, BAS_TAR"},
+    {&schema::Fkad::def(), "ANA_K, ALT_K, ABD_K, UNV_KOD, KAD_DER"},
+    {&schema::Pdef::def(), "KTS"},
+    {&schema::Fhiz::def(), "ANA_H, ALT_H, ABD_H"},
+};
+
+TEST(Generator, SameSeedAndSizeGiveTheSameRows) {
+  TestDb a, b, other;
+  generate(a.db(), options(7));
+  generate(b.db(), options(7));
+  generate(other.db(), options(8));
+  for (const Keyed& t : tables)
+    EXPECT_EQ(digest(a.db(), *t.def, QString::fromLatin1(t.order)), digest(b.db(), *t.def, QString::fromLatin1(t.order)))
+        << t.def->name.toStdString();
+  EXPECT_NE(digest(a.db(), schema::Pnk::def(), "SIC_NUM"), digest(other.db(), schema::Pnk::def(), "SIC_NUM"));
+  EXPECT_EQ(count(a.db(), "SELECT COUNT(*) FROM fpkad"), 150);
+}
+
+TEST(Generator, IdentityNumbersAreValidAndUnique) {
+  TestDb t;
+  generate(t.db(), options(3));
+  std::set<QString> seen;
+  int rows = 0;
+  db::Cursor c = t->query(QStringLiteral("SELECT TC_NUM FROM pnk"));
+  while (c.next() == db::status::ok) {
+    const QString tc = c.value(0).toString();
+    ++rows;
+    ASSERT_EQ(tc.size(), 11) << tc.toStdString();
+    int d[11];
+    for (int i = 0; i < 11; ++i) {
+      ASSERT_TRUE(tc[i].isDigit()) << tc.toStdString();
+      d[i] = tc[i].digitValue();
+    }
+    EXPECT_NE(d[0], 0) << tc.toStdString();
+    const int odd = d[0] + d[2] + d[4] + d[6] + d[8], even = d[1] + d[3] + d[5] + d[7];
+    EXPECT_EQ(((odd * 7 - even) % 10 + 10) % 10, d[9]) << tc.toStdString();
+    int sum = 0;
+    for (int i = 0; i < 10; ++i) sum += d[i];
+    EXPECT_EQ(sum % 10, d[10]) << tc.toStdString();
+    seen.insert(tc);
+  }
+  EXPECT_GT(rows, 150);
+  EXPECT_EQ(int(seen.size()), rows);
+  // The cadre records carry the identity number of their person.
+  EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM fpkad f JOIN pnk p ON p.SIC_NUM = f.SIC_NUM "
+                          "WHERE p.TC_NUM <> f.TC_NUM"),
+            0);
+}
+
+TEST(Generator, CadreCountsAndLedgerMatchTheHolders) {
+  TestDb t;
+  generate(t.db(), options(5, 400));
+  db::Database& db = t.db();
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f WHERE NOT EXISTS (SELECT 1 FROM fkad k WHERE k.ANA_K = f.KAD_ANA "
+                      "AND k.ALT_K = f.KAD_ALT AND k.ABD_K = f.KAD_ABD AND k.UNV_KOD = f.KAD_UNV AND k.KAD_DER = f.KAD_DER)"),
+            0);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fkad k WHERE k.KUL_SAY <> (SELECT COUNT(*) FROM fpkad f WHERE "
+                      "k.ANA_K = f.KAD_ANA AND k.ALT_K = f.KAD_ALT AND k.ABD_K = f.KAD_ABD AND k.UNV_KOD = f.KAD_UNV "
+                      "AND k.KAD_DER = f.KAD_DER)"),
+            0);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fkad k WHERE k.MD35 <> (SELECT COUNT(*) FROM fpkad f WHERE "
+                      "k.ANA_K = f.KAD_ANA AND k.ALT_K = f.KAD_ALT AND k.ABD_K = f.KAD_ABD AND k.UNV_KOD = f.KAD_UNV "
+                      "AND k.KAD_DER = f.KAD_DER AND f.MD35 = 1)"),
+            0);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fkad WHERE SER_SAY <> KUL_SAY + BOS_SAY OR BOS_SAY < 0"), 0);
+  EXPECT_EQ(count(db, "SELECT SUM(KUL_SAY) FROM fkad"), 400);
+  // The ledger numbers every allocated position and puts each holder on one of his cadre.
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fkad k WHERE k.SER_SAY <> (SELECT COUNT(*) FROM pdef d WHERE "
+                      "d.ANA_K = k.ANA_K AND d.ALT_K = k.ALT_K AND d.ABD_K = k.ABD_K AND d.UNV_KOD = k.UNV_KOD "
+                      "AND d.KAD_DER = k.KAD_DER)"),
+            0);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f WHERE (SELECT COUNT(*) FROM pdef d WHERE d.SIC_NUM = f.SIC_NUM "
+                      "AND d.ANA_K = f.KAD_ANA AND d.ALT_K = f.KAD_ALT AND d.ABD_K = f.KAD_ABD "
+                      "AND d.UNV_KOD = f.KAD_UNV AND d.KAD_DER = f.KAD_DER) <> 1"),
+            0);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM pdef WHERE SIC_NUM <> 0"), 400);
+  // The free cadres of the latest date add up to the allocated cadres of each title and degree.
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fser s WHERE s.TARIH = (SELECT MAX(TARIH) FROM fser) AND s.SER_SAY <> "
+                      "(SELECT SUM(k.SER_SAY) FROM fkad k WHERE k.UNV_KOD = s.UNV_KOD AND k.KAD_DER = s.KAD_DER)"),
+            0);
+}
+
+TEST(Generator, RowsBelongToPlausiblePersons) {
+  TestDb t;
+  generate(t.db(), options(11, 300));
+  db::Database& db = t.db();
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM pnk WHERE SIC_NUM <= 0 OR SIC_NUM >= 100000"), 0);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f JOIN fterk t ON t.SIC_NUM = f.SIC_NUM"), 0);
+  EXPECT_GT(count(db, "SELECT COUNT(*) FROM fterk"), 0);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fterk t WHERE NOT EXISTS (SELECT 1 FROM fayri a WHERE a.SIC_NUM = t.SIC_NUM)"),
+            0);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fask a JOIN pnk p ON p.SIC_NUM = a.SIC_NUM WHERE p.CIN_KOD <> 1"), 0);
+  EXPECT_GT(count(db, "SELECT COUNT(*) FROM fask"), 0);
+  for (const char* sql : {"SELECT COUNT(*) FROM fegi x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)",
+                          "SELECT COUNT(*) FROM fsb x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)",
+                          "SELECT COUNT(*) FROM fizin x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)",
+                          "SELECT COUNT(*) FROM fborc x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)"})
+    EXPECT_EQ(count(db, sql), 0) << sql;
+  // Periods end after they start, and nothing lies after the generation's day.
+  for (const char* table : {"fegi", "fsb", "fborc", "fizin", "fist"}) {
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BIT_TAR < BAS_TAR OR BIT_TAR > :d").arg(QLatin1String(table));
+    EXPECT_EQ(db.value(sql, {{QStringLiteral(":d"), QDate(2024, 3, 1)}}).toLongLong(), 0) << table;
+  }
+  // Unit and title codes of the cadre records exist.
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f WHERE NOT EXISTS (SELECT 1 FROM fhiz h WHERE h.ANA_H = f.GOR_ANA "
+                      "AND h.ALT_H = f.GOR_ALT AND h.ABD_H = f.GOR_ABD) OR NOT EXISTS (SELECT 1 FROM funv u "
+                      "WHERE u.UNV_KOD = f.GOR_UNV)"),
+            0);
+  // A later number from a sequence never repeats a generated row number.
+  EXPECT_GT(db.next_sequence_value(QStringLiteral("SICSATNUM")), count(db, "SELECT MAX(KTS) FROM pdef"));
+  EXPECT_GT(db.next_sequence_value(QStringLiteral("FEGISATNUM")), count(db, "SELECT MAX(SAT_NUM) FROM fegi"));
+}
+
+TEST(Generator, RefusesADatabaseThatHoldsPersons) {
+  TestDb t;
+  generate(t.db(), options(1, 50));
+  const qint64 before = count(t.db(), "SELECT COUNT(*) FROM pnk");
+  demo::GeneratorResult again = demo::generate_university(t.db(), options(2, 50));
+  EXPECT_EQ(again.code, db::status::duplicate_key);
+  EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM pnk"), before);
+}
+
+}  // namespace
