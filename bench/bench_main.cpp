@@ -1,7 +1,10 @@
 // The operations measured on the synthetic university, each beside its bare SQL.
 #include <memory>
 
+#include <benchmark/benchmark.h>
+
 #include "bench/bench_support.h"
+#include "frame/service_totals.h"
 #include "schema/catalogue.h"
 
 namespace {
@@ -90,6 +93,23 @@ qint64 person_periods_bare(db::Database& db) {
   return rows;
 }
 
+// The combined service totals of every person, against the bare reads of the same rows.
+qint64 service_totals_typed(db::Database& db) {
+  const QDate today(2025, 1, 15);
+  auto all = frame::read_all_periods(db);
+  const QString excluded = frame::excluded_military_codes(db);
+  qint64 rows = 0;
+  double guard = 0;
+  for (const auto& [sic, p] : all) {
+    guard += frame::combined_service_totals(p, excluded, today).XKHA_GTOP;
+    rows += qint64(p.insurance.size() + p.debts.size() + p.leaves.size() + p.gaps.size()) + (p.cadre ? 1 : 0) +
+            (p.military ? 1 : 0);
+  }
+  benchmark::DoNotOptimize(guard);
+  return rows;
+}
+
+const bool totals = bench::pair("service_totals/all_staff", service_totals_typed, all_periods_bare);
 const bool all_periods = bench::pair("service_periods/all_staff", all_periods_typed, all_periods_bare);
 const bool person_periods = bench::pair("service_periods/by_person", person_periods_typed, person_periods_bare);
 
