@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "frame/anamenu.h"
 #include "frame/giris.h"
 #include "frame/startup.h"
 #include "reference/screens.h"
@@ -11,6 +12,6 @@ int main(int argc, char** argv) {
   return frame::run_startup([](std::unique_ptr<db::Database> db, const QString& connection_text) {
     frame::LoginState state;
     state.connection_text = connection_text;
-    return frame::giris(*db, state, {});
+    return frame::giris(*db, state, [](frame::ScreenContext& c) { frame::anamenu(c); });
   });
 }

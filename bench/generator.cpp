@@ -474,6 +474,7 @@ class Generator {
     plan_people();
     write_people();
     write_cadres();
+    write_duties();
     set_sequences();
   }
 
@@ -1458,6 +1459,58 @@ class Generator {
     f.GUN = s.days;
     f.AD_SOY = p.full_name();
     put(f);
+  }
+
+  // ------------------------------------------------------------ duties
+
+  // Administrative duties of senior academics (three-year terms, some running
+  // out now) and 13/b-4 assignments of other staff, so the reminders have work.
+  void write_duties() {
+    static const int duty_titles[] = {303, 304, 307, 308, 309, 310};
+    int duties = 0, assignments = 0;
+    for (const Person& p : people_) {
+      if (p.leaving != Leaving::None || !p.title) continue;
+      const Unit& u = unit(p.unit);
+      const bool senior = p.title->code >= 101 && p.title->code <= 103;
+      if (senior && rng_.chance(0.18)) {
+        schema::Fidgor d;
+        d.SIC_NUM = p.sic;
+        // Ends between two months ago and three years ahead; one in ten within ten days.
+        QDate end = rng_.chance(0.1) ? opt_.today.addDays(rng_.between(0, 10))
+                                     : rng_.day_between(opt_.today.addDays(-60), opt_.today.addYears(3));
+        d.BIT_TAR = end;
+        d.BAS_TAR = end.addYears(-3).addDays(1);
+        d.UNV_KOD = duty_titles[rng_.between(0, 5)];
+        d.ANA = u.ana;
+        d.ALT = u.alt;
+        d.ABD = u.abd;
+        d.UNV_ADI = title_of(int(d.UNV_KOD)).name;
+        d.HIZ_ADI = u.name.left(38);
+        d.ASA_VEK = rng_.chance(0.85) ? 1 : 2;
+        d.SIRA = ++duties;
+        d.USRNAME = user();
+        d.KAY_TAR = stamp_after(d.BAS_TAR);
+        put(d);
+      } else if (!senior && rng_.chance(0.03)) {
+        const Unit& other = unit(rng_.between(0, int(org_.units.size()) - 1));
+        schema::Pgor13b a;
+        a.SIC_NUM = p.sic;
+        QDate end = rng_.chance(0.2) ? opt_.today.addDays(rng_.between(1, 30))
+                                     : rng_.day_between(opt_.today, opt_.today.addYears(1));
+        a.BIT_TAR = end;
+        a.BAS_TAR = end.addYears(-1).addDays(1);
+        a.KAD_ANA = u.ana;
+        a.KAD_ALT = u.alt;
+        a.KAD_ABD = u.abd;
+        a.GOR_ANA = other.ana;
+        a.GOR_ALT = other.alt;
+        a.GOR_ABD = other.abd;
+        a.YIL = 1;
+        a.OLR_TAR = a.BAS_TAR.addDays(-rng_.between(3, 20));
+        a.OLR_SAY = QStringLiteral("VLM.%1").arg(++assignments, 4, 10, QLatin1Char('0'));
+        put(a);
+      }
+    }
   }
 
   // ------------------------------------------------------------ cadres

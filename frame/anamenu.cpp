@@ -595,7 +595,7 @@ void MainWindow::tick() {
 void anamenu(ScreenContext& context) {
   Workstation w;
   // The credit text of the first zone is an installation setting.
-  w.credit = sys::setting("personel/credit_text");
+  w.credit = sys::setting(sys::key::credit_text);
   if (w.credit.isEmpty()) w.credit = QStringLiteral("Personel Otomasyonu");
   w.computer_name = sys::computer_name();
   w.network_user = sys::login_user_name();

@@ -18,20 +18,30 @@ const Picture screen_pictures[] = {{"ekle", "Ekle"}, {"duzelt", "Düzelt"}, {"si
 
 // The fifteen person entries of the long and the records menus.
 const Picture person_pictures[] = {
-    {"kadro", "Kadro"},       {"nufus", "Nufus"},     {"egi", "Egitim"},
-    {"as", "Askerlik"},       {"borc", "Borçlanma"},  {"dil", "Yabanci Dil"},
-    {"ssk", "SSK-BAGKUR"},    {"idgor", "Idari Görev"}, {"sicoz", "Sicil Özeti"},
-    {"sendika", "Sendika"},   {"13b4", "13b4 Görevlendirme"}, {"pdef", "Kadro defteri"},
-    {"pakr", "Akraba"},       {"fiht", "Ihtisas"},    {"grv1", "Görev"},
+    {"kadro", "Kadro"}, {"nufus", "Nufus"}, {"egi", "Egitim"}, {"as", "Askerlik"}, {"borc", "Borçlanma"},
+    {"dil", "Yabanci Dil"}, {"ssk", "SSK-BAGKUR"}, {"idgor", "Idari Görev"}, {"sicoz", "Sicil Özeti"},
+    {"sendika", "Sendika"}, {"13b4", "13b4 Görevlendirme"}, {"pdef", "Kadro defteri"}, {"pakr", "Akraba"},
+    {"fiht", "Ihtisas"}, {"grv1", "Görev"},
 };
 
 const PersonEntry person_table[] = {
-    {"Kadro", "qpr", 212},         {"Nufus", "pnk", 211},       {"Egitim", "egitek", 220},
-    {"Askerlik", "asker", 219},    {"Borçlanma", "borc", 186},  {"Yabanci Dil", "dil", 190},
-    {"SSK-BAGKUR", "fsb", 196},    {"Idari Görev", "qidgor", 10}, {"Sicil Özeti", "sicoz", 223},
-    {"Sendika", "fsen", 193},      {"13b4 Görevlendirme", "pgor13b", 202},
-    {"Kadro defteri", "pdef", 235}, {"Akraba", "pakr", 221},     {"Ihtisas", "fiht", 192},
-    {"Görev", "grv", 201},         {"Istifa", "fist", 183},     {"Izin", "izin", 182},
+    {"Kadro", "qpr", 212},
+    {"Nufus", "pnk", 211},
+    {"Egitim", "egitek", 220},
+    {"Askerlik", "asker", 219},
+    {"Borçlanma", "borc", 186},
+    {"Yabanci Dil", "dil", 190},
+    {"SSK-BAGKUR", "fsb", 196},
+    {"Idari Görev", "qidgor", 10},
+    {"Sicil Özeti", "sicoz", 223},
+    {"Sendika", "fsen", 193},
+    {"13b4 Görevlendirme", "pgor13b", 202},
+    {"Kadro defteri", "pdef", 235},  // with the cadre of the row, by the cadre record screen only
+    {"Akraba", "pakr", 221},
+    {"Ihtisas", "fiht", 192},
+    {"Görev", "grv", 201},
+    {"Istifa", "fist", 183},
+    {"Izin", "izin", 182},
 };
 
 QString entry(const char* file, const QString& caption) {

@@ -5,10 +5,10 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "frame/popup_menu.h"
 #include "platform/ui/prompt.h"
 
 namespace frame {
@@ -271,18 +271,12 @@ void RegisterScreen::on_delete() {
 }
 
 void RegisterScreen::popup(int, const QPoint& at) {
-  QMenu menu(this);
-  QAction* a = menu.addAction(QStringLiteral("Ekle"));
-  QAction* c = menu.addAction(QStringLiteral("Düzelt"));
-  QAction* d = menu.addAction(QStringLiteral("Sil"));
-  QAction* p = menu.addAction(QStringLiteral("Yaz"));
-  menu.addSeparator();
-  p->setEnabled(bool(spec_.print));
-  QAction* chosen = menu.exec(at);
-  if (chosen == a) on_add();
-  if (chosen == c) on_change();
-  if (chosen == d) on_delete();
-  if (chosen == p && spec_.print) spec_.print(*this);
+  PopupHost host;
+  host.add = [this] { on_add(); };
+  host.change = [this] { on_change(); };
+  host.remove = [this] { on_delete(); };
+  if (spec_.print) host.print = [this] { spec_.print(*this); };
+  show_popup_menu(popup_menu_short_text(), host, logic_.state(), nullptr, at, this);
 }
 
 // ---------------------------------------------------------------- RegisterForm

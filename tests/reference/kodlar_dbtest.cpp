@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "frame/code_table_seed.h"
+#include "frame/seed_data.h"
 #include "platform/ui/prompt.h"
 #include "reference/kodlar.h"
 #include "schema/catalogue.h"
@@ -213,11 +215,33 @@ TEST_F(KodlarScreen, ADoubleClickWithoutTheChangeRightDoesNothing) {
 }  // namespace
 
 namespace {
-TEST_F(KodlarScreen, LooksLikeAScreenAClerkUses) {
-  run_screen([&](frame::RegisterScreen* s) {
-    s->list()->expandAll();
-    select(s, 13, 1);
+TEST(KodlarSeeded, ShowsTheSeededGroupsAsATree) {
+  TestDb t;
+  ASSERT_TRUE(frame::seed_code_table(t.db(), frame::code_table_seed_text()).ok());
+  frame::LoginState state;
+  state.user_level = 90;
+  QString hak = QString(252, '1');
+  state.rights = frame::Rights::from_strings(&hak, nullptr);
+  static const frame::RegisterSpec spec = reference::kodlar_spec();
+  frame::RegisterScreen screen(spec, t.db(), state);
+  on_next_dialog([&](QDialog* d) {
+    auto* s = static_cast<frame::RegisterScreen*>(d);
+    press(s, "BBUL");
+    const int rows = s->list()->list()->size();
+    EXPECT_GT(rows, 500);
+    EXPECT_EQ(s->findChild<QPushButton*>("BBUL")->text(), QString::number(rows));
+    // Groups 1, 2, 8 ... are nodes; open the leave kinds and select one.
+    for (int i = 0; i < rows; ++i) {
+      const db::Record* r = s->record_at(i);
+      if (r->value("KOD1").toInt() == 13 && r->value("KOD2").toInt() == 1) {
+        s->list()->select_row(i);
+        break;
+      }
+    }
+    ASSERT_GE(s->list()->current_row(), 0);
     screenshot(s, "kodlar.png");
+    press(s, "BCIKIS");
   });
+  screen.exec();
 }
 }  // namespace
