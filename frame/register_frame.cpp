@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "frame/code_lists.h"
 #include "frame/popup_menu.h"
 #include "platform/ui/prompt.h"
 
@@ -40,6 +41,13 @@ QDate parse_date(const QString& text, bool* ok) {
   return {};
 }
 }  // namespace
+
+std::vector<Choice> choices_of(const CodeList& list, const QString& code_field, const QString& text_field) {
+  std::vector<Choice> out;
+  out.reserve(size_t(list.size()));
+  for (int i = 0; i < list.size(); ++i) out.push_back({list.value(i, code_field), list.text(i, text_field)});
+  return out;
+}
 
 // ---------------------------------------------------------------- Register
 

@@ -28,6 +28,12 @@ struct Choice {
   QString text;
 };
 
+class CodeList;
+
+// The entries of a code list as the choices of a drop list (code and text fields by name).
+std::vector<Choice> choices_of(const CodeList& list, const QString& code_field = QStringLiteral("KOD"),
+                               const QString& text_field = QStringLiteral("MANA"));
+
 struct RegisterField {
   QString column;     // column of the table
   QString prompt;     // label in front of the entry

@@ -1,0 +1,24 @@
+#pragma once
+// A person's photograph: the photo folder setting + six-digit registry number + ".JPG".
+// A missing photo leaves the control empty.
+#include <QLabel>
+
+namespace ui {
+
+// The file of a person's photo (numbers of a million and more keep all their digits).
+QString photo_path(qint64 sic_num);
+
+class PhotoControl : public QLabel {
+  Q_OBJECT
+ public:
+  explicit PhotoControl(QWidget* parent = nullptr);
+  // Shows the person's photo; false (and an empty control) when there is none.
+  bool show_person(qint64 sic_num);
+  void clear_photo();
+  bool has_photo() const { return has_photo_; }
+
+ private:
+  bool has_photo_ = false;
+};
+
+}  // namespace ui
