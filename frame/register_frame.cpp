@@ -1,6 +1,7 @@
 #include "frame/register_frame.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -70,7 +71,7 @@ void Register::stamp(db::Record& row) const {
   if (row.def->column_index(QStringLiteral("KAY_TAR")) >= 0) row.set(QStringLiteral("KAY_TAR"), QDate::currentDate());
 }
 
-int Register::write(const std::function<int()>& op) {
+int Register::write(const std::function<int()>& op, const std::function<QString(int)>& failure) {
   int st;
   if (spec_.transaction) {
     db::Transaction tx(db_, 1);
@@ -81,7 +82,7 @@ int Register::write(const std::function<int()>& op) {
   } else {
     st = op();
   }
-  if (st != db::status::ok) ui::message(error_text(st));
+  if (st != db::status::ok) ui::message(failure ? failure(st) : error_text(st));
   return st;
 }
 
@@ -100,12 +101,11 @@ int Register::add(db::Record& row) {
 
 int Register::change(const db::Record& as_read, db::Record& row) {
   if (!may_edit() || !check_change_right(state_, spec_.rights_group)) return refused;
-  if (spec_.validate) {
-    QString why = spec_.validate(db_, row, false);
-    if (!why.isEmpty()) {
-      ui::message(why);
-      return refused;
-    }
+  QString why = spec_.validate ? spec_.validate(db_, row, false) : QString();
+  if (why.isEmpty() && spec_.validate_change) why = spec_.validate_change(db_, as_read, row);
+  if (!why.isEmpty()) {
+    ui::message(why);
+    return refused;
   }
   stamp(row);
   return write([&] { return db_.put(as_read, row); });
@@ -113,7 +113,7 @@ int Register::change(const db::Record& as_read, db::Record& row) {
 
 int Register::remove(const db::Record& as_read, bool ask) {
   if (!may_edit() || !check_delete_right(state_, spec_.rights_group)) return refused;
-  if (ask && !ui::ask_yes_no(QStringLiteral("Silinmesinden Eminmisiniz..!"))) return refused;
+  if (ask && !ui::ask_yes_no(spec_.delete_question)) return refused;
   if (spec_.before_delete) {
     QString why = spec_.before_delete(db_, as_read);
     if (!why.isEmpty()) {
@@ -121,7 +121,7 @@ int Register::remove(const db::Record& as_read, bool ask) {
       return refused;
     }
   }
-  return write([&] { return db_.del(as_read); });
+  return write([&] { return db_.del(as_read); }, spec_.delete_failure);
 }
 
 std::vector<db::Record> Register::load(int* code) {
@@ -246,6 +246,7 @@ void RegisterScreen::show_row(const db::Record& r, int at_row) {
 
 void RegisterScreen::on_add() {
   if (!logic_.may_edit()) return;
+  if (spec_.refuse_add_before_form && !check_add_right(logic_.state(), spec_.rights_group)) return;
   RegisterForm form(logic_, logic_.new_row(), true, this);
   form.exec();
   for (const auto& r : form.added()) show_row(r);
@@ -290,7 +291,9 @@ void RegisterScreen::popup(int, const QPoint& at) {
 // ---------------------------------------------------------------- RegisterForm
 
 RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget* parent)
-    : ui::Screen(ui::record_title(logic.spec().title, logic.state().rights.group(logic.spec().rights_group)), parent),
+    : ui::Screen(ui::record_title(logic.spec().form_title.isEmpty() ? logic.spec().title : logic.spec().form_title,
+                                  logic.state().rights.group(logic.spec().rights_group)),
+                 parent),
       logic_(logic),
       row_(std::move(row)),
       as_read_(row_),
@@ -302,7 +305,9 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
     QWidget* w = nullptr;
     FieldKind k = kind_of(f, t);
     const db::ColumnDef* col = t.column(f.column);
-    if (k == FieldKind::Choice) {
+    if (k == FieldKind::Check) {
+      w = new QCheckBox(this);
+    } else if (k == FieldKind::Choice) {
       auto* combo = new QComboBox(this);
       if (f.choices)
         for (const auto& ch : f.choices()) combo->addItem(ch.text, ch.code);
@@ -336,8 +341,8 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
   layout->addLayout(form);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  auto* ok = make_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"));
-  auto* cancel = make_button(QStringLiteral("BIPTAL"), QStringLiteral("Iptal"));
+  auto* ok = make_button(QStringLiteral("BKABUL"), logic.spec().accept_text);
+  auto* cancel = make_button(QStringLiteral("BIPTAL"), logic.spec().cancel_text);
   ok->setDefault(true);
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
@@ -358,6 +363,10 @@ void RegisterForm::show_values() {
   for (const auto& [f, w] : widgets_) {
     QVariant v = row_.value(f->column);
     FieldKind k = kind_of(*f, t);
+    if (auto* check = qobject_cast<QCheckBox*>(w)) {
+      check->setChecked(v.toDouble() != 0);
+      continue;
+    }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       int i = combo->findData(v);
       combo->setCurrentIndex(i);
@@ -376,6 +385,10 @@ void RegisterForm::show_values() {
 bool RegisterForm::take_values() {
   const db::TableDef& t = *logic_.spec().table;
   for (const auto& [f, w] : widgets_) {
+    if (auto* check = qobject_cast<QCheckBox*>(w)) {
+      row_.set(f->column, check->isChecked() ? 1 : 0);
+      continue;
+    }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       row_.set(f->column, combo->currentIndex() >= 0 ? combo->currentData() : QVariant());
       continue;

@@ -21,7 +21,7 @@ class QPushButton;
 
 namespace frame {
 
-enum class FieldKind { Auto, Text, Number, Decimal, Date, Choice, Password };
+enum class FieldKind { Auto, Text, Number, Decimal, Date, Choice, Password, Check };
 
 struct Choice {
   QVariant code;
@@ -74,8 +74,18 @@ struct RegisterSpec {
   QString focus_after_add;                             // column that takes the focus then
   // A refusal text that stops the write (empty: go on).
   std::function<QString(db::Database&, const db::Record& row, bool adding)> validate;
+  // On a change, with the row as it was read (e.g. to refuse moving a used key).
+  std::function<QString(db::Database&, const db::Record& as_read, const db::Record& row)> validate_change;
   // Asked after the delete question; a refusal text stops the delete.
   std::function<QString(db::Database&, const db::Record& row)> before_delete;
+  QString delete_question = QStringLiteral("Silinmesinden Eminmisiniz..!");
+  // The message of a failed delete; the error text of the code when not set.
+  std::function<QString(int code)> delete_failure;
+
+  QString form_title;  // the form's own title; the list's title when empty
+  QString accept_text = QStringLiteral("Kabul");
+  QString cancel_text = QStringLiteral("Iptal");
+  bool refuse_add_before_form = false;  // test the add right when "Ekle" is pressed
 
   bool whole_university_only = false;  // Ekle, Düzelt, Sil only for unit 99/2
   bool transaction = true;
@@ -104,7 +114,7 @@ class Register {
   const LoginState& state() const { return state_; }
 
  private:
-  int write(const std::function<int()>& op);
+  int write(const std::function<int()>& op, const std::function<QString(int)>& failure = {});
   void stamp(db::Record& row) const;
   const RegisterSpec& spec_;
   db::Database& db_;

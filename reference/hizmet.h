@@ -57,6 +57,9 @@ struct PrintLine {
 // an empty start is the first entry, an empty end the last.
 std::pair<int, int> print_range(const QString& from, const QString& to, int count);
 report::Pages print_unit_list(const std::vector<PrintLine>& lines, const QDate& login_date);
+// The lines of list positions SAT1 to SAT2 of a unit or branch screen, in list
+// order; a branch prints the codes of its department.
+std::vector<PrintLine> unit_print_lines(frame::RegisterScreen& screen);
 
 frame::RegisterSpec hizmet_spec();
 void hizmet(db::Database& db, const frame::LoginState& state, QWidget* parent = nullptr);

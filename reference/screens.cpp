@@ -2,6 +2,7 @@
 
 #include "frame/screen_registry.h"
 #include "reference/kodlar.h"
+#include "reference/reference_screens2.h"
 
 namespace reference {
 
@@ -9,6 +10,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("kodlar"), [](frame::ScreenContext& c, qint64) {
     kodlar(c.db, c.state, c.parent);
   });
+  register_unit_title_screens();
 }
 
 }  // namespace reference

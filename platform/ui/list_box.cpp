@@ -170,7 +170,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const {
 }
 
 void ListModel::sort(int column, Qt::SortOrder order) {
-  if (tree_ || column < 0 || column >= columnCount()) return;
+  if (tree_ || column < 0 || column >= columnCount() || !columns_[size_t(column)].sortable) return;
   static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
   collator.setNumericMode(false);
   emit layoutAboutToBeChanged();

@@ -16,6 +16,7 @@ struct ListColumn {
   int width = 10;  // in characters
   Qt::Alignment align = Qt::AlignLeft;
   QString picture;  // "n6b", "d06", "s30"; empty shows the value as it is
+  bool sortable = true;  // a click on the header sorts by this column
 };
 
 class ListModel : public QAbstractItemModel {
