@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "frame/admin_screens.h"
 #include "frame/anamenu.h"
 #include "frame/giris.h"
 #include "frame/startup.h"
@@ -8,6 +9,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("personel"));
+  frame::register_admin_screens();
   reference::register_screens();
   return frame::run_startup([](std::unique_ptr<db::Database> db, const QString& connection_text) {
     frame::LoginState state;

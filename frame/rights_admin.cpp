@@ -138,6 +138,7 @@ RightsWrite store_screen_rights(db::Database& db, const LoginState& op, const QS
     return w;
   }
   std::optional<QString> next = change(row.HAK);
+  if (next) next = clipped(*next);  // the table keeps no trailing blanks
   if (!next || *next == row.HAK) {
     w.outcome = RightsWrite::unchanged;
     w.hak = row.HAK;
@@ -179,6 +180,7 @@ RightsWrite store_program_rights(db::Database& db, const LoginState& op, const Q
     return w;
   }
   std::optional<QString> next = change(row.HAK);
+  if (next) next = clipped(*next);  // the table keeps no trailing blanks
   if (!next || (!adding && *next == row.HAK)) {
     w.outcome = RightsWrite::unchanged;
     w.hak = row.HAK;
@@ -218,19 +220,19 @@ std::vector<PhakEntry> load_phak_list(db::Database& db, const QString& filter, i
   sql += QStringLiteral(" ORDER BY h.AD");
   std::vector<PhakEntry> out;
   db::Cursor c = db.query(sql, binds);
-  int st;
-  while ((st = c.next()) == db::status::ok) {
+  int st = 0;
+  for (const QVariantList& r : read_all(c, &st)) {
     PhakEntry e;
-    e.AD = c.value(0).toString();
-    e.SIC_NUM = c.value(1).toLongLong();
-    e.AKTIF = c.value(2).toLongLong();
-    e.HAK = c.value(3).toString();
-    e.has_account = c.value(4).toInt() == 1;
-    e.has_password = e.has_account && c.value(5).toInt() == 1;
-    e.AD_SOY = person_name(!c.value(6).isNull(), c.value(7).toString(), c.value(8).toString());
+    e.AD = r.value(0).toString();
+    e.SIC_NUM = r.value(1).toLongLong();
+    e.AKTIF = r.value(2).toLongLong();
+    e.HAK = r.value(3).toString();
+    e.has_account = r.value(4).toInt() == 1;
+    e.has_password = e.has_account && r.value(5).toInt() == 1;
+    e.AD_SOY = person_name(!r.value(6).isNull(), r.value(7).toString(), r.value(8).toString());
     out.push_back(std::move(e));
   }
-  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  if (code) *code = st;
   return out;
 }
 
@@ -382,17 +384,17 @@ RightsUserList load_rights_users(db::Database& db, const LoginState& op, const C
   RightsUserList out;
   Lookups names(db, lists);
   db::Cursor c = db.query(sql);
-  int st;
-  while ((st = c.next()) == db::status::ok) {
+  int st = 0;
+  for (const QVariantList& r : read_all(c, &st)) {
     RightsUser u;
-    u.AD = c.value(0).toString();
-    u.SIC_NUM = c.value(1).toLongLong();
-    u.active = !c.value(2).isNull() && c.value(2).toLongLong() != 0;
-    u.HAK = c.value(3).toString();
-    u.AD_SOY = person_name(!c.value(7).isNull(), c.value(8).toString(), c.value(9).toString());
-    if (c.value(4).toInt() == 1) {
-      u.UANA = c.value(5).toLongLong();
-      u.UALT = c.value(6).toLongLong();
+    u.AD = r.value(0).toString();
+    u.SIC_NUM = r.value(1).toLongLong();
+    u.active = !r.value(2).isNull() && r.value(2).toLongLong() != 0;
+    u.HAK = r.value(3).toString();
+    u.AD_SOY = person_name(!r.value(7).isNull(), r.value(8).toString(), r.value(9).toString());
+    if (r.value(4).toInt() == 1) {
+      u.UANA = r.value(5).toLongLong();
+      u.UALT = r.value(6).toLongLong();
       if (u.UANA == 0) {
         out.stop_message = clipped(u.AD) + QStringLiteral(" isimli kullanıcının birimi sıfırdır..hata..");
         break;
@@ -402,7 +404,7 @@ RightsUserList load_rights_users(db::Database& db, const LoginState& op, const C
     }
     out.users.push_back(std::move(u));
   }
-  if (out.stop_message.isEmpty() && st != db::status::end_of_data) out.code = st;
+  out.code = st;
   return out;
 }
 }  // namespace
@@ -488,21 +490,21 @@ std::vector<AccountRights> load_account_program_rights(db::Database& db, const C
       "SELECT u.AD, u.SIC_NUM, u.UANA, u.UALT, u.CAL_DUR, CASE WHEN g.AD IS NULL THEN 0 ELSE 1 END, g.HAK, "
       "p.SIC_NUM, p.PER_ADI, p.SOY_ADI FROM usr u LEFT JOIN phprg g ON g.AD = u.AD "
       "LEFT JOIN pnk p ON p.SIC_NUM = u.SIC_NUM WHERE u.PKOD = 1 ORDER BY u.AD"));
-  int st;
-  while ((st = c.next()) == db::status::ok) {
+  int st = 0;
+  for (const QVariantList& r : read_all(c, &st)) {
     AccountRights a;
-    a.AD = c.value(0).toString();
-    a.SIC_NUM = c.value(1).toLongLong();
-    a.UANA = c.value(2).toLongLong();
-    a.UALT = c.value(3).toLongLong();
-    a.CAL_DUR = c.value(4).toString();
-    a.has_row = c.value(5).toInt() == 1;
-    a.HAK = a.has_row ? c.value(6).toString() : QStringLiteral("?????");
-    a.AD_SOY = person_name(!c.value(7).isNull(), c.value(8).toString(), c.value(9).toString());
+    a.AD = r.value(0).toString();
+    a.SIC_NUM = r.value(1).toLongLong();
+    a.UANA = r.value(2).toLongLong();
+    a.UALT = r.value(3).toLongLong();
+    a.CAL_DUR = r.value(4).toString();
+    a.has_row = r.value(5).toInt() == 1;
+    a.HAK = a.has_row ? r.value(6).toString() : QStringLiteral("?????");
+    a.AD_SOY = person_name(!r.value(7).isNull(), r.value(8).toString(), r.value(9).toString());
     a.HIZ_ADI = names.unit_name_path(int(a.UANA), int(a.UALT), 0).path.left(70);
     out.push_back(std::move(a));
   }
-  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  if (code) *code = st;
   return out;
 }
 
@@ -686,7 +688,9 @@ class UserRightsForm : public ui::Screen {
       sic_->setText(entry->SIC_NUM ? QString::number(entry->SIC_NUM) : QString());
       active_->setChecked(entry->AKTIF != 0);
       name_->setText(entry->AD);
-      name_->setReadOnly(true);  // the rows of this name are the ones edited
+      // The rows of this name are the ones edited; nothing here stores another number.
+      name_->setReadOnly(true);
+      sic_->setReadOnly(true);
       show_person();
       editor_.open_user(entry->AD);
       fill_screens();
@@ -705,7 +709,7 @@ class UserRightsForm : public ui::Screen {
     qint64 sic = sic_->text().toLongLong();
     editor_.sic_num = sic;
     person_->setText(sic ? Lookups(ctx_.db, ctx_.state.code_lists.get()).person_full_name(sic) : QString());
-    show_photo(photo_, sic);
+    photo_->show_person(sic);
   }
 
   void fill_screens() {
@@ -716,6 +720,7 @@ class UserRightsForm : public ui::Screen {
     }
     screens_->list()->set_rows(std::move(rows));
     phak_->setText(editor_.screen_string());
+    phak_->setCursorPosition(0);
   }
 
   static QString spaced(const QString& g) {
@@ -733,6 +738,7 @@ class UserRightsForm : public ui::Screen {
     }
     programs_list_->list()->set_rows(std::move(rows));
     prog_->setText(editor_.has_program_row ? editor_.program : QString());
+    prog_->setCursorPosition(0);
   }
 
   int selected_screen() const {
@@ -755,6 +761,7 @@ class UserRightsForm : public ui::Screen {
       screens_->list()->replace_row(r, v);
     }
     phak_->setText(editor_.screen_string());
+    phak_->setCursorPosition(0);
   }
 
   void save_pressed() {
@@ -784,6 +791,7 @@ class UserRightsForm : public ui::Screen {
     v[2] = QString(editor_.program.at(k - 1));
     programs_list_->list()->replace_row(row, v);
     prog_->setText(editor_.program);
+    prog_->setCursorPosition(0);
   }
 
   void first_pressed() {
@@ -800,7 +808,7 @@ class UserRightsForm : public ui::Screen {
   QCheckBox* active_;
   QCheckBox* flags_[4];
   ui::ListBox *screens_, *programs_list_;
-  QLabel* photo_;
+  ui::PhotoControl* photo_;
 };
 
 // ---------------------------------------------------------------- phak
@@ -855,7 +863,7 @@ class PhakScreen : public ui::Screen {
     connect(quit, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &ui::ListBox::row_activated, this, [this](int) { on_change(); });
     connect(list_, &ui::ListBox::current_row_changed, this, [this](int r) {
-      if (const PhakEntry* e = entry_at(r)) show_photo(photo_, e->SIC_NUM);
+      if (const PhakEntry* e = entry_at(r)) photo_->show_person(e->SIC_NUM);
     });
     resize(1000, 560);
     if (!clipped(user_name).isEmpty()) {
@@ -921,7 +929,7 @@ class PhakScreen : public ui::Screen {
   QLineEdit* filter_;
   QPushButton* refresh_;
   ui::ListBox* list_;
-  QLabel* photo_;
+  ui::PhotoControl* photo_;
 };
 
 // ---------------------------------------------------------------- vthak and prghak
@@ -1027,7 +1035,9 @@ class ByCodeScreen : public ui::Screen {
     });
     connect(quit, &QPushButton::clicked, this, &QDialog::reject);
     connect(codes_, &ui::ListBox::row_activated, this, &ByCodeScreen::choose_code);
-    connect(codes_, &ui::ListBox::current_row_changed, this, &ByCodeScreen::choose_code);
+    // Only a click or Enter chooses: the focus alone must not pick a screen or program.
+    connect(codes_, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& i) { choose_code(codes_->list()->row_of_index(i)); });
     connect(users_, &ui::ListBox::current_row_changed, this, [this](int) { show_user(); });
     if (program) connect(users_, &ui::ListBox::row_activated, this, [this](int) { switch_flag(1); });
     on_function_keys(users_, [this](int key) { switch_flag(key - 4); });
@@ -1086,7 +1096,7 @@ class ByCodeScreen : public ui::Screen {
   void show_user() {
     const RightsUser* u = selected_user();
     if (!u) return;
-    show_photo(photo_, u->SIC_NUM);
+    photo_->show_person(u->SIC_NUM);
     lines_.show(u->HAK);
     if (program_) {
       QString s = padded_rights(u->HAK, program_rights_length);
@@ -1126,7 +1136,7 @@ class ByCodeScreen : public ui::Screen {
   QLineEdit* from_ = nullptr;
   QLineEdit* to_ = nullptr;
   StringLines lines_;
-  QLabel* photo_;
+  ui::PhotoControl* photo_;
 };
 
 // ---------------------------------------------------------------- perprghk
@@ -1231,7 +1241,7 @@ class PerprghkScreen : public ui::Screen {
     const AccountRights* a = account_at(row);
     if (!a) return;
     user_row_ = row;
-    show_photo(photo_, a->SIC_NUM);
+    photo_->show_person(a->SIC_NUM);
     std::vector<QVariantList> rows;
     for (const auto& c : codes_)
       if (c.number >= 1 && c.number <= program_rights_length) rows.push_back(program_values(c, a->HAK));
@@ -1262,7 +1272,7 @@ class PerprghkScreen : public ui::Screen {
   QLineEdit* count_;
   QPushButton* refresh_;
   StringLines lines_;
-  QLabel* photo_;
+  ui::PhotoControl* photo_;
 };
 
 // ---------------------------------------------------------------- perhak
@@ -1286,7 +1296,7 @@ class PerhakScreen : public ui::Screen {
     head->addLayout(form);
     head->addStretch(1);
     photo_ = make_photo(this);
-    show_photo(photo_, ctx.state.USIC_NUM);
+    photo_->show_person(ctx.state.USIC_NUM);
     head->addWidget(photo_);
     layout->addLayout(head);
 
@@ -1317,7 +1327,7 @@ class PerhakScreen : public ui::Screen {
       load();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list_, &ui::ListBox::current_row_changed, this, [this](int) { show_photo(photo_, ctx_.state.USIC_NUM); });
+    connect(list_, &ui::ListBox::current_row_changed, this, [this](int) { photo_->show_person(ctx_.state.USIC_NUM); });
     resize(640, 620);
     load();
   }
@@ -1340,7 +1350,7 @@ class PerhakScreen : public ui::Screen {
 
   ScreenContext& ctx_;
   ui::ListBox* list_;
-  QLabel* photo_;
+  ui::PhotoControl* photo_;
 };
 
 }  // namespace

@@ -3,12 +3,11 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -17,9 +16,9 @@
 #include "frame/passwords.h"
 #include "frame/rights_admin.h"
 #include "frame/screen_registry.h"
-#include "platform/sys/settings.h"
 #include "platform/text/text_utils.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/progress.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 
@@ -31,6 +30,14 @@ QString clipped(const QString& s) {
   qsizetype n = s.size();
   while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
   return s.left(n);
+}
+
+std::vector<QVariantList> read_all(db::Cursor& c, int* code) {
+  std::vector<QVariantList> rows;
+  int st;
+  while ((st = c.next()) == db::status::ok) rows.push_back(c.row());
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  return rows;
 }
 
 QString person_name(bool found, const QString& first_name, const QString& surname, int width) {
@@ -58,26 +65,11 @@ ui::ListColumn list_column(const QString& header, int width, Qt::Alignment align
   return c;
 }
 
-QLabel* make_photo(QWidget* parent) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QStringLiteral("FOTO"));
-  l->setFixedSize(120, 150);
-  l->setFrameShape(QFrame::StyledPanel);
-  l->setAlignment(Qt::AlignCenter);
-  return l;
-}
-
-void show_photo(QLabel* photo, qint64 sic_num) {
-  QPixmap p;
-  if (sic_num != 0) {
-    const QString path = sys::folder_setting(sys::key::photo_folder) + pad_registry_number(sic_num) + QStringLiteral(".JPG");
-    if (QFile::exists(path)) p.load(path);
-  }
-  if (p.isNull()) {
-    photo->clear();
-    return;
-  }
-  photo->setPixmap(p.scaled(photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+ui::PhotoControl* make_photo(QWidget* parent) {
+  auto* p = new ui::PhotoControl(parent);
+  p->setObjectName(QStringLiteral("FOTO"));
+  p->setFixedSize(120, 150);
+  return p;
 }
 
 namespace {
@@ -123,26 +115,26 @@ std::vector<UserEntry> load_users(db::Database& db, const CodeLists* lists, cons
                           binds);
   Lookups names(db, lists);
   std::vector<UserEntry> out;
-  int st;
-  while ((st = c.next()) == db::status::ok) {
+  int st = 0;
+  for (const QVariantList& r : read_all(c, &st)) {
     UserEntry e;
-    e.CAL_DUR = c.value(0).toString();
-    e.SIC_NUM = c.value(1).toLongLong();
-    e.AD = c.value(2).toString();
-    e.has_password = c.value(3).toInt() == 1;
-    e.AD_SOY = c.value(4).toString();
-    e.ST = c.value(5).toLongLong();
-    e.ST_ACI = clipped(c.value(6).toString().left(50));
-    e.PKOD = c.value(7).toLongLong();
-    e.PKOD_ACI = clipped(c.value(8).toString().left(50));
-    e.TARTAR = db::to_date(c.value(9));
-    e.UANA = c.value(10).toLongLong();
-    e.UALT = c.value(11).toLongLong();
-    e.EMAIL = c.value(12).toString();
+    e.CAL_DUR = r.value(0).toString();
+    e.SIC_NUM = r.value(1).toLongLong();
+    e.AD = r.value(2).toString();
+    e.has_password = r.value(3).toInt() == 1;
+    e.AD_SOY = r.value(4).toString();
+    e.ST = r.value(5).toLongLong();
+    e.ST_ACI = clipped(r.value(6).toString().left(50));
+    e.PKOD = r.value(7).toLongLong();
+    e.PKOD_ACI = clipped(r.value(8).toString().left(50));
+    e.TARTAR = db::to_date(r.value(9));
+    e.UANA = r.value(10).toLongLong();
+    e.UALT = r.value(11).toLongLong();
+    e.EMAIL = r.value(12).toString();
     e.BOL_ADI = names.unit_name_path(int(e.UANA), int(e.UALT), 0).path.left(90);
     out.push_back(std::move(e));
   }
-  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  if (code) *code = st;
   return out;
 }
 }  // namespace
@@ -580,6 +572,11 @@ class UserListScreen : public ui::Screen {
       buttons->addWidget(b);
     }
     buttons->addStretch(1);
+    progress_bar_ = new QProgressBar(this);
+    progress_bar_->setObjectName(QStringLiteral("PB"));
+    progress_bar_->setTextVisible(false);
+    progress_bar_->setMaximumWidth(160);
+    buttons->addWidget(progress_bar_);
     buttons->addWidget(refresh_);
     buttons->addWidget(quit);
     layout->addLayout(buttons);
@@ -593,7 +590,7 @@ class UserListScreen : public ui::Screen {
       if (change_->isEnabled()) on_change();
     });
     connect(list_, &ui::ListBox::current_row_changed, this, [this](int r) {
-      if (const UserEntry* e = entry_at(r)) show_photo(photo_, e->SIC_NUM);
+      if (const UserEntry* e = entry_at(r)) photo_->show_person(e->SIC_NUM);
     });
     connect(vthak_button, &QPushButton::clicked, this, [this] {
       ScreenContext inner{ctx_.db, ctx_.state, this};
@@ -622,7 +619,12 @@ class UserListScreen : public ui::Screen {
     if (code != db::status::ok) ui::message(db::error_message(code));
     std::vector<QVariantList> rows;
     rows.reserve(entries_.size());
-    for (const auto& e : entries_) rows.push_back(values_of(e));
+    ui::RowProgress progress(progress_bar_);
+    for (const auto& e : entries_) {
+      rows.push_back(values_of(e));
+      progress.step();
+    }
+    progress.reset();
     list_->list()->set_rows(std::move(rows));
     if (!entries_.empty()) list_->select_row(list_->list()->size() - 1);
     refresh_->setText(QString::number(entries_.size()));
@@ -690,7 +692,8 @@ class UserListScreen : public ui::Screen {
   ScreenContext& ctx_;
   std::vector<UserEntry> entries_;
   ui::ListBox* list_;
-  QLabel* photo_;
+  ui::PhotoControl* photo_;
+  QProgressBar* progress_bar_;
   QPushButton *add_, *change_, *delete_, *refresh_;
 };
 

@@ -12,9 +12,9 @@
 #include "frame/login_state.h"
 #include "platform/db/database.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/photo.h"
 #include "schema/catalogue.h"
 
-class QLabel;
 class QWidget;
 
 namespace frame {
@@ -81,10 +81,12 @@ QString password_state(bool set);
 // statement must say ESCAPE '!'.
 QString like_pattern(const QString& text, bool prefix);
 QString clipped(const QString& s);  // without trailing blanks
+// Every row of a query, read to the end before the connection is asked anything
+// else (a PostgreSQL connection serves one open result at a time).
+std::vector<QVariantList> read_all(db::Cursor& c, int* code = nullptr);
 
-// The photo control of a screen and the person's photo in it (empty when there is none).
-QLabel* make_photo(QWidget* parent);
-void show_photo(QLabel* photo, qint64 sic_num);
+// The photo control of a screen (use label "FOTO").
+ui::PhotoControl* make_photo(QWidget* parent);
 
 // A list column; the picture formats the value ("n7b", "d06").
 ui::ListColumn list_column(const QString& header, int width, Qt::Alignment align = Qt::AlignLeft,

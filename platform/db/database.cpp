@@ -286,6 +286,11 @@ QVariant Database::to_engine(const QVariant& v) const {
   }
 }
 
+// PostgreSQL streams a forward-only result row by row and then refuses every other
+// statement until it is read to the end; screens read other tables inside a read
+// loop, so there the whole result is fetched at once.
+bool Database::forward_only() const { return engine_ == Engine::Sqlite; }
+
 QSqlQuery Database::prepared(const QString& sql, bool* ok) {
   auto it = statements_.find(sql);
   if (it != statements_.end() && !it->isActive()) {
@@ -293,7 +298,7 @@ QSqlQuery Database::prepared(const QString& sql, bool* ok) {
     return *it;
   }
   QSqlQuery q(sql_);
-  q.setForwardOnly(true);
+  q.setForwardOnly(forward_only());
   *ok = q.prepare(sql);
   if (*ok && it == statements_.end()) {
     if (statements_.size() > 256) statements_.clear();  // texts built per call must not pile up
@@ -306,7 +311,7 @@ bool Database::prepare_exec(QSqlQuery& q, const QString& sql, const Binds& binds
   // The server cannot prepare DDL; a statement without values goes as it is.
   if (binds.empty()) {
     q = QSqlQuery(sql_);
-    q.setForwardOnly(true);
+    q.setForwardOnly(forward_only());
     return q.exec(sql);
   }
   bool ok = false;

@@ -160,6 +160,7 @@ class Database {
   bool prepare_exec(QSqlQuery& q, const QString& sql, const Binds& binds);
   // A prepared statement for the text, reused while no other use of it is open.
   QSqlQuery prepared(const QString& sql, bool* ok);
+  bool forward_only() const;
   int fail(int code, const QString& file, const QString& text);
   int ok();
   QString where_key(const TableDef& t, const KeyDef* k, const Record& r, Binds& binds, const QString& prefix) const;

@@ -236,3 +236,21 @@ TEST(Schema, CreatingTwiceChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(DatabaseTest, AnotherStatementMayRunInsideAReadLoop) {
+  Database& db = t.db();
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(db.add(row(20, i, QString("r%1").arg(i))), status::ok);
+  Cursor c = db.select(probe(), "WHERE SIC_NUM = :s ORDER BY YIL", {{":s", 20}});
+  Record r;
+  int seen = 0, st;
+  while ((st = c.next(r)) == status::ok) {
+    ++seen;
+    Record other = row(20, 4 - r.value("YIL").toLongLong(), "");
+    EXPECT_EQ(db.get(other), status::ok);  // a lookup per row, as screens do
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe").toInt(), 5);
+  }
+  EXPECT_EQ(st, status::end_of_data);
+  EXPECT_EQ(seen, 5);
+}
+}  // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "frame/pprf_screen.h"
+#include "frame/screen_registry.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
+#include "schema/catalogue.h"
+#include "tests/support/test_db.h"
+#include "tests/support/ui_driver.h"
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace testing_support;
+using namespace frame;
+
+namespace {
+
+class Initials : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    op.UAD = "admin";
+    op.user_main_unit = 99;
+    op.user_sub_unit = 2;
+    QString all = QString(252, '1');
+    op.rights = Rights::from_strings(&all, nullptr);
+    for (auto [kod2, title, name] : std::vector<std::tuple<int, QString, QString>>{
+             {4, "Genel Sekreter", ""}, {12, "Daire Başkanı", "Fatma Çelik"}, {20, "Şube Müdürü", "Hasan Öztürk"},
+             {21, "Şef", "Cem Ak"}, {22, "Şef", "Çetin Bal"}}) {
+      schema::Kodlar k;
+      k.PKOD = 1;
+      k.KOD1 = 25;
+      k.KOD2 = kod2;
+      k.MANA = title;
+      k.MANA2 = name;
+      ASSERT_EQ(t->add(k), 0);
+    }
+    for (auto [a, b, name] : std::vector<std::tuple<int, int, QString>>{{12, 0, "MÜHENDİSLİK FAKÜLTESİ"},
+                                                                         {12, 3, "BİLGİSAYAR MÜHENDİSLİĞİ"}}) {
+      schema::Fhiz f;
+      f.ANA_H = a;
+      f.ALT_H = b;
+      f.HIZ_ADI = name;
+      ASSERT_EQ(t->add(f), 0);
+    }
+    schema::Pnk p;
+    p.SIC_NUM = 4711;
+    p.PER_ADI = "ALİ";
+    p.SOY_ADI = "YILMAZ";
+    ASSERT_EQ(t->add(p), 0);
+    schema::Fpkad f;
+    f.SIC_NUM = 4711;
+    f.GOR_ANA = 12;
+    f.GOR_ALT = 3;
+    ASSERT_EQ(t->add(f), 0);
+    schema::Pprf r;
+    r.SIC_NUM = 4711;
+    r.BOL_KOD = 12;
+    r.PRF1 = 20;
+    r.SAYI = "B.30.2.VLM.0.70";
+    ASSERT_EQ(t->add(r), 0);
+  }
+  TestDb t;
+  LoginState op;
+  ScreenContext ctx{t.db(), op, nullptr};
+};
+
+TEST_F(Initials, OfficialsComeSortedByNameAfterABlankEntry) {
+  std::vector<Choice> o = initialling_officials(t.db());
+  QStringList names;
+  for (const auto& c : o) names << c.text;
+  EXPECT_EQ(names, (QStringList{"", "Cem Ak", "Çetin Bal", "Fatma Çelik", "Hasan Öztürk"}));
+  EXPECT_EQ(o[0].code.toLongLong(), 0);
+  EXPECT_EQ(o[3].code.toLongLong(), 12);
+}
+
+TEST_F(Initials, TheListIsReadOnRequestAndShowsNameAndUnit) {
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* d) {
+    auto* list = child<ui::ListBox>(d, "LST");
+    EXPECT_EQ(list->list()->size(), 0);
+    press(d, "BBUL");
+    ASSERT_EQ(list->list()->size(), 1);
+    EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "1");
+    EXPECT_EQ(list->list()->display_text(0, 1), "Ali YILMAZ");
+    EXPECT_EQ(list->list()->display_text(0, 3), "MÜHENDİSLİK FAKÜLTESİ BİLGİSAY");
+    EXPECT_EQ(list->list()->display_text(0, 5), "20");
+    EXPECT_EQ(list->list()->display_text(0, 6), "") << "no second official";
+    on_next_dialog([&](QDialog* form) {
+      type(form, "SIC_NUM", "4712");
+      auto* p3 = child<QComboBox>(form, "PRF3");
+      EXPECT_EQ(p3->itemText(0), "");
+      p3->setCurrentIndex(p3->findData(qint64(12)));
+      press(form, "BKABUL");
+    });
+    press(d, "BEKLE");
+    EXPECT_EQ(list->list()->size(), 2);
+    EXPECT_EQ(list->list()->display_text(1, 1), "---");
+    press(d, "BCIKIS");
+  });
+  pprf(ctx);
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+  schema::Pprf r;
+  r.SIC_NUM = 4712;
+  ASSERT_EQ(t->get(r), 0);
+  EXPECT_EQ(r.PRF3, 12);
+  EXPECT_EQ(r.PRF1, 0);
+}
+
+}  // namespace
