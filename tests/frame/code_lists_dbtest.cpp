@@ -1,3 +1,4 @@
+#include "tests/support/source_path.h"
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -313,7 +314,7 @@ TEST_F(CodeListsTest, AFailedReadEndsTheLoaderAndIsShownOnce) {
 }
 
 QString shipped_seed() {
-  QFile f(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../../frame/seed/kodlar.tsv"));
+  QFile f(testing_support::source_path(QStringLiteral("frame/seed/kodlar.tsv")));
   if (!f.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(f.readAll());
 }

@@ -1,3 +1,4 @@
+#include "tests/support/source_path.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -59,7 +60,7 @@ class SmtpSink {
  public:
   bool start() {
     const QString script =
-        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../support/smtp_sink.py"));
+        testing_support::source_path(QStringLiteral("tests/support/smtp_sink.py"));
     // Debian's interpreter first: that is where the server package goes.
     const QString python = QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
                                                                  : QStringLiteral("python3");

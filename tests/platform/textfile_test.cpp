@@ -1,3 +1,4 @@
+#include "tests/support/source_path.h"
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -33,7 +34,7 @@ void put_bytes(const QString& path, const QByteArray& bytes) {
 }
 
 QString fixture(const char* name) {
-  return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../fixtures/textfile/") + name);
+  return testing_support::source_path(QStringLiteral("tests/fixtures/textfile/") + name);
 }
 
 TEST(TextFileCodePage, PlacesTheTurkishAndWindowsCharacters) {
