@@ -117,6 +117,19 @@ TEST_F(Login, RefusesAsTheRulesSay) {
   }
 }
 
+TEST_F(Login, TheWindowHidesItsProgressUntilAccepted) {
+  frame::LoginState state;
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* w) {
+    EXPECT_TRUE(w->windowTitle().startsWith("      VELMORA ÜNİVERSİTESİ PERSONEL SİSTEMİ"));
+    type(w, "AD", "ali");
+    screenshot(w, "giris.png");
+    EXPECT_FALSE(w->findChild<QProgressBar*>("PB")->isVisible());
+    press(w, "BIPTAL");
+  });
+  frame::giris(t.db(), state, {});
+}
+
 TEST_F(Login, AnEmptyEntryCanBeCompletedInTheSameWindow) {
   frame::LoginState state;
   ui::ScriptedPrompts prompts;
