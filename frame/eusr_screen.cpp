@@ -340,16 +340,8 @@ class AccountForm : public ui::Screen {
       form->addRow(QStringLiteral("Email ......................."), email_);
     }
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = make_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"));
-    auto* quit = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(quit);
-    layout->addLayout(buttons);
+    auto* ok = add_accept_row(layout, QStringLiteral("Kabul"), QStringLiteral("Çıkış"), QStringLiteral("BCIKIS"));
     connect(ok, &QPushButton::clicked, this, &AccountForm::accept_pressed);
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
     connect(sic_, &QLineEdit::editingFinished, this, &AccountForm::show_name);
 
     if (as_read) {

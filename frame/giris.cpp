@@ -77,14 +77,7 @@ Giris::Giris(db::Database& db, LoginState& state, MainWindowFn main_window, QWid
   top->addWidget(logo_);
   layout->addLayout(top);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  auto* ok = make_button(QStringLiteral("BKABUL"), QStringLiteral("Kabül"));
-  auto* cancel = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  auto* ok = add_accept_row(layout, QStringLiteral("Kabül"), QStringLiteral("İptal"));
 
   share_ = new QLabel(this);
   share_->setObjectName(QStringLiteral("MSJ"));
@@ -108,7 +101,6 @@ Giris::Giris(db::Database& db, LoginState& state, MainWindowFn main_window, QWid
   progress_area_->hide();  // shown once a user is accepted
 
   connect(ok, &QPushButton::clicked, this, &Giris::accept_pressed);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   setMinimumWidth(460);
   check_photo_share();
   name_->setFocus();

@@ -339,16 +339,8 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
     widgets_.emplace_back(&f, w);
   }
   layout->addLayout(form);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  auto* ok = make_button(QStringLiteral("BKABUL"), logic.spec().accept_text);
-  auto* cancel = make_button(QStringLiteral("BIPTAL"), logic.spec().cancel_text);
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  auto* ok = add_accept_row(layout, logic.spec().accept_text, logic.spec().cancel_text);
   connect(ok, &QPushButton::clicked, this, &RegisterForm::accept_pressed);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   show_values();
 }
 

@@ -421,17 +421,8 @@ class UserForm : public ui::Screen {
     form->addRow(QString(), cal_row);
     layout->addLayout(form);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = make_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"));
-    auto* cancel = make_button(QStringLiteral("BIPTAL"), QStringLiteral("Iptal"));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-
+    auto* ok = add_accept_row(layout);
     connect(ok, &QPushButton::clicked, this, &UserForm::accept_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(unit_, &QComboBox::currentIndexChanged, this, [this](int i) {
       if (i < 0) return;
       QVariantList codes = unit_->itemData(i).toList();
@@ -713,14 +704,7 @@ class PasswordScreen : public ui::Screen {
     form->addRow(QStringLiteral("Şifre"), new_);
     form->addRow(QStringLiteral("Şifre Tekrar"), again_);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = make_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"));
-    auto* cancel = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    auto* ok = add_accept_row(layout, QStringLiteral("Kabul"), QStringLiteral("İptal"));
     connect(ok, &QPushButton::clicked, this, [this] {
       PasswordChange r =
           frame::change_own_password(ctx_.db, ctx_.state, name_->text(), old_->text(), new_->text(), again_->text());
@@ -728,7 +712,6 @@ class PasswordScreen : public ui::Screen {
       for (auto* e : {old_, new_, again_}) e->clear();
       r == PasswordChange::done ? accept() : reject();
     });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     name_->setFocus();
   }
 

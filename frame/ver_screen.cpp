@@ -102,16 +102,8 @@ class VersionForm : public ui::Screen {
     form->addRow(QStringLiteral("Tarih ........"), date_);
     form->addRow(QStringLiteral("Versiyon ...."), number_);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = make_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"));
-    auto* cancel = make_button(QStringLiteral("BIPTAL"), QStringLiteral("Iptal"));
-    ok->setDefault(true);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    auto* ok = add_accept_row(layout);
     connect(ok, &QPushButton::clicked, this, &VersionForm::accept_pressed);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     date_->setFocus();
   }
 

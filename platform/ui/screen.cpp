@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,6 +24,20 @@ QPushButton* Screen::make_button(const QString& use_label, const QString& text) 
   b->setObjectName(use_label);
   b->setAutoDefault(false);
   return b;
+}
+
+QPushButton* Screen::add_accept_row(QBoxLayout* layout, const QString& accept_text, const QString& leave_text,
+                                    const QString& leave_label) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  auto* ok = make_button(QStringLiteral("BKABUL"), accept_text);
+  auto* leave = make_button(leave_label, leave_text);
+  ok->setDefault(true);
+  row->addWidget(ok);
+  row->addWidget(leave);
+  layout->addLayout(row);
+  connect(leave, &QPushButton::clicked, this, &QDialog::reject);
+  return ok;
 }
 
 void Screen::showEvent(QShowEvent* e) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QPushButton;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -17,6 +18,11 @@ class Screen : public QDialog {
 
   // A button whose objectName is its use label ("BKABUL").
   QPushButton* make_button(const QString& use_label, const QString& text);
+  // The accept and leave buttons at the foot of a form, right-aligned; leaving
+  // closes the window. Returns the accept button, the default one.
+  QPushButton* add_accept_row(QBoxLayout* layout, const QString& accept_text = QStringLiteral("Kabul"),
+                              const QString& leave_text = QStringLiteral("Iptal"),
+                              const QString& leave_label = QStringLiteral("BIPTAL"));
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
