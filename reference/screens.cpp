@@ -1,6 +1,7 @@
 #include "reference/screens.h"
 
 #include "frame/screen_registry.h"
+#include "reference/cadre_screens.h"
 #include "reference/kodlar.h"
 #include "reference/reference_screens2.h"
 
@@ -11,6 +12,7 @@ void register_screens() {
     kodlar(c.db, c.state, c.parent);
   });
   register_unit_title_screens();
+  register_cadre_screens();
 }
 
 }  // namespace reference

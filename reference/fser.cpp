@@ -1,0 +1,271 @@
+#include "reference/fser.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/textfile/record_layout.h"
+#include "platform/ui/prompt.h"
+#include "reference/cadre_counts.h"
+#include "reference/cadre_screens.h"
+
+namespace reference {
+
+std::vector<schema::Fser> load_free_cadres(db::Database& db, FreeCadreFilter filter, qint64 title, const QDate& date,
+                                           int* code) {
+  QString where;
+  db::Binds binds;
+  if (filter == FreeCadreFilter::by_title) {
+    where = QStringLiteral("WHERE UNV_KOD = :u ");
+    binds = {{QStringLiteral(":u"), title}};
+  } else if (filter == FreeCadreFilter::by_date) {
+    // No date chosen matches no row.
+    if (!date.isValid()) {
+      if (code) *code = db::status::ok;
+      return {};
+    }
+    where = QStringLiteral("WHERE TARIH = :t ");
+    binds = {{QStringLiteral(":t"), date}};
+  }
+  return db.rows<schema::Fser>(where + QStringLiteral("ORDER BY UNV_KOD, TARIH, KAD_DER"), binds, code);
+}
+
+bool dated_list_date_valid(const QDate& d) {
+  return d.isValid() && d >= QDate(1980, 7, 25) && d <= QDate(2050, 1, 1);
+}
+
+std::vector<schema::Fser> prefill_dated_titles(db::Database& db, const QDate& date, int* code) {
+  std::vector<schema::Fser> out;
+  for (const auto& t : db.rows<schema::Funv>(QStringLiteral("WHERE XYZ_KOD <> 0 ORDER BY XYZ_KOD, UNV_KOD"), {}, code)) {
+    schema::Fser f;
+    f.UNV_KOD = t.UNV_KOD;
+    f.UNV_ADI = without_trailing_blanks(t.UNV_ADI.left(42));
+    f.TARIH = date;
+    out.push_back(std::move(f));
+  }
+  return out;
+}
+
+QString free_cadre_line(const schema::Fser& row) {
+  static const textfile::Layout layout{
+      {textfile::Field::number(5), textfile::Field::text(42), textfile::Field::as_is(), textfile::Field::as_is()},
+      QStringLiteral("  ")};
+  return layout.format({textfile::whole_number(row.UNV_KOD, true), row.UNV_ADI, textfile::plain_number(double(row.SER_SAY)),
+                        textfile::date_dmy(row.TARIH)});
+}
+
+textfile::Outcome export_free_cadres(const std::vector<schema::Fser>& rows, const QString& folder,
+                                     const QString& typed_name) {
+  textfile::ExportFile file(folder, typed_name);
+  // The user named the file for this export: one of that name is replaced.
+  textfile::Outcome opened = file.open([](const QString&) { return true; });
+  if (!opened.ok()) return opened;
+  for (const auto& r : rows) file.write_line(free_cadre_line(r));
+  return file.commit();
+}
+
+frame::RegisterSpec fser_spec(FserChoice& choice, const std::vector<TitleChoice>& titles) {
+  frame::RegisterSpec s;
+  s.table = &schema::Fser::def();
+  s.title = QStringLiteral("  SERBEST KADRO SAYILARI ( 233 - fser ) - ");
+  s.form_title = QStringLiteral("           SERBEST KADRO SAYILARI ( fser ) ");
+  s.accept_text = QStringLiteral("Kabül");
+  s.cancel_text = QStringLiteral("Çıkış");
+  s.rights_group = free_cadre_rights_group;
+  const Qt::Alignment right = Qt::AlignRight;
+  s.columns = {
+      {{QStringLiteral("UNV_KOD"), 6, right}, QStringLiteral("UNV_KOD")},
+      {{QStringLiteral("UNV_ADI"), 40}, QStringLiteral("UNV_ADI")},
+      {{QStringLiteral("DERECE"), 6, right, QStringLiteral("n4b")}, QStringLiteral("KAD_DER")},
+      {{QStringLiteral("SER_SAY"), 7, right, QStringLiteral("n6b")}, QStringLiteral("SER_SAY")},
+      {{QStringLiteral("TARİH"), 10, Qt::AlignLeft, QStringLiteral("d06")}, QStringLiteral("TARIH")},
+  };
+  frame::RegisterField title{QStringLiteral("UNV_KOD"), QStringLiteral("Unvan Kodu ........."), 0,
+                             frame::FieldKind::Choice, [titles] {
+                               std::vector<frame::Choice> out;
+                               for (const auto& t : titles)
+                                 out.push_back({QVariant::fromValue<qint64>(t.code),
+                                                QString::number(t.code) + QStringLiteral("  ") + t.name});
+                               return out;
+                             }};
+  title.use_label = QStringLiteral("SCR:UNV_KOD");
+  auto field = [](const char* column, const char* prompt, int width) {
+    frame::RegisterField f{QString::fromLatin1(column), QString::fromUtf8(prompt), width};
+    f.use_label = QStringLiteral("SCR:") + f.column;
+    return f;
+  };
+  s.fields = {title, field("KAD_DER", "Derece ................", 2), field("SER_SAY", "Serbest Sayı ....", 5),
+              field("TARIH", "Tarih ....................", 10)};
+  s.load = [&choice](db::Database& db, const frame::LoginState&, int* code) {
+    std::vector<schema::Fser> rows;
+    if (choice.show_prepared) {
+      choice.show_prepared = false;
+      rows = choice.prepared;
+      if (code) *code = db::status::ok;
+    } else {
+      rows = load_free_cadres(db, choice.filter, choice.title, choice.date, code);
+    }
+    std::vector<db::Record> out;
+    out.reserve(rows.size());
+    for (const auto& r : rows) out.push_back(r.record());
+    return out;
+  };
+  s.load_on_open = false;
+  s.validate = [titles](db::Database&, const db::Record& row, bool) {
+    // The stored title name follows the chosen title; the frame gives the row to
+    // this hook only, so the name is completed here, just before the write.
+    auto& written = const_cast<db::Record&>(row);
+    const qint64 code = row.value(QStringLiteral("UNV_KOD")).toLongLong();
+    QString name;
+    for (const auto& t : titles)
+      if (t.code == code) name = t.name.left(40);
+    written.set(QStringLiteral("UNV_ADI"), name);
+    return QString();
+  };
+  s.next_after_add = [](db::Record& r) {
+    // The next row of the same date.
+    const QVariant date = r.value(QStringLiteral("TARIH"));
+    r = db::Record(schema::Fser::def());
+    r.set(QStringLiteral("TARIH"), date);
+  };
+  s.focus_after_add = QStringLiteral("UNV_KOD");
+  return s;
+}
+
+namespace {
+
+QDate typed_date(const QString& text) {
+  const QString s = text.trimmed();
+  for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
+    QDate d = QDate::fromString(s, QString::fromLatin1(f));
+    if (d.isValid()) return d;
+  }
+  return {};
+}
+
+}  // namespace
+
+void fser(frame::ScreenContext& c) {
+  FserChoice choice;
+  const std::vector<TitleChoice> titles = cadre_title_choices(c.db, c.state);
+  // The form offers every title, so a row of a title without a list group keeps its title when changed.
+  const std::vector<TitleChoice> every_title = cadre_title_choices(c.db, c.state, true);
+  const frame::RegisterSpec spec = fser_spec(choice, every_title);
+  frame::RegisterScreen screen(spec, c.db, c.state, c.parent);
+  screen.list()->setObjectName(QStringLiteral("FSERLISTE"));
+
+  auto* top = new QFormLayout;
+  auto* option = new QGroupBox(&screen);
+  option->setObjectName(QStringLiteral("OPTX"));
+  auto* option_row = new QHBoxLayout(option);
+  auto* options = new QButtonGroup(option);
+  for (auto [id, text] : {std::pair{1, " Tümü"}, std::pair{2, " Unvana Göre Bul"}, std::pair{3, " Tarihe Göre Bul"}}) {
+    auto* r = new QRadioButton(QString::fromUtf8(text), option);
+    r->setObjectName(QStringLiteral("OPTX_%1").arg(id));
+    r->setChecked(id == 1);
+    options->addButton(r, id);
+    option_row->addWidget(r);
+  }
+  auto* title = title_drop_list(&screen, QStringLiteral("UNV_KOD"), titles);
+  auto* list_date = new QLineEdit(&screen);
+  list_date->setObjectName(QStringLiteral("TARIH2"));
+  list_date->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
+  top->addRow(option);
+  top->addRow(QStringLiteral("UNVAN ADI"), title);
+  top->addRow(QStringLiteral("Tarih"), list_date);
+  if (auto* box = qobject_cast<QBoxLayout*>(screen.layout())) box->insertLayout(0, top);
+
+  auto* tools = new QHBoxLayout;
+  auto* by_code = screen.make_button(QStringLiteral("BUNV_KOD"), QStringLiteral("UNV_KOD"));
+  auto* by_date = screen.make_button(QStringLiteral("BTARIH"), QStringLiteral("TARİH"));
+  auto* by_name = screen.make_button(QStringLiteral("BUNV_ADI"), QStringLiteral("UNV_ADI"));
+  auto* prepare = screen.make_button(QStringLiteral("BYENKAD"), QStringLiteral("Yeni tarihli kadro ekleme"));
+  prepare->setToolTip(QStringLiteral("Unvan dosyasinda bulunan tum uvanlar icin tarihli kayit olusturur"));
+  auto* prepare_date = new QLineEdit(&screen);
+  prepare_date->setObjectName(QStringLiteral("TARIH"));
+  prepare_date->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
+  auto* target = new QGroupBox(QStringLiteral("YOL"), &screen);
+  target->setObjectName(QStringLiteral("SSS"));
+  auto* target_row = new QHBoxLayout(target);
+  auto* targets = new QButtonGroup(target);
+  for (auto [id, text] : {std::pair{1, "1 - A:/"}, std::pair{2, "2 - C:/"}}) {
+    auto* r = new QRadioButton(QString::fromUtf8(text), target);
+    r->setObjectName(QStringLiteral("SSS_%1").arg(id));
+    targets->addButton(r, id);
+    target_row->addWidget(r);
+  }
+  auto* file_name = new QLineEdit(&screen);
+  file_name->setObjectName(QStringLiteral("DOS_ADI"));
+  file_name->setMaxLength(8);
+  auto* write = screen.make_button(QStringLiteral("BDISKET"), QStringLiteral("Disket"));
+  auto* counter = new QLabel(QStringLiteral("0"), &screen);
+  counter->setObjectName(QStringLiteral("KISI"));
+  for (QWidget* w : {static_cast<QWidget*>(by_code), static_cast<QWidget*>(by_date), static_cast<QWidget*>(by_name)})
+    tools->addWidget(w);
+  tools->addSpacing(20);
+  tools->addWidget(prepare);
+  tools->addWidget(new QLabel(QStringLiteral("Tarih ..."), &screen));
+  tools->addWidget(prepare_date);
+  tools->addSpacing(20);
+  tools->addWidget(target);
+  tools->addWidget(new QLabel(QStringLiteral("Dosya Adı ..."), &screen));
+  tools->addWidget(file_name);
+  tools->addWidget(write);
+  tools->addStretch(1);
+  tools->addWidget(counter);
+  if (auto* box = qobject_cast<QBoxLayout*>(screen.layout())) box->insertLayout(box->count() - 1, tools);
+
+  auto count_rows = [&screen, counter] { counter->setText(QString::number(screen.list()->list()->size())); };
+  QObject::connect(options, &QButtonGroup::idClicked, &screen, [&choice](int id) { choice.filter = FreeCadreFilter(id); });
+  QObject::connect(title, &QComboBox::currentIndexChanged, &screen, [&choice, title, &titles](int) {
+    int i = chosen_entry(title);
+    choice.title = i < 0 ? 0 : titles[size_t(i)].code;
+  });
+  QObject::connect(list_date, &QLineEdit::textChanged, &screen,
+                   [&choice](const QString& t) { choice.date = typed_date(t); });
+  // The frame's "BUL" reads the list; the counter follows it.
+  if (auto* find = screen.findChild<QPushButton*>(QStringLiteral("BBUL"))) {
+    find->setText(QStringLiteral("BUL"));
+    QObject::connect(find, &QPushButton::clicked, &screen, count_rows);
+  }
+  QObject::connect(by_code, &QPushButton::clicked, &screen, [&screen] {
+    screen.list()->list()->sort(4);  // date within each title code
+    screen.list()->list()->sort(0);
+  });
+  QObject::connect(by_date, &QPushButton::clicked, &screen, [&screen] {
+    screen.list()->list()->sort(0);
+    screen.list()->list()->sort(4);
+  });
+  QObject::connect(prepare, &QPushButton::clicked, &screen, [&, prepare_date] {
+    const QDate d = typed_date(prepare_date->text());
+    if (!dated_list_date_valid(d)) {
+      ui::message(QStringLiteral("Lütfen Geçerli Tarih Giriniz...."));
+      return;
+    }
+    choice.prepared = prefill_dated_titles(c.db, d);
+    choice.show_prepared = true;
+    screen.reload();
+    count_rows();
+  });
+  QObject::connect(write, &QPushButton::clicked, &screen, [&, targets, file_name] {
+    const bool diskette = targets->checkedId() == 1;
+    if (diskette) ui::message(QStringLiteral("Lütfen.. Disketi yerleştirin.."));
+    std::vector<schema::Fser> shown;
+    for (int i = 0; i < screen.list()->list()->size(); ++i)
+      if (const db::Record* r = screen.record_at(i)) shown.push_back(schema::Fser::from(*r));
+    const QString folder = textfile::export_folder(diskette ? textfile::ExportTarget::a : textfile::ExportTarget::c);
+    textfile::Outcome done = export_free_cadres(shown, folder, file_name->text());
+    counter->setText(QString::number(shown.size()));
+    ui::message(done.ok() ? QStringLiteral("Kopyalama Tamamlandı") : done.message());
+  });
+  screen.resize(1000, 680);
+  screen.exec();
+}
+
+}  // namespace reference
