@@ -96,7 +96,8 @@ int Register::add(db::Record& row) {
     }
   }
   stamp(row);
-  return write([&] { return db_.add(row); });
+  if (spec_.before_write) spec_.before_write(db_, row);
+  return write([&] { return db_.add(row); }, spec_.add_failure);
 }
 
 int Register::change(const db::Record& as_read, db::Record& row) {
@@ -108,7 +109,8 @@ int Register::change(const db::Record& as_read, db::Record& row) {
     return refused;
   }
   stamp(row);
-  return write([&] { return db_.put(as_read, row); });
+  if (spec_.before_write) spec_.before_write(db_, row);
+  return write([&] { return db_.put(as_read, row); }, spec_.change_failure);
 }
 
 int Register::remove(const db::Record& as_read, bool ask) {

@@ -79,7 +79,11 @@ struct RegisterSpec {
   // Asked after the delete question; a refusal text stops the delete.
   std::function<QString(db::Database&, const db::Record& row)> before_delete;
   QString delete_question = QStringLiteral("Silinmesinden Eminmisiniz..!");
-  // The message of a failed delete; the error text of the code when not set.
+  // Completes a row just before it is written (names copied from a chosen code, and such).
+  std::function<void(db::Database&, db::Record& row)> before_write;
+  // The messages of failed writes; the error text of the code when not set.
+  std::function<QString(int code)> add_failure;
+  std::function<QString(int code)> change_failure;
   std::function<QString(int code)> delete_failure;
 
   QString form_title;  // the form's own title; the list's title when empty

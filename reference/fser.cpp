@@ -117,16 +117,13 @@ frame::RegisterSpec fser_spec(FserChoice& choice, const std::vector<TitleChoice>
     return out;
   };
   s.load_on_open = false;
-  s.validate = [titles](db::Database&, const db::Record& row, bool) {
-    // The stored title name follows the chosen title; the frame gives the row to
-    // this hook only, so the name is completed here, just before the write.
-    auto& written = const_cast<db::Record&>(row);
+  s.before_write = [titles](db::Database&, db::Record& row) {
+    // The stored title name follows the chosen title.
     const qint64 code = row.value(QStringLiteral("UNV_KOD")).toLongLong();
     QString name;
     for (const auto& t : titles)
       if (t.code == code) name = t.name.left(40);
-    written.set(QStringLiteral("UNV_ADI"), name);
-    return QString();
+    row.set(QStringLiteral("UNV_ADI"), name);
   };
   s.next_after_add = [](db::Record& r) {
     // The next row of the same date.

@@ -155,6 +155,8 @@ sheet::Workbook export_cadre_list(const std::vector<CadreEntry>& entries,
 frame::RegisterSpec katelist_spec(KatelistChoice& choice, CadreListEntries& entries) {
   frame::RegisterSpec s = cadre_register_spec(entries);
   s.title = QStringLiteral("KADRO KODLARI ( 231 - katelist ) - ");
+  s.add_failure = [](int code) { return QStringLiteral("Ekleme Hatası..") + QString::number(code); };
+  s.change_failure = [](int code) { return QString::number(code); };
   s.form_title = QStringLiteral("  KADRO  EKRANI ");
   s.accept_text = QStringLiteral("Kabul");
   s.columns[5].view.header = QStringLiteral("DR");
