@@ -3,6 +3,8 @@
 #include "frame/admin_screens.h"
 #include "frame/anamenu.h"
 #include "frame/giris.h"
+#include "frame/outbox_screens.h"
+#include "reference/pay_screens.h"
 #include "frame/startup.h"
 #include "reference/screens.h"
 
@@ -10,6 +12,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("personel"));
   frame::register_admin_screens();
+  frame::register_outbox_screens();
+  reference::register_pay_screens();
   reference::register_screens();
   return frame::run_startup([](std::unique_ptr<db::Database> db, const QString& connection_text) {
     frame::LoginState state;

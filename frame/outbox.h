@@ -6,6 +6,7 @@
 // delivery flags; the browser here lets the department send a row again or
 // retire it, and the renumbering tool puts the row numbers back in order.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>

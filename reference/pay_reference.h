@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,19 +34,20 @@ class PayNames {
   const schema::Funv* title(qint64 code) const;
   QString title_name(qint64 code) const;  // "---" when missing
   QString education_name(qint64 code) const;  // blank when missing
-  QString unit_name(qint64 main, qint64 sub, qint64 department) const;  // blank when missing
 
  private:
   const frame::CodeLists* lists_ = nullptr;
   std::map<qint64, schema::Funv> titles_;
   std::map<qint64, QString> education_;
-  std::map<std::tuple<qint64, qint64, qint64>, QString> units_;
 };
 
-// The titles of the drop lists (list groups 1 to 3999, in group order) and
-// the education kinds (code group 2).
+// The drop lists, from the lists of the login or, when there are none, from
+// one read: titles of list groups 1 to 3999 in group order, education kinds
+// (code group 2), main units.
 std::vector<frame::Choice> title_choices(db::Database& db, const frame::LoginState& state);
 std::vector<frame::Choice> education_choices(db::Database& db, const frame::LoginState& state);
+// The main units (the accrual view's unit list).
+std::vector<frame::Choice> main_unit_choices(db::Database& db, const frame::LoginState& state);
 
 // ------------------------------------------------------------ pekgos
 
@@ -74,8 +76,6 @@ frame::RegisterSpec kadtlp_spec(db::Database& db, const frame::LoginState& state
 // then leavers) is the user's.
 std::vector<db::Record> load_cadre_request_list(db::Database& db, const frame::LoginState& state, qint64 sic_num,
                                                 int* code = nullptr);
-// Main unit and sub-unit from the code text of a unit list entry ("03 02 00 ...").
-std::pair<int, int> unit_of_code_text(const QString& code_text);
 
 // ------------------------------------------------------------ m_sabit
 

@@ -1,5 +1,7 @@
+#include "tests/support/source_path.h"
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,12 +27,13 @@ using namespace testing_support;
 
 namespace {
 
+QString source_file(const QString& relative) { return testing_support::source_path(relative); }
+
 // The SMTP server of the tests (tests/support/smtp_sink.py): one JSON file per message.
 class SmtpSink {
  public:
   bool start() {
-    const QString script =
-        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../support/smtp_sink.py"));
+    const QString script = source_file(QStringLiteral("tests/support/smtp_sink.py"));
     const QString python = QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
                                                                  : QStringLiteral("python3");
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -1,0 +1,624 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <set>
+
+#include "platform/ui/prompt.h"
+#include "reference/pay_reference.h"
+#include "reference/pay_screens.h"
+#include "schema/catalogue.h"
+#include "tests/support/test_db.h"
+#include "tests/support/ui_driver.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A rights string whose group `n` holds `flags` and every other group "1111".
+frame::Rights rights_with(int n, const QString& flags) {
+  QString hak = QString(frame::Rights::groups * 4, QLatin1Char('1'));
+  hak.replace((n - 1) * 4, 4, flags.leftJustified(4, QLatin1Char(' ')));
+  return frame::Rights::from_strings(&hak, nullptr);
+}
+
+void choose(QWidget* form, const QString& name, qint64 code) {
+  auto* c = child<QComboBox>(form, name);
+  if (!c) return;
+  const int i = c->findData(code);
+  ASSERT_GE(i, 0) << "no choice " << code << " in " << name.toStdString();
+  c->setCurrentIndex(i);
+}
+
+frame::RegisterScreen* as_register(QDialog* d) { return static_cast<frame::RegisterScreen*>(d); }
+
+int select_where(frame::RegisterScreen* s, const std::function<bool(const db::Record&)>& match) {
+  for (int i = 0; i < s->list()->list()->size(); ++i)
+    if (match(*s->record_at(i))) {
+      s->list()->select_row(i);
+      return i;
+    }
+  ADD_FAILURE() << "no such row in the list";
+  return -1;
+}
+
+class PayScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.UAD = "memur";
+    state.user_main_unit = 99;
+    state.user_sub_unit = 2;
+    for (auto [code, name, gen, group] : {std::tuple{101, "Profesör", 1001, 10}, std::tuple{102, "Doçent", 1002, 20},
+                                          std::tuple{300, "Memur", 3000, 500}}) {
+      schema::Funv f;
+      f.UNV_KOD = code;
+      f.UNV_ADI = name;
+      f.GEN_KOD = gen;
+      f.XYZ_KOD = group;
+      ASSERT_EQ(t->add(f), 0);
+    }
+    for (auto [code, name] : {std::pair{3, "Lise"}, std::pair{5, "Lisans"}}) {
+      schema::Kodlar k;
+      k.PKOD = 1;
+      k.KOD1 = 2;
+      k.KOD2 = code;
+      k.MANA = name;
+      ASSERT_EQ(t->add(k), 0);
+    }
+  }
+  TestDb t;
+  frame::LoginState state;
+};
+
+// ---------------------------------------------------------------- pekgos
+
+class Pekgos : public PayScreens {
+ protected:
+  void SetUp() override {
+    PayScreens::SetUp();
+    state.rights = rights_with(reference::pekgos_rights_group, "1111");
+    for (auto [yil, unv, der, e1, e2, e3] : {std::tuple{2009, 101, 1, 0, 0, 3600}, std::tuple{2005, 101, 1, 0, 0, 3000},
+                                             std::tuple{2005, 300, 1, 1500, 2200, 3000}}) {
+      schema::Pekgos p;
+      p.YIL = yil;
+      p.KAD_UNV = unv;
+      p.DER = der;
+      p.EKGOS1 = e1;
+      p.EKGOS2 = e2;
+      p.EKGOS3 = e3;
+      ASSERT_EQ(t->add(p), 0);
+    }
+  }
+  void run(double title, const std::function<void(frame::RegisterScreen*)>& steps) {
+    on_next_dialog([&](QDialog* d) {
+      steps(as_register(d));
+      press(d, "BCIKIS");
+    });
+    reference::pekgos(t.db(), state, 0, title, 0);
+  }
+  std::vector<std::tuple<qint64, qint64, qint64>> keys(frame::RegisterScreen* s) {
+    std::vector<std::tuple<qint64, qint64, qint64>> out;
+    for (int i = 0; i < s->list()->list()->size(); ++i) {
+      const db::Record* r = s->record_at(i);
+      out.emplace_back(r->value("YIL").toLongLong(), r->value("KAD_UNV").toLongLong(), r->value("DER").toLongLong());
+    }
+    return out;
+  }
+  std::optional<schema::Pekgos> stored(qint64 yil, qint64 unv, qint64 der) {
+    schema::Pekgos p;
+    p.YIL = yil;
+    p.KAD_UNV = unv;
+    p.DER = der;
+    if (t->get(p) != 0) return std::nullopt;
+    return p;
+  }
+};
+
+TEST_F(Pekgos, ListsOneTitleAtOnceOrEveryRowOnRequest) {
+  using K = std::vector<std::tuple<qint64, qint64, qint64>>;
+  run(101, [&](frame::RegisterScreen* s) {
+    EXPECT_EQ(s->windowTitle(), "EK GÖSTERGELER ( 240 - pekgos ) - IEDS:1111");
+    EXPECT_EQ(keys(s), (K{{2005, 101, 1}, {2009, 101, 1}}));
+    EXPECT_EQ(s->list()->list()->display_text(0, 3), "Profesör");
+    EXPECT_EQ(text_of(s, "UNV_KOD"), "101");
+  });
+  run(0, [&](frame::RegisterScreen* s) {
+    EXPECT_EQ(s->list()->list()->size(), 0);
+    press(s, "BBUL");
+    EXPECT_EQ(keys(s), (K{{2005, 101, 1}, {2005, 300, 1}, {2009, 101, 1}}));
+    type(s, "UNV_KOD", "300");  // the limit takes effect at the next load
+    EXPECT_EQ(s->list()->list()->size(), 3);
+    press(s, "BBUL");
+    EXPECT_EQ(keys(s), (K{{2005, 300, 1}}));
+    EXPECT_EQ(s->list()->list()->display_text(0, 5), "1500");
+    EXPECT_EQ(s->list()->list()->display_text(0, 0), "2005");
+  });
+}
+
+TEST_F(Pekgos, AddsDegreeAfterDegreeWithTheTitlesGeneralCode) {
+  ui::ScriptedPrompts prompts;
+  run(0, [&](frame::RegisterScreen* s) {
+    on_next_dialog([&](QDialog* form) {
+      EXPECT_EQ(text_of(form, "YIL"), "1995");
+      type(form, "YIL", "2010");
+      choose(form, "KAD_UNV", 102);
+      type(form, "DER", "1");
+      type(form, "EKGOS1", "1200");
+      type(form, "EKGOS2", "1600");
+      type(form, "EKGOS3", "2200");
+      press(form, "BKABUL");
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_EQ(text_of(form, "YIL"), "1995");
+      EXPECT_EQ(text_of(form, "DER"), "");
+      EXPECT_EQ(text_of(form, "EKGOS1"), "");
+      EXPECT_EQ(text_of(form, "EKGOS2"), "");
+      EXPECT_EQ(text_of(form, "EKGOS3"), "2200");
+      // The same year, title and degree again: the key refuses it.
+      type(form, "YIL", "2010");
+      type(form, "DER", "1");
+      press(form, "BKABUL");
+      type(form, "YIL", "2010");
+      type(form, "DER", "2");
+      press(form, "BKABUL");
+      press(form, "BIPTAL");
+    });
+    press(s, "BEKLE");
+    EXPECT_EQ(s->list()->list()->size(), 2);
+  });
+  EXPECT_EQ(prompts.texts(), QStringList{"Hata-40 : Kayıt mevcut ..!"});
+  auto first = stored(2010, 102, 1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->GEN_KOD, 1002);
+  EXPECT_EQ(first->EKGOS1, 1200);
+  EXPECT_EQ(first->EKGOS3, 2200);
+  auto second = stored(2010, 102, 2);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->EKGOS1, 0);
+  EXPECT_EQ(second->EKGOS3, 2200);
+}
+
+TEST_F(Pekgos, ChangesAndDeletesTheHighlightedRow) {
+  ui::ScriptedPrompts prompts({ui::Answer::Yes});
+  run(101, [&](frame::RegisterScreen* s) {
+    select_where(s, [](const db::Record& r) { return r.value("YIL").toLongLong() == 2009; });
+    on_next_dialog([&](QDialog* form) {
+      EXPECT_EQ(text_of(form, "EKGOS3"), "3600");
+      type(form, "EKGOS3", "3800");
+      press(form, "BKABUL");
+    });
+    press(s, "BDUZELT");
+    select_where(s, [](const db::Record& r) { return r.value("YIL").toLongLong() == 2005; });
+    press(s, "BSIL");
+    EXPECT_EQ(s->list()->list()->size(), 1);
+  });
+  EXPECT_EQ(stored(2009, 101, 1)->EKGOS3, 3800);
+  EXPECT_FALSE(stored(2005, 101, 1));
+  EXPECT_TRUE(stored(2005, 300, 1));
+}
+
+TEST_F(Pekgos, OnlyTheWholeUniversityWritesAndOnlyWithItsFlags) {
+  struct Case {
+    const char* flags;
+    const char* button;
+    const char* message;
+  } cases[] = {
+      {"1011", "BEKLE", "Kayıt ekleme hakkınız yok.."},
+      {"1101", "BDUZELT", "Kayıt düzeltme hakkınız yok.."},
+      {"1110", "BSIL", "Kayıt silme hakkınız yok.."},
+  };
+  for (const auto& c : cases) {
+    state.rights = rights_with(reference::pekgos_rights_group, c.flags);
+    ui::ScriptedPrompts prompts({ui::Answer::Yes});
+    run(101, [&](frame::RegisterScreen* s) {
+      select_where(s, [](const db::Record& r) { return r.value("YIL").toLongLong() == 2009; });
+      if (QString(c.button) != "BSIL")
+        on_next_dialog([&](QDialog* form) {
+          choose(form, "KAD_UNV", 101);
+          type(form, "YIL", "2011");
+          type(form, "DER", "3");
+          type(form, "EKGOS3", "9999");
+          press(form, "BKABUL");
+          EXPECT_TRUE(form->isVisible());
+          press(form, "BIPTAL");
+        });
+      press(s, c.button);
+    });
+    EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.flags;
+    EXPECT_FALSE(stored(2011, 101, 3));
+    EXPECT_EQ(stored(2009, 101, 1)->EKGOS3, 3600);
+  }
+  state.rights = rights_with(reference::pekgos_rights_group, "1111");
+  state.user_main_unit = 5;
+  state.user_sub_unit = 0;
+  run(101, [&](frame::RegisterScreen* s) {
+    for (const char* b : {"BEKLE", "BDUZELT", "BSIL"}) EXPECT_FALSE(child<QPushButton>(s, b)->isEnabled()) << b;
+  });
+}
+
+// ---------------------------------------------------------------- pude
+
+class Pude : public PayScreens {
+ protected:
+  void SetUp() override {
+    PayScreens::SetUp();
+    state.rights = rights_with(reference::pude_rights_group, "1111");
+  }
+  void run(const std::function<void(frame::RegisterScreen*)>& steps) {
+    on_next_dialog([&](QDialog* d) {
+      steps(as_register(d));
+      press(d, "BCIKIS");
+    });
+    reference::pude(t.db(), state);
+  }
+  std::vector<schema::Pude> rows() { return t->rows<schema::Pude>("ORDER BY UNV_KOD, GA_DER, TARIH"); }
+};
+
+TEST_F(Pude, EveryAddedRowGetsAStampOfItsOwn) {
+  ui::ScriptedPrompts prompts;
+  run([&](frame::RegisterScreen* s) {
+    EXPECT_EQ(s->list()->list()->size(), 0);
+    on_next_dialog([&](QDialog* form) {
+      for (int degree : {1, 2, 3}) {
+        choose(form, "UNV_KOD", 101);
+        type(form, "GA_DER", QString::number(degree));
+        type(form, "EK_GOS", QString::number(3000 + degree * 100));
+        choose(form, "EGI_KOD", 5);
+        type(form, "TARIH", "01.01.2024");
+        press(form, "BKABUL");
+        EXPECT_EQ(text_of(form, "GA_DER"), "") << "the form is cleared for the next row";
+      }
+      // An indicator of 0 is not accepted.
+      choose(form, "UNV_KOD", 102);
+      type(form, "GA_DER", "4");
+      type(form, "TARIH", "01.01.2024");
+      press(form, "BKABUL");
+      EXPECT_TRUE(form->isVisible());
+      press(form, "BIPTAL");
+    });
+    press(s, "BEKLE");
+    EXPECT_EQ(s->list()->list()->size(), 3);
+    EXPECT_EQ(s->list()->list()->display_text(0, 1), "Profesör");
+    EXPECT_EQ(s->list()->list()->display_text(0, 5), "Lisans");
+    EXPECT_EQ(s->list()->list()->display_text(0, 6), "01/01/2024");
+  });
+  EXPECT_EQ(prompts.shown().size(), 1u) << "only the refusal of the empty indicator";
+  const auto got = rows();
+  ASSERT_EQ(got.size(), 3u);
+  std::set<QString> stamps;
+  for (const auto& r : got) {
+    EXPECT_EQ(r.KTS.size(), 12);
+    stamps.insert(r.KTS);
+  }
+  EXPECT_EQ(stamps.size(), 3u);
+}
+
+TEST_F(Pude, ChangesOneEntryInPlaceAndDeletesWithTheQuestion) {
+  for (int degree : {1, 2}) {
+    schema::Pude p;
+    p.UNV_KOD = 101;
+    p.GA_DER = degree;
+    p.TARIH = QDate(2020, 1, 1);
+    p.EK_GOS = 3000;
+    p.EGI_KOD = 5;
+    p.KTS = degree == 1 ? QString() : reference::new_row_stamp();  // the first as older data left it
+    ASSERT_EQ(t->add(p), 0);
+  }
+  ui::ScriptedPrompts prompts({ui::Answer::No, ui::Answer::Yes});
+  run([&](frame::RegisterScreen* s) {
+    press(s, "BBUL");
+    const int row = select_where(s, [](const db::Record& r) { return r.value("GA_DER").toLongLong() == 1; });
+    on_next_dialog([&](QDialog* form) {
+      type(form, "EK_GOS", "3500");
+      choose(form, "EGI_KOD", 3);
+      press(form, "BKABUL");
+    });
+    press(s, "BDUZELT");
+    EXPECT_EQ(s->list()->list()->size(), 2);
+    EXPECT_EQ(s->list()->list()->display_text(row, 3), "3500");
+    EXPECT_EQ(s->list()->list()->display_text(row, 5), "Lise");
+    select_where(s, [](const db::Record& r) { return r.value("GA_DER").toLongLong() == 2; });
+    press(s, "BSIL");
+    EXPECT_EQ(s->list()->list()->size(), 2);
+    press(s, "BSIL");
+    EXPECT_EQ(s->list()->list()->size(), 1);
+  });
+  const auto got = rows();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].GA_DER, 1);
+  EXPECT_EQ(got[0].EK_GOS, 3500);
+  EXPECT_EQ(got[0].EGI_KOD, 3);
+  EXPECT_EQ(got[0].KTS.size(), 12) << "the old row got its stamp with the change";
+}
+
+TEST_F(Pude, RefusesWritesWithoutTheFlags) {
+  state.rights = rights_with(reference::pude_rights_group, "1000");
+  schema::Pude p;
+  p.UNV_KOD = 101;
+  p.GA_DER = 1;
+  p.TARIH = QDate(2020, 1, 1);
+  p.EK_GOS = 3000;
+  p.KTS = reference::new_row_stamp();
+  ASSERT_EQ(t->add(p), 0);
+  ui::ScriptedPrompts prompts({ui::Answer::Yes});
+  run([&](frame::RegisterScreen* s) {
+    press(s, "BBUL");
+    s->list()->select_row(0);
+    on_next_dialog([&](QDialog* form) {
+      choose(form, "UNV_KOD", 102);
+      type(form, "GA_DER", "1");
+      type(form, "EK_GOS", "100");
+      press(form, "BKABUL");
+      press(form, "BIPTAL");
+    });
+    press(s, "BEKLE");
+    on_next_dialog([&](QDialog* form) {
+      type(form, "EK_GOS", "100");
+      press(form, "BKABUL");
+      press(form, "BIPTAL");
+    });
+    press(s, "BDUZELT");
+    press(s, "BSIL");
+  });
+  EXPECT_EQ(prompts.texts(),
+            (QStringList{"Kayıt ekleme hakkınız yok..", "Kayıt düzeltme hakkınız yok..", "Kayıt silme hakkınız yok.."}));
+  const auto got = rows();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].EK_GOS, 3000);
+}
+
+TEST_F(Pude, ExportsTheListWithItsHeadInTahoma7) {
+  std::vector<schema::Pude> rows;
+  for (int i = 1; i <= 12; ++i) {
+    schema::Pude p;
+    p.UNV_KOD = i % 2 ? 101 : 102;
+    p.GA_DER = i;
+    p.EK_GOS = 1000 + i;
+    p.EGI_KOD = 5;
+    rows.push_back(p);
+  }
+  reference::PayNames names;
+  names.load(t.db(), state);
+  const sheet::Workbook wb = reference::export_duty_pay_list(rows, names, QDate(2024, 5, 6));
+  const sheet::Worksheet& ws = wb.sheet();
+  EXPECT_TRUE(wb.error().isEmpty()) << wb.error().toStdString();
+  EXPECT_EQ(wb.caption(), "GÖREV AYLIĞI DERECE VE EK GÖSTERGESİ");
+  EXPECT_EQ(ws.value(1, 1), sheet::CellValue("T.C. VELMORA ÜNİVERSİTESİ"));
+  EXPECT_EQ(ws.value(2, 1), sheet::CellValue("GÖREV AYLIĞI DERECE VE EK GÖSTERGESİ (06/05/2024)"));
+  EXPECT_EQ(ws.value(4, 6), sheet::CellValue("EĞİTİM"));
+  EXPECT_EQ(ws.value(5, 2), sheet::CellValue("Profesör"));
+  EXPECT_EQ(ws.value(16, 4), sheet::CellValue(1012));
+  EXPECT_EQ(ws.value(16, 6), sheet::CellValue("Lisans"));
+  for (int r = 1; r <= 16; ++r)
+    for (int c = 1; c <= 6; ++c) ASSERT_EQ(ws.style_at(r, c).font_size, 7) << r << "," << c;
+  EXPECT_NE(ws.style_at(17, 1).font_size, 7);
+  EXPECT_EQ(ws.style_at(16, 3).edges[2].style, sheet::LineStyle::Continuous);
+}
+
+// ---------------------------------------------------------------- kadtlp
+
+class Kadtlp : public PayScreens {
+ protected:
+  void SetUp() override {
+    PayScreens::SetUp();
+    state.rights = rights_with(frame::rights_group::kadtlp, "1111");
+    // 11 works in unit 5 (duty) with a cadre in 7; 12 left from unit 5; 13 is in unit 6; 0 is from outside.
+    add_cadre<schema::Fpkad>(11, 7, 5);
+    add_cadre<schema::Fterk>(12, 5, 5);
+    add_cadre<schema::Fpkad>(13, 6, 6);
+    add_request(10000000001, 11, "Ayşe", QDate(2020, 1, 1));
+    add_request(10000000002, 12, "Bora", QDate(2019, 1, 1));
+    add_request(10000000003, 13, "Cem", QDate(2018, 1, 1));
+    add_request(10000000004, 0, "Dilek", QDate(2017, 1, 1));
+    add_request(10000000005, 11, "Ayşe", QDate(2021, 6, 1));
+    schema::Fhiz h;
+    h.ANA_H = 3;
+    h.HIZ_ADI = "Tıp Fakültesi";
+    ASSERT_EQ(t->add(h), 0);
+    h.ALT_H = 2;
+    h.HIZ_ADI = "Temel Tıp Bilimleri";
+    ASSERT_EQ(t->add(h), 0);
+  }
+  template <class Cadre>
+  void add_cadre(qint64 sic, qint64 kad_ana, qint64 gor_ana) {
+    Cadre c;
+    c.SIC_NUM = sic;
+    c.KAD_ANA = kad_ana;
+    c.GOR_ANA = gor_ana;
+    c.KAD_ALT = 4;
+    c.GOR_ALT = 9;
+    ASSERT_EQ(t->add(c), 0);
+  }
+  void add_request(qint64 tc, qint64 sic, const QString& name, QDate start) {
+    schema::Kadtlp k;
+    k.TC_NUM = tc;
+    k.SIC_NUM = sic;
+    k.PER_ADI = name;
+    k.BAS_TAR = start;
+    k.DURUM = "Beklemede";
+    ASSERT_EQ(t->add(k), 0);
+  }
+  std::vector<qint64> listed(qint64 sic = 0) {
+    int code = -1;
+    std::vector<qint64> out;
+    for (const auto& r : reference::load_cadre_request_list(t.db(), state, sic, &code))
+      out.push_back(r.value("TC_NUM").toLongLong());
+    EXPECT_EQ(code, 0);
+    return out;
+  }
+};
+
+TEST_F(Kadtlp, AUnitSeesTheRequestsOfItsOwnStaffOnly) {
+  EXPECT_EQ(listed(), (std::vector<qint64>{10000000004, 10000000001, 10000000005, 10000000002, 10000000003}));
+  state.user_main_unit = 5;
+  state.user_sub_unit = 3;  // the sub-unit is not compared
+  EXPECT_EQ(listed(), (std::vector<qint64>{10000000001, 10000000005, 10000000002}));
+  state.user_main_unit = 7;
+  EXPECT_EQ(listed(), (std::vector<qint64>{10000000001, 10000000005}));
+  EXPECT_EQ(listed(12), (std::vector<qint64>{}));
+}
+
+TEST_F(Kadtlp, OpensOnOnePersonAndChangesTheChosenRequest) {
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* d) {
+    auto* s = as_register(d);
+    EXPECT_EQ(s->windowTitle(), "KADRO TALEPLERİ ( 244 - kadtlp ) - IEDS:1111");
+    ASSERT_EQ(s->list()->list()->size(), 2);
+    select_where(s, [](const db::Record& r) { return r.value("TC_NUM").toLongLong() == 10000000005; });
+    on_next_dialog([&](QDialog* form) {
+      EXPECT_FALSE(child<QLineEdit>(form, "SIC_NUM")->isEnabled());
+      EXPECT_FALSE(child<QLineEdit>(form, "BAS_TAR")->isEnabled());
+      type(form, "DURUM", "Onaylandı");
+      type(form, "KAD_ANA", "3");
+      type(form, "KAD_ALT", "2");
+      press(form, "BKABUL");
+    });
+    press(s, "BDUZELT");
+    // Everybody's requests once the number is cleared.
+    type(s, "SIC_NUM", "");
+    press(s, "BBUL");
+    EXPECT_EQ(s->list()->list()->size(), 5);
+    press(s, "BCIKIS");
+  });
+  reference::kadtlp(t.db(), state, 11);
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+  const auto rows = t->rows<schema::Kadtlp>("ORDER BY TC_NUM");
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[4].DURUM, "Onaylandı");
+  EXPECT_EQ(rows[4].KAD_ANA, 3);
+  EXPECT_EQ(rows[4].HIZ_ADI, "Tıp Fakültesi Temel Tıp Bilimleri");
+  EXPECT_EQ(rows[0].DURUM, "Beklemede");
+}
+
+TEST_F(Kadtlp, DeletesWithTheQuestionAndRefusesWithoutTheFlag) {
+  ui::ScriptedPrompts prompts({ui::Answer::Yes, ui::Answer::Yes});
+  auto run = [&] {
+    on_next_dialog([&](QDialog* d) {
+      auto* s = as_register(d);
+      press(s, "BBUL");
+      select_where(s, [](const db::Record& r) { return r.value("TC_NUM").toLongLong() == 10000000003; });
+      press(s, "BSIL");
+      press(s, "BCIKIS");
+    });
+    reference::kadtlp(t.db(), state, 0);
+  };
+  state.rights = rights_with(frame::rights_group::kadtlp, "1110");
+  run();
+  EXPECT_EQ(t->rows<schema::Kadtlp>().size(), 5u);
+  state.rights = rights_with(frame::rights_group::kadtlp, "1111");
+  run();
+  EXPECT_EQ(prompts.texts(), (QStringList{"Kayıt silme hakkınız yok..", "Silinmesinden Eminmisiniz..!"}));
+  EXPECT_EQ(t->rows<schema::Kadtlp>().size(), 4u);
+  schema::Kadtlp gone;
+  gone.TC_NUM = 10000000003;
+  EXPECT_NE(t->get(gone), 0);
+}
+
+// ---------------------------------------------------------------- m_sabit
+
+class MSabit : public PayScreens {
+ protected:
+  void SetUp() override {
+    PayScreens::SetUp();
+    state.rights = rights_with(reference::m_sabit_rights_group, "1111");
+    for (auto [yil, ay] : {std::pair{2023, 11}, std::pair{2023, 12}}) {
+      schema::MSabit m;
+      m.YIL = yil;
+      m.AY = ay;
+      m.MAS_KAD = 0.354507;
+      m.TAB_AY_KAT_SAY = 4.864342;
+      m.AILE_YRD = 273;
+      m.GELIR_VER = 15;
+      m.MESAI_KAT = 1.5;
+      m.KAY_TAR = QDate(2023, 1, 2);
+      ASSERT_EQ(t->add(m), 0) << t->driver_text().toStdString();
+    }
+  }
+  void run(const std::function<void(frame::RegisterScreen*)>& steps) {
+    on_next_dialog([&](QDialog* d) {
+      steps(as_register(d));
+      press(d, "BCIKIS");
+    });
+    reference::m_sabit(t.db(), state);
+  }
+  std::optional<schema::MSabit> stored(qint64 yil, qint64 ay) {
+    schema::MSabit m;
+    m.YIL = yil;
+    m.AY = ay;
+    if (t->get(m) != 0) return std::nullopt;
+    return m;
+  }
+};
+
+TEST_F(MSabit, AddsTheCurrentMonthOfAnyYearOnce) {
+  const QDate today = QDate::currentDate();
+  ui::ScriptedPrompts prompts;
+  run([&](frame::RegisterScreen* s) {
+    EXPECT_EQ(s->list()->list()->size(), 0);
+    press(s, "BBUL");
+    EXPECT_EQ(s->list()->list()->size(), 2);
+    EXPECT_EQ(s->list()->list()->display_text(0, 2), "0.354507");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      on_next_dialog([&](QDialog* form) {
+        EXPECT_EQ(text_of(form, "YIL"), QString::number(today.year()));
+        type(form, "YIL", "2030");
+        type(form, "YAN_ODE_KAT_SAY", "0,1126");
+        type(form, "EN_YKS_DEV_MEM_GOS", "33678,2");
+        press(form, "BKABUL");
+        if (form->isVisible()) press(form, "BIPTAL");
+      });
+      press(s, "BEKLE");
+    }
+    EXPECT_EQ(s->list()->list()->size(), 3);
+  });
+  EXPECT_EQ(prompts.texts(), QStringList{"Hata-40 : Kayıt mevcut ..!"});
+  auto added = stored(2030, today.month());
+  ASSERT_TRUE(added);
+  EXPECT_DOUBLE_EQ(added->YAN_ODE_KAT_SAY, 0.1126);
+  EXPECT_DOUBLE_EQ(added->EN_YKS_DEV_MEM_GOS, 33678.2);
+  EXPECT_EQ(added->KAY_TAR, today);
+}
+
+TEST_F(MSabit, AChangeKeepsTheSalarySystemsColumnsAndDeleteTakesOneMonth) {
+  ui::ScriptedPrompts prompts({ui::Answer::Yes});
+  run([&](frame::RegisterScreen* s) {
+    press(s, "BBUL");
+    select_where(s, [](const db::Record& r) { return r.value("AY").toLongLong() == 12; });
+    on_next_dialog([&](QDialog* form) {
+      type(form, "DAMGA_VER", "7,59");
+      type(form, "EME_KISI_KSN", "16");
+      press(form, "BKABUL");
+    });
+    press(s, "BDUZELT");
+    select_where(s, [](const db::Record& r) { return r.value("AY").toLongLong() == 11; });
+    press(s, "BSIL");
+  });
+  EXPECT_FALSE(stored(2023, 11));
+  auto changed = stored(2023, 12);
+  ASSERT_TRUE(changed);
+  EXPECT_DOUBLE_EQ(changed->DAMGA_VER, 7.59);
+  EXPECT_DOUBLE_EQ(changed->EME_KISI_KSN, 16);
+  EXPECT_DOUBLE_EQ(changed->MAS_KAD, 0.354507);
+  EXPECT_DOUBLE_EQ(changed->TAB_AY_KAT_SAY, 4.864342);
+  EXPECT_DOUBLE_EQ(changed->AILE_YRD, 273);
+  EXPECT_DOUBLE_EQ(changed->GELIR_VER, 15);
+  EXPECT_DOUBLE_EQ(changed->MESAI_KAT, 1.5);
+  EXPECT_EQ(changed->KAY_TAR, QDate::currentDate());
+}
+
+TEST_F(MSabit, NobodyWritesTheSalaryTablesWithoutTheFlags) {
+  state.rights = rights_with(reference::m_sabit_rights_group, "1000");
+  ui::ScriptedPrompts prompts({ui::Answer::Yes});
+  run([&](frame::RegisterScreen* s) {
+    press(s, "BBUL");
+    s->list()->select_row(0);
+    on_next_dialog([&](QDialog* form) {
+      press(form, "BKABUL");
+      press(form, "BIPTAL");
+    });
+    press(s, "BEKLE");
+    press(s, "BSIL");
+  });
+  EXPECT_EQ(prompts.texts(), (QStringList{"Kayıt ekleme hakkınız yok..", "Kayıt silme hakkınız yok.."}));
+  EXPECT_EQ(t->rows<schema::MSabit>().size(), 2u);
+}
+
+}  // namespace
