@@ -439,24 +439,24 @@ class AccountScreen : public ui::Screen {
     list_ = new ui::ListBox(this);
     list_->setObjectName(QStringLiteral("LST"));
     if (salary) {
-      list_->list()->set_columns({list_column(QStringLiteral("SICIL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
-                                  list_column(QStringLiteral("TC NUM"), 11),
-                                  list_column(QStringLiteral("KUL. ADI"), 9),
-                                  list_column(QStringLiteral("ŞİFRE"), 5),
-                                  list_column(QStringLiteral("ADI - SOYADI"), 28),
-                                  list_column(QStringLiteral("ST"), 3, Qt::AlignRight, QStringLiteral("n3b"))});
+      list_->list()->set_columns({ui::column(QStringLiteral("SICIL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
+                                  ui::column(QStringLiteral("TC NUM"), 11),
+                                  ui::column(QStringLiteral("KUL. ADI"), 9),
+                                  ui::column(QStringLiteral("ŞİFRE"), 5),
+                                  ui::column(QStringLiteral("ADI - SOYADI"), 28),
+                                  ui::column(QStringLiteral("ST"), 3, Qt::AlignRight, QStringLiteral("n3b"))});
     } else {
-      list_->list()->set_columns({list_column(QStringLiteral("SICIL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
-                                  list_column(QString(), 2),
-                                  list_column(QStringLiteral("TC NUM"), 11),
-                                  list_column(QStringLiteral("KULLANICI ADI"), 13),
-                                  list_column(QStringLiteral("ŞİFRE"), 5),
-                                  list_column(QStringLiteral("UNVAN ADI"), 18),
-                                  list_column(QStringLiteral("ADI - SOYADI"), 22),
-                                  list_column(QStringLiteral("BİRİMİ"), 24),
-                                  list_column(QStringLiteral("EMAİL"), 26),
-                                  list_column(QStringLiteral("ST"), 3, Qt::AlignRight, QStringLiteral("n3b")),
-                                  list_column(QStringLiteral("DON_NUM"), 7, Qt::AlignRight, QStringLiteral("n7b"))});
+      list_->list()->set_columns({ui::column(QStringLiteral("SICIL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
+                                  ui::column(QString(), 2),
+                                  ui::column(QStringLiteral("TC NUM"), 11),
+                                  ui::column(QStringLiteral("KULLANICI ADI"), 13),
+                                  ui::column(QStringLiteral("ŞİFRE"), 5),
+                                  ui::column(QStringLiteral("UNVAN ADI"), 18),
+                                  ui::column(QStringLiteral("ADI - SOYADI"), 22),
+                                  ui::column(QStringLiteral("BİRİMİ"), 24),
+                                  ui::column(QStringLiteral("EMAİL"), 26),
+                                  ui::column(QStringLiteral("ST"), 3, Qt::AlignRight, QStringLiteral("n3b")),
+                                  ui::column(QStringLiteral("DON_NUM"), 7, Qt::AlignRight, QStringLiteral("n7b"))});
       list_->list()->foreground = [](int, int column) { return column == 1 ? QColor(Qt::white) : QColor(); };
       list_->list()->background = [this](int row, int column) {
         return column == 1 && list_->list()->row(row).value(1).toString() == QLatin1String("X") ? QColor(200, 0, 0)

@@ -1,3 +1,5 @@
+#include "platform/ui/controls.h"
+#include "platform/ui/list_box.h"
 #include "frame/pog_screen.h"
 
 #include <QBoxLayout>
@@ -16,6 +18,9 @@
 
 namespace frame {
 
+using ui::column;
+using ui::digits_entry;
+
 namespace {
 
 QDate parse_day(const QString& text) {
@@ -27,23 +32,6 @@ QDate parse_day(const QString& text) {
   return {};
 }
 
-QLineEdit* digits_entry(QWidget* parent, const QString& name, int digits) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), e));
-  e->setMaximumWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * (digits + 2) + 12);
-  return e;
-}
-
-ui::ListColumn column(const QString& header, int width, Qt::Alignment align = Qt::AlignLeft,
-                      const QString& picture = {}) {
-  ui::ListColumn c;
-  c.header = header;
-  c.width = width;
-  c.align = align;
-  c.picture = picture;
-  return c;
-}
 
 QLineEdit* text_entry(QWidget* parent, const QString& name, int length) {
   auto* e = new QLineEdit(parent);

@@ -113,14 +113,14 @@ RegisterSpec pprf_spec(db::Database& db, const CodeLists* lists, std::shared_ptr
     return c;
   };
   s.columns = {
-      stored(list_column(QStringLiteral("SICIL"), 7, Qt::AlignRight, QStringLiteral("n7b")), QStringLiteral("SIC_NUM")),
-      computed(list_column(QStringLiteral("AD-SOYAD"), 26), name_column(false)),
-      stored(list_column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")), QStringLiteral("BOL_KOD")),
-      computed(list_column(QStringLiteral("BİRİM"), 28), name_column(true)),
-      stored(list_column(QStringLiteral("SAYI"), 20), QStringLiteral("SAYI")),
+      stored(ui::column(QStringLiteral("SICIL"), 7, Qt::AlignRight, QStringLiteral("n7b")), QStringLiteral("SIC_NUM")),
+      computed(ui::column(QStringLiteral("AD-SOYAD"), 26), name_column(false)),
+      stored(ui::column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")), QStringLiteral("BOL_KOD")),
+      computed(ui::column(QStringLiteral("BİRİM"), 28), name_column(true)),
+      stored(ui::column(QStringLiteral("SAYI"), 20), QStringLiteral("SAYI")),
   };
   for (int i = 1; i <= 6; ++i)
-    s.columns.push_back(stored(list_column(QStringLiteral("PRF%1").arg(i), 4, Qt::AlignRight, QStringLiteral("n2b")),
+    s.columns.push_back(stored(ui::column(QStringLiteral("PRF%1").arg(i), 4, Qt::AlignRight, QStringLiteral("n2b")),
                                QStringLiteral("PRF%1").arg(i)));
   auto field = [](const QString& column, const QString& prompt, int width,
                   std::function<std::vector<Choice>()> choices = {}) {

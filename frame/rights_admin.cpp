@@ -657,8 +657,8 @@ class UserRightsForm : public ui::Screen {
     left->addWidget(first);
 
     screens_ = make_list(this, QStringLiteral("TABLOLAR"),
-                         {list_column(QStringLiteral("NO"), 3, Qt::AlignRight), list_column(QStringLiteral("TABLE"), 28),
-                          list_column(QStringLiteral(" İ - E - D - S"), 12)});
+                         {ui::column(QStringLiteral("NO"), 3, Qt::AlignRight), ui::column(QStringLiteral("TABLE"), 28),
+                          ui::column(QStringLiteral(" İ - E - D - S"), 12)});
     left->addWidget(note(this, QStringLiteral("F5 - F6 - F7 - F8")));
     left->addWidget(screens_, 1);
     auto* bottom = new QHBoxLayout;
@@ -671,8 +671,8 @@ class UserRightsForm : public ui::Screen {
     top->addLayout(left, 3);
 
     programs_list_ = make_list(this, QStringLiteral("PROGRAMLAR"),
-                               {list_column(QStringLiteral("NO"), 3, Qt::AlignRight), list_column(QStringLiteral("PROGRAM"), 34),
-                                list_column(QStringLiteral("H"), 2), list_column(QString(), 12)});
+                               {ui::column(QStringLiteral("NO"), 3, Qt::AlignRight), ui::column(QStringLiteral("PROGRAM"), 34),
+                                ui::column(QStringLiteral("H"), 2), ui::column(QString(), 12)});
     top->addWidget(programs_list_, 2);
 
     connect(save, &QPushButton::clicked, this, &UserRightsForm::save_pressed);
@@ -832,12 +832,12 @@ class PhakScreen : public ui::Screen {
 
     auto* middle = new QHBoxLayout;
     list_ = make_list(this, QStringLiteral("LST"),
-                      {list_column(QStringLiteral("AD"), 10),
-                       list_column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
-                       list_column(QStringLiteral("PAS"), 4),
-                       list_column(QStringLiteral("ADI - SOYADI"), 26),
-                       list_column(QStringLiteral("Ç"), 2, Qt::AlignRight, QStringLiteral("n1b")),
-                       list_column(QStringLiteral("HAK"), 60)});
+                      {ui::column(QStringLiteral("AD"), 10),
+                       ui::column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
+                       ui::column(QStringLiteral("PAS"), 4),
+                       ui::column(QStringLiteral("ADI - SOYADI"), 26),
+                       ui::column(QStringLiteral("Ç"), 2, Qt::AlignRight, QStringLiteral("n1b")),
+                       ui::column(QStringLiteral("HAK"), 60)});
     middle->addWidget(list_, 1);
     photo_ = make_photo(this);
     middle->addWidget(photo_, 0, Qt::AlignTop);
@@ -947,8 +947,8 @@ class ByCodeScreen : public ui::Screen {
     auto* upper = new QHBoxLayout;
     auto* codes_box = new QVBoxLayout;
     codes_ = make_list(this, QStringLiteral("KODLAR"),
-                       {list_column(QStringLiteral("AD"), 30), list_column(QStringLiteral("KOD"), 4, Qt::AlignRight),
-                        list_column(QStringLiteral("TABLE"), 12)});
+                       {ui::column(QStringLiteral("AD"), 30), ui::column(QStringLiteral("KOD"), 4, Qt::AlignRight),
+                        ui::column(QStringLiteral("TABLE"), 12)});
     codes_box->addWidget(codes_, 1);
     auto* numbers = new QFormLayout;
     code_count_ = display_field(this, QStringLiteral("SAYI"), 4);
@@ -958,20 +958,20 @@ class ByCodeScreen : public ui::Screen {
     codes_box->addLayout(numbers);
     upper->addLayout(codes_box, 2);
 
-    std::vector<ui::ListColumn> cols = {list_column(QStringLiteral("AD"), 10),
-                                        list_column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
-                                        list_column(QStringLiteral("ADI - SOYADI"), 24),
-                                        list_column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
-                                        list_column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
-                                        list_column(QStringLiteral("HİZ-ADI"), 26),
-                                        list_column(QStringLiteral("ÇAL"), 3)};
+    std::vector<ui::ListColumn> cols = {ui::column(QStringLiteral("AD"), 10),
+                                        ui::column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
+                                        ui::column(QStringLiteral("ADI - SOYADI"), 24),
+                                        ui::column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
+                                        ui::column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
+                                        ui::column(QStringLiteral("HİZ-ADI"), 26),
+                                        ui::column(QStringLiteral("ÇAL"), 3)};
     if (program) {
-      cols.push_back(list_column(QStringLiteral("HAK"), 3));
-      cols.push_back(list_column(QStringLiteral("LN"), 3, Qt::AlignRight));
-      cols.push_back(list_column(QStringLiteral("TUM HAK"), 60));
+      cols.push_back(ui::column(QStringLiteral("HAK"), 3));
+      cols.push_back(ui::column(QStringLiteral("LN"), 3, Qt::AlignRight));
+      cols.push_back(ui::column(QStringLiteral("TUM HAK"), 60));
     } else {
-      for (const char* h : {"İZLE", "EKLE", "DUZ", "SİL"}) cols.push_back(list_column(QString::fromUtf8(h), 4));
-      cols.push_back(list_column(QStringLiteral("TUMHAK"), 60));
+      for (const char* h : {"İZLE", "EKLE", "DUZ", "SİL"}) cols.push_back(ui::column(QString::fromUtf8(h), 4));
+      cols.push_back(ui::column(QStringLiteral("TUMHAK"), 60));
     }
     users_ = make_list(this, QStringLiteral("LST"), cols);
     users_->list()->foreground = [program](int, int column) {
@@ -1149,14 +1149,14 @@ class PerprghkScreen : public ui::Screen {
     auto* upper = new QHBoxLayout;
     auto* users_box = new QVBoxLayout;
     users_ = make_list(this, QStringLiteral("LST"),
-                       {list_column(QStringLiteral("AD"), 10),
-                        list_column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
-                        list_column(QStringLiteral("ADI - SOYADI"), 24),
-                        list_column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
-                        list_column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
-                        list_column(QStringLiteral("HİZ-ADI"), 30),
-                        list_column(QStringLiteral("ÇAL"), 3),
-                        list_column(QStringLiteral("TUM HAK"), 40)});
+                       {ui::column(QStringLiteral("AD"), 10),
+                        ui::column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
+                        ui::column(QStringLiteral("ADI - SOYADI"), 24),
+                        ui::column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
+                        ui::column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
+                        ui::column(QStringLiteral("HİZ-ADI"), 30),
+                        ui::column(QStringLiteral("ÇAL"), 3),
+                        ui::column(QStringLiteral("TUM HAK"), 40)});
     users_box->addWidget(users_, 1);
     auto* count_row = new QHBoxLayout;
     count_row->addWidget(new QLabel(QStringLiteral("Kullanıcı sayısı ..."), this));
@@ -1171,8 +1171,8 @@ class PerprghkScreen : public ui::Screen {
 
     auto* programs_box = new QVBoxLayout;
     programs_ = make_list(this, QStringLiteral("PROGRAMLAR"),
-                          {list_column(QStringLiteral("NO"), 4, Qt::AlignRight), list_column(QString(), 2), list_column(QStringLiteral("VERTAB"), 12),
-                           list_column(QStringLiteral("PROG AÇIK"), 36), list_column(QString(), 2, Qt::AlignRight)});
+                          {ui::column(QStringLiteral("NO"), 4, Qt::AlignRight), ui::column(QString(), 2), ui::column(QStringLiteral("VERTAB"), 12),
+                           ui::column(QStringLiteral("PROG AÇIK"), 36), ui::column(QString(), 2, Qt::AlignRight)});
     programs_->list()->foreground = [](int, int column) { return column == 1 ? QColor(225, 0, 0) : QColor(); };
     programs_box->addWidget(programs_, 1);
     programs_box->addWidget(note(this, QStringLiteral("F5")));
@@ -1301,9 +1301,9 @@ class PerhakScreen : public ui::Screen {
     layout->addLayout(head);
 
     list_ = make_list(this, QStringLiteral("LST"),
-                      {list_column(QString(), 3, Qt::AlignRight), list_column(QStringLiteral("DOSYA ADI"), 36), list_column(QStringLiteral("İ"), 2),
-                       list_column(QStringLiteral("E"), 2), list_column(QStringLiteral("D"), 2), list_column(QStringLiteral("S"), 2), list_column(QString(), 8),
-                       list_column(QString(), 4)});
+                      {ui::column(QString(), 3, Qt::AlignRight), ui::column(QStringLiteral("DOSYA ADI"), 36), ui::column(QStringLiteral("İ"), 2),
+                       ui::column(QStringLiteral("E"), 2), ui::column(QStringLiteral("D"), 2), ui::column(QStringLiteral("S"), 2), ui::column(QString(), 8),
+                       ui::column(QString(), 4)});
     list_->list()->foreground = [](int, int column) {
       return column >= 2 && column <= 5 ? QColor(225, 0, 0) : QColor();
     };

@@ -56,15 +56,6 @@ QString like_pattern(const QString& text, bool prefix) {
   return (prefix ? QString() : QStringLiteral("%")) + escaped + QStringLiteral("%");
 }
 
-ui::ListColumn list_column(const QString& header, int width, Qt::Alignment align, const QString& picture) {
-  ui::ListColumn c;
-  c.header = header;
-  c.width = width;
-  c.align = align;
-  c.picture = picture;
-  return c;
-}
-
 ui::PhotoControl* make_photo(QWidget* parent) {
   auto* p = new ui::PhotoControl(parent);
   p->setObjectName(QStringLiteral("FOTO"));
@@ -515,20 +506,20 @@ class UserListScreen : public ui::Screen {
     auto* middle = new QHBoxLayout;
     list_ = new ui::ListBox(this);
     list_->setObjectName(QStringLiteral("LST"));
-    list_->list()->set_columns({list_column(QStringLiteral("AP"), 2),
-                                list_column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
-                                list_column(QStringLiteral("AD"), 10),
-                                list_column(QStringLiteral("ŞİFRE"), 5),
-                                list_column(QStringLiteral("AD-SOYAD"), 24),
-                                list_column(QString(), 2, Qt::AlignRight),
-                                list_column(QStringLiteral("STATÜ"), 18),
-                                list_column(QString(), 2, Qt::AlignRight),
-                                list_column(QStringLiteral("PROJE"), 14),
-                                list_column(QStringLiteral("TARİH"), 10, Qt::AlignLeft, QStringLiteral("d06")),
-                                list_column(QString(), 3, Qt::AlignRight),
-                                list_column(QString(), 3, Qt::AlignRight),
-                                list_column(QStringLiteral("BOLUM"), 34),
-                                list_column(QStringLiteral("EMAİL"), 30)});
+    list_->list()->set_columns({ui::column(QStringLiteral("AP"), 2),
+                                ui::column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
+                                ui::column(QStringLiteral("AD"), 10),
+                                ui::column(QStringLiteral("ŞİFRE"), 5),
+                                ui::column(QStringLiteral("AD-SOYAD"), 24),
+                                ui::column(QString(), 2, Qt::AlignRight),
+                                ui::column(QStringLiteral("STATÜ"), 18),
+                                ui::column(QString(), 2, Qt::AlignRight),
+                                ui::column(QStringLiteral("PROJE"), 14),
+                                ui::column(QStringLiteral("TARİH"), 10, Qt::AlignLeft, QStringLiteral("d06")),
+                                ui::column(QString(), 3, Qt::AlignRight),
+                                ui::column(QString(), 3, Qt::AlignRight),
+                                ui::column(QStringLiteral("BOLUM"), 34),
+                                ui::column(QStringLiteral("EMAİL"), 30)});
     list_->list()->foreground = [this](int row, int column) {
       return column == 0 && list_->list()->row(row).value(0).toString() == QLatin1String("0") ? QColor(225, 0, 0)
                                                                                            : QColor();

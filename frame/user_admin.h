@@ -88,9 +88,6 @@ std::vector<QVariantList> read_all(db::Cursor& c, int* code = nullptr);
 // The photo control of a screen (use label "FOTO").
 ui::PhotoControl* make_photo(QWidget* parent);
 
-// A list column; the picture formats the value ("n7b", "d06").
-ui::ListColumn list_column(const QString& header, int width, Qt::Alignment align = Qt::AlignLeft,
-                           const QString& picture = {});
 
 // Calls `handler` with 5 to 8 for F5 to F8 pressed on `w`.
 void on_function_keys(QWidget* w, std::function<void(int key)> handler);

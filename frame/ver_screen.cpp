@@ -147,8 +147,8 @@ class VersionScreen : public ui::Screen {
     auto* layout = new QVBoxLayout(this);
     list_ = new ui::ListBox(this);
     list_->setObjectName(QStringLiteral("VERLST"));
-    list_->list()->set_columns({list_column(QStringLiteral("TARİH"), 11, Qt::AlignLeft, QStringLiteral("d06")),
-                                list_column(QStringLiteral("KEY"), 7, Qt::AlignRight, QStringLiteral("n6b"))});
+    list_->list()->set_columns({ui::column(QStringLiteral("TARİH"), 11, Qt::AlignLeft, QStringLiteral("d06")),
+                                ui::column(QStringLiteral("KEY"), 7, Qt::AlignRight, QStringLiteral("n6b"))});
     layout->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
     auto* add = make_button(QStringLiteral("BEKLE"), QStringLiteral("Ekle"));

@@ -1,3 +1,4 @@
+#include "platform/ui/controls.h"
 #include "reference/kadro.h"
 
 #include <QBoxLayout>
@@ -114,18 +115,8 @@ void kadro(frame::ScreenContext& c) {
   const frame::RegisterSpec spec = kadro_spec(choice, entries);
   frame::RegisterScreen screen(spec, c.db, c.state, c.parent);
 
-  auto* campus = new QGroupBox(&screen);
-  campus->setObjectName(QStringLiteral("UNI"));
-  auto* campus_row = new QHBoxLayout(campus);
-  auto* group = new QButtonGroup(campus);
-  for (auto [id, text] : {std::pair{1, " Velmora Üniv."}, std::pair{2, " Dervin v.s."}}) {
-    auto* r = new QRadioButton(QString::fromUtf8(text), campus);
-    r->setObjectName(QStringLiteral("UNI_%1").arg(id));
-    r->setChecked(id == 1);
-    group->addButton(r, id);
-    campus_row->addWidget(r);
-  }
-  QObject::connect(group, &QButtonGroup::idClicked, &screen, [&choice](int id) { choice.campus = id; });
+  auto* campus = ui::option_group(&screen, QStringLiteral("UNI"), {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, 1,
+                                  [&choice](int id) { choice.campus = id; });
   screen.button_row()->insertWidget(screen.button_row()->count() - 2, campus);
 
   auto* photo = new ui::PhotoControl(&screen);

@@ -1,3 +1,4 @@
+#include "platform/ui/controls.h"
 #include "reference/katelist.h"
 
 #include <QBoxLayout>
@@ -206,17 +207,8 @@ void katelist(frame::ScreenContext& c, qint64 ana, qint64 alt, qint64 abd) {
   choices->addRow(QStringLiteral("Birimler ...."), unit);
   choices->addRow(QStringLiteral("Ünvan ......."), title);
   choices->addRow(QStringLiteral("Derece ........."), degree);
-  auto* campus = new QGroupBox(&screen);
-  campus->setObjectName(QStringLiteral("UNI"));
-  auto* campus_row = new QHBoxLayout(campus);
-  auto* group = new QButtonGroup(campus);
-  for (auto [id, text] : {std::pair{1, " Velmora Üniv."}, std::pair{2, " Dervin v.s."}}) {
-    auto* r = new QRadioButton(QString::fromUtf8(text), campus);
-    r->setObjectName(QStringLiteral("UNI_%1").arg(id));
-    r->setChecked(id == 1);
-    group->addButton(r, id);
-    campus_row->addWidget(r);
-  }
+  auto* campus = ui::option_group(&screen, QStringLiteral("UNI"), {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, 1,
+                                  [&choice](int id) { choice.campus = id; });
   auto* with_holders = new QCheckBox(QStringLiteral("Personel Bilgisinide Ekle"), &screen);
   with_holders->setObjectName(QStringLiteral("PRP"));
   choices->addRow(campus);
@@ -232,7 +224,6 @@ void katelist(frame::ScreenContext& c, qint64 ana, qint64 alt, qint64 abd) {
     choice.title = i < 0 ? 0 : titles[size_t(i)].code;
   });
   QObject::connect(degree, &QSpinBox::valueChanged, &screen, [&choice](int v) { choice.degree = v; });
-  QObject::connect(group, &QButtonGroup::idClicked, &screen, [&choice](int id) { choice.campus = id; });
   QObject::connect(with_holders, &QCheckBox::toggled, &screen, [&choice](bool on) { choice.with_holders = on; });
 
   // Holders of the chosen cadre, with the photo and the person screens.

@@ -1,3 +1,5 @@
+#include "platform/ui/controls.h"
+#include "platform/ui/list_box.h"
 #include "reference/pay_screens.h"
 
 #include <QBoxLayout>
@@ -22,25 +24,11 @@
 
 namespace reference {
 
+using ui::column;
+using ui::digits_entry;
+
 namespace {
 
-QLineEdit* digits_entry(QWidget* parent, const QString& name, int digits) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), e));
-  e->setMaximumWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * (digits + 2) + 12);
-  return e;
-}
-
-ui::ListColumn column(const QString& header, int width, Qt::Alignment align = Qt::AlignLeft,
-                      const QString& picture = {}) {
-  ui::ListColumn c;
-  c.header = header;
-  c.width = width;
-  c.align = align;
-  c.picture = picture;
-  return c;
-}
 
 // A row above the register's list for the screen's own limit.
 void add_top_row(frame::RegisterScreen& screen, QLayout* row) {

@@ -1,3 +1,4 @@
+#include "platform/ui/controls.h"
 #include "reference/pdef.h"
 
 #include <QBoxLayout>
@@ -580,17 +581,8 @@ class LedgerScreen : public ui::Screen {
     top->addWidget(new QLabel(QStringLiteral("Derece ......"), this), 4, 0);
     top->addWidget(degree_, 4, 1);
 
-    auto* campus = new QGroupBox(this);
-    campus->setObjectName(QStringLiteral("UNI"));
-    auto* campus_row = new QHBoxLayout(campus);
-    auto* group = new QButtonGroup(campus);
-    for (auto [id, text] : {std::pair{1, " Velmora Üniv."}, std::pair{2, " Dervin v.s."}}) {
-      auto* r = new QRadioButton(QString::fromUtf8(text), campus);
-      r->setObjectName(QStringLiteral("UNI_%1").arg(id));
-      r->setChecked(id == 1);
-      group->addButton(r, id);
-      campus_row->addWidget(r);
-    }
+    auto* campus = ui::option_group(this, QStringLiteral("UNI"), {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, 1,
+                                    [this](int id) { sel_.campus = id; });
     top->addWidget(campus, 5, 0, 1, 2);
     auto* flags = new QVBoxLayout;
     auto flag = [&](const char* name, const char* text, bool LedgerSelection::*member) {
@@ -720,7 +712,6 @@ class LedgerScreen : public ui::Screen {
     connect(sic_, &QLineEdit::textChanged, this, [this](const QString& t) { sel_.sic_num = t.toLongLong(); });
     connect(excluded_, &QLineEdit::textChanged, this, [this](const QString& t) { sel_.excluded_main = t.toLongLong(); });
     connect(degree_, &QSpinBox::valueChanged, this, [this](int v) { sel_.degree = v; });
-    connect(group, &QButtonGroup::idClicked, this, [this](int id) { sel_.campus = id; });
 
     connect(find_, &QPushButton::clicked, this, &LedgerScreen::load);
     connect(add, &QPushButton::clicked, this, &LedgerScreen::on_add);

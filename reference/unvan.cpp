@@ -1,3 +1,4 @@
+#include "platform/ui/controls.h"
 #include "reference/unvan.h"
 
 #include <QBoxLayout>
@@ -315,19 +316,7 @@ frame::RegisterSpec unvan_spec(std::shared_ptr<TitleOption> option) {
 
 void add_option_group(frame::RegisterScreen& screen, const QString& name, const QStringList& texts, int initial,
                       const std::function<void(int)>& chosen) {
-  auto* box = new QGroupBox(&screen);
-  box->setObjectName(name);
-  auto* row = new QHBoxLayout(box);
-  for (int i = 0; i < texts.size(); ++i) {
-    auto* b = new QRadioButton(texts[i], box);
-    b->setObjectName(name + QString::number(i + 1));
-    b->setChecked(initial == i + 1);
-    QObject::connect(b, &QRadioButton::toggled, box, [chosen, i](bool on) {
-      if (on) chosen(i + 1);
-    });
-    row->addWidget(b);
-  }
-  row->addStretch(1);
+  auto* box = ui::option_group(&screen, name, texts, initial, chosen, name);
   qobject_cast<QVBoxLayout*>(screen.layout())->insertWidget(0, box);
 }
 

@@ -19,6 +19,16 @@ struct ListColumn {
   bool sortable = true;  // a click on the header sorts by this column
 };
 
+inline ListColumn column(const QString& header, int width, Qt::Alignment align = Qt::AlignLeft,
+                         const QString& picture = {}) {
+  ListColumn c;
+  c.header = header;
+  c.width = width;
+  c.align = align;
+  c.picture = picture;
+  return c;
+}
+
 class ListModel : public QAbstractItemModel {
   Q_OBJECT
  public:
