@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "frame/login_state.h"
 #include "platform/text/text_utils.h"
@@ -24,6 +25,23 @@ int CodeList::field_index(const QString& name) const {
 
 QVariant CodeList::fitted(int field, const QVariant& v) const {
   const FieldDef& d = fields_[size_t(field)];
+  // A value that already has the field's form is taken over directly: a login fits some
+  // hundred thousand values, and the general conversions below go through QMetaType. A typed
+  // null (PostgreSQL) holds its type's empty value, which is what they would give.
+  const int id = v.metaType().id();
+  if (d.type == FT::Text) {
+    if (id == QMetaType::QString) {
+      const QString& s = *static_cast<const QString*>(v.constData());
+      if ((d.width <= 0 || s.size() <= d.width) && !s.endsWith(QLatin1Char(' '))) return QVariant(s);
+    }
+  } else if (d.type == FT::Real) {
+    if (id == QMetaType::Double) return QVariant(*static_cast<const double*>(v.constData()));
+    if (id == QMetaType::LongLong) return QVariant(double(*static_cast<const qlonglong*>(v.constData())));
+  } else if (id == QMetaType::LongLong) {
+    return QVariant(*static_cast<const qlonglong*>(v.constData()));
+  } else if (id == QMetaType::Int) {
+    return QVariant(qlonglong(*static_cast<const int*>(v.constData())));
+  }
   if (d.type == FT::Text) {
     QString s = v.isNull() ? QString() : v.toString();
     if (d.width > 0 && s.size() > d.width) s.truncate(d.width);
@@ -35,14 +53,23 @@ QVariant CodeList::fitted(int field, const QVariant& v) const {
   if (d.type == FT::Real) return v.isNull() ? 0.0 : v.toDouble();
   // A whole-number field takes the whole part of a real, as the original's assignment does.
   if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
-    return QVariant::fromValue<qint64>(qint64(std::trunc(v.toDouble())));
-  return QVariant::fromValue<qint64>(v.isNull() ? 0 : v.toLongLong());
+    return QVariant(qlonglong(std::trunc(v.toDouble())));
+  return QVariant(v.isNull() ? qlonglong(0) : v.toLongLong());
 }
 
 void CodeList::append(const QVariantList& values) {
+  const qsizetype n = qsizetype(fields_.size());
   QVariantList row;
-  row.reserve(qsizetype(fields_.size()));
-  for (size_t i = 0; i < fields_.size(); ++i) row << fitted(int(i), values.value(qsizetype(i)));
+  row.reserve(n);
+  const qsizetype given = std::min(n, values.size());
+  for (qsizetype i = 0; i < given; ++i) row.append(fitted(int(i), values.at(i)));
+  for (qsizetype i = given; i < n; ++i) {
+    switch (fields_[size_t(i)].type) {
+      case FT::Text: row.append(QVariant(QString())); break;
+      case FT::Real: row.append(QVariant(0.0)); break;
+      default: row.append(QVariant(qlonglong(0))); break;
+    }
+  }
   rows_.push_back(std::move(row));
 }
 
@@ -489,12 +516,58 @@ struct ListLoading {
     ui::message(text + QLatin1Char(' ') + e.file);
   }
 
+  // A column's value in the catalogue's form, as db::normalized gives it. One that already
+  // has that form is taken over directly: the general rule rounds every whole number through
+  // a double and copies every text, which on the cadre and unit lists cost about as much as
+  // reading the rows. A typed null holds its type's empty value, as the rule gives it.
+  static QVariant column_value(const db::ColumnDef& c, const QVariant& v) {
+    constexpr qint64 exact = qint64(1) << 53;  // a double holds every whole number below this
+    const int id = v.metaType().id();
+    if (c.type == db::ColType::Int) {
+      if (id == QMetaType::LongLong) {
+        const qint64 n = *static_cast<const qlonglong*>(v.constData());
+        if (n > -exact && n < exact) return QVariant(qlonglong(n));
+      } else if (id == QMetaType::Int) {
+        return QVariant(qlonglong(*static_cast<const int*>(v.constData())));
+      }
+    } else if (c.type == db::ColType::Text && id == QMetaType::QString) {
+      const QString& s = *static_cast<const QString*>(v.constData());
+      if ((c.length <= 0 || s.size() <= c.length) && !s.endsWith(QLatin1Char(' '))) return QVariant(s);
+    }
+    return db::normalized(c.type, c.length, v);
+  }
+
+  // The values of `columns` of each row that `tail` selects, in the catalogue's form, handed
+  // to `f` as they are read. A failed read is reported against the table.
+  template <class F>
+  static void each_values(CodeLists& l, Db& db, const QString& list, const db::TableDef& t,
+                          const std::vector<db::ColumnDef>& columns, const QString& tail, const db::Binds& binds,
+                          F&& f) {
+    QStringList names;
+    for (const db::ColumnDef& c : columns) names << c.name;
+    QString sql =
+        QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + db.table_ref(t);
+    if (!tail.isEmpty()) sql += QLatin1Char(' ') + tail;
+    db::Cursor c = db.query(sql, binds);
+    QVariantList values(qsizetype(columns.size()));
+    int st;
+    while ((st = c.next()) == db::status::ok) {
+      ++l.rows_read;
+      const QVariantList& raw = c.row();
+      for (qsizetype i = 0; i < values.size() && i < raw.size(); ++i)
+        values[i] = column_value(columns[size_t(i)], raw.at(i));
+      f(std::as_const(values));
+    }
+    if (st != db::status::end_of_data) report(l, db, list, st, db.external_name(t));
+  }
+
+  // The rows Database::rows gives for the same statement.
   template <class Row>
   static std::vector<Row> read(CodeLists& l, Db& db, const QString& list, const QString& tail,
                                const db::Binds& binds = {}) {
-    int code = 0;
-    std::vector<Row> rows = db.rows<Row>(tail, binds, &code);
-    if (code != db::status::ok) report(l, db, list, code);
+    std::vector<Row> rows;
+    each_values(l, db, list, Row::def(), Row::def().columns, tail, binds,
+                [&](const QVariantList& v) { rows.emplace_back().set_values(v); });
     return rows;
   }
 
@@ -869,10 +942,18 @@ struct ListLoading {
   }
 
   static void cadre_queue(CodeLists& l, Db& db) {
+    // The login's largest list: the counts go straight into the entries, without typed rows.
+    static const std::vector<db::ColumnDef> counts = [] {
+      std::vector<db::ColumnDef> c;
+      for (const char* name :
+           {"ANA_K", "ALT_K", "ABD_K", "UNV_KOD", "KAD_DER", "SER_SAY", "KUL_SAY", "BOS_SAY", "BLO_SAY"})
+        c.push_back(*schema::Fkad::def().column(QLatin1String(name)));
+      return c;
+    }();
     l.KQ.clear();
-    for (const auto& r :
-         read<schema::Fkad>(l, db, "KQ", QStringLiteral("ORDER BY ANA_K, ALT_K, ABD_K, UNV_KOD, KAD_DER")))
-      l.KQ.append({r.ANA_K, r.ALT_K, r.ABD_K, r.UNV_KOD, r.KAD_DER, r.SER_SAY, r.KUL_SAY, r.BOS_SAY, r.BLO_SAY});
+    each_values(l, db, "KQ", schema::Fkad::def(), counts,
+                QStringLiteral("ORDER BY ANA_K, ALT_K, ABD_K, UNV_KOD, KAD_DER"), {},
+                [&](const QVariantList& v) { l.KQ.append(v); });
   }
 
   // ------------------------------------------------------------ staff
@@ -927,13 +1008,15 @@ struct ListLoading {
     };
     int st;
     while ((st = c.next()) == db::status::ok) {
+      ++l.rows_read;
+      const QVariantList& v = c.row();
       QString name = QStringLiteral("---");
-      if (!c.value(2).isNull())
-        name = (text::turkish_proper_case(c.value(3).toString()) + QLatin1Char(' ') + clip(c.value(4))).left(50);
-      QString title = c.value(5).isNull() ? QStringLiteral("---") : clip(c.value(6)).left(31);
-      q.append({c.value(1).toLongLong(), c.value(0).toInt() == 1 ? QStringLiteral("X") : QString(), name, title,
-                c.value(7).toLongLong(), unit_name(c.value(9), c.value(10)), c.value(8).toLongLong(),
-                unit_name(c.value(11), c.value(12))});
+      if (!v.at(2).isNull())
+        name = (text::turkish_proper_case(v.at(3).toString()) + QLatin1Char(' ') + clip(v.at(4))).left(50);
+      QString title = v.at(5).isNull() ? QStringLiteral("---") : clip(v.at(6)).left(31);
+      q.append({v.at(1).toLongLong(), v.at(0).toInt() == 1 ? QStringLiteral("X") : QString(), name, title,
+                v.at(7).toLongLong(), unit_name(v.at(9), v.at(10)), v.at(8).toLongLong(),
+                unit_name(v.at(11), v.at(12))});
     }
     if (st != db::status::end_of_data) report(l, db, QStringLiteral("ADSOYQUE"), st, QStringLiteral("personel.fpkad"));
     q.sort_by(QStringLiteral("ADSOY"));

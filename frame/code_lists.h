@@ -130,6 +130,8 @@ class CodeLists {
 
   // Reads that failed while loading; each failure was also shown once.
   std::vector<LoadError> load_errors;
+  // Rows the loaders have fetched, so a benchmark can hold them against the bare reads.
+  qint64 rows_read = 0;
 
  private:
   friend struct ListLoading;

@@ -78,8 +78,15 @@ QVariant normalized(ColType t, int length, const QVariant& v) {
   switch (t) {
     case ColType::Int:
       if (v.isNull()) return QVariant::fromValue<qint64>(0);
-      // Whole numbers may arrive as doubles from older rows or as text from imports.
-      return QVariant::fromValue<qint64>(qint64(qRound64(v.toDouble())));
+      switch (v.metaType().id()) {
+        case QMetaType::LongLong: return v;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: return QVariant::fromValue<qint64>(v.toLongLong());
+        default:
+          // Whole numbers may arrive as doubles from older rows or as text from imports.
+          return QVariant::fromValue<qint64>(qint64(qRound64(v.toDouble())));
+      }
     case ColType::Real: return QVariant::fromValue<double>(v.isNull() ? 0.0 : v.toDouble());
     case ColType::Text: {
       // Fixed-length texts of the original compare without their trailing blanks.
