@@ -28,6 +28,7 @@ const char* usage =
     "                       or read from standard input when that is not a terminal\n"
     "  user passwd NAME     sets a new password\n"
     "  rights grant-all NAME  gives an account every screen and program right\n"
+    "  setting KEY VALUE    stores a setting, e.g. personel/template_folder /srv/personel/sablon/\n"
     "  The database of the user verbs is the stored connection (or PERSONEL_CONNECTION).\n"
     "  --help               shows this text\n";
 
@@ -192,6 +193,18 @@ int main(int argc, char** argv) {
   if (verb == "init" && args.size() == 2) return init(args[1], false);
   if (verb == "init" && args.size() == 3 && args[1] == "--bare") return init(args[2], true);
   if (verb == "connect" && args.size() == 2) return connect(args[1]);
+  if (verb == "setting" && args.size() == 3) {
+    // The connection text has its own verb, so it is never stored unscrambled.
+    if (args[1] == QLatin1String(sys::key::connection)) {
+      err << "personel-admin: use connect for the connection text\n";
+      return 2;
+    }
+    if (!sys::set_setting(args[1].toUtf8().constData(), args[2])) {
+      err << "personel-admin: cannot write the settings at " << sys::settings_location() << "\n";
+      return 1;
+    }
+    return 0;
+  }
   if ((verb == "user" && args.size() >= 3 && (args[1] == "add" || args[1] == "passwd")) ||
       (verb == "rights" && args.size() == 3 && args[1] == "grant-all")) {
     auto db = open_configured();
