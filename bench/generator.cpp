@@ -475,6 +475,7 @@ class Generator {
     write_people();
     write_cadres();
     write_duties();
+    write_payroll();
     set_sequences();
   }
 
@@ -1509,6 +1510,60 @@ class Generator {
         a.OLR_TAR = a.BAS_TAR.addDays(-rng_.between(3, 20));
         a.OLR_SAY = QStringLiteral("VLM.%1").arg(++assignments, 4, 10, QLatin1Char('0'));
         put(a);
+      }
+    }
+  }
+
+  // ------------------------------------------------------------ salary
+
+  // Salary constants and the payroll of the last twelve months (only the last one
+  // for a large university, so the benchmark database stays quick to make).
+  void write_payroll() {
+    const QDate this_month(opt_.today.year(), opt_.today.month(), 1);
+    const int months = opt_.staff_count <= 5000 ? 12 : 1;
+    for (int back = months - 1; back >= 0; --back) {
+      const QDate m = this_month.addMonths(-back);
+      schema::MSabit c;
+      c.YIL = m.year();
+      c.AY = m.month();
+      c.MAS_KAD = 0.9 + 0.01 * (m.year() - 2020) + 0.002 * m.month();
+      c.TAB_AY_KAT_SAY = 14.2 + 0.05 * m.month();
+      c.YAN_ODE_KAT_SAY = 0.29;
+      c.CCK_YRD_0_6 = 500;
+      c.CCK_YRD_6_UZR = 250;
+      c.AILE_YRD = 1700;
+      c.DOG_YRD = 3000;
+      c.EME_KISI_KSN = 16;
+      c.EME_KRM_KSN = 20;
+      c.DAMGA_VER = 0.00759;
+      c.GELIR_VER = 15;
+      c.EN_YKS_DEV_MEM_GOS = 8000;
+      c.KAY_TAR = m;
+      put(c);
+      for (const Person& p : people_) {
+        if (p.leaving != Leaving::None || !p.title) continue;
+        const bool academic = academic_title(p.title->code);
+        schema::Memmaas r;
+        r.SICILNO = p.sic;
+        r.YIL = m.year();
+        r.AY = m.month();
+        r.KAYTIP = 1;
+        r.MEMTIP = academic ? QStringLiteral("A") : QStringLiteral("M");
+        const double base = indicator(p.kha) * c.MAS_KAD;
+        const double gross = std::round((base * 18 + 12000 + rng_.between(0, 3000)) * 100) / 100;
+        const double cut = std::round(gross * 0.27 * 100) / 100;
+        r.TABTUT = std::round(base * 2 * 100) / 100;
+        r.AILTUT = p.male && rng_.chance(0.6) ? c.AILE_YRD : 0;
+        if (academic) {
+          r.OGR_GELTOP = gross;
+          r.OGR_KESTOP = cut;
+          r.OGR_ODEMIK = gross - cut;
+        } else {
+          r.MEM_GELTOP = gross;
+          r.MEM_KESTOP = cut;
+          r.MEM_ODEMIK = gross - cut;
+        }
+        put(r);
       }
     }
   }
