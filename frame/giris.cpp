@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "frame/login.h"
+#include "frame/photo_test.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 
@@ -101,6 +102,13 @@ Giris::Giris(db::Database& db, LoginState& state, MainWindowFn main_window, QWid
   progress_area_->hide();  // shown once a user is accepted
 
   connect(ok, &QPushButton::clicked, this, &Giris::accept_pressed);
+  // A hidden check of the spreadsheet side, as on the old login window; it takes no part in the login.
+  auto* sheet_test = make_button(QStringLiteral("BEXCELTEST"), QStringLiteral("Excel"));
+  sheet_test->hide();
+  connect(sheet_test, &QPushButton::clicked, this, [] {
+    sheet::SaveResult r = excel_photo_test(excel_photo_test_file());
+    if (!r.ok()) ui::message(r.error);
+  });
   setMinimumWidth(460);
   check_photo_share();
   name_->setFocus();

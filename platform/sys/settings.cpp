@@ -36,6 +36,7 @@ const Default defaults[] = {
     {key::salary_schema, "maas", "maas"},
     {key::payroll_schema, "bordro", "bordro"},
     {key::headless, "0", "0"},
+    {key::test_photo, "", ""},
     {key::credit_text, "Personel Otomasyonu", "Personel Otomasyonu"},
     {key::registry_account, "personel", "personel"},
     {key::registry_password, "", ""},  // set by the installation, never built in

@@ -27,6 +27,7 @@ inline constexpr const char* mail_domain = "personel/mail_domain";
 inline constexpr const char* salary_schema = "personel/salary_schema";
 inline constexpr const char* payroll_schema = "personel/payroll_schema";
 inline constexpr const char* headless = "personel/headless";
+inline constexpr const char* test_photo = "personel/test_photo";  // photo of the spreadsheet test
 inline constexpr const char* credit_text = "personel/credit_text";  // first zone of the status bar
 inline constexpr const char* registry_account = "personel/registry_account";    // account the registry function is called with
 inline constexpr const char* registry_password = "personel/registry_password";  // its password; never logged or shown

@@ -1,0 +1,29 @@
+#include "frame/photo_test.h"
+
+#include "platform/sys/settings.h"
+#include "platform/ui/photo.h"
+
+namespace frame {
+
+QString excel_photo_test_file() {
+  QString f = sys::setting(sys::key::test_photo);
+  return f.isEmpty() ? ui::photo_path(1) : f;
+}
+
+sheet::SaveResult excel_photo_test(const QString& photo_file, const QString& folder) {
+  sheet::Workbook wb;
+  wb.set_caption(QString::fromUtf8(excel_photo_test_caption));
+  sheet::Worksheet& ws = wb.sheet();
+  ws.select(QStringLiteral("E1"));
+  // Placed at 10, 30 points from the sheet's corner, 60 by 80 points large.
+  if (!ws.insert_picture(QStringLiteral("A1"), photo_file, {60, 80}, {10, 30})) {
+    sheet::SaveResult r;
+    r.error = QStringLiteral("Fotoğraf okunamadı: ") + photo_file;
+    return r;
+  }
+  sheet::SaveResult r = folder.isEmpty() ? wb.save(QStringLiteral("foto_test")) : wb.save(QStringLiteral("foto_test"), folder);
+  if (r.ok()) sheet::open_with_desktop(r.path);
+  return r;
+}
+
+}  // namespace frame

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "frame/photo_test.h"
+
+namespace {
+
+QByteArray entry(const QString& xlsx, const char* name) {
+  int err = 0;
+  zip_t* z = zip_open(xlsx.toUtf8().constData(), ZIP_RDONLY, &err);
+  if (!z) return {};
+  QByteArray out;
+  if (zip_file_t* f = zip_fopen(z, name, 0)) {
+    char buf[4096];
+    zip_int64_t n;
+    while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, int(n));
+    zip_fclose(f);
+  }
+  zip_close(z);
+  return out;
+}
+
+TEST(ExcelPhotoTest, PutsThePhotoIntoAWorkbookWithItsCaption) {
+  QTemporaryDir dir;
+  QImage img(120, 160, QImage::Format_RGB32);
+  img.fill(Qt::darkGreen);
+  const QString photo = dir.path() + "/000001.JPG";
+  ASSERT_TRUE(img.save(photo, "JPG"));
+  sheet::SaveResult r = frame::excel_photo_test(photo, dir.path());
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  EXPECT_TRUE(entry(r.path, "xl/drawings/drawing1.xml").contains("<xdr:pic>"));
+  EXPECT_FALSE(entry(r.path, "xl/media/image1.jpeg").isEmpty());
+  EXPECT_TRUE(entry(r.path, "docProps/core.xml").contains(frame::excel_photo_test_caption));
+  EXPECT_TRUE(entry(r.path, "xl/worksheets/sheet1.xml").contains("E1"));
+
+  sheet::SaveResult missing = frame::excel_photo_test(dir.path() + "/yok.JPG", dir.path());
+  EXPECT_FALSE(missing.ok());
+  EXPECT_TRUE(missing.error.contains("yok.JPG"));
+}
+
+}  // namespace
