@@ -75,3 +75,30 @@ TEST(TextPictures, FormatNumbersDatesAndTexts) {
 }
 
 }  // namespace
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "platform/ui/screen.h"
+
+namespace {
+TEST(UiScreen, UpAndDownMoveBetweenEntries) {
+  ui::Screen s("Deneme ( 1 - deneme )");
+  auto* layout = new QVBoxLayout(&s);
+  QLineEdit* e[3];
+  for (auto*& x : e) layout->addWidget(x = new QLineEdit(&s));
+  s.show();
+  QApplication::setActiveWindow(&s);
+  e[0]->setFocus();
+  QApplication::processEvents();
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(e[0], &down);
+  EXPECT_TRUE(e[1]->hasFocus());
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(e[1], &up);
+  EXPECT_TRUE(e[0]->hasFocus());
+  EXPECT_EQ(ui::record_title("ASKERLİK   LİSTESİ ( 219 - asker ) ", "1101"), "ASKERLİK   LİSTESİ ( 219 - asker ) IEDS:1101");
+}
+}  // namespace
