@@ -56,9 +56,9 @@ int init(const QString& connection, bool bare) {
 }
 
 int connect(const QString& connection) {
-  db::ConnectionSpec spec = db::parse_connection_text(connection);
-  if (!spec.valid()) {
-    err << "personel-admin: " << spec.error << "\n";
+  db::ConnectionSpec decl = db::parse_connection_text(connection);
+  if (!decl.valid()) {
+    err << "personel-admin: " << decl.error << "\n";
     return 1;
   }
   if (!sys::set_setting(sys::key::connection, frame::encode_connection_string(connection))) {

@@ -133,7 +133,7 @@ struct Unit {
   QString name;
   QString department;  // the field its academics studied
   QString faculty;     // name of its main unit
-  const UnitSpec* spec = nullptr;
+  const UnitSpec* decl = nullptr;
 };
 
 struct Slot {
@@ -229,7 +229,7 @@ Organisation build_organisation() {
 
 // The posts every unit has exactly one (or a few) of.
 std::vector<int> head_titles(const Unit& u) {
-  const UnitKind k = u.spec->kind;
+  const UnitKind k = u.decl->kind;
   if (u.alt == 0 && u.abd == 0) {
     if (k == UnitKind::Faculty) return {204};
     if (k == UnitKind::School || k == UnitKind::Vocational) return {205};
@@ -512,7 +512,7 @@ class Generator {
     int order = 0;
     const UnitSpec* last_spec = nullptr;
     for (const Unit& u : org_.units) {
-      const UnitSpec& s = *u.spec;
+      const UnitSpec& s = *u.decl;
       if (&s != last_spec) {
         ++order;
         last_spec = &s;
@@ -575,7 +575,7 @@ class Generator {
   }
 
   QString official_name(const Unit& u) const {
-    const UnitSpec& s = *u.spec;
+    const UnitSpec& s = *u.decl;
     if (u.alt != 0) return s.kind == UnitKind::Rectorate ? u.name : u.faculty + u' ' + u.name;
     switch (s.kind) {
       case UnitKind::Rectorate: return QStringLiteral("Velmora Üniversitesi Rektörlüğü");
@@ -596,7 +596,7 @@ class Generator {
 
     std::vector<std::pair<int, int>> heads;  // unit, title
     for (size_t i = 0; i < org_.units.size(); ++i)
-      if (org_.units[i].spec->active)
+      if (org_.units[i].decl->active)
         for (int t : head_titles(org_.units[i])) heads.emplace_back(int(i), t);
     // A small university keeps only some of its posts filled.
     const double head_share = std::min(1.0, (total - academic_target) / (10.0 * double(heads.size())));
@@ -619,7 +619,7 @@ class Generator {
       } else if (rng_.chance(double(academic_target) / total)) {
         const Slot& s = org_.academic_slots[rng_.weighted(org_.academic_slots, slot_weight)];
         p.unit = s.unit;
-        title_code = pick_academic_title(rng_, *unit(s.unit).spec);
+        title_code = pick_academic_title(rng_, *unit(s.unit).decl);
       } else {
         const Slot& s = org_.staff_slots[rng_.weighted(org_.staff_slots, slot_weight)];
         p.unit = s.unit;
@@ -654,9 +654,9 @@ class Generator {
   void plan_person(Person& p) {
     const TitleSpec& t = *p.title;
     const bool academic = academic_title(t.code);
-    const UnitSpec& spec = *unit(p.unit).spec;
+    const UnitSpec& decl = *unit(p.unit).decl;
     p.male = rng_.chance(male_share(t.code));
-    p.edu = pick_level(rng_, t.edu, &spec);
+    p.edu = pick_level(rng_, t.edu, &decl);
     const bool senior = t.edu == Edu::Senior;
     const int age_limit = academic ? 67 : 65;
 
@@ -731,7 +731,7 @@ class Generator {
       p.credit_months = rng_.between(0, 11);
       p.credit_days = rng_.between(0, 29);
     }
-    const bool six_years = t.field == Field::Medicine || (academic && spec.ana == 10);
+    const bool six_years = t.field == Field::Medicine || (academic && decl.ana == 10);
     p.kha = advance(start_track(academic && p.edu >= level::doctorate ? level::bachelor : p.edu, six_years),
                     full_years(p.mem_tar, p.career_end) + p.credit_years);
     int degree = p.kha.degree;
@@ -946,7 +946,7 @@ class Generator {
     r.SGK = p.mem_tar < QDate(2008, 10, 1) ? 1 : 2;
     r.USRNAME = user();
     r.KAY_TAR = rng_.day_between(r.KAD_TAR, p.career_end);
-    r.UNI = u.spec->uni;
+    r.UNI = u.decl->uni;
   }
 
   void write_cadre_record(const Person& p) {
@@ -1013,7 +1013,7 @@ class Generator {
     const TitleSpec& t = *p.title;
     const bool academic = academic_title(t.code);
     const Unit& u = unit(p.unit);
-    const bool medicine = t.field == Field::Medicine || (academic && u.spec->ana == 10);
+    const bool medicine = t.field == Field::Medicine || (academic && u.decl->ana == 10);
     std::vector<Study> rows;
     const int top = p.edu;
     QDate high_end = graduation(p.birth.addYears(rng_.between(17, 18)));
@@ -1079,7 +1079,7 @@ class Generator {
       rows.push_back({level::master, master_end.addYears(-2), master_end, uni(),
                       academic ? QStringLiteral("Fen Bilimleri Enstitüsü") : QStringLiteral("Sosyal Bilimler Enstitüsü"),
                       academic ? own_department : bachelor_department()});
-      if (academic && u.spec->ana == 10) rows.back().faculty = QStringLiteral("Sağlık Bilimleri Enstitüsü");
+      if (academic && u.decl->ana == 10) rows.back().faculty = QStringLiteral("Sağlık Bilimleri Enstitüsü");
     }
     if (top == level::doctorate || top == level::art || top == level::speciality) {
       QDate end = doctorate_end;
@@ -1092,10 +1092,10 @@ class Generator {
       const bool abroad = top == level::doctorate && rng_.chance(0.06);
       QString school = abroad ? QString::fromUtf8(rng_.pick(data::foreign_universities())) : uni();
       QString faculty = top == level::speciality ? QStringLiteral("Tıp Fakültesi")
-                        : academic && u.spec->ana == 10 ? QStringLiteral("Sağlık Bilimleri Enstitüsü")
+                        : academic && u.decl->ana == 10 ? QStringLiteral("Sağlık Bilimleri Enstitüsü")
                                                         : QStringLiteral("Fen Bilimleri Enstitüsü");
-      if (academic && (u.spec->kind == UnitKind::Faculty) &&
-          (u.spec->ana == 15 || u.spec->ana == 16 || u.spec->ana == 17 || u.spec->ana == 18 || u.spec->ana == 23))
+      if (academic && (u.decl->kind == UnitKind::Faculty) &&
+          (u.decl->ana == 15 || u.decl->ana == 16 || u.decl->ana == 17 || u.decl->ana == 18 || u.decl->ana == 23))
         faculty = QStringLiteral("Sosyal Bilimler Enstitüsü");
       Study s{top, end.addYears(-years), end, school, faculty, own_department};
       if (abroad) s.faculty = QStringLiteral("Graduate School");
@@ -1608,7 +1608,7 @@ class Generator {
       f.SER_SAY = used + empty;
       f.BLO_SAY = rng_.chance(0.05) ? rng_.between(1, 2) : 0;
       f.MD35 = md35_.count(key) ? md35_[key] : 0;
-      f.UNI = u.spec->uni;
+      f.UNI = u.decl->uni;
       put(f);
       free_by_title[{key[3], key[4]}] += int(f.SER_SAY);
 
@@ -1645,7 +1645,7 @@ class Generator {
           if (rng_.chance(0.02)) d.DEG = 1;
         }
         d.KTS = ++kts;
-        d.UNI = u.spec->uni;
+        d.UNI = u.decl->uni;
         put(d);
       }
     }

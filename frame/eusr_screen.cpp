@@ -286,7 +286,7 @@ QLineEdit* entry_field(QWidget* parent, const QString& use_label, int max_length
 class AccountForm : public ui::Screen {
  public:
   AccountForm(ScreenContext& ctx, Register& logic, const schema::Eusr* as_read, bool salary, QWidget* parent)
-      : ui::Screen(logic.spec().title.trimmed(), parent), ctx_(ctx), logic_(logic), salary_(salary) {
+      : ui::Screen(logic.decl().title.trimmed(), parent), ctx_(ctx), logic_(logic), salary_(salary) {
     if (as_read) as_read_ = *as_read;
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;

@@ -151,7 +151,7 @@ RegisterSpec pprf_spec(db::Database& db, const CodeLists* lists, std::shared_ptr
 
 void pprf(ScreenContext& context) {
   auto names = std::make_shared<InitialsNameCache>();
-  const RegisterSpec spec = [&] {
+  const RegisterSpec decl = [&] {
     RegisterSpec s = pprf_spec(context.db, context.state.code_lists.get(), names);
     for (auto [label, text, procedure] : {std::tuple{"BKODLAR", "Kodlar", "kodlar"},
                                           std::tuple{"BPERBUL", "Personel Bul", "perbul"}}) {
@@ -164,7 +164,7 @@ void pprf(ScreenContext& context) {
     }
     return s;
   }();
-  RegisterScreen screen(spec, context.db, context.state, context.parent);
+  RegisterScreen screen(decl, context.db, context.state, context.parent);
   if (auto* layout = qobject_cast<QBoxLayout*>(screen.layout())) {
     for (const char* text : {"* Kullanıcı paraf isimleri kodlar table da kod1 = 25 de kayıtlı.",
                              "* usr table kullanıcı sicil numarası ile kayıtlı olması gerekir.."}) {

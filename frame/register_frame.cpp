@@ -52,8 +52,8 @@ std::vector<Choice> choices_of(const CodeList& list, const QString& code_field, 
 
 // ---------------------------------------------------------------- Register
 
-Register::Register(const RegisterSpec& spec, db::Database& db, const LoginState& state)
-    : spec_(spec), db_(db), state_(state) {}
+Register::Register(const RegisterSpec& decl, db::Database& db, const LoginState& state)
+    : spec_(decl), db_(db), state_(state) {}
 
 bool Register::may_edit() const { return !spec_.whole_university_only || state_.whole_university(); }
 
@@ -141,13 +141,13 @@ std::vector<db::Record> Register::load(int* code) {
 
 // ---------------------------------------------------------------- RegisterScreen
 
-RegisterScreen::RegisterScreen(const RegisterSpec& spec, db::Database& db, const LoginState& state, QWidget* parent)
-    : ui::Screen(ui::record_title(spec.title, state.rights.group(spec.rights_group)), parent),
-      spec_(spec),
-      logic_(spec, db, state) {
+RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const LoginState& state, QWidget* parent)
+    : ui::Screen(ui::record_title(decl.title, state.rights.group(decl.rights_group)), parent),
+      spec_(decl),
+      logic_(decl, db, state) {
   auto* layout = new QVBoxLayout(this);
-  if (!spec.caption.isEmpty()) {
-    auto* caption = new QLabel(spec.caption, this);
+  if (!decl.caption.isEmpty()) {
+    auto* caption = new QLabel(decl.caption, this);
     QFont f = caption->font();
     f.setBold(true);
     caption->setFont(f);
@@ -156,7 +156,7 @@ RegisterScreen::RegisterScreen(const RegisterSpec& spec, db::Database& db, const
   list_ = new ui::ListBox(this);
   list_->setObjectName(QStringLiteral("LST"));
   std::vector<ui::ListColumn> cols;
-  for (const auto& c : spec.columns) cols.push_back(c.view);
+  for (const auto& c : decl.columns) cols.push_back(c.view);
   list_->list()->set_columns(cols);
   layout->addWidget(list_, 1);
 
@@ -167,7 +167,7 @@ RegisterScreen::RegisterScreen(const RegisterSpec& spec, db::Database& db, const
   buttons_->addWidget(add);
   buttons_->addWidget(change);
   buttons_->addWidget(del);
-  for (const auto& b : spec.extra_buttons) {
+  for (const auto& b : decl.extra_buttons) {
     auto* w = make_button(b.use_label, b.text);
     auto run = b.run;
     connect(w, &QPushButton::clicked, this, [this, run] { run(*this); });
@@ -198,7 +198,7 @@ RegisterScreen::RegisterScreen(const RegisterSpec& spec, db::Database& db, const
   connect(list_, &ui::ListBox::row_menu, this, &RegisterScreen::popup);
 
   resize(900, 560);
-  if (spec.load_on_open) reload();
+  if (decl.load_on_open) reload();
 }
 
 RegisterScreen::~RegisterScreen() = default;
@@ -293,8 +293,8 @@ void RegisterScreen::popup(int, const QPoint& at) {
 // ---------------------------------------------------------------- RegisterForm
 
 RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget* parent)
-    : ui::Screen(ui::record_title(logic.spec().form_title.isEmpty() ? logic.spec().title : logic.spec().form_title,
-                                  logic.state().rights.group(logic.spec().rights_group)),
+    : ui::Screen(ui::record_title(logic.decl().form_title.isEmpty() ? logic.decl().title : logic.decl().form_title,
+                                  logic.state().rights.group(logic.decl().rights_group)),
                  parent),
       logic_(logic),
       row_(std::move(row)),
@@ -302,8 +302,8 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
       adding_(adding) {
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  const db::TableDef& t = *logic.spec().table;
-  for (const auto& f : logic.spec().fields) {
+  const db::TableDef& t = *logic.decl().table;
+  for (const auto& f : logic.decl().fields) {
     QWidget* w = nullptr;
     FieldKind k = kind_of(f, t);
     const db::ColumnDef* col = t.column(f.column);
@@ -341,7 +341,7 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
     widgets_.emplace_back(&f, w);
   }
   layout->addLayout(form);
-  auto* ok = add_accept_row(layout, logic.spec().accept_text, logic.spec().cancel_text);
+  auto* ok = add_accept_row(layout, logic.decl().accept_text, logic.decl().cancel_text);
   connect(ok, &QPushButton::clicked, this, &RegisterForm::accept_pressed);
   show_values();
 }
@@ -353,7 +353,7 @@ QWidget* RegisterForm::field(const QString& column) const {
 }
 
 void RegisterForm::show_values() {
-  const db::TableDef& t = *logic_.spec().table;
+  const db::TableDef& t = *logic_.decl().table;
   for (const auto& [f, w] : widgets_) {
     QVariant v = row_.value(f->column);
     FieldKind k = kind_of(*f, t);
@@ -377,7 +377,7 @@ void RegisterForm::show_values() {
 }
 
 bool RegisterForm::take_values() {
-  const db::TableDef& t = *logic_.spec().table;
+  const db::TableDef& t = *logic_.decl().table;
   for (const auto& [f, w] : widgets_) {
     if (auto* check = qobject_cast<QCheckBox*>(w)) {
       row_.set(f->column, check->isChecked() ? 1 : 0);
@@ -410,18 +410,18 @@ bool RegisterForm::take_values() {
 
 void RegisterForm::accept_pressed() {
   if (!take_values()) return;
-  const RegisterSpec& spec = logic_.spec();
+  const RegisterSpec& decl = logic_.decl();
   if (adding_) {
     if (logic_.add(row_) != db::status::ok) return;  // the form keeps what was typed
     written_ = true;
     added_.push_back(row_);
-    if (!spec.next_after_add) {
+    if (!decl.next_after_add) {
       accept();
       return;
     }
-    spec.next_after_add(row_);
+    decl.next_after_add(row_);
     show_values();
-    if (QWidget* w = field(spec.focus_after_add)) w->setFocus();
+    if (QWidget* w = field(decl.focus_after_add)) w->setFocus();
     return;
   }
   if (logic_.change(as_read_, row_) != db::status::ok) return;

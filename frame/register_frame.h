@@ -101,7 +101,7 @@ struct RegisterSpec {
 // What the screen does, without its widgets; the tests call it directly.
 class Register {
  public:
-  Register(const RegisterSpec& spec, db::Database& db, const LoginState& state);
+  Register(const RegisterSpec& decl, db::Database& db, const LoginState& state);
 
   // Each returns the status code; refusals and failures have been shown.
   int add(db::Record& row);
@@ -113,7 +113,7 @@ class Register {
   db::Record new_row() const;
   QString error_text(int code) const;
 
-  const RegisterSpec& spec() const { return spec_; }
+  const RegisterSpec& decl() const { return spec_; }
   db::Database& db() { return db_; }
   const LoginState& state() const { return state_; }
 
@@ -130,7 +130,7 @@ class RegisterForm;
 class RegisterScreen : public ui::Screen {
   Q_OBJECT
  public:
-  RegisterScreen(const RegisterSpec& spec, db::Database& db, const LoginState& state, QWidget* parent = nullptr);
+  RegisterScreen(const RegisterSpec& decl, db::Database& db, const LoginState& state, QWidget* parent = nullptr);
   ~RegisterScreen() override;
 
   void reload();

@@ -153,8 +153,8 @@ void fser(frame::ScreenContext& c) {
   const std::vector<TitleChoice> titles = cadre_title_choices(c.db, c.state);
   // The form offers every title, so a row of a title without a list group keeps its title when changed.
   const std::vector<TitleChoice> every_title = cadre_title_choices(c.db, c.state, true);
-  const frame::RegisterSpec spec = fser_spec(choice, every_title);
-  frame::RegisterScreen screen(spec, c.db, c.state, c.parent);
+  const frame::RegisterSpec decl = fser_spec(choice, every_title);
+  frame::RegisterScreen screen(decl, c.db, c.state, c.parent);
   screen.list()->setObjectName(QStringLiteral("FSERLISTE"));
 
   auto* top = new QFormLayout;

@@ -133,8 +133,8 @@ frame::RegisterSpec hickod_spec(std::shared_ptr<ReasonOption> option) {
 
 void hickod(db::Database& db, const frame::LoginState& state, QWidget* parent) {
   auto option = std::make_shared<ReasonOption>(ReasonOption::all);
-  const frame::RegisterSpec spec = hickod_spec(option);
-  frame::RegisterScreen screen(spec, db, state, parent);
+  const frame::RegisterSpec decl = hickod_spec(option);
+  frame::RegisterScreen screen(decl, db, state, parent);
   add_option_group(screen, QStringLiteral("KD"),
                    {QStringLiteral("Tüm kodlar"), QStringLiteral("Akademik + İdari"), QStringLiteral("Akademik"),
                     QStringLiteral("İdari"), QStringLiteral("Kullanılmayan kodlar")},

@@ -349,8 +349,8 @@ frame::RegisterSpec hizmet_spec() {
 }
 
 void hizmet(db::Database& db, const frame::LoginState& state, QWidget* parent) {
-  static const frame::RegisterSpec spec = hizmet_spec();
-  frame::RegisterScreen screen(spec, db, state, parent);
+  static const frame::RegisterSpec decl = hizmet_spec();
+  frame::RegisterScreen screen(decl, db, state, parent);
   QBoxLayout* row = add_row_above_buttons(screen);
   struct Box {
     const char* name;
@@ -414,8 +414,8 @@ frame::RegisterSpec bd_spec() {
 }
 
 void bd(db::Database& db, const frame::LoginState& state, QWidget* parent) {
-  static const frame::RegisterSpec spec = bd_spec();
-  frame::RegisterScreen screen(spec, db, state, parent);
+  static const frame::RegisterSpec decl = bd_spec();
+  frame::RegisterScreen screen(decl, db, state, parent);
   QBoxLayout* row = add_row_above_buttons(screen);
   row->addStretch(1);
   add_print_range(screen, row, 5);

@@ -112,8 +112,8 @@ frame::RegisterSpec kadro_spec(KadroChoice& choice, CadreListEntries& entries) {
 void kadro(frame::ScreenContext& c) {
   KadroChoice choice;
   CadreListEntries entries(c.db);
-  const frame::RegisterSpec spec = kadro_spec(choice, entries);
-  frame::RegisterScreen screen(spec, c.db, c.state, c.parent);
+  const frame::RegisterSpec decl = kadro_spec(choice, entries);
+  frame::RegisterScreen screen(decl, c.db, c.state, c.parent);
 
   auto* campus = ui::option_group(&screen, QStringLiteral("UNI"), {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, 1,
                                   [&choice](int id) { choice.campus = id; });

@@ -189,8 +189,8 @@ void katelist(frame::ScreenContext& c, qint64 ana, qint64 alt, qint64 abd) {
   KatelistChoice choice;
   choice.passed = {ana, alt, abd};
   CadreListEntries entries(c.db);
-  const frame::RegisterSpec spec = katelist_spec(choice, entries);
-  frame::RegisterScreen screen(spec, c.db, c.state, c.parent);
+  const frame::RegisterSpec decl = katelist_spec(choice, entries);
+  frame::RegisterScreen screen(decl, c.db, c.state, c.parent);
   screen.list()->setObjectName(QStringLiteral("KADROLISTE"));
   screen.list()->list()->foreground = [](int, int column) { return column == 10 ? QColor(Qt::red) : QColor(); };
   const std::vector<UnitChoice> units = cadre_unit_choices(c.db, c.state);

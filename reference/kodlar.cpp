@@ -78,8 +78,8 @@ frame::RegisterSpec kodlar_spec() {
 }
 
 void kodlar(db::Database& db, const frame::LoginState& state, QWidget* parent) {
-  static const frame::RegisterSpec spec = kodlar_spec();
-  frame::RegisterScreen screen(spec, db, state, parent);
+  static const frame::RegisterSpec decl = kodlar_spec();
+  frame::RegisterScreen screen(decl, db, state, parent);
   screen.exec();
 }
 

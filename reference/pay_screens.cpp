@@ -56,8 +56,8 @@ void pair_with_code(QComboBox* combo, QLineEdit* code, const std::vector<frame::
 void pekgos(db::Database& db, const frame::LoginState& state, double, double title, double, QWidget* parent) {
   auto limit = std::make_shared<qint64>(qint64(title));
   auto names = std::make_shared<PayNames>();
-  const frame::RegisterSpec spec = pekgos_spec(db, state, limit, names);
-  frame::RegisterScreen screen(spec, db, state, parent);
+  const frame::RegisterSpec decl = pekgos_spec(db, state, limit, names);
+  frame::RegisterScreen screen(decl, db, state, parent);
   auto* row = new QHBoxLayout;
   auto* combo = new QComboBox(&screen);
   combo->setObjectName(QStringLiteral("UNV_ADI"));
@@ -77,15 +77,15 @@ void pekgos(db::Database& db, const frame::LoginState& state, double, double tit
 }
 
 void pude(db::Database& db, const frame::LoginState& state, QWidget* parent) {
-  const frame::RegisterSpec spec = pude_spec(db, state, std::make_shared<PayNames>());
-  frame::RegisterScreen screen(spec, db, state, parent);
+  const frame::RegisterSpec decl = pude_spec(db, state, std::make_shared<PayNames>());
+  frame::RegisterScreen screen(decl, db, state, parent);
   screen.exec();
 }
 
 void kadtlp(db::Database& db, const frame::LoginState& state, qint64 sic_num, QWidget* parent) {
   auto person = std::make_shared<qint64>(sic_num);
-  const frame::RegisterSpec spec = kadtlp_spec(db, state, person, std::make_shared<PayNames>());
-  frame::RegisterScreen screen(spec, db, state, parent);
+  const frame::RegisterSpec decl = kadtlp_spec(db, state, person, std::make_shared<PayNames>());
+  frame::RegisterScreen screen(decl, db, state, parent);
   auto* row = new QHBoxLayout;
   auto* entry = digits_entry(&screen, QStringLiteral("SIC_NUM"), 7);
   if (sic_num != 0) entry->setText(QString::number(sic_num));
@@ -102,8 +102,8 @@ void kadtlp(db::Database& db, const frame::LoginState& state, qint64 sic_num, QW
 }
 
 void m_sabit(db::Database& db, const frame::LoginState& state, QWidget* parent) {
-  static const frame::RegisterSpec spec = m_sabit_spec();
-  frame::RegisterScreen screen(spec, db, state, parent);
+  static const frame::RegisterSpec decl = m_sabit_spec();
+  frame::RegisterScreen screen(decl, db, state, parent);
   screen.exec();
 }
 

@@ -322,8 +322,8 @@ void add_option_group(frame::RegisterScreen& screen, const QString& name, const 
 
 void unvan(db::Database& db, const frame::LoginState& state, QWidget* parent) {
   auto option = std::make_shared<TitleOption>(TitleOption::in_use);
-  const frame::RegisterSpec spec = unvan_spec(option);
-  frame::RegisterScreen screen(spec, db, state, parent);
+  const frame::RegisterSpec decl = unvan_spec(option);
+  frame::RegisterScreen screen(decl, db, state, parent);
   add_option_group(screen, QStringLiteral("KMT"),
                    {QStringLiteral("Kullandığımız ünvanlar"), QStringLiteral("Diğer kodlar"), QStringLiteral("Tümü")},
                    int(*option), [option](int v) { *option = TitleOption(v); });

@@ -128,14 +128,14 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
     if (code) *code = c;
     if (error_text) *error_text = t;
   };
-  ConnectionSpec spec = parse_connection_text(connection_text);
-  if (!spec.valid()) {
-    set(status::driver_error, spec.error);
+  ConnectionSpec decl = parse_connection_text(connection_text);
+  if (!decl.valid()) {
+    set(status::driver_error, decl.error);
     return nullptr;
   }
   std::unique_ptr<Database> db(new Database);
-  db->spec_ = spec;
-  db->engine_ = spec.engine;
+  db->spec_ = decl;
+  db->engine_ = decl.engine;
   db->salary_schema_ = sys::setting(sys::key::salary_schema);
   db->payroll_schema_ = sys::setting(sys::key::payroll_schema);
   if (!valid_identifier(db->salary_schema_) || !valid_identifier(db->payroll_schema_)) {
@@ -144,14 +144,14 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
   }
   db->connection_name_ = QStringLiteral("personel-%1").arg(connection_counter.fetch_add(1));
 
-  if (spec.engine == Engine::Sqlite) {
-    bool memory = spec.path == QLatin1String(":memory:");
-    if (!memory && mode == OpenMode::Existing && !QFileInfo::exists(spec.path)) {
-      set(status::file_not_found, QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(spec.path));
+  if (decl.engine == Engine::Sqlite) {
+    bool memory = decl.path == QLatin1String(":memory:");
+    if (!memory && mode == OpenMode::Existing && !QFileInfo::exists(decl.path)) {
+      set(status::file_not_found, QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(decl.path));
       return nullptr;
     }
     db->sql_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db->connection_name_);
-    db->sql_.setDatabaseName(spec.path);
+    db->sql_.setDatabaseName(decl.path);
     if (!db->sql_.open()) {
       set(status::driver_error, db->sql_.lastError().text());
       return nullptr;
@@ -164,7 +164,7 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
     }
     // The salary schemas are databases of their own beside the main file.
     if (!memory) {
-      QFileInfo fi(spec.path);
+      QFileInfo fi(decl.path);
       for (const QString& schema : {db->salary_schema_, db->payroll_schema_}) {
         QString file = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QLatin1Char('-') + schema +
                        QLatin1String(".db");
@@ -182,12 +182,12 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
     }
   } else {
     db->sql_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), db->connection_name_);
-    db->sql_.setHostName(spec.host);
-    db->sql_.setPort(spec.port);
-    db->sql_.setDatabaseName(spec.database);
-    db->sql_.setUserName(spec.user);
-    db->sql_.setPassword(spec.password);
-    db->sql_.setConnectOptions(spec.options);
+    db->sql_.setHostName(decl.host);
+    db->sql_.setPort(decl.port);
+    db->sql_.setDatabaseName(decl.database);
+    db->sql_.setUserName(decl.user);
+    db->sql_.setPassword(decl.password);
+    db->sql_.setConnectOptions(decl.options);
     if (!db->sql_.open()) {
       set(status::driver_error, db->sql_.lastError().text());
       return nullptr;

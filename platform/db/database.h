@@ -82,7 +82,7 @@ class Database {
 
   Engine engine() const { return engine_; }
   QSqlDatabase& sql() { return sql_; }
-  const ConnectionSpec& spec() const { return spec_; }
+  const ConnectionSpec& connection() const { return spec_; }
 
   // The name of a table in statements, and its external name in messages ("personel.fser").
   QString table_ref(const TableDef& t) const;

@@ -22,31 +22,31 @@ QString format_picture(const QVariant& value, const QString& picture) {
   if (p.startsWith(QLatin1Char('@'))) p = p.mid(1);
   if (p.isEmpty()) return value.toString();
   const QChar kind = p.at(0);
-  QString spec = p.mid(1);
+  QString decl = p.mid(1);
   if (kind == QLatin1Char('d')) {
     QDate d = as_date(value);
     if (!d.isValid()) return {};
-    if (spec.startsWith(QLatin1Char('0'))) return d.toString(QStringLiteral("dd/MM/yyyy"));
-    if (spec == QLatin1String("6")) return d.toString(QStringLiteral("d/M/yyyy"));
+    if (decl.startsWith(QLatin1Char('0'))) return d.toString(QStringLiteral("dd/MM/yyyy"));
+    if (decl == QLatin1String("6")) return d.toString(QStringLiteral("d/M/yyyy"));
     return d.toString(QStringLiteral("dd.MM.yyyy"));
   }
   if (kind == QLatin1Char('s')) {
     bool ok = false;
-    int w = spec.toInt(&ok);
+    int w = decl.toInt(&ok);
     QString s = value.toString();
     return ok && w > 0 ? s.left(w) : s;
   }
   if (kind == QLatin1Char('n')) {
-    bool blank = spec.endsWith(QLatin1Char('b'));
-    if (blank) spec.chop(1);
-    bool zeros = spec.startsWith(QLatin1Char('0'));
+    bool blank = decl.endsWith(QLatin1Char('b'));
+    if (blank) decl.chop(1);
+    bool zeros = decl.startsWith(QLatin1Char('0'));
     int decimals = 0;
-    int dot = spec.indexOf(QLatin1Char('.'));
+    int dot = decl.indexOf(QLatin1Char('.'));
     if (dot >= 0) {
-      decimals = spec.mid(dot + 1).toInt();
-      spec = spec.left(dot);
+      decimals = decl.mid(dot + 1).toInt();
+      decl = decl.left(dot);
     }
-    int width = spec.toInt();
+    int width = decl.toInt();
     double v = value.toDouble();
     if (blank && v == 0) return {};
     if (decimals > 0) return QString::number(v, 'f', decimals);

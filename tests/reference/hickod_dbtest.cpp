@@ -136,8 +136,8 @@ TEST_F(ReasonCodes, AddsChangesAndDeletesThroughTheForm) {
 }
 
 TEST_F(ReasonCodes, RefusalsOfTheFormAndOfTheRights) {
-  const frame::RegisterSpec spec = reference::hickod_spec(std::make_shared<reference::ReasonOption>());
-  frame::Register reg(spec, t.db(), state);
+  const frame::RegisterSpec decl = reference::hickod_spec(std::make_shared<reference::ReasonOption>());
+  frame::Register reg(decl, t.db(), state);
   struct Case {
     const char* flags;
     qint64 kod;

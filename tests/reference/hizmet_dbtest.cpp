@@ -182,8 +182,8 @@ TEST_F(UnitScreens, AChangeOntoAnotherUnitsCodesIsRefusedAndOntoFreeCodesMovesTh
 }
 
 TEST_F(UnitScreens, TheFormRefusesCodesOutsideTwoDigitsAndAMissingNameOrMainUnit) {
-  static const frame::RegisterSpec spec = reference::hizmet_spec();
-  frame::Register reg(spec, t.db(), state);
+  static const frame::RegisterSpec decl = reference::hizmet_spec();
+  frame::Register reg(decl, t.db(), state);
   struct Case {
     qint64 a, b, c;
     const char* name;
@@ -249,8 +249,8 @@ TEST_F(UnitScreens, ADeleteOfAUnitInUseNamesWhatUsesItAndKeepsTheUnit) {
       {9, 5, 0, ""},
       {1, 2, 0, ""},  // the person of main unit 1 works in no sub-unit
   };
-  static const frame::RegisterSpec spec = reference::hizmet_spec();
-  frame::Register reg(spec, t.db(), state);
+  static const frame::RegisterSpec decl = reference::hizmet_spec();
+  frame::Register reg(decl, t.db(), state);
   for (const auto& c : cases) {
     ui::ScriptedPrompts prompts({ui::Answer::Yes});
     int st = reg.remove(stored(c.a, c.b, c.c)->record());

@@ -41,8 +41,8 @@ class KodlarScreen : public ::testing::Test {
   }
   // Opens the screen, loads the list and runs `steps` on it.
   void run_screen(const std::function<void(frame::RegisterScreen*)>& steps) {
-    static const frame::RegisterSpec spec = reference::kodlar_spec();
-    frame::RegisterScreen screen(spec, t.db(), state);
+    static const frame::RegisterSpec decl = reference::kodlar_spec();
+    frame::RegisterScreen screen(decl, t.db(), state);
     on_next_dialog([&](QDialog* d) {
       auto* s = static_cast<frame::RegisterScreen*>(d);
       press(s, "BBUL");
@@ -222,8 +222,8 @@ TEST(KodlarSeeded, ShowsTheSeededGroupsAsATree) {
   state.user_level = 90;
   QString hak = QString(252, '1');
   state.rights = frame::Rights::from_strings(&hak, nullptr);
-  static const frame::RegisterSpec spec = reference::kodlar_spec();
-  frame::RegisterScreen screen(spec, t.db(), state);
+  static const frame::RegisterSpec decl = reference::kodlar_spec();
+  frame::RegisterScreen screen(decl, t.db(), state);
   on_next_dialog([&](QDialog* d) {
     auto* s = static_cast<frame::RegisterScreen*>(d);
     press(s, "BBUL");

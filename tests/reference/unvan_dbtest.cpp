@@ -156,8 +156,8 @@ TEST_F(Titles, AddsAtTheEndWithGroupZeroAndChangesKeepingTheGroupAndTheCode) {
 }
 
 TEST_F(Titles, TheFormRefusesDuplicatesAndCodesOrFlagsOutOfRange) {
-  const frame::RegisterSpec spec = reference::unvan_spec(std::make_shared<reference::TitleOption>());
-  frame::Register reg(spec, t.db(), state);
+  const frame::RegisterSpec decl = reference::unvan_spec(std::make_shared<reference::TitleOption>());
+  frame::Register reg(decl, t.db(), state);
   struct Case {
     qint64 code;
     const char* name;
