@@ -31,23 +31,6 @@ QString with_part(QString base, int from, const QString& part) {
   return base;
 }
 
-// Runs `f`; true when it opened a dialog (which is then closed).
-bool opens_a_dialog(const std::function<void()>& f) {
-  bool opened = false;
-  QTimer t;
-  t.setSingleShot(true);
-  t.setInterval(0);
-  QObject::connect(&t, &QTimer::timeout, [&] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      opened = true;
-      d->reject();
-    }
-  });
-  t.start();
-  f();
-  return opened;
-}
-
 void press_key(QWidget* w, int key) {
   QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
   QApplication::sendEvent(w, &e);

@@ -23,22 +23,6 @@ namespace {
 
 const QString admin_password = "Gizli-1";
 
-bool opens_a_dialog(const std::function<void()>& f) {
-  bool opened = false;
-  QTimer t;
-  t.setSingleShot(true);
-  t.setInterval(0);
-  QObject::connect(&t, &QTimer::timeout, [&] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      opened = true;
-      d->reject();
-    }
-  });
-  t.start();
-  f();
-  return opened;
-}
-
 void choose(QWidget* form, const QString& name, const QVariant& data) {
   auto* c = child<QComboBox>(form, name);
   int i = c->findData(data);

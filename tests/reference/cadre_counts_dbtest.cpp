@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "tests/support/rights.h"
 #include "frame/screen_registry.h"
 #include "platform/sheet/reader.h"
 #include "platform/ui/prompt.h"
@@ -19,12 +20,6 @@ using namespace testing_support;
 using namespace reference;
 
 namespace {
-
-frame::Rights rights_with(int group, const QString& flags) {
-  QString hak = QString(frame::Rights::groups * 4, QLatin1Char('1'));
-  hak.replace((group - 1) * 4, 4, flags);
-  return frame::Rights::from_strings(&hak, nullptr);
-}
 
 schema::Fkad cadre(qint64 ana, qint64 alt, qint64 abd, qint64 unv, qint64 der, qint64 ser, qint64 kul, qint64 bos,
                    qint64 uni = 1) {

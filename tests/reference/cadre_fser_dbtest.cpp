@@ -1,5 +1,6 @@
 // The free cadres: the list and its options, the form, the dated list, and the
 // text export compared byte for byte with a golden file.
+#include "tests/support/rights.h"
 #include "tests/support/source_path.h"
 #include <gtest/gtest.h>
 
@@ -28,12 +29,6 @@ QByteArray read_bytes(const QString& path) {
 
 QString golden() {
   return testing_support::source_path(QStringLiteral("tests/fixtures/reference/cadre/free_cadres.txt"));
-}
-
-frame::Rights rights_with(int group, const QString& flags) {
-  QString hak = QString(frame::Rights::groups * 4, QLatin1Char('1'));
-  hak.replace((group - 1) * 4, 4, flags);
-  return frame::Rights::from_strings(&hak, nullptr);
 }
 
 class FreeCadres : public ::testing::Test {

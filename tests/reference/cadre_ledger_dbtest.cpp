@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
+#include "tests/support/rights.h"
 #include "frame/screen_registry.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
@@ -21,12 +22,6 @@ using namespace testing_support;
 using namespace reference;
 
 namespace {
-
-frame::Rights rights_with(int group, const QString& flags) {
-  QString hak = QString(frame::Rights::groups * 4, QLatin1Char('1'));
-  hak.replace((group - 1) * 4, 4, flags);
-  return frame::Rights::from_strings(&hak, nullptr);
-}
 
 enum Column { col_sn = 10, col_sic = 11, col_name = 12, col_opener = 14, col_basis = 15, col_eme = 16, col_eme_date = 17 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/rights.h"
 #include "frame/code_table_seed.h"
 #include "frame/seed_data.h"
 #include "platform/ui/prompt.h"
@@ -11,13 +12,6 @@
 using namespace testing_support;
 
 namespace {
-
-// A rights string whose group `n` holds `flags` and every other group "1111".
-frame::Rights rights_with(int n, const QString& flags) {
-  QString hak = QString(frame::Rights::groups * 4, QLatin1Char('1'));
-  hak.replace((n - 1) * 4, 4, flags.leftJustified(4, QLatin1Char(' ')));
-  return frame::Rights::from_strings(&hak, nullptr);
-}
 
 schema::Kodlar code(qint64 kod1, qint64 kod2, const QString& mana, double deg3 = 0) {
   schema::Kodlar k;

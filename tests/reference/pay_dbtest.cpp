@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <set>
 
+#include "tests/support/rights.h"
 #include "platform/ui/prompt.h"
 #include "reference/pay_reference.h"
 #include "reference/pay_screens.h"
@@ -13,13 +14,6 @@
 using namespace testing_support;
 
 namespace {
-
-// A rights string whose group `n` holds `flags` and every other group "1111".
-frame::Rights rights_with(int n, const QString& flags) {
-  QString hak = QString(frame::Rights::groups * 4, QLatin1Char('1'));
-  hak.replace((n - 1) * 4, 4, flags.leftJustified(4, QLatin1Char(' ')));
-  return frame::Rights::from_strings(&hak, nullptr);
-}
 
 void choose(QWidget* form, const QString& name, qint64 code) {
   auto* c = child<QComboBox>(form, name);

@@ -31,6 +31,22 @@ void on_next_dialog(std::function<void(QDialog*)> step) {
   timer->start();
 }
 
+bool opens_a_dialog(const std::function<void()>& f) {
+  bool opened = false;
+  QTimer t;
+  t.setSingleShot(true);
+  t.setInterval(0);
+  QObject::connect(&t, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      opened = true;
+      d->reject();
+    }
+  });
+  t.start();
+  f();
+  return opened;
+}
+
 void press(QWidget* screen, const QString& name) {
   if (auto* b = child<QPushButton>(screen, name)) b->click();
 }

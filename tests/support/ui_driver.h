@@ -20,6 +20,9 @@ T* child(QWidget* parent, const QString& name) {
   return w;
 }
 
+// Runs `f`; true when it opened a dialog (which is then closed).
+bool opens_a_dialog(const std::function<void()>& f);
+
 // Presses a button by its use label.
 void press(QWidget* screen, const QString& name);
 // Types into an entry by its use label (replacing its text).
