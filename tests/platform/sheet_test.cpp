@@ -18,6 +18,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "tests/support/office.h"
 #include "platform/sheet/list_export.h"
 #include "platform/sheet/reader.h"
 #include "platform/sheet/workbook.h"
@@ -983,18 +984,15 @@ TEST_F(SheetFiles, RefusesSheetsLongerThanTheLimit) {
 // --- the file opens in an office program ------------------------------------
 
 TEST_F(SheetFiles, AWrittenWorkbookConvertsToPdf) {
-  QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (soffice.isEmpty()) GTEST_SKIP() << "soffice is not installed; the PDF conversion check is skipped";
+  if (!testing_support::office_available()) GTEST_SKIP() << "soffice is not installed; the PDF conversion check is skipped";
   ListExport list = sample_list(40);
   Workbook wb = list.build();
   SaveResult r = wb.save("pdf_icin", folder());
   ASSERT_TRUE(r.ok()) << r.error.toStdString();
-  QProcess p;
-  p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                    folder(), r.path});
-  ASSERT_TRUE(p.waitForFinished(120000));
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  QFile pdf(path("pdf_icin.pdf"));
+  QString error;
+  const QString pdf_path = testing_support::convert_to_pdf(r.path, folder(), &error);
+  ASSERT_FALSE(pdf_path.isEmpty()) << error.toStdString();
+  QFile pdf(pdf_path);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }

@@ -1,0 +1,38 @@
+#include "tests/support/office.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace testing_support {
+
+namespace {
+QString office_program() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+}  // namespace
+
+bool office_available() { return !office_program().isEmpty(); }
+
+QString convert_to_pdf(const QString& file, const QString& folder, QString* error) {
+  const QString program = office_program();
+  if (program.isEmpty()) {
+    if (error) *error = QStringLiteral("soffice is not installed");
+    return {};
+  }
+  // A profile of this test program's own: instances running side by side would
+  // otherwise fight over the user's profile.
+  const QString profile = QDir::tempPath() + QStringLiteral("/personel-office-%1").arg(QCoreApplication::applicationPid());
+  QProcess p;
+  p.start(program, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                    QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                    QStringLiteral("--outdir"), folder, file});
+  p.waitForFinished(180000);
+  const QString pdf = QDir(folder).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
+  if (p.exitCode() == 0 && QFileInfo(pdf).size() > 0) return pdf;
+  if (error) *error = QString::fromUtf8(p.readAllStandardError()) + QString::fromUtf8(p.readAllStandardOutput());
+  return {};
+}
+
+}  // namespace testing_support
