@@ -625,16 +625,7 @@ class AccountScreen : public ui::Screen {
   void show_entries(std::vector<EusrEntry> entries, int code) {
     if (code != db::status::ok) ui::message(db::error_message(code));
     entries_ = std::move(entries);
-    std::vector<QVariantList> rows;
-    rows.reserve(entries_.size());
-    ui::RowProgress progress(progress_bar_);
-    for (const auto& e : entries_) {
-      rows.push_back(values_of(e));
-      progress.step();
-    }
-    progress.reset();
-    list_->list()->set_rows(std::move(rows));
-    if (!entries_.empty()) list_->select_row(list_->list()->size() - 1);
+    ui::fill_list(list_, progress_bar_, entries_, [this](const EusrEntry& e) { return values_of(e); });
     show_count();
   }
 

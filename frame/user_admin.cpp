@@ -599,16 +599,7 @@ class UserListScreen : public ui::Screen {
     int code = 0;
     entries_ = load_user_list(ctx_.db, ctx_.state.code_lists.get(), &code);
     if (code != db::status::ok) ui::message(db::error_message(code));
-    std::vector<QVariantList> rows;
-    rows.reserve(entries_.size());
-    ui::RowProgress progress(progress_bar_);
-    for (const auto& e : entries_) {
-      rows.push_back(values_of(e));
-      progress.step();
-    }
-    progress.reset();
-    list_->list()->set_rows(std::move(rows));
-    if (!entries_.empty()) list_->select_row(list_->list()->size() - 1);
+    ui::fill_list(list_, progress_bar_, entries_, [this](const auto& e) { return values_of(e); });
     refresh_->setText(QString::number(entries_.size()));
   }
 

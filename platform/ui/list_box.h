@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ui/progress.h"
+
 namespace ui {
 
 struct ListColumn {
@@ -109,5 +111,21 @@ class ListBox : public QTreeView {
   void apply_widths();
   ListModel* model_;
 };
+
+// Fills a list in one go from entries, the progress bar stepping while the rows
+// are built, and selects the last row as the lists of the house do.
+template <class Entry, class Values>
+void fill_list(ListBox* list, QProgressBar* bar, const std::vector<Entry>& entries, Values values_of) {
+  std::vector<QVariantList> rows;
+  rows.reserve(entries.size());
+  RowProgress progress(bar);
+  for (const auto& e : entries) {
+    rows.push_back(values_of(e));
+    progress.step();
+  }
+  progress.reset();
+  list->list()->set_rows(std::move(rows));
+  if (!entries.empty()) list->select_row(list->list()->size() - 1);
+}
 
 }  // namespace ui
