@@ -81,28 +81,28 @@ ConnectionSpec parse_connection_text(const QString& raw) {
 
 Cursor::~Cursor() {
   // Lets the prepared statement serve the next query of the same text.
-  if (query_.isActive()) query_.finish();
+  if (query_ && query_->isActive()) query_->finish();
 }
 
 int Cursor::next() {
   if (status_ != status::ok) return status_;  // never repeat a failed or finished fetch
-  if (!query_.next()) {
-    QSqlError e = query_.lastError();
+  if (!query_ || !query_->next()) {
+    QSqlError e = query_ ? query_->lastError() : QSqlError();
     status_ = e.type() == QSqlError::NoError ? status::end_of_data : db_->map_error(e);
-    query_.finish();
+    if (query_) query_->finish();
     if (status_ != status::end_of_data) db_->fail(status_, def_ ? db_->external_name(*def_) : QString(), e.text());
     return status_;
   }
-  QSqlRecord rec = query_.record();
+  QSqlRecord rec = query_->record();
   int n = rec.count();
   row_.resize(n);
   if (def_) {
     for (int i = 0; i < n && i < int(def_->columns.size()); ++i) {
       const auto& c = def_->columns[size_t(i)];
-      row_[i] = normalized(c.type, c.length, query_.value(i));
+      row_[i] = normalized(c.type, c.length, query_->value(i));
     }
   } else {
-    for (int i = 0; i < n; ++i) row_[i] = query_.value(i);
+    for (int i = 0; i < n; ++i) row_[i] = query_->value(i);
   }
   return status::ok;
 }
@@ -291,15 +291,16 @@ QVariant Database::to_engine(const QVariant& v) const {
 // loop, so there the whole result is fetched at once.
 bool Database::forward_only() const { return engine_ == Engine::Sqlite; }
 
-QSqlQuery Database::prepared(const QString& sql, bool* ok) {
+std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql, bool* ok) {
   auto it = statements_.find(sql);
-  if (it != statements_.end() && !it->isActive()) {
+  // Only the cache holds it and no read on it is open: the prepared statement can serve again.
+  if (it != statements_.end() && it->use_count() == 1 && !(*it)->isActive()) {
     *ok = true;
     return *it;
   }
-  QSqlQuery q(sql_);
-  q.setForwardOnly(forward_only());
-  *ok = q.prepare(sql);
+  auto q = std::make_shared<QSqlQuery>(sql_);
+  q->setForwardOnly(forward_only());
+  *ok = q->prepare(sql);
   if (*ok && it == statements_.end()) {
     if (statements_.size() > 256) statements_.clear();  // texts built per call must not pile up
     statements_.insert(sql, q);
@@ -307,18 +308,18 @@ QSqlQuery Database::prepared(const QString& sql, bool* ok) {
   return q;
 }
 
-bool Database::prepare_exec(QSqlQuery& q, const QString& sql, const Binds& binds) {
+bool Database::prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds) {
   // The server cannot prepare DDL; a statement without values goes as it is.
   if (binds.empty()) {
-    q = QSqlQuery(sql_);
-    q.setForwardOnly(forward_only());
-    return q.exec(sql);
+    q = std::make_shared<QSqlQuery>(sql_);
+    q->setForwardOnly(forward_only());
+    return q->exec(sql);
   }
   bool ok = false;
   q = prepared(sql, &ok);
   if (!ok) return false;
-  for (const auto& [name, value] : binds) q.bindValue(name, to_engine(value));
-  return q.exec();
+  for (const auto& [name, value] : binds) q->bindValue(name, to_engine(value));
+  return q->exec();
 }
 
 Cursor Database::select(const TableDef& t, const QString& tail, const Binds& binds) {
@@ -335,7 +336,7 @@ Cursor Database::query(const QString& sql, const Binds& binds) {
   Cursor c;
   c.db_ = this;
   if (!prepare_exec(c.query_, sql, binds)) {
-    QSqlError e = c.query_.lastError();
+    QSqlError e = c.query_->lastError();
     c.status_ = fail(map_error(e), QString(), e.text());
   } else {
     ok();
@@ -344,14 +345,14 @@ Cursor Database::query(const QString& sql, const Binds& binds) {
 }
 
 int Database::exec(const QString& sql, const Binds& binds, int* rows_affected) {
-  QSqlQuery q;
+  std::shared_ptr<QSqlQuery> q;
   if (!prepare_exec(q, sql, binds)) {
-    QSqlError e = q.lastError();
-    if (q.isActive()) q.finish();
+    QSqlError e = q->lastError();
+    if (q->isActive()) q->finish();
     return fail(map_error(e), QString(), e.text());
   }
-  if (rows_affected) *rows_affected = q.numRowsAffected();
-  q.finish();
+  if (rows_affected) *rows_affected = q->numRowsAffected();
+  q->finish();
   return ok();
 }
 

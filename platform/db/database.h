@@ -63,7 +63,7 @@ class Cursor {
   friend class Database;
   Database* db_ = nullptr;
   const TableDef* def_ = nullptr;
-  QSqlQuery query_;
+  std::shared_ptr<QSqlQuery> query_;
   QVariantList row_;
   int status_ = 0;
 };
@@ -157,9 +157,9 @@ class Database {
  private:
   Database() = default;
   friend class Cursor;
-  bool prepare_exec(QSqlQuery& q, const QString& sql, const Binds& binds);
+  bool prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds);
   // A prepared statement for the text, reused while no other use of it is open.
-  QSqlQuery prepared(const QString& sql, bool* ok);
+  std::shared_ptr<QSqlQuery> prepared(const QString& sql, bool* ok);
   bool forward_only() const;
   int fail(int code, const QString& file, const QString& text);
   int ok();
@@ -171,7 +171,7 @@ class Database {
   ConnectionSpec spec_;
   QSqlDatabase sql_;
   QString connection_name_;
-  QHash<QString, QSqlQuery> statements_;
+  QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
   QString salary_schema_, payroll_schema_;
   int depth_ = 0;
   int code_ = 0;
