@@ -176,7 +176,9 @@ TEST(ReportRender, GroupsOpenPagesAndCloseWithTheirFooters) {
     const QString own = units[page - 1];
     EXPECT_EQ(text.count(own), 2) << "header and footer of " << own.toStdString();
     for (const QString& other : units)
-      if (other != own) EXPECT_FALSE(text.contains(other)) << page;
+      if (other != own) {
+        EXPECT_FALSE(text.contains(other)) << page;
+      }
     EXPECT_EQ(registry_numbers(text), (QList<int>{3 * page - 2, 3 * page - 1, 3 * page}));
     EXPECT_EQ(text.contains(q("LİSTE SONU")), page == 3);
   }

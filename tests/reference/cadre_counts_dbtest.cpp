@@ -101,7 +101,9 @@ TEST(CadreMoves, KeepTheCountsSoundOrRefuseWithTheScreensMessage) {
   for (const auto& c : move_cases) {
     ASSERT_EQ(t->exec("DELETE FROM fkad"), 0);
     const schema::Fkad row = cadre(4, 1, 2, 202, 3, c.ser, c.kul, c.bos);
-    if (c.cadre_exists) ASSERT_EQ(t->add(row), 0);
+    if (c.cadre_exists) {
+      ASSERT_EQ(t->add(row), 0);
+    }
     const schema::Fpkad person = holder(1234, row, c.cal_kod, c.md35);
     CadreMove m = c.kind == CadreMoveKind::into  ? move_into_cadre(t.db(), person)
                   : c.kind == CadreMoveKind::out ? move_out_of_cadre(t.db(), person)

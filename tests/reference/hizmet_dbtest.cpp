@@ -380,7 +380,9 @@ TEST_F(UnitScreens, TheSheetCarriesTheTitleRowsAndEachLevelInItsOwnColumn) {
     EXPECT_EQ(p.format("A" + n).h_align, "right");
     EXPECT_EQ(p.text(w.name_cell + n), w.name) << n;
     for (const char* col : {"D", "E", "F"}) {
-      if (std::string(col) != w.name_cell) EXPECT_FALSE(p.filled(col + n)) << col << n;
+      if (std::string(col) != w.name_cell) {
+        EXPECT_FALSE(p.filled(col + n)) << col << n;
+      }
     }
     sheet_xml::Format name = p.format(w.name_cell + n);
     EXPECT_EQ(name.bold, std::string(w.name_cell) == "D") << n;
