@@ -1,3 +1,4 @@
+#include "tests/support/smtp_sink.h"
 #include "tests/support/source_path.h"
 #include <gtest/gtest.h>
 
@@ -25,51 +26,12 @@
 
 using namespace testing_support;
 
+using testing_support::SmtpSink;
+using testing_support::strings;
+
 namespace {
 
-QString source_file(const QString& relative) { return testing_support::source_path(relative); }
 
-// The SMTP server of the tests (tests/support/smtp_sink.py): one JSON file per message.
-class SmtpSink {
- public:
-  bool start() {
-    const QString script = source_file(QStringLiteral("tests/support/smtp_sink.py"));
-    const QString python = QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
-                                                                 : QStringLiteral("python3");
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(python, {script, "--folder", folder_.path(), "--lifetime", "120"});
-    if (!process_.waitForStarted(5000)) return false;
-    while (!process_.canReadLine())
-      if (!process_.waitForReadyRead(10000)) return false;
-    const QByteArray line = process_.readLine().trimmed();
-    if (!line.startsWith("PORT ")) return false;
-    port_ = line.mid(5).toInt();
-    return port_ > 0;
-  }
-  ~SmtpSink() {
-    process_.closeWriteChannel();
-    if (!process_.waitForFinished(5000)) {
-      process_.kill();
-      process_.waitForFinished(2000);
-    }
-  }
-  int port() const { return port_; }
-  QList<QJsonObject> take() {
-    QList<QJsonObject> out;
-    QDir dir(folder_.path());
-    for (const QString& name : dir.entryList({"*.json"}, QDir::Files, QDir::Name)) {
-      QFile f(dir.filePath(name));
-      if (f.open(QIODevice::ReadOnly)) out << QJsonDocument::fromJson(f.readAll()).object();
-      f.remove();
-    }
-    return out;
-  }
-
- private:
-  QTemporaryDir folder_;
-  QProcess process_;
-  int port_ = 0;
-};
 
 // A loopback port that nobody listens on.
 int refused_port() {
@@ -84,12 +46,6 @@ int refused_port() {
     port = ntohs(a.sin_port);
   if (fd >= 0) ::close(fd);
   return port;
-}
-
-QStringList strings(const QJsonValue& v) {
-  QStringList out;
-  for (const auto& x : v.toArray()) out << x.toString();
-  return out;
 }
 
 QStringList lines(QString text) { return text.replace("\r\n", "\n").split('\n'); }

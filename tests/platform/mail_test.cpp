@@ -1,3 +1,4 @@
+#include "tests/support/smtp_sink.h"
 #include "tests/support/source_path.h"
 #include <gtest/gtest.h>
 
@@ -22,6 +23,9 @@
 #include "platform/mail/mail.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using testing_support::SmtpSink;
+using testing_support::strings;
 
 namespace {
 
@@ -54,58 +58,6 @@ class LoopbackPort {
   int port_ = 0;
 };
 
-// The SMTP server of these tests (tests/support/smtp_sink.py): one JSON
-// file per message received.
-class SmtpSink {
- public:
-  bool start() {
-    const QString script =
-        testing_support::source_path(QStringLiteral("tests/support/smtp_sink.py"));
-    // Debian's interpreter first: that is where the server package goes.
-    const QString python = QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
-                                                                 : QStringLiteral("python3");
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(python, {script, "--folder", folder_.path(), "--lifetime", "120"});
-    if (!process_.waitForStarted(5000)) return false;
-    while (!process_.canReadLine())
-      if (!process_.waitForReadyRead(10000)) return false;
-    const QByteArray line = process_.readLine().trimmed();
-    if (!line.startsWith("PORT ")) return false;
-    port_ = line.mid(5).toInt();
-    return port_ > 0;
-  }
-  ~SmtpSink() {
-    process_.closeWriteChannel();  // the sink ends when its input closes
-    if (!process_.waitForFinished(5000)) {
-      process_.kill();
-      process_.waitForFinished(2000);
-    }
-  }
-  int port() const { return port_; }
-
-  // Messages received since the last call, oldest first.
-  QList<QJsonObject> take() {
-    QList<QJsonObject> out;
-    QDir dir(folder_.path());
-    for (const QString& name : dir.entryList({"*.json"}, QDir::Files, QDir::Name)) {
-      QFile f(dir.filePath(name));
-      if (f.open(QIODevice::ReadOnly)) out << QJsonDocument::fromJson(f.readAll()).object();
-      f.remove();
-    }
-    return out;
-  }
-
- private:
-  QTemporaryDir folder_;
-  QProcess process_;
-  int port_ = 0;
-};
-
-QStringList strings(const QJsonValue& v) {
-  QStringList out;
-  for (const auto& x : v.toArray()) out << x.toString();
-  return out;
-}
 
 class Mail : public ::testing::Test {
  protected:
