@@ -7,6 +7,7 @@
 #include "reference/pay_screens.h"
 #include "frame/startup.h"
 #include "reference/screens.h"
+#include "person/screens.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   frame::register_outbox_screens();
   reference::register_pay_screens();
   reference::register_screens();
+  person::register_screens();
   return frame::run_startup([](std::unique_ptr<db::Database> db, const QString& connection_text) {
     frame::LoginState state;
     state.connection_text = connection_text;
