@@ -6,18 +6,15 @@
 
 #include "frame/lookups.h"
 #include "platform/sys/settings.h"
+#include "platform/text/day_numbers.h"
+#include "platform/text/pictures.h"
 #include "platform/ui/prompt.h"
 
 namespace frame {
 
-namespace {
+using outbox::without_trailing_blanks;
 
-QString without_trailing_blanks(QString s) {
-  qsizetype n = s.size();
-  while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
-  s.truncate(n);
-  return s;
-}
+namespace {
 
 void show_failure(db::Database& db, int code) {
   ui::message(QStringLiteral("Hata..") + QString::number(code) + db.failing_file());
@@ -32,9 +29,58 @@ QString outbox_number(double v) {
   return QString::number(v, 'f', 2);
 }
 
-QString outbox_request_text(const QString& token, const QStringList& payload, const OutboxWriter& writer) {
+namespace outbox {
+
+QString without_trailing_blanks(QString s) {
+  qsizetype n = s.size();
+  while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
+  s.truncate(n);
+  return s;
+}
+
+QString PayloadContext::institution_id_setting() { return sys::setting(sys::key::institution_id).trimmed(); }
+
+QString encode_field(Encoding e, const QVariant& v, int width, const QString& word, const PayloadContext& c) {
+  switch (e) {
+    case Encoding::empty:
+    case Encoding::trim_so_far:
+      return {};
+    case Encoding::text:
+      return v.toString();
+    case Encoding::clipped:
+      return without_trailing_blanks(v.toString());
+    case Encoding::padded:
+      return v.toString().leftJustified(width, QLatin1Char(' '), true);
+    case Encoding::whole_number:
+      return outbox_number(v.toDouble());
+    case Encoding::date:
+      return outbox_date(v.toDate());
+    case Encoding::date_d6:
+      return text::format_picture(v.toDate(), QStringLiteral("@d6"));
+    case Encoding::day_number: {
+      const QDate d = v.toDate();
+      return d.isValid() ? QString::number(text::day_number(d)) : QString();
+    }
+    case Encoding::unit: {
+      QString s;
+      for (const QVariant& code : v.toList()) s += text::zero_padded(qRound64(code.toDouble()), 2);
+      return s;
+    }
+    case Encoding::word:
+      return word;
+    case Encoding::institution_id:
+      return c.institution_id;
+    case Encoding::today:
+      return outbox_date(c.today);
+  }
+  return {};
+}
+
+}  // namespace outbox
+
+QString outbox_request_text(const QString& token, const QString& payload, const OutboxWriter& writer) {
   const QString dollar = writer.at_before_dollar ? QStringLiteral("@$") : QStringLiteral("$");
-  QString s = without_trailing_blanks(token + dollar + payload.join(QLatin1Char('@')));
+  QString s = without_trailing_blanks(token + dollar + payload);
   s += dollar + QString::number(writer.code);
   s.truncate(outbox::text_limit);
   return s;
@@ -50,8 +96,8 @@ QString mask_outbox_token(const QString& text) {
   return QString(8, QLatin1Char('*')) + text.mid(end);
 }
 
-int append_outbox_row(db::Database& db, const LoginState& state, qint64 sic_num, const OutboxWriter& writer,
-                      const QStringList& payload) {
+int append_outbox_payload(db::Database& db, const LoginState& state, qint64 sic_num, const OutboxWriter& writer,
+                          const QString& payload) {
   db::Transaction tx(db);
   int st = tx.status();
   if (st != db::status::ok) {
@@ -83,8 +129,8 @@ int append_outbox_row(db::Database& db, const LoginState& state, qint64 sic_num,
   return st;
 }
 
-int write_with_outbox(db::Database& db, const LoginState& state, const std::function<int()>& change, qint64 sic_num,
-                      const OutboxWriter& writer, const QStringList& payload) {
+int write_with_outbox_payload(db::Database& db, const LoginState& state, const std::function<int()>& change,
+                              qint64 sic_num, const OutboxWriter& writer, const QString& payload) {
   db::Transaction tx(db);
   int st = tx.status();
   if (st != db::status::ok) {
@@ -93,7 +139,7 @@ int write_with_outbox(db::Database& db, const LoginState& state, const std::func
   }
   st = change();
   if (st != db::status::ok) return st;
-  st = append_outbox_row(db, state, sic_num, writer, payload);
+  st = append_outbox_payload(db, state, sic_num, writer, payload);
   if (st != db::status::ok) return st;
   st = tx.commit();
   if (st != db::status::ok) show_failure(db, st);

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 #include <functional>
 #include <vector>
 
@@ -71,10 +73,119 @@ inline const QString passive = QStringLiteral("I:0@H:Pasif@");
 QString outbox_date(const QDate& d);
 QString outbox_number(double v);
 
-// The request text: token, "$", the fields joined by "@", "$", the code
-// ("@$" in place of "$" for the writers that use it). Trailing blanks of
-// the part before the code go; the whole is cut to 1300 characters.
-QString outbox_request_text(const QString& token, const QStringList& payload, const OutboxWriter& writer);
+// ------------------------------------------------------------ layouts
+//
+// A writer's payload is a table of fields over the row it reports (any
+// struct: a table row, or the cadre row together with the identity it
+// needs). Each field says how its value is written; the fields are joined
+// by "@", so an empty field still keeps its place.
+namespace outbox {
+
+enum class Encoding {
+  empty,           // nothing between its "@"
+  text,            // as stored
+  clipped,         // trailing blanks removed
+  padded,          // blank-padded (and cut) to `width`
+  whole_number,    // 3, 0, 120
+  date,            // dd/mm/yyyy
+  date_d6,         // the d6 picture, d/M/yyyy
+  day_number,      // the platform's day count, 1900-01-01 is 36163
+  unit,            // three codes of two digits each, "050102"
+  word,            // a fixed name of the receiving system
+  institution_id,  // the installation's institution id setting
+  today,           // the day of writing, dd/mm/yyyy
+  trim_so_far,     // not a field: trailing blanks of the text built so far go
+};
+
+// What a payload needs besides the row; taken from the settings and the
+// clock unless a test fixes it.
+struct PayloadContext {
+  QDate today = QDate::currentDate();
+  QString institution_id = institution_id_setting();
+  static QString institution_id_setting();
+};
+
+template <class Row>
+struct Field {
+  Encoding encoding = Encoding::empty;
+  std::function<QVariant(const Row&)> value;  // a unit gives a list of three codes
+  int width = 0;
+  QString word;
+};
+
+template <class Row>
+using Layout = std::vector<Field<Row>>;
+
+// One field's text from its value (the row has been asked already).
+QString encode_field(Encoding e, const QVariant& value, int width, const QString& word, const PayloadContext& c);
+QString without_trailing_blanks(QString s);
+
+// The field constructors of a layout over Row; a getter is a member pointer
+// or anything callable with the row.
+template <class Row>
+struct Fields {
+  template <class Get>
+  static Field<Row> of(Encoding e, Get get, int width = 0) {
+    return {e, [get](const Row& r) { return QVariant::fromValue(std::invoke(get, r)); }, width, {}};
+  }
+  template <class Get>
+  static Field<Row> text(Get get) { return of(Encoding::text, get); }
+  template <class Get>
+  static Field<Row> clipped(Get get) { return of(Encoding::clipped, get); }
+  template <class Get>
+  static Field<Row> padded(Get get, int width) { return of(Encoding::padded, get, width); }
+  template <class Get>
+  static Field<Row> number(Get get) { return of(Encoding::whole_number, get); }
+  template <class Get>
+  static Field<Row> date(Get get) { return of(Encoding::date, get); }
+  template <class Get>
+  static Field<Row> date_d6(Get get) { return of(Encoding::date_d6, get); }
+  template <class Get>
+  static Field<Row> day_number(Get get) { return of(Encoding::day_number, get); }
+  template <class A, class B, class C>
+  static Field<Row> unit(A main, B sub, C department) {
+    return {Encoding::unit,
+            [main, sub, department](const Row& r) {
+              return QVariant(QVariantList{QVariant::fromValue(std::invoke(main, r)),
+                                           QVariant::fromValue(std::invoke(sub, r)),
+                                           QVariant::fromValue(std::invoke(department, r))});
+            },
+            0,
+            {}};
+  }
+  static Field<Row> word(const QString& w) { return {Encoding::word, {}, 0, w}; }
+  static Field<Row> empty() { return {}; }
+  static Field<Row> institution_id() { return {Encoding::institution_id, {}, 0, {}}; }
+  static Field<Row> today() { return {Encoding::today, {}, 0, {}}; }
+  static Field<Row> trim_so_far() { return {Encoding::trim_so_far, {}, 0, {}}; }
+};
+
+// The payload of a row: the fields in order, "@" between them.
+template <class Row>
+QString payload(const Layout<Row>& layout, const Row& row, const PayloadContext& context = {}) {
+  QString out;
+  bool first = true;
+  for (const Field<Row>& f : layout) {
+    if (f.encoding == Encoding::trim_so_far) {
+      out = without_trailing_blanks(out);
+      continue;
+    }
+    if (!first) out += QLatin1Char('@');
+    first = false;
+    out += encode_field(f.encoding, f.value ? f.value(row) : QVariant(), f.width, f.word, context);
+  }
+  return out;
+}
+
+}  // namespace outbox
+
+// The request text: token, "$", the payload (fields joined by "@"), "$",
+// the code ("@$" in place of "$" for the writers that use it). Trailing
+// blanks of the part before the code go; the whole is cut to 1300 characters.
+QString outbox_request_text(const QString& token, const QString& payload, const OutboxWriter& writer);
+inline QString outbox_request_text(const QString& token, const QStringList& fields, const OutboxWriter& writer) {
+  return outbox_request_text(token, fields.join(QLatin1Char('@')), writer);
+}
 
 // The installation's request token.
 QString outbox_token();
@@ -89,14 +200,34 @@ QString mask_outbox_token(const QString& request_text);
 // alone it commits its own row. A failure, the sequence's included, shows
 // "Hata.." + code + file and returns the code; the caller must then not
 // commit its change.
+[[nodiscard]] int append_outbox_payload(db::Database& db, const LoginState& state, qint64 sic_num,
+                                        const OutboxWriter& writer, const QString& payload);
+[[nodiscard]] inline int append_outbox_row(db::Database& db, const LoginState& state, qint64 sic_num,
+                                           const OutboxWriter& writer, const QStringList& fields) {
+  return append_outbox_payload(db, state, sic_num, writer, fields.join(QLatin1Char('@')));
+}
+template <class Row>
 [[nodiscard]] int append_outbox_row(db::Database& db, const LoginState& state, qint64 sic_num,
-                                    const OutboxWriter& writer, const QStringList& payload);
+                                    const OutboxWriter& writer, const outbox::Layout<Row>& layout, const Row& row,
+                                    const outbox::PayloadContext& context = {}) {
+  return append_outbox_payload(db, state, sic_num, writer, outbox::payload(layout, row, context));
+}
 
 // A change and its message as one unit of work: `change` runs in a
 // transaction, the message follows, and both are committed or neither.
 // `change` shows its own failures; the code of the first failure is returned.
+int write_with_outbox_payload(db::Database& db, const LoginState& state, const std::function<int()>& change,
+                              qint64 sic_num, const OutboxWriter& writer, const QString& payload);
+inline int write_with_outbox(db::Database& db, const LoginState& state, const std::function<int()>& change,
+                             qint64 sic_num, const OutboxWriter& writer, const QStringList& fields) {
+  return write_with_outbox_payload(db, state, change, sic_num, writer, fields.join(QLatin1Char('@')));
+}
+template <class Row>
 int write_with_outbox(db::Database& db, const LoginState& state, const std::function<int()>& change, qint64 sic_num,
-                      const OutboxWriter& writer, const QStringList& payload);
+                      const OutboxWriter& writer, const outbox::Layout<Row>& layout, const Row& row,
+                      const outbox::PayloadContext& context = {}) {
+  return write_with_outbox_payload(db, state, change, sic_num, writer, outbox::payload(layout, row, context));
+}
 
 // ------------------------------------------------------------ the browser
 

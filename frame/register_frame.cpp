@@ -30,6 +30,8 @@ FieldKind kind_of(const RegisterField& f, const db::TableDef& t) {
   }
 }
 
+}  // namespace
+
 QDate parse_date(const QString& text, bool* ok) {
   QString s = text.trimmed();
   *ok = true;
@@ -41,7 +43,6 @@ QDate parse_date(const QString& text, bool* ok) {
   *ok = false;
   return {};
 }
-}  // namespace
 
 std::vector<Choice> choices_of(const CodeList& list, const QString& code_field, const QString& text_field) {
   std::vector<Choice> out;

@@ -4,6 +4,7 @@
 // the screen's group, the delete question, one transaction per write, the error
 // texts of the runtime and the short popup menu. A screen is a RegisterSpec plus
 // the code that is really its own.
+#include <QDate>
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -29,6 +30,10 @@ struct Choice {
 };
 
 class CodeList;
+
+// A date as the entries take it (d.m.yyyy, d/m/yyyy, ISO); empty text is no
+// date. `ok` is false for anything else.
+QDate parse_date(const QString& text, bool* ok);
 
 // The entries of a code list as the choices of a drop list (code and text fields by name).
 std::vector<Choice> choices_of(const CodeList& list, const QString& code_field = QStringLiteral("KOD"),

@@ -41,6 +41,7 @@ const Default defaults[] = {
     {key::registry_account, "personel", "personel"},
     {key::registry_password, "", ""},  // set by the installation, never built in
     {key::outbox_token, "", ""},       // set by the installation, never built in
+    {key::institution_id, "", ""},
 };
 
 std::unique_ptr<QSettings> open_store() {

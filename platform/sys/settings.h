@@ -32,6 +32,7 @@ inline constexpr const char* credit_text = "personel/credit_text";  // first zon
 inline constexpr const char* registry_account = "personel/registry_account";    // account the registry function is called with
 inline constexpr const char* registry_password = "personel/registry_password";  // its password; never logged or shown
 inline constexpr const char* outbox_token = "personel/outbox_token";  // request token of the change outbox; never shown
+inline constexpr const char* institution_id = "personel/institution_id";  // the university's id in outbox messages
 }  // namespace key
 
 // The value of a setting, or its default for this system when unset.

@@ -1,6 +1,7 @@
 #include "tests/support/ui_driver.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -53,6 +54,14 @@ void press(QWidget* screen, const QString& name) {
 
 void type(QWidget* screen, const QString& name, const QString& text) {
   if (auto* e = child<QLineEdit>(screen, name)) e->setText(text);
+}
+
+void enter(QWidget* screen, const QString& name, const QString& text) {
+  auto* e = child<QLineEdit>(screen, name);
+  if (!e) return;
+  e->setText(text);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(e, &press);
 }
 
 QString text_of(QWidget* screen, const QString& name) {

@@ -28,6 +28,8 @@ void press(QWidget* screen, const QString& name);
 // Types into an entry by its use label (replacing its text).
 void type(QWidget* screen, const QString& name, const QString& text);
 QString text_of(QWidget* screen, const QString& name);
+// Types into an entry and presses Enter in it, as a user accepts a field.
+void enter(QWidget* screen, const QString& name, const QString& text);
 
 // Saves a picture of a window for a person to look at.
 void screenshot(QWidget* w, const QString& file_name);
