@@ -104,6 +104,7 @@ RegistryNumberCombo::RegistryNumberCombo(const frame::CodeList* staff, QWidget* 
   setCurrentIndex(-1);
 
   connect(this, qOverload<int>(&QComboBox::activated), this, [this](int row) {
+    if (read_only_) return;
     set_value(model_->sic_num(row));
     accept_text();
   });
@@ -134,9 +135,11 @@ void RegistryNumberCombo::accept_text() {
 }
 
 bool RegistryNumberCombo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lineEdit() && event->type() == QEvent::KeyPress && !read_only_) {
+  if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    // The combo's own Enter would pick the matching entry and accept it, read-only or not.
+    if (read_only_) return enter;
     const bool tab = k->key() == Qt::Key_Tab && lineEdit()->text() != last_accepted_;
     if (enter || tab) {
       accept_text();
