@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/ui/prompt.h"
+#include "reference/in_use.h"
 
 namespace reference {
 
@@ -95,6 +96,7 @@ frame::RegisterSpec hickod_spec(std::shared_ptr<ReasonOption> option) {
   s.title = QStringLiteral("HİZMET CETVELİ SEBEP KODLARI ( 230 - hickod ) ");
   s.delete_question = QStringLiteral("Eminmisiniz..!");
   s.delete_failure = [](int code) { return QStringLiteral("Bilgi silinemedi..") + QString::number(code); };
+  s.before_delete = reason_code_delete_refusal;
   s.rights_group = 24;
   auto c = [](const char* name) { return QString::fromLatin1(name); };
   s.columns = {

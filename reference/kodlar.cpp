@@ -1,6 +1,7 @@
 #include "reference/kodlar.h"
 
 #include "platform/text/pictures.h"
+#include "reference/in_use.h"
 #include "schema/catalogue.h"
 
 namespace reference {
@@ -74,6 +75,8 @@ frame::RegisterSpec kodlar_spec() {
     r.set("DEG2", 0.0);
   };
   s.focus_after_add = QStringLiteral("MANA");
+  s.before_delete = code_delete_refusal;
+  s.validate_change = code_key_change_refusal;
   return s;
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
+#include "reference/in_use.h"
 
 namespace reference {
 
@@ -278,6 +279,7 @@ frame::RegisterSpec unvan_spec(std::shared_ptr<TitleOption> option) {
   s.table = &schema::Funv::def();
   s.title = QStringLiteral("ÜNİVERSİTEDE KULLANILAN ÜNVANLAR ( 229 - unvan ) ");
   s.delete_question = QStringLiteral("Eminmisiniz..!");
+  s.before_delete = title_delete_refusal;
   s.rights_group = 3;
   auto c = [](const char* name) { return QString::fromLatin1(name); };
   s.columns = {

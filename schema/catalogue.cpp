@@ -17,6 +17,9 @@ using db::ColType;
 #define DATE(n) d.columns.push_back({QStringLiteral(#n), ColType::Date, 0});
 #define BLOB(n) d.columns.push_back({QStringLiteral(#n), ColType::Blob, 0});
 #define KEY(NAME, KIND, ...) d.keys.push_back({QStringLiteral(#NAME), KIND, db::split_key_columns(#__VA_ARGS__)});
+#define NOUN(text) d.noun = QStringLiteral(text);
+#define REFERS(n, table) d.refs.push_back({QStringLiteral(#n), QStringLiteral(#table), 0});
+#define CODED(n, group) d.refs.push_back({QStringLiteral(#n), QStringLiteral("kodlar"), group});
 #define END_TABLE(T) \
   return d;          \
   }                  \
@@ -34,6 +37,9 @@ static constexpr bool duplicates = false;
 #undef DATE
 #undef BLOB
 #undef KEY
+#undef NOUN
+#undef REFERS
+#undef CODED
 #undef END_TABLE
 
 // values(): the row in column order.
@@ -46,6 +52,9 @@ static constexpr bool duplicates = false;
 #define DATE(n) v.push_back(QVariant::fromValue(n));
 #define BLOB(n) v.push_back(QVariant::fromValue(n));
 #define KEY(...)
+#define NOUN(text)
+#define REFERS(n, table)
+#define CODED(n, group)
 #define END_TABLE(T) \
   return v;          \
   }
@@ -110,6 +119,9 @@ const std::vector<const db::TableDef*>& all_tables() {
 #undef DATE
 #undef BLOB
 #undef KEY
+#undef NOUN
+#undef REFERS
+#undef CODED
 #undef END_TABLE
 
 const db::TableDef* find_table(const QString& name) {

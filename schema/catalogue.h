@@ -20,6 +20,9 @@ namespace schema {
 #define DATE(n) QDate n;
 #define BLOB(n) QByteArray n;
 #define KEY(...)
+#define NOUN(text)
+#define REFERS(n, table)
+#define CODED(n, group)
 #define END_TABLE(T)                             \
   QVariantList values() const;                   \
   void set_values(const QVariantList& v);        \
@@ -35,6 +38,9 @@ namespace schema {
 #undef DATE
 #undef BLOB
 #undef KEY
+#undef NOUN
+#undef REFERS
+#undef CODED
 #undef END_TABLE
 
 // Every table of the catalogue, in declaration order.

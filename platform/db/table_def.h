@@ -25,12 +25,22 @@ struct KeyDef {
   QStringList columns;
 };
 
+// A column that holds the key of another table's row: a title code, a reason
+// code, or the code of one group of the general code table.
+struct ColumnRef {
+  QString column;
+  QString table;       // the table whose key the column holds (funv, hickod, kodlar)
+  int code_group = 0;  // kodlar: the group (system 1) whose code (KOD2) the column holds
+};
+
 struct TableDef {
   QString label;  // upper-case label, also the field prefix (FPKAD)
   QString name;   // table name inside its schema (fpkad, VER)
   SchemaKind schema = SchemaKind::Personel;
   std::vector<ColumnDef> columns;
   std::vector<KeyDef> keys;
+  QString noun;                 // what the user calls a row, in counts ("3 personel")
+  std::vector<ColumnRef> refs;  // columns that keep rows of other tables in use
 
   int column_index(const QString& column) const;  // -1 when absent
   const ColumnDef* column(const QString& column) const;
