@@ -14,6 +14,7 @@ constexpr Enable never{EnableKind::never};
 constexpr Enable unit{EnableKind::unit};
 constexpr Enable flag(int k) { return {EnableKind::flag, k}; }
 constexpr Enable either(int k) { return {EnableKind::flag_or_unit, k}; }
+constexpr Enable opened(int n) { return {EnableKind::screen_open, n}; }
 
 constexpr Need none{};
 constexpr Need open(int n) { return {NeedKind::open, n}; }
@@ -389,10 +390,11 @@ const MenuItem item_table[] = {
     {S::sp, top, "Mernisten nüfus bilgilerini çek", "mrncek", always},
 
     // MAAŞ
-    {S::maas, top, "Tahakkuk Listesi", "m_tahak", never},
+    // No program flag enables the two salary screens; the open flag of their screen group does.
+    {S::maas, top, "Tahakkuk Listesi", "m_tahak", opened(rights_group::salary)},
     {S::maas, top, "Katsayı", nothing, never},
     {S::maas, top, "Gösterge", nothing, never},
-    {S::maas, top, "Sabitler", "m_sabit", never},
+    {S::maas, top, "Sabitler", "m_sabit", opened(rights_group::salary)},
     {S::maas, top, "Geliştirme Ödenekleri", nothing, never},
     {S::maas, top, "Makam Ek Gösterge", nothing, never},
     {S::maas, top, "İdari Görev Ödenekleri", nothing, never},
@@ -482,6 +484,7 @@ bool enabled_by(const Enable& e, const LoginState& state) {
     case EnableKind::flag: return state.rights.program(e.flag);
     case EnableKind::unit: return state.whole_university();
     case EnableKind::flag_or_unit: return state.rights.program(e.flag) || state.whole_university();
+    case EnableKind::screen_open: return state.rights.may_open(e.flag);
   }
   return false;
 }

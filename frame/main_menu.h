@@ -35,7 +35,8 @@ struct SectionDef {
 };
 
 // When an item starts disabled and what enables it.
-enum class EnableKind { always, never, flag, unit, flag_or_unit };
+// screen_open: the open flag (character 1) of screen group `flag` is "1".
+enum class EnableKind { always, never, flag, unit, flag_or_unit, screen_open };
 struct Enable {
   EnableKind kind = EnableKind::never;
   int flag = 0;

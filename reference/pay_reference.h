@@ -22,9 +22,8 @@ namespace reference {
 
 inline constexpr int pekgos_rights_group = 54;
 inline constexpr int pude_rights_group = 51;
-// The salary constants have no group of their own in the screen list; they
-// take free group 55 so that nobody writes another system's table unasked.
-inline constexpr int m_sabit_rights_group = 55;
+// Another system's table is written only with the flags of the salary group.
+inline constexpr int m_sabit_rights_group = frame::rights_group::salary;
 
 // Title and education names for lists, from the lists of the login or, when
 // there are none, from one read of each table.

@@ -100,7 +100,8 @@ TEST(MainMenu, AUserWithEveryRightReachesAllButTheItemsNoRightEnables) {
   for (const char* t : {"Birleştirme", "Borçlanma", "Hata", "Hizmet Açık Süre", "Hizmet Cetveli", "İhsas", "Kurs",
                         "Tazminat"})
     expected.erase({int(S::hitap), QString::fromUtf8(t)});
-  for (const auto& k : items_of(S::maas)) expected.erase(k);
+  for (const auto& k : items_of(S::maas))
+    if (k.second != "Tahakkuk Listesi" && k.second != "Sabitler") expected.erase(k);
   // " HİTAP" has "Mahkeme" twice: the first is enabled by flag 249, the second by nothing.
   const std::set<ItemKey> got = reachable(all);
   EXPECT_EQ(got, expected);
@@ -164,6 +165,22 @@ TEST(MainMenu, AMixedUserReachesExactlyWhatItsFlagsAndUnitAllow) {
   MenuRights other = initial_menu_rights();
   apply_menu_rights(other, s);
   EXPECT_FALSE(other.item_enabled[oesr]);
+}
+
+TEST(MainMenu, TheSalaryScreensAreEnabledByTheOpenFlagOfTheSalaryGroupAlone) {
+  const std::set<ItemKey> salary{{int(S::maas), "Tahakkuk Listesi"}, {int(S::maas), "Sabitler"}};
+  struct Case {
+    const char* flags;
+    bool reached;
+  } cases[] = {{"1000", true}, {"0111", false}, {"    ", false}};
+  for (const auto& c : cases) {
+    // Every program flag and every other group give nothing here.
+    LoginState s = user(program_flags({}, QLatin1Char('1')), screen_flags({{rights_group::salary, c.flags}}, "1111"), 5, 0, 0);
+    std::set<ItemKey> got;
+    for (const auto& k : reachable(s))
+      if (k.first == int(S::maas)) got.insert(k);
+    EXPECT_EQ(got, c.reached ? salary : std::set<ItemKey>{}) << c.flags;
+  }
 }
 
 TEST(MainMenu, RightsAppliedAgainOnlyEverGrow) {
