@@ -1,9 +1,10 @@
-// personel-demo CONNECTION [--staff N] [--seed S] [--today YYYY-MM-DD]
+// personel-demo CONNECTION [--staff N] [--seed S] [--today YYYY-MM-DD] [--photos FOLDER]
 // Creates the schema when missing and fills it with a synthetic university.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include "bench/demo_photos.h"
 #include "bench/generator.h"
 #include "platform/db/ddl.h"
 #include "schema/catalogue.h"
@@ -11,9 +12,10 @@
 namespace {
 
 int usage(QTextStream& err) {
-  err << "usage: personel-demo CONNECTION [--staff N] [--seed S] [--today YYYY-MM-DD]\n"
-         "  e.g. personel-demo sqlite:/tmp/demo.db --staff 2000\n"
-         "  Refuses a database that already holds persons. Default: 2000 staff, seed 1, today.\n";
+  err << "usage: personel-demo CONNECTION [--staff N] [--seed S] [--today YYYY-MM-DD] [--photos FOLDER]\n"
+         "  e.g. personel-demo sqlite:/tmp/demo.db --staff 2000 --photos ~/personel/vesika\n"
+         "  Refuses a database that already holds persons. Default: 2000 staff, seed 1, today.\n"
+         "  --photos writes a drawn portrait of every third person into FOLDER (the photo folder).\n";
   return 2;
 }
 
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QTextStream out(stdout), err(stderr);
   const QStringList args = app.arguments().mid(1);
-  QString connection;
+  QString connection, photos;
   demo::GeneratorOptions options;
   options.today = QDate::currentDate();
   for (qsizetype i = 0; i < args.size(); ++i) {
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
     else if (a == QLatin1String("--today") && has_value) {
       options.today = QDate::fromString(args[++i], Qt::ISODate);
       ok = options.today.isValid();
-    } else if (!a.startsWith(QLatin1String("--")) && connection.isEmpty()) connection = a;
+    } else if (a == QLatin1String("--photos") && has_value) photos = args[++i];
+    else if (!a.startsWith(QLatin1String("--")) && connection.isEmpty()) connection = a;
     else return usage(err);
     if (!ok) return usage(err);
   }
@@ -67,6 +70,14 @@ int main(int argc, char** argv) {
   if (r.code != 0) {
     err << "personel-demo: not generated (" << r.code << "): " << r.error << "\n";
     return 1;
+  }
+  if (!photos.isEmpty()) {
+    demo::PhotoResult p = demo::write_demo_photos(*db, photos);
+    if (p.code != 0 || !p.error.isEmpty()) {
+      err << "personel-demo: photos not written (" << p.code << "): " << p.error << "\n";
+      return 1;
+    }
+    out << QStringLiteral("%1 photos in %2\n").arg(p.written).arg(photos);
   }
   qint64 total = 0;
   for (const auto& [table, n] : r.rows) {

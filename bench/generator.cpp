@@ -1,7 +1,9 @@
 #include "bench/generator.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTime>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -11,6 +13,7 @@
 #include <unordered_set>
 
 #include "bench/university_data.h"
+#include "frame/outbox.h"
 #include "platform/text/text_utils.h"
 #include "platform/text/turkish.h"
 #include "schema/catalogue.h"
@@ -476,6 +479,7 @@ class Generator {
     write_cadres();
     write_duties();
     write_payroll();
+    write_screen_examples();
     set_sequences();
   }
 
@@ -1568,6 +1572,200 @@ class Generator {
     }
   }
 
+  // ------------------------------------------------------------ examples for the other screens
+
+  // Rows of the registers that nothing above fills, so that each screen of the
+  // program shows some. Drawn last, so the rows above stay as they were.
+  void write_screen_examples() {
+    write_indicators();
+    write_duty_pay_degrees();
+    write_cadre_requests();
+    write_internet_accounts();
+    write_letter_initials();
+    write_outbox();
+  }
+
+  // Additional indicators of the administrative titles' top degrees, by education, this year and last.
+  void write_indicators() {
+    static const double by_degree[][3] = {{1500, 2200, 3600}, {1100, 1500, 2200}, {900, 1100, 1500}, {0, 900, 1100}};
+    for (int year : {opt_.today.year() - 1, opt_.today.year()}) {
+      const double rise = year == opt_.today.year() ? 1.0 : 0.9;
+      for (const TitleSpec& t : data::titles()) {
+        if (academic_title(t.code) || !t.in_use || t.xyz <= 0 || t.xyz >= 4000) continue;
+        for (int der = std::max(1, t.degree_min); der <= std::min(4, t.degree_max); ++der) {
+          const auto& v = by_degree[der - 1];
+          schema::Pekgos e;
+          e.YIL = year;
+          e.KAD_UNV = t.code;
+          e.DER = der;
+          e.GEN_KOD = 10000 + t.code * 7;
+          e.EKGOS1 = std::round(v[0] * rise);
+          e.EKGOS2 = std::round(v[1] * rise);
+          e.EKGOS3 = std::round(v[2] * rise);
+          put(e);
+        }
+      }
+    }
+  }
+
+  // Duty-pay degrees of the office titles with their indicator, for bachelor and associate holders.
+  void write_duty_pay_degrees() {
+    int n = 0;
+    for (const TitleSpec& t : data::titles()) {
+      if (academic_title(t.code) || !t.in_use || t.xyz <= 0 || t.xyz >= 4000 || t.degree_min > 3) continue;
+      for (int der = std::max(1, t.degree_min); der <= std::min(3, t.degree_max); ++der)
+        for (int egi : {level::bachelor, level::associate}) {
+          schema::Pude u;
+          u.UNV_KOD = t.code;
+          u.GA_DER = der;
+          // One date per education, so both rows of a degree keep apart in the key.
+          u.TARIH = egi == level::bachelor ? QDate(2006, 7, 15) : QDate(2006, 7, 16);
+          u.KTS = QStringLiteral("DEMO%1").arg(++n, 8, 10, QLatin1Char('0'));
+          u.EK_GOS = (egi == level::bachelor ? 3600 : 2200) - (der - 1) * 700;
+          u.EGI_KOD = egi;
+          put(u);
+        }
+    }
+  }
+
+  // Requests for a post: staff asking to move, and people of other institutions.
+  void write_cadre_requests() {
+    static const char* const reasons[] = {"Naklen atama", "Açıktan atama", "Unvan değişikliği", "Yeniden atama"};
+    static const char* const states[] = {"Değerlendirmede", "Olumlu", "Olumsuz", "Kadro bekliyor"};
+    const int count = std::clamp(opt_.staff_count / 80, 4, 40);
+    std::vector<const Person*> staff;
+    for (const Person& p : people_)
+      if (p.leaving == Leaving::None && p.title && !academic_title(p.title->code)) staff.push_back(&p);
+    for (int n = 1; n <= count; ++n) {
+      schema::Kadtlp k;
+      k.SIR_NUM = n;
+      const Unit& target = unit(rng_.between(0, int(org_.units.size()) - 1));
+      k.KAD_ANA = target.ana;
+      k.KAD_ALT = target.alt;
+      k.HIZ_ADI = target.name.left(50);
+      if (n % 2 && !staff.empty()) {
+        const Person& p = *staff[size_t(rng_.between(0, int(staff.size()) - 1))];
+        k.TC_NUM = p.tc.toLongLong();
+        k.SIC_NUM = p.sic;
+        k.PER_ADI = p.first.left(20);
+        k.SOY_ADI = p.last.left(25);
+        k.ONC_UNV = p.title->code;
+        k.ONC_KDR = p.kad_der;
+        k.KAZ_DER = p.kha.degree;
+        k.BAS_TAR = p.mem_tar;
+        k.HIZ_YIL = full_years(p.mem_tar, opt_.today);
+        k.KUR_ADI = QStringLiteral("Velmora Üniversitesi");
+        k.ATA_UNV = p.title->code;
+        k.ATA_KDR = p.kad_der;
+      } else {
+        const bool male = rng_.chance(0.5);
+        k.TC_NUM = identity_number(rng_, tc_used_).toLongLong();
+        k.PER_ADI = QString::fromUtf8(rng_.pick(male ? data::male_names() : data::female_names())).left(20);
+        k.SOY_ADI = text::turkish_upper(QString::fromUtf8(rng_.pick(data::surnames()))).left(25);
+        const TitleSpec& t = rng_.pick(data::titles());
+        k.ONC_UNV = t.code;
+        k.ONC_KDR = rng_.between(std::max(1, t.degree_min), std::max(1, t.degree_max));
+        k.KAZ_DER = std::max<qint64>(1, k.ONC_KDR - rng_.between(0, 2));
+        k.BAS_TAR = rng_.day_between(opt_.today.addYears(-25), opt_.today.addYears(-2));
+        k.HIZ_YIL = full_years(k.BAS_TAR, opt_.today);
+        k.KUR_ADI = QString::fromUtf8(rng_.pick(data::public_employers())).left(25);
+        k.ATA_UNV = t.code;
+        k.ATA_KDR = k.ONC_KDR;
+      }
+      k.TLF_NUM = mobile(rng_);
+      k.ATA_NED = QString::fromUtf8(reasons[rng_.between(0, 3)]);
+      k.DURUM = QString::fromUtf8(states[rng_.between(0, 3)]);
+      put(k);
+    }
+  }
+
+  // Web self-service accounts of most active staff: the initial password is
+  // the start of the identity number until the person changes it.
+  void write_internet_accounts() {
+    QSet<QString> names;
+    for (const Person& p : people_) {
+      if (p.leaving != Leaving::None || !p.title || !rng_.chance(0.6)) continue;
+      schema::Eusr e;
+      e.SIC_NUM = p.sic;
+      QString base = ascii_lower(p.first.left(1) + p.last).left(8);
+      e.AD = base;
+      for (int k = 2; names.contains(e.AD) && k < 12; ++k) e.AD = base.left(7) + QString::number(k % 10);
+      if (names.contains(e.AD)) continue;
+      names.insert(e.AD);
+      e.PAS = rng_.chance(0.7) ? p.tc.left(6) : ascii_lower(p.last).left(4) + rng_.digits(4);
+      e.AD_SOY = p.full_name();
+      e.EMAIL = e.AD + QStringLiteral("@velmora.edu.tr");
+      e.UNVAN = p.title->code;
+      e.TC_NUM = p.tc;
+      e.BIRIM = unit(p.duty_unit).ana;
+      e.KAY_TAR = stamp_after(p.uni_tar);
+      put(e);
+    }
+  }
+
+  // The letter initials of the personnel department's clerks: their own number
+  // prefix and the officials (code group 25) who initial their letters.
+  void write_letter_initials() {
+    int written = 0;
+    for (const Person& p : people_) {
+      const Unit& u = unit(p.duty_unit);
+      if (p.leaving != Leaving::None || u.ana != 1 || u.alt == 0 || written >= 8) continue;
+      const Unit* office = nullptr;
+      for (const Unit& o : org_.units)
+        if (o.ana == u.ana && o.alt == u.alt && o.abd == 0) office = &o;
+      if (!office || !office->name.startsWith(QStringLiteral("Personel Daire"))) continue;
+      schema::Pprf f;
+      f.SIC_NUM = p.sic;
+      f.BOL_KOD = u.ana;
+      f.PRF1 = rng_.chance(0.5) ? 14 : 16;  // Şef or Memur
+      f.PRF2 = rng_.chance(0.5) ? 11 : 13;  // the branch manager
+      f.PRF3 = 10;
+      f.PRF4 = 12;
+      f.PRF5 = rng_.chance(0.5) ? 8 : 0;
+      f.SAYI = QStringLiteral("E-%1-903.0%2-").arg(rng_.digits(8)).arg(rng_.between(1, 9));
+      put(f);
+      ++written;
+    }
+  }
+
+  // Change messages as the person screens leave them: the identity and cadre of
+  // recent starters and their military records; the last ten days' still wait.
+  void write_outbox() {
+    const QString token = frame::outbox_token();
+    auto message = [&](const Person& p, const frame::OutboxWriter& w, QDate day, const QStringList& payload) {
+      schema::Pog g;
+      g.SIC_NUM = p.sic;
+      g.TC_NUM = p.tc;
+      g.STR = frame::outbox_request_text(token, QStringList{p.tc} + payload, w);
+      g.DRM = w.drm_carries_code ? w.code : 0;
+      g.ZAMAN = QTime(rng_.between(8, 16), rng_.between(0, 59), rng_.between(0, 59)).toString(QStringLiteral("hh:mm:ss"));
+      g.TARIH = day;
+      g.USRNAME = user();
+      g.KONTROL = day > opt_.today.addDays(-10) ? frame::outbox::waiting : QStringLiteral("I:1@H:1@");
+      g.ISLEM = w.code;
+      g.PROG = QString::fromLatin1(w.prog);
+      g.SATNUM = ++outbox_number_;
+      put(g);
+    };
+    const QDate from = opt_.today.addYears(-1);
+    for (const Person& p : people_) {
+      if (p.leaving != Leaving::None || !p.title) continue;
+      const QDate start = std::max(p.uni_tar, p.mem_tar);
+      if (start < from || start > opt_.today) {
+        if (!rng_.chance(0.01)) continue;
+        // A change of an older record within the last month.
+        const QDate day = rng_.day_between(opt_.today.addDays(-30), opt_.today);
+        message(p, frame::outbox::pnk_change, day, {p.first, p.last, frame::outbox_date(p.birth)});
+        continue;
+      }
+      message(p, frame::outbox::pnk_add, start, {p.first, p.last, frame::outbox_date(p.birth)});
+      message(p, frame::outbox::qpr_add, start,
+              {frame::outbox_number(p.title->code), frame::outbox_number(p.kad_der), frame::outbox_date(start)});
+      if (p.male && rng_.chance(0.5))
+        message(p, frame::outbox::asker_add, start.addDays(rng_.between(0, 5)), {frame::outbox_number(1)});
+    }
+  }
+
   // ------------------------------------------------------------ cadres
 
   void write_cadres() {
@@ -1670,7 +1868,8 @@ class Generator {
   // Rows numbered here must not collide with the numbers the screens draw later.
   void set_sequences() {
     const std::pair<const char*, qint64> values[] = {
-        {"SICSATNUM", sic_sequence_}, {"FEGISATNUM", education_number_}, {"FASKSATNUM", military_number_}};
+        {"SICSATNUM", sic_sequence_}, {"FEGISATNUM", education_number_}, {"FASKSATNUM", military_number_},
+        {"POGSATNUM", outbox_number_}};
     for (const auto& [name, value] : values) {
       int code;
       if (db_.engine() == db::Engine::Postgres) {
@@ -1703,7 +1902,7 @@ class Generator {
   std::map<CadreKey, int> md35_;
   std::map<qint64, Unpaid> unpaid_;
   std::unordered_set<qint64> abroad_;
-  qint64 education_number_ = 0, military_number_ = 0, sic_sequence_ = 0;
+  qint64 education_number_ = 0, military_number_ = 0, sic_sequence_ = 0, outbox_number_ = 0;
 };
 
 }  // namespace

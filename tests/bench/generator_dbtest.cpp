@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <set>
 
+#include "bench/demo_photos.h"
 #include "bench/generator.h"
 #include "schema/catalogue.h"
 #include "tests/support/test_db.h"
@@ -161,6 +165,42 @@ TEST(Generator, RowsBelongToPlausiblePersons) {
   // A later number from a sequence never repeats a generated row number.
   EXPECT_GT(db.next_sequence_value(QStringLiteral("SICSATNUM")), count(db, "SELECT MAX(KTS) FROM pdef"));
   EXPECT_GT(db.next_sequence_value(QStringLiteral("FEGISATNUM")), count(db, "SELECT MAX(SAT_NUM) FROM fegi"));
+}
+
+TEST(Generator, FillsTheTablesOfEveryBuiltScreen) {
+  TestDb t;
+  generate(t.db(), options(5, 300));
+  db::Database& db = t.db();
+  for (const char* table : {"pekgos", "pude", "kadtlp", "eusr", "pprf", "pog", "memmaas", "m_sabit", "fidgor",
+                            "pgor13b", "fser", "pdef"}) {
+    const db::TableDef* def = schema::find_table(QString::fromLatin1(table));
+    ASSERT_NE(def, nullptr) << table;
+    EXPECT_GT(db.value(QStringLiteral("SELECT COUNT(*) FROM ") + db.table_ref(*def)).toLongLong(), 0) << table;
+  }
+  // Accounts, initials and messages belong to active staff; the outbox has rows still waiting.
+  for (const char* sql : {"SELECT COUNT(*) FROM eusr x WHERE NOT EXISTS (SELECT 1 FROM fpkad p WHERE p.SIC_NUM = x.SIC_NUM)",
+                          "SELECT COUNT(*) FROM pprf x WHERE NOT EXISTS (SELECT 1 FROM fpkad p WHERE p.SIC_NUM = x.SIC_NUM)",
+                          "SELECT COUNT(*) FROM pog x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM "
+                          "AND p.TC_NUM = x.TC_NUM)",
+                          "SELECT COUNT(*) FROM (SELECT AD FROM eusr GROUP BY AD HAVING COUNT(*) > 1) d"})
+    EXPECT_EQ(count(db, sql), 0) << sql;
+  EXPECT_GT(count(db, "SELECT COUNT(*) FROM pog WHERE KONTROL = 'I:0@H:0@'"), 0);
+  EXPECT_GT(db.next_sequence_value(QStringLiteral("POGSATNUM")), count(db, "SELECT MAX(SATNUM) FROM pog"));
+}
+
+TEST(Generator, DrawsAPortraitForEveryThirdPerson) {
+  TestDb t;
+  generate(t.db(), options(3, 60));
+  QTemporaryDir dir;
+  demo::PhotoResult r = demo::write_demo_photos(t.db(), dir.filePath("vesika"));
+  ASSERT_EQ(r.code, 0);
+  ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+  const qint64 persons = count(t.db(), "SELECT COUNT(*) FROM pnk");
+  EXPECT_EQ(r.written, (persons + 2) / 3);
+  const qint64 first = t->value(QStringLiteral("SELECT MIN(SIC_NUM) FROM pnk")).toLongLong();
+  QImage img(dir.filePath(QStringLiteral("vesika/%1.JPG").arg(first, 6, 10, QLatin1Char('0'))));
+  EXPECT_EQ(img.size(), QSize(240, 300));
+  EXPECT_EQ(QDir(dir.filePath("vesika")).entryList(QDir::Files).size(), r.written);
 }
 
 TEST(Generator, RefusesADatabaseThatHoldsPersons) {
