@@ -195,6 +195,8 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
     QSqlQuery q(db->sql_);
     q.exec(QStringLiteral("SET search_path TO personel, public"));
     q.exec(QStringLiteral("SET client_encoding TO 'UTF8'"));
+    // Notices such as "already exists, skipping" go to the client's stderr; nobody reads them there.
+    q.exec(QStringLiteral("SET client_min_messages TO warning"));
   }
   set(status::ok, {});
   return db;

@@ -6,6 +6,10 @@
 #include <QSettings>
 #include <memory>
 
+#ifndef PERSONEL_TEMPLATE_DIR
+#define PERSONEL_TEMPLATE_DIR "~/personel/templates/"
+#endif
+
 namespace sys {
 
 namespace {
@@ -24,7 +28,8 @@ const Default defaults[] = {
     {key::output_folder, "C:\\perdok\\", "~/perdok/"},
     {key::export_a, "A:\\", "~/personel/A/"},
     {key::export_c, "C:\\", "~/personel/C/"},
-    {key::template_folder, "C:\\perdok\\sablon\\", "~/personel/templates/"},
+    // Elsewhere the templates that the installation put in place.
+    {key::template_folder, "C:\\perdok\\sablon\\", PERSONEL_TEMPLATE_DIR},
     {key::update_program, "c:\\progra~1\\AutoUpdt.exe", "/usr/lib/personel/autoupdt"},
     {key::share_check_folder, "x:\\vesika\\", "~/personel/vesika/"},
     {key::share_connect_script, "cmd.exe /c ServerBaglan.bat", ""},
