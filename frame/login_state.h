@@ -19,8 +19,8 @@ inline constexpr int kadtlp = 62;
 inline constexpr int fisci_workers = 63;  // the workers' office, besides group 7
 inline constexpr int yakkar_yidkar = 52;
 // The salary screens (m_tahak, m_sabit) have no group of their own in the
-// screen list; they take free group 55.
-inline constexpr int salary = 55;
+// screen list; they take free group 20.
+inline constexpr int salary = 20;
 inline constexpr int last = 63;
 }  // namespace rights_group
 
