@@ -6,6 +6,11 @@
 #include <QSettings>
 #include <memory>
 
+#ifndef Q_OS_WIN
+#include <grp.h>
+#include <unistd.h>
+#endif
+
 #ifndef PERSONEL_TEMPLATE_DIR
 #define PERSONEL_TEMPLATE_DIR "~/personel/templates/"
 #endif
@@ -87,8 +92,16 @@ bool set_setting(const char* k, const QString& value) {
   store->sync();
   if (store->status() != QSettings::NoError) return false;
   if (store->format() == QSettings::IniFormat) {
-    // The file holds the scrambled connection text and share credentials.
-    QFile::setPermissions(store->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The file holds the scrambled connection text and share credentials: its
+    // owner writes it, and the group `personel` (the department's users), when
+    // the machine has one, may read it so that the program starts for them.
+    QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+#ifndef Q_OS_WIN
+    const QByteArray path = QFile::encodeName(store->fileName());
+    if (const struct group* g = getgrnam("personel"); g && ::chown(path.constData(), uid_t(-1), g->gr_gid) == 0)
+      mode |= QFileDevice::ReadGroup;
+#endif
+    QFile::setPermissions(store->fileName(), mode);
   }
   return true;
 }
