@@ -111,8 +111,9 @@ TEST_F(InUseDeletes, ATitleHeldByStaffCadresOrTheLedgerStays) {
     qint64 code;
     const char* refusal;  // empty: the title goes
   } cases[] = {
-      {101, "Ünvan kullanılıyor, silinemez: 3 personel, 1 kadro, 2 kadro pozisyonu.."},
-      {300, "Ünvan kullanılıyor, silinemez: 4 personel.."},
+      // In the order of the catalogue: the cadre book's tables, then the staff.
+      {101, "Ünvan kullanılıyor, silinemez: 1 kadro, 2 kadro pozisyonu, 3 personel.."},
+      {300, "Ünvan kullanılıyor, silinemez: 3 personel.."},
       {102, ""},
   };
   for (const auto& c : cases) {
