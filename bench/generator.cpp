@@ -1636,6 +1636,7 @@ class Generator {
     std::vector<const Person*> staff;
     for (const Person& p : people_)
       if (p.leaving == Leaving::None && p.title && !academic_title(p.title->code)) staff.push_back(&p);
+    std::unordered_set<qint64> asked;  // a person has one request: the identity number is the key
     for (int n = 1; n <= count; ++n) {
       schema::Kadtlp k;
       k.SIR_NUM = n;
@@ -1645,6 +1646,7 @@ class Generator {
       k.HIZ_ADI = target.name.left(50);
       if (n % 2 && !staff.empty()) {
         const Person& p = *staff[size_t(rng_.between(0, int(staff.size()) - 1))];
+        if (!asked.insert(p.sic).second) continue;
         k.TC_NUM = p.tc.toLongLong();
         k.SIC_NUM = p.sic;
         k.PER_ADI = p.first.left(20);
