@@ -57,6 +57,8 @@ int run_startup(const LoginProcedure& login) {
     ui::message(ver_name + QStringLiteral("..") + QString::number(code));
     return 1;
   }
+  // The failing screen shows its own code; this says once why, and that the next step reconnects.
+  db->set_connection_lost_notice([](const QString& text) { ui::message(text); });
   VersionGate gate = check_version(*db);
   if (gate.code != 0) {
     ui::message(gate.failing_file + QStringLiteral("..") + QString::number(gate.code));

@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QCollator>
@@ -24,6 +25,37 @@ bool valid_identifier(const QString& s) {
   static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
   return re.match(s).hasMatch();
 }
+
+// A PostgreSQL connection whose socket is gone: nothing sent on it can succeed.
+bool pg_connection_bad(const QSqlDatabase& sql) {
+  if (!sql.isValid() || !sql.driver()) return false;
+  QVariant h = sql.driver()->handle();
+  if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0) return false;
+  PGconn* c = *static_cast<PGconn* const*>(h.constData());
+  return !c || PQstatus(c) == CONNECTION_BAD;
+}
+
+int seconds_setting_ms(const char* key, int fallback_seconds) {
+  bool ok = false;
+  int s = sys::setting(key).trimmed().toInt(&ok);
+  return (ok && s > 0 ? s : fallback_seconds) * 1000;
+}
+
+class ScopedValue {
+ public:
+  ScopedValue(int& slot, int value) : slot_(slot), was_(slot) { slot_ = value; }
+  ~ScopedValue() { slot_ = was_; }
+  ScopedValue(const ScopedValue&) = delete;
+  ScopedValue& operator=(const ScopedValue&) = delete;
+
+ private:
+  int& slot_;
+  int was_;
+};
+
+// Savepoint names: one per open inner unit, one for the statement being guarded.
+QString unit_savepoint(int depth) { return QStringLiteral("personel_u%1").arg(depth); }
+const QString statement_savepoint = QStringLiteral("personel_s");
 
 int turkish_collate(void*, int n1, const void* s1, int n2, const void* s2) {
   static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
@@ -58,23 +90,34 @@ ConnectionSpec parse_connection_text(const QString& raw) {
     s.database = url.path(QUrl::FullyDecoded).mid(1);
     QUrlQuery q(url);
     QStringList opts;
-    bool has_timeout = false;
+    QStringList named;
     for (const auto& [k, v] : q.queryItems(QUrl::FullyDecoded)) {
       if (k == QLatin1String("host")) {
         s.host = v;  // a socket folder
         continue;
       }
-      if (k == QLatin1String("connect_timeout")) has_timeout = true;
+      named << k;
       opts << k + QLatin1Char('=') + v;
     }
-    // A server that is down must not keep the clerk waiting for minutes.
-    if (!has_timeout) opts << QStringLiteral("connect_timeout=5");
+    // A server that is down or has gone silent must not keep the clerk waiting:
+    // connecting gives up after 5 s, a dead peer is noticed within about 30 s.
+    const std::pair<const char*, const char*> defaults[] = {
+        {"connect_timeout", "5"},     {"keepalives", "1"},      {"keepalives_idle", "15"},
+        {"keepalives_interval", "5"}, {"keepalives_count", "3"}, {"tcp_user_timeout", "30000"}};
+    for (const auto& [k, v] : defaults)
+      if (!named.contains(QLatin1String(k))) opts << QLatin1String(k) + QLatin1Char('=') + QLatin1String(v);
     s.options = opts.join(QLatin1Char(';'));
     if (s.database.isEmpty()) s.error = QStringLiteral("Veritabanı adı eksik");
     return s;
   }
   s.error = QStringLiteral("Bilinmeyen bağlantı metni");
   return s;
+}
+
+QString connection_lost_text() {
+  return QStringLiteral(
+      "Veritabanı sunucusuyla bağlantı kesildi. Son işlemin kaydedilip kaydedilmediğini kontrol ediniz; "
+      "bir sonraki işlemde yeniden bağlanılacak..");
 }
 
 // ---------------------------------------------------------------- Cursor
@@ -88,9 +131,9 @@ int Cursor::next() {
   if (status_ != status::ok) return status_;  // never repeat a failed or finished fetch
   if (!query_ || !query_->next()) {
     QSqlError e = query_ ? query_->lastError() : QSqlError();
-    status_ = e.type() == QSqlError::NoError ? status::end_of_data : db_->map_error(e);
     if (query_) query_->finish();
-    if (status_ != status::end_of_data) db_->fail(status_, def_ ? db_->external_name(*def_) : QString(), e.text());
+    status_ = e.type() == QSqlError::NoError ? status::end_of_data
+                                              : db_->failed(e, def_ ? db_->external_name(*def_) : QString());
     return status_;
   }
   QSqlRecord rec = query_->record();
@@ -142,9 +185,10 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
     set(status::driver_error, QStringLiteral("Maaş şeması ayarı geçersiz"));
     return nullptr;
   }
-  db->connection_name_ = QStringLiteral("personel-%1").arg(connection_counter.fetch_add(1));
+  db->statement_ms_ = seconds_setting_ms(sys::key::statement_timeout, 30);
 
   if (decl.engine == Engine::Sqlite) {
+    db->connection_name_ = QStringLiteral("personel-%1").arg(connection_counter.fetch_add(1));
     bool memory = decl.path == QLatin1String(":memory:");
     if (!memory && mode == OpenMode::Existing && !QFileInfo::exists(decl.path)) {
       set(status::file_not_found, QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(decl.path));
@@ -158,10 +202,11 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
     }
     db->register_collation();
     for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = OFF",
-                               "PRAGMA busy_timeout = 1000", "PRAGMA case_sensitive_like = ON"}) {
+                               "PRAGMA case_sensitive_like = ON"}) {
       QSqlQuery q(db->sql_);
       q.exec(QString::fromLatin1(pragma));
     }
+    db->control(QStringLiteral("PRAGMA busy_timeout = %1").arg(db->session_lock_ms_));
     // The salary schemas are databases of their own beside the main file.
     if (!memory) {
       QFileInfo fi(decl.path);
@@ -181,35 +226,63 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
       }
     }
   } else {
-    db->sql_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), db->connection_name_);
-    db->sql_.setHostName(decl.host);
-    db->sql_.setPort(decl.port);
-    db->sql_.setDatabaseName(decl.database);
-    db->sql_.setUserName(decl.user);
-    db->sql_.setPassword(decl.password);
-    db->sql_.setConnectOptions(decl.options);
-    if (!db->sql_.open()) {
-      set(status::driver_error, db->sql_.lastError().text());
+    QString why;
+    if (!db->connect_postgres(&why)) {
+      set(status::driver_error, why);
       return nullptr;
     }
-    QSqlQuery q(db->sql_);
-    q.exec(QStringLiteral("SET search_path TO personel, public"));
-    q.exec(QStringLiteral("SET client_encoding TO 'UTF8'"));
-    // Notices such as "already exists, skipping" go to the client's stderr; nobody reads them there.
-    q.exec(QStringLiteral("SET client_min_messages TO warning"));
   }
   set(status::ok, {});
   return db;
 }
 
-Database::~Database() {
-  statements_.clear();
-  if (sql_.isValid()) {
-    if (depth_ > 0) sql_.rollback();
-    sql_.close();
+bool Database::connect_postgres(QString* error) {
+  // A fresh name each time: statements still held from a lost connection die with its driver.
+  connection_name_ = QStringLiteral("personel-%1").arg(connection_counter.fetch_add(1));
+  sql_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection_name_);
+  sql_.setHostName(spec_.host);
+  sql_.setPort(spec_.port);
+  sql_.setDatabaseName(spec_.database);
+  sql_.setUserName(spec_.user);
+  sql_.setPassword(spec_.password);
+  sql_.setConnectOptions(spec_.options);
+  if (!sql_.open()) {
+    *error = sql_.lastError().text();
+    return false;
   }
+  // No call may wait without bound: a held lock gives up after the lock time-out
+  // (43), a statement the server cannot finish after the statement time-out (90).
+  QSqlError err;
+  // Notices such as "already exists, skipping" would go to the client's stderr, where nobody reads them.
+  if (!control(QStringLiteral("SET search_path TO personel, public; SET client_encoding TO 'UTF8'; "
+                              "SET client_min_messages TO warning; "
+                              "SET lock_timeout = %1; SET statement_timeout = %2")
+                   .arg(session_lock_ms_)
+                   .arg(statement_ms_),
+               &err)) {
+    *error = err.text();
+    return false;
+  }
+  return true;
+}
+
+void Database::close_connection() {
+  statements_.clear();
+  if (sql_.isValid()) sql_.close();
   sql_ = QSqlDatabase();
   if (!connection_name_.isEmpty()) QSqlDatabase::removeDatabase(connection_name_);
+  connection_name_.clear();
+}
+
+Database::~Database() {
+  if (sql_.isValid() && depth_ > 0 && !lost_) {
+    statements_.clear();
+    if (engine_ == Engine::Sqlite)
+      control(QStringLiteral("ROLLBACK"));
+    else
+      sql_.rollback();
+  }
+  close_connection();
 }
 
 void Database::register_collation() {
@@ -259,6 +332,45 @@ int Database::map_error(const QSqlError& e) const {
   return status::driver_error;
 }
 
+// The server ends the session (shut down, restarted, the connection cut) or its socket is gone.
+static bool connection_ended(const QSqlError& e, const QSqlDatabase& sql) {
+  const QString state = e.nativeErrorCode();
+  return state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") ||
+         state == QLatin1String("57P02") || state == QLatin1String("57P03") || pg_connection_bad(sql);
+}
+
+int Database::failed(const QSqlError& e, const QString& file) {
+  if (engine_ == Engine::Postgres && !lost_ && connection_ended(e, sql_)) {
+    lost_ = true;
+    fail(status::driver_error, file, connection_lost_text() + QLatin1Char('\n') + e.text());
+    if (!lost_noticed_) {
+      lost_noticed_ = true;
+      if (lost_notice_) lost_notice_(connection_lost_text());
+    }
+    return status::driver_error;
+  }
+  return fail(map_error(e), file, e.text());
+}
+
+int Database::refuse_while_lost() {
+  if (!lost_) return status::ok;
+  // Inside a unit the server has already undone its work: the unit can only fail.
+  if (depth_ > 0) return fail(status::driver_error, {}, connection_lost_text());
+  close_connection();
+  QString why;
+  if (!connect_postgres(&why)) return fail(status::driver_error, {}, connection_lost_text() + QLatin1Char('\n') + why);
+  lost_ = false;
+  lost_noticed_ = false;
+  return status::ok;
+}
+
+bool Database::control(const QString& sql, QSqlError* error) {
+  QSqlQuery q(sql_);
+  if (q.exec(sql)) return true;
+  if (error) *error = q.lastError();
+  return false;
+}
+
 int Database::fail(int c, const QString& file, const QString& text) {
   code_ = c;
   failing_file_ = file;
@@ -275,6 +387,10 @@ int Database::ok() {
 
 QVariant Database::to_engine(const QVariant& v) const {
   switch (v.metaType().id()) {
+    case QMetaType::QString:
+      // An empty text is stored as '' so that it equals itself in keys; a null one would be NULL.
+      if (v.toString().isNull()) return QVariant::fromValue(QString(QLatin1String("")));
+      return v;
     case QMetaType::QDate: {
       QDate d = v.toDate();
       if (!d.isValid()) return QVariant();  // an empty date is NULL
@@ -310,6 +426,25 @@ std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql, bool* ok) {
   return q;
 }
 
+int Database::run_statement(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds) {
+  if (lost_ && refuse_while_lost() != status::ok) return code_;
+  // A failed statement spoils a whole PostgreSQL transaction; inside a unit each one
+  // runs under a savepoint of its own that a failure rolls back, as SQLite does by itself.
+  const bool guard = engine_ == Engine::Postgres && depth_ > 0 && depth_ != unguarded_depth_;
+  QSqlError err;
+  if (guard && !control(QStringLiteral("SAVEPOINT ") + statement_savepoint, &err)) return failed(err, {});
+  if (!prepare_exec(q, sql, binds)) {
+    err = q->lastError();
+    if (q->isActive()) q->finish();
+    int c = failed(err, {});
+    if (guard && !lost_)
+      control(QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(statement_savepoint));
+    return c;
+  }
+  if (guard && !control(QStringLiteral("RELEASE SAVEPOINT ") + statement_savepoint, &err)) return failed(err, {});
+  return ok();
+}
+
 bool Database::prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds) {
   // The server cannot prepare DDL; a statement without values goes as it is.
   if (binds.empty()) {
@@ -337,25 +472,17 @@ Cursor Database::select(const TableDef& t, const QString& tail, const Binds& bin
 Cursor Database::query(const QString& sql, const Binds& binds) {
   Cursor c;
   c.db_ = this;
-  if (!prepare_exec(c.query_, sql, binds)) {
-    QSqlError e = c.query_->lastError();
-    c.status_ = fail(map_error(e), QString(), e.text());
-  } else {
-    ok();
-  }
+  c.status_ = run_statement(c.query_, sql, binds);
   return c;
 }
 
 int Database::exec(const QString& sql, const Binds& binds, int* rows_affected) {
   std::shared_ptr<QSqlQuery> q;
-  if (!prepare_exec(q, sql, binds)) {
-    QSqlError e = q->lastError();
-    if (q->isActive()) q->finish();
-    return fail(map_error(e), QString(), e.text());
-  }
+  int st = run_statement(q, sql, binds);
+  if (st != status::ok) return st;
   if (rows_affected) *rows_affected = q->numRowsAffected();
   q->finish();
-  return ok();
+  return st;
 }
 
 QVariant Database::value(const QString& sql, const Binds& binds, int* code) {
@@ -366,29 +493,36 @@ QVariant Database::value(const QString& sql, const Binds& binds, int* code) {
   return st == status::ok ? c.value(0) : QVariant();
 }
 
+// An empty value matches itself: an empty date is NULL, and "=" never matches NULL.
+QString Database::key_condition(const ColumnDef& c, const QVariant& raw, const QString& ph, Binds& binds) const {
+  const QVariant v = normalized(c.type, c.length, raw);
+  if (c.type == ColType::Date) {
+    // SQLite's unique keys index IFNULL(date, ''); the same expression lets the lookup use them.
+    if (engine_ == Engine::Sqlite) {
+      binds.emplace_back(ph, v.toDate().isValid() ? v : QVariant::fromValue(QString(QLatin1String(""))));
+      return QStringLiteral("IFNULL(") + c.name + QStringLiteral(", '') = ") + ph;
+    }
+    if (!v.toDate().isValid()) return c.name + QStringLiteral(" IS NULL");
+  } else if (c.type == ColType::Text && v.toString().isEmpty()) {
+    // Rows written before empty texts were stored as '' may hold NULL.
+    return QStringLiteral("(") + c.name + QStringLiteral(" = '' OR ") + c.name + QStringLiteral(" IS NULL)");
+  }
+  binds.emplace_back(ph, v);
+  return c.name + QStringLiteral(" = ") + ph;
+}
+
 QString Database::where_key(const TableDef& t, const KeyDef* k, const Record& r, Binds& binds,
                             const QString& prefix) const {
   QStringList parts;
+  auto add = [&](int i) {
+    parts << key_condition(t.columns[size_t(i)], r.values.value(i), QLatin1Char(':') + prefix + QString::number(i),
+                           binds);
+  };
   if (k) {
-    for (const QString& col : k->columns) {
-      int i = t.column_index(col);
-      QString ph = QLatin1Char(':') + prefix + QString::number(i);
-      parts << col + QStringLiteral(" = ") + ph;
-      binds.emplace_back(ph, r.values.value(i));
-    }
+    for (const QString& col : k->columns) add(t.column_index(col));
   } else {
     // A table without a unique key: the row is known only by all its values.
-    for (size_t i = 0; i < t.columns.size(); ++i) {
-      QString ph = QLatin1Char(':') + prefix + QString::number(i);
-      const QString& col = t.columns[i].name;
-      const QVariant& v = r.values.value(int(i));
-      if (t.columns[i].type == ColType::Date && !v.toDate().isValid()) {
-        parts << col + QStringLiteral(" IS NULL");
-        continue;
-      }
-      parts << col + QStringLiteral(" = ") + ph;
-      binds.emplace_back(ph, v);
-    }
+    for (size_t i = 0; i < t.columns.size(); ++i) add(int(i));
   }
   return parts.join(QStringLiteral(" AND "));
 }
@@ -451,6 +585,8 @@ int Database::put(const Record& as_read, const Record& changed) {
   const KeyDef* k = t.primary_key();
   Transaction tx(*this);
   if (tx.status() != status::ok) return fail(tx.status(), external_name(t), driver_text_);
+  // This unit rolls back on any failure, so its statements need no savepoints of their own.
+  ScopedValue unguarded(unguarded_depth_, depth_);
   int st = locate_for_update(as_read, k);
   if (st != status::ok) return st;
   QStringList sets;
@@ -475,6 +611,8 @@ int Database::del(const Record& as_read) {
   const KeyDef* k = t.primary_key();
   Transaction tx(*this);
   if (tx.status() != status::ok) return fail(tx.status(), external_name(t), driver_text_);
+  // This unit rolls back on any failure, so its statements need no savepoints of their own.
+  ScopedValue unguarded(unguarded_depth_, depth_);
   int st = locate_for_update(as_read, k);
   if (st != status::ok) return st;
   Binds binds;
@@ -513,61 +651,107 @@ qint64 Database::next_sequence_value(const QString& name, int* code) {
   return v.toLongLong();
 }
 
-int Database::begin(int lock_timeout_seconds) {
-  if (depth_ > 0) {
-    ++depth_;
-    return ok();
-  }
-  int ms = qMax(1, lock_timeout_seconds) * 1000;
+bool Database::set_lock_timeout(int ms, QSqlError* error) {
+  if (engine_ == Engine::Sqlite) return control(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms), error);
+  return control(QStringLiteral("SET LOCAL lock_timeout = %1").arg(ms), error);
+}
+
+// Closes the innermost unit's bookkeeping and gives the outer unit its own lock time-out back.
+void Database::end_unit() {
+  const int inner = lock_ms_.back();
+  lock_ms_.pop_back();
+  --depth_;
+  if (lost_) return;
   if (engine_ == Engine::Sqlite) {
-    QSqlQuery q(sql_);
-    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
-    // IMMEDIATE takes the write lock now, so a read-then-write unit cannot deadlock.
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return fail(map_error(q.lastError()), {}, q.lastError().text());
-  } else {
-    if (!sql_.transaction()) return fail(map_error(sql_.lastError()), {}, sql_.lastError().text());
-    QSqlQuery q(sql_);
-    q.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(ms));
+    // The busy time-out is the connection's: it outlives the unit that set it.
+    if (depth_ == 0 && inner != session_lock_ms_) set_lock_timeout(session_lock_ms_);
+    return;
   }
-  depth_ = 1;
-  return ok();
+  // SET LOCAL lasts to the end of the transaction, past the savepoint of the unit that set it.
+  if (depth_ > 0 && inner != lock_ms_.back()) set_lock_timeout(lock_ms_.back());
+}
+
+int Database::begin(int lock_timeout_seconds) {
+  if (lost_ && refuse_while_lost() != status::ok) return code_;
+  const int ms = qMax(1, lock_timeout_seconds) * 1000;
+  const int current = lock_ms_.empty() ? session_lock_ms_ : lock_ms_.back();
+  QSqlError err;
+  if (depth_ > 0) {
+    if (!control(QStringLiteral("SAVEPOINT ") + unit_savepoint(depth_), &err)) return failed(err, {});
+  } else if (engine_ == Engine::Sqlite) {
+    if (ms != current) set_lock_timeout(ms);
+    // IMMEDIATE takes the write lock now, so a read-then-write unit cannot deadlock.
+    if (!control(QStringLiteral("BEGIN IMMEDIATE"), &err)) {
+      if (ms != current) set_lock_timeout(current);
+      return failed(err, {});
+    }
+  } else if (!sql_.transaction()) {
+    return failed(sql_.lastError(), {});
+  }
+  ++depth_;
+  lock_ms_.push_back(ms);
+  // SQLite takes its one lock when the outermost unit begins.
+  if (ms != current && engine_ == Engine::Postgres && !set_lock_timeout(ms, &err)) {
+    int c = failed(err, {});
+    rollback();
+    return c;
+  }
+  return status::ok;
 }
 
 int Database::commit() {
-  if (depth_ == 0) return ok();
-  if (--depth_ > 0) return ok();
-  bool done;
+  if (depth_ == 0) return status::ok;
+  if (lost_) {
+    end_unit();
+    return fail(status::driver_error, {}, connection_lost_text());
+  }
   QSqlError err;
-  if (engine_ == Engine::Sqlite) {
-    QSqlQuery q(sql_);
-    done = q.exec(QStringLiteral("COMMIT"));
-    err = q.lastError();
-    if (!done) q.exec(QStringLiteral("ROLLBACK"));
+  bool done;
+  if (depth_ > 1) {
+    done = control(QStringLiteral("RELEASE SAVEPOINT ") + unit_savepoint(depth_ - 1), &err);
+  } else if (engine_ == Engine::Sqlite) {
+    done = control(QStringLiteral("COMMIT"), &err);
+    if (!done) control(QStringLiteral("ROLLBACK"));
   } else {
     done = sql_.commit();
     err = sql_.lastError();
-    if (!done) sql_.rollback();
+    if (!done && !pg_connection_bad(sql_)) sql_.rollback();
   }
-  if (!done) return fail(map_error(err), {}, err.text());
-  return ok();
+  int c = done ? status::ok : failed(err, {});
+  end_unit();
+  return c;
 }
 
 int Database::rollback() {
-  if (depth_ == 0) return ok();
-  if (--depth_ > 0) return ok();
-  if (engine_ == Engine::Sqlite) {
-    QSqlQuery q(sql_);
-    if (!q.exec(QStringLiteral("ROLLBACK"))) return fail(65, {}, q.lastError().text());
-  } else if (!sql_.rollback()) {
-    return fail(65, {}, sql_.lastError().text());
+  if (depth_ == 0) return status::ok;
+  if (lost_) {  // the server has undone the work already
+    end_unit();
+    return status::ok;
   }
-  return status::ok;
+  QSqlError err;
+  bool done;
+  if (depth_ > 1) {
+    const QString sp = unit_savepoint(depth_ - 1);
+    done = control(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp, &err) &&
+           control(QStringLiteral("RELEASE SAVEPOINT ") + sp, &err);
+  } else if (engine_ == Engine::Sqlite) {
+    done = control(QStringLiteral("ROLLBACK"), &err);
+  } else {
+    done = sql_.rollback();
+    err = sql_.lastError();
+  }
+  int c = status::ok;
+  if (!done) {
+    c = failed(err, {});
+    if (!lost_) c = fail(65, {}, err.text());
+  }
+  end_unit();
+  return c;
 }
 
 // ---------------------------------------------------------------- Transaction
 
 Transaction::Transaction(Database& db, int lock_timeout_seconds) : db_(db) {
-  owner_ = !db.in_transaction();
   status_ = db.begin(lock_timeout_seconds);
   open_ = status_ == status::ok;
 }

@@ -8,12 +8,15 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/db/status.h"
 #include "platform/db/table_def.h"
+
+class QSqlError;
 
 namespace db {
 
@@ -29,7 +32,11 @@ struct ConnectionSpec {
 };
 
 // "sqlite:PATH" or "postgresql://user:password@host:port/database?option=value".
+// PostgreSQL texts get a connect time-out and TCP keepalives unless they name their own.
 ConnectionSpec parse_connection_text(const QString& text);
+
+// What a lost server connection is reported with, once per loss.
+QString connection_lost_text();
 
 // Named values bound into a statement (":name" placeholders).
 using Binds = std::vector<std::pair<QString, QVariant>>;
@@ -89,7 +96,9 @@ class Database {
   QString external_name(const TableDef& t) const;
   QString schema_name(SchemaKind k) const;
 
-  // Outcome of the last operation.
+  // Outcome of the last record operation or statement. Beginning, committing and
+  // rolling back a unit leave it alone when they succeed, so the code and file of a
+  // failed write can still be shown after its unit has ended.
   int code() const { return code_; }
   const QString& failing_file() const { return failing_file_; }
   const QString& driver_text() const { return driver_text_; }
@@ -142,11 +151,23 @@ class Database {
   // The next number of one of the catalogue's sequences; 0 with a non-zero code on failure.
   qint64 next_sequence_value(const QString& name, int* code = nullptr);
 
-  // Transactions. begin() inside an open transaction joins it (returns 0, owns nothing).
+  // Transactions. begin() inside an open unit opens a savepoint: its rollback undoes
+  // only what was written since. On PostgreSQL a failed statement inside a unit is
+  // undone alone, so the unit goes on as it does on SQLite.
   bool in_transaction() const { return depth_ > 0; }
+  int depth() const { return depth_; }
   int begin(int lock_timeout_seconds = 1);
   int commit();
   int rollback();
+
+  // PostgreSQL: how long a statement may run before it is cancelled (code 90), in
+  // milliseconds; a lock is waited for at most the unit's lock time-out (code 43).
+  int statement_timeout_ms() const { return statement_ms_; }
+
+  // A lost server connection fails the call that met it with 90, tells `notice` once
+  // and is opened again by the next call outside a unit. Nothing is retried.
+  void set_connection_lost_notice(std::function<void(const QString&)> notice) { lost_notice_ = std::move(notice); }
+  bool connection_lost() const { return lost_; }
 
   // Value conversions between C++ and the engine.
   QVariant to_engine(const QVariant& v) const;
@@ -158,6 +179,15 @@ class Database {
   Database() = default;
   friend class Cursor;
   bool prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds);
+  int run_statement(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds);
+  bool control(const QString& sql, QSqlError* error = nullptr);
+  int failed(const QSqlError& e, const QString& file);
+  int refuse_while_lost();
+  bool connect_postgres(QString* error);
+  void close_connection();
+  bool set_lock_timeout(int ms, QSqlError* error = nullptr);
+  void end_unit();
+  QString key_condition(const ColumnDef& c, const QVariant& value, const QString& ph, Binds& binds) const;
   // A prepared statement for the text, reused while no other use of it is open.
   std::shared_ptr<QSqlQuery> prepared(const QString& sql, bool* ok);
   bool forward_only() const;
@@ -174,13 +204,21 @@ class Database {
   QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
   QString salary_schema_, payroll_schema_;
   int depth_ = 0;
+  std::vector<int> lock_ms_;  // lock time-out of each open unit, innermost last
+  int session_lock_ms_ = 1000;
+  int statement_ms_ = 30000;
+  int unguarded_depth_ = -1;  // a unit that rolls back on any failure needs no statement savepoints
+  bool lost_ = false;
+  bool lost_noticed_ = false;
+  std::function<void(const QString&)> lost_notice_;
   int code_ = 0;
   QString failing_file_;
   QString driver_text_;
 };
 
 // RAII unit of work: begins on construction, rolls back when it goes out of scope
-// uncommitted. Inside another transaction it joins it and leaves the decision to the outer one.
+// uncommitted. Inside another unit it is a savepoint: its commit keeps its writes for
+// the outer unit to decide on, its rollback undoes them and the outer unit goes on.
 class Transaction {
  public:
   explicit Transaction(Database& db, int lock_timeout_seconds = 1);
@@ -193,7 +231,6 @@ class Transaction {
 
  private:
   Database& db_;
-  bool owner_ = false;
   bool open_ = false;
   int status_ = 0;
 };

@@ -45,6 +45,7 @@ const Default defaults[] = {
     {key::mail_domain, "velmora.edu.tr", "velmora.edu.tr"},
     {key::salary_schema, "maas", "maas"},
     {key::payroll_schema, "bordro", "bordro"},
+    {key::statement_timeout, "30", "30"},
     {key::headless, "0", "0"},
     {key::test_photo, "", ""},
     {key::credit_text, "Personel Otomasyonu", "Personel Otomasyonu"},

@@ -26,6 +26,7 @@ inline constexpr const char* share_password = "personel/share_password";
 inline constexpr const char* mail_domain = "personel/mail_domain";
 inline constexpr const char* salary_schema = "personel/salary_schema";
 inline constexpr const char* payroll_schema = "personel/payroll_schema";
+inline constexpr const char* statement_timeout = "personel/statement_timeout";  // seconds a PostgreSQL statement may run
 inline constexpr const char* headless = "personel/headless";
 inline constexpr const char* test_photo = "personel/test_photo";  // photo of the spreadsheet test
 inline constexpr const char* credit_text = "personel/credit_text";  // first zone of the status bar

@@ -27,6 +27,31 @@ const TableDef& probe() {
   return t;
 }
 
+// A key holding a date and a text, either of which may be empty.
+const TableDef& dated() {
+  static const TableDef t = [] {
+    TableDef d;
+    d.label = "DATED";
+    d.name = "dated";
+    d.columns = {{"SIC_NUM", ColType::Int, 0},
+                 {"BIT_TAR", ColType::Date, 0},
+                 {"KOD", ColType::Text, 5},
+                 {"AD", ColType::Text, 10}};
+    d.keys = {{"DATED_K", true, {"SIC_NUM", "BIT_TAR", "KOD"}}};
+    return d;
+  }();
+  return t;
+}
+
+Record dated_row(qint64 sic, QDate bit, const QString& kod, const QString& ad = {}) {
+  Record r(dated());
+  r.set("SIC_NUM", sic);
+  r.set("BIT_TAR", bit);
+  r.set("KOD", kod);
+  r.set("AD", ad);
+  return r;
+}
+
 Record row(qint64 sic, qint64 yil, const QString& ad, QDate tarih = {}, double tutar = 0) {
   Record r(probe());
   r.set("SIC_NUM", sic);
@@ -40,7 +65,13 @@ Record row(qint64 sic, qint64 yil, const QString& ad, QDate tarih = {}, double t
 class DatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(create_schema(t.db(), {&probe()}, {}).code, 0);
+    ASSERT_EQ(create_schema(t.db(), {&probe(), &dated()}, {}).code, 0);
+  }
+  QList<qint64> years() {
+    QList<qint64> out;
+    for (Cursor c = t->query("SELECT YIL FROM probe ORDER BY YIL"); c.next() == status::ok;)
+      out << c.value(0).toLongLong();
+    return out;
   }
   TestDb t;
 };
@@ -155,7 +186,7 @@ TEST_F(DatabaseTest, TransactionsCommitOrLeaveNothing) {
   {
     Transaction outer(db);
     {
-      Transaction inner(db);  // joins the outer unit
+      Transaction inner(db);
       ASSERT_EQ(db.add(row(3, 3, "kalır")), status::ok);
       inner.commit();
     }
@@ -163,6 +194,139 @@ TEST_F(DatabaseTest, TransactionsCommitOrLeaveNothing) {
     ASSERT_EQ(outer.commit(), status::ok);
   }
   EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe").toInt(), 1);
+}
+
+TEST_F(DatabaseTest, AnEmptyKeyValueMatchesItselfAndIsUnique) {
+  Database& db = t.db();
+  const struct {
+    const char* what;
+    QDate bit;
+    const char* kod;
+  } cases[] = {
+      {"open period", {}, "A"},
+      {"empty text", QDate(2020, 1, 31), ""},
+      {"both empty", {}, ""},
+  };
+  for (const auto& c : cases) {
+    Record r = dated_row(5, c.bit, c.kod, "ilk");
+    ASSERT_EQ(db.add(r), status::ok) << c.what;
+    EXPECT_EQ(db.add(dated_row(5, c.bit, c.kod, "ikinci")), status::duplicate_key) << c.what;
+    EXPECT_EQ(db.failing_file(), "personel.dated") << c.what;
+
+    Record found = dated_row(5, c.bit, c.kod);
+    ASSERT_EQ(db.get(found), status::ok) << c.what;
+    EXPECT_EQ(found.value("AD").toString(), "ilk") << c.what;
+    Record changed = found;
+    changed.set("AD", "değişti");
+    ASSERT_EQ(db.put(found, changed), status::ok) << c.what;
+    Record again = dated_row(5, c.bit, c.kod);
+    ASSERT_EQ(db.get(again), status::ok) << c.what;
+    EXPECT_EQ(again.value("AD").toString(), "değişti") << c.what;
+    ASSERT_EQ(db.del(again), status::ok) << c.what;
+    EXPECT_EQ(db.get(again), status::not_found) << c.what;
+  }
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM dated").toInt(), 0);
+  // An empty text is stored as '', not as NULL.
+  ASSERT_EQ(db.add(dated_row(6, {}, "")), status::ok);
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM dated WHERE KOD = ''").toInt(), 1);
+}
+
+// The index of an older installation, which took empty dates as different.
+void make_old_index(Database& db) {
+  ASSERT_EQ(db.exec(db.engine() == Engine::Postgres ? "DROP INDEX personel.dated_dated_k" : "DROP INDEX dated_dated_k"),
+            status::ok);
+  ASSERT_EQ(db.exec("CREATE UNIQUE INDEX dated_dated_k ON dated (SIC_NUM, BIT_TAR, KOD)"), status::ok);
+}
+
+TEST_F(DatabaseTest, CreatingTheSchemaAgainRebuildsAnOlderKey) {
+  Database& db = t.db();
+  make_old_index(db);
+  // Written the way the older version did: empty texts as NULL.
+  for (int sic : {1, 2})
+    ASSERT_EQ(db.exec("INSERT INTO dated (SIC_NUM, BIT_TAR, KOD, AD) VALUES (:s, NULL, NULL, 'eski')", {{":s", sic}}),
+              status::ok);
+  ASSERT_EQ(db.exec("INSERT INTO dated (SIC_NUM, BIT_TAR, KOD, AD) VALUES (1, NULL, NULL, 'kopya')"), status::ok);
+
+  // Rows that share a key stop the upgrade, name the key and change nothing.
+  SchemaReport refused = create_schema(db, {&dated()}, {});
+  EXPECT_EQ(refused.code, status::duplicate_key);
+  EXPECT_TRUE(refused.error.contains("DATED_K")) << refused.error.toStdString();
+  EXPECT_TRUE(refused.error.contains("1, empty, empty (2 rows)")) << refused.error.toStdString();
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM dated WHERE KOD IS NULL").toInt(), 3);
+
+  ASSERT_EQ(db.exec("DELETE FROM dated WHERE AD = 'kopya'"), status::ok);
+  SchemaReport upgraded = create_schema(db, {&dated()}, {});
+  ASSERT_EQ(upgraded.code, status::ok) << upgraded.error.toStdString();
+  EXPECT_EQ(upgraded.created,
+            (QStringList{"personel.dated.KOD: 2 empty values stored as ''", "personel.dated: key DATED_K rebuilt"}));
+  EXPECT_EQ(db.add(dated_row(1, {}, "", "yeni")), status::duplicate_key);
+  Record old = dated_row(2, {}, "");
+  ASSERT_EQ(db.get(old), status::ok);
+  EXPECT_EQ(old.value("AD").toString(), "eski");
+  EXPECT_TRUE(create_schema(db, {&dated()}, {}).created.isEmpty());
+}
+
+// Steps: B begin, C commit, R roll back, +N add year N, !N add year N again (a duplicate).
+TEST_F(DatabaseTest, InnerUnitsAreSavepoints) {
+  Database& db = t.db();
+  const struct {
+    const char* what;
+    const char* steps;
+    QList<qint64> kept;
+  } cases[] = {
+      {"inner rollback, outer commit", "B +1 B +2 R +3 C", {1, 3}},
+      {"inner commit, outer rollback", "B +1 B +2 C R", {}},
+      {"both commit", "B +1 B +2 C C", {1, 2}},
+      {"a failed write ends its inner unit only", "B +1 B +2 !1 R +3 C", {1, 3}},
+      {"a failed write does not spoil the unit", "B +1 !1 +2 C", {1, 2}},
+      {"a failed write in a committed inner unit", "B B +1 !1 +2 C +3 C", {1, 2, 3}},
+      {"rolling back the middle unit undoes the innermost", "B +1 B +2 B +3 C R +4 C", {1, 4}},
+      {"a unit after a rolled back one", "B B +1 R B +2 C C", {2}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(db.exec("DELETE FROM probe"), status::ok);
+    std::vector<std::unique_ptr<Transaction>> units;
+    for (const QString& step : QString::fromLatin1(c.steps).split(' ')) {
+      const qint64 year = step.mid(1).toLongLong();
+      switch (step.at(0).toLatin1()) {
+        case 'B':
+          units.push_back(std::make_unique<Transaction>(db));
+          ASSERT_EQ(units.back()->status(), status::ok) << c.what << " " << step.toStdString();
+          break;
+        case 'C':
+          ASSERT_EQ(units.back()->commit(), status::ok) << c.what << " " << step.toStdString();
+          units.pop_back();
+          break;
+        case 'R':
+          units.back()->rollback();
+          units.pop_back();
+          break;
+        case '+': ASSERT_EQ(db.add(row(30, year, "x")), status::ok) << c.what << " " << step.toStdString(); break;
+        case '!': ASSERT_EQ(db.add(row(30, year, "x")), status::duplicate_key) << c.what << " " << step.toStdString(); break;
+      }
+    }
+    EXPECT_EQ(db.depth(), 0) << c.what;
+    EXPECT_EQ(years(), c.kept) << c.what;
+  }
+}
+
+TEST_F(DatabaseTest, TheCodeAndFileOfAFailedWriteOutliveItsUnit) {
+  Database& db = t.db();
+  ASSERT_EQ(db.add(row(40, 1, "a")), status::ok);
+  for (bool commit : {false, true}) {
+    {
+      Transaction outer(db);
+      {
+        Transaction inner(db);
+        EXPECT_EQ(db.add(row(40, 1, "b")), status::duplicate_key);
+      }  // rolled back
+      if (commit) {
+        EXPECT_EQ(outer.commit(), status::ok);
+      }
+    }
+    EXPECT_EQ(db.code(), status::duplicate_key) << commit;
+    EXPECT_EQ(db.failing_file(), "personel.probe") << commit;
+  }
 }
 
 TEST_F(DatabaseTest, MissingTableIsFileNotFound) {

@@ -37,7 +37,14 @@ TEST(ConnectionText, NamesTheEngineAndItsPlace) {
   EXPECT_EQ(p.password, "gizli@");
   EXPECT_EQ(p.database, "kayit");
   EXPECT_TRUE(p.options.contains("sslmode=require"));
-  EXPECT_TRUE(p.options.contains("connect_timeout="));
+  for (const char* option : {"connect_timeout=5", "keepalives=1", "keepalives_idle=", "tcp_user_timeout="})
+    EXPECT_TRUE(p.options.contains(option)) << option;
+  // An option the text names itself is kept, not doubled.
+  auto own = db::parse_connection_text("postgresql://personel@dbhost/kayit?connect_timeout=2&keepalives_idle=60");
+  EXPECT_EQ(own.options.count("connect_timeout="), 1);
+  EXPECT_TRUE(own.options.contains("connect_timeout=2"));
+  EXPECT_TRUE(own.options.contains("keepalives_idle=60"));
+  EXPECT_FALSE(own.options.contains("keepalives_idle=15"));
 
   for (const char* bad : {"", "oracle:x", "sqlite:", "postgresql://host"})
     EXPECT_FALSE(db::parse_connection_text(bad).valid()) << bad;

@@ -177,6 +177,27 @@ TEST(CadreMoves, CommitWithThePersonMoveOfTheCallerOrNotAtAll) {
   EXPECT_EQ(t->get(p), 0);
   EXPECT_EQ(stored(t.db(), row).KUL_SAY, 4);
   EXPECT_EQ(stored(t.db(), row).BOS_SAY, 1);
+
+  // A change of cadre refused on the old side inside the caller's unit takes back the
+  // new side it had counted, though the caller goes on and commits.
+  const schema::Fkad to = cadre(4, 1, 2, 202, 2, 4, 1, 3), empty = cadre(7, 0, 0, 202, 3, 3, 0, 3);
+  ASSERT_EQ(t->add(to), 0);
+  ASSERT_EQ(t->add(empty), 0);
+  const schema::Fpkad mover = holder(78, to);
+  {
+    db::Transaction tx(t.db());
+    ASSERT_EQ(t->add(mover), 0);
+    CadreMove m = move_between_cadres(t.db(), holder(78, empty), mover);
+    EXPECT_EQ(m.outcome, MoveOutcome::none_used);
+    EXPECT_TRUE(m.old_side);
+    ASSERT_EQ(tx.commit(), 0);
+  }
+  schema::Fpkad moved = mover;
+  EXPECT_EQ(t->get(moved), 0);
+  for (const auto& [c, kul, bos] : {std::tuple{to, 1, 3}, std::tuple{empty, 0, 3}}) {
+    EXPECT_EQ(stored(t.db(), c).KUL_SAY, kul) << c.ANA_K;
+    EXPECT_EQ(stored(t.db(), c).BOS_SAY, bos) << c.ANA_K;
+  }
 }
 
 // ---------------------------------------------------------------- the cadre screens

@@ -1,0 +1,193 @@
+// No call waits without bound: held rows and tables, slow statements and a server
+// that goes away while the program runs.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "platform/db/ddl.h"
+#include "platform/sys/settings.h"
+#include "tests/support/own_postgres.h"
+#include "tests/support/test_db.h"
+
+using namespace db;
+using testing_support::OwnPostgres;
+using testing_support::TestDb;
+
+namespace {
+
+const TableDef& held() {
+  static const TableDef t = [] {
+    TableDef d;
+    d.label = "HELD";
+    d.name = "held";
+    d.columns = {{"NUM", ColType::Int, 0}, {"AD", ColType::Text, 10}};
+    d.keys = {{"HELD_K", true, {"NUM"}}};
+    return d;
+  }();
+  return t;
+}
+
+Record held_row(qint64 num, const QString& ad = {}) {
+  Record r(held());
+  r.set("NUM", num);
+  r.set("AD", ad);
+  return r;
+}
+
+QList<qint64> numbers(Database& db) {
+  QList<qint64> out;
+  for (Cursor c = db.query("SELECT NUM FROM held ORDER BY NUM"); c.next() == status::ok;) out << c.value(0).toLongLong();
+  return out;
+}
+
+enum class Op { add, put, del, get, list };
+enum class Hold { row, table };
+
+TEST(HeldByAnotherSession, CallsOutsideAUnitGiveUpWithinTheLockTimeOut) {
+  TestDb t;
+  ASSERT_EQ(create_schema(t.db(), {&held()}, {}).code, 0);
+  for (qint64 n : {1, 2}) ASSERT_EQ(t->add(held_row(n, "ilk")), status::ok);
+  auto other = t.connect_again();
+  ASSERT_TRUE(other);
+  // SQLite holds the whole file for a writer and lets readers read the last commit.
+  const struct {
+    const char* what;
+    Hold hold;
+    Op op;
+    int sqlite, postgres;
+  } cases[] = {
+      {"row held: change", Hold::row, Op::put, 43, 43},    {"row held: delete", Hold::row, Op::del, 43, 43},
+      {"row held: get", Hold::row, Op::get, 0, 0},         {"row held: list", Hold::row, Op::list, 0, 0},
+      {"table held: add", Hold::table, Op::add, 43, 43},   {"table held: change", Hold::table, Op::put, 43, 43},
+      {"table held: get", Hold::table, Op::get, 0, 43},    {"table held: list", Hold::table, Op::list, 0, 43},
+  };
+  for (const auto& c : cases) {
+    Transaction holding(*other);
+    ASSERT_EQ(holding.status(), status::ok) << c.what;
+    if (c.hold == Hold::row) {
+      Record r = held_row(1);
+      ASSERT_EQ(other->get(r), status::ok);
+      Record mine = r;
+      mine.set("AD", "tutulan");
+      ASSERT_EQ(other->put(r, mine), status::ok) << c.what;
+    } else if (t.postgres()) {
+      ASSERT_EQ(other->exec("LOCK TABLE held IN ACCESS EXCLUSIVE MODE"), status::ok) << c.what;
+    }
+
+    Record r = held_row(1, "ilk");
+    Record changed = held_row(1, "benim");
+    QElapsedTimer clock;
+    clock.start();
+    int code = -1;
+    switch (c.op) {
+      case Op::add: code = t->add(held_row(3)); break;
+      case Op::put: code = t->put(r, changed); break;
+      case Op::del: code = t->del(r); break;
+      case Op::get: code = t->get(r); break;
+      case Op::list: {
+        Cursor cur = t->select(held(), "ORDER BY NUM");
+        while ((code = cur.next()) == status::ok) {
+        }
+        if (code == status::end_of_data) code = status::ok;
+        break;
+      }
+    }
+    const qint64 ms = clock.elapsed();
+    EXPECT_EQ(code, t.postgres() ? c.postgres : c.sqlite) << c.what;
+    EXPECT_LT(ms, 5000) << c.what;
+    if (code == status::held_by_another) {
+      EXPECT_GE(ms, 500) << c.what << ": gave up without waiting";
+    }
+    EXPECT_FALSE(t->in_transaction()) << c.what;
+    holding.rollback();
+  }
+  EXPECT_EQ(numbers(t.db()), (QList<qint64>{1, 2}));
+}
+
+// Settings of one test: the process's own settings file, put back afterwards.
+class OwnSettings {
+ public:
+  OwnSettings() : saved_(qgetenv("PERSONEL_SETTINGS")) {
+    qputenv("PERSONEL_SETTINGS", (dir_.path() + "/settings.ini").toLocal8Bit());
+  }
+  ~OwnSettings() { qputenv("PERSONEL_SETTINGS", saved_); }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray saved_;
+};
+
+TEST(StatementTimeOut, EndsAStatementTheServerDoesNotFinishAndTheUnitGoesOn) {
+  TestDb t;
+  if (!t.postgres()) GTEST_SKIP() << "a PostgreSQL setting";
+  ASSERT_EQ(create_schema(t.db(), {&held()}, {}).code, 0);
+  EXPECT_EQ(t->value("SHOW lock_timeout").toString(), "1s");
+  EXPECT_EQ(t->value("SHOW statement_timeout").toString(), "30s");
+
+  OwnSettings settings;
+  ASSERT_TRUE(sys::set_setting(sys::key::statement_timeout, "1"));
+  auto db = t.connect_again();
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->value("SHOW statement_timeout").toString(), "1s");
+  for (bool in_unit : {false, true}) {
+    Transaction tx(*db);
+    if (!in_unit) tx.rollback();
+    QElapsedTimer clock;
+    clock.start();
+    int code = 0;
+    db->value("SELECT pg_sleep(4)", {}, &code);
+    EXPECT_EQ(code, status::driver_error) << in_unit;
+    EXPECT_LT(clock.elapsed(), 3000) << in_unit;
+    ASSERT_EQ(db->add(held_row(in_unit ? 11 : 10)), status::ok) << in_unit;
+    if (in_unit) {
+      EXPECT_EQ(tx.commit(), status::ok);
+    }
+  }
+  EXPECT_EQ(numbers(*db), (QList<qint64>{10, 11}));
+}
+
+TEST(LostConnection, IsReportedOnceAndOpenedAgainByTheNextCall) {
+  if (testing_support::test_engine() != "postgresql") GTEST_SKIP() << "stops a PostgreSQL server";
+  OwnPostgres server;
+  ASSERT_TRUE(server.ok()) << server.error().toStdString();
+  int code = 0;
+  QString error;
+  auto db = Database::open(server.connection_text(), OpenMode::Existing, &code, &error);
+  ASSERT_TRUE(db) << error.toStdString();
+  ASSERT_EQ(create_schema(*db, {&held()}, {}).code, 0);
+  QStringList notices;
+  db->set_connection_lost_notice([&](const QString& text) { notices << text; });
+  ASSERT_EQ(db->add(held_row(1)), status::ok);
+
+  ASSERT_TRUE(server.stop()) << server.error().toStdString();
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(db->add(held_row(2)), status::driver_error);
+  EXPECT_TRUE(db->connection_lost()) << db->driver_text().toStdString();
+  EXPECT_TRUE(db->driver_text().startsWith(connection_lost_text()));
+  Record r = held_row(1);
+  EXPECT_EQ(db->get(r), status::driver_error);  // still down: one more try, no second notice
+  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_EQ(notices, QStringList{connection_lost_text()});
+
+  ASSERT_TRUE(server.start()) << server.error().toStdString();
+  EXPECT_EQ(db->add(held_row(2)), status::ok);
+  EXPECT_FALSE(db->connection_lost());
+  EXPECT_EQ(db->value("SHOW lock_timeout").toString(), "1s");
+
+  // A unit the loss cuts off leaves nothing behind, and nothing is sent again.
+  {
+    Transaction tx(*db);
+    ASSERT_EQ(db->add(held_row(3)), status::ok);
+    ASSERT_TRUE(server.stop());
+    EXPECT_EQ(db->add(held_row(4)), status::driver_error);
+    EXPECT_EQ(tx.commit(), status::driver_error);
+  }
+  EXPECT_EQ(notices.size(), 2);
+  ASSERT_TRUE(server.start());
+  EXPECT_EQ(numbers(*db), (QList<qint64>{1, 2}));
+  EXPECT_EQ(notices.size(), 2);
+}
+
+}  // namespace
