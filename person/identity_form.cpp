@@ -100,8 +100,8 @@ QStringList IdentityForm::identity_columns() {
           "SUB_KOD", "HSP_NUM"};
 }
 
-IdentityForm::IdentityForm(const IdentityFormSpec& spec, frame::ScreenContext& context, QWidget* parent)
-    : PersonForm(spec.title, spec.form, context, parent), spec_(spec), own_registry_(context.db) {
+IdentityForm::IdentityForm(const IdentityFormDecl& decl, frame::ScreenContext& context, QWidget* parent)
+    : PersonForm(decl.title, decl.form, context, parent), decl_(decl), own_registry_(context.db) {
   registry_ = &own_registry_;
   static const frame::CodeList none;
   auto list = [&](int n) -> const frame::CodeList& {
@@ -138,7 +138,7 @@ IdentityForm::IdentityForm(const IdentityFormSpec& spec, frame::ScreenContext& c
   g.add(QStringLiteral("Ad"), text_entry(QStringLiteral("PER_ADI")));
   g.add(QStringLiteral("Soyad"), text_entry(QStringLiteral("SOY_ADI")));
   g.add(QStringLiteral("Kız Soyadı"), text_entry(QStringLiteral("SOY_AD1")));
-  if (spec.card_serial) {
+  if (decl.card_serial) {
     g.add(QStringLiteral("Nüf. Seri No"), text_entry(QStringLiteral("SER_NUM")));
   } else {
     g.add(QStringLiteral("Nüf. Seri No"), text_entry(QStringLiteral("NUF_SER"), 3), text_entry(QStringLiteral("NUF_NUM"), 6));
@@ -213,7 +213,7 @@ IdentityForm::IdentityForm(const IdentityFormSpec& spec, frame::ScreenContext& c
   for (const char* c : contact_columns)
     if (QWidget* w = field(QString::fromLatin1(c))) w->setStyleSheet(QStringLiteral("background: #ffffc0"));
 
-  auto* registry = new QGroupBox(spec.registry_heading, this);
+  auto* registry = new QGroupBox(decl.registry_heading, this);
   auto* rg = new QGridLayout(registry);
   Grid r(rg, 2);
   auto panel_entry = [&](const PanelField& f) {
@@ -227,10 +227,10 @@ IdentityForm::IdentityForm(const IdentityFormSpec& spec, frame::ScreenContext& c
   for (const PanelField& f : panel_person) {
     const bool serial = QLatin1String(f.label) == QLatin1String("XMR_SER_NUM");
     const bool old_card = QLatin1String(f.label).startsWith(QLatin1String("XMR_CUZ"));
-    if ((serial && !spec.card_serial) || (old_card && spec.card_serial)) continue;
+    if ((serial && !decl.card_serial) || (old_card && decl.card_serial)) continue;
     panel_entry(f);
   }
-  r.span(new QLabel(spec.registry_address_heading, this));
+  r.span(new QLabel(decl.registry_address_heading, this));
   for (const PanelField& f : panel_address) panel_entry(f);
   attempt_ = new QLabel(this);
   attempt_->setObjectName(QStringLiteral("SYC"));
@@ -284,7 +284,7 @@ void IdentityForm::cleared() {
 
 void IdentityForm::pull_from_registry() {
   if (!take_values()) return;
-  PullOptions options = spec_.pull;
+  PullOptions options = decl_.pull;
   options.attempt_started = [this](int n) {
     attempt_->setText(QString::number(n));
     attempt_->repaint();
@@ -296,7 +296,7 @@ void IdentityForm::pull_from_registry() {
 void IdentityForm::transfer_from_registry() {
   if (!take_values()) return;
   schema::Pnk row = scr();
-  if (transfer_registry_answer(panel_, row, spec_.transfer) == 0) return;
+  if (transfer_registry_answer(panel_, row, decl_.transfer) == 0) return;
   set_scr(row);
 }
 

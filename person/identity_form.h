@@ -14,8 +14,8 @@ class QLineEdit;
 
 namespace person {
 
-struct IdentityFormSpec {
-  PersonFormSpec form;
+struct IdentityFormDecl {
+  PersonFormDecl form;
   QString title;
   bool card_serial = true;  // the card serial SER_NUM; else the old card's NUF_SER and NUF_NUM
   QString left_mark;        // DURUM of a person without an active cadre record
@@ -28,7 +28,7 @@ struct IdentityFormSpec {
 class IdentityForm : public PersonForm {
   Q_OBJECT
  public:
-  IdentityForm(const IdentityFormSpec& spec, frame::ScreenContext& context, QWidget* parent = nullptr);
+  IdentityForm(const IdentityFormDecl& decl, frame::ScreenContext& context, QWidget* parent = nullptr);
 
   schema::Pnk scr() const { return schema::Pnk::from(SCR()); }
   void set_scr(const schema::Pnk& row);
@@ -58,7 +58,7 @@ class IdentityForm : public PersonForm {
   QLineEdit* tc_entry() const { return tc_; }
 
  private:
-  IdentityFormSpec spec_;
+  IdentityFormDecl decl_;
   RegistryPanel panel_;
   frame::DatabaseIdentityRegistry own_registry_;
   frame::IdentityRegistry* registry_ = nullptr;

@@ -16,8 +16,8 @@ namespace {
 
 const QString below_guest_numbers = QStringLiteral("Sicil no > 100.000 olması gerekir..");
 
-IdentityFormSpec mispnk_spec() {
-  IdentityFormSpec s;
+IdentityFormDecl mispnk_spec() {
+  IdentityFormDecl s;
   s.form.table = &schema::Pnk::def();
   s.form.rights_group = mispnk_rights_group;
   s.form.focus_after_choose = QStringLiteral("TC_NUM");

@@ -14,10 +14,10 @@
 
 namespace person {
 
-PersonForm::PersonForm(const QString& title, const PersonFormSpec& spec, frame::ScreenContext& context,
+PersonForm::PersonForm(const QString& title, const PersonFormDecl& decl, frame::ScreenContext& context,
                        QWidget* parent)
-    : ui::Screen(title, parent), spec_(spec), db_(context.db), state_(context.state), scr_(*spec.table),
-      as_read_(*spec.table) {
+    : ui::Screen(title, parent), decl_(decl), db_(context.db), state_(context.state), scr_(*decl.table),
+      as_read_(*decl.table) {
   auto* outer = new QVBoxLayout(this);
   top_ = new QHBoxLayout;
   const frame::CodeList* staff = state_.code_lists ? &state_.code_lists->ADSOYQUE : nullptr;
@@ -56,8 +56,8 @@ PersonForm::PersonForm(const QString& title, const PersonFormSpec& spec, frame::
 
 void PersonForm::show_buttons_by_rights() {
   const frame::Rights& r = state_.rights;
-  const int g = spec_.rights_group;
-  const bool unit_ok = !spec_.buttons_for_whole_university_only || state_.whole_university();
+  const int g = decl_.rights_group;
+  const bool unit_ok = !decl_.buttons_for_whole_university_only || state_.whole_university();
   accept_->setVisible(unit_ok && (r.may_add(g) || r.may_change(g)));
   delete_->setVisible(unit_ok && r.may_delete(g));
 }
@@ -65,7 +65,7 @@ void PersonForm::show_buttons_by_rights() {
 QLineEdit* PersonForm::text_entry(const QString& column, int width) {
   auto* e = new QLineEdit(this);
   e->setObjectName(column);
-  const db::ColumnDef* c = spec_.table->column(column);
+  const db::ColumnDef* c = decl_.table->column(column);
   const int length = c && c->length > 0 ? c->length : 0;
   if (length > 0) e->setMaxLength(length);
   const int chars = qBound(3, width > 0 ? width : (length > 0 ? length : 12), 40);
@@ -193,11 +193,11 @@ void PersonForm::focus(const QString& column) {
 }
 
 bool PersonForm::may_choose(qint64 sic_num) {
-  if (!spec_.unit_rule) return true;
+  if (!decl_.unit_rule) return true;
   const QString refusal = person_access_refusal(db_, state_, sic_num);
   if (refusal.isEmpty()) return true;
   ui::message(refusal);
-  scr_ = db::Record(*spec_.table);
+  scr_ = db::Record(*decl_.table);
   as_read_ = scr_;
   show_values();
   return false;
@@ -207,7 +207,7 @@ void PersonForm::choose(qint64 n) {
   if (!may_choose(n)) return;
   before_read(n);
   photo_->show_person(n);
-  db::Record row(*spec_.table);
+  db::Record row(*decl_.table);
   row.set(QStringLiteral("SIC_NUM"), n);
   const int st = read_person(n, row);
   const bool found = st == db::status::ok;
@@ -215,15 +215,15 @@ void PersonForm::choose(qint64 n) {
     scr_ = row;
     as_read_ = row;
   } else {
-    scr_ = db::Record(*spec_.table);
-    as_read_ = db::Record(*spec_.table);
+    scr_ = db::Record(*decl_.table);
+    as_read_ = db::Record(*decl_.table);
     if (st != db::status::not_found) ui::message(db::error_message(st) + QStringLiteral(" ") + db_.failing_file());
   }
   person_read(found);
   show_values();
   mode_ = form_mode::change;
   if (found) {
-    focus(spec_.focus_after_choose);
+    focus(decl_.focus_after_choose);
     return;
   }
   if (st != db::status::not_found) return;
@@ -236,7 +236,7 @@ void PersonForm::choose(qint64 n) {
   scr_.set(QStringLiteral("SIC_NUM"), n);
   new_person_taken();
   show_values();
-  focus(spec_.focus_after_choose);
+  focus(decl_.focus_after_choose);
 }
 
 int PersonForm::read_person(qint64, db::Record& row) { return db_.get(row); }
@@ -244,8 +244,8 @@ int PersonForm::read_person(qint64, db::Record& row) { return db_.get(row); }
 void PersonForm::show_placeholder_photo() { photo_->show_person(placeholder_photo); }
 
 void PersonForm::clear_form() {
-  scr_ = db::Record(*spec_.table);
-  as_read_ = db::Record(*spec_.table);
+  scr_ = db::Record(*decl_.table);
+  as_read_ = db::Record(*decl_.table);
   show_values();
   cleared();
 }

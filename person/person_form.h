@@ -41,7 +41,7 @@ inline constexpr qint64 placeholder_photo = 99999;
 
 inline constexpr const char* add_question = "Kayit Yok Eklensinmi ..!";
 
-struct PersonFormSpec {
+struct PersonFormDecl {
   const db::TableDef* table = nullptr;
   int rights_group = 0;
   // Kabul and Sil only for the personnel department (unit 99/2).
@@ -54,7 +54,7 @@ struct PersonFormSpec {
 class PersonForm : public ui::Screen {
   Q_OBJECT
  public:
-  PersonForm(const QString& title, const PersonFormSpec& spec, frame::ScreenContext& context,
+  PersonForm(const QString& title, const PersonFormDecl& decl, frame::ScreenContext& context,
              QWidget* parent = nullptr);
 
   int mode() const { return mode_; }
@@ -64,7 +64,7 @@ class PersonForm : public ui::Screen {
   const db::Record& as_read() const { return as_read_; }
   db::Database& db() { return db_; }
   frame::LoginState& state() { return state_; }
-  const PersonFormSpec& spec() const { return spec_; }
+  const PersonFormDecl& decl() const { return decl_; }
 
   RegistryNumberCombo* registry_number() const { return sic_num_; }
   ui::PhotoControl* photo() const { return photo_; }
@@ -125,7 +125,7 @@ class PersonForm : public ui::Screen {
   };
   void take_code(const QString& column, QComboBox* drop);
 
-  PersonFormSpec spec_;
+  PersonFormDecl decl_;
   db::Database& db_;
   frame::LoginState& state_;
   db::Record scr_;

@@ -14,8 +14,8 @@ namespace person {
 
 namespace {
 
-IdentityFormSpec pnk_spec(const frame::LoginState& state) {
-  IdentityFormSpec s;
+IdentityFormDecl pnk_spec(const frame::LoginState& state) {
+  IdentityFormDecl s;
   s.form.table = &schema::Pnk::def();
   s.form.rights_group = pnk_rights_group;
   s.form.buttons_for_whole_university_only = true;
