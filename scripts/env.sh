@@ -11,5 +11,6 @@ personel_build() {
   if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
-  cmake --build "$build" -- -k 0 "$@"
+  # PERSONEL_JOBS caps the compile jobs when several trees build on one machine.
+  cmake --build "$build" -- -k 0 ${PERSONEL_JOBS:+-j "$PERSONEL_JOBS" -l "$(nproc)"} "$@"
 }
