@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "platform/text/pictures.h"
@@ -174,21 +175,46 @@ void ListModel::sort(int column, Qt::SortOrder order) {
   static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
   collator.setNumericMode(false);
   emit layoutAboutToBeChanged();
-  auto key = [column](const Row& r) -> const QVariant& { return r.values.at(column); };
-  std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
-    const QVariant& x = key(a);
-    const QVariant& y = key(b);
+  // The keys are made once per row: comparing through the collator in the sort itself
+  // would make them again at every comparison, some 300,000 times for 20,000 rows.
+  // A row's own value decides how it compares, as a text, a date or a number.
+  const size_t n = rows_.size();
+  enum Kind : unsigned char { text, date, number };
+  std::vector<Kind> kind(n);
+  std::vector<double> numbers(n);
+  std::vector<qint64> days(n);
+  bool any_text = false;
+  for (size_t i = 0; i < n; ++i) {
+    const QVariant& v = rows_[i].values.at(column);
+    switch (v.metaType().id()) {
+      case QMetaType::QString: kind[i] = text; any_text = true; break;
+      case QMetaType::QDate: kind[i] = date; break;
+      default: kind[i] = number;
+    }
+    const QDate d = v.toDate();
+    days[i] = d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
+    numbers[i] = v.toDouble();
+  }
+  std::vector<QCollatorSortKey> keys;
+  if (any_text) {
+    keys.reserve(n);
+    for (size_t i = 0; i < n; ++i) keys.push_back(collator.sortKey(rows_[i].values.at(column).toString()));
+  }
+  std::vector<size_t> by(n);
+  std::iota(by.begin(), by.end(), size_t(0));
+  std::stable_sort(by.begin(), by.end(), [&](size_t a, size_t b) {
     int cmp;
-    switch (x.metaType().id()) {
-      case QMetaType::QString: cmp = collator.compare(x.toString(), y.toString()); break;
-      case QMetaType::QDate: cmp = x.toDate() < y.toDate() ? -1 : (y.toDate() < x.toDate() ? 1 : 0); break;
-      default: {
-        double dx = x.toDouble(), dy = y.toDouble();
-        cmp = dx < dy ? -1 : (dy < dx ? 1 : 0);
-      }
+    switch (kind[a]) {
+      case text: cmp = keys[a].compare(keys[b]); break;
+      case date: cmp = days[a] < days[b] ? -1 : (days[b] < days[a] ? 1 : 0); break;
+      default: cmp = numbers[a] < numbers[b] ? -1 : (numbers[b] < numbers[a] ? 1 : 0);
     }
     return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
   });
+  std::vector<Row> sorted;
+  sorted.reserve(n);
+  for (size_t i : by) sorted.push_back(std::move(rows_[i]));
+  rows_ = std::move(sorted);
   QModelIndexList old = persistentIndexList();
   for (const QModelIndex& i : old) changePersistentIndex(i, QModelIndex());
   emit layoutChanged();

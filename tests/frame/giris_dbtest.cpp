@@ -4,9 +4,11 @@
 
 #include "frame/code_lists.h"
 #include "frame/giris.h"
+#include "frame/login.h"
 #include "frame/passwords.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "tests/support/statement_count.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -188,6 +190,36 @@ TEST_F(Login, AcceptedUserGetsTheWholeLoginState) {
   EXPECT_TRUE(state.popup_menu_short.startsWith("[31848(c:\\windows\\system32\\ekle.jpg)] Ekle"));
   ASSERT_TRUE(state.code_lists);
   EXPECT_TRUE(state.code_lists->load_errors.empty());
+}
+
+TEST_F(Login, TheSuccessSequenceStaysWithinItsStatementBudget) {
+  // A unit's staff list, every table checked, every list loaded, the rights, initials and identity number.
+  for (auto [a, b, name] : {std::tuple{12, 0, "Fen Fak."}, std::tuple{12, 3, "Fizik Böl."}}) {
+    schema::Fhiz u;
+    u.ANA_H = a;
+    u.ALT_H = b;
+    u.HIZ_ADI = QString::fromUtf8(name);
+    u.AKT = 1;
+    ASSERT_EQ(t->add(u), 0);
+  }
+  for (qint64 sic : {4711, 4712, 4713}) {
+    schema::Fpkad f;
+    f.SIC_NUM = sic;
+    f.CAL_KOD = 1;
+    f.GOR_ANA = f.KAD_ANA = 12;
+    f.GOR_ALT = f.KAD_ALT = 3;
+    ASSERT_EQ(t->add(f), 0);
+  }
+  frame::LoginState state;
+  ui::ScriptedPrompts prompts;
+  ASSERT_EQ(frame::check_login(t.db(), "ali", password, state).outcome, frame::LoginOutcome::Accepted);
+  EXPECT_TRUE(sends_at_most(t.db(), 15, 25, [&] { frame::complete_login(t.db(), state, {}); }));
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(state.PGEN_ADI, "Mehmet Demir");
+  EXPECT_EQ(state.PUN[1], "Şube Müdürü");
+  EXPECT_EQ(state.user_tc_number, "10000000146");
+  EXPECT_EQ(state.code_lists->ADSOYQUE.size(), 1 + 3);
+  EXPECT_EQ(state.code_lists->FAKQ.size(), 1 + 1);
 }
 
 TEST(Passwords, StoreOnlyHashesAndCompareExactly) {

@@ -785,6 +785,32 @@ TEST_F(SheetFiles, ListExportWritesTheHouseList) {
   EXPECT_EQ(p.format("D4").right, "");
 }
 
+
+TEST_F(SheetFiles, ALargeSheetWithOneRowMergesIsWrittenRowByRowWithTheSameContent) {
+  // 40,000 rows of three cells: large enough for the row-by-row mode.
+  ListExport list = sample_list(40000);
+  SaveResult r = list.build().save("buyuk", folder());
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  Package p(r.path);
+  // Row by row, texts go inline rather than through the shared table.
+  EXPECT_STREQ(p.cell("B4").attribute("t").value(), "inlineStr");
+  EXPECT_EQ(p.merges(), (std::vector<std::string>{"A1:C1", "A2:C2"}));
+  EXPECT_TRUE(p.format("A2").bold);
+  EXPECT_EQ(p.format("A2").bottom, "thin");
+  EXPECT_EQ(p.format("A40003").left, "thin");
+  EXPECT_EQ(p.format("C40003").bottom, "thin");
+  EXPECT_DOUBLE_EQ(p.column_width(1), stored_width(6));
+
+  ReadResult back = read_first_sheet(r.path);
+  ASSERT_TRUE(back.ok()) << back.message.toStdString();
+  const Grid& g = back.grid;
+  ASSERT_EQ(g.row_count(), 40003);
+  EXPECT_EQ(g.at(1, 1), CellValue(q("T.C. VELMORA ÜNİVERSİTESİ")));
+  EXPECT_EQ(g.at(3, 2), CellValue("ADI SOYADI"));
+  EXPECT_EQ(g.at(4, 1), CellValue("000001"));
+  EXPECT_EQ(g.at(40003, 2), CellValue(q("Ayşe Çelik 40000")));
+  EXPECT_EQ(g.at(40003, 3), CellValue(40000 % 15));
+}
 TEST_F(SheetFiles, ListExportOfAnEmptyListHasItsHeadings) {
   SaveResult r = sample_list(0).build().save("bos", folder());
   ASSERT_TRUE(r.ok()) << r.error.toStdString();

@@ -2,6 +2,8 @@
 // the F5 repair, the person view, the per-faculty listing and the proposal.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QRadioButton>
 
 #include "tests/support/rights.h"
+#include "tests/support/statement_count.h"
 #include "frame/screen_registry.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
@@ -201,6 +204,45 @@ TEST_F(Ledger, RenumberingCopesWithANumberZeroFromOldData) {
   ASSERT_EQ(d.renumbered.size(), 2u);
   EXPECT_EQ(d.renumbered[0].KTS, zero.KTS);
   EXPECT_EQ(d.renumbered[0].SIR_NUM, 1);
+}
+
+TEST_F(Ledger, DeletingFromAHundredPositionCadreRenumbersInAtMostTenStatements) {
+  std::vector<schema::Pdef> cadre;
+  for (int n = 1; n <= 100; ++n) cadre.push_back(position(4, 1, 2, 5, n, n % 3 ? 800 + n : 0));
+  position(4, 1, 2, 6, 1, 990);  // another cadre keeps its numbers
+  LedgerDelete d;
+  EXPECT_TRUE(sends_at_most(t.db(), 10, [&] { d = ledger_delete(t.db(), state, cadre[1], false); }));
+  ASSERT_TRUE(d.ok()) << d.message.toStdString();
+  std::vector<qint64> expected(99);
+  std::iota(expected.begin(), expected.end(), 1);
+  EXPECT_EQ(numbers(4, 1, 2, 5), expected);
+  EXPECT_EQ(numbers(4, 1, 2, 6), std::vector<qint64>{1});
+  ASSERT_EQ(d.renumbered.size(), 99u);
+  EXPECT_EQ(d.renumbered[0].KTS, cadre[0].KTS);
+  EXPECT_EQ(d.renumbered[1].KTS, cadre[2].KTS);
+  EXPECT_EQ(d.renumbered[1].SIR_NUM, 2);
+  auto moved = t->rows<schema::Pdef>("WHERE KTS = :k", {{":k", cadre[99].KTS}});
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].SIR_NUM, 99);
+  EXPECT_EQ(moved[0].SIC_NUM, cadre[99].SIC_NUM);
+
+  // A list row from before the renumbering: the position now holding its number is not deleted in its place.
+  LedgerDelete stale = ledger_delete(t.db(), state, cadre[1], false);
+  EXPECT_EQ(stale.code, db::status::not_found);
+  EXPECT_EQ(numbers(4, 1, 2, 5), expected);
+}
+
+TEST_F(Ledger, TheWholeLedgerIsOneStatementAndItsPrintoutSendsNone) {
+  for (int n = 1; n <= 30; ++n) {
+    position(4, 1, 2, 5, n, 700 + n);
+    holder_record(700 + n, 4, 1, 2, 5);
+  }
+  std::optional<std::vector<LedgerEntry>> all;
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { all = ledger_load(t.db(), LedgerSelection{}); }));
+  ASSERT_TRUE(all);
+  ASSERT_EQ(all->size(), 30u);
+  EXPECT_EQ(ledger_row_values(all->front()).at(col_eme_date).toString(), "01/06/2021");
+  EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { ledger_print(*all, LedgerPrintOptions{}); }));
 }
 
 TEST_F(Ledger, RepairWritesFirstAndShowsWhatWasStored) {

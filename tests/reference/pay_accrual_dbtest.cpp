@@ -1,3 +1,4 @@
+#include "tests/support/statement_count.h"
 #include "tests/support/source_path.h"
 #include <gtest/gtest.h>
 
@@ -212,7 +213,9 @@ using Keys = std::vector<std::tuple<qint64, qint64, qint64>>;
 
 TEST_F(Accrual, ListsEveryPayrollRowOfTheSelectedStaff) {
   using K = reference::AccrualKind;
-  const auto unit = search(K::unit, 5, 2024, 0);
+  std::vector<reference::AccrualRow> unit;
+  // The rows with their names, units and month constants in one statement.
+  EXPECT_TRUE(testing_support::sends_at_most(t.db(), 1, 2, [&] { unit = search(K::unit, 5, 2024, 0); }));
   ASSERT_EQ(unit.size(), 24u) << "no limit on the length of the list";
   EXPECT_EQ(keys(unit).front(), std::make_tuple(11, 2024, 1));
   EXPECT_EQ(keys(unit).back(), std::make_tuple(12, 2024, 12));
