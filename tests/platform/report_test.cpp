@@ -426,6 +426,24 @@ TEST(PreviewWindow, APrinterThatCannotTakeThePagesIsNamedWithItsReason) {
     EXPECT_TRUE(stayed) << c.file.toStdString();
     EXPECT_EQ(w.printed(), 0);
   }
+
+  // A printer queue that is not there: whatever the print system makes of it,
+  // nothing is printed and the message carries a reason.
+  ui::current_printer().setOutputFileName(QString());
+  ui::current_printer().setOutputFormat(QPrinter::NativeFormat);
+  ui::current_printer().setPrinterName(QStringLiteral("boyle-bir-yazici-yok"));
+  ui::ScriptedPrompts prompts;
+  PreviewWindow w(numbered_pages(2));
+  when_modal([](QWidget& yzd_window) {
+    child(yzd_window, "BKABUL")->click();
+    if (yzd_window.isVisible()) child(yzd_window, "BIPTAL")->click();
+  });
+  child(w, "YAZDIR")->click();
+  EXPECT_EQ(w.printed(), 0);
+  ASSERT_EQ(prompts.shown().size(), 1u);
+  const QString said = prompts.last_text();
+  EXPECT_TRUE(said.startsWith("Yazıcıya gönderilemedi: ")) << said.toStdString();
+  EXPECT_GT(said.size(), QString("Yazıcıya gönderilemedi: ").size() + 5) << "a reason follows: " << said.toStdString();
 }
 
 TEST(PreviewWindow, GormeClosesOnExit) {
