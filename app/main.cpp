@@ -8,10 +8,14 @@
 #include "frame/startup.h"
 #include "reference/screens.h"
 #include "person/screens.h"
+#include "platform/ui/translations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("personel"));
+  // Qt's own buttons and dialogs speak the program's language; without the
+  // files they stay in English and the program goes on.
+  ui::install_qt_translations();
   frame::register_admin_screens();
   frame::register_outbox_screens();
   reference::register_pay_screens();

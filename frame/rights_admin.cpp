@@ -574,8 +574,11 @@ struct StringLines {
     second = display_field(parent, QStringLiteral("HAK2"), 127);
     QFont mono(QStringLiteral("Monospace"));
     mono.setStyleHint(QFont::TypeWriter);
-    first->setFont(mono);
-    second->setFont(mono);
+    for (QLineEdit* e : {first, second}) {
+      e->setFont(mono);
+      // Wide enough for the 127 flags in the font they are shown in.
+      e->setMinimumWidth(QFontMetrics(mono).horizontalAdvance(QString(127, QLatin1Char('0'))) + 12);
+    }
     layout->addWidget(first);
     layout->addWidget(second);
   }
@@ -996,11 +999,13 @@ class ByCodeScreen : public ui::Screen {
     lines_.add_to(layout, this);
     if (program) {
       auto* grid = new QGridLayout;
+      // Five pieces a row keep the window within a laptop's screen.
+      constexpr int per_row = 5;
       for (int i = 0; i < 13; ++i) {
         auto* l = new QLabel(QString::number(i * 20 + 1), this);
         pieces_[i] = display_field(this, QStringLiteral("P%1").arg(i * 20 + 1), 20);
-        grid->addWidget(l, i / 7, (i % 7) * 2);
-        grid->addWidget(pieces_[i], i / 7, (i % 7) * 2 + 1);
+        grid->addWidget(l, i / per_row, (i % per_row) * 2, Qt::AlignRight);
+        grid->addWidget(pieces_[i], i / per_row, (i % per_row) * 2 + 1);
       }
       layout->addLayout(grid);
       auto* copy = new QHBoxLayout;
@@ -1049,7 +1054,7 @@ class ByCodeScreen : public ui::Screen {
     for (const auto& c : codes) rows.push_back({c.name, c.number, c.table});
     codes_->list()->set_rows(std::move(rows));
     code_count_->setText(QString::number(codes.size()));
-    resize(1250, 700);
+    resize(1250, 680);  // within a 1366 x 768 screen with its panel and title bar
   }
 
   ui::ListBox* codes() const { return codes_; }

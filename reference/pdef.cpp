@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QAbstractItemView>
 #include <QSpinBox>
 
 #include "frame/lookups.h"
@@ -598,6 +599,14 @@ class LedgerScreen : public ui::Screen {
     degree_->setObjectName(QStringLiteral("KAD_DER"));
     degree_->setRange(0, 99);
     degree_->setSpecialValueText(QStringLiteral(" "));
+    // Drop lists as wide as a typical name, their open lists as wide as the
+    // longest, so the window fits a laptop's screen whatever the names.
+    for (auto [combo, letters] : {std::pair{unit_, 32}, std::pair{title_low_, 16}, std::pair{title_high_, 16}}) {
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      combo->setMinimumContentsLength(letters);
+      combo->view()->setTextElideMode(Qt::ElideNone);
+      combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
+    }
     top->addWidget(new QLabel(QStringLiteral("Birimler ...."), this), 0, 0);
     top->addWidget(unit_, 0, 1, 1, 3);
     top->addWidget(new QLabel(QStringLiteral("Ünvan ......."), this), 1, 0);
@@ -761,7 +770,7 @@ class LedgerScreen : public ui::Screen {
     frame::on_function_keys(list_, [this](int key) {
       if (key == 5) on_repair();
     });
-    resize(1250, 800);
+    resize(1300, 680);  // within a 1366 x 768 screen with its panel and title bar
   }
 
   const LedgerEntry* entry_at(int row) const {

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -222,8 +224,35 @@ void ListModel::sort(int column, Qt::SortOrder order) {
 
 // ---------------------------------------------------------------- ListBox
 
+namespace {
+
+// Rows as tall as their font needs: a style's hint may be the bare line
+// height, which cuts the dots and breves of Turkish capitals.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(std::max(s.height(), ListBox::row_height_for(option.font)));
+    return s;
+  }
+};
+
+}  // namespace
+
+int ListBox::row_height_for(const QFont& font) {
+  const QFontMetrics fm(font);
+  // Ink of the tallest capitals and the deepest descenders, measured, not assumed.
+  const QRect ink = fm.tightBoundingRect(QStringLiteral("ÖÜĞİŞÇÂjgy|"));
+  const int above = std::max(0, -ink.top() - fm.ascent());
+  const int below = std::max(0, ink.bottom() + 1 - fm.descent());
+  // The text is centred in its row, so the larger overhang is needed on both sides.
+  return fm.height() + 2 * std::max(above, below) + 6;
+}
+
 ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new ListModel(this)) {
   setModel(model_);
+  setItemDelegate(new RowDelegate(this));
   setUniformRowHeights(true);
   setAlternatingRowColors(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -246,9 +275,22 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new ListModel(this
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     setRootIsDecorated(model_->is_tree());
     apply_widths();
+    // The selection went with the old rows without a signal.
+    reported_row_ = -1;
   });
-  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& now, const QModelIndex&) { emit current_row_changed(model_->row_of_index(now)); });
+  connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { reported_row_ = -1; });
+  // A mouse press makes the row current before it selects it, the keyboard
+  // selects first: listening to both and reporting only a change gives every
+  // way of choosing a row the same single notification.
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ListBox::selection_moved);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::selection_moved);
+}
+
+void ListBox::selection_moved() {
+  const int row = current_row();
+  if (row == reported_row_) return;
+  reported_row_ = row;
+  emit current_row_changed(row);
 }
 
 void ListBox::apply_widths() {
@@ -262,9 +304,10 @@ void ListBox::apply_widths() {
 }
 
 int ListBox::current_row() const {
-  QModelIndex i = currentIndex();
-  if (!i.isValid() || !selectionModel()->isRowSelected(i.row(), i.parent())) return -1;
-  return model_->row_of_index(i);
+  // The selected row counts, whether or not the current index has reached it yet.
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  if (rows.isEmpty()) return -1;
+  return model_->row_of_index(rows.front());
 }
 
 void ListBox::select_row(int row) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLabel>
 #include <QProgressBar>
 
 #include "frame/code_lists.h"
 #include "frame/giris.h"
 #include "frame/login.h"
 #include "frame/passwords.h"
+#include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "tests/support/own_settings.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
@@ -130,6 +134,50 @@ TEST_F(Login, TheWindowHidesItsProgressUntilAccepted) {
     press(w, "BIPTAL");
   });
   frame::giris(t.db(), state, {});
+}
+
+TEST_F(Login, ReportsTheShareOnlyWhenOneIsConfigured) {
+  struct Case {
+    const char* share_path;
+    bool logo_in_folder;
+    const char* message;
+    bool logo_shown, connected;
+  };
+  const Case cases[] = {
+      {"", false, "", false, false},  // no share at all: nothing to say, no empty box
+      {"", true, "", true, true},     // a local folder with the logo
+      {"//sunucu/vesika", false, "Hata..Ağa bağlanılamadı.", true, false},
+      {"//sunucu/vesika", true, "", true, true},
+  };
+  for (const Case& c : cases) {
+    OwnSettings settings;
+    ASSERT_TRUE(sys::set_setting(sys::key::share_check_folder, settings.folder()));
+    ASSERT_TRUE(sys::set_setting(sys::key::share_connect_script, ""));
+    ASSERT_TRUE(sys::set_setting(sys::key::drive_mapping_command, ""));
+    ASSERT_TRUE(sys::set_setting(sys::key::share_path, c.share_path));
+    if (c.logo_in_folder) {
+      QImage logo(90, 90, QImage::Format_RGB32);
+      logo.fill(Qt::darkBlue);
+      ASSERT_TRUE(logo.save(settings.folder() + "/Velmora44.jpg"));
+    }
+    frame::LoginState state;
+    ui::ScriptedPrompts prompts;
+    QString message;
+    bool logo_shown = false, has_picture = false;
+    on_next_dialog([&](QDialog* w) {
+      message = child<QLabel>(w, "MSJ")->text();
+      auto* logo = child<QLabel>(w, "RESO");
+      logo_shown = logo->isVisible();
+      has_picture = !logo->pixmap().isNull();
+      press(w, "BIPTAL");
+    });
+    frame::giris(t.db(), state, {});
+    const std::string label = std::string(c.share_path) + (c.logo_in_folder ? " with logo" : " without logo");
+    EXPECT_EQ(message, QString::fromUtf8(c.message)) << label;
+    EXPECT_EQ(logo_shown, c.logo_shown) << label;
+    EXPECT_EQ(has_picture, c.logo_in_folder) << label;
+    EXPECT_EQ(state.photo_share_connected, c.connected) << label;
+  }
 }
 
 TEST_F(Login, AnEmptyEntryCanBeCompletedInTheSameWindow) {

@@ -256,6 +256,44 @@ TEST_F(RightsEditors, PhakListFiltersAnywhereAndTheFormSwitchesWithF5) {
   EXPECT_NE(program_rights("ali"), "-");
 }
 
+TEST_F(RightsEditors, ClickedRowsChooseTheUserAndTheScreenWhoseFlagsAreShownAndPrepared) {
+  const QString hak = "1000" "1010" "1111" + repeated("1000", 60);
+  add_phak("aaal", hak, 0, 0);
+  add_phprg("aaal", QString(200, '0'));
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* d) {
+    auto* list = child<ui::ListBox>(d, "LST");
+    const int aaal = row_with(list, 0, "aaal");
+    ASSERT_NE(list->current_row(), aaal) << "the list starts on another user";
+    click_row(list, aaal);
+    EXPECT_EQ(list->current_row(), aaal);
+    on_next_dialog([&](QDialog* form) {
+      EXPECT_EQ(child<QLineEdit>(form, "AD")->text(), "aaal") << "the form is the clicked user's";
+      auto* screens = child<ui::ListBox>(form, "TABLOLAR");
+      auto flags = [&] {
+        QString f;
+        for (const char* n : {"IZLEME", "EKLEME", "DUZELTME", "SILME"}) f += child<QCheckBox>(form, n)->isChecked() ? '1' : '0';
+        return f;
+      };
+      for (auto [row, shown] : {std::pair{1, "1010"}, std::pair{2, "1111"}, std::pair{0, "1000"}, std::pair{2, "1111"}}) {
+        click_row(screens, row);
+        EXPECT_EQ(flags(), shown) << "screen row " << row;
+      }
+      // "Kaydet" prepares the clicked screen's flags, and only those.
+      child<QCheckBox>(form, "SILME")->setChecked(false);
+      press(form, "BKAYDET");
+      EXPECT_EQ(screens->list()->display_text(2, 2), " 1  1  1  0 ");
+      EXPECT_EQ(screens->list()->display_text(1, 2), " 1  0  1  0 ");
+      EXPECT_EQ(screen_rights("aaal"), hak) << "Kaydet writes nothing";
+      press(form, "BIPTAL");
+    });
+    press(d, "BDUZELT");
+    press(d, "BCIKIS");
+  });
+  phak(ctx, "al");
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+}
+
 TEST_F(RightsEditors, ProgramRightsAreCopiedWholeOnlyToAnExistingRow) {
   ui::ScriptedPrompts prompts;
   EXPECT_FALSE(copy_program_rights(t.db(), op, "ali", "veli"));
@@ -281,6 +319,18 @@ TEST_F(RightsEditors, ProgramRightsAreCopiedWholeOnlyToAnExistingRow) {
   });
   prghak(ctx);
   EXPECT_EQ(prompts.last_text(), "Listeden bir program seçiniz...");
+}
+
+TEST_F(RightsEditors, PrghakFitsALaptopScreen) {
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* d) {
+    auto* codes = child<ui::ListBox>(d, "KODLAR");
+    click_row(codes, row_with(codes, 1, 3));  // the piece fields and the copy row filled
+    expect_fits_screen(d);
+    kept_screenshot(d, "prghak_1366x768.png");
+    press(d, "BCIKIS");
+  });
+  prghak(ctx);
 }
 
 TEST_F(RightsEditors, UserListsStopAtAUserWithoutUnitAndShowTheUnitByTheOperatorsSubUnit) {

@@ -23,6 +23,8 @@
 #include "platform/sheet/reader.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/output.h"
+#include "platform/ui/prompt.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -711,9 +713,23 @@ TEST_F(SheetFiles, MakesTheFolderAndReportsOneItCannotMake) {
   EXPECT_FALSE(wb.save("liste", path("klasor")).ok());
 }
 
-TEST(SheetSave, OpensNothingWhenHeadless) {
+TEST(SheetSave, OpensNothingWhenHeadlessAndSaysWhereTheFileIs) {
   ASSERT_TRUE(sys::headless()) << "the tests run with PERSONEL_HEADLESS";
+  ui::ScriptedPrompts prompts;
   EXPECT_FALSE(open_with_desktop(QStringLiteral("/tmp/yok.xlsx")));
+  EXPECT_EQ(prompts.texts(), QStringList{"Dosya kaydedildi: /tmp/yok.xlsx"});
+
+  // The usual end of an export names the full path of the file it wrote.
+  QTemporaryDir dir;
+  Workbook wb;
+  wb.sheet().set(1, 1, QStringLiteral("x"));
+  prompts.clear();
+  const QString relative = QDir::current().relativeFilePath(dir.path());
+  SaveResult r = wb.save(QStringLiteral("liste"), relative);
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  EXPECT_FALSE(open_with_desktop(r.path));
+  EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(dir.path() + "/liste.xlsx")});
+  EXPECT_TRUE(prompts.last_text().startsWith("Dosya kaydedildi: /")) << "a full path, whatever the folder was given as";
 }
 
 // --- the house list export ----------------------------------------------------

@@ -292,6 +292,72 @@ TEST_F(Ledger, PersonViewOpensTheHolderOfTheHighlightedPosition) {
   EXPECT_EQ(viewed, (std::vector<qint64>{900, 800}));
 }
 
+TEST_F(Ledger, AClickedPositionShowsItsCadresCountsHoldersAndPerson) {
+  for (auto [der, ser, kul, bos] : {std::tuple{5, 4, 1, 3}, std::tuple{6, 2, 2, 0}}) {
+    schema::Fkad f;
+    f.ANA_K = 4;
+    f.ALT_K = 1;
+    f.ABD_K = 2;
+    f.UNV_KOD = 202;
+    f.KAD_DER = der;
+    f.SER_SAY = ser;
+    f.KUL_SAY = kul;
+    f.BOS_SAY = bos;
+    f.UNI = 1;
+    ASSERT_EQ(t->add(f), 0);
+  }
+  position(4, 1, 2, 5, 1, 900);
+  position(4, 1, 2, 6, 1, 800);
+  position(4, 1, 2, 6, 2, 801);
+  holder_record(900, 4, 1, 2, 5);
+  holder_record(800, 4, 1, 2, 6);
+  holder_record(801, 4, 1, 2, 6);
+  std::vector<qint64> viewed;
+  frame::register_screen("kimgos", [&](frame::ScreenContext&, qint64 sic) { viewed.push_back(sic); });
+  run({}, [&](QDialog* d, ui::ListBox* l) {
+    press(d, "BBUL");
+    auto* holders = child<ui::ListBox>(d, "KADCALLISTE");
+    struct Expect {
+      qint64 sic;
+      const char *ser, *kul, *bos;
+      int holders;
+    };
+    for (const Expect& e : {Expect{900, "4", "1", "3", 1}, Expect{801, "2", "2", "0", 2}, Expect{900, "4", "1", "3", 1}}) {
+      click_row(l, row_of(l, e.sic));
+      EXPECT_EQ(l->current_row(), row_of(l, e.sic));
+      EXPECT_EQ(text_of(d, "SER_SAY"), e.ser) << e.sic;
+      EXPECT_EQ(text_of(d, "KUL_SAY"), e.kul) << e.sic;
+      EXPECT_EQ(text_of(d, "BOS_SAY"), e.bos) << e.sic;
+      EXPECT_EQ(holders->list()->size(), e.holders) << e.sic;
+      press(d, "BKIMGOS");
+    }
+  });
+  frame::register_screen("kimgos", [](frame::ScreenContext&, qint64) {});
+  EXPECT_EQ(viewed, (std::vector<qint64>{900, 801, 900}));
+}
+
+TEST_F(Ledger, FitsALaptopScreenWithLongNames) {
+  // Names as long as the university's longest, which drop lists would otherwise stretch to.
+  schema::Fhiz u;
+  u.ANA_H = 4;
+  u.ALT_H = 3;
+  u.HIZ_ADI = QString::fromUtf8("BİLGİSAYAR VE ÖĞRETİM TEKNOLOJİLERİ EĞİTİMİ BÖLÜMÜ EĞİTİM TEKNOLOJİLERİ ANABİLİM DALI");
+  u.AKT = 1;
+  ASSERT_EQ(t->add(u), 0);
+  schema::Funv f;
+  f.UNV_KOD = 315;
+  f.UNV_ADI = QString::fromUtf8("ÖĞRETİM GÖREVLİSİ (YABANCI DİL OKUTMANI SÖZLEŞMELİ)");
+  f.XYZ_KOD = 315;
+  ASSERT_EQ(t->add(f), 0);
+  position(4, 1, 2, 5, 1, 900);
+  holder_record(900, 4, 1, 2, 5);
+  ui::ScriptedPrompts prompts;
+  run({4, 1, 2, 202, 5}, [&](QDialog* d, ui::ListBox*) {
+    expect_fits_screen(d);
+    kept_screenshot(d, "pdef_1366x768.png");
+  });
+}
+
 TEST_F(Ledger, FormAddsPositionAfterPositionAndRefusesWhatTheRuleForbids) {
   ui::ScriptedPrompts prompts;
   run({}, [&](QDialog* d, ui::ListBox* l) {

@@ -17,6 +17,7 @@
 #include "frame/screen_registry.h"
 #include "platform/sheet/reader.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
 #include "reference/pay_reference.h"
 #include "reference/pay_screens.h"
@@ -300,10 +301,10 @@ TEST_F(Accrual, ThePayslipIsFilledByNameFromTheHighlightedRow) {
   });
   screen.exec();
   for (const char* p : {"qpr", "pnk"}) frame::register_screen(p, [](frame::ScreenContext&, qint64) {});
-  EXPECT_EQ(prompts.texts(), QStringList{"Birim, unvan veya sicil numarası seçiniz.."});
+  const QString file = settings.dir.path() + "/cikti/maasbordro_11_2024_02.xlsx";
+  EXPECT_EQ(prompts.texts(), (QStringList{"Birim, unvan veya sicil numarası seçiniz..", ui::saved_file_text(file)}));
   EXPECT_EQ(opened, (std::vector<std::pair<QString, qint64>>{{"pnk", 11}}));
 
-  const QString file = settings.dir.path() + "/cikti/maasbordro_11_2024_02.xlsx";
   ASSERT_TRUE(QFileInfo::exists(file));
   auto got = named_values(file);
   auto number = [&](const char* name) {

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
 #include "reference/unvan.h"
 #include "tests/fixtures/reference/support.h"
@@ -211,6 +212,7 @@ TEST_F(Titles, RefusesEachWriteWithoutItsFlagAndOffersNoneOutsideTheWholeUnivers
   }
   state.rights = rights_with({});
   state.user_main_unit = 12;
+  ui::ScriptedPrompts prompts;
   run_screen([&](frame::RegisterScreen* s) {
     press(s, "BBUL");
     EXPECT_EQ(codes(s).size(), 3);
@@ -221,6 +223,7 @@ TEST_F(Titles, RefusesEachWriteWithoutItsFlagAndOffersNoneOutsideTheWholeUnivers
     press(s, "BEXCEL");
   });
   EXPECT_TRUE(QFileInfo::exists(settings.output() + "unvan_listesi.xlsx"));
+  EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(settings.output() + "unvan_listesi.xlsx")});
 }
 
 TEST_F(Titles, DeletesAfterTheQuestion) {

@@ -1,9 +1,14 @@
 #include "tests/support/ui_driver.h"
 
+#include "tests/support/source_path.h"
+
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -67,6 +72,69 @@ void enter(QWidget* screen, const QString& name, const QString& text) {
 QString text_of(QWidget* screen, const QString& name) {
   auto* e = child<QLineEdit>(screen, name);
   return e ? e->text() : QString();
+}
+
+namespace {
+QPoint row_point(ui::ListBox* list, int row) {
+  const QModelIndex index = list->list()->index_of_row(row);
+  if (!index.isValid()) ADD_FAILURE() << "no row " << row;
+  list->scrollTo(index);
+  const QRect r = list->visualRect(index);
+  if (r.isEmpty()) ADD_FAILURE() << "row " << row << " has no place on the screen";
+  return r.center();
+}
+}  // namespace
+
+void click_row(ui::ListBox* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row_point(list, row));
+}
+
+void double_click_row(ui::ListBox* list, int row) {
+  // The events a mouse gives: a click, then a press that the window system
+  // follows with the double click, then the release.
+  QWidget* v = list->viewport();
+  const QPoint at = row_point(list, row);
+  QTest::mouseClick(v, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void expect_fits_screen(QWidget* window, QSize screen) {
+  // A panel and the title bar take about 70 pixels of a screen's height.
+  const QSize room(screen.width(), screen.height() - 70);
+  const QSize wanted = window->minimumSizeHint();
+  EXPECT_LE(wanted.width(), room.width()) << "narrowest width of " << window->objectName().toStdString();
+  EXPECT_LE(wanted.height(), room.height()) << "lowest height of " << window->objectName().toStdString();
+  if (!window->isVisible()) window->show();
+  EXPECT_LE(window->width(), room.width()) << "opening width";
+  EXPECT_LE(window->height(), room.height()) << "opening height";
+  window->resize(window->size().boundedTo(room));
+  QApplication::processEvents();
+  const QRect inside = window->rect();
+  for (auto* b : window->findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(window) || b->window() != window) continue;
+    const QRect at(b->mapTo(window, QPoint(0, 0)), b->size());
+    EXPECT_TRUE(inside.contains(at)) << "button " << b->objectName().toStdString() << " \"" << b->text().toStdString()
+                                     << "\" lies outside the window";
+    if (!b->text().isEmpty())
+      EXPECT_GE(b->width(), b->minimumSizeHint().width()) << "cut text: " << b->text().toStdString();
+  }
+  for (auto* l : window->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(window) || l->window() != window || l->text().isEmpty() || l->wordWrap()) continue;
+    EXPECT_GE(l->width(), l->minimumSizeHint().width()) << "cut label: " << l->text().toStdString();
+  }
+}
+
+void kept_screenshot(QWidget* w, const QString& file_name) {
+  // Into the source tree only when asked, so an ordinary test run leaves it clean.
+  if (qEnvironmentVariable("PERSONEL_KEEP_SCREENSHOTS") != QLatin1String("1")) {
+    screenshot(w, file_name);
+    return;
+  }
+  const QString folder = source_path(QStringLiteral("tests/screenshots"));
+  QDir().mkpath(folder);
+  w->grab().save(folder + QLatin1Char('/') + file_name);
 }
 
 void screenshot(QWidget* w, const QString& file_name) {
