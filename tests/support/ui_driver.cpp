@@ -1,6 +1,9 @@
 #include "tests/support/ui_driver.h"
 
+#include <QAbstractItemView>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -67,6 +70,38 @@ void enter(QWidget* screen, const QString& name, const QString& text) {
 QString text_of(QWidget* screen, const QString& name) {
   auto* e = child<QLineEdit>(screen, name);
   return e ? e->text() : QString();
+}
+
+namespace {
+QPoint row_point(QAbstractItemView* view, int row) {
+  const QModelIndex i = view->model()->index(row, 0);
+  view->scrollTo(i);
+  return view->visualRect(i).center();
+}
+void send_mouse(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton button) {
+  QMouseEvent e(type, at, w->mapToGlobal(at), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+void click_row(QAbstractItemView* view, int row, bool double_click) {
+  if (!view) return;
+  QWidget* port = view->viewport();
+  const QPoint at = row_point(view, row);
+  send_mouse(port, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  send_mouse(port, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+  if (!double_click) return;
+  send_mouse(port, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  send_mouse(port, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+  send_mouse(port, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+}
+
+void right_click_row(QAbstractItemView* view, int row) {
+  if (!view) return;
+  const QPoint at = row_point(view, row);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(view->viewport(), &e);
 }
 
 void screenshot(QWidget* w, const QString& file_name) {

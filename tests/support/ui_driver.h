@@ -1,6 +1,7 @@
 #pragma once
 // Driving modal screens from tests: a screen runs its own event loop, so the
 // test's steps run from a timer once the next dialog is open.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -30,6 +31,11 @@ void type(QWidget* screen, const QString& name, const QString& text);
 QString text_of(QWidget* screen, const QString& name);
 // Types into an entry and presses Enter in it, as a user accepts a field.
 void enter(QWidget* screen, const QString& name, const QString& text);
+
+// Clicks a row of a list with the mouse (double: a double click, as a user opens it).
+void click_row(QAbstractItemView* view, int row, bool double_click = false);
+// Right-clicks a row: the list's popup menu.
+void right_click_row(QAbstractItemView* view, int row);
 
 // Saves a picture of a window for a person to look at.
 void screenshot(QWidget* w, const QString& file_name);
