@@ -9,6 +9,7 @@
 #include "reference/screens.h"
 #include "person/screens.h"
 #include "platform/ui/translations.h"
+#include "service/screens.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   reference::register_pay_screens();
   reference::register_screens();
   person::register_screens();
+  service::register_screens();
   return frame::run_startup([](std::unique_ptr<db::Database> db, const QString& connection_text) {
     frame::LoginState state;
     state.connection_text = connection_text;

@@ -72,18 +72,28 @@ void Register::stamp(db::Record& row) const {
   if (row.def->column_index(QStringLiteral("KAY_TAR")) >= 0) row.set(QStringLiteral("KAY_TAR"), QDate::currentDate());
 }
 
-int Register::write(const std::function<int()>& op, const std::function<QString(int)>& failure) {
+int Register::write(const std::function<int()>& op, const std::function<QString(int)>& failure, WriteKind kind,
+                    const db::Record& as_read, const db::Record& row) {
   int st;
-  if (spec_.transaction) {
+  bool shown = false;
+  if (spec_.transaction || spec_.write_hook) {
     db::Transaction tx(db_, 1);
     st = tx.status();
     if (st == db::status::ok) st = op();
+    if (st == db::status::ok && spec_.write_hook) {
+      st = spec_.write_hook(db_, kind, as_read, row);
+      shown = st != db::status::ok;
+    }
     if (st == db::status::ok) st = tx.commit();
     // A failed write leaves the unit to roll back when it goes out of scope.
   } else {
     st = op();
   }
-  if (st != db::status::ok) ui::message(failure ? failure(st) : error_text(st));
+  if (st != db::status::ok) {
+    if (!shown) ui::message(failure ? failure(st) : error_text(st));
+    return st;
+  }
+  if (spec_.after_write) spec_.after_write(kind, row);
   return st;
 }
 
@@ -98,7 +108,7 @@ int Register::add(db::Record& row) {
   }
   stamp(row);
   if (spec_.before_write) spec_.before_write(db_, row);
-  return write([&] { return db_.add(row); }, spec_.add_failure);
+  return write([&] { return db_.add(row); }, spec_.add_failure, WriteKind::add, row, row);
 }
 
 int Register::change(const db::Record& as_read, db::Record& row) {
@@ -111,7 +121,7 @@ int Register::change(const db::Record& as_read, db::Record& row) {
   }
   stamp(row);
   if (spec_.before_write) spec_.before_write(db_, row);
-  return write([&] { return db_.put(as_read, row); }, spec_.change_failure);
+  return write([&] { return db_.put(as_read, row); }, spec_.change_failure, WriteKind::change, as_read, row);
 }
 
 int Register::remove(const db::Record& as_read, bool ask) {
@@ -124,7 +134,7 @@ int Register::remove(const db::Record& as_read, bool ask) {
       return refused;
     }
   }
-  return write([&] { return db_.del(as_read); }, spec_.delete_failure);
+  return write([&] { return db_.del(as_read); }, spec_.delete_failure, WriteKind::remove, as_read, as_read);
 }
 
 std::vector<db::Record> Register::load(int* code) {
@@ -223,6 +233,7 @@ QVariantList RegisterScreen::values_of(const db::Record& r) const {
 }
 
 void RegisterScreen::reload() {
+  if (spec_.before_load && !spec_.before_load(*this)) return;
   int code = 0;
   records_ = logic_.load(&code);
   if (code != db::status::ok) ui::message(logic_.error_text(code));
@@ -306,7 +317,11 @@ void RegisterScreen::on_delete() {
   search_->setText(QString::number(list_->list()->size()));
 }
 
-void RegisterScreen::popup(int, const QPoint& at) {
+void RegisterScreen::popup(int row, const QPoint& at) {
+  if (spec_.popup) {
+    spec_.popup(*this, row, at);
+    return;
+  }
   PopupHost host;
   host.add = [this] { on_add(); };
   host.change = [this] { on_change(); };
@@ -369,6 +384,7 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
   auto* ok = add_accept_row(layout, logic.decl().accept_text, logic.decl().cancel_text);
   connect(ok, &QPushButton::clicked, this, &RegisterForm::accept_pressed);
   show_values();
+  if (logic.decl().decorate_form) logic.decl().decorate_form(*this);
 }
 
 QWidget* RegisterForm::field(const QString& column) const {

@@ -55,6 +55,9 @@ struct RegisterColumn {
   std::function<QVariant(const db::Record&)> value;  // computed from the row
 };
 
+// What a write hook is told: the row as read (changes and deletes) and as written.
+enum class WriteKind { add, change, remove };
+
 struct ExtraButton {
   QString use_label;
   QString text;
@@ -101,6 +104,19 @@ struct RegisterSpec {
   bool stamp = true;  // USRNAME and KAY_TAR of written rows, where the table has them
   std::vector<ExtraButton> extra_buttons;
   std::function<void(class RegisterScreen&)> print;  // the popup's "Yaz"
+
+  // Writes that belong with the row (its outbox message, companion rows):
+  // run inside the row's unit of work right after the row, so a failure
+  // (shown by the hook) takes the whole write back. For an add `as_read` is the row.
+  std::function<int(db::Database&, WriteKind, const db::Record& as_read, const db::Record& row)> write_hook;
+  // After a write has been committed (what the companions have to say).
+  std::function<void(WriteKind, const db::Record& row)> after_write;
+  // Before each fill of the list; false keeps the list as it is (the refusal shown).
+  std::function<bool(class RegisterScreen&)> before_load;
+  // The form once its fields are built, for the controls that are the screen's own.
+  std::function<void(class RegisterForm&)> decorate_form;
+  // The right-click menu in place of the short one.
+  std::function<void(class RegisterScreen&, int row, const QPoint& at)> popup;
 };
 
 // What the screen does, without its widgets; the tests call it directly.
@@ -123,7 +139,8 @@ class Register {
   const LoginState& state() const { return state_; }
 
  private:
-  int write(const std::function<int()>& op, const std::function<QString(int)>& failure = {});
+  int write(const std::function<int()>& op, const std::function<QString(int)>& failure, WriteKind kind,
+            const db::Record& as_read, const db::Record& row);
   void stamp(db::Record& row) const;
   const RegisterSpec& spec_;
   db::Database& db_;
@@ -169,15 +186,20 @@ class RegisterForm : public ui::Screen {
  public:
   RegisterForm(Register& logic, db::Record row, bool adding, QWidget* parent = nullptr);
   const db::Record& row() const { return row_; }
+  const db::Record& as_read() const { return as_read_; }
+  bool adding() const { return adding_; }
+  Register& logic() { return logic_; }
   bool written() const { return written_; }
   // Rows written while the form stayed open after each add.
   const std::vector<db::Record>& added() const { return added_; }
   QWidget* field(const QString& column) const;
+  // The row's values into the entries, and back (false after a date message).
+  void show_values();
+  bool take_values();
+  db::Record& edit_row() { return row_; }
 
  private:
   void accept_pressed();
-  void show_values();
-  bool take_values();
 
   Register& logic_;
   db::Record row_;

@@ -1,11 +1,17 @@
 #include "person/screens.h"
 
 #include "frame/screen_registry.h"
+#include "person/asker.h"
+#include "person/egitek.h"
 #include "person/pnk.h"
 
 namespace person {
 
 // Each group of screens adds its own registration call here.
-void register_screens() { register_identity_screens(); }
+void register_screens() {
+  register_identity_screens();
+  frame::register_screen(QStringLiteral("asker"), [](frame::ScreenContext& c, qint64 n) { asker(c, n); });
+  frame::register_screen(QStringLiteral("egitek"), [](frame::ScreenContext& c, qint64 n) { egitek(c, n); });
+}
 
 }  // namespace person

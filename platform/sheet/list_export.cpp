@@ -30,10 +30,18 @@ Workbook ListExport::build() const {
     for (int t = 0; t < titles; ++t) {
       int row = t + 1;
       ws.row_height(row, title_row_height);
-      ws.merge(Range(row, 1, row, n));
+      const bool own_date_cell = row == titles && date.isValid() && date_column > 1 && date_column <= n;
+      const int merged_to = own_date_cell ? date_column - 1 : n;
+      if (merged_to > 1) ws.merge(Range(row, 1, row, merged_to));
       ws.h_align(Range(row, 1), HAlign::Center);
       QString text = title_lines[t];
-      if (row == titles && date.isValid()) text += QStringLiteral("  -  ") + date.toString(QStringLiteral("dd/MM/yyyy"));
+      const QString day = date.toString(QStringLiteral("dd/MM/yyyy"));
+      if (own_date_cell) {
+        ws.h_align(Range(row, date_column), HAlign::Right);
+        ws.set(row, date_column, day);
+      } else if (row == titles && date.isValid()) {
+        text += QStringLiteral("  -  ") + day;
+      }
       ws.set(row, 1, text);
     }
     ws.border(Range(titles, 1, titles, n), Edge::Bottom);

@@ -36,6 +36,7 @@ struct ListExport {
   std::vector<std::vector<CellValue>> rows;
 
   QDate date;                        // when valid: "  -  " and the date (dd/mm/yyyy) after the last title line
+  int date_column = 0;               // set: the date alone in this column of the last title line, merged up to it
   QString caption;                   // the window caption; the last title line when empty
   Orientation orientation = Orientation::Landscape;
   QString font_name = QStringLiteral("Tahoma");

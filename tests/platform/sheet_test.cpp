@@ -827,6 +827,24 @@ TEST_F(SheetFiles, ALargeSheetWithOneRowMergesIsWrittenRowByRowWithTheSameConten
   EXPECT_EQ(g.at(40003, 2), CellValue(q("Ayşe Çelik 40000")));
   EXPECT_EQ(g.at(40003, 3), CellValue(40000 % 15));
 }
+
+TEST_F(SheetFiles, ListExportCanGiveTheDateACellOfItsOwn) {
+  ListExport list = sample_list(1);
+  list.title_lines << QString();  // a date row under the titles
+  list.date_column = 3;
+  SaveResult r = list.build().save("tarihli", folder());
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  ReadResult back = read_first_sheet(r.path);
+  ASSERT_TRUE(back.ok());
+  EXPECT_EQ(back.grid.text(2, 1), q("EİMZA LİSTESİ")) << "the title keeps its text";
+  EXPECT_EQ(back.grid.text(3, 3), "15/03/2024");
+  EXPECT_EQ(back.grid.text(4, 1), "SICIL");
+  Package p(r.path);
+  EXPECT_EQ(p.merges(), (std::vector<std::string>{"A1:C1", "A2:C2", "A3:B3"}));
+  EXPECT_EQ(p.format("C3").h, "right");
+  EXPECT_EQ(p.format("C3").bottom, "thin");
+}
+
 TEST_F(SheetFiles, ListExportOfAnEmptyListHasItsHeadings) {
   SaveResult r = sample_list(0).build().save("bos", folder());
   ASSERT_TRUE(r.ok()) << r.error.toStdString();

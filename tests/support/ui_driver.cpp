@@ -3,6 +3,8 @@
 #include "tests/support/source_path.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
 #include <QKeyEvent>
@@ -75,21 +77,23 @@ QString text_of(QWidget* screen, const QString& name) {
 }
 
 namespace {
-QPoint row_point(ui::ListBox* list, int row) {
-  const QModelIndex index = list->list()->index_of_row(row);
+QPoint row_point(QAbstractItemView* view, int row) {
+  // A list box may show its rows sorted: its own mapping finds the row's place.
+  auto* list = qobject_cast<ui::ListBox*>(view);
+  const QModelIndex index = list ? list->list()->index_of_row(row) : view->model()->index(row, 0);
   if (!index.isValid()) ADD_FAILURE() << "no row " << row;
-  list->scrollTo(index);
-  const QRect r = list->visualRect(index);
+  view->scrollTo(index);
+  const QRect r = view->visualRect(index);
   if (r.isEmpty()) ADD_FAILURE() << "row " << row << " has no place on the screen";
   return r.center();
 }
 }  // namespace
 
-void click_row(ui::ListBox* list, int row) {
+void click_row(QAbstractItemView* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row_point(list, row));
 }
 
-void double_click_row(ui::ListBox* list, int row) {
+void double_click_row(QAbstractItemView* list, int row) {
   // The events a mouse gives: a click, then a press that the window system
   // follows with the double click, then the release.
   QWidget* v = list->viewport();
@@ -135,6 +139,13 @@ void kept_screenshot(QWidget* w, const QString& file_name) {
   const QString folder = source_path(QStringLiteral("tests/screenshots"));
   QDir().mkpath(folder);
   w->grab().save(folder + QLatin1Char('/') + file_name);
+}
+
+void right_click_row(QAbstractItemView* view, int row) {
+  if (!view) return;
+  const QPoint at = row_point(view, row);
+  QContextMenuEvent e(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(view->viewport(), &e);
 }
 
 void screenshot(QWidget* w, const QString& file_name) {

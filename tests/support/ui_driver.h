@@ -1,6 +1,7 @@
 #pragma once
 // Driving modal screens from tests: a screen runs its own event loop, so the
 // test's steps run from a timer once the next dialog is open.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -35,15 +36,17 @@ void enter(QWidget* screen, const QString& name, const QString& text);
 
 // Clicks row `row` of a list with the mouse, in the middle of its first
 // column, as a user picks a row (the list must be shown for the row to have a place).
-void click_row(ui::ListBox* list, int row);
+void click_row(QAbstractItemView* list, int row);
 // Double-clicks it.
-void double_click_row(ui::ListBox* list, int row);
+void double_click_row(QAbstractItemView* list, int row);
 
 // Lays `window` out on a screen of `screen` pixels as a window manager would (at
 // most the screen less its title bar and panel) and checks that every visible
 // button lies inside it and that no button, check box or label is narrower
 // than its text needs.
 void expect_fits_screen(QWidget* window, QSize screen = QSize(1366, 768));
+// Right-clicks a row: the list's popup menu.
+void right_click_row(QAbstractItemView* view, int row);
 
 // Saves a picture of a window for a person to look at.
 void screenshot(QWidget* w, const QString& file_name);

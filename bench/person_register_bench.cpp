@@ -1,0 +1,70 @@
+// The full lists of the military-service and the SSK and Bağ-Kur screens over
+// the whole university, each row with its display columns, beside the bare
+// read of the same statement.
+#include <QSqlQuery>
+
+#include "bench/bench_support.h"
+#include "frame/code_lists.h"
+#include "person/asker.h"
+#include "schema/catalogue.h"
+#include "service/fsb.h"
+
+namespace {
+
+frame::LoginState& clerk(db::Database& db) {
+  static frame::LoginState s;
+  static bool loaded = false;
+  if (!loaded) {
+    s.UAD = QStringLiteral("bench");
+    s.user_main_unit = 99;
+    s.user_sub_unit = 2;
+    auto lists = std::make_shared<frame::CodeLists>();
+    for (auto& step : frame::code_list_loaders(*lists, db, s)) step.run();
+    s.code_lists = lists;
+    loaded = true;
+  }
+  return s;
+}
+
+// The list as the screen fills it: the rows, then every display column of each.
+qint64 fill(const frame::RegisterSpec& spec, db::Database& db, const frame::LoginState& state) {
+  frame::Register reg(spec, db, state);
+  const std::vector<db::Record> rows = reg.load(nullptr);
+  qint64 cells = 0;
+  for (const auto& r : rows)
+    for (const auto& c : spec.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+  return cells > 0 ? qint64(rows.size()) : 0;
+}
+
+qint64 bare(db::Database& db, const db::TableDef& t, const QString& tail) {
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.exec(person::person_rows_statement(db, t, tail));
+  return bench::drain(q);
+}
+
+qint64 asker_list(db::Database& db) {
+  frame::LoginState& state = clerk(db);
+  auto in = std::make_shared<person::AskerInput>(db, state);
+  return fill(person::asker_spec(in), db, state);
+}
+
+qint64 asker_list_bare(db::Database& db) {
+  return bare(db, schema::Fask::def(), QStringLiteral("ORDER BY r.SIC_NUM"));
+}
+
+qint64 fsb_list(db::Database& db) {
+  frame::LoginState& state = clerk(db);
+  auto in = std::make_shared<service::FsbInput>(db, state);
+  in->filter.working_only = false;
+  return fill(service::fsb_spec(in), db, state);
+}
+
+qint64 fsb_list_bare(db::Database& db) {
+  return bare(db, schema::Fsb::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR"));
+}
+
+const bool asker_registered = bench::pair("asker/full_list", asker_list, asker_list_bare);
+const bool fsb_registered = bench::pair("fsb/full_list", fsb_list, fsb_list_bare);
+
+}  // namespace

@@ -1,0 +1,446 @@
+#include "person/person_register.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "frame/code_lists.h"
+#include "frame/popup_menu.h"
+#include "person/person_form.h"
+#include "person/registry_number.h"
+#include "platform/sheet/workbook.h"
+#include "platform/text/text_utils.h"
+#include "platform/ui/photo.h"
+#include "platform/ui/prompt.h"
+#include "schema/catalogue.h"
+
+namespace person {
+
+namespace {
+
+QString clip(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1].isSpace()) --n;
+  return s.left(n);
+}
+
+// Person columns after the row's own: identity, then the cadre record of
+// active staff, else of the leavers.
+const char* const person_select =
+    "n.SIC_NUM, n.PER_ADI, n.SOY_ADI, n.TC_NUM, n.DOG_TAR, n.SSK_NUM, n.EME_NUM, n.BAG_NUM, "
+    "p.SIC_NUM, t.SIC_NUM, "
+    "COALESCE(p.GOR_UNV, t.GOR_UNV), COALESCE(p.KAD_UNV, t.KAD_UNV), "
+    "COALESCE(p.GOR_ANA, t.GOR_ANA), COALESCE(p.GOR_ALT, t.GOR_ALT), COALESCE(p.GOR_ABD, t.GOR_ABD), "
+    "COALESCE(p.KAD_ANA, t.KAD_ANA), COALESCE(p.KAD_ALT, t.KAD_ALT), COALESCE(p.KAD_ABD, t.KAD_ABD), "
+    "COALESCE(p.MEM_TAR, t.MEM_TAR)";
+constexpr int person_select_columns = 19;
+
+QString person_joins(db::Database& db, const QString& key) {
+  return QStringLiteral(" LEFT JOIN %1 n ON n.SIC_NUM = %4 LEFT JOIN %2 p ON p.SIC_NUM = %4"
+                        " LEFT JOIN %3 t ON t.SIC_NUM = %4 AND p.SIC_NUM IS NULL")
+      .arg(db.table_ref(schema::Pnk::def()), db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Fterk::def()),
+           key);
+}
+
+PersonColumns person_from(const db::Cursor& c, int at, qint64 sic_num) {
+  PersonColumns p;
+  p.sic_num = sic_num;
+  p.identity = !c.value(at).isNull();
+  p.first_name = clip(c.value(at + 1).toString());
+  p.surname = clip(c.value(at + 2).toString());
+  p.tc_number = c.value(at + 3).toString();
+  p.birth_date = db::to_date(c.value(at + 4));
+  p.ssk_number = clip(c.value(at + 5).toString()).left(11);
+  p.pension_number = clip(c.value(at + 6).toString()).left(8);
+  p.bagkur_number = clip(c.value(at + 7).toString()).left(11);
+  p.cadre_source = !c.value(at + 8).isNull() ? 1 : !c.value(at + 9).isNull() ? 2 : 0;
+  auto n = [&](int i) { return int(c.value(at + i).toDouble()); };
+  p.duty_title = n(10);
+  p.cadre_title = n(11);
+  p.gor_ana = n(12);
+  p.gor_alt = n(13);
+  p.gor_abd = n(14);
+  p.kad_ana = n(15);
+  p.kad_alt = n(16);
+  p.kad_abd = n(17);
+  p.mem_tar = db::to_date(c.value(at + 18));
+  return p;
+}
+
+}  // namespace
+
+QString PersonColumns::full_name() const {
+  if (!identity) return QStringLiteral("---");
+  return (text::turkish_proper_case(first_name) + QLatin1Char(' ') + surname).left(50);
+}
+
+QString PersonColumns::plain_name(int width) const {
+  return clip((first_name + QLatin1Char(' ') + surname).left(width));
+}
+
+QString PersonColumns::tc_11() const { return tc_number.leftJustified(11, QLatin1Char(' '), true); }
+
+QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& tail) {
+  QStringList cols;
+  cols.reserve(qsizetype(table.columns.size()));
+  for (const auto& c : table.columns) cols << QStringLiteral("r.") + c.name;
+  return QStringLiteral("SELECT %1, %2 FROM %3 r").arg(cols.join(QStringLiteral(", ")), QLatin1String(person_select),
+                                                      db.table_ref(table)) +
+         person_joins(db, QStringLiteral("r.SIC_NUM")) + QLatin1Char(' ') + tail;
+}
+
+std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QString& tail,
+                                         const db::Binds& binds, int* code) {
+  const QString sql = person_rows_statement(db, table, tail);
+  std::vector<PersonRow> out;
+  db::Cursor c = db.query(sql, binds);
+  const int own = int(table.columns.size());
+  const int key = table.column_index(QStringLiteral("SIC_NUM"));
+  int st;
+  while ((st = c.next()) == db::status::ok) {
+    PersonRow r;
+    r.row = db::Record(table);
+    for (int i = 0; i < own; ++i)
+      r.row.values[i] = db::Database::from_engine(table.columns[size_t(i)].type, table.columns[size_t(i)].length,
+                                                   c.value(i));
+    r.person = person_from(c, own, r.row.values[key].toLongLong());
+    out.push_back(std::move(r));
+  }
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  return out;
+}
+
+PersonColumns load_person_columns(db::Database& db, qint64 sic_num) {
+  // The person's number stands in for a row of its own.
+  const QString sql = QStringLiteral("SELECT %1 FROM (SELECT CAST(:sic AS BIGINT) AS SIC_NUM) r").arg(QLatin1String(person_select)) +
+                      person_joins(db, QStringLiteral("r.SIC_NUM"));
+  db::Cursor c = db.query(sql, {{QStringLiteral(":sic"), sic_num}});
+  if (c.next() != db::status::ok) {
+    PersonColumns none;
+    none.sic_num = sic_num;
+    return none;
+  }
+  return person_from(c, 0, sic_num);
+}
+
+bool person_visible(const frame::LoginState& state, const PersonColumns& p) {
+  if (state.user_main_unit == 99) return true;
+  return p.kad_ana == state.user_main_unit || p.gor_ana == state.user_main_unit;
+}
+
+QString range_refusal(const Ranges& r) {
+  if (r.unit_low != 0 && r.unit_low > r.unit_high) return QStringLiteral("Seçilen birimleri kontrol ediniz....");
+  if (r.title_low != 0 && r.title_low > r.title_high) return QStringLiteral("Seçilen unvanları kontrol ediniz....");
+  return {};
+}
+
+bool in_range(int value, int low, int high) {
+  if (low == 0 && high == 0) return true;
+  return value >= low && (high == 0 || value <= high);
+}
+
+// ---------------------------------------------------------------- names
+
+QString DisplayNames::title_name(int code) {
+  if (code == 0) return QStringLiteral("---");
+  auto it = titles_.find(code);
+  if (it == titles_.end()) it = titles_.emplace(code, lookups_.title_name(code)).first;
+  return it->second;
+}
+
+QString DisplayNames::title_class(int code) {
+  if (code == 0) return QStringLiteral("---");
+  auto it = classes_.find(code);
+  if (it == classes_.end()) it = classes_.emplace(code, lookups_.title_class_code(code)).first;
+  return it->second;
+}
+
+QString DisplayNames::code_text(int group, int code) {
+  if (code == 0) return {};
+  const qint64 k = qint64(group) * 1000000 + code;
+  auto it = codes_.find(k);
+  if (it == codes_.end()) it = codes_.emplace(k, clip(lookups_.code_text(1, group, code))).first;
+  return it->second;
+}
+
+QString DisplayNames::unit_path(int main, int sub, int department) {
+  if (main == 0) return {};
+  const qint64 k = (qint64(main) * 10000 + sub) * 10000 + department;
+  auto it = units_.find(k);
+  if (it == units_.end()) it = units_.emplace(k, lookups_.unit_name_path(main, sub, department).path).first;
+  return it->second;
+}
+
+QString DisplayNames::main_unit_name(int main) { return unit_path(main, 0, 0); }
+
+const PersonColumns& PersonListState::person(qint64 sic_num) {
+  auto it = persons.find(sic_num);
+  if (it == persons.end()) it = persons.emplace(sic_num, load_person_columns(db, sic_num)).first;
+  return it->second;
+}
+
+std::vector<db::Record> PersonListState::take(std::vector<PersonRow> rows) {
+  persons.clear();
+  std::vector<db::Record> out;
+  out.reserve(rows.size());
+  for (auto& r : rows) {
+    persons.emplace(r.person.sic_num, r.person);
+    out.push_back(std::move(r.row));
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- the screen
+
+QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::CodeList& list) {
+  auto* drop = new QComboBox(parent);
+  drop->setObjectName(use_label);
+  drop->addItem(QString(), 0);
+  const bool titles = list.field_index(QStringLiteral("AD")) >= 0;
+  const bool units = list.field_index(QStringLiteral("ANA_H")) >= 0;
+  const QString code = units ? QStringLiteral("ANA_H") : QStringLiteral("KOD");
+  const QString text = titles ? QStringLiteral("AD") : QStringLiteral("MANA");
+  for (int i = 0; i < list.size(); ++i) {
+    const int k = int(list.number(i, code));
+    if (k == 0) continue;  // the list's own blank entry
+    drop->addItem(QStringLiteral("%1 %2").arg(k).arg(list.text(i, text)), k);
+  }
+  drop->setCurrentIndex(0);
+  return drop;
+}
+
+int chosen_code(const QComboBox* drop) { return drop && drop->currentIndex() >= 0 ? drop->currentData().toInt() : 0; }
+
+PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec spec, const PersonRegisterOptions& options,
+                                           frame::ScreenContext& context, QWidget* parent)
+    : RegisterSpecHolder([&] {
+        spec.whole_university_only = true;
+        spec.load_on_open = false;
+        return std::move(spec);
+      }()),
+      frame::RegisterScreen(held_spec, context.db, context.state, parent),
+      context_(context),
+      options_(options) {
+  const frame::CodeLists* lists = context.state.code_lists.get();
+  auto* top = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  auto* number_row = new QHBoxLayout;
+  number_row->addWidget(new QLabel(QStringLiteral("Sicil No"), this));
+  sic_num_ = new RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, this);
+  sic_num_->set_read_only(!context.state.whole_university());
+  number_row->addWidget(sic_num_);
+  number_row->addStretch(1);
+  left->addLayout(number_row);
+  filters_ = new QHBoxLayout;
+  left->addLayout(filters_);
+  if (options.ranges) {
+    static const frame::CodeList none;
+    auto* ranges = new QHBoxLayout;
+    ranges->addWidget(new QLabel(QStringLiteral("BİRİM ADI"), this));
+    unit_low_ = code_filter(this, QStringLiteral("ANA1"), lists ? lists->ANAQ : none);
+    unit_high_ = code_filter(this, QStringLiteral("ANA2"), lists ? lists->ANAQ : none);
+    ranges->addWidget(unit_low_);
+    ranges->addWidget(unit_high_);
+    ranges->addWidget(new QLabel(QStringLiteral("UNVAN ADI"), this));
+    title_low_ = code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none);
+    title_high_ = code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQ : none);
+    ranges->addWidget(title_low_);
+    ranges->addWidget(title_high_);
+    ranges->addStretch(1);
+    left->addLayout(ranges);
+  }
+  if (!options.working_text.isEmpty()) {
+    auto* row = new QHBoxLayout;
+    working_ = new QCheckBox(options.working_text, this);
+    working_->setObjectName(QStringLiteral("CALISAN"));
+    working_->setChecked(options.working_on_open);
+    row->addWidget(working_);
+    row->addWidget(new QLabel(QStringLiteral("X : Ayrılan personel"), this));
+    row->addStretch(1);
+    left->addLayout(row);
+  }
+  top->addLayout(left, 1);
+  photo_ = new ui::PhotoControl(this);
+  photo_->setObjectName(QStringLiteral("FOTO"));
+  photo_->setFixedSize(90, 110);
+  photo_->show_person(placeholder_photo);  // until a person is chosen
+  top->addWidget(photo_);
+  static_cast<QBoxLayout*>(layout())->insertLayout(0, top);
+
+  held_spec.before_load = [this](frame::RegisterScreen&) {
+    if (sic_num() == 0) {
+      if (QString why = range_refusal(ranges()); !why.isEmpty()) {
+        ui::message(why);
+        return false;
+      }
+    }
+    return !before_fill || before_fill();
+  };
+  held_spec.popup = [this](frame::RegisterScreen&, int row, const QPoint& at) { show_popup(row, at); };
+
+  connect(sic_num_, &RegistryNumberCombo::accepted, this, [this](qint64 n) {
+    show_person_photo(n);
+    reload();
+  });
+  connect(list(), &ui::ListBox::current_row_changed, this, [this](int) {
+    if (qint64 n = selected_sic_num()) show_person_photo(n);
+  });
+}
+
+void PersonRegisterScreen::start(qint64 sic_num) {
+  if (sic_num == 0) return;
+  sic_num_->set_value(sic_num);
+  show_person_photo(sic_num);
+  reload();
+}
+
+qint64 PersonRegisterScreen::sic_num() const { return sic_num_->value(); }
+
+bool PersonRegisterScreen::working_only() const { return working_ && working_->isChecked(); }
+
+Ranges PersonRegisterScreen::ranges() const {
+  Ranges r;
+  r.unit_low = chosen_code(unit_low_);
+  r.unit_high = chosen_code(unit_high_);
+  r.title_low = chosen_code(title_low_);
+  r.title_high = chosen_code(title_high_);
+  return r;
+}
+
+qint64 PersonRegisterScreen::selected_sic_num() const {
+  const db::Record* r = selected();
+  return r ? r->value(QStringLiteral("SIC_NUM")).toLongLong() : 0;
+}
+
+void PersonRegisterScreen::show_person_photo(qint64 sic_num) { photo_->show_person(sic_num); }
+
+void PersonRegisterScreen::show_popup(int, const QPoint& at) {
+  frame::PopupHost host;
+  host.add = [this] { on_add(); };
+  host.change = [this] { on_change(); };
+  host.remove = [this] { on_delete(); };
+  if (held_spec.print) host.print = [this] { held_spec.print(*this); };
+  if (!options_.long_popup) {
+    frame::show_popup_menu(frame::popup_menu_short_text(), host, context_.state, nullptr, at, this);
+    return;
+  }
+  host.selected_sic_num = [this]() -> std::optional<qint64> {
+    if (!selected()) return std::nullopt;
+    return selected_sic_num();
+  };
+  for (const auto& e : frame::person_entries())
+    if (options_.own_procedure == QLatin1String(e.procedure)) host.ignored << QString::fromUtf8(e.caption);
+  frame::ScreenContext inner{context_.db, context_.state, this};
+  frame::show_popup_menu(frame::popup_menu_long_text(), host, context_.state, &inner, at, this);
+}
+
+std::vector<db::Record> shown_rows(const frame::RegisterScreen& screen) {
+  std::vector<db::Record> out;
+  const int n = screen.list()->list()->size();
+  out.reserve(size_t(n));
+  for (int i = 0; i < n; ++i)
+    if (const db::Record* r = screen.record_at(i)) out.push_back(*r);
+  return out;
+}
+
+void add_to_form(frame::RegisterForm& form, QWidget* w) {
+  auto* box = static_cast<QBoxLayout*>(form.layout());
+  box->insertWidget(box->count() - 1, w);
+}
+
+void show_stamps(frame::RegisterForm& form) {
+  auto* panel = new QWidget(&form);
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  const db::Record& r = form.row();
+  for (const char* c : {"SAT_NUM", "HKAY_NUM", "KAY_TAR", "USRNAME"}) {
+    const QString col = QString::fromLatin1(c);
+    if (r.def->column_index(col) < 0) continue;
+    QVariant v = r.value(col);
+    QString text;
+    if (col == QLatin1String("KAY_TAR")) text = (form.adding() ? QDate::currentDate() : v.toDate()).toString(QStringLiteral("dd.MM.yyyy"));
+    else if (col == QLatin1String("USRNAME")) text = form.adding() ? form.logic().state().UAD : v.toString();
+    else text = QString::number(v.toLongLong());
+    row->addWidget(new QLabel(col, panel));
+    auto* value = new QLabel(text, panel);
+    value->setObjectName(QStringLiteral("V_") + col);
+    row->addWidget(value);
+  }
+  row->addStretch(1);
+  add_to_form(form, panel);
+}
+
+void show_person_on_form(frame::RegisterForm& form, std::function<void(qint64)> more) {
+  auto* panel = new QWidget(&form);
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* name = new QLabel(panel);
+  name->setObjectName(QStringLiteral("ADSOY"));
+  auto* photo = new ui::PhotoControl(panel);
+  photo->setObjectName(QStringLiteral("FOTO"));
+  photo->setFixedSize(75, 90);
+  row->addWidget(name, 1);
+  row->addWidget(photo);
+  add_to_form(form, panel);
+  db::Database& db = form.logic().db();
+  auto shown = [&db, name, photo, more](qint64 n) {
+    name->setText(n ? load_person_columns(db, n).full_name() : QString());
+    if (n) photo->show_person(n);
+    else photo->clear_photo();
+    if (more) more(n);
+  };
+  if (auto* e = qobject_cast<QLineEdit*>(form.field(QStringLiteral("SIC_NUM")))) {
+    QObject::connect(e, &QLineEdit::editingFinished, panel, [e, shown] { shown(e->text().trimmed().toLongLong()); });
+    if (!form.adding()) shown(form.row().value(QStringLiteral("SIC_NUM")).toLongLong());
+    else e->setFocus();
+  }
+}
+
+void add_length_button(frame::RegisterForm& form, std::function<void(db::Record&)> find) {
+  auto* b = new QPushButton(QStringLiteral("Süre Bul"), &form);
+  b->setObjectName(QStringLiteral("BSUREBUL"));
+  b->setAutoDefault(false);
+  QObject::connect(b, &QPushButton::clicked, &form, [&form, find] {
+    if (!form.take_values()) return;
+    find(form.edit_row());
+    form.show_values();
+  });
+  add_to_form(form, b);
+}
+
+QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_label, const QString& text,
+                               const QString& procedure, bool whole_university) {
+  QPushButton* b = screen.make_button(use_label, text);
+  screen.button_row()->insertWidget(screen.button_row()->count() - 3, b);
+  b->setEnabled(frame::screen_exists(procedure) && (!whole_university || screen.context().state.whole_university()));
+  if (!frame::screen_exists(procedure)) b->setToolTip(QStringLiteral("Henüz yok"));
+  QObject::connect(b, &QPushButton::clicked, &screen, [&screen, procedure] {
+    const qint64 n = screen.selected_sic_num();
+    if (n == 0) return;
+    frame::ScreenContext inner{screen.context().db, screen.context().state, &screen};
+    frame::open_screen(procedure, inner, n);
+  });
+  return b;
+}
+
+// ---------------------------------------------------------------- sheets
+
+sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::ListColumn> columns,
+                                    std::vector<std::vector<sheet::CellValue>> rows) {
+  return sheet::ListExport({QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"), title}, std::move(columns), std::move(rows));
+}
+
+sheet::CellValue date_cell(const QDate& d) {
+  if (!d.isValid()) return {};
+  return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void save_list_sheet(const sheet::ListExport& list, const QString& file_name) {
+  sheet::SaveResult r = sheet::save_and_open(list.build(), file_name);
+  if (!r.ok()) ui::message(r.error);
+}
+
+}  // namespace person

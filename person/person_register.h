@@ -1,0 +1,201 @@
+#pragma once
+// The person register screens (military service, education, SSK and Bağ-Kur
+// periods, buy-back periods and the like): the register frame over one
+// table of per-person rows, with the registry-number field, the photograph,
+// the unit rule of the person screens, the working-staff switch, the unit and
+// title ranges and the long person popup. A list is read in one query that
+// brings each row's person along (identity, and the cadre record of active
+// staff or else of the leavers); names of titles, units and codes come from
+// the lists loaded at login.
+#include <QDate>
+#include <QString>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "frame/lookups.h"
+#include "frame/register_frame.h"
+#include "frame/screen_registry.h"
+#include "platform/sheet/list_export.h"
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QPushButton;
+
+namespace ui {
+class PhotoControl;
+}
+
+namespace person {
+
+class RegistryNumberCombo;
+
+// What the lists show of a row's person.
+struct PersonColumns {
+  qint64 sic_num = 0;
+  bool identity = false;  // the person has a pnk row
+  QString first_name, surname, tc_number, ssk_number, pension_number, bagkur_number;
+  QDate birth_date;
+  int cadre_source = 0;  // 1: active cadre record (fpkad); 2: a leaver's (fterk); 0: none
+  int duty_title = 0, cadre_title = 0;
+  int gor_ana = 0, gor_alt = 0, gor_abd = 0, kad_ana = 0, kad_alt = 0, kad_abd = 0;
+  QDate mem_tar;
+
+  bool active() const { return cadre_source == 1; }
+  // "X" for a person without an active cadre record.
+  QString mark() const { return active() ? QString() : QStringLiteral("X"); }
+  // The first name in proper case, a blank and the surname; "---" without identity row.
+  QString full_name() const;
+  // First name, a blank, surname, clipped and cut to `width`.
+  QString plain_name(int width) const;
+  // The identity number as the messages write it: 11 characters, blanks without a row.
+  QString tc_11() const;
+};
+
+struct PersonRow {
+  db::Record row;
+  PersonColumns person;
+};
+
+// The one statement of a list: the table's columns, then the person's.
+QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& tail);
+// The rows of `table` chosen by `tail` (WHERE and ORDER BY over the table's
+// alias r, values bound), each with its person, in one statement.
+std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QString& tail,
+                                         const db::Binds& binds, int* code = nullptr);
+// One person's columns (one statement).
+PersonColumns load_person_columns(db::Database& db, qint64 sic_num);
+
+// The unit rule of the person lists: main unit 99 sees everybody, any other
+// user the persons whose cadre or duty main unit is the user's own.
+bool person_visible(const frame::LoginState& state, const PersonColumns& p);
+
+// The unit and title bounds of the lists over all staff; 0 is "not chosen".
+struct Ranges {
+  int unit_low = 0, unit_high = 0, title_low = 0, title_high = 0;
+  bool any() const { return unit_low || unit_high || title_low || title_high; }
+};
+// "Seçilen birimleri kontrol ediniz...." or "Seçilen unvanları kontrol ediniz....", empty when they are in order.
+QString range_refusal(const Ranges& r);
+// A bound pair that admits the value: a pair left at 0 to 0 admits everything.
+bool in_range(int value, int low, int high);
+
+// A title's, unit's or code's text as the lists show it, from the lists loaded
+// at login; a code they do not hold is read once per fill.
+class DisplayNames {
+ public:
+  DisplayNames(db::Database& db, const frame::CodeLists* lists) : lookups_(db, lists) {}
+  QString title_name(int code);
+  QString title_class(int code);
+  QString code_text(int group, int code);
+  QString unit_path(int main, int sub, int department);
+  QString main_unit_name(int main);
+
+ private:
+  frame::Lookups lookups_;
+  std::unordered_map<qint64, QString> titles_, classes_, codes_, units_;
+};
+
+// A person register's state beside its rows: the persons read with the last
+// fill and the names of the codes. Screens and their tests share it.
+struct PersonListState {
+  PersonListState(db::Database& db, frame::LoginState& state)
+      : db(db), state(state), names(db, state.code_lists.get()) {}
+  virtual ~PersonListState() = default;
+  db::Database& db;
+  frame::LoginState& state;
+  DisplayNames names;
+  std::unordered_map<qint64, PersonColumns> persons;
+
+  // The person of a row: from the last fill, else read (rows added since).
+  const PersonColumns& person(qint64 sic_num);
+  // Keeps the persons of a fill and gives its rows to the frame.
+  std::vector<db::Record> take(std::vector<PersonRow> rows);
+};
+
+struct PersonRegisterOptions {
+  bool ranges = false;           // unit and title range drop lists
+  QString working_text;          // the working-staff box; none when empty
+  bool working_on_open = false;
+  bool long_popup = true;        // the person entries of the popup menu
+  QString own_procedure;         // this screen's popup entry does nothing
+};
+
+// Keeps the spec alive before the frame's screen is built on it.
+struct RegisterSpecHolder {
+  explicit RegisterSpecHolder(frame::RegisterSpec s) : held_spec(std::move(s)) {}
+  frame::RegisterSpec held_spec;
+};
+
+// No Q_OBJECT: the spec must be built before the frame's screen, so the holder comes first.
+class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterScreen {
+ public:
+  PersonRegisterScreen(frame::RegisterSpec spec, const PersonRegisterOptions& options, frame::ScreenContext& context,
+                       QWidget* parent = nullptr);
+
+  // Puts the number in the field and fills the list when it is not 0; the
+  // screens call it once their own controls are built.
+  void start(qint64 sic_num);
+
+  qint64 sic_num() const;
+  RegistryNumberCombo* registry_number() const { return sic_num_; }
+  ui::PhotoControl* photo() const { return photo_; }
+  // The row under the registry number and the photo where screens put their own controls.
+  QHBoxLayout* filter_row() const { return filters_; }
+  bool working_only() const;
+  Ranges ranges() const;
+  frame::ScreenContext& context() { return context_; }
+  // The registry number of the selected row, or 0.
+  qint64 selected_sic_num() const;
+
+  // The screen's own check before a fill (besides the ranges); false keeps the list.
+  std::function<bool()> before_fill;
+
+ protected:
+  frame::RegisterSpec& own_spec() { return held_spec; }
+
+ private:
+  void show_person_photo(qint64 sic_num);
+  void show_popup(int row, const QPoint& at);
+
+  frame::ScreenContext& context_;
+  PersonRegisterOptions options_;
+  RegistryNumberCombo* sic_num_ = nullptr;
+  ui::PhotoControl* photo_ = nullptr;
+  QHBoxLayout* filters_ = nullptr;
+  QCheckBox* working_ = nullptr;
+  QComboBox *unit_low_ = nullptr, *unit_high_ = nullptr, *title_low_ = nullptr, *title_high_ = nullptr;
+};
+
+// The rows of a register screen in the order the list shows them.
+std::vector<db::Record> shown_rows(const frame::RegisterScreen& screen);
+
+// Controls of a screen's own on a register form, above its buttons.
+void add_to_form(frame::RegisterForm& form, QWidget* w);
+// The stamps of the row, read-only: SAT_NUM, HKAY_NUM, KAY_TAR, USRNAME where the table has them.
+void show_stamps(frame::RegisterForm& form);
+// A label beside the registry-number entry with the person's name, and the
+// photograph, refreshed when the number is accepted. `more` runs after.
+void show_person_on_form(frame::RegisterForm& form, std::function<void(qint64)> more = {});
+
+// "Süre Bul" on a form: the entries into the row, `find` over it, the row back into the entries.
+void add_length_button(frame::RegisterForm& form, std::function<void(db::Record&)> find);
+// A button that opens a registered screen for the selected row's person; disabled
+// while that screen is not built (or, `whole_university`, for users outside unit 99/2).
+QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_label, const QString& text,
+                               const QString& procedure, bool whole_university = false);
+
+// A drop list of a code list (code and text), with the blank entry 0 first.
+QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::CodeList& list);
+int chosen_code(const QComboBox* drop);
+
+// The sheet of a list: the university's line, the title and the rows.
+sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::ListColumn> columns,
+                                    std::vector<std::vector<sheet::CellValue>> rows);
+// A date cell: empty for no date.
+sheet::CellValue date_cell(const QDate& d);
+// Saves the sheet into the output folder and opens it; a failure is shown.
+void save_list_sheet(const sheet::ListExport& list, const QString& file_name);
+
+}  // namespace person

@@ -1,0 +1,181 @@
+#include "service/borc.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+
+#include "frame/code_lists.h"
+#include "frame/periods.h"
+#include "schema/catalogue.h"
+
+namespace service {
+
+namespace {
+
+const QString title_base = QStringLiteral("   BORÇLANMA ( 186 - borc ) ");
+
+schema::Fborc borc_of(const db::Record& r) {
+  schema::Fborc f;
+  f.set_values(r.values);
+  return f;
+}
+
+}  // namespace
+
+std::vector<person::PersonRow> borc_rows(db::Database& db, const frame::LoginState& state, const BorcFilter& f,
+                                         int* code) {
+  db::Binds binds;
+  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
+  if (f.sic_num != 0) {
+    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ") + tail;
+    binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
+  }
+  std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fborc::def(), tail, binds, code);
+  const int kind_at = schema::Fborc::def().column_index(QStringLiteral("BOR_KOD"));
+  std::erase_if(rows, [&](const person::PersonRow& r) {
+    if (!person::person_visible(state, r.person)) return true;
+    return f.kind != 0 && r.row.values[kind_at].toInt() != f.kind;
+  });
+  return rows;
+}
+
+frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> in) {
+  frame::RegisterSpec s;
+  s.table = &schema::Fborc::def();
+  s.title = title_base;
+  s.rights_group = borc_rights_group;
+  s.accept_text = QStringLiteral("Kabül");
+  s.refuse_add_before_form = true;
+  using ui::column;
+  auto fixed = [](ui::ListColumn c) {
+    c.sortable = false;
+    return c;
+  };
+  const Qt::Alignment right = Qt::AlignRight;
+  auto date = [](const char* c) {
+    return [name = QString::fromLatin1(c)](const db::Record& r) { return r.value(name); };
+  };
+  s.columns = {
+      {column("SICIL", 6, right), "SIC_NUM", {}},
+      {column("AD- SOYAD", 20), {}, [in](const db::Record& r) {
+         return in->person(r.value(QStringLiteral("SIC_NUM")).toLongLong()).full_name();
+       }},
+      {column("", 2, right), "BOR_KOD", {}},
+      {column("BORÇ TÜRÜ", 14), {}, [in](const db::Record& r) {
+         return in->names.code_text(15, r.value(QStringLiteral("BOR_KOD")).toInt()).left(40);
+       }},
+      {column("BAŞ.TAR", 10, Qt::AlignLeft, "d06"), {}, date("BAS_TAR")},
+      {column("BİT:TAR", 10, Qt::AlignLeft, "d06"), {}, date("BIT_TAR")},
+      {column("GUN", 3, right), "GUN", {}},
+      {column("AY", 3, right), "AY", {}},
+      {column("YIL", 3, right), "YIL", {}},
+      {column("TL", 10, right), "TL", {}},
+      {column("YTL", 8, right), "YTL", {}},
+      {column("DOLAR", 8, right), "DOLAR", {}},
+      {column("SF", 2, right), "SAN_FLG", {}},
+      {column("KANUN", 8), "KANUN", {}},
+      {fixed(column("BORTAR", 10, Qt::AlignLeft, "d06")), {}, date("BOR_TAR")},
+      {fixed(column("ODETAR", 10, Qt::AlignLeft, "d06")), {}, date("ODE_TAR")},
+      {fixed(column("KIBTAR", 10, Qt::AlignLeft, "d06")), {}, date("KIB_TAR")},
+      {fixed(column("KAYTAR", 10, Qt::AlignLeft, "d06")), {}, date("KAY_TAR")},
+      {fixed(column("ODETUT", 8, right)), "ODE_TUT", {}},
+      {fixed(column("TOPGUN", 6, right)), "TOP_GUN", {}},
+      {fixed(column("USRNAME", 8)), "USRNAME", {}},
+      {fixed(column("KURUM", 16)), "KUR_ADI", {}},
+      {fixed(column("İL", 10)), "KUR_IL", {}},
+      {fixed(column("ILCE", 10)), "KUR_ILC", {}},
+  };
+
+  const frame::CodeLists* lists = in->state.code_lists.get();
+  auto kinds = [lists] {
+    std::vector<frame::Choice> out{{0, QString()}};
+    if (lists)
+      for (const auto& c : frame::choices_of(lists->qq(15)))
+        if (c.code.toInt() != 0) out.push_back({c.code, QStringLiteral("%1 %2").arg(c.code.toInt()).arg(c.text)});
+    return out;
+  };
+  using FK = frame::FieldKind;
+  s.fields = {
+      {"SIC_NUM", "Sicil No", 7, FK::Number, {}, true},
+      {"BOR_KOD", "Borç Türü", 0, FK::Choice, kinds, true},
+      {"BAS_TAR", "Başlama Tarihi", 0, FK::Date, {}, true},
+      {"BIT_TAR", "Bitiş Tarihi"},
+      {"GUN", "Gün", 3},
+      {"AY", "Ay", 3},
+      {"YIL", "Yıl", 3},
+      {"TOP_GUN", "Toplam Gün", 6},
+      {"BOR_TAR", "Borç  Tarihi"},
+      {"ODE_TAR", "Ödeme Tarihi"},
+      {"KIB_TAR", "Kurum İbraz Tarihi"},
+      {"TL", "TL"},
+      {"YTL", "YTL"},
+      {"DOLAR", "DOLAR"},
+      {"ODE_TUT", "Ödeme Miktarı"},
+      {"KANUN", "Kanun No"},
+      {"KUR_ADI", "Kurum Adı"},
+      {"KUR_IL", "Kurum İl"},
+      {"KUR_ILC", "Kurum İlçe"},
+      {"SAN_FLG", "Sandık Borçlanmasına Dahil Et", 0, FK::Check},
+  };
+  s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {
+    return in->take(borc_rows(db, state, in->filter, code));
+  };
+  s.next_after_add = [](db::Record& row) { row = db::Record(*row.def); };
+  s.focus_after_add = QStringLiteral("SIC_NUM");
+  s.decorate_form = [](frame::RegisterForm& form) {
+    person::add_length_button(form, [](db::Record& r) {
+      schema::Fborc b = borc_of(r);
+      const frame::Span span = frame::date_difference(b.BAS_TAR, b.BIT_TAR);
+      b.GUN = span.days;
+      b.AY = span.months;
+      b.YIL = span.years;
+      r = b.record();
+    });
+    person::show_stamps(form);
+    person::show_person_on_form(form);
+    if (!form.adding())
+      if (QWidget* w = form.field(QStringLiteral("BIT_TAR"))) w->setFocus();
+  };
+  return s;
+}
+
+namespace {
+
+class BorcScreen : public person::PersonRegisterScreen {
+ public:
+  BorcScreen(std::shared_ptr<BorcInput> in, frame::ScreenContext& context)
+      : PersonRegisterScreen(borc_spec(in), options(), context, context.parent), in_(std::move(in)) {
+    static const frame::CodeList none;
+    const frame::CodeLists* lists = context.state.code_lists.get();
+    filter_row()->addWidget(new QLabel(QStringLiteral("BORC TÜRÜ"), this));
+    kind_ = person::code_filter(this, QStringLiteral("BOR_KOD"), lists ? lists->qq(15) : none);
+    filter_row()->addWidget(kind_);
+    filter_row()->addStretch(1);
+    before_fill = [this] {
+      in_->filter.sic_num = sic_num();
+      in_->filter.kind = person::chosen_code(kind_);
+      return true;
+    };
+  }
+
+ private:
+  static person::PersonRegisterOptions options() {
+    person::PersonRegisterOptions o;
+    o.long_popup = false;
+    o.own_procedure = QStringLiteral("borc");
+    return o;
+  }
+  std::shared_ptr<BorcInput> in_;
+  QComboBox* kind_ = nullptr;
+};
+
+}  // namespace
+
+void borc(frame::ScreenContext& context, qint64 sic_num) {
+  auto in = std::make_shared<BorcInput>(context.db, context.state);
+  BorcScreen s(in, context);
+  s.start(sic_num);
+  s.exec();
+}
+
+}  // namespace service

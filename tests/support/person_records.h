@@ -1,0 +1,132 @@
+#pragma once
+// A small university for the tests of the person register screens: settings
+// in a folder of their own (outbox token, photo and output folders), a clerk
+// of the personnel department, persons with identity and cadre rows, and the
+// lists of the login loaded from what the test stored.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "frame/code_lists.h"
+#include "frame/login_state.h"
+#include "frame/screen_registry.h"
+#include "platform/sys/settings.h"
+#include "schema/catalogue.h"
+#include "tests/support/test_db.h"
+
+namespace testing_support {
+
+inline const QString test_token = QStringLiteral("QUJDRA==@RUZHSA==@SUpLTA==@TU5PUFFSU1RVVg==XYZ");
+
+class PersonRecords : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = qgetenv("PERSONEL_SETTINGS");
+    qputenv("PERSONEL_SETTINGS", (dir_.path() + "/settings.ini").toUtf8());
+    ASSERT_TRUE(sys::set_setting(sys::key::outbox_token, test_token));
+    ASSERT_TRUE(sys::set_setting(sys::key::output_folder, dir_.path() + "/out/"));
+    ASSERT_TRUE(sys::set_setting(sys::key::photo_folder, dir_.path() + "/vesika/"));
+    state.UAD = "memur";
+    state.user_main_unit = 99;
+    state.user_sub_unit = 2;
+    state.user_level = 99;
+    set_rights(0, {});
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    if (previous_.isNull()) qunsetenv("PERSONEL_SETTINGS");
+    else qputenv("PERSONEL_SETTINGS", previous_);
+  }
+  // Every flag "1" but the four of `group`.
+  void set_rights(int group, const QString& flags) {
+    QString hak(frame::Rights::groups * 4, '1'), programs(frame::Rights::programs, '1');
+    if (group > 0) hak.replace((group - 1) * 4, 4, flags.leftJustified(4, ' ', true));
+    state.rights = frame::Rights::from_strings(&hak, &programs);
+  }
+  void add_person(qint64 sic, const QString& tc, const QString& first, const QString& surname) {
+    schema::Pnk p;
+    p.SIC_NUM = sic;
+    p.TC_NUM = tc;
+    p.PER_ADI = first;
+    p.SOY_ADI = surname;
+    p.SSK_NUM = "SSK" + QString::number(sic);
+    ASSERT_EQ(t->add(p), 0) << t->driver_text().toStdString();
+  }
+  // An active cadre record, or a leaver's.
+  void add_cadre(qint64 sic, int kad_ana, int gor_ana, int gor_unv, bool active = true) {
+    if (active) {
+      schema::Fpkad c;
+      c.SIC_NUM = sic;
+      c.CAL_KOD = 1;
+      c.KAD_ANA = kad_ana;
+      c.GOR_ANA = gor_ana;
+      c.GOR_UNV = gor_unv;
+      c.KAD_UNV = gor_unv;
+      c.MEM_TAR = QDate(1999, 9, 1);
+      ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
+    } else {
+      schema::Fterk c;
+      c.SIC_NUM = sic;
+      c.CAL_KOD = 1;
+      c.KAD_ANA = kad_ana;
+      c.GOR_ANA = gor_ana;
+      c.GOR_UNV = gor_unv;
+      c.KAD_UNV = gor_unv;
+      ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
+    }
+  }
+  void add_code(int group, int code, const QString& text) {
+    schema::Kodlar k;
+    k.PKOD = 1;
+    k.KOD1 = group;
+    k.KOD2 = code;
+    k.MANA = text;
+    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
+  }
+  void add_title(int code, const QString& name, const QString& cls = "GİH") {
+    schema::Funv u;
+    u.UNV_KOD = code;
+    u.UNV_ADI = name;
+    u.SIN_ADI = cls;
+    u.XYZ_KOD = code;
+    ASSERT_EQ(t->add(u), 0) << t->driver_text().toStdString();
+  }
+  void add_unit(int ana, int alt, int abd, const QString& name) {
+    schema::Fhiz h;
+    h.ANA_H = ana;
+    h.ALT_H = alt;
+    h.ABD_H = abd;
+    h.HIZ_ADI = name;
+    h.AKT = 1;
+    ASSERT_EQ(t->add(h), 0) << t->driver_text().toStdString();
+  }
+  // The lists of the login, from what is stored now.
+  void load_lists() {
+    auto lists = std::make_shared<frame::CodeLists>();
+    for (auto& step : frame::code_list_loaders(*lists, t.db(), state)) step.run();
+    frame::load_staff_queue(*lists, t.db(), 99, 2, true);
+    state.code_lists = lists;
+  }
+  frame::ScreenContext context() { return {t.db(), state, nullptr}; }
+  QString output_folder() const { return dir_.path() + "/out/"; }
+  // Rows of a table as a second connection sees them (committed ones only).
+  template <class Row>
+  std::vector<Row> committed(const QString& tail = {}) {
+    return t.connect_again()->template rows<Row>(tail);
+  }
+  // Breaks one sequence, so the next number fails.
+  void drop_sequence(const QString& name) {
+    if (t.postgres())
+      ASSERT_EQ(t->exec("DROP SEQUENCE personel." + name.toLower()), 0) << t->driver_text().toStdString();
+    else
+      ASSERT_EQ(t->exec("DELETE FROM personel_sequences WHERE name = :n", {{":n", name}}), 0);
+  }
+
+  QTemporaryDir dir_;
+  QByteArray previous_;
+  TestDb t;
+  frame::LoginState state;
+};
+
+}  // namespace testing_support
