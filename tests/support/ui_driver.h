@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,10 @@ void type(QWidget* screen, const QString& name, const QString& text);
 QString text_of(QWidget* screen, const QString& name);
 // Types into an entry and presses Enter in it, as a user accepts a field.
 void enter(QWidget* screen, const QString& name, const QString& text);
+
+// Clicks (or double-clicks) a row of a list or tree with the mouse, as a user does.
+void click_index(QAbstractItemView* view, const QModelIndex& index);
+void double_click_index(QAbstractItemView* view, const QModelIndex& index);
 
 // Saves a picture of a window for a person to look at.
 void screenshot(QWidget* w, const QString& file_name);
