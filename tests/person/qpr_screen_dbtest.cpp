@@ -305,4 +305,25 @@ TEST_F(QprScreenTest, ScreensNotBuiltAreDisabledAndTheOccupancyListsTheHolders) 
   EXPECT_FALSE(child<QPushButton>(&occupancy, "BGOSTER")->isEnabled());  // kimgos is not built
 }
 
+TEST_F(QprScreenTest, OpeningWithANumberLoadsThePersonAndWithZeroAnEmptyForm) {
+  ASSERT_EQ(t->add(working(4711, room)), 0);
+  identity(4711);
+  auto ctx = context();
+  ui::ScriptedPrompts prompts;
+  for (qint64 n : {4711, 0}) {
+    bool seen = false;
+    on_next_dialog([&](QDialog* d) {
+      auto* s = static_cast<person::QprScreen*>(d);
+      EXPECT_EQ(s->mode(), n ? person::form_mode::change : person::form_mode::none) << n;
+      EXPECT_EQ(text_of(d, "KAD_DER"), n ? "4" : "") << n;
+      EXPECT_EQ(s->registry_number()->value(), n);
+      seen = true;
+      press(d, "BCIKIS");
+    });
+    person::qpr(ctx, n);
+    EXPECT_TRUE(seen) << n;
+  }
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+}
+
 }  // namespace
