@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QTest>
@@ -152,5 +153,30 @@ void screenshot(QWidget* w, const QString& file_name) {
   QDir().mkpath(QStringLiteral("screenshots"));
   w->grab().save(QStringLiteral("screenshots/") + file_name);
 }
+
+namespace {
+
+void mouse(QAbstractItemView* view, const QModelIndex& index, bool twice) {
+  view->scrollTo(index);
+  const QPoint at = view->visualRect(index).center();
+  QWidget* port = view->viewport();
+  const QPointF local(at), global(port->mapToGlobal(at));
+  auto send = [&](QEvent::Type type) {
+    QMouseEvent e(type, local, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(port, &e);
+  };
+  send(QEvent::MouseButtonPress);
+  send(QEvent::MouseButtonRelease);
+  if (twice) {
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+  }
+}
+
+}  // namespace
+
+void click_index(QAbstractItemView* view, const QModelIndex& index) { mouse(view, index, false); }
+void double_click_index(QAbstractItemView* view, const QModelIndex& index) { mouse(view, index, true); }
 
 }  // namespace testing_support

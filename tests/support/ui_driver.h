@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,9 @@ void double_click_row(QAbstractItemView* list, int row);
 void expect_fits_screen(QWidget* window, QSize screen = QSize(1366, 768));
 // Right-clicks a row: the list's popup menu.
 void right_click_row(QAbstractItemView* view, int row);
+// Clicks (or double-clicks) a row of a list or tree with the mouse, as a user does.
+void click_index(QAbstractItemView* view, const QModelIndex& index);
+void double_click_index(QAbstractItemView* view, const QModelIndex& index);
 
 // Saves a picture of a window for a person to look at.
 void screenshot(QWidget* w, const QString& file_name);
