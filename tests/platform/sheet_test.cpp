@@ -1058,6 +1058,22 @@ TEST_F(SheetFiles, RefusesHostileWorkbooks) {
   EXPECT_LT(peak_mb, 200);
 }
 
+// A malformed .xls that brings freexl down ends only the reader's child program.
+TEST_F(SheetFiles, AnXlsThatCrashesTheReaderIsReported) {
+  write_file(path("sebcet.xls"), make_xls({{0, 0, u"", 1234}}, 1, 1));
+  const QString crashing = path("cokuyor.sh");
+  write_file(crashing, "#!/bin/sh\nkill -SEGV $$\n");
+  ASSERT_TRUE(QFile::setPermissions(crashing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const QByteArray previous = qgetenv("PERSONEL_XLS_HELPER");
+  qputenv("PERSONEL_XLS_HELPER", QFile::encodeName(crashing));
+  ReadResult r = read_first_sheet(path("sebcet.xls"));
+  qputenv("PERSONEL_XLS_HELPER", previous);
+  EXPECT_EQ(r.error, ReadError::Unreadable);
+  EXPECT_TRUE(r.message.contains("dosya bozuk")) << r.message.toStdString();
+  EXPECT_EQ(r.grid.cell_count(), 0);
+  EXPECT_EQ(read_first_sheet(path("sebcet.xls")).grid.at(1, 1), CellValue(1234)) << "the real reader again";
+}
+
 // --- the file opens in an office program ------------------------------------
 
 TEST_F(SheetFiles, AWrittenWorkbookConvertsToPdf) {

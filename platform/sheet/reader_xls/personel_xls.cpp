@@ -4,7 +4,6 @@
 // malformed file that misleads freexl harms nothing but this short-lived
 // process, whose memory and time are capped here.
 #include <freexl.h>
-#include <sys/resource.h>
 
 #include <QDataStream>
 #include <QDate>
@@ -17,14 +16,27 @@
 #include "platform/sheet/reader.h"
 #include "platform/sheet/reader_xls_protocol.h"
 
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 using sheet::ReadError;
 namespace protocol = sheet::xls_protocol;
 
-void cap(int resource, rlim_t value) {
-  rlimit l{value, value};
-  setrlimit(resource, &l);
+// Memory and processor time of this process; elsewhere than POSIX the parent's time-out remains.
+void cap_resources() {
+#ifndef Q_OS_WIN
+  auto cap = [](int resource, rlim_t value) {
+    rlimit l{value, value};
+    setrlimit(resource, &l);
+  };
+  cap(RLIMIT_AS, rlim_t(1536) * 1024 * 1024);
+  cap(RLIMIT_CPU, 30);
+  cap(RLIMIT_CORE, 0);
+  cap(RLIMIT_FSIZE, 0);
+#endif
 }
 
 // freexl keeps every cell of a sheet, filled or not, in one block; refuse
@@ -51,10 +63,7 @@ int answer(QDataStream& out, ReadError e, const char* detail = "") {
 }  // namespace
 
 int main(int argc, char** argv) {
-  cap(RLIMIT_AS, rlim_t(1536) * 1024 * 1024);
-  cap(RLIMIT_CPU, 30);
-  cap(RLIMIT_CORE, 0);
-  cap(RLIMIT_FSIZE, 0);
+  cap_resources();
   QFile stdout_file;
   if (argc != 5 || !stdout_file.open(stdout, QIODevice::WriteOnly)) return 2;
   QDataStream out(&stdout_file);
