@@ -294,6 +294,10 @@ int delete_user(db::Database& db, const LoginState& op, const schema::Usr& as_re
   schema::Usr now = as_read;
   if (st == db::status::ok) st = db.get(now);
   if (st == db::status::not_found) return st;  // gone meanwhile: nothing to do
+  if (st == db::status::ok && now.ST > editor.user_level) {  // raised meanwhile
+    ui::message(QStringLiteral("Yetki düzeyi sizinkinden yüksek olan bir kullanıcıyı silemezsiniz..."));
+    return refused;
+  }
   if (st == db::status::ok) st = db.del(now);
   if (st != db::status::ok) {
     ui::message(db::error_message(st));
