@@ -38,26 +38,14 @@ class AccountGuards : public ::testing::Test {
     account("admin", 90, 99, 2, all_screens);
     account("ali", 50, 12, 3, all_screens);
   }
-  // An account with its rights rows; the operator becomes it when `as_operator`.
+  // An account with a password and its rights rows.
   void account(const QString& name, int level, qint64 ana, qint64 alt, const QString& screen) {
-    schema::Usr u;
-    u.PKOD = 1;
-    u.AD = name;
-    u.PAS = hash_password("Eski-1");
-    u.ST = level;
-    u.UANA = ana;
-    u.UALT = alt;
-    u.CAL_DUR = "1";
-    u.EMAIL = name + "@velmora.edu.tr";
-    ASSERT_EQ(t->add(u), 0);
-    schema::Phak h;
-    h.AD = name;
-    h.HAK = screen;
-    ASSERT_EQ(t->add(h), 0);
-    schema::Phprg g;
-    g.AD = name;
-    g.HAK = QString(program_rights_length, '1');
-    ASSERT_EQ(t->add(g), 0);
+    store_account(t.db(), name, level, ana, alt);
+    schema::Usr u = usr(name);
+    schema::Usr with_password = u;
+    with_password.PAS = hash_password("Eski-1");
+    ASSERT_EQ(t->put(u, with_password), 0);
+    store_rights(t.db(), name, screen);
   }
   // The operator as the login left him: his rights copied from the database now.
   LoginState login(const QString& name) {

@@ -10,6 +10,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "tests/support/rights.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -91,38 +92,18 @@ class RightsEditors : public ::testing::Test {
   }
   // The editors read the operator's account and rights from the database at each
   // write, so the operator is stored as well as set.
+  // The editors read the operator's account and rights from the database at each
+  // write, so the operator is stored as well as set.
   void set_operator_rights(const QString& screen, const QString& programs = QString(254, '1')) {
     op.rights = Rights::from_strings(&screen, &programs);
-    schema::Phak h;
-    h.AD = op.UAD;
-    const bool had = t->get(h) == 0;
-    schema::Phak new_h = h;
-    new_h.HAK = screen;
-    ASSERT_EQ(had ? t->put(h, new_h) : t->add(new_h), 0);
-    schema::Phprg g;
-    g.AD = op.UAD;
-    const bool had_g = t->get(g) == 0;
-    schema::Phprg new_g = g;
-    new_g.HAK = programs;
-    ASSERT_EQ(had_g ? t->put(g, new_g) : t->add(new_g), 0);
+    store_rights(t.db(), op.UAD, screen, programs);
     store_operator_account();
   }
   void set_operator_level(int level) {
     op.user_level = level;
     store_operator_account();
   }
-  void store_operator_account() {
-    schema::Usr u;
-    u.PKOD = 1;
-    u.AD = op.UAD;
-    const bool had = t->get(u) == 0;
-    schema::Usr now = u;
-    now.ST = op.user_level;
-    now.UANA = op.user_main_unit;
-    now.UALT = op.user_sub_unit;
-    now.CAL_DUR = "1";
-    ASSERT_EQ(had ? t->put(u, now) : t->add(now), 0);
-  }
+  void store_operator_account() { store_account(t.db(), op.UAD, op.user_level, op.user_main_unit, op.user_sub_unit); }
   void add_phak(const QString& name, const QString& hak, qint64 sic, qint64 aktif) {
     schema::Phak h;
     h.AD = name;

@@ -11,6 +11,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "tests/support/rights.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -87,27 +88,13 @@ class Accounts : public ::testing::Test {
     u.TARTAR = QDate(2020, 1, 2);
     ASSERT_EQ(t->add(u), 0);
   }
-  void add_rights(const QString& name, const QString& screen = QString(252, '1')) {
-    schema::Phak h;
-    h.AD = name;
-    h.HAK = screen;
-    ASSERT_EQ(t->add(h), 0);
-    schema::Phprg g;
-    g.AD = name;
-    g.HAK = QString(254, '1');
-    ASSERT_EQ(t->add(g), 0);
-  }
+  void add_rights(const QString& name) { store_rights(t.db(), name, QString(252, '1')); }
   // The account writes read the operator from the database, so both change.
   void set_operator(int level, qint64 ana, qint64 alt) {
     op.user_level = level;
     op.user_main_unit = ana;
     op.user_sub_unit = alt;
-    schema::Usr before = *account(op.UAD);
-    schema::Usr now = before;
-    now.ST = level;
-    now.UANA = ana;
-    now.UALT = alt;
-    ASSERT_EQ(t->put(before, now), 0);
+    store_account(t.db(), op.UAD, level, ana, alt);
   }
   std::optional<schema::Usr> account(const QString& name) {
     schema::Usr u;
