@@ -292,7 +292,8 @@ LedgerDelete ledger_delete(db::Database& db, const frame::LoginState& state, con
   return out;
 }
 
-LedgerWrite ledger_move_opener_to_basis(db::Database& db, const schema::Pdef& row) {
+LedgerWrite ledger_move_opener_to_basis(db::Database& db, const frame::LoginState& state, const schema::Pdef& row) {
+  if (!frame::check_change_right(state, ledger_rights_group)) return written(-1);
   schema::Pdef now = row;
   int st = db.get(now);
   if (st != db::status::ok) return written(st, QStringLiteral("Kayda ulaşılamadı.."));
@@ -889,9 +890,9 @@ class LedgerScreen : public ui::Screen {
     const LedgerEntry* e = selected();
     if (!e) return;
     const int id = list_->list()->row_id(list_->current_row());
-    LedgerWrite w = ledger_move_opener_to_basis(ctx_.db, e->row);
+    LedgerWrite w = ledger_move_opener_to_basis(ctx_.db, ctx_.state, e->row);
     if (!w.ok()) {
-      ui::message(w.message);
+      if (w.code != -1) ui::message(w.message);
       return;
     }
     LedgerEntry changed = *e;

@@ -12,7 +12,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
+#include <optional>
 
+#include "platform/sys/owner_only.h"
 #include "platform/sys/settings.h"
 
 namespace db {
@@ -198,10 +200,22 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
   if (decl.engine == Engine::Sqlite) {
     db->connection_name_ = QStringLiteral("personel-%1").arg(connection_counter.fetch_add(1));
     bool memory = decl.path == QLatin1String(":memory:");
-    if (!memory && mode == OpenMode::Existing && !QFileInfo::exists(decl.path)) {
+    const QFileInfo file_info(decl.path);
+    if (!memory && mode == OpenMode::Existing && !file_info.exists()) {
       set(status::file_not_found, QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(decl.path));
       return nullptr;
     }
+    // SQLite takes an empty file for an empty database and would build the
+    // schema into whatever was meant to be there (a truncated copy, a wrong path).
+    if (!memory && file_info.exists() && file_info.isFile() && file_info.size() == 0) {
+      set(status::driver_error,
+          QStringLiteral("Veritabanı dosyası boş (0 bayt), bir SQLite veritabanı değil: %1").arg(decl.path));
+      return nullptr;
+    }
+    // A database made here holds the records: owner-only from its first byte,
+    // as are the salary files beside it and the journal files SQLite derives from it.
+    std::optional<sys::OwnerOnlyCreation> owner_only;
+    if (!memory && mode == OpenMode::MayCreate) owner_only.emplace();
     db->sql_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db->connection_name_);
     db->sql_.setDatabaseName(decl.path);
     if (!db->sql_.open()) {

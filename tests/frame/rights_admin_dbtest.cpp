@@ -10,6 +10,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "tests/support/rights.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -89,9 +90,20 @@ class RightsEditors : public ::testing::Test {
     p.SOY_ADI = "YILMAZ";
     ASSERT_EQ(t->add(p), 0);
   }
+  // The editors read the operator's account and rights from the database at each
+  // write, so the operator is stored as well as set.
+  // The editors read the operator's account and rights from the database at each
+  // write, so the operator is stored as well as set.
   void set_operator_rights(const QString& screen, const QString& programs = QString(254, '1')) {
     op.rights = Rights::from_strings(&screen, &programs);
+    store_rights(t.db(), op.UAD, screen, programs);
+    store_operator_account();
   }
+  void set_operator_level(int level) {
+    op.user_level = level;
+    store_operator_account();
+  }
+  void store_operator_account() { store_account(t.db(), op.UAD, op.user_level, op.user_main_unit, op.user_sub_unit); }
   void add_phak(const QString& name, const QString& hak, qint64 sic, qint64 aktif) {
     schema::Phak h;
     h.AD = name;
@@ -164,6 +176,7 @@ TEST_F(RightsEditors, VthakSwitchesTheChosenScreensFlagsWithF5ToF8) {
 }
 
 TEST_F(RightsEditors, TheFirstRightsRowOfANewUser) {
+  add_usr("yeni", 12, 3);
   ui::ScriptedPrompts prompts;
   UserRightsEditor e(t.db(), op);
   EXPECT_FALSE(e.give_first_rights());
@@ -188,6 +201,7 @@ TEST_F(RightsEditors, TheFirstRightsRowOfANewUser) {
 }
 
 TEST_F(RightsEditors, PreparedFlagsGoWithTheNextSwitchAndProgramRowsAreMadeOnce) {
+  add_usr("veli", 12, 3);  // a program row is only made for an account
   ui::ScriptedPrompts prompts;
   UserRightsEditor e(t.db(), op);
   e.open_user("veli");
@@ -223,7 +237,7 @@ TEST_F(RightsEditors, PhakListFiltersAnywhereAndTheFormSwitchesWithF5) {
     EXPECT_EQ(list->list()->row(0).value(0), "o'neil");
     type(d, "AD", "");
     press(d, "BBUL");
-    ASSERT_EQ(list->list()->size(), 5);
+    ASSERT_EQ(list->list()->size(), 6) << "the operator's own row too";
     int ali = row_with(list, 0, "ali");
     EXPECT_EQ(list->list()->row(ali).value(2), "Yok") << "an account without password";
     EXPECT_EQ(list->list()->row(ali).value(3), "Ali YILMAZ");
@@ -334,28 +348,30 @@ TEST_F(RightsEditors, PrghakFitsALaptopScreen) {
 }
 
 TEST_F(RightsEditors, UserListsStopAtAUserWithoutUnitAndShowTheUnitByTheOperatorsSubUnit) {
+  // The operator "admin" comes first in every list.
   RightsUserList l = load_screen_rights_users(t.db(), op, nullptr);
-  ASSERT_EQ(l.users.size(), 3u);
-  EXPECT_EQ(l.users[0].AD, "ali");
-  EXPECT_EQ(l.users[0].AD_SOY, "Ali YILMAZ");
-  EXPECT_TRUE(l.users[0].active);
-  EXPECT_EQ(l.users[0].HIZ_ADI, "***BİLGİSAYAR MÜHENDİSLİĞİ");
-  EXPECT_EQ(l.users[2].AD, "veli");
-  EXPECT_EQ(l.users[2].UANA, 0) << "no usr row";
-  EXPECT_EQ(l.users[2].HIZ_ADI, "");
+  ASSERT_EQ(l.users.size(), 4u);
+  EXPECT_EQ(l.users[0].AD, "admin");
+  EXPECT_EQ(l.users[1].AD, "ali");
+  EXPECT_EQ(l.users[1].AD_SOY, "Ali YILMAZ");
+  EXPECT_TRUE(l.users[1].active);
+  EXPECT_EQ(l.users[1].HIZ_ADI, "***BİLGİSAYAR MÜHENDİSLİĞİ");
+  EXPECT_EQ(l.users[3].AD, "veli");
+  EXPECT_EQ(l.users[3].UANA, 0) << "no usr row";
+  EXPECT_EQ(l.users[3].HIZ_ADI, "");
   op.user_sub_unit = 0;
-  EXPECT_EQ(load_screen_rights_users(t.db(), op, nullptr).users[0].HIZ_ADI, "MÜHENDİSLİK FAKÜLTESİ");
+  EXPECT_EQ(load_screen_rights_users(t.db(), op, nullptr).users[1].HIZ_ADI, "MÜHENDİSLİK FAKÜLTESİ");
 
   add_usr("veli", 0, 0);
   l = load_screen_rights_users(t.db(), op, nullptr);
-  EXPECT_EQ(l.users.size(), 2u);
+  EXPECT_EQ(l.users.size(), 3u);
   EXPECT_EQ(l.stop_message, "veli isimli kullanıcının birimi sıfırdır..hata..");
 
   std::vector<AccountRights> accounts = load_account_program_rights(t.db(), nullptr);
-  ASSERT_EQ(accounts.size(), 3u);
-  EXPECT_EQ(accounts[1].AD, "ayse");
-  EXPECT_EQ(accounts[1].HAK, "?????");
-  EXPECT_EQ(accounts[0].HIZ_ADI, "MÜHENDİSLİK FAKÜLTESİ BİLGİSAYAR MÜHENDİSLİĞİ");
+  ASSERT_EQ(accounts.size(), 4u);
+  EXPECT_EQ(accounts[2].AD, "ayse");
+  EXPECT_EQ(accounts[2].HAK, "?????");
+  EXPECT_EQ(accounts[1].HIZ_ADI, "MÜHENDİSLİK FAKÜLTESİ BİLGİSAYAR MÜHENDİSLİĞİ");
 
   ui::ScriptedPrompts prompts;
   EXPECT_FALSE(switch_account_program_flag(t.db(), op, "ayse", 3));
@@ -369,21 +385,14 @@ TEST_F(RightsEditors, NobodyGivesHimselfAFlagHeLacks) {
   // ayse may edit rights but lacks the add flag of screen 5 and program 7.
   op.UAD = "ayse";
   const QString own = with_part(QString(252, '1'), 18, "0");
-  set_operator_rights(own, with_part(QString(254, '1'), 7, "0"));
-  add_phprg("ayse", QString(254, '0'));
-  schema::Phak mine;
-  mine.AD = "ayse";
-  ASSERT_EQ(t->get(mine), 0);
-  schema::Phak lacking = mine;
-  lacking.HAK = own;
-  ASSERT_EQ(t->put(mine, lacking), 0);
+  set_operator_rights(own, QString(254, '0'));
   struct Case {
     int level;
     const char* user;
     bool written;
   } cases[] = {{88, "ali", false}, {88, "ayse", false}, {90, "ayse", false}, {90, "ali", true}};
   for (const auto& c : cases) {
-    op.user_level = c.level;
+    set_operator_level(c.level);
     ui::ScriptedPrompts prompts;
     const QString before = screen_rights(c.user);
     const bool screen = bool(switch_user_screen_flag(t.db(), op, c.user, 5, 2));
@@ -398,7 +407,7 @@ TEST_F(RightsEditors, NobodyGivesHimselfAFlagHeLacks) {
     }
   }
   // Taking a flag away from oneself is always allowed.
-  op.user_level = 88;
+  set_operator_level(88);
   EXPECT_TRUE(switch_user_screen_flag(t.db(), op, "ayse", 5, 1));
 }
 
@@ -411,7 +420,8 @@ TEST_F(RightsEditors, PerhakShowsTheOwnFlagsAndReloadsThem) {
   EXPECT_EQ(own[2].flags, "    ") << "screen 12 is past a 40-character string";
   EXPECT_EQ(load_own_rights(t.db(), "nobody")[0].flags, "????");
 
-  set_operator_rights(QString(252, '0'));
+  const QString none(252, '0');
+  op.rights = Rights::from_strings(&none, nullptr);
   on_next_dialog([&](QDialog* d) {
     auto* list = child<ui::ListBox>(d, "LST");
     EXPECT_EQ(list->list()->row(1).mid(2, 4), (QVariantList{"X", "X", "X", "X"}));

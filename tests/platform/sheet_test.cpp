@@ -18,6 +18,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "tests/support/hostile_workbooks.h"
 #include "tests/support/office.h"
 #include "platform/sheet/list_export.h"
 #include "platform/sheet/reader.h"
@@ -1039,6 +1040,98 @@ TEST_F(SheetFiles, RefusesSheetsLongerThanTheLimit) {
       EXPECT_TRUE(r.message.contains(QString::number(c.limit))) << r.message.toStdString();
     }
   }
+}
+
+// Workbooks made to hurt the reader: each refused with its reason and nothing of
+// it handed on, in bounded memory and time.
+TEST_F(SheetFiles, RefusesHostileWorkbooks) {
+  testing_support::write_far_column_sheet(path("uzak.xlsx"));
+  testing_support::write_zip_bomb(path("bomba.xlsx"));
+  testing_support::write_bad_shared_string(path("metin_no.xlsx"));
+  testing_support::write_lying_dimension(path("boyut.xlsx"));
+  testing_support::write_sheet_xml(path("kirik.xlsx"), "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c>");
+  Workbook wb;
+  for (int r = 1; r <= 11; ++r) wb.sheet().set(r, 1, r);
+  ASSERT_TRUE(wb.write_xlsx(path("on_bir.xlsx")).isEmpty());
+  QByteArray ole("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+  for (int i = 0; i < 4096; ++i) ole += char((i * 7919) & 0xFF);
+  write_file(path("bozuk.xls"), ole);
+
+  // The peak is measured over the reading alone: the earlier tests and the files'
+  // making are forgotten (Linux resets the high-water mark on "5" to clear_refs).
+  auto status_mb = [](const char* field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+      if (line.startsWith(field)) return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0.0;
+  };
+  {
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+  }
+  const double before_mb = status_mb("VmRSS:");
+  struct Case {
+    const char* file;
+    int columns;
+    qint64 cells;
+    ReadError error;
+    const char* says;  // part of the message
+  } cases[] = {
+      {"bomba.xlsx", max_columns, default_cell_limit, ReadError::TooLarge, "aşırı büyüyor"},
+      {"metin_no.xlsx", max_columns, default_cell_limit, ReadError::Unreadable, "B2 hücresi olmayan bir ortak metne (7)"},
+      {"boyut.xlsx", 2, default_cell_limit, ReadError::Unreadable, "bildirdiği alan A1:B2, ama A40"},
+      {"kirik.xlsx", max_columns, default_cell_limit, ReadError::Unreadable, "sheet1.xml"},
+      {"on_bir.xlsx", max_columns, 10, ReadError::TooLarge, "en çok 10 hücre"},
+      {"on_bir.xlsx", max_columns, 11, ReadError::None, ""},
+      {"bozuk.xls", max_columns, default_cell_limit, ReadError::NotAWorkbook, "Excel"},
+  };
+  for (const auto& c : cases) {
+    ReadLimits limits;
+    limits.columns = c.columns;
+    limits.cells = c.cells;
+    ReadResult r = read_first_sheet(path(c.file), limits);
+    EXPECT_EQ(r.error, c.error) << c.file << ": " << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QString::fromUtf8(c.says))) << c.file << ": " << r.message.toStdString();
+    if (!r.ok()) EXPECT_EQ(r.grid.cell_count(), 0) << c.file;
+  }
+
+  // The far column: kept as the 30,000 cells it is when every column is read; an
+  // import of columns A and B gets an empty grid, which it reports as nothing to import.
+  ReadResult all = read_first_sheet(path("uzak.xlsx"));
+  ASSERT_TRUE(all.ok()) << all.message.toStdString();
+  EXPECT_EQ(all.grid.cell_count(), 30000);
+  EXPECT_EQ(all.grid.column_count(), max_columns);
+  EXPECT_EQ(all.grid.at(30000, max_columns), CellValue(30000));
+  ReadLimits two;
+  two.columns = 2;
+  ReadResult first_two = read_first_sheet(path("uzak.xlsx"), two);
+  ASSERT_TRUE(first_two.ok()) << first_two.message.toStdString();
+  EXPECT_EQ(first_two.grid.cell_count(), 0);
+
+  const double peak_mb = status_mb("VmHWM:");
+  ASSERT_GT(peak_mb, 0);
+  std::cout << "[ resident before reading " << before_mb << " MB, peak while reading the hostile workbooks "
+            << peak_mb << " MB; far-column file "
+            << QFileInfo(path("uzak.xlsx")).size() / 1024 << " KB, bomb " << QFileInfo(path("bomba.xlsx")).size() / 1024
+            << " KB ]" << std::endl;
+  EXPECT_LT(peak_mb, 200);
+}
+
+// A malformed .xls that brings freexl down ends only the reader's child program.
+TEST_F(SheetFiles, AnXlsThatCrashesTheReaderIsReported) {
+  write_file(path("sebcet.xls"), make_xls({{0, 0, u"", 1234}}, 1, 1));
+  const QString crashing = path("cokuyor.sh");
+  write_file(crashing, "#!/bin/sh\nkill -SEGV $$\n");
+  ASSERT_TRUE(QFile::setPermissions(crashing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const QByteArray previous = qgetenv("PERSONEL_XLS_HELPER");
+  qputenv("PERSONEL_XLS_HELPER", QFile::encodeName(crashing));
+  ReadResult r = read_first_sheet(path("sebcet.xls"));
+  qputenv("PERSONEL_XLS_HELPER", previous);
+  EXPECT_EQ(r.error, ReadError::Unreadable);
+  EXPECT_TRUE(r.message.contains("dosya bozuk")) << r.message.toStdString();
+  EXPECT_EQ(r.grid.cell_count(), 0);
+  EXPECT_EQ(read_first_sheet(path("sebcet.xls")).grid.at(1, 1), CellValue(1234)) << "the real reader again";
 }
 
 // --- the file opens in an office program ------------------------------------

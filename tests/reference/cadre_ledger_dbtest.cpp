@@ -274,6 +274,21 @@ TEST_F(Ledger, RepairWritesFirstAndShowsWhatWasStored) {
   EXPECT_EQ(now.AD_KIM, "");
 }
 
+TEST_F(Ledger, TheRepairNeedsTheChangeFlag) {
+  schema::Pdef p = position(4, 1, 2, 5, 1);
+  schema::Pdef opened = p;
+  opened.AD_KIM = QString::fromUtf8("Ahmet Öz (emekli)");
+  ASSERT_EQ(t->put(p, opened), 0);
+  state.rights = rights_with(ledger_rights_group, "1101");
+  ui::ScriptedPrompts prompts;
+  EXPECT_EQ(ledger_move_opener_to_basis(t.db(), state, opened).code, -1);
+  EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8("Kayıt düzeltme hakkınız yok..")});
+  schema::Pdef now = opened;
+  ASSERT_EQ(t->get(now), 0);
+  EXPECT_EQ(now.AD_KIM, opened.AD_KIM);
+  EXPECT_EQ(now.DAYANAK, opened.DAYANAK);
+}
+
 TEST_F(Ledger, PersonViewOpensTheHolderOfTheHighlightedPosition) {
   position(4, 1, 2, 5, 1, 900);
   position(4, 1, 2, 5, 2, 800);
