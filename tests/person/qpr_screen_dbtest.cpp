@@ -28,7 +28,7 @@ class QprScreenTest : public CadreFixture {
   void SetUp() override {
     CadreFixture::SetUp();
     lists = std::make_shared<frame::CodeLists>();
-    frame::load_all_code_queues(*lists, t.db());
+    for (const frame::LoaderStep& step : frame::code_list_loaders(*lists, t.db(), state)) step.run();
     // Service-record reasons: 12 counts its start date, 13 its end date.
     auto reason = [&](frame::CodeList& l, const char* text, qint64 kod, qint64 bas, qint64 bit, qint64 ttar) {
       l.append({QString::fromUtf8(text), kod, "", "", 0, bas, bit, ttar, 0, 0});
@@ -109,6 +109,9 @@ TEST_F(QprScreenTest, AddChangeAndDeleteThroughTheButtons) {
               "Gun toplami = ( brut yil * 360 ) + ( brut ay * 30 ) + brut gun");
     EXPECT_TRUE(s.unit_tree(0)->isVisible());
     EXPECT_EQ(s.unit_tree(0)->selected(), (person::UnitTriple{5, 1, 2}));
+    EXPECT_TRUE(s.unit_tree(0)->isExpanded(s.unit_tree(0)->index_of({5, 1, 0})));
+    EXPECT_EQ(child<QComboBox>(&s, "KAD_UNV_ADI")->currentText(), "Doçent");
+    screenshot(&s, "qpr_form.png");
     type(&s, "GOR_ANA", "12");
     press(&s, "BKABUL");
     EXPECT_EQ(t->rows<schema::Fpkad>().at(0).GOR_ANA, 12);
@@ -117,7 +120,6 @@ TEST_F(QprScreenTest, AddChangeAndDeleteThroughTheButtons) {
     ASSERT_EQ(outbox.size(), 2u);
     EXPECT_EQ(outbox[0].PROG, "212-qpr-ADD");
     EXPECT_EQ(outbox[1].PROG, "212-qpr-UPD");
-    screenshot(&s, "qpr_form.png");
 
     // No to the delete question closes the screen and keeps the record.
     enter(&s, "SIC_NUM", "4711");
