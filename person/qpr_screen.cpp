@@ -34,6 +34,7 @@ PersonFormDecl qpr_decl() {
   PersonFormDecl d;
   d.table = &schema::Fpkad::def();
   d.rights_group = qpr_rights_group;
+  d.buttons_for_whole_university_only = true;
   d.unit_rule = true;
   d.focus_after_choose = QStringLiteral("BAS_NED");
   return d;

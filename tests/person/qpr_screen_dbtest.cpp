@@ -328,4 +328,34 @@ TEST_F(QprScreenTest, OpeningWithANumberLoadsThePersonAndWithZeroAnEmptyForm) {
   EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
 }
 
+TEST_F(QprScreenTest, AUserSeesThePersonsOfHisMainUnitOnly) {
+  schema::Fpkad p = working(4711, room);
+  p.KAD_ANA = 7, p.GOR_ANA = 5;
+  ASSERT_EQ(t->add(p), 0);
+  p.SIC_NUM = 4712, p.GOR_ANA = 8;
+  ASSERT_EQ(t->add(p), 0);
+  identity(4711);
+  identity(4712);
+  struct Case {
+    qint64 main, sub, sic;
+    bool sees;
+  } cases[] = {{5, 1, 4711, true}, {5, 1, 4712, false}, {99, 7, 4712, true}};
+  auto ctx = context();
+  for (const Case& c : cases) {
+    state.user_main_unit = c.main;
+    state.user_sub_unit = c.sub;
+    person::QprScreen s(ctx);
+    s.show();
+    EXPECT_TRUE(s.registry_number()->read_only()) << c.main;  // only the personnel department picks persons
+    ui::ScriptedPrompts prompts;
+    s.choose(c.sic);
+    EXPECT_EQ(s.mode(), c.sees ? person::form_mode::change : person::form_mode::none) << c.main << " " << c.sic;
+    EXPECT_EQ(prompts.last_text(),
+              c.sees ? QString() : QString::number(c.sic) + " sicil nolu personelin bilgilerine erişim hakkınız yoktur..")
+        << c.main << " " << c.sic;
+    EXPECT_EQ(text_of(&s, "KAD_ANA"), c.sees ? "7" : "") << c.main << " " << c.sic;
+    EXPECT_FALSE(child<QPushButton>(&s, "BKABUL")->isVisible()) << c.main;  // writing is the department's
+  }
+}
+
 }  // namespace
