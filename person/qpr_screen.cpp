@@ -768,8 +768,9 @@ void QprScreen::person_read(bool found) {
   clear_panels();
   show_line({});
   adsoy_->setText(l.person_full_name(n).left(31));
-  panels_.duties = load_duties(db(), l, n, today);
   if (!found) {
+    // Without a cadre record only the administrative duties are shown.
+    panels_.duties = load_duties(db(), l, n, today);
     SCR().set(QStringLiteral("TC_NUM"), l.person_tc_number(n));
     show_panels();
     tc_->setText(SCR().value(QStringLiteral("TC_NUM")).toString());

@@ -296,6 +296,16 @@ TEST_F(QprScreenTest, ScreensNotBuiltAreDisabledAndTheOccupancyListsTheHolders) 
   for (const char* b : {"BEGITIM", "BSICOZ", "BYABDIL", "BKARAR", "B13B4"})
     EXPECT_FALSE(child<QPushButton>(&s, b)->isEnabled()) << b;
   EXPECT_TRUE(child<QPushButton>(&s, "BKADKONT")->isEnabled());
+#ifndef Q_OS_WIN
+  EXPECT_FALSE(child<QPushButton>(&s, "BHESAP")->isEnabled());  // no calculator set on this system
+#endif
+  // The article-35 mark of a stored record is for the users the setting names.
+  ui::ScriptedPrompts prompts;
+  enter(&s, "SIC_NUM", "4711");
+  EXPECT_FALSE(child<QCheckBox>(&s, "MD35")->isEnabled());
+  ASSERT_TRUE(sys::set_setting(person::md35_users_key, "ali, MEMUR"));
+  enter(&s, "SIC_NUM", "4711");
+  EXPECT_TRUE(child<QCheckBox>(&s, "MD35")->isEnabled());
 
   person::QpklsScreen occupancy(ctx, room);
   occupancy.show();
