@@ -368,4 +368,45 @@ TEST_F(QprScreenTest, AUserSeesThePersonsOfHisMainUnitOnly) {
   }
 }
 
+TEST_F(QprScreenTest, ATickedLineIsWrittenWithTheChange) {
+  ASSERT_EQ(t->add(working(4711, room)), 0);
+  identity(4711);
+  auto ctx = context();
+  person::QprScreen s(ctx);
+  s.show();
+  ui::ScriptedPrompts prompts;
+  enter(&s, "SIC_NUM", "4711");
+  auto* reasons = child<QComboBox>(&s, "XSEBEP");
+  reasons->setCurrentIndex(1);
+  emit reasons->activated(1);
+  const QDate day = QDate::currentDate().addDays(-3);
+  enter(&s, "BAS_TAR", day.toString("dd.MM.yyyy"));
+  type(&s, "PUA_MAA", "3600");
+  child<QCheckBox>(&s, "SOVV")->setChecked(true);
+  press(&s, "BKABUL");
+  EXPECT_EQ(prompts.texts(), QStringList{"Bilgiler sicil özetine kayıt edildi.."});
+  const auto lines = t->rows<schema::Sicoz>();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].XSEB_KOD, 12);
+  EXPECT_EQ(lines[0].XSEBEP, "Kademe ilerlemesi");
+  EXPECT_EQ(lines[0].TTAR, 1);
+  EXPECT_EQ(lines[0].BAS_TAR, day);
+  EXPECT_EQ(lines[0].BIT_TAR, day);
+  EXPECT_EQ(lines[0].KON_TAR, day);
+  EXPECT_EQ(lines[0].UNV_ADI, "Doçent");
+  EXPECT_EQ(lines[0].UNV_KOD, 6102);
+  EXPECT_EQ(lines[0].SIN_ADI, "AH");
+  EXPECT_EQ(lines[0].PUA_MAA, "3600");
+  EXPECT_EQ(lines[0].ONC_YER, "Vlm.Ünv.Fen Fak. Fizik Katıhal");
+  const auto outbox = t->rows<schema::Pog>("ORDER BY SATNUM");
+  ASSERT_EQ(outbox.size(), 2u);
+  EXPECT_EQ(outbox[0].ISLEM, 4);
+  EXPECT_EQ(outbox[1].ISLEM, 12);
+  // The next load shows the line, both dates styled by TTAR 1.
+  enter(&s, "SIC_NUM", "4711");
+  ASSERT_EQ(s.service_lines()->list()->size(), 1);
+  EXPECT_EQ(s.service_lines()->list()->background(0, 4), QColor(255, 255, 255));
+  EXPECT_EQ(s.service_lines()->list()->background(0, 5), QColor(164, 164, 164));
+}
+
 }  // namespace
