@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
+#include <QTabWidget>
 
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
@@ -34,6 +34,7 @@ PersonFormDecl qpr_decl() {
   PersonFormDecl d;
   d.table = &schema::Fpkad::def();
   d.rights_group = qpr_rights_group;
+  d.buttons_for_whole_university_only = true;
   d.unit_rule = true;
   d.focus_after_choose = QStringLiteral("BAS_NED");
   return d;
@@ -207,14 +208,17 @@ QLineEdit* QprScreen::title_field(QGridLayout* grid, int row, int col, const QSt
   return code;
 }
 
-void QprScreen::take_title(const QString& column, bool sets_line) {
-  auto* code = static_cast<QLineEdit*>(field(column));
-  auto* drop = findChild<QComboBox*>(column + QStringLiteral("_ADI"));
-  const qint64 k = code->text().trimmed().toLongLong();
-  if (drop) {
+void QprScreen::select_title(const QString& column, qint64 k) {
+  if (auto* drop = findChild<QComboBox*>(column + QStringLiteral("_ADI"))) {
     const int i = drop->findData(k);
     drop->setCurrentIndex(i < 0 ? 0 : i);
   }
+}
+
+void QprScreen::take_title(const QString& column, bool sets_line) {
+  auto* code = static_cast<QLineEdit*>(field(column));
+  const qint64 k = code->text().trimmed().toLongLong();
+  select_title(column, k);
   if (sets_line && mode() == form_mode::change) gorev_->setText(k == 0 ? QString() : lookups().title_name(int(k)));
 }
 
@@ -461,13 +465,16 @@ QWidget* QprScreen::build_line() {
 }
 
 QWidget* QprScreen::build_panels() {
-  auto* area = new QScrollArea(this);
-  area->setWidgetResizable(true);
-  auto* inner = new QWidget(area);
-  auto* v = new QVBoxLayout(inner);
+  auto* side = new QWidget(this);
+  auto* v = new QVBoxLayout(side);
+  v->setContentsMargins(0, 0, 0, 0);
+  auto* tabs = new QTabWidget(side);
+  tabs->setObjectName(QStringLiteral("PANELS"));
+  v->addWidget(tabs, 3);
 
-  auto* totals = new QGroupBox(QStringLiteral("Hizmet Süreleri"), inner);
+  auto* totals = new QWidget(tabs);
   auto* tg = new QGridLayout(totals);
+  tg->setVerticalSpacing(1);
   tg->addWidget(new QLabel(QStringLiteral("Yıl"), totals), 0, 1);
   tg->addWidget(new QLabel(QStringLiteral("Ay"), totals), 0, 2);
   tg->addWidget(new QLabel(QStringLiteral("Gün"), totals), 0, 3);
@@ -487,20 +494,23 @@ QWidget* QprScreen::build_panels() {
     }
     ++r;
   }
-  totals->setMinimumHeight(totals->sizeHint().height());
-  v->addWidget(totals);
+  tg->setRowStretch(r, 1);
+  tabs->addTab(totals, QStringLiteral("Hizmet Süreleri"));
 
-  auto list = [&](const QString& name, std::vector<ui::ListColumn> cols) {
-    auto* l = new ui::ListBox(inner);
+  auto* record_page = new QWidget(tabs);
+  auto* rv = new QVBoxLayout(record_page);
+  auto* duty_page = new QWidget(tabs);
+  auto* dv = new QVBoxLayout(duty_page);
+  auto list = [&](QWidget* page, QVBoxLayout* layout, const QString& name, std::vector<ui::ListColumn> cols) {
+    auto* l = new ui::ListBox(page);
     l->setObjectName(name);
     l->list()->set_columns(std::move(cols));
-    l->setMinimumHeight(110);
-    v->addWidget(l);
+    l->setMinimumHeight(90);
+    layout->addWidget(l, 1);
     return l;
   };
   using ui::column;
-  v->addWidget(new QLabel(QStringLiteral("Sicil Özeti"), inner));
-  lines_ = list(QStringLiteral("SICOZQ"),
+  lines_ = list(record_page, rv, QStringLiteral("SICOZQ"),
                 {column(QStringLiteral("SİCİL"), 7, Qt::AlignRight), column(QStringLiteral("UNV"), 4, Qt::AlignRight),
                  column(QStringLiteral("SIN"), 4), column(QStringLiteral(" UNVAN ADI"), 20),
                  column(QStringLiteral("BAS. TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
@@ -519,8 +529,9 @@ QWidget* QprScreen::build_panels() {
     if (row < 0 || size_t(row) >= ls.size() || (col != 4 && col != 5)) return QColor();
     return style_colour(col == 4 ? ls[size_t(row)].start_style : ls[size_t(row)].end_style, true);
   };
-  v->addWidget(new QLabel(QStringLiteral("İdari Görevler"), inner));
-  duties_ = list(QStringLiteral("IDGORQ"),
+  tabs->addTab(record_page, QStringLiteral("Sicil Özeti"));
+  dv->addWidget(new QLabel(QStringLiteral("İdari Görevler"), duty_page));
+  duties_ = list(duty_page, dv, QStringLiteral("IDGORQ"),
                  {column(QStringLiteral("İDARİ GÖREVİ"), 24), column(QStringLiteral("BİRİM"), 24),
                   column(QStringLiteral("BAŞ TAR."), 10, Qt::AlignLeft, QStringLiteral("d06")),
                   column(QStringLiteral("BİT TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
@@ -533,38 +544,37 @@ QWidget* QprScreen::build_panels() {
     return style_colour(ds[size_t(row)].style, false);
   };
 
-  periods_caption_ = new QLabel(QStringLiteral("Ihtisas  suresi"), inner);
-  v->addWidget(periods_caption_);
-  periods_ = list(QStringLiteral("IHTQ"),
+  periods_caption_ = new QLabel(QStringLiteral("Ihtisas  suresi"), duty_page);
+  dv->addWidget(periods_caption_);
+  periods_ = list(duty_page, dv, QStringLiteral("IHTQ"),
                   {column(QStringLiteral("NO"), 3, Qt::AlignRight),
                    column(QStringLiteral("BAŞ. TARİH"), 10, Qt::AlignLeft, QStringLiteral("d06")),
                    column(QStringLiteral("YIL"), 3, Qt::AlignRight), column(QStringLiteral("AY"), 3, Qt::AlignRight),
                    column(QStringLiteral("GUN"), 3, Qt::AlignRight),
                    column(QStringLiteral("BİTİŞ TAR."), 10, Qt::AlignLeft, QStringLiteral("d06"))});
   reminder_ = make_button(QStringLiteral("BIHTISAS"), QString());
-  v->addWidget(reminder_);
+  dv->addWidget(reminder_);
   connect(reminder_, &QPushButton::clicked, this, [this] { open(QStringLiteral("fiht"), 192); });
 
-  v->addWidget(new QLabel(QStringLiteral("Yan Dal"), inner));
-  yan_dal_ = new QLabel(inner);
+  dv->addWidget(new QLabel(QStringLiteral("Yan Dal"), duty_page));
+  yan_dal_ = new QLabel(duty_page);
   yan_dal_->setObjectName(QStringLiteral("YAN_DAL"));
-  v->addWidget(yan_dal_);
+  dv->addWidget(yan_dal_);
+  tabs->addTab(duty_page, QStringLiteral("İdari Görev - İhtisas"));
 
   for (int i = 0; i < 3; ++i) {
-    auto* caption = new QLabel(QString::fromUtf8(tree_titles[i]), inner);
-    auto* tree = new UnitTree(inner);
+    auto* caption = new QLabel(QString::fromUtf8(tree_titles[i]), side);
+    auto* tree = new UnitTree(side);
     tree->setObjectName(QString::fromLatin1(tree_prefixes[i]) + QStringLiteral("_TREE"));
-    tree->setMinimumHeight(220);
+    tree->setMinimumHeight(200);
     v->addWidget(caption);
-    v->addWidget(tree);
+    v->addWidget(tree, 2);
     tree_captions_.push_back(caption);
     trees_.push_back(tree);
     connect(tree, &UnitTree::chosen, this, [this, i](const UnitTriple& u) { unit_chosen(i, u); });
   }
-  v->addStretch(1);
-  area->setWidget(inner);
-  area->setMinimumWidth(520);
-  return area;
+  side->setMinimumWidth(520);
+  return side;
 }
 
 QColor QprScreen::style_colour(int style, bool service_record) {
@@ -586,7 +596,8 @@ void QprScreen::set_reason_list(qint64 title) {
   reason_list_ = wanted;
   reasons_->clear();
   reasons_->addItem(QString(), -1);
-  for (int i = 0; i < wanted->size(); ++i) reasons_->addItem(wanted->text(i, QStringLiteral("MANA")), i);
+  for (int i = 0; i < wanted->size(); ++i)
+    if (qint64(wanted->number(i, QStringLiteral("KOD"))) != 0) reasons_->addItem(wanted->text(i, QStringLiteral("MANA")), i);
 }
 
 void QprScreen::lock_dates(int which) {
@@ -697,7 +708,7 @@ void QprScreen::show_extras() {
   tc_->setText(s.value(QStringLiteral("TC_NUM")).toString());
   for (const QString& c : {QStringLiteral("KAD_UNV"), QStringLiteral("ESK_KAD_UNV"), QStringLiteral("GOR_UNV"),
                            QStringLiteral("ESK_GOR_UNV"), QStringLiteral("GOR_KOD"), QStringLiteral("EGI_UNV")})
-    take_title(c, false);
+    select_title(c, s.value(c).toLongLong());
 }
 
 void QprScreen::take_extras() {
@@ -757,8 +768,9 @@ void QprScreen::person_read(bool found) {
   clear_panels();
   show_line({});
   adsoy_->setText(l.person_full_name(n).left(31));
-  panels_.duties = load_duties(db(), l, n, today);
   if (!found) {
+    // Without a cadre record only the administrative duties are shown.
+    panels_.duties = load_duties(db(), l, n, today);
     SCR().set(QStringLiteral("TC_NUM"), l.person_tc_number(n));
     show_panels();
     tc_->setText(SCR().value(QStringLiteral("TC_NUM")).toString());
@@ -789,7 +801,7 @@ void QprScreen::person_read(bool found) {
   const UnitTriple units[] = {{r.KAD_ANA, r.KAD_ALT, r.KAD_ABD}, {r.GOR_ANA, r.GOR_ALT, r.GOR_ABD},
                               {r.ESK_ANA, r.ESK_ALT, r.ESK_ABD}};
   for (int i = 0; i < 3; ++i) trees_[size_t(i)]->position(units[i]);
-  show_tree(0);
+  show_tree(0, false);
   show_extras();
 }
 
@@ -873,16 +885,17 @@ void QprScreen::show_panels() {
 bool QprScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn)
     for (size_t i = 0; i < main_unit_fields_.size(); ++i)
-      if (watched == main_unit_fields_[i]) show_tree(int(i));
+      if (watched == main_unit_fields_[i]) show_tree(int(i), true);
   return PersonForm::eventFilter(watched, event);
 }
 
-void QprScreen::show_tree(int which) {
+void QprScreen::show_tree(int which, bool reposition) {
   for (size_t i = 0; i < trees_.size(); ++i) {
     const bool shown = int(i) == which;
     trees_[i]->setVisible(shown);
     tree_captions_[i]->setVisible(shown);
   }
+  if (!reposition) return;
   const QString p = QString::fromLatin1(tree_prefixes[which]);
   auto code = [&](const char* part) {
     auto* e = qobject_cast<QLineEdit*>(field(p + QLatin1String(part)));

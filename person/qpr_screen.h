@@ -57,6 +57,7 @@ class QprScreen : public PersonForm {
                          const frame::CodeList& titles, bool sets_line);
   QLineEdit* line_entry(const QString& name, int chars, bool date = false);
   void take_title(const QString& column, bool sets_line);
+  void select_title(const QString& column, qint64 code);
   void set_reason_list(qint64 title);
   void reason_chosen(int index);
   void reason_typed();
@@ -66,7 +67,8 @@ class QprScreen : public PersonForm {
   void show_line(const ServiceLine& l);
   void show_panels();
   void clear_panels();
-  void show_tree(int which);
+  // Shows one triple's tree; `reposition` walks it to what the triple's entries hold.
+  void show_tree(int which, bool reposition);
   void unit_chosen(int which, const UnitTriple& u);
   void open(const QString& procedure, int program_right);
   bool take_all();

@@ -28,7 +28,7 @@ class QprScreenTest : public CadreFixture {
   void SetUp() override {
     CadreFixture::SetUp();
     lists = std::make_shared<frame::CodeLists>();
-    frame::load_all_code_queues(*lists, t.db());
+    for (const frame::LoaderStep& step : frame::code_list_loaders(*lists, t.db(), state)) step.run();
     // Service-record reasons: 12 counts its start date, 13 its end date.
     auto reason = [&](frame::CodeList& l, const char* text, qint64 kod, qint64 bas, qint64 bit, qint64 ttar) {
       l.append({QString::fromUtf8(text), kod, "", "", 0, bas, bit, ttar, 0, 0});
@@ -109,6 +109,9 @@ TEST_F(QprScreenTest, AddChangeAndDeleteThroughTheButtons) {
               "Gun toplami = ( brut yil * 360 ) + ( brut ay * 30 ) + brut gun");
     EXPECT_TRUE(s.unit_tree(0)->isVisible());
     EXPECT_EQ(s.unit_tree(0)->selected(), (person::UnitTriple{5, 1, 2}));
+    EXPECT_TRUE(s.unit_tree(0)->isExpanded(s.unit_tree(0)->index_of({5, 1, 0})));
+    EXPECT_EQ(child<QComboBox>(&s, "KAD_UNV_ADI")->currentText(), "Doçent");
+    screenshot(&s, "qpr_form.png");
     type(&s, "GOR_ANA", "12");
     press(&s, "BKABUL");
     EXPECT_EQ(t->rows<schema::Fpkad>().at(0).GOR_ANA, 12);
@@ -117,7 +120,6 @@ TEST_F(QprScreenTest, AddChangeAndDeleteThroughTheButtons) {
     ASSERT_EQ(outbox.size(), 2u);
     EXPECT_EQ(outbox[0].PROG, "212-qpr-ADD");
     EXPECT_EQ(outbox[1].PROG, "212-qpr-UPD");
-    screenshot(&s, "qpr_form.png");
 
     // No to the delete question closes the screen and keeps the record.
     enter(&s, "SIC_NUM", "4711");
@@ -294,6 +296,16 @@ TEST_F(QprScreenTest, ScreensNotBuiltAreDisabledAndTheOccupancyListsTheHolders) 
   for (const char* b : {"BEGITIM", "BSICOZ", "BYABDIL", "BKARAR", "B13B4"})
     EXPECT_FALSE(child<QPushButton>(&s, b)->isEnabled()) << b;
   EXPECT_TRUE(child<QPushButton>(&s, "BKADKONT")->isEnabled());
+#ifndef Q_OS_WIN
+  EXPECT_FALSE(child<QPushButton>(&s, "BHESAP")->isEnabled());  // no calculator set on this system
+#endif
+  // The article-35 mark of a stored record is for the users the setting names.
+  ui::ScriptedPrompts prompts;
+  enter(&s, "SIC_NUM", "4711");
+  EXPECT_FALSE(child<QCheckBox>(&s, "MD35")->isEnabled());
+  ASSERT_TRUE(sys::set_setting(person::md35_users_key, "ali, MEMUR"));
+  enter(&s, "SIC_NUM", "4711");
+  EXPECT_TRUE(child<QCheckBox>(&s, "MD35")->isEnabled());
 
   person::QpklsScreen occupancy(ctx, room);
   occupancy.show();
@@ -324,6 +336,77 @@ TEST_F(QprScreenTest, OpeningWithANumberLoadsThePersonAndWithZeroAnEmptyForm) {
     EXPECT_TRUE(seen) << n;
   }
   EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+}
+
+TEST_F(QprScreenTest, AUserSeesThePersonsOfHisMainUnitOnly) {
+  schema::Fpkad p = working(4711, room);
+  p.KAD_ANA = 7, p.GOR_ANA = 5;
+  ASSERT_EQ(t->add(p), 0);
+  p.SIC_NUM = 4712, p.GOR_ANA = 8;
+  ASSERT_EQ(t->add(p), 0);
+  identity(4711);
+  identity(4712);
+  struct Case {
+    qint64 main, sub, sic;
+    bool sees;
+  } cases[] = {{5, 1, 4711, true}, {5, 1, 4712, false}, {99, 7, 4712, true}};
+  auto ctx = context();
+  for (const Case& c : cases) {
+    state.user_main_unit = c.main;
+    state.user_sub_unit = c.sub;
+    person::QprScreen s(ctx);
+    s.show();
+    EXPECT_TRUE(s.registry_number()->read_only()) << c.main;  // only the personnel department picks persons
+    ui::ScriptedPrompts prompts;
+    s.choose(c.sic);
+    EXPECT_EQ(s.mode(), c.sees ? person::form_mode::change : person::form_mode::none) << c.main << " " << c.sic;
+    EXPECT_EQ(prompts.last_text(),
+              c.sees ? QString() : QString::number(c.sic) + " sicil nolu personelin bilgilerine erişim hakkınız yoktur..")
+        << c.main << " " << c.sic;
+    EXPECT_EQ(text_of(&s, "KAD_ANA"), c.sees ? "7" : "") << c.main << " " << c.sic;
+    EXPECT_FALSE(child<QPushButton>(&s, "BKABUL")->isVisible()) << c.main;  // writing is the department's
+  }
+}
+
+TEST_F(QprScreenTest, ATickedLineIsWrittenWithTheChange) {
+  ASSERT_EQ(t->add(working(4711, room)), 0);
+  identity(4711);
+  auto ctx = context();
+  person::QprScreen s(ctx);
+  s.show();
+  ui::ScriptedPrompts prompts;
+  enter(&s, "SIC_NUM", "4711");
+  auto* reasons = child<QComboBox>(&s, "XSEBEP");
+  reasons->setCurrentIndex(1);
+  emit reasons->activated(1);
+  const QDate day = QDate::currentDate().addDays(-3);
+  enter(&s, "BAS_TAR", day.toString("dd.MM.yyyy"));
+  type(&s, "PUA_MAA", "3600");
+  child<QCheckBox>(&s, "SOVV")->setChecked(true);
+  press(&s, "BKABUL");
+  EXPECT_EQ(prompts.texts(), QStringList{"Bilgiler sicil özetine kayıt edildi.."});
+  const auto lines = t->rows<schema::Sicoz>();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].XSEB_KOD, 12);
+  EXPECT_EQ(lines[0].XSEBEP, "Kademe ilerlemesi");
+  EXPECT_EQ(lines[0].TTAR, 1);
+  EXPECT_EQ(lines[0].BAS_TAR, day);
+  EXPECT_EQ(lines[0].BIT_TAR, day);
+  EXPECT_EQ(lines[0].KON_TAR, day);
+  EXPECT_EQ(lines[0].UNV_ADI, "Doçent");
+  EXPECT_EQ(lines[0].UNV_KOD, 6102);
+  EXPECT_EQ(lines[0].SIN_ADI, "AH");
+  EXPECT_EQ(lines[0].PUA_MAA, "3600");
+  EXPECT_EQ(lines[0].ONC_YER, "Vlm.Ünv.Fen Fak. Fizik Katıhal");
+  const auto outbox = t->rows<schema::Pog>("ORDER BY SATNUM");
+  ASSERT_EQ(outbox.size(), 2u);
+  EXPECT_EQ(outbox[0].ISLEM, 4);
+  EXPECT_EQ(outbox[1].ISLEM, 12);
+  // The next load shows the line, both dates styled by TTAR 1.
+  enter(&s, "SIC_NUM", "4711");
+  ASSERT_EQ(s.service_lines()->list()->size(), 1);
+  EXPECT_EQ(s.service_lines()->list()->background(0, 4), QColor(255, 255, 255));
+  EXPECT_EQ(s.service_lines()->list()->background(0, 5), QColor(164, 164, 164));
 }
 
 }  // namespace
