@@ -427,7 +427,7 @@ QVariant Database::to_engine(const QVariant& v) const {
 
 // PostgreSQL streams a forward-only result row by row and then refuses every other
 // statement until it is read to the end; screens read other tables inside a read
-// loop, so there the whole result is fetched at once.
+// loop, so there the whole result is fetched at once unless the read is a stream().
 bool Database::forward_only() const { return engine_ == Engine::Sqlite; }
 
 std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql, bool* ok, bool streaming) {
