@@ -160,6 +160,16 @@ bool pair(const std::string& name, Operation operation, Operation bare_sql) {
   return true;
 }
 
+std::vector<std::function<void(db::Database&)>>& setups() {
+  static std::vector<std::function<void(db::Database&)>> s;
+  return s;
+}
+
+bool setup(std::function<void(db::Database&)> step) {
+  setups().push_back(std::move(step));
+  return true;
+}
+
 bool single(const std::string& name, Operation operation) {
   pairs().push_back({name, std::move(operation), nullptr});
   return true;
@@ -236,6 +246,7 @@ int run(int argc, char** argv) {
   std::unique_ptr<db::Database> db;
   if (int rc = prepare_database(path, staff, db)) return rc;
   bare_statements_counted = db->engine() == db::Engine::Sqlite;
+  for (const auto& step : setups()) step(*db);
 
   // A pair whose sides disagree on the rows would time two different things.
   for (Pair& p : pairs()) {

@@ -23,6 +23,8 @@ using Operation = std::function<qint64(db::Database&)>;
 bool pair(const std::string& name, Operation operation, Operation bare_sql);
 // An operation measured alone, without a fetch to hold it against (the password hash).
 bool single(const std::string& name, Operation operation);
+// Runs once on the prepared database, before anything is measured.
+bool setup(std::function<void(db::Database&)> step);
 // A line printed under the table of this run ("peak memory ...").
 void note(const std::string& name, const std::string& text);
 

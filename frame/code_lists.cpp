@@ -10,6 +10,7 @@
 
 #include "frame/login_state.h"
 #include "platform/text/text_utils.h"
+#include "platform/text/turkish.h"
 #include "platform/ui/prompt.h"
 
 namespace frame {
@@ -74,24 +75,18 @@ void CodeList::append(const QVariantList& values) {
   rows_.push_back(std::move(row));
 }
 
-namespace {
-const QCollator& collator() {
-  thread_local const QCollator c{QLocale(QLocale::Turkish, QLocale::Turkey)};
-  return c;
-}
-}  // namespace
-
 void CodeList::sort_by(const QString& field) {
   int f = field_index(field);
   if (f < 0 || rows_.size() < 2) return;
   std::vector<size_t> order(rows_.size());
   std::iota(order.begin(), order.end(), size_t(0));
   if (fields_[size_t(f)].type == FT::Text) {
-    // One key per entry: a staff list of 20,000 names sorts in milliseconds.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(rows_.size());
-    for (const auto& r : rows_) keys.push_back(collator().sortKey(r.at(f).toString()));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
+    // Each entry's place in Turkish order, found once: a staff list of 20,000 names sorts in milliseconds.
+    std::vector<QString> texts;
+    texts.reserve(rows_.size());
+    for (const auto& r : rows_) texts.push_back(r.at(f).toString());
+    const std::vector<int> place = text::turkish_ranks(texts);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return place[a] < place[b]; });
   } else {
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return rows_[a].at(f).toDouble() < rows_[b].at(f).toDouble(); });

@@ -594,7 +594,8 @@ std::vector<AccrualRow> accrual_search(db::Database& db, const frame::LoginState
                db.table_ref(schema::MSabit::def()), where.join(QStringLiteral(" AND ")));
 
   std::vector<AccrualRow> out;
-  db::Cursor c = db.query(sql, binds);
+  // Nothing else is sent while the rows come.
+  db::Cursor c = db.stream(sql, binds);
   auto text = [&c](int i, int width) { return clipped(c.value(i).toString().left(width)); };
   int st;
   while ((st = c.next()) == db::status::ok) {

@@ -281,8 +281,10 @@ bool Database::connect_postgres(QString* error) {
   // (43), a statement the server cannot finish after the statement time-out (90).
   QSqlError err;
   // Notices such as "already exists, skipping" would go to the client's stderr, where nobody reads them.
+  // Prepared statements are kept and run again; a plan made for the values of each run keeps a
+  // search by a selective value from falling back to a plan made for any value.
   if (!control(QStringLiteral("SET search_path TO personel, public; SET client_encoding TO 'UTF8'; "
-                              "SET client_min_messages TO warning; "
+                              "SET client_min_messages TO warning; SET plan_cache_mode = force_custom_plan; "
                               "SET lock_timeout = %1; SET statement_timeout = %2")
                    .arg(session_lock_ms_)
                    .arg(statement_ms_),
@@ -441,7 +443,7 @@ QVariant Database::to_engine(const QVariant& v) const {
 
 // PostgreSQL streams a forward-only result row by row and then refuses every other
 // statement until it is read to the end; screens read other tables inside a read
-// loop, so there the whole result is fetched at once.
+// loop, so there the whole result is fetched at once unless the read is a stream().
 bool Database::forward_only() const { return engine_ == Engine::Sqlite; }
 
 std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql, bool* ok, bool streaming) {

@@ -4,6 +4,7 @@
 // instead of QString::toUpper/toLower or a plain string compare.
 #include <QChar>
 #include <QString>
+#include <vector>
 
 namespace text {
 
@@ -26,5 +27,12 @@ QString turkish_lower(const QString& text);
 // Negative, zero or positive as a sorts before, with or after b in Turkish
 // order (C < Ç < D, G < Ğ < H, ı/I before i/İ, ...).
 int turkish_compare(const QString& a, const QString& b);
+
+// The place of each text in Turkish order among all of them (0 first; texts that
+// compare equal share a place), so that a list is sorted by comparing numbers.
+// Texts of Turkish letters, digits and blanks are placed by their letters first
+// and the collator decides only between texts of the same letters; others go
+// through the collator's sort keys.
+std::vector<int> turkish_ranks(const std::vector<QString>& texts);
 
 }  // namespace text

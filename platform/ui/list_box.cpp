@@ -12,6 +12,7 @@
 #include <numeric>
 
 #include "platform/text/pictures.h"
+#include "platform/text/turkish.h"
 
 namespace ui {
 
@@ -174,12 +175,11 @@ QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const {
 
 void ListModel::sort(int column, Qt::SortOrder order) {
   if (tree_ || column < 0 || column >= columnCount() || !columns_[size_t(column)].sortable) return;
-  static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
-  collator.setNumericMode(false);
   emit layoutAboutToBeChanged();
-  // The keys are made once per row: comparing through the collator in the sort itself
-  // would make them again at every comparison, some 300,000 times for 20,000 rows.
-  // A row's own value decides how it compares, as a text, a date or a number.
+  // The texts are placed in Turkish order once, and the sort compares their places:
+  // comparing through the collator in the sort itself would weigh the letters again
+  // at every comparison, some 300,000 times for 20,000 rows. A row's own value decides
+  // how it compares, as a text, a date or a number.
   const size_t n = rows_.size();
   enum Kind : unsigned char { text, date, number };
   std::vector<Kind> kind(n);
@@ -197,17 +197,19 @@ void ListModel::sort(int column, Qt::SortOrder order) {
     days[i] = d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
     numbers[i] = v.toDouble();
   }
-  std::vector<QCollatorSortKey> keys;
+  std::vector<int> places;
   if (any_text) {
-    keys.reserve(n);
-    for (size_t i = 0; i < n; ++i) keys.push_back(collator.sortKey(rows_[i].values.at(column).toString()));
+    std::vector<QString> texts;
+    texts.reserve(n);
+    for (size_t i = 0; i < n; ++i) texts.push_back(rows_[i].values.at(column).toString());
+    places = text::turkish_ranks(texts);
   }
   std::vector<size_t> by(n);
   std::iota(by.begin(), by.end(), size_t(0));
   std::stable_sort(by.begin(), by.end(), [&](size_t a, size_t b) {
     int cmp;
     switch (kind[a]) {
-      case text: cmp = keys[a].compare(keys[b]); break;
+      case text: cmp = places[a] < places[b] ? -1 : (places[b] < places[a] ? 1 : 0); break;
       case date: cmp = days[a] < days[b] ? -1 : (days[b] < days[a] ? 1 : 0); break;
       default: cmp = numbers[a] < numbers[b] ? -1 : (numbers[b] < numbers[a] ? 1 : 0);
     }

@@ -84,6 +84,38 @@ TEST(TurkishCollation, SortsInTurkishAlphabetOrder) {
   EXPECT_EQ(names, expected);
 }
 
+TEST(TurkishCollation, RanksOrderTextsAsTheCollatorDoes) {
+  // Random texts of the letters (both cases, with circumflexes), digits and blanks, and a
+  // second set with characters outside them: every pair must compare as the collator says.
+  const QString common = QString::fromUtf8("aAâÂbBcCçÇdDeEfFgGğĞhHıIiİîÎjJkKlLmMnNoOöÖpPqQrRsSşŞtTuUûÛüÜvVwWxXyYzZ0123456789  ");
+  const QString other = common + QString::fromUtf8(".-'éÉ,/()");
+  for (const QString& alphabet : {common, other}) {
+    std::vector<QString> texts = {QString(), QStringLiteral(" "), QStringLiteral("Cem"), QString::fromUtf8("Çelik"),
+                                  QStringLiteral("Demir"), QStringLiteral("cem"), QStringLiteral("CEM")};
+    quint32 seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int i = 0; i < 400; ++i) {
+      QString t;
+      const int length = int(next() >> 16) % 7;
+      for (int k = 0; k < length; ++k) t += alphabet.at(int((next() >> 16) % quint32(alphabet.size())));
+      texts.push_back(t);
+      if (i % 10 == 0) texts.push_back(t.toUpper());  // same letters, another case
+    }
+    const std::vector<int> rank = text::turkish_ranks(texts);
+    ASSERT_EQ(rank.size(), texts.size());
+    int wrong = 0;
+    for (size_t a = 0; a < texts.size(); ++a)
+      for (size_t b = 0; b < texts.size(); ++b) {
+        const int c = text::turkish_compare(texts[a], texts[b]);
+        const int r = rank[a] - rank[b];
+        if ((c < 0) != (r < 0) || (c > 0) != (r > 0)) {
+          if (++wrong <= 5) ADD_FAILURE() << '"' << texts[a].toStdString() << "\" against \"" << texts[b].toStdString() << '"';
+        }
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST(TextNumberInWords, BuildsWordsFromTheCodeTable) {
   struct Case { double number; const char* words; };
   const Case cases[] = {
