@@ -176,6 +176,17 @@ QString DisplayNames::unit_path(int main, int sub, int department) {
 
 QString DisplayNames::main_unit_name(int main) { return unit_path(main, 0, 0); }
 
+std::function<QVariant(const db::Record&)> column_value(const db::TableDef& table, const char* column) {
+  const int at = table.column_index(QString::fromLatin1(column));
+  Q_ASSERT(at >= 0);
+  return [at](const db::Record& r) { return r.values.value(at); };
+}
+
+const PersonColumns& PersonListState::person_of(const db::Record& row) {
+  // Every person register's table begins with SIC_NUM.
+  return person(row.values.value(0).toLongLong());
+}
+
 const PersonColumns& PersonListState::person(qint64 sic_num) {
   auto it = persons.find(sic_num);
   if (it == persons.end()) it = persons.emplace(sic_num, load_person_columns(db, sic_num)).first;

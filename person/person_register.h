@@ -58,6 +58,9 @@ struct PersonRow {
   PersonColumns person;
 };
 
+// A column's value by its position in the table, found once (lists read thousands of rows).
+std::function<QVariant(const db::Record&)> column_value(const db::TableDef& table, const char* column);
+
 // The one statement of a list: the table's columns, then the person's.
 QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& tail);
 // The rows of `table` chosen by `tail` (WHERE and ORDER BY over the table's
@@ -110,6 +113,7 @@ struct PersonListState {
 
   // The person of a row: from the last fill, else read (rows added since).
   const PersonColumns& person(qint64 sic_num);
+  const PersonColumns& person_of(const db::Record& row);
   // Keeps the persons of a fill and gives its rows to the frame.
   std::vector<db::Record> take(std::vector<PersonRow> rows);
 };
