@@ -209,6 +209,8 @@ std::vector<db::Record> PersonListState::take(std::vector<PersonRow> rows) {
 QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::CodeList& list) {
   auto* drop = new QComboBox(parent);
   drop->setObjectName(use_label);
+  drop->setMinimumContentsLength(14);
+  drop->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   drop->addItem(QString(), 0);
   const bool titles = list.field_index(QStringLiteral("AD")) >= 0;
   const bool units = list.field_index(QStringLiteral("ANA_H")) >= 0;
