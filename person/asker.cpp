@@ -319,6 +319,7 @@ class AskerScreen : public PersonRegisterScreen {
     o.working_text = QStringLiteral("Çalışan personeli dikkate al");
     o.long_popup = false;
     o.own_procedure = QStringLiteral("asker");
+    o.change_right_before_form = true;
     return o;
   }
   void export_sheet() { save_list_sheet(asker_sheet(*in_, shown_rows(*this), QDate::currentDate()), "asker"); }

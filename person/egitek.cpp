@@ -375,6 +375,7 @@ class EgitekScreen : public PersonRegisterScreen {
   static PersonRegisterOptions options() {
     PersonRegisterOptions o;
     o.own_procedure = QStringLiteral("egitek");
+    o.change_right_before_form = true;
     return o;
   }
   void export_sheet() { save_list_sheet(egitek_sheet(*in_, shown_rows(*this)), "egitek"); }

@@ -294,6 +294,11 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec spec, const Perso
   };
   held_spec.popup = [this](frame::RegisterScreen&, int row, const QPoint& at) { show_popup(row, at); };
 
+  if (options.change_right_before_form)
+    if (auto* change = findChild<QPushButton*>(QStringLiteral("BDUZELT"))) {
+      disconnect(change, &QPushButton::clicked, nullptr, nullptr);
+      connect(change, &QPushButton::clicked, this, &PersonRegisterScreen::change_pressed);
+    }
   connect(sic_num_, &RegistryNumberCombo::accepted, this, [this](qint64 n) {
     show_person_photo(n);
     reload();
@@ -330,10 +335,15 @@ qint64 PersonRegisterScreen::selected_sic_num() const {
 
 void PersonRegisterScreen::show_person_photo(qint64 sic_num) { photo_->show_person(sic_num); }
 
+void PersonRegisterScreen::change_pressed() {
+  if (options_.change_right_before_form && !frame::check_change_right(context_.state, held_spec.rights_group)) return;
+  on_change();
+}
+
 void PersonRegisterScreen::show_popup(int, const QPoint& at) {
   frame::PopupHost host;
   host.add = [this] { on_add(); };
-  host.change = [this] { on_change(); };
+  host.change = [this] { change_pressed(); };
   host.remove = [this] { on_delete(); };
   if (held_spec.print) host.print = [this] { held_spec.print(*this); };
   if (!options_.long_popup) {

@@ -124,6 +124,7 @@ struct PersonRegisterOptions {
   bool working_on_open = false;
   bool long_popup = true;        // the person entries of the popup menu
   QString own_procedure;         // this screen's popup entry does nothing
+  bool change_right_before_form = false;  // "Düzelt" refuses before the form opens
 };
 
 // Keeps the spec alive before the frame's screen is built on it.
@@ -162,6 +163,7 @@ class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterS
  private:
   void show_person_photo(qint64 sic_num);
   void show_popup(int row, const QPoint& at);
+  void change_pressed();
 
   frame::ScreenContext& context_;
   PersonRegisterOptions options_;

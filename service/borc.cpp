@@ -163,6 +163,7 @@ class BorcScreen : public person::PersonRegisterScreen {
     person::PersonRegisterOptions o;
     o.long_popup = false;
     o.own_procedure = QStringLiteral("borc");
+    o.change_right_before_form = true;
     return o;
   }
   std::shared_ptr<BorcInput> in_;

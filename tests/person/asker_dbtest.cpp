@@ -181,11 +181,7 @@ TEST_F(Asker, RightsFlagsRefuseUnlessOne) {
     ui::ScriptedPrompts prompts({ui::Answer::No});
     run(11, [&](person::PersonRegisterScreen* s) {
       click_row(s->list(), 0);
-      if (QString(c.button) == "BDUZELT") {
-        with_form(s, c.button, [&](QDialog* f) { press(f, "BKABUL"); });
-      } else {
-        EXPECT_FALSE(opens_a_dialog([&] { press(s, c.button); })) << c.flags;
-      }
+      EXPECT_FALSE(opens_a_dialog([&] { press(s, c.button); })) << c.flags << ": refused before any form";
     });
     if (*c.message) EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.flags;
     else EXPECT_EQ(prompts.texts(), QStringList{"Silinmesinden Eminmisiniz..!"}) << "No deletes nothing";
