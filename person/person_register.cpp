@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "frame/code_lists.h"
@@ -275,6 +276,12 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec spec, const Perso
     row->addStretch(1);
     left->addLayout(row);
   }
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName(QStringLiteral("PROGRESS"));
+  progress_->setRange(0, 60);
+  progress_->setValue(0);
+  progress_->setTextVisible(false);
+  left->addWidget(progress_);
   top->addLayout(left, 1);
   photo_ = new ui::PhotoControl(this);
   photo_->setObjectName(QStringLiteral("FOTO"));
@@ -293,6 +300,12 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec spec, const Perso
     return !before_fill || before_fill();
   };
   held_spec.popup = [this](frame::RegisterScreen&, int row, const QPoint& at) { show_popup(row, at); };
+  if (auto inner = held_spec.load)
+    held_spec.load = [this, inner](db::Database& db, const frame::LoginState& state, int* code) {
+      std::vector<db::Record> rows = inner(db, state, code);
+      progress_->setValue(int((progress_->value() + qint64(rows.size())) % 61));
+      return rows;
+    };
 
   if (options.change_right_before_form)
     if (auto* change = findChild<QPushButton*>(QStringLiteral("BDUZELT"))) {

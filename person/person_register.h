@@ -21,6 +21,7 @@
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
+class QProgressBar;
 class QPushButton;
 
 namespace ui {
@@ -146,6 +147,8 @@ class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterS
   qint64 sic_num() const;
   RegistryNumberCombo* registry_number() const { return sic_num_; }
   ui::PhotoControl* photo() const { return photo_; }
+  // One step per row read, from 60 on to 0 again; a new fill goes on from where it stands.
+  QProgressBar* progress() const { return progress_; }
   // The row under the registry number and the photo where screens put their own controls.
   QHBoxLayout* filter_row() const { return filters_; }
   bool working_only() const;
@@ -169,6 +172,7 @@ class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterS
   PersonRegisterOptions options_;
   RegistryNumberCombo* sic_num_ = nullptr;
   ui::PhotoControl* photo_ = nullptr;
+  QProgressBar* progress_ = nullptr;
   QHBoxLayout* filters_ = nullptr;
   QCheckBox* working_ = nullptr;
   QComboBox *unit_low_ = nullptr, *unit_high_ = nullptr, *title_low_ = nullptr, *title_high_ = nullptr;
