@@ -128,13 +128,13 @@ struct PersonRegisterOptions {
   bool change_right_before_form = false;  // "Düzelt" refuses before the form opens
 };
 
-// Keeps the spec alive before the frame's screen is built on it.
+// Keeps the register declaration alive before the frame's screen is built on it.
 struct RegisterSpecHolder {
   explicit RegisterSpecHolder(frame::RegisterSpec s) : held_spec(std::move(s)) {}
   frame::RegisterSpec held_spec;
 };
 
-// No Q_OBJECT: the spec must be built before the frame's screen, so the holder comes first.
+// No Q_OBJECT: the declaration must exist before the frame's screen, so the holder comes first.
 class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterScreen {
  public:
   PersonRegisterScreen(frame::RegisterSpec spec, const PersonRegisterOptions& options, frame::ScreenContext& context,
