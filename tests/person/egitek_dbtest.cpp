@@ -187,8 +187,8 @@ TEST_F(Egitek, StaffChoiceAbroadBoxAndSchoolOnTheScreen) {
       for (const auto& r : person::shown_rows(*s)) out.push_back(r.value("SIC_NUM").toLongLong());
       return out;
     };
-    for (const char* b : {"BKADRO", "BSICOZ"})
-      EXPECT_FALSE(child<QPushButton>(d, b)->isEnabled()) << b << ": its screen is not built yet";
+    EXPECT_EQ(child<QPushButton>(d, "BKADRO")->isEnabled(), frame::screen_exists("qpr"));
+    EXPECT_FALSE(child<QPushButton>(d, "BSICOZ")->isEnabled()) << "its screen is not built yet";
     child<QCheckBox>(d, "CALISAN")->setChecked(false);
     child<QRadioButton>(d, "AKADEMIK")->click();
     press(d, "BBUL");

@@ -301,7 +301,8 @@ TEST_F(Fsb, TheLongPopupOffersThePersonScreensThatAreBuilt) {
   ASSERT_FALSE(enabled.isEmpty()) << "no menu opened";
   EXPECT_TRUE(enabled.value("Ekle"));
   EXPECT_TRUE(enabled.value("Yaz"));
-  EXPECT_FALSE(enabled.value("Kadro")) << "its screen is not built";
+  EXPECT_EQ(enabled.value("Kadro"), frame::screen_exists("qpr")) << "only once its screen is built";
+  EXPECT_FALSE(enabled.value("Sicil Özeti")) << "its screen is not built";
   EXPECT_TRUE(enabled.value("Askerlik"));
   EXPECT_TRUE(enabled.contains("SSK-BAGKUR"));
   EXPECT_FALSE(enabled.value("SSK-BAGKUR")) << "the screen's own entry does nothing";
