@@ -3,11 +3,16 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <termios.h>
 #include <unistd.h>
+
+#include <QUrl>
 
 #include "frame/connection_text.h"
 #include "frame/installation.h"
 #include "frame/passwords.h"
+#include "frame/user_admin.h"
 #include "platform/sys/settings.h"
 #include "schema/catalogue.h"
 
@@ -23,19 +28,73 @@ const char* usage =
     "                            personel-admin init postgresql://personel@dbhost/personel\n"
     "  init --bare CONNECTION  creates the tables only, without the rows a new installation gets\n"
     "  connect CONNECTION   stores the connection text, scrambled, in the settings\n"
+    "  A PostgreSQL password never goes on the command line: init asks for it when the\n"
+    "  server wants one and connect always asks (an empty answer relies on ~/.pgpass);\n"
+    "  when standard input is not a terminal, its first line is the password.\n"
     "  user add NAME [--full-name TEXT] [--email ADDRESS] [--unit MAIN SUB] [--level N] [--sic N]\n"
     "                       creates an account of this program; the password is asked twice,\n"
     "                       or read from standard input when that is not a terminal\n"
     "  user passwd NAME     sets a new password\n"
     "  rights grant-all NAME  gives an account every screen and program right\n"
     "  setting KEY VALUE    stores a setting, e.g. personel/template_folder /srv/personel/sablon/\n"
+    "  setting KEY          stores a secret (personel/share_password, personel/registry_password,\n"
+    "                       personel/outbox_token), asked for or read from standard input\n"
     "  The database of the user verbs is the stored connection (or PERSONEL_CONNECTION).\n"
     "  --help               shows this text\n";
 
+// Reads a secret: at a terminal after a prompt with echo off, otherwise one line
+// of standard input. Trailing blanks are not part of it, as at the login.
+QString read_secret(const char* prompt) {
+  QTextStream in(stdin);
+  if (!isatty(fileno(stdin))) return frame::clipped(in.readLine());
+  err << prompt;
+  err.flush();
+  termios before{};
+  const bool quiet = tcgetattr(fileno(stdin), &before) == 0;
+  if (quiet) {
+    termios hidden = before;
+    hidden.c_lflag &= ~tcflag_t(ECHO);
+    tcsetattr(fileno(stdin), TCSAFLUSH, &hidden);
+  }
+  QString secret = in.readLine();
+  if (quiet) tcsetattr(fileno(stdin), TCSAFLUSH, &before);
+  err << "\n";
+  return frame::clipped(secret);
+}
+
+// Every user of the machine can read a process's command line (ps, /proc), so
+// a password written into the connection text there is refused.
+bool password_on_command_line(const QString& connection) {
+  db::ConnectionSpec spec = db::parse_connection_text(connection);
+  if (spec.engine != db::Engine::Postgres || spec.password.isEmpty()) return false;
+  err << "personel-admin: do not put the password in the connection text: every user of this machine can read\n"
+         "  a command line. Leave it out (postgresql://USER@HOST/DATABASE) and type it when asked, give it\n"
+         "  on standard input, or put it in the PostgreSQL password file ~/.pgpass.\n";
+  return true;
+}
+
+QString with_password(const QString& connection, const QString& password) {
+  if (password.isEmpty()) return connection;
+  QUrl url(connection.trimmed(), QUrl::StrictMode);
+  url.setPassword(password, QUrl::DecodedMode);
+  return url.toString(QUrl::FullyEncoded);
+}
+
+// libpq's words when the server asks for a password that was not given or was wrong.
+bool wants_password(const QString& error) {
+  return error.contains(QLatin1String("password"), Qt::CaseInsensitive);
+}
+
 int init(const QString& connection, bool bare) {
+  if (password_on_command_line(connection)) return 2;
   int code = 0;
   QString error;
   auto db = db::Database::open(connection, db::OpenMode::MayCreate, &code, &error);
+  if (!db && db::parse_connection_text(connection).engine == db::Engine::Postgres && wants_password(error)) {
+    const QString password = read_secret("PostgreSQL şifresi: ");
+    if (!password.isEmpty())
+      db = db::Database::open(with_password(connection, password), db::OpenMode::MayCreate, &code, &error);
+  }
   if (!db) {
     err << "personel-admin: cannot open the database (" << code << "): " << error << "\n";
     return 1;
@@ -55,12 +114,16 @@ int init(const QString& connection, bool bare) {
   return 0;
 }
 
-int connect(const QString& connection) {
-  db::ConnectionSpec decl = db::parse_connection_text(connection);
+int connect(const QString& given) {
+  db::ConnectionSpec decl = db::parse_connection_text(given);
   if (!decl.valid()) {
     err << "personel-admin: " << decl.error << "\n";
     return 1;
   }
+  if (password_on_command_line(given)) return 2;
+  QString connection = given;
+  if (decl.engine == db::Engine::Postgres)
+    connection = with_password(given, read_secret("PostgreSQL şifresi (boş bırakılırsa ~/.pgpass kullanılır): "));
   if (!sys::set_setting(sys::key::connection, frame::encode_connection_string(connection))) {
     err << "personel-admin: cannot write the settings at " << sys::settings_location() << "\n";
     return 1;
@@ -78,20 +141,9 @@ std::unique_ptr<db::Database> open_configured() {
 }
 
 QString read_password() {
-  QTextStream in(stdin);
-  if (!isatty(fileno(stdin))) return in.readLine();
-  // Echo is switched off while the password is typed.
-  auto ask = [&](const char* prompt) {
-    err << prompt;
-    err.flush();
-    std::system("stty -echo");
-    QString p = in.readLine();
-    std::system("stty echo");
-    err << "\n";
-    return p;
-  };
-  QString first = ask("Şifre: ");
-  QString second = ask("Şifre (tekrar): ");
+  if (!isatty(fileno(stdin))) return read_secret("");
+  QString first = read_secret("Şifre: ");
+  QString second = read_secret("Şifre (tekrar): ");
   if (first != second) {
     err << "personel-admin: the two passwords differ\n";
     return {};
@@ -99,7 +151,13 @@ QString read_password() {
   return first;
 }
 
-int set_password(db::Database& db, const QString& name, bool create, const QStringList& opts) {
+int set_password(db::Database& db, const QString& given_name, bool create, const QStringList& opts) {
+  // The login compares name and password without trailing blanks.
+  const QString name = frame::clipped(given_name);
+  if (name.trimmed().isEmpty()) {
+    err << "personel-admin: an empty name is not accepted\n";
+    return 1;
+  }
   QString password = read_password();
   if (password.isEmpty()) {
     err << "personel-admin: an empty password is not accepted\n";
@@ -182,7 +240,20 @@ int grant_all(db::Database& db, const QString& name) {
 
 }  // namespace
 
+int run(int argc, char** argv);
+
 int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "personel-admin: unexpected failure: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "personel-admin: unexpected failure\n");
+  }
+  return 70;
+}
+
+int run(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   if (args.isEmpty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
@@ -193,13 +264,23 @@ int main(int argc, char** argv) {
   if (verb == "init" && args.size() == 2) return init(args[1], false);
   if (verb == "init" && args.size() == 3 && args[1] == "--bare") return init(args[2], true);
   if (verb == "connect" && args.size() == 2) return connect(args[1]);
-  if (verb == "setting" && args.size() == 3) {
+  if (verb == "setting" && (args.size() == 3 || args.size() == 2)) {
     // The connection text has its own verb, so it is never stored unscrambled.
     if (args[1] == QLatin1String(sys::key::connection)) {
       err << "personel-admin: use connect for the connection text\n";
       return 2;
     }
-    if (!sys::set_setting(args[1].toUtf8().constData(), args[2])) {
+    // A secret is typed at the prompt or piped in, never written on the command line.
+    const bool secret = args[1] == QLatin1String(sys::key::share_password) ||
+                        args[1] == QLatin1String(sys::key::registry_password) ||
+                        args[1] == QLatin1String(sys::key::outbox_token);
+    if (secret == (args.size() == 3)) {
+      err << (secret ? "personel-admin: give no value for this key: it is asked for, or read from standard input\n"
+                     : "personel-admin: setting KEY VALUE\n");
+      return 2;
+    }
+    const QString value = secret ? read_secret("Değer: ") : args[2];
+    if (!sys::set_setting(args[1].toUtf8().constData(), value)) {
       err << "personel-admin: cannot write the settings at " << sys::settings_location() << "\n";
       return 1;
     }
@@ -209,7 +290,7 @@ int main(int argc, char** argv) {
       (verb == "rights" && args.size() == 3 && args[1] == "grant-all")) {
     auto db = open_configured();
     if (!db) return 1;
-    if (verb == "rights") return grant_all(*db, args[2]);
+    if (verb == "rights") return grant_all(*db, frame::clipped(args[2]));
     return set_password(*db, args[2], args[1] == "add", args.mid(3));
   }
   err << usage;

@@ -7,7 +7,9 @@
 #include "bench/bench_support.h"
 #include "frame/code_lists.h"
 #include "frame/code_table_seed.h"
+#include "frame/login.h"
 #include "frame/login_state.h"
+#include "frame/passwords.h"
 #include "frame/seed_data.h"
 #include "frame/service_totals.h"
 #include "schema/catalogue.h"
@@ -144,34 +146,6 @@ qint64 all_loaders_typed(db::Database& db) {
   return lists.rows_read;
 }
 
-struct Statement {
-  const db::TableDef* table;  // nullptr: `sql` is the whole text
-  QString sql;
-  db::Binds binds;
-  QString columns = {};  // blank: all of the table's
-};
-
-// Each statement prepared as it comes, as a hand-written login would.
-qint64 run_bare(db::Database& db, const std::vector<Statement>& statements) {
-  qint64 rows = 0;
-  for (const Statement& s : statements) {
-    QSqlQuery q(db.sql());
-    q.setForwardOnly(true);
-    QString text = s.sql;
-    if (s.table && s.columns.isEmpty()) text = select_all(db, *s.table, s.sql);
-    else if (s.table) text = QStringLiteral("SELECT %1 FROM %2 %3").arg(s.columns, db.table_ref(*s.table), s.sql);
-    if (s.binds.empty()) {
-      q.exec(text);
-    } else {
-      q.prepare(text);
-      for (const auto& [name, value] : s.binds) q.bindValue(name, value);
-      q.exec();
-    }
-    rows += drain(q);
-  }
-  return rows;
-}
-
 // The staff list's one joined query: status 0 for staff, 1 for leavers, names, titles and unit names with them.
 QString staff_list_sql(const QString& staff_condition, const QString& leaver_condition) {
   return QStringLiteral(
@@ -187,110 +161,75 @@ QString staff_list_sql(const QString& staff_condition, const QString& leaver_con
       .arg(QStringLiteral("SIC_NUM, KAD_UNV, KAD_ANA, KAD_ALT, GOR_ANA, GOR_ALT"), staff_condition, leaver_condition);
 }
 
-// What the loaders send, in login order.
-const std::vector<Statement>& login_statements() {
-  static const std::vector<Statement> t = [] {
-    const db::TableDef* kodlar = &schema::Kodlar::def();
-    const db::TableDef* fhiz = &schema::Fhiz::def();
-    const db::TableDef* funv = &schema::Funv::def();
-    const db::TableDef* hickod = &schema::Hickod::def();
-    std::vector<Statement> s;
-    auto code_group = [&](int pkod, int group) {
-      s.push_back({kodlar, QStringLiteral("WHERE PKOD = :p AND KOD1 = :g ORDER BY KOD2"),
-                   {{QStringLiteral(":p"), pkod}, {QStringLiteral(":g"), group}}});
-    };
-    auto units = [&](const char* where = nullptr, const char* order = "ANA_HX, ALT_H, ABD_H") {
-      QString tail = QStringLiteral("WHERE AKT <> 0");
-      if (where) tail += QStringLiteral(" AND ") + QLatin1String(where);
-      s.push_back({fhiz, tail + QStringLiteral(" ORDER BY ") + QLatin1String(order), {}});
-    };
-    auto titles = [&](const char* where) {
-      s.push_back({funv, QStringLiteral("WHERE %1 ORDER BY XYZ_KOD, UNV_KOD").arg(QLatin1String(where)), {}});
-    };
-    auto reasons = [&] { s.push_back({hickod, QStringLiteral("ORDER BY KOD"), {}}); };
-    const char* main_units = "ALT_H = 0 AND ABD_H = 0";
-
-    code_group(1, 26);        // ADQUE
-    units("AKD = 1");         // AKDQUE
-    units("AKD = 1");         // AKDQUE2
-    units(main_units, "ANA_HX, ANA_H");  // ANAQ
-    code_group(1, 36);        // BASNEDQ
-    code_group(1, 84);        // BIRIMKHQ
-    code_group(1, 52);        // BOLQ
-    code_group(1, 88);        // DAYQ
-    code_group(1, 83);        // EKQ
-    units();                  // EVRADQ
-    units(main_units);        // FAKQ
-    code_group(1, 51);        // KODFAKQ
-    code_group(1, 43);        // FBQ
-    s.push_back({kodlar, QStringLiteral("WHERE PKOD = 1 ORDER BY KOD1, KOD2"), {}});  // QQ
-    code_group(1, 63);
-    code_group(1, 67);
-    code_group(1, 78);
-    s.push_back({kodlar, QStringLiteral("WHERE PKOD = 1 AND KOD1 IN (25, :g) ORDER BY KOD1, KOD2"),
-                 {{QStringLiteral(":g"), 79}}});  // QQ79 with its officials
-    code_group(1, 89);
-    code_group(1, 150);
-    code_group(1, 56);        // GBYQ
-    code_group(1, 68);        // GORDAYQ
-    code_group(1, 41);        // GOREVQ
-    code_group(1, 72);        // GRVACIQ
-    units(main_units);        // HANAQUE
-    units(main_units);        // HANAKODQUE
-    reasons();                // HICKODQ
-    reasons();                // HICQ
-    reasons();                // HICTUMQ
-    units();                  // HIZ123Q
-    units();                  // HIZADQUE
-    s.push_back({fhiz, QStringLiteral("ORDER BY ANA_HX, ALT_H, ABD_H"), {}});  // HIZMETQUE
-    units("ST3 = 1");         // HISCQUE
-    units();                  // HQUE
-    units();                  // HXQ
-    units(main_units);        // main_unit_flag_queue
-    units("IDR = 1");         // IDAQUE
-    units("IDR = 1");         // IDAQUE2
-    titles("(XYZ_KOD > 2000 AND XYZ_KOD < 2150) OR (XYZ_KOD > 4000 AND XYZ_KOD < 5000)");  // IDGORQ
-    code_group(1, 13);        // IZIQUE
-    code_group(1, 13);        // IZKODQ
-    code_group(1, 71);        // KATSEKQ
-    s.push_back({&schema::Fkad::def(), QStringLiteral("ORDER BY ANA_K, ALT_K, ABD_K, UNV_KOD, KAD_DER"), {},
-                 QStringLiteral("ANA_K, ALT_K, ABD_K, UNV_KOD, KAD_DER, SER_SAY, KUL_SAY, BOS_SAY, BLO_SAY")});  // KQ
-    s.push_back({kodlar, QStringLiteral("WHERE PKOD = 1 AND KOD1 > 100 AND KOD1 < 130 AND KOD2 = 0 ORDER BY KOD1"),
-                 {}});        // KULPRFQ
-    code_group(1, 19);        // KURQUE
-    code_group(1, 22);        // KURQ
-    units("ST1 = 1");         // MYOQ
-    code_group(1, 49);        // NSAQ
-    code_group(1, 46);        // ODESEKQ
-    code_group(1, 26);        // ONAYQUE
-    code_group(1, 25);        // officials_queue
-    code_group(50, 1);        // PKODQ
-    code_group(1, 95);        // SDPQ
-    code_group(1, 39);        // SENQ
-    code_group(1, 11);        // SEVQUE
-    code_group(1, 98);        // SINDIMQ
-    code_group(1, 31);        // KIMQ
-    s.push_back({funv, QStringLiteral("ORDER BY XYZ_KOD, UNV_KOD"), {}});  // UNVANQUE
-    titles("XYZ_KOD > 0 AND XYZ_KOD < 4000");  // UNVQ
-    titles("XYZ_KOD > 0");    // UNVQUE
-    titles("XYZ_KOD <> 0");   // title code bounds
-    code_group(1, 25);        // UNVADIQUE
-    code_group(50, 2);        // USRSTQ
-    code_group(1, 19);        // YAKQ
-    code_group(1, 94);        // YAZSAYQ
-    // ADSOYQUE of the clerk's unit.
-    const QString unit = QStringLiteral("CAL_KOD = 1 AND (GOR_ANA = %1 OR KAD_ANA = %1)");
-    s.push_back({nullptr, staff_list_sql(unit.arg(QStringLiteral(":m0")), unit.arg(QStringLiteral(":m1"))),
-                 {{QStringLiteral(":m0"), clerk_main_unit}, {QStringLiteral(":m1"), clerk_main_unit}}});
-    return s;
-  }();
-  return t;
+// The rows the login's lists are made of, fetched once each: the four source tables whole,
+// the cadre counts and the clerk's staff list.
+qint64 login_lists_bare(db::Database& db) {
+  qint64 rows = 0;
+  rows += bench::bare(db, select_all(db, schema::Kodlar::def(), QStringLiteral("ORDER BY PKOD, KOD1, KOD2")));
+  rows += bench::bare(db, select_all(db, schema::Fhiz::def(), QStringLiteral("ORDER BY ANA_HX, ALT_H, ABD_H, ANA_H")));
+  rows += bench::bare(db, select_all(db, schema::Funv::def(), QStringLiteral("ORDER BY XYZ_KOD, UNV_KOD")));
+  rows += bench::bare(db, select_all(db, schema::Hickod::def(), QStringLiteral("ORDER BY KOD")));
+  rows += bench::bare(db, QStringLiteral("SELECT ANA_K, ALT_K, ABD_K, UNV_KOD, KAD_DER, SER_SAY, KUL_SAY, BOS_SAY, "
+                                         "BLO_SAY FROM fkad ORDER BY ANA_K, ALT_K, ABD_K, UNV_KOD, KAD_DER"));
+  const QString unit = QStringLiteral("CAL_KOD = 1 AND (GOR_ANA = %1 OR KAD_ANA = %1)");
+  rows += bench::bare(db, staff_list_sql(unit.arg(QStringLiteral(":m0")), unit.arg(QStringLiteral(":m1"))),
+                      {{QStringLiteral(":m0"), clerk_main_unit}, {QStringLiteral(":m1"), clerk_main_unit}});
+  return rows;
 }
 
 qint64 all_loaders_bare(db::Database& db) {
   ensure_code_table(db);
-  return run_bare(db, login_statements());
+  return login_lists_bare(db);
 }
+
+// ---------------------------------------------------------------- the login
+// From the accepted password to the main window's lists; the password hash is timed apart.
+
+frame::LoginState clerk_state(db::Database& db) {
+  frame::LoginState state;
+  state.user_main_unit = clerk_main_unit;
+  state.user_sub_unit = clerk_sub_unit;
+  state.UAD = QStringLiteral("bench");
+  state.USIC_NUM = bench::active_staff(db).front();
+  return state;
+}
+
+qint64 complete_login_typed(db::Database& db) {
+  ensure_code_table(db);
+  frame::LoginState state = clerk_state(db);
+  frame::complete_login(db, state, {});
+  return state.code_lists->rows_read;
+}
+
+// The same statements, each sent once bare: the table check, the lists' rows, the rights,
+// the initials, the client address and the identity number.
+qint64 complete_login_bare(db::Database& db) {
+  ensure_code_table(db);
+  const qint64 sic = bench::active_staff(db).front();
+  if (db.engine() == db::Engine::Postgres) {
+    bench::bare(db, QStringLiteral("SELECT n.nspname, c.relname, has_table_privilege(c.oid, 'SELECT') FROM pg_class c "
+                                   "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind IN ('r', 'p', 'v') "
+                                   "AND n.nspname IN (:s0)"),
+                {{QStringLiteral(":s0"), QStringLiteral("personel")}});
+  } else {
+    bench::bare(db, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table'"));
+  }
+  const qint64 rows = login_lists_bare(db);
+  bench::bare(db, select_all(db, schema::Phak::def(), QStringLiteral("WHERE AD = :a")), {{QStringLiteral(":a"), QStringLiteral("bench")}});
+  bench::bare(db, select_all(db, schema::Phprg::def(), QStringLiteral("WHERE AD = :a")), {{QStringLiteral(":a"), QStringLiteral("bench")}});
+  bench::bare(db, select_all(db, schema::Pprf::def(), QStringLiteral("WHERE SIC_NUM = :s")), {{QStringLiteral(":s"), sic}});
+  if (db.engine() == db::Engine::Postgres) bench::bare(db, QStringLiteral("SELECT host(inet_client_addr())"));
+  bench::bare(db, select_all(db, schema::Pnk::def(), QStringLiteral("WHERE SIC_NUM = :s")), {{QStringLiteral(":s"), sic}});
+  return rows;
+}
+
+qint64 password_check(db::Database&) {
+  static const QString hash = frame::hash_password(QStringLiteral("Gizli-1"));
+  return frame::verify_password(hash, QStringLiteral("Gizli-1")) ? 1 : 0;
+}
+
+const bool login = bench::pair("login/complete_login", complete_login_typed, complete_login_bare);
+const bool argon = bench::single("login/argon2id_verify", password_check);
 
 // The main window's list of the whole university, for a user of unit 99/2.
 qint64 staff_list_typed(db::Database& db) {
@@ -300,9 +239,7 @@ qint64 staff_list_typed(db::Database& db) {
 }
 
 qint64 staff_list_bare(db::Database& db) {
-  static const std::vector<Statement> t = {
-      {nullptr, staff_list_sql(QStringLiteral("CAL_KOD = 1"), QStringLiteral("CAL_KOD = 1")), {}}};
-  return run_bare(db, t);
+  return bench::bare(db, staff_list_sql(QStringLiteral("CAL_KOD = 1"), QStringLiteral("CAL_KOD = 1")));
 }
 
 const bool loaders = bench::pair("code_lists/all_loaders", all_loaders_typed, all_loaders_bare);

@@ -21,11 +21,20 @@ namespace {
 struct Pair {
   std::string name;
   Operation operation, bare_sql;
+  qint64 statements = 0, bare_statements = 0;  // sent by one run of each side
 };
 
 std::vector<Pair>& pairs() {
   static std::vector<Pair> p;
   return p;
+}
+
+// PostgreSQL counts only what goes through the data layer, so the bare side shows none there.
+bool bare_statements_counted = true;
+
+std::vector<std::pair<std::string, std::string>>& notes() {
+  static std::vector<std::pair<std::string, std::string>> n;
+  return n;
 }
 
 const std::string bare_suffix = "/bare_sql";
@@ -58,7 +67,7 @@ class RatioReporter : public benchmark::BenchmarkReporter {
     }
   }
   void Finalize() override {
-    std::printf("\n%-40s %12s %12s %8s %10s\n", "operation", "time", "bare sql", "ratio", "rows");
+    std::printf("\n%-40s %12s %12s %8s %10s %12s\n", "operation", "time", "cheapest", "ratio", "rows", "statements");
     for (const Pair& p : pairs()) {
       const Measured& op = measured_[p.name];
       const Measured& bare = measured_[p.name + bare_suffix];
@@ -67,13 +76,17 @@ class RatioReporter : public benchmark::BenchmarkReporter {
         continue;
       }
       if (!op.seen) continue;  // filtered out
-      if (!bare.seen || bare.ms <= 0) {
-        std::printf("%-40s %9.2f ms %12s %8s %10lld\n", p.name.c_str(), op.ms, "-", "-", (long long)op.rows);
+      const std::string statements =
+          std::to_string(p.statements) + (bare_statements_counted ? " / " + std::to_string(p.bare_statements) : "");
+      if (!p.bare_sql || !bare.seen || bare.ms <= 0) {
+        std::printf("%-40s %9.2f ms %12s %8s %10lld %12lld\n", p.name.c_str(), op.ms, "-", "-", (long long)op.rows,
+                    (long long)p.statements);
         continue;
       }
-      std::printf("%-40s %9.2f ms %9.2f ms %8.2f %10lld\n", p.name.c_str(), op.ms, bare.ms, op.ms / bare.ms,
-                  (long long)op.rows);
+      std::printf("%-40s %9.2f ms %9.2f ms %8.2f %10lld %12s\n", p.name.c_str(), op.ms, bare.ms, op.ms / bare.ms,
+                  (long long)op.rows, statements.c_str());
     }
+    for (const auto& [name, text] : notes()) std::printf("%-40s %s\n", name.c_str(), text.c_str());
     std::fflush(stdout);
   }
 
@@ -109,7 +122,7 @@ void time_operation(benchmark::State& state, db::Database& db, const Operation& 
 int prepare_database(const QString& path, int staff, std::unique_ptr<db::Database>& out) {
   int code = 0;
   QString error;
-  out = db::Database::open(QStringLiteral("sqlite:") + path, db::OpenMode::MayCreate, &code, &error);
+  out = db::Database::open(path, db::OpenMode::MayCreate, &code, &error);
   if (!out) {
     std::fprintf(stderr, "personel_bench: cannot open %s (%d): %s\n", qPrintable(path), code, qPrintable(error));
     return 1;
@@ -147,6 +160,20 @@ bool pair(const std::string& name, Operation operation, Operation bare_sql) {
   return true;
 }
 
+bool single(const std::string& name, Operation operation) {
+  pairs().push_back({name, std::move(operation), nullptr});
+  return true;
+}
+
+void note(const std::string& name, const std::string& text) {
+  for (auto& n : notes())
+    if (n.first == name) {
+      n.second = text;
+      return;
+    }
+  notes().emplace_back(name, text);
+}
+
 const std::vector<qint64>& active_staff(db::Database& db) {
   static std::vector<qint64> staff;
   if (staff.empty()) {
@@ -166,13 +193,26 @@ QString select_all(db::Database& db, const db::TableDef& t, const QString& tail)
 qint64 drain(QSqlQuery& q) {
   qint64 rows = 0;
   qint64 valid = 0;
+  const int n = q.record().count();
   while (q.next()) {
-    const int n = q.record().count();
     for (int i = 0; i < n; ++i) valid += q.value(i).isNull() ? 0 : 1;
     ++rows;
   }
   benchmark::DoNotOptimize(valid);
   return rows;
+}
+
+qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds) {
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  if (binds.empty()) {
+    q.exec(sql);
+  } else {
+    q.prepare(sql);
+    for (const auto& [name, value] : binds) q.bindValue(name, db.to_engine(value));
+    q.exec();
+  }
+  return drain(q);
 }
 
 int run(int argc, char** argv) {
@@ -192,12 +232,20 @@ int run(int argc, char** argv) {
     return 2;
   }
   if (path.isEmpty()) path = QStringLiteral("/tmp/personel-bench-%1.db").arg(staff);
+  if (!path.contains(QLatin1String("://")) && !path.startsWith(QLatin1String("sqlite:"))) path.prepend(QStringLiteral("sqlite:"));
   std::unique_ptr<db::Database> db;
   if (int rc = prepare_database(path, staff, db)) return rc;
+  bare_statements_counted = db->engine() == db::Engine::Sqlite;
 
   // A pair whose sides disagree on the rows would time two different things.
-  for (const Pair& p : pairs()) {
-    const qint64 a = p.operation(*db), b = p.bare_sql(*db);
+  for (Pair& p : pairs()) {
+    qint64 before = db->statements_sent();
+    const qint64 a = p.operation(*db);
+    p.statements = db->statements_sent() - before;
+    if (!p.bare_sql) continue;
+    before = db->statements_sent();
+    const qint64 b = p.bare_sql(*db);
+    p.bare_statements = db->statements_sent() - before;
     if (a != b || a == 0) {
       std::fprintf(stderr, "personel_bench: %s fetches %lld rows, its bare SQL %lld\n", p.name.c_str(),
                    (long long)a, (long long)b);
@@ -211,6 +259,7 @@ int run(int argc, char** argv) {
     benchmark::RegisterBenchmark(p.name.c_str(), [d, op](benchmark::State& s) { time_operation(s, *d, *op); })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    if (!p.bare_sql) continue;
     benchmark::RegisterBenchmark((p.name + bare_suffix).c_str(),
                                  [d, bare](benchmark::State& s) { time_operation(s, *d, *bare); })
         ->Unit(benchmark::kMillisecond)

@@ -21,6 +21,10 @@ namespace bench {
 using Operation = std::function<qint64(db::Database&)>;
 
 bool pair(const std::string& name, Operation operation, Operation bare_sql);
+// An operation measured alone, without a fetch to hold it against (the password hash).
+bool single(const std::string& name, Operation operation);
+// A line printed under the table of this run ("peak memory ...").
+void note(const std::string& name, const std::string& text);
 
 // Registry numbers of every active person, ascending (read once per run).
 const std::vector<qint64>& active_staff(db::Database& db);
@@ -29,10 +33,13 @@ const std::vector<qint64>& active_staff(db::Database& db);
 // so the bare side sends the same text.
 QString select_all(db::Database& db, const db::TableDef& t, const QString& tail = {});
 
-// Steps a bare query to its end, touching every value; returns the rows read.
+// Steps a bare query to its end, touching every value by position (the column count is
+// read once); returns the rows read.
 qint64 drain(QSqlQuery& q);
+// One statement run bare: prepared when it has values, forward-only, drained.
+qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds = {});
 
-// The program's main: --database PATH (generated when it holds no persons),
+// The program's main: --database PATH or connection text (generated when it holds no persons),
 // --staff N for that generation, the rest goes to Google Benchmark.
 int run(int argc, char** argv);
 

@@ -478,6 +478,9 @@ class Generator {
     write_people();
     write_cadres();
     write_duties();
+    write_service_record_lines();
+    write_unions();
+    write_specialisation_periods();
     write_payroll();
     write_screen_examples();
     set_sequences();
@@ -1518,6 +1521,107 @@ class Generator {
     }
   }
 
+  // ------------------------------------------------------------ cadre screen panels
+
+  // The panel rows draw from a stream of their own, so the rows written after
+  // them stay as they were before these tables were filled.
+  Random& panel_rng() {
+    if (!panel_rng_) panel_rng_ = std::make_unique<Random>(opt_.seed * 0x9e3779b97f4a7c15ULL + 18);
+    return *panel_rng_;
+  }
+  QString panel_user() { return QString::fromLatin1(user_names[panel_rng().between(0, 5)]); }
+  QDate panel_stamp_after(QDate d) {
+    d = std::max(d, QDate(2002, 3, 1));
+    return panel_rng().day_between(std::min(d, opt_.today), std::min(d.addDays(120), opt_.today));
+  }
+
+  // Service-record lines of working staff: the entry into service and a line
+  // every few years of the career, each numbered from SICSATNUM.
+  void write_service_record_lines() {
+    std::vector<const data::ReasonSpec*> reasons;
+    for (const data::ReasonSpec& r : data::reasons()) reasons.push_back(&r);
+    if (reasons.empty()) return;
+    for (const Person& p : people_) {
+      if (p.leaving != Leaving::None || !p.title || !p.mem_tar.isValid()) continue;
+      const TitleSpec& t = *p.title;
+      const Unit& u = unit(p.unit);
+      QDate day = p.mem_tar;
+      Track track = start_track(p.edu, false);
+      for (int line = 0; line < 8 && day <= opt_.today; ++line) {
+        const data::ReasonSpec& r = *reasons[size_t(panel_rng().between(0, int(reasons.size()) - 1))];
+        schema::Sicoz s;
+        s.SIC_NUM = p.sic;
+        s.BAS_TAR = day;
+        s.BIT_TAR = day;
+        s.TTAR = r.needs_end ? 2 : 1;
+        s.KAD_DER = track.degree;
+        s.EME_DER = s.GOR_DER = s.KAZ_DER = track.degree;
+        s.EME_KAD = s.GOR_KAD = s.KAZ_KAD = track.step;
+        s.KHA_GOS = s.EME_GOS = indicator(track);
+        s.ONC_YER = (QStringLiteral("Vlm.Ünv.") + short_unit_name(u.name)).left(59);
+        s.XSEB_KOD = r.code;
+        s.XSEBEP = QString::fromUtf8(r.text).left(110);
+        s.UNV_ADI = QString::fromUtf8(t.name).left(49);
+        s.UNV_KOD = 10000 + t.code * 7;
+        s.SIN_ADI = QString::fromUtf8(t.service_class);
+        s.KON_TAR = day.addDays(panel_rng().between(1, 30));
+        s.SATNUM = ++sic_sequence_;
+        s.PROG = QStringLiteral("212-qpr-ADD");
+        s.USRNAME = panel_user();
+        s.KAY_TAR = panel_stamp_after(day);
+        put(s);
+        day = day.addYears(panel_rng().between(2, 5)).addDays(panel_rng().between(0, 60));
+        track = advance(track, 3);
+      }
+    }
+  }
+
+  // Union memberships: a third of working staff, a few with an earlier one that ended;
+  // the hospital's staff in the health branch, everybody else in education.
+  void write_unions() {
+    static const char* const unions[] = {"Eğitim-Bir-Sen", "Eğitim-Sen", "Türk Eğitim-Sen", "Sağlık-Sen",
+                                         "Türk Sağlık-Sen"};
+    for (const Person& p : people_) {
+      if (p.leaving != Leaving::None || !panel_rng().chance(0.33)) continue;
+      const bool health = unit(p.unit).decl->kind == UnitKind::Hospital;
+      schema::Fsen f;
+      f.SIC_NUM = p.sic;
+      f.KOL = health ? 1 : 2;
+      f.USRNAME = panel_user();
+      const QDate first = std::max(p.mem_tar.isValid() ? p.mem_tar : opt_.today.addYears(-5), QDate(2002, 1, 1));
+      if (panel_rng().chance(0.15) && first < opt_.today.addYears(-3)) {
+        f.AD = QString::fromUtf8(unions[health ? 3 : panel_rng().between(0, 2)]);
+        f.UYE_NO = QString::number(panel_rng().between(10000, 99999));
+        f.UYE_TAR = first;
+        f.SON_TAR = panel_rng().day_between(first.addDays(200), opt_.today.addYears(-1));
+        f.KAY_TAR = panel_stamp_after(f.UYE_TAR);
+        put(f);
+      }
+      f.AD = QString::fromUtf8(unions[health ? panel_rng().between(3, 4) : panel_rng().between(0, 2)]);
+      f.UYE_NO = QString::number(panel_rng().between(10000, 99999));
+      f.UYE_TAR = panel_rng().day_between(std::max(first, opt_.today.addYears(-2)), opt_.today.addDays(-1));
+      f.SON_TAR = {};
+      f.KAY_TAR = panel_stamp_after(f.UYE_TAR);
+      put(f);
+    }
+  }
+
+  // Specialisation periods of the hospital's staff: four or five years, some ending soon.
+  void write_specialisation_periods() {
+    for (const Person& p : people_) {
+      if (p.leaving != Leaving::None || unit(p.unit).decl->kind != UnitKind::Hospital || !panel_rng().chance(0.25)) continue;
+      schema::Fiht f;
+      f.SIC_NUM = p.sic;
+      f.YIL = panel_rng().between(4, 5);
+      const QDate end = panel_rng().chance(0.2) ? opt_.today.addDays(panel_rng().between(-40, 40))
+                                         : panel_rng().day_between(opt_.today.addYears(-3), opt_.today.addYears(4));
+      f.BAS_TAR = end.addDays(-f.YIL * 365);
+      f.AD_SOY = p.full_name().left(40);
+      f.HIZ_ADI = unit(p.unit).name.left(40);
+      put(f);
+    }
+  }
+
   // ------------------------------------------------------------ salary
 
   // Salary constants and the payroll of the last twelve months (only the last one
@@ -1895,6 +1999,7 @@ class Generator {
   db::Database& db_;
   GeneratorOptions opt_;
   Random rng_;
+  std::unique_ptr<Random> panel_rng_;
   Organisation org_;
   std::vector<Person> people_;
   std::unordered_set<std::uint64_t> tc_used_;

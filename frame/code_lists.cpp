@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -499,8 +500,52 @@ const schema::Hickod* CodeLists::reason_row(int code) const {
 
 // ================================================================ loaders
 
+namespace {
+
+// One source table as read for the loaders: every row in one statement, in the
+// order the loaders list them; a failed read is remembered with its code.
+template <class Row>
+struct SourceTable {
+  bool read = false;
+  int code = 0;
+  QString file, text;
+  std::vector<Row> rows;
+};
+
+// The rows a loader keeps of a source table, in the table's order, without copies.
+template <class Row>
+class Picked {
+ public:
+  struct It {
+    typename std::vector<const Row*>::const_iterator i;
+    const Row& operator*() const { return **i; }
+    It& operator++() {
+      ++i;
+      return *this;
+    }
+    bool operator!=(const It& o) const { return i != o.i; }
+  };
+  It begin() const { return {rows.begin()}; }
+  It end() const { return {rows.end()}; }
+  bool empty() const { return rows.empty(); }
+  const Row& front() const { return *rows.front(); }
+  const Row& back() const { return *rows.back(); }
+  std::vector<const Row*> rows;
+};
+
+}  // namespace
+
+// The login's loaders build their 65 lists from one read of each source table.
+struct CodeSources {
+  SourceTable<schema::Kodlar> kodlar;
+  SourceTable<schema::Fhiz> fhiz;
+  SourceTable<schema::Funv> funv;
+  SourceTable<schema::Hickod> hickod;
+};
+
 struct ListLoading {
   using Db = db::Database;
+  using Sources = CodeSources;
 
   // A failed read ends its loop; the list keeps what was read and the failure
   // is shown once per code and table, so a lost connection does not raise a
@@ -548,7 +593,8 @@ struct ListLoading {
     QString sql =
         QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + db.table_ref(t);
     if (!tail.isEmpty()) sql += QLatin1Char(' ') + tail;
-    db::Cursor c = db.query(sql, binds);
+    // Nothing else is sent while the rows come, so PostgreSQL may hand them over as they arrive.
+    db::Cursor c = db.stream(sql, binds);
     QVariantList values(qsizetype(columns.size()));
     int st;
     while ((st = c.next()) == db::status::ok) {
@@ -571,6 +617,43 @@ struct ListLoading {
     return rows;
   }
 
+  static SourceTable<schema::Kodlar>& table(Sources& s, const schema::Kodlar*) { return s.kodlar; }
+  static SourceTable<schema::Fhiz>& table(Sources& s, const schema::Fhiz*) { return s.fhiz; }
+  static SourceTable<schema::Funv>& table(Sources& s, const schema::Funv*) { return s.funv; }
+  static SourceTable<schema::Hickod>& table(Sources& s, const schema::Hickod*) { return s.hickod; }
+  static QString source_order(const schema::Kodlar*) { return QStringLiteral("ORDER BY PKOD, KOD1, KOD2"); }
+  // ANA_H last breaks the ties of the main-unit lists, which are ordered by ANA_HX, ANA_H.
+  static QString source_order(const schema::Fhiz*) { return QStringLiteral("ORDER BY ANA_HX, ALT_H, ABD_H, ANA_H"); }
+  static QString source_order(const schema::Funv*) { return QStringLiteral("ORDER BY XYZ_KOD, UNV_KOD"); }
+  static QString source_order(const schema::Hickod*) { return QStringLiteral("ORDER BY KOD"); }
+
+  // The rows of the source table that `keep` accepts, read from the database at the first
+  // use in this set of sources. A failed read is reported for every list that needed it
+  // (one box per code and table) and gives no rows.
+  template <class Row, class Keep>
+  static Picked<Row> pick(CodeLists& l, Db& db, Sources& s, const QString& list, Keep&& keep) {
+    SourceTable<Row>& t = table(s, static_cast<const Row*>(nullptr));
+    if (!t.read) {
+      t.read = true;
+      const std::vector<LoadError>::size_type before = l.load_errors.size();
+      t.rows = read<Row>(l, db, list, source_order(static_cast<const Row*>(nullptr)));
+      if (l.load_errors.size() > before) {
+        t.code = l.load_errors.back().code;
+        t.file = l.load_errors.back().file;
+        t.text = l.load_errors.back().text;
+        t.rows.clear();
+      }
+    } else if (t.code != 0) {
+      l.load_errors.push_back({list, t.code, t.file, t.text});
+    }
+    Picked<Row> out;
+    if (t.code != 0) return out;
+    out.rows.reserve(t.rows.size());
+    for (const Row& r : t.rows)
+      if (keep(r)) out.rows.push_back(&r);
+    return out;
+  }
+
   static QVariant source(const schema::Kodlar& r, Src s) {
     switch (s) {
       case Src::none: return {};
@@ -585,26 +668,19 @@ struct ListLoading {
     return {};
   }
 
-  static void run_kodlar(CodeLists& l, Db& db, const KodlarLoader& k) {
+  static void run_kodlar(CodeLists& l, Db& db, Sources& s, const KodlarLoader& k) {
     const QString name = QString::fromLatin1(k.list);
     CodeList& list = *l.find(name);
     list.clear();
     if (k.blank == Blank::leading) list.append_blank();
     if (k.extra == Extra::zero_text_first) list.append({QStringLiteral("0"), 0});
 
-    QString tail;
-    db::Binds binds;
-    if (k.extra == Extra::profile_headers) {
-      tail = QStringLiteral("WHERE PKOD = 1 AND KOD1 > 100 AND KOD1 < 130 AND KOD2 = 0 ORDER BY KOD1");
-    } else if (k.extra == Extra::officials) {
-      // The signing officials come with the addressees, so the list costs one query.
-      tail = QStringLiteral("WHERE PKOD = 1 AND KOD1 IN (25, :g) ORDER BY KOD1, KOD2");
-      binds = {{QStringLiteral(":g"), k.group}};
-    } else {
-      tail = QStringLiteral("WHERE PKOD = :p AND KOD1 = :g ORDER BY KOD2");
-      binds = {{QStringLiteral(":p"), k.pkod}, {QStringLiteral(":g"), k.group}};
-    }
-    std::vector<schema::Kodlar> rows = read<schema::Kodlar>(l, db, name, tail, binds);
+    const Picked<schema::Kodlar> rows = pick<schema::Kodlar>(l, db, s, name, [&k](const schema::Kodlar& r) {
+      if (k.extra == Extra::profile_headers) return r.PKOD == 1 && r.KOD1 > 100 && r.KOD1 < 130 && r.KOD2 == 0;
+      // The signing officials come with the addressees.
+      if (k.extra == Extra::officials) return r.PKOD == 1 && (r.KOD1 == 25 || r.KOD1 == k.group);
+      return r.PKOD == k.pkod && r.KOD1 == k.group;
+    });
 
     std::map<qint64, const schema::Kodlar*> officials;
     if (k.extra == Extra::class_ranges) l.title_class_ranges.fill({});
@@ -642,7 +718,7 @@ struct ListLoading {
     list.append(v);
   }
 
-  static void all_code_queues(CodeLists& l, Db& db) {
+  static void all_code_queues(CodeLists& l, Db& db, Sources& s) {
     std::map<int, std::vector<std::pair<int, Src>>> feeds;  // group -> (list, text)
     for (int n : qq_emptied()) l.QQ[n].clear();
     for (const QqGroup& g : qq_groups()) {
@@ -652,8 +728,8 @@ struct ListLoading {
       }
     }
 
-    std::vector<schema::Kodlar> rows =
-        read<schema::Kodlar>(l, db, QStringLiteral("QQ"), QStringLiteral("WHERE PKOD = 1 ORDER BY KOD1, KOD2"));
+    const Picked<schema::Kodlar> rows =
+        pick<schema::Kodlar>(l, db, s, QStringLiteral("QQ"), [](const schema::Kodlar& r) { return r.PKOD == 1; });
     // The same pass gives the lookups every code of system 1.
     l.codes_.clear();
     std::vector<const schema::Kodlar*> countries;
@@ -681,35 +757,37 @@ struct ListLoading {
 
   // ------------------------------------------------------------ titles
 
-  static QString titles_tail(const char* where) {
-    return QStringLiteral("WHERE %1 ORDER BY XYZ_KOD, UNV_KOD").arg(QLatin1String(where));
+  template <class Keep>
+  static Picked<schema::Funv> titles(CodeLists& l, Db& db, Sources& s, const QString& list, Keep&& keep) {
+    return pick<schema::Funv>(l, db, s, list, std::forward<Keep>(keep));
   }
 
-  static void title_queue(CodeLists& l, Db& db) {
+  static void title_queue(CodeLists& l, Db& db, Sources& s) {
     l.UNVQUE.clear();
-    for (const auto& r : read<schema::Funv>(l, db, "UNVQUE", titles_tail("XYZ_KOD > 0")))
+    for (const auto& r : titles(l, db, s, "UNVQUE", [](const schema::Funv& r) { return r.XYZ_KOD > 0; }))
       l.UNVQUE.append({r.UNV_KOD, r.UNV_ADI, r.GEN_KOD, r.SIN_ADI});
   }
 
-  static void cadre_title_queue(CodeLists& l, Db& db) {
+  static void cadre_title_queue(CodeLists& l, Db& db, Sources& s) {
     // Every title is read, so the title lookups find the duty titles above 4000 as well.
     l.UNVANQUE.clear();
     l.titles_.clear();
     l.title_by_gen_.clear();
-    for (const auto& r : read<schema::Funv>(l, db, "UNVANQUE", QStringLiteral("ORDER BY XYZ_KOD, UNV_KOD"))) {
+    for (const auto& r : titles(l, db, s, "UNVANQUE", [](const schema::Funv&) { return true; })) {
       l.titles_[int(r.UNV_KOD)] = r;
       l.title_by_gen_[r.GEN_KOD] = int(r.UNV_KOD);
       if (r.XYZ_KOD < 4000) l.UNVANQUE.append({r.UNV_KOD, r.SIN_ADI, r.UNV_ADI, r.GEN_KOD, r.XYZ_KOD});
     }
   }
 
-  static void title_queues3(CodeLists& l, Db& db) {
+  static void title_queues3(CodeLists& l, Db& db, Sources& s) {
     l.UNVQ.clear();
     l.UNVTUMQ.clear();
     l.IDUNQ.clear();
     l.UNVQ.append_blank();
     l.UNVTUMQ.append_blank();
-    for (const auto& r : read<schema::Funv>(l, db, "UNVQ", titles_tail("XYZ_KOD > 0 AND XYZ_KOD < 4000"))) {
+    for (const auto& r :
+         titles(l, db, s, "UNVQ", [](const schema::Funv& r) { return r.XYZ_KOD > 0 && r.XYZ_KOD < 4000; })) {
       QVariantList v{r.UNV_ADI, r.UNV_KOD, r.GEN_KOD, r.SIN_ADI, r.XYZ_KOD};
       l.UNVQ.append(v);
       l.UNVTUMQ.append(v + QVariantList{r.ST == 1 ? 1 : 2});
@@ -717,18 +795,19 @@ struct ListLoading {
     }
   }
 
-  static void admin_duty_title_queue(CodeLists& l, Db& db) {
+  static void admin_duty_title_queue(CodeLists& l, Db& db, Sources& s) {
     l.IDGORQ.clear();
-    for (const auto& r : read<schema::Funv>(
-             l, db, "IDGORQ", titles_tail("(XYZ_KOD > 2000 AND XYZ_KOD < 2150) OR (XYZ_KOD > 4000 AND XYZ_KOD < 5000)")))
+    for (const auto& r : titles(l, db, s, "IDGORQ", [](const schema::Funv& r) {
+           return (r.XYZ_KOD > 2000 && r.XYZ_KOD < 2150) || (r.XYZ_KOD > 4000 && r.XYZ_KOD < 5000);
+         }))
       l.IDGORQ.append({r.UNV_ADI, r.UNV_KOD, r.XYZ_KOD, r.SEN});
     l.IDGORQ.append_blank();
     l.IDGORQ.sort_by(QStringLiteral("MANA"));
   }
 
-  static void title_code_bounds(CodeLists& l, Db& db) {
+  static void title_code_bounds(CodeLists& l, Db& db, Sources& s) {
     l.title_code_bounds = {};
-    auto rows = read<schema::Funv>(l, db, "title_code_bounds", titles_tail("XYZ_KOD <> 0"));
+    auto rows = titles(l, db, s, "title_code_bounds", [](const schema::Funv& r) { return r.XYZ_KOD != 0; });
     if (rows.empty()) return;
     l.title_code_bounds.first = int(rows.front().UNV_KOD);
     l.title_code_bounds.last = int(rows.back().UNV_KOD);
@@ -748,75 +827,76 @@ struct ListLoading {
     return n >= 0 && n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
   }
 
-  static std::vector<schema::Fhiz> active_units(CodeLists& l, Db& db, const QString& list, const char* where = nullptr,
-                                                const char* order = "ANA_HX, ALT_H, ABD_H") {
-    QString tail = QStringLiteral("WHERE AKT <> 0");
-    if (where) tail += QStringLiteral(" AND ") + QLatin1String(where);
-    tail += QStringLiteral(" ORDER BY ") + QLatin1String(order);
-    return read<schema::Fhiz>(l, db, list, tail);
+  static bool any_unit(const schema::Fhiz&) { return true; }
+
+  // Active units in the order ANA_HX, ALT_H, ABD_H (main units: ANA_HX, ANA_H).
+  template <class Keep = bool (*)(const schema::Fhiz&)>
+  static Picked<schema::Fhiz> active_units(CodeLists& l, Db& db, Sources& s, const QString& list,
+                                           Keep keep = &any_unit) {
+    return pick<schema::Fhiz>(l, db, s, list, [&](const schema::Fhiz& r) { return r.AKT != 0 && keep(r); });
   }
 
-  static void vocational_school_queue(CodeLists& l, Db& db) {
+  static void vocational_school_queue(CodeLists& l, Db& db, Sources& s) {
     l.MYOQ.clear();
-    for (const auto& r : active_units(l, db, "MYOQ", "ST1 = 1"))
+    for (const auto& r : active_units(l, db, s, "MYOQ", [](const schema::Fhiz& r) { return r.ST1 == 1; }))
       l.MYOQ.append({r.ANA_H, r.ALT_H, r.ABD_H, r.HIZ_ADI, 1});
   }
 
-  static void faculty_queue(CodeLists& l, Db& db) {
+  static void faculty_queue(CodeLists& l, Db& db, Sources& s) {
     l.FAKQ.clear();
     l.FAKQ.append_blank();
-    for (const auto& r : active_units(l, db, "FAKQ", "ALT_H = 0 AND ABD_H = 0")) l.FAKQ.append({r.HIZ_ADI, r.ANA_H});
+    for (const auto& r : active_units(l, db, s, "FAKQ", &is_main)) l.FAKQ.append({r.HIZ_ADI, r.ANA_H});
   }
 
-  static void main_unit_queue2(CodeLists& l, Db& db) {
+  static void main_unit_queue2(CodeLists& l, Db& db, Sources& s) {
     l.ANAQ.clear();
     l.ANAQ.append_blank();
-    for (const auto& r : active_units(l, db, "ANAQ", "ALT_H = 0 AND ABD_H = 0", "ANA_HX, ANA_H"))
+    for (const auto& r : active_units(l, db, s, "ANAQ", &is_main))
       l.ANAQ.append({r.HIZ_ADI, r.ANA_H, r.ANA_HX, r.UNI});
   }
 
-  static void main_unit_code_queue(CodeLists& l, Db& db) {
+  static void main_unit_code_queue(CodeLists& l, Db& db, Sources& s) {
     l.HANAKODQUE.clear();
-    for (const auto& r : active_units(l, db, "HANAKODQUE", "ALT_H = 0 AND ABD_H = 0"))
+    for (const auto& r : active_units(l, db, s, "HANAKODQUE", &is_main))
       l.HANAKODQUE.append({r.ANA_H, r.HIZ_ADI});
   }
 
-  static void main_unit_queue(CodeLists& l, Db& db) {
+  static void main_unit_queue(CodeLists& l, Db& db, Sources& s) {
     l.HANAQUE.clear();
     l.main_unit_code_first = 1;
     l.main_unit_code_last = 0;
-    for (const auto& r : active_units(l, db, "HANAQUE", "ALT_H = 0 AND ABD_H = 0")) {
+    for (const auto& r : active_units(l, db, s, "HANAQUE", &is_main)) {
       l.HANAQUE.append({two_digits(r.ANA_H).leftJustified(8) + QLatin1Char(' ') + r.HIZ_ADI});
       l.main_unit_code_last = int(r.ANA_H);
     }
   }
 
-  static void main_unit_flags(CodeLists& l, Db& db) {
+  static void main_unit_flags(CodeLists& l, Db& db, Sources& s) {
     l.main_unit_flag_queue.clear();
-    for (const auto& r : active_units(l, db, "main_unit_flag_queue", "ALT_H = 0 AND ABD_H = 0"))
+    for (const auto& r : active_units(l, db, s, "main_unit_flag_queue", &is_main))
       l.main_unit_flag_queue.append({r.ANA_H, r.ALT_H, r.ABD_H, r.HIZ_ADI, r.AKT, r.UNI});
   }
 
-  static void unit_name_queue(CodeLists& l, Db& db) {
+  static void unit_name_queue(CodeLists& l, Db& db, Sources& s) {
     l.HIZADQUE.clear();
-    for (const auto& r : active_units(l, db, "HIZADQUE")) l.HIZADQUE.append({r.HIZ_ADI});
+    for (const auto& r : active_units(l, db, s, "HIZADQUE")) l.HIZADQUE.append({r.HIZ_ADI});
   }
 
-  static void document_code_queue(CodeLists& l, Db& db) {
+  static void document_code_queue(CodeLists& l, Db& db, Sources& s) {
     l.EVRADQ.clear();
-    for (const auto& r : active_units(l, db, "EVRADQ"))
+    for (const auto& r : active_units(l, db, s, "EVRADQ"))
       if (!r.EVRAD.trimmed().isEmpty()) l.EVRADQ.append({r.EVRAD, r.ANA_H, r.ALT_H, r.ABD_H});
     l.EVRADQ.append_blank();
     l.EVRADQ.sort_by(QStringLiteral("EVRAD"));
   }
 
-  static void unit_code_names(CodeList& list, const std::vector<schema::Fhiz>& rows) {
+  static void unit_code_names(CodeList& list, const Picked<schema::Fhiz>& rows) {
     list.clear();
     for (const auto& r : rows)
       list.append({QStringLiteral("%1 %2 %3 %4").arg(r.ANA_H).arg(r.ALT_H).arg(r.ABD_H).arg(r.HIZ_ADI)});
   }
 
-  static void indented_tree(CodeList& list, const std::vector<schema::Fhiz>& rows, int sub_indent) {
+  static void indented_tree(CodeList& list, const Picked<schema::Fhiz>& rows, int sub_indent) {
     list.clear();
     for (const auto& r : rows) {
       Shape s = shape(r);
@@ -831,29 +911,28 @@ struct ListLoading {
     return s == Shape::main ? -1 : s == Shape::sub ? -2 : 3;
   }
 
-  static void admin_unit_list(CodeLists& l, Db& db) { unit_code_names(l.IDAQUE, active_units(l, db, "IDAQUE", "IDR = 1")); }
-  static void academic_unit_list(CodeLists& l, Db& db) {
-    unit_code_names(l.AKDQUE, active_units(l, db, "AKDQUE", "AKD = 1"));
+  static void admin_unit_list(CodeLists& l, Db& db, Sources& s) { unit_code_names(l.IDAQUE, active_units(l, db, s, "IDAQUE", [](const schema::Fhiz& r) { return r.IDR == 1; })); }
+  static void academic_unit_list(CodeLists& l, Db& db, Sources& s) {
+    unit_code_names(l.AKDQUE, active_units(l, db, s, "AKDQUE", [](const schema::Fhiz& r) { return r.AKD == 1; }));
   }
-  static void admin_unit_tree(CodeLists& l, Db& db) { indented_tree(l.IDAQUE2, active_units(l, db, "IDAQUE2", "IDR = 1"), 3); }
-  static void academic_unit_tree(CodeLists& l, Db& db) {
-    indented_tree(l.AKDQUE2, active_units(l, db, "AKDQUE2", "AKD = 1"), 3);
+  static void admin_unit_tree(CodeLists& l, Db& db, Sources& s) { indented_tree(l.IDAQUE2, active_units(l, db, s, "IDAQUE2", [](const schema::Fhiz& r) { return r.IDR == 1; }), 3); }
+  static void academic_unit_tree(CodeLists& l, Db& db, Sources& s) {
+    indented_tree(l.AKDQUE2, active_units(l, db, s, "AKDQUE2", [](const schema::Fhiz& r) { return r.AKD == 1; }), 3);
   }
-  static void unit123_queue(CodeLists& l, Db& db) { indented_tree(l.HIZ123Q, active_units(l, db, "HIZ123Q"), 5); }
+  static void unit123_queue(CodeLists& l, Db& db, Sources& s) { indented_tree(l.HIZ123Q, active_units(l, db, s, "HIZ123Q"), 5); }
 
-  static void unit_tree(CodeLists& l, Db& db) {
+  static void unit_tree(CodeLists& l, Db& db, Sources& s) {
     l.HXQ.clear();
-    for (const auto& r : active_units(l, db, "HXQ"))
+    for (const auto& r : active_units(l, db, s, "HXQ"))
       l.HXQ.append({r.HIZ_ADI, tree_level(r), r.ANA_H, r.ALT_H, r.ABD_H, 0, r.UNI});
   }
 
-  static void service_unit_queue(CodeLists& l, Db& db) {
+  static void service_unit_queue(CodeLists& l, Db& db, Sources& s) {
     // Inactive units are read too: the unit lookups need them, the list does not show them.
     l.HIZMETQUE.clear();
     l.units_.clear();
     auto flag = [](qint64 v) { return QString::number(v); };
-    for (const auto& r :
-         read<schema::Fhiz>(l, db, "HIZMETQUE", QStringLiteral("ORDER BY ANA_HX, ALT_H, ABD_H"))) {
+    for (const auto& r : pick<schema::Fhiz>(l, db, s, "HIZMETQUE", &any_unit)) {
       l.units_[{int(r.ANA_H), int(r.ALT_H), int(r.ABD_H)}] = r;
       if (r.AKT == 0) continue;
       l.HIZMETQUE.append({two_digits(r.ANA_H) + two_digits(r.ALT_H) + two_digits(r.ABD_H), tree_level(r), r.HIZ_ADI,
@@ -862,7 +941,7 @@ struct ListLoading {
     }
   }
 
-  static void coloured_tree(CodeList& list, const std::vector<schema::Fhiz>& rows) {
+  static void coloured_tree(CodeList& list, const Picked<schema::Fhiz>& rows) {
     constexpr qint64 red = 255, blue = 16711680, plain = -1;
     list.clear();
     QString main_name, sub_name;
@@ -893,8 +972,8 @@ struct ListLoading {
     }
   }
 
-  static void unit_code_list(CodeLists& l, Db& db) { coloured_tree(l.HISCQUE, active_units(l, db, "HISCQUE", "ST3 = 1")); }
-  static void unit_code_list_all(CodeLists& l, Db& db) { coloured_tree(l.HQUE, active_units(l, db, "HQUE")); }
+  static void unit_code_list(CodeLists& l, Db& db, Sources& s) { coloured_tree(l.HISCQUE, active_units(l, db, s, "HISCQUE", [](const schema::Fhiz& r) { return r.ST3 == 1; })); }
+  static void unit_code_list_all(CodeLists& l, Db& db, Sources& s) { coloured_tree(l.HQUE, active_units(l, db, s, "HQUE")); }
 
   // ------------------------------------------------------------ reason codes, cadres
 
@@ -906,25 +985,24 @@ struct ListLoading {
     return {r.MANA, r.KOD, star(r.AKD), star(r.IDA), r.NEV, bas, bit, ttar};
   }
 
-  static const QString& hickod_tail() {
-    static const QString t = QStringLiteral("ORDER BY KOD");
-    return t;
+  static Picked<schema::Hickod> reasons(CodeLists& l, Db& db, Sources& s, const QString& list) {
+    return pick<schema::Hickod>(l, db, s, list, [](const schema::Hickod&) { return true; });
   }
 
-  static void reason_queue_all(CodeLists& l, Db& db) {
+  static void reason_queue_all(CodeLists& l, Db& db, Sources& s) {
     l.HICTUMQ.clear();
     l.HICTUMQ.append_blank();
-    for (const auto& r : read<schema::Hickod>(l, db, "HICTUMQ", hickod_tail())) l.HICTUMQ.append(reason_entry(r, true));
+    for (const auto& r : reasons(l, db, s, "HICTUMQ")) l.HICTUMQ.append(reason_entry(r, true));
     l.HICTUMQ.sort_by(QStringLiteral("MANA"));
   }
 
-  static void reason_queues(CodeLists& l, Db& db) {
+  static void reason_queues(CodeLists& l, Db& db, Sources& s) {
     for (CodeList* q : {&l.HICQ, &l.HICAKDQ, &l.HICIDAQ}) {
       q->clear();
       q->append_blank();
     }
     l.reasons_.clear();
-    for (const auto& r : read<schema::Hickod>(l, db, "HICQ", hickod_tail())) {
+    for (const auto& r : reasons(l, db, s, "HICQ")) {
       l.reasons_[int(r.KOD)] = r;
       QVariantList e = reason_entry(r, false);
       l.HICQ.append(e);
@@ -934,14 +1012,14 @@ struct ListLoading {
     for (CodeList* q : {&l.HICQ, &l.HICAKDQ, &l.HICIDAQ}) q->sort_by(QStringLiteral("MANA"));
   }
 
-  static void reason_code_queue(CodeLists& l, Db& db) {
+  static void reason_code_queue(CodeLists& l, Db& db, Sources& s) {
     l.HICKODQ.clear();
     l.HICKODQ.append({QString(), 0, QStringLiteral("0"), QStringLiteral("0")});
-    for (const auto& r : read<schema::Hickod>(l, db, "HICKODQ", hickod_tail())) l.HICKODQ.append(reason_entry(r, false));
+    for (const auto& r : reasons(l, db, s, "HICKODQ")) l.HICKODQ.append(reason_entry(r, false));
     l.HICKODQ.sort_by(QStringLiteral("MANA"));
   }
 
-  static void cadre_queue(CodeLists& l, Db& db) {
+  static void cadre_queue(CodeLists& l, Db& db, Sources& s) {
     // The login's largest list: the counts go straight into the entries, without typed rows.
     static const std::vector<db::ColumnDef> counts = [] {
       std::vector<db::ColumnDef> c;
@@ -995,7 +1073,7 @@ struct ListLoading {
             "LEFT JOIN fhiz ga ON ga.ANA_H = s.GOR_ANA AND ga.ALT_H = 0 AND ga.ABD_H = 0 "
             "LEFT JOIN fhiz gb ON gb.ANA_H = s.GOR_ANA AND gb.ALT_H = s.GOR_ALT AND gb.ABD_H = 0")
             .arg(cols, cond[0], cond[1]);
-    db::Cursor c = db.query(sql, binds);
+    db::Cursor c = db.stream(sql, binds);
     auto clip = [](const QVariant& v) {
       QString s = v.toString();
       qsizetype n = s.size();
@@ -1024,17 +1102,15 @@ struct ListLoading {
 
   // ------------------------------------------------------------ login order
 
-  using Fn = std::function<void(CodeLists&, Db&, const LoginState&)>;
+  using Fn = std::function<void(CodeLists&, Db&, Sources&)>;
 
-  static Fn plain(void (*f)(CodeLists&, Db&)) {
-    return [f](CodeLists& l, Db& db, const LoginState&) { f(l, db); };
-  }
+  static Fn plain(void (*f)(CodeLists&, Db&, Sources&)) { return f; }
 
   static const std::map<QString, Fn>& by_name() {
     static const std::map<QString, Fn> t = [] {
       std::map<QString, Fn> m;
       for (const KodlarLoader& k : kodlar_loaders())
-        m[QString::fromLatin1(k.loader)] = [&k](CodeLists& l, Db& db, const LoginState&) { run_kodlar(l, db, k); };
+        m[QString::fromLatin1(k.loader)] = [&k](CodeLists& l, Db& db, Sources& s) { run_kodlar(l, db, s, k); };
       m["load_all_code_queues"] = plain(&all_code_queues);
       m["load_title_queue"] = plain(&title_queue);
       m["load_cadre_title_queue"] = plain(&cadre_title_queue);
@@ -1141,12 +1217,14 @@ const std::pair<const char*, const char*> login_order[] = {
 
 }  // namespace
 
-std::vector<LoaderStep> code_list_loaders(CodeLists& lists, db::Database& db, const LoginState& state) {
+std::vector<LoaderStep> code_list_loaders(CodeLists& lists, db::Database& db, const LoginState&) {
   std::vector<LoaderStep> steps;
   const auto& fns = ListLoading::by_name();
+  // Shared by the steps of this login: each source table is read once, by the first step that needs it.
+  auto sources = std::make_shared<CodeSources>();
   for (const auto& [loader, text] : login_order) {
     const ListLoading::Fn& fn = fns.at(QString::fromLatin1(loader));
-    steps.push_back({QString::fromLatin1(text), [&fn, &lists, &db, &state] { fn(lists, db, state); }});
+    steps.push_back({QString::fromLatin1(text), [&fn, &lists, &db, sources] { fn(lists, db, *sources); }});
   }
   return steps;
 }
@@ -1159,8 +1237,14 @@ void load_staff_queue(CodeLists& lists, db::Database& db, qint64 main_unit, qint
   ListLoading::staff_queue(lists, db, main_unit, sub_unit, everybody);
 }
 
-void load_all_code_queues(CodeLists& lists, db::Database& db) { ListLoading::all_code_queues(lists, db); }
+void load_all_code_queues(CodeLists& lists, db::Database& db) {
+  CodeSources sources;
+  ListLoading::all_code_queues(lists, db, sources);
+}
 
-void load_main_unit_flag_queue(CodeLists& lists, db::Database& db) { ListLoading::main_unit_flags(lists, db); }
+void load_main_unit_flag_queue(CodeLists& lists, db::Database& db) {
+  CodeSources sources;
+  ListLoading::main_unit_flags(lists, db, sources);
+}
 
 }  // namespace frame

@@ -22,6 +22,12 @@ namespace frame {
 namespace {
 const char* logo_file = "Velmora44.jpg";
 
+// A share is configured when the installation names its path or a command that connects it.
+bool photo_share_configured() {
+  return !sys::setting(sys::key::share_path).trimmed().isEmpty() ||
+         !sys::setting(sys::key::share_connect_script).trimmed().isEmpty();
+}
+
 bool load_logo(QLabel* target) {
   QImage img(sys::folder_setting(sys::key::share_check_folder) + QString::fromLatin1(logo_file));
   if (img.isNull()) return false;
@@ -118,6 +124,12 @@ void Giris::check_photo_share() {
   state_.photo_share_connected = false;
   if (load_logo(logo_)) {
     state_.photo_share_connected = true;
+    return;
+  }
+  // Without a share to reach there is nothing to connect to and nothing to
+  // report: photos then come from a local folder, and the logo box goes.
+  if (!photo_share_configured()) {
+    logo_->hide();
     return;
   }
   run_setting_command(sys::key::share_connect_script);

@@ -253,9 +253,12 @@ QDate Lookups::earliest_service_date(qint64 sic_num) {
 const schema::Funv* Lookups::title_row(int title, schema::Funv& buffer) {
   if (lists_)
     if (const schema::Funv* t = lists_->title_row(title)) return t;
+  if (known_missing(Source::funv, title)) return nullptr;
   buffer = {};
   buffer.UNV_KOD = title;
-  return db_.get(buffer) == db::status::ok ? &buffer : nullptr;
+  if (db_.get(buffer) == db::status::ok) return &buffer;
+  note_missing(Source::funv, title);
+  return nullptr;
 }
 
 QString Lookups::title_name(int title) {
@@ -322,11 +325,14 @@ double Lookups::additional_indicator(int title, int degree, int indicator_number
 const schema::Kodlar* Lookups::code_row(int system, int group, int code, schema::Kodlar& buffer) {
   if (lists_)
     if (const schema::Kodlar* k = lists_->code_row(system, group, code)) return k;
+  if (known_missing(Source::kodlar, system, group, code)) return nullptr;
   buffer = {};
   buffer.PKOD = system;
   buffer.KOD1 = group;
   buffer.KOD2 = code;
-  return db_.get(buffer) == db::status::ok ? &buffer : nullptr;
+  if (db_.get(buffer) == db::status::ok) return &buffer;
+  note_missing(Source::kodlar, system, group, code);
+  return nullptr;
 }
 
 QString Lookups::code_text(int system, int group, int code) {
@@ -366,7 +372,7 @@ void Lookups::unit_levels(int main, int sub, int department, UnitLevels& out) {
       out.level[i] = lists_->unit_row(keys[i][0], keys[i][1], keys[i][2]);
       all = all && out.level[i];
     }
-    if (all) return;
+    if (all || known_missing(Source::fhiz, main, sub, department)) return;
   }
   // The three levels in one read.
   auto rows = db_.rows<schema::Fhiz>(
@@ -384,6 +390,9 @@ void Lookups::unit_levels(int main, int sub, int department, UnitLevels& out) {
       }
     }
   }
+  bool all = true;
+  for (int i = 0; i < 3; ++i) all = all && out.level[i];
+  if (lists_ && !all) note_missing(Source::fhiz, main, sub, department);
 }
 
 UnitNames Lookups::unit_name_path(int main, int sub, int department) {
@@ -530,9 +539,12 @@ ServiceReason Lookups::load_service_reason_code(double code) {
   int k = int(whole(code));
   schema::Hickod b;
   const schema::Hickod* h = lists_ ? lists_->reason_row(k) : nullptr;
-  if (!h) {
+  if (!h && !known_missing(Source::hickod, k)) {
     b.KOD = k;
-    if (db_.get(b) == db::status::ok) h = &b;
+    if (db_.get(b) == db::status::ok)
+      h = &b;
+    else
+      note_missing(Source::hickod, k);
   }
   if (!h) return r;
   r.found = true;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "platform/db/database.h"
 #include "platform/text/text_utils.h"
@@ -138,8 +140,15 @@ class Lookups {
   UnitNames person_unit_path(qint64 sic_num, bool duty);
   std::optional<schema::Pnk> person(qint64 sic_num);
 
+  // A code the database was asked for and did not hold, by table: a list of many rows
+  // showing the same missing code costs one query for it, not one per row.
+  enum class Source { kodlar, funv, fhiz, hickod };
+  bool known_missing(Source s, int a, int b = 0, int c = 0) const { return missing_.count({s, a, b, c}) > 0; }
+  void note_missing(Source s, int a, int b = 0, int c = 0) { missing_.insert({s, a, b, c}); }
+
   db::Database& db_;
   const CodeLists* lists_;
+  std::set<std::tuple<Source, int, int, int>> missing_;
 };
 
 // The registry number with leading zeros to six digits, as photo file names

@@ -1,7 +1,9 @@
 #include "frame/open_all_tables.h"
 
 #include "frame/login_state.h"
-#include "platform/db/ddl.h"
+#include <QHash>
+#include <QSet>
+
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 
@@ -99,18 +101,64 @@ int advance_login_progress(int value) {
 namespace {
 
 // Opening a table here means making sure it is there and readable: a missing
-// table shows at the first use otherwise, as the checked ones show here.
-int open_table(db::Database& db, const QString& name, QString* failing) {
-  const db::TableDef* t = schema::find_table(name);
-  if (!t) {
-    *failing = QStringLiteral("personel.") + name;
-    return db::status::file_not_found;
+// table shows at the first use otherwise, as the checked ones show here. The
+// system catalogue answers for every table at once, so the check costs one
+// statement per schema on SQLite and one on PostgreSQL, not two per table.
+class TableCheck {
+ public:
+  explicit TableCheck(db::Database& db) : db_(db) {}
+
+  int open_table(const QString& name, QString* failing) {
+    const db::TableDef* t = schema::find_table(name);
+    if (!t) {
+      *failing = QStringLiteral("personel.") + name;
+      return db::status::file_not_found;
+    }
+    *failing = db_.external_name(*t);
+    const QString schema = db_.schema_name(t->schema);
+    if (!read_.contains(schema)) read_schemas({schema});
+    auto it = readable_.find(schema + QLatin1Char('.') + t->name.toLower());
+    if (it == readable_.end()) return db::status::file_not_found;
+    return it.value() ? db::status::ok : db::status::access_denied;
   }
-  *failing = db.external_name(*t);
-  if (!db::table_exists(db, *t)) return db::status::file_not_found;
-  int st = db.exec(QStringLiteral("SELECT 1 FROM ") + db.table_ref(*t) + QStringLiteral(" WHERE 1 = 0"));
-  return st;
-}
+
+  void read_schemas(const QStringList& schemas) {
+    QStringList wanted;
+    for (const QString& s : schemas)
+      if (!read_.contains(s) && !wanted.contains(s)) wanted << s;
+    if (wanted.isEmpty()) return;
+    for (const QString& s : wanted) read_.insert(s);
+    if (db_.engine() == db::Engine::Postgres) {
+      db::Binds binds;
+      QStringList phs;
+      for (int i = 0; i < wanted.size(); ++i) {
+        phs << QStringLiteral(":s%1").arg(i);
+        binds.emplace_back(phs.back(), wanted[i]);
+      }
+      db::Cursor c = db_.query(QStringLiteral("SELECT n.nspname, c.relname, has_table_privilege(c.oid, 'SELECT') "
+                                              "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                              "WHERE c.relkind IN ('r', 'p', 'v') AND n.nspname IN (") +
+                                   phs.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                               binds);
+      while (c.next() == db::status::ok)
+        readable_.insert(c.value(0).toString() + QLatin1Char('.') + c.value(1).toString().toLower(),
+                         c.value(2).toBool());
+      return;
+    }
+    for (const QString& s : wanted) {
+      // The schema name is a checked setting, not input; the main file is "main".
+      const QString file = s == db_.schema_name(db::SchemaKind::Personel) ? QStringLiteral("main") : s;
+      db::Cursor c = db_.query(QStringLiteral("SELECT name FROM ") + file +
+                               QStringLiteral(".sqlite_master WHERE type = 'table'"));
+      while (c.next() == db::status::ok) readable_.insert(s + QLatin1Char('.') + c.value(0).toString().toLower(), true);
+    }
+  }
+
+ private:
+  db::Database& db_;
+  QSet<QString> read_;
+  QHash<QString, bool> readable_;
+};
 
 }  // namespace
 
@@ -122,11 +170,16 @@ void open_all_tables(db::Database& db, const LoginState& state, const OpenAllTab
   };
   if (steps.progress) steps.progress(QString(), 0);
 
+  TableCheck check(db);
+  QStringList schemas;
+  for (const LoginTable& t : login_tables())
+    if (const db::TableDef* d = schema::find_table(QString::fromLatin1(t.name))) schemas << db.schema_name(d->schema);
+  check.read_schemas(schemas);
   int index = 0;
   for (const LoginTable& t : login_tables()) {
     ++index;
     QString failing;
-    int code = open_table(db, QString::fromLatin1(t.name), &failing);
+    int code = check.open_table(QString::fromLatin1(t.name), &failing);
     if (index == 27 && code != db::status::ok)
       ui::message(failing + QStringLiteral("........OPEN(fisci)..........") + QString::number(code));
     const QString text = QString::fromUtf8(t.progress_text);

@@ -258,19 +258,25 @@ int mark_outbox_row(db::Database& db, qint64 satnum, const QString& flags, const
 
 }  // namespace
 
-int resend_outbox_row(db::Database& db, qint64 satnum, schema::Pog* row) {
+int resend_outbox_row(db::Database& db, const LoginState& op, qint64 satnum, schema::Pog* row) {
+  if (!check_change_right(op, outbox_rights_group)) return -1;
   return mark_outbox_row(db, satnum, outbox::waiting, nullptr, row);
 }
 
-int retire_outbox_row(db::Database& db, qint64 satnum, schema::Pog* row) {
+int retire_outbox_row(db::Database& db, const LoginState& op, qint64 satnum, schema::Pog* row) {
+  if (!check_change_right(op, outbox_rights_group)) return -1;
   const QString note = passive_note(QDateTime::currentDateTime());
   return mark_outbox_row(db, satnum, outbox::passive, &note, row);
 }
 
 // ---------------------------------------------------------------- renumbering
 
-RenumberResult renumber_outbox(db::Database& db) {
+RenumberResult renumber_outbox(db::Database& db, const LoginState& op) {
   RenumberResult r;
+  if (!check_change_right(op, outbox_rights_group)) {
+    r.code = -1;
+    return r;
+  }
   const QString pog = db.table_ref(schema::Pog::def());
   db::Transaction tx(db, 5);
   r.code = tx.status();

@@ -256,8 +256,11 @@ std::vector<OutboxEntry> search_outbox(db::Database& db, const OutboxSearch& s, 
 // with the date and time in ACIKLAMA) on the row numbered `satnum`. A
 // failure has been shown (the bare code, or "PUT(pog) hatası.." + code).
 // `row` receives the row as written.
-int resend_outbox_row(db::Database& db, qint64 satnum, schema::Pog* row = nullptr);
-int retire_outbox_row(db::Database& db, qint64 satnum, schema::Pog* row = nullptr);
+// The browser's writes hold the operator to the change flag of the outbox's
+// rights group (free group 55 of the screen list); a refusal is shown and gives -1.
+inline constexpr int outbox_rights_group = 55;
+int resend_outbox_row(db::Database& db, const LoginState& op, qint64 satnum, schema::Pog* row = nullptr);
+int retire_outbox_row(db::Database& db, const LoginState& op, qint64 satnum, schema::Pog* row = nullptr);
 
 // The note F9 writes: "dd/mm/yyyy..hh:mm:ss".
 QString passive_note(const QDateTime& at);
@@ -271,6 +274,7 @@ struct RenumberResult {
 
 // Numbers every row 1, 2, 3 ... in the order of writing (date, time, then
 // the old number), in one transaction; the sequence is not touched.
-RenumberResult renumber_outbox(db::Database& db);
+// Needs the change flag of the outbox's rights group (code -1 without it).
+RenumberResult renumber_outbox(db::Database& db, const LoginState& op);
 
 }  // namespace frame

@@ -8,7 +8,7 @@ namespace frame {
 
 void register_outbox_screens() {
   register_screen(QStringLiteral("pog"), [](ScreenContext& c, qint64) { pog(c.db, c.state, c.parent); });
-  register_screen(QStringLiteral("aktar"), [](ScreenContext& c, qint64) { aktar(c.db, c.parent); });
+  register_screen(QStringLiteral("aktar"), [](ScreenContext& c, qint64) { aktar(c.db, c.state, c.parent); });
   // The menu's test entry: mode 1 with sample values, sent to the addresses of 1/200/4.
   register_screen(QStringLiteral("mailgnd"), [](ScreenContext& c, qint64 sic_num) {
     MailArgs a;

@@ -1,6 +1,7 @@
 #include "frame/photo_test.h"
 
 #include "platform/sys/settings.h"
+#include "platform/ui/output.h"
 #include "platform/ui/photo.h"
 
 namespace frame {
@@ -22,7 +23,7 @@ sheet::SaveResult excel_photo_test(const QString& photo_file, const QString& fol
     return r;
   }
   sheet::SaveResult r = folder.isEmpty() ? wb.save(QStringLiteral("foto_test")) : wb.save(QStringLiteral("foto_test"), folder);
-  if (r.ok()) sheet::open_with_desktop(r.path);
+  if (r.ok()) ui::open_output(r.path);
   return r;
 }
 

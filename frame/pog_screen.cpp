@@ -44,8 +44,8 @@ QLineEdit* text_entry(QWidget* parent, const QString& name, int length) {
 
 // ---------------------------------------------------------------- PogScreen
 
-PogScreen::PogScreen(db::Database& db, const LoginState&, QWidget* parent)
-    : ui::Screen(QStringLiteral("VERİ AKIŞI ( 250 - pog )"), parent), db_(db) {
+PogScreen::PogScreen(db::Database& db, const LoginState& state, QWidget* parent)
+    : ui::Screen(QStringLiteral("VERİ AKIŞI ( 250 - pog )"), parent), db_(db), state_(state) {
   auto* layout = new QVBoxLayout(this);
   list_ = new ui::ListBox(this);
   list_->setObjectName(QStringLiteral("LST"));
@@ -196,8 +196,8 @@ void PogScreen::mark(bool passive) {
   const OutboxEntry* e = entry_at(row);
   if (!e || e->row.SATNUM == 0) return;
   schema::Pog written;
-  const int st = passive ? retire_outbox_row(db_, e->row.SATNUM, &written)
-                         : resend_outbox_row(db_, e->row.SATNUM, &written);
+  const int st = passive ? retire_outbox_row(db_, state_, e->row.SATNUM, &written)
+                         : resend_outbox_row(db_, state_, e->row.SATNUM, &written);
   if (st != db::status::ok) return;
   OutboxEntry& stored = entries_[size_t(list_->list()->row_id(row))];
   stored.row = written;
@@ -229,8 +229,8 @@ void PogScreen::keyPressEvent(QKeyEvent* e) {
 
 // ---------------------------------------------------------------- AktarScreen
 
-AktarScreen::AktarScreen(db::Database& db, QWidget* parent)
-    : ui::Screen(QStringLiteral("     FİLE  AKTARMA"), parent), db_(db) {
+AktarScreen::AktarScreen(db::Database& db, const LoginState& state, QWidget* parent)
+    : ui::Screen(QStringLiteral("     FİLE  AKTARMA"), parent), db_(db), state_(state) {
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(QStringLiteral("Aktarılan Kayıt ................"), this));
@@ -253,7 +253,7 @@ AktarScreen::AktarScreen(db::Database& db, QWidget* parent)
 }
 
 RenumberResult AktarScreen::run() {
-  const RenumberResult r = renumber_outbox(db_);
+  const RenumberResult r = renumber_outbox(db_, state_);
   counter_->setText(QString::number(r.rows));
   if (r.code == db::status::ok) {
     ui::message(QStringLiteral("Aktarılan Kayıt : ") + QString::number(r.rows));
@@ -270,8 +270,8 @@ void pog(db::Database& db, const LoginState& state, QWidget* parent) {
   screen.exec();
 }
 
-void aktar(db::Database& db, QWidget* parent) {
-  AktarScreen screen(db, parent);
+void aktar(db::Database& db, const LoginState& state, QWidget* parent) {
+  AktarScreen screen(db, state, parent);
   screen.exec();
 }
 

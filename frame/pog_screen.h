@@ -43,6 +43,7 @@ class PogScreen : public ui::Screen {
   void mark(bool passive);
 
   db::Database& db_;
+  const LoginState& state_;
   ui::ListBox* list_ = nullptr;
   QLineEdit *sic_num_ = nullptr, *from_ = nullptr, *to_ = nullptr, *method_ = nullptr, *user_ = nullptr,
             *tc_num_ = nullptr, *note_ = nullptr;
@@ -56,16 +57,17 @@ class PogScreen : public ui::Screen {
 class AktarScreen : public ui::Screen {
   Q_OBJECT
  public:
-  AktarScreen(db::Database& db, QWidget* parent = nullptr);
+  AktarScreen(db::Database& db, const LoginState& state, QWidget* parent = nullptr);
   // "Kabul": renumbers and reports the outcome.
   RenumberResult run();
 
  private:
   db::Database& db_;
+  const LoginState& state_;
   QLineEdit* counter_ = nullptr;
 };
 
 void pog(db::Database& db, const LoginState& state, QWidget* parent = nullptr);
-void aktar(db::Database& db, QWidget* parent = nullptr);
+void aktar(db::Database& db, const LoginState& state, QWidget* parent = nullptr);
 
 }  // namespace frame

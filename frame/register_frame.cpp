@@ -212,6 +212,17 @@ RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const
   if (decl.load_on_open) reload();
 }
 
+namespace {
+// Two rows of one table that its primary key takes for the same row.
+bool same_key(const db::Record& a, const db::Record& b) {
+  const db::KeyDef* key = a.def ? a.def->primary_key() : nullptr;
+  if (!key) return a == b;
+  for (const QString& c : key->columns)
+    if (a.value(c) != b.value(c)) return false;
+  return true;
+}
+}  // namespace
+
 RegisterScreen::~RegisterScreen() = default;
 
 QVariantList RegisterScreen::values_of(const db::Record& r) const {
@@ -263,6 +274,19 @@ void RegisterScreen::on_add() {
   if (spec_.refuse_add_before_form && !check_add_right(logic_.state(), spec_.rights_group)) return;
   RegisterForm form(logic_, logic_.new_row(), true, this);
   form.exec();
+  if (form.added().empty()) return;
+  if (spec_.tree_level) {
+    // A tree stands in the order its query gives, so added rows are put in
+    // their group's place by reading the list again, not hung at the bottom.
+    reload();
+    const db::Record& last = form.added().back();
+    for (int i = 0; i < list_->list()->size(); ++i)
+      if (same_key(*record_at(i), last)) {
+        list_->select_row(i);
+        break;
+      }
+    return;
+  }
   for (const auto& r : form.added()) show_row(r);
 }
 

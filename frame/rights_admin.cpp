@@ -123,12 +123,91 @@ bool check_rights_editor_open(const LoginState& op) {
   return false;
 }
 
+LoginState editor_as_stored(db::Database& db, const LoginState& op) {
+  LoginState now = op;
+  schema::Usr account;
+  account.PKOD = op.program_number;
+  account.AD = clipped(op.UAD);
+  if (clipped(op.UAD).isEmpty() || db.get(account) != db::status::ok || account.CAL_DUR.trimmed() == QLatin1String("0")) {
+    now.rights = Rights::from_strings(nullptr, nullptr);
+    now.user_level = 0;
+    now.user_main_unit = now.user_sub_unit = 0;
+    return now;
+  }
+  now.rights = load_user_rights(db, op.UAD);
+  now.user_level = int(account.ST);
+  now.user_main_unit = account.UANA;
+  now.user_sub_unit = account.UALT;
+  return now;
+}
+
+qint64 account_level(db::Database& db, const QString& user, int* code) {
+  schema::Usr u;
+  u.PKOD = 1;
+  u.AD = clipped(user);
+  const int st = db.get(u);
+  if (code) *code = st == db::status::not_found ? db::status::ok : st;
+  return st == db::status::ok ? u.ST : -1;
+}
+
+QString rights_target_refusal(db::Database& db, const LoginState& editor, const QString& user, bool need_account) {
+  int code = 0;
+  const qint64 level = account_level(db, user, &code);
+  if (code != db::status::ok) return db::error_message(code);
+  if (level < 0 && need_account)
+    return QStringLiteral("%1 adında bir kullanıcı hesabı yok; önce kullanıcıyı tanımlayınız..").arg(clipped(user));
+  if (level > editor.user_level)
+    return QStringLiteral("Yetki düzeyi sizinkinden yüksek olan bir kullanıcının haklarını değiştiremezsiniz...");
+  return {};
+}
+
+bool administers_accounts(const schema::Usr& a, const QString& screen_rights) {
+  return a.PKOD == 1 && a.CAL_DUR.trimmed() == QLatin1String("1") && a.ST >= 88 && a.UANA == 99 && a.UALT == 2 &&
+         screen_group_of(screen_rights, rights_screen_group) == QLatin1String("1111");
+}
+
+int other_account_administrators(db::Database& db, const QString& except, int* code) {
+  // Positions 145 to 148 are the four flags of the rights group.
+  db::Cursor c = db.query(
+      QStringLiteral("SELECT COUNT(*) FROM usr u JOIN phak h ON h.AD = u.AD WHERE u.PKOD = 1 AND u.CAL_DUR = '1' "
+                     "AND u.ST >= 88 AND u.UANA = 99 AND u.UALT = 2 AND SUBSTR(h.HAK, 145, 4) = '1111' "
+                     "AND u.AD <> :ad"),
+      {{QStringLiteral(":ad"), clipped(except)}});
+  int st = c.next();
+  if (code) *code = st;
+  return st == db::status::ok ? c.value(0).toInt() : 0;
+}
+
+QString last_administrator_refusal(db::Database& db, const QString& user, bool before, bool after) {
+  if (!before || after) return {};
+  int code = 0;
+  const int others = other_account_administrators(db, user, &code);
+  if (code != db::status::ok) return db::error_message(code);
+  if (others > 0) return {};
+  return QStringLiteral("Kullanıcıları ve haklarını yönetebilen son hesap budur; bu değişiklik yapılamaz..");
+}
+
+namespace {
+// The account of `user` and whether it administers accounts with `hak`.
+bool account_administers(db::Database& db, const QString& user, const QString& hak) {
+  schema::Usr u;
+  u.PKOD = 1;
+  u.AD = clipped(user);
+  return db.get(u) == db::status::ok && administers_accounts(u, hak);
+}
+}  // namespace
+
 // ---------------------------------------------------------------- the writes
 
 RightsWrite store_screen_rights(db::Database& db, const LoginState& op, const QString& user,
                                 const RightsChange& change) {
   RightsWrite w;
-  if (!check_change_right(op, rights_screen_group)) return w;
+  const LoginState editor = editor_as_stored(db, op);
+  if (!check_change_right(editor, rights_screen_group)) return w;
+  if (QString why = rights_target_refusal(db, editor, user); !why.isEmpty()) {
+    ui::message(why);
+    return w;
+  }
   schema::Phak row;
   row.AD = clipped(user);
   int st = db.get(row);
@@ -144,7 +223,10 @@ RightsWrite store_screen_rights(db::Database& db, const LoginState& op, const QS
     w.hak = row.HAK;
     return w;
   }
-  QString refusal = grant_refusal(op, user, RightsKind::screen, row.HAK, *next);
+  QString refusal = grant_refusal(editor, user, RightsKind::screen, row.HAK, *next);
+  if (refusal.isEmpty())
+    refusal = last_administrator_refusal(db, user, account_administers(db, user, row.HAK),
+                                         account_administers(db, user, *next));
   if (!refusal.isEmpty()) {
     ui::message(refusal);
     return w;
@@ -165,10 +247,18 @@ RightsWrite store_screen_rights(db::Database& db, const LoginState& op, const QS
 RightsWrite store_program_rights(db::Database& db, const LoginState& op, const QString& user,
                                  const RightsChange& change, bool create_missing, qint64 sic_num_of_new) {
   RightsWrite w;
-  if (!check_change_right(op, rights_screen_group)) return w;
+  const LoginState editor = editor_as_stored(db, op);
+  if (!check_change_right(editor, rights_screen_group)) return w;
   schema::Phprg row;
   row.AD = clipped(user);
   int st = db.get(row);
+  // A row is never made for a name without an account: it would wait for
+  // whoever is later given that name.
+  if (QString why = rights_target_refusal(db, editor, user, st == db::status::not_found && create_missing);
+      !why.isEmpty()) {
+    ui::message(why);
+    return w;
+  }
   bool adding = false;
   if (st == db::status::not_found && create_missing) {
     adding = true;
@@ -186,8 +276,8 @@ RightsWrite store_program_rights(db::Database& db, const LoginState& op, const Q
     w.hak = row.HAK;
     return w;
   }
-  if (adding && !check_add_right(op, rights_screen_group)) return w;
-  QString refusal = grant_refusal(op, user, RightsKind::program, row.HAK, *next);
+  if (adding && !check_add_right(editor, rights_screen_group)) return w;
+  QString refusal = grant_refusal(editor, user, RightsKind::program, row.HAK, *next);
   if (!refusal.isEmpty()) {
     ui::message(refusal);
     return w;
@@ -237,7 +327,19 @@ std::vector<PhakEntry> load_phak_list(db::Database& db, const QString& filter, i
 }
 
 int remove_screen_rights(db::Database& db, const LoginState& op, const QString& user, bool ask) {
-  if (!check_delete_right(op, rights_screen_group)) return -1;
+  const LoginState editor = editor_as_stored(db, op);
+  if (!check_delete_right(editor, rights_screen_group)) return -1;
+  QString why = rights_target_refusal(db, editor, user);
+  if (why.isEmpty()) {
+    schema::Phak stored;
+    stored.AD = clipped(user);
+    if (db.get(stored) == db::status::ok)
+      why = last_administrator_refusal(db, user, account_administers(db, user, stored.HAK), false);
+  }
+  if (!why.isEmpty()) {
+    ui::message(why);
+    return -1;
+  }
   if (ask && !ui::ask_yes_no(QStringLiteral("Silinmesinden Eminmisiniz..!"))) return -1;
   db::Transaction tx(db, 1);
   int st = tx.status();
@@ -338,12 +440,17 @@ bool UserRightsEditor::give_first_rights() {
     ui::message(QStringLiteral("Table hak dosyası boş olması gerekir.."));
     return false;
   }
-  if (!check_add_right(op_, rights_screen_group)) return false;
+  const LoginState editor = editor_as_stored(db_, op_);
+  if (!check_add_right(editor, rights_screen_group)) return false;
+  if (QString why = rights_target_refusal(db_, editor, name, true); !why.isEmpty()) {
+    ui::message(why);
+    return false;
+  }
   schema::Phak row;
   row.AD = clipped(name);
   row.SIC_NUM = sic_num;
   row.AKTIF = 0;
-  row.HAK = first_screen_rights_for(op_, name);
+  row.HAK = first_screen_rights_for(editor, name);
   db::Transaction tx(db_, 1);
   int st = tx.status();
   if (st == db::status::ok) st = db_.add(row);
@@ -459,7 +566,7 @@ std::optional<QString> switch_user_program_flag(db::Database& db, const LoginSta
 }
 
 bool copy_program_rights(db::Database& db, const LoginState& op, const QString& from, const QString& to) {
-  if (!check_change_right(op, rights_screen_group)) return false;
+  if (!check_change_right(editor_as_stored(db, op), rights_screen_group)) return false;
   if (clipped(from).isEmpty() || clipped(to).isEmpty()) {
     ui::message(QStringLiteral("Kullanıcı adları boş geçilemez..."));
     return false;
@@ -574,8 +681,11 @@ struct StringLines {
     second = display_field(parent, QStringLiteral("HAK2"), 127);
     QFont mono(QStringLiteral("Monospace"));
     mono.setStyleHint(QFont::TypeWriter);
-    first->setFont(mono);
-    second->setFont(mono);
+    for (QLineEdit* e : {first, second}) {
+      e->setFont(mono);
+      // Wide enough for the 127 flags in the font they are shown in.
+      e->setMinimumWidth(QFontMetrics(mono).horizontalAdvance(QString(127, QLatin1Char('0'))) + 12);
+    }
     layout->addWidget(first);
     layout->addWidget(second);
   }
@@ -996,11 +1106,13 @@ class ByCodeScreen : public ui::Screen {
     lines_.add_to(layout, this);
     if (program) {
       auto* grid = new QGridLayout;
+      // Five pieces a row keep the window within a laptop's screen.
+      constexpr int per_row = 5;
       for (int i = 0; i < 13; ++i) {
         auto* l = new QLabel(QString::number(i * 20 + 1), this);
         pieces_[i] = display_field(this, QStringLiteral("P%1").arg(i * 20 + 1), 20);
-        grid->addWidget(l, i / 7, (i % 7) * 2);
-        grid->addWidget(pieces_[i], i / 7, (i % 7) * 2 + 1);
+        grid->addWidget(l, i / per_row, (i % per_row) * 2, Qt::AlignRight);
+        grid->addWidget(pieces_[i], i / per_row, (i % per_row) * 2 + 1);
       }
       layout->addLayout(grid);
       auto* copy = new QHBoxLayout;
@@ -1049,7 +1161,7 @@ class ByCodeScreen : public ui::Screen {
     for (const auto& c : codes) rows.push_back({c.name, c.number, c.table});
     codes_->list()->set_rows(std::move(rows));
     code_count_->setText(QString::number(codes.size()));
-    resize(1250, 700);
+    resize(1250, 680);  // within a 1366 x 768 screen with its panel and title bar
   }
 
   ui::ListBox* codes() const { return codes_; }

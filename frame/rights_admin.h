@@ -15,6 +15,7 @@
 
 #include "frame/login_state.h"
 #include "platform/db/database.h"
+#include "schema/catalogue.h"
 
 class QWidget;
 
@@ -75,6 +76,25 @@ QString grant_refusal(const LoginState& op, const QString& user, RightsKind kind
 QString first_screen_rights_for(const LoginState& op, const QString& user);
 // The open flag of the rights group, with its refusal shown.
 bool check_rights_editor_open(const LoginState& op);
+
+// The editor as the database knows him now: his rights rows, level and unit at
+// the time of a write, not the copy taken at login (a flag revoked meanwhile no
+// longer counts). Without his account he may do nothing.
+LoginState editor_as_stored(db::Database& db, const LoginState& op);
+// The level of `user`'s account of this program, -1 when there is none.
+qint64 account_level(db::Database& db, const QString& user, int* code = nullptr);
+// Empty when `editor` may change the rights rows of `user`; else the refusal
+// (an account above his level, a name without an account when `need_account`).
+QString rights_target_refusal(db::Database& db, const LoginState& editor, const QString& user,
+                              bool need_account = false);
+
+// Who can administer accounts and rights: an active account of level 88 or more
+// in the central unit whose screen rights hold all four flags of the rights group.
+bool administers_accounts(const schema::Usr& account, const QString& screen_rights);
+// How many such accounts there are besides `except`.
+int other_account_administrators(db::Database& db, const QString& except, int* code = nullptr);
+// Empty unless the change leaves no account that can administer accounts.
+QString last_administrator_refusal(db::Database& db, const QString& user, bool before, bool after);
 
 // ---------------------------------------------------------------- the writes
 

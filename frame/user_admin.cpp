@@ -175,10 +175,38 @@ QString rights_failure(const char* table, bool renaming, int code) {
 }
 }  // namespace
 
+namespace {
+// The stored screen rights of an account, empty without a row.
+QString stored_screen_rights(db::Database& db, const QString& name) {
+  schema::Phak h;
+  h.AD = clipped(name);
+  return db.get(h) == db::status::ok ? h.HAK : QString();
+}
+
+// Rights rows under a name that has no account are left over (from another
+// program's tools or an older version); a new account of that name must not inherit them.
+int remove_stale_rights(db::Database& db, const QString& name) {
+  int st = move_rights_row<schema::Phak>(db, name, nullptr);
+  if (st == db::status::ok) st = move_rights_row<schema::Phprg>(db, name, nullptr);
+  return st;
+}
+}  // namespace
+
 int save_user(db::Database& db, const LoginState& op, const schema::Usr* as_read, schema::Usr row,
               const QString& new_password, schema::Usr* written) {
-  if (!may_edit_users(op)) return refused;
-  QString why = level_refusal(op, as_read ? as_read->ST : -1, row.ST);
+  const LoginState editor = editor_as_stored(db, op);
+  if (!may_edit_users(editor)) return refused;
+  if (as_read ? !check_change_right(editor, rights_screen_group) : !check_add_right(editor, rights_screen_group))
+    return refused;
+  row.AD = clipped(row.AD);
+  QString why = level_refusal(editor, as_read ? as_read->ST : -1, row.ST);
+  if (why.isEmpty() && as_read) {
+    const QString hak = stored_screen_rights(db, as_read->AD);
+    schema::Usr after = row;
+    after.PKOD = as_read->PKOD;
+    why = last_administrator_refusal(db, as_read->AD, administers_accounts(*as_read, hak),
+                                     administers_accounts(after, hak));
+  }
   if (!why.isEmpty()) {
     ui::message(why);
     return refused;
@@ -215,7 +243,13 @@ int save_user(db::Database& db, const LoginState& op, const schema::Usr* as_read
     ui::message(db::error_message(st));
     return st;
   }
-  if (as_read && clipped(as_read->AD) != clipped(row.AD)) {
+  // A renamed account refuses a name with rows left behind (the move finds them);
+  // a new one clears them, so that it starts without rights.
+  if (!as_read && (st = remove_stale_rights(db, row.AD)) != db::status::ok) {
+    ui::message(rights_failure("phak, phprg", false, st));
+    return st;
+  }
+  if (as_read && clipped(as_read->AD) != row.AD) {
     st = move_rights_row<schema::Phak>(db, as_read->AD, &row.AD);
     if (st != db::status::ok) {
       ui::message(rights_failure("phak", true, st));
@@ -237,9 +271,21 @@ int save_user(db::Database& db, const LoginState& op, const schema::Usr* as_read
 }
 
 int delete_user(db::Database& db, const LoginState& op, const schema::Usr& as_read, bool ask) {
-  if (!may_edit_users(op)) return refused;
-  if (as_read.ST > op.user_level) {
+  const LoginState editor = editor_as_stored(db, op);
+  if (!may_edit_users(editor) || !check_delete_right(editor, rights_screen_group)) return refused;
+  if (as_read.ST > editor.user_level) {
     ui::message(QStringLiteral("Yetki düzeyi sizinkinden yüksek olan bir kullanıcıyı silemezsiniz..."));
+    return refused;
+  }
+  if (clipped(as_read.AD) == clipped(op.UAD)) {
+    ui::message(QStringLiteral("Giriş yaptığınız kendi hesabınızı silemezsiniz.."));
+    return refused;
+  }
+  if (QString why = last_administrator_refusal(db, as_read.AD,
+                                               administers_accounts(as_read, stored_screen_rights(db, as_read.AD)),
+                                               false);
+      !why.isEmpty()) {
+    ui::message(why);
     return refused;
   }
   if (ask && !ui::ask_yes_no(QStringLiteral("Eminmisiniz..!"))) return refused;
@@ -248,6 +294,10 @@ int delete_user(db::Database& db, const LoginState& op, const schema::Usr& as_re
   schema::Usr now = as_read;
   if (st == db::status::ok) st = db.get(now);
   if (st == db::status::not_found) return st;  // gone meanwhile: nothing to do
+  if (st == db::status::ok && now.ST > editor.user_level) {  // raised meanwhile
+    ui::message(QStringLiteral("Yetki düzeyi sizinkinden yüksek olan bir kullanıcıyı silemezsiniz..."));
+    return refused;
+  }
   if (st == db::status::ok) st = db.del(now);
   if (st != db::status::ok) {
     ui::message(db::error_message(st));

@@ -58,7 +58,9 @@ bool confirm_version_gate(double highest) {
                             .arg(shortest_number(highest), shortest_number(program_version)));
 }
 
-int save_version(db::Database& db, const schema::Ver* as_read, const schema::Ver& row) {
+int save_version(db::Database& db, const LoginState& op, const schema::Ver* as_read, const schema::Ver& row) {
+  if (as_read ? !check_change_right(op, version_rights_group) : !check_add_right(op, version_rights_group))
+    return refused;
   if (!confirm_version_gate(highest_version_after(db, as_read, &row))) return refused;
   db::Transaction tx(db, 1);
   int st = tx.status();
@@ -68,7 +70,8 @@ int save_version(db::Database& db, const schema::Ver* as_read, const schema::Ver
   return st;
 }
 
-int delete_version(db::Database& db, const schema::Ver& as_read, bool ask) {
+int delete_version(db::Database& db, const LoginState& op, const schema::Ver& as_read, bool ask) {
+  if (!check_delete_right(op, version_rights_group)) return refused;
   if (ask && !ui::ask_yes_no(QStringLiteral("Silinmesinden Eminmisiniz..!"))) return refused;
   if (!confirm_version_gate(highest_version_after(db, &as_read, nullptr))) return refused;
   db::Transaction tx(db, 1);
@@ -87,8 +90,9 @@ namespace {
 
 class VersionForm : public ui::Screen {
  public:
-  VersionForm(db::Database& db, const schema::Ver* as_read, const schema::Ver& row, QWidget* parent)
-      : ui::Screen(QStringLiteral("   VERSİYON"), parent), db_(db) {
+  VersionForm(db::Database& db, const LoginState& op, const schema::Ver* as_read, const schema::Ver& row,
+              QWidget* parent)
+      : ui::Screen(QStringLiteral("   VERSİYON"), parent), db_(db), op_(op) {
     if (as_read) as_read_ = *as_read;
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -127,13 +131,14 @@ class VersionForm : public ui::Screen {
     }
     row_.TARIH = d;
     row_.NUM = double(number_->text().toLongLong());
-    int st = save_version(db_, as_read_ ? &*as_read_ : nullptr, row_);
+    int st = save_version(db_, op_, as_read_ ? &*as_read_ : nullptr, row_);
     if (st == refused) return;
     written_ = st == db::status::ok;
     written_ ? accept() : reject();
   }
 
   db::Database& db_;
+  const LoginState& op_;
   std::optional<schema::Ver> as_read_;
   schema::Ver row_;
   bool written_ = false;
@@ -142,8 +147,8 @@ class VersionForm : public ui::Screen {
 
 class VersionScreen : public ui::Screen {
  public:
-  VersionScreen(db::Database& db, QWidget* parent)
-      : ui::Screen(QStringLiteral("PROGRAM VERSİYON LİSTESİ"), parent), db_(db) {
+  VersionScreen(db::Database& db, const LoginState& op, QWidget* parent)
+      : ui::Screen(QStringLiteral("PROGRAM VERSİYON LİSTESİ"), parent), db_(db), op_(op) {
     auto* layout = new QVBoxLayout(this);
     list_ = new ui::ListBox(this);
     list_->setObjectName(QStringLiteral("VERLST"));
@@ -195,7 +200,7 @@ class VersionScreen : public ui::Screen {
     schema::Ver fresh;
     fresh.TARIH = QDate::currentDate();
     fresh.NUM = next_version_number(db_);
-    VersionForm form(db_, nullptr, fresh, this);
+    VersionForm form(db_, op_, nullptr, fresh, this);
     if (form.exec() != QDialog::Accepted || !form.written()) return;
     rows_.push_back(form.row());
     list_->list()->append_row(values_of(form.row()));
@@ -208,7 +213,7 @@ class VersionScreen : public ui::Screen {
     if (!shown) return;
     schema::Ver now = *shown;
     if (db_.get(now) != db::status::ok) return;
-    VersionForm form(db_, &now, now, this);
+    VersionForm form(db_, op_, &now, now, this);
     if (form.exec() != QDialog::Accepted || !form.written()) return;
     rows_[size_t(list_->list()->row_id(row))] = form.row();
     list_->list()->replace_row(row, values_of(form.row()));
@@ -218,11 +223,12 @@ class VersionScreen : public ui::Screen {
     int row = list_->current_row();
     const schema::Ver* shown = row_at(row);
     if (!shown) return;
-    if (delete_version(db_, *shown) != db::status::ok) return;
+    if (delete_version(db_, op_, *shown) != db::status::ok) return;
     list_->list()->remove_row(row);
   }
 
   db::Database& db_;
+  const LoginState& op_;
   std::vector<schema::Ver> rows_;
   ui::ListBox* list_;
 };
@@ -231,7 +237,7 @@ class VersionScreen : public ui::Screen {
 
 void ver(ScreenContext& context) {
   if (!ensure_version_table(context.db)) return;
-  VersionScreen screen(context.db, context.parent);
+  VersionScreen screen(context.db, context.state, context.parent);
   screen.exec();
 }
 

@@ -5,12 +5,17 @@
 #include <QString>
 #include <vector>
 
+#include "frame/login_state.h"
 #include "platform/db/database.h"
 #include "schema/catalogue.h"
 
 namespace frame {
 
 struct ScreenContext;
+
+// The rights group of the register: its add, change and delete flags guard the
+// writes (free group 39 of the screen list).
+inline constexpr int version_rights_group = 39;
 
 // Creates VER when it is missing ("VER YARATILDI.."); false when it cannot be had.
 bool ensure_version_table(db::Database& db);
@@ -22,10 +27,11 @@ double highest_version_after(db::Database& db, const schema::Ver* removed, const
 // Asks before a change that leaves the highest number at `highest`, unless it is the
 // program's own; true to go on.
 bool confirm_version_gate(double highest);
-// Adds (`as_read` null) or changes a row; the bare error code on failure. -1 when not confirmed.
-int save_version(db::Database& db, const schema::Ver* as_read, const schema::Ver& row);
-// Deletes a row after "Silinmesinden Eminmisiniz..!" and the gate question.
-int delete_version(db::Database& db, const schema::Ver& as_read, bool ask = true);
+// Adds (`as_read` null) or changes a row; the bare error code on failure. -1 when
+// refused (the add or change flag of the group) or not confirmed.
+int save_version(db::Database& db, const LoginState& op, const schema::Ver* as_read, const schema::Ver& row);
+// Deletes a row after the delete flag, "Silinmesinden Eminmisiniz..!" and the gate question.
+int delete_version(db::Database& db, const LoginState& op, const schema::Ver& as_read, bool ask = true);
 
 void ver(ScreenContext& context);
 

@@ -221,12 +221,14 @@ void PersonForm::choose(qint64 n) {
   }
   person_read(found);
   show_values();
-  mode_ = form_mode::change;
+  // A failed read leaves nothing to change or delete.
+  mode_ = found ? form_mode::change : form_mode::none;
   if (found) {
     focus(decl_.focus_after_choose);
     return;
   }
   if (st != db::status::not_found) return;
+  if (!offers_new_person()) return;
   if (!ui::ask_yes_no(QString::fromUtf8(add_question))) {
     clear_form();
     sic_num_->setFocus();

@@ -99,6 +99,9 @@ class PersonForm : public ui::Screen {
   // Reads the stored row into `row` (keyed by the number); the status of the read.
   virtual int read_person(qint64 sic_num, db::Record& row);
   virtual void person_read(bool found) { (void)found; }
+  // Whether a person without a stored row is offered as a new one; false
+  // leaves the form without a record (mode 0) and asks nothing.
+  virtual bool offers_new_person() { return true; }
   virtual void new_person_taken() {}  // after Yes to the add question
   virtual void cleared() {}           // the screen's own fields
   // The buttons.

@@ -4,6 +4,7 @@
 #include "person/asker.h"
 #include "person/egitek.h"
 #include "person/pnk.h"
+#include "person/qpr_screen.h"
 
 namespace person {
 
@@ -12,6 +13,7 @@ void register_screens() {
   register_identity_screens();
   frame::register_screen(QStringLiteral("asker"), [](frame::ScreenContext& c, qint64 n) { asker(c, n); });
   frame::register_screen(QStringLiteral("egitek"), [](frame::ScreenContext& c, qint64 n) { egitek(c, n); });
+  register_cadre_screens();
 }
 
 }  // namespace person

@@ -163,7 +163,10 @@ SheetImport read_reason_code_sheet(db::Database& db, const QString& path, int fi
       return out;
     }
   }
-  sheet::ReadResult file = sheet::read_first_sheet(path, reason_code_max);
+  sheet::ReadLimits limits;  // columns A to D
+  limits.rows = reason_code_max;
+  limits.columns = 4;
+  sheet::ReadResult file = sheet::read_first_sheet(path, limits);
   if (!file.ok()) {
     out.error = file.message;
     return out;

@@ -2,6 +2,8 @@
 #include "reference/pdef.h"
 
 #include <QBoxLayout>
+#include <algorithm>
+#include <unordered_map>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QAbstractItemView>
 #include <QSpinBox>
 
 #include "frame/lookups.h"
@@ -31,7 +34,19 @@ namespace reference {
 namespace {
 
 QString track(qint64 degree, qint64 step) { return QString::number(degree) + QLatin1Char('/') + QString::number(step); }
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+// dd/MM/yyyy, written digit by digit: a format pattern is parsed again for every date, and
+// the whole ledger shows three dates a position.
+QString dmy(const QDate& d) {
+  if (!d.isValid()) return {};
+  int y = 0, m = 0, day = 0;
+  d.getDate(&y, &m, &day);
+  if (y < 0 || y > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
+  const char16_t text[10] = {char16_t(u'0' + day / 10), char16_t(u'0' + day % 10), u'/',
+                             char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),   u'/',
+                             char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10),
+                             char16_t(u'0' + y % 10)};
+  return QString(reinterpret_cast<const QChar*>(text), 10);
+}
 
 const QString cadre_where = QStringLiteral(
     "WHERE ANA_K = :ka AND ALT_K = :kb AND ABD_K = :kc AND UNV_KOD = :ku AND KAD_DER = :kd");
@@ -106,7 +121,8 @@ std::vector<LedgerEntry> ledger_rows(db::Database& db, const QString& where, con
   const int k = int(schema::Pdef::def().columns.size());
   const QString sql = ledger_statement(where);
   std::vector<LedgerEntry> out;
-  db::Cursor c = db.query(sql, binds);
+  // Nothing else is sent while the rows come.
+  db::Cursor c = db.stream(sql, binds);
   int st;
   while ((st = c.next()) == db::status::ok) {
     LedgerEntry e;
@@ -222,47 +238,62 @@ LedgerWrite ledger_change(db::Database& db, const frame::LoginState& state, cons
 LedgerDelete ledger_delete(db::Database& db, const frame::LoginState& state, const schema::Pdef& row, bool ask) {
   if (!frame::check_delete_right(state, ledger_rights_group)) return deleted(-1);
   if (ask && !ui::ask_yes_no(QStringLiteral("Silinmesinden Eminmisiniz..!"))) return deleted(-1);
-  schema::Pdef as_read = row;
-  int st = db.get(as_read);
+  const CadreKey cadre = cadre_of(row);
+  // The unit fails whole or not at all, so its statements need no savepoints of their own.
+  db::Transaction tx(db, 1, db::Transaction::all_or_nothing);
+  int st = tx.status();
+  if (st != db::status::ok) return deleted(st, db::error_message(st));
+  // The listed position by its key and its own number KTS: when another station has
+  // renumbered the cadre meanwhile, the position now holding that number is not deleted in its place.
+  db::Binds key = cadre_binds(cadre);
+  key.emplace_back(QStringLiteral(":sn"), row.SIR_NUM);
+  key.emplace_back(QStringLiteral(":kts"), row.KTS);
+  int removed = 0;
+  st = db.exec(QStringLiteral("DELETE FROM pdef ") + cadre_where + QStringLiteral(" AND SIR_NUM = :sn AND KTS = :kts"),
+               key, &removed);
+  if (st == db::status::ok && removed == 0) st = db::status::not_found;
   if (st != db::status::ok) {
     const QString why = db.driver_text().isEmpty() ? db::error_message(st) : db.driver_text();
     return deleted(st, QString::number(st) + QStringLiteral("  ") + why);
   }
-  db::Transaction tx(db, 1);
-  st = tx.status();
-  if (st == db::status::ok) st = db.del(as_read);
-  if (st != db::status::ok) return deleted(st, db::error_message(st));
 
   // Every position of the cadre, hidden by a filter or not, is numbered from 1
-  // in its present order. The positions that move go through numbers no
-  // position has first, so no write meets a number another still holds.
+  // in its present order, in two statements for the whole cadre. The positions
+  // that move go through numbers below every number held first, so no write
+  // meets a number another position still holds.
   LedgerDelete out;
-  out.renumbered = db.rows<schema::Pdef>(cadre_where + QStringLiteral(" ORDER BY SIR_NUM, KTS"),
-                                         cadre_binds(cadre_of(as_read)), &st);
-  std::vector<size_t> moving;
-  for (size_t i = 0; st == db::status::ok && i < out.renumbered.size(); ++i) {
-    schema::Pdef& p = out.renumbered[i];
-    if (p.SIR_NUM == qint64(i) + 1) continue;
-    schema::Pdef parked = p;
-    parked.SIR_NUM = -qint64(i) - 1;
-    st = db.put(p, parked);
-    if (st == db::status::ok) p = parked;
-    moving.push_back(i);
+  out.renumbered = db.rows<schema::Pdef>(cadre_where + QStringLiteral(" ORDER BY SIR_NUM, KTS"), cadre_binds(cadre), &st);
+  qint64 lowest = 0;
+  bool moves = false;
+  for (size_t i = 0; i < out.renumbered.size(); ++i) {
+    lowest = std::min(lowest, out.renumbered[i].SIR_NUM);
+    moves = moves || out.renumbered[i].SIR_NUM != qint64(i) + 1;
   }
-  for (size_t i : moving) {
-    if (st != db::status::ok) break;
-    schema::Pdef& p = out.renumbered[i];
-    schema::Pdef numbered = p;
-    numbered.SIR_NUM = qint64(i) + 1;
-    st = db.put(p, numbered);
-    if (st == db::status::ok) p = numbered;
+  if (st == db::status::ok && moves) {
+    const qint64 offset = lowest - qint64(out.renumbered.size()) - 1;
+    db::Binds park = cadre_binds(cadre);
+    park.emplace_back(QStringLiteral(":off"), offset);
+    st = db.exec(QStringLiteral("UPDATE pdef SET SIR_NUM = r.N + :off FROM (SELECT KTS AS K, ROW_NUMBER() OVER "
+                                "(ORDER BY SIR_NUM, KTS) AS N FROM pdef ") +
+                     cadre_where + QStringLiteral(") r WHERE pdef.KTS = r.K AND pdef.SIR_NUM <> r.N"),
+                 park);
+    if (st == db::status::ok) {
+      db::Binds number = cadre_binds(cadre);
+      number.emplace_back(QStringLiteral(":off"), offset);
+      number.emplace_back(QStringLiteral(":top"), offset + qint64(out.renumbered.size()));
+      st = db.exec(QStringLiteral("UPDATE pdef SET SIR_NUM = SIR_NUM - :off ") + cadre_where +
+                       QStringLiteral(" AND SIR_NUM <= :top"),
+                   number);
+    }
   }
+  for (size_t i = 0; i < out.renumbered.size(); ++i) out.renumbered[i].SIR_NUM = qint64(i) + 1;
   if (st == db::status::ok) st = tx.commit();
   if (st != db::status::ok) return deleted(st, QStringLiteral("Yeniden sıra numarası verilemedi PUT(pdef).."));
   return out;
 }
 
-LedgerWrite ledger_move_opener_to_basis(db::Database& db, const schema::Pdef& row) {
+LedgerWrite ledger_move_opener_to_basis(db::Database& db, const frame::LoginState& state, const schema::Pdef& row) {
+  if (!frame::check_change_right(state, ledger_rights_group)) return written(-1);
   schema::Pdef now = row;
   int st = db.get(now);
   if (st != db::status::ok) return written(st, QStringLiteral("Kayda ulaşılamadı.."));
@@ -569,6 +600,14 @@ class LedgerScreen : public ui::Screen {
     degree_->setObjectName(QStringLiteral("KAD_DER"));
     degree_->setRange(0, 99);
     degree_->setSpecialValueText(QStringLiteral(" "));
+    // Drop lists as wide as a typical name, their open lists as wide as the
+    // longest, so the window fits a laptop's screen whatever the names.
+    for (auto [combo, letters] : {std::pair{unit_, 32}, std::pair{title_low_, 16}, std::pair{title_high_, 16}}) {
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      combo->setMinimumContentsLength(letters);
+      combo->view()->setTextElideMode(Qt::ElideNone);
+      combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
+    }
     top->addWidget(new QLabel(QStringLiteral("Birimler ...."), this), 0, 0);
     top->addWidget(unit_, 0, 1, 1, 3);
     top->addWidget(new QLabel(QStringLiteral("Ünvan ......."), this), 1, 0);
@@ -732,7 +771,7 @@ class LedgerScreen : public ui::Screen {
     frame::on_function_keys(list_, [this](int key) {
       if (key == 5) on_repair();
     });
-    resize(1250, 800);
+    resize(1300, 680);  // within a 1366 x 768 screen with its panel and title bar
   }
 
   const LedgerEntry* entry_at(int row) const {
@@ -745,10 +784,11 @@ class LedgerScreen : public ui::Screen {
     return e && !e->separator ? e : nullptr;
   }
   // The entries in list order, separators included, as the printout takes them.
-  std::vector<LedgerEntry> shown() const {
-    std::vector<LedgerEntry> out;
+  std::vector<const LedgerEntry*> shown() const {
+    std::vector<const LedgerEntry*> out;
+    out.reserve(size_t(list_->list()->size()));
     for (int i = 0; i < list_->list()->size(); ++i)
-      if (const LedgerEntry* e = entry_at(i)) out.push_back(*e);
+      if (const LedgerEntry* e = entry_at(i)) out.push_back(e);
     return out;
   }
 
@@ -829,13 +869,17 @@ class LedgerScreen : public ui::Screen {
     if (!d.ok()) return;
     list_->list()->remove_row(row);
     // The listed positions of the cadre take the numbers they now have.
-    for (const auto& p : d.renumbered)
-      for (size_t id = 0; id < entries_.size(); ++id)
-        if (!entries_[id].separator && entries_[id].row.KTS == p.KTS && list_->list()->row_of_id(int(id)) >= 0) {
-          LedgerEntry changed = entries_[id];
-          changed.row = p;
-          replace_entry(int(id), std::move(changed));
-        }
+    std::unordered_map<qint64, const schema::Pdef*> now;
+    for (const auto& p : d.renumbered) now.emplace(p.KTS, &p);
+    for (size_t id = 0; id < entries_.size(); ++id) {
+      if (entries_[id].separator) continue;
+      auto it = now.find(entries_[id].row.KTS);
+      if (it == now.end() || it->second->SIR_NUM == entries_[id].row.SIR_NUM) continue;
+      if (list_->list()->row_of_id(int(id)) < 0) continue;
+      LedgerEntry changed = entries_[id];
+      changed.row = *it->second;
+      replace_entry(int(id), std::move(changed));
+    }
     int real = 0;
     for (int i = 0; i < list_->list()->size(); ++i)
       if (const LedgerEntry* x = entry_at(i); x && !x->separator) ++real;
@@ -846,9 +890,9 @@ class LedgerScreen : public ui::Screen {
     const LedgerEntry* e = selected();
     if (!e) return;
     const int id = list_->list()->row_id(list_->current_row());
-    LedgerWrite w = ledger_move_opener_to_basis(ctx_.db, e->row);
+    LedgerWrite w = ledger_move_opener_to_basis(ctx_.db, ctx_.state, e->row);
     if (!w.ok()) {
-      ui::message(w.message);
+      if (w.code != -1) ui::message(w.message);
       return;
     }
     LedgerEntry changed = *e;

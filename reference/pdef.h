@@ -98,7 +98,8 @@ struct LedgerDelete {
 LedgerDelete ledger_delete(db::Database& db, const frame::LoginState& state, const schema::Pdef& row, bool ask = true);
 
 // F5: the "KİMDEN AÇILDI" text becomes the legal basis. Written first; `stored` is what the list shows then.
-LedgerWrite ledger_move_opener_to_basis(db::Database& db, const schema::Pdef& row);
+// A change of the row: it needs the change flag of the ledger's group.
+LedgerWrite ledger_move_opener_to_basis(db::Database& db, const frame::LoginState& state, const schema::Pdef& row);
 
 // Opens the ledger; with a title and a degree the cadre is listed at once.
 void pdef(frame::ScreenContext& c, const CadreKey& cadre);

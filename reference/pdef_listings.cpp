@@ -119,10 +119,11 @@ class LedgerPrinter {
  public:
   LedgerPrinter(sheet::Worksheet& ws, const LedgerPrintOptions& o) : ws_(ws), o_(o), page_(o.first_page - 1) {}
 
-  void print(const std::vector<LedgerEntry>& entries) {
+  void print(const std::vector<const LedgerEntry*>& entries) {
     header();
     qint64 number = 0;
-    for (const auto& e : entries) {
+    for (const LedgerEntry* p : entries) {
+      const LedgerEntry& e = *p;
       ++number;
       ++row_;
       if (e.separator && on_page_ > 0) {
@@ -232,6 +233,13 @@ class LedgerPrinter {
 }  // namespace
 
 sheet::Workbook ledger_print(const std::vector<LedgerEntry>& entries, const LedgerPrintOptions& options) {
+  std::vector<const LedgerEntry*> in_order;
+  in_order.reserve(entries.size());
+  for (const LedgerEntry& e : entries) in_order.push_back(&e);
+  return ledger_print(in_order, options);
+}
+
+sheet::Workbook ledger_print(const std::vector<const LedgerEntry*>& entries, const LedgerPrintOptions& options) {
   sheet::Workbook wb;
   wb.set_caption(QStringLiteral(" BİRİMDE ÇALIŞAN PERSONELLER"));
   sheet::Worksheet& ws = wb.sheet();

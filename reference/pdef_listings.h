@@ -38,5 +38,7 @@ inline constexpr int ledger_page_rows = 20;
 // `ledger_print`: the entries in list order under a page header, 20 to a page;
 // a separator starts a new page; the last page is filled with numbered rows.
 sheet::Workbook ledger_print(const std::vector<LedgerEntry>& entries, const LedgerPrintOptions& options);
+// The same over the list's own entries, without copying them.
+sheet::Workbook ledger_print(const std::vector<const LedgerEntry*>& entries, const LedgerPrintOptions& options);
 
 }  // namespace reference

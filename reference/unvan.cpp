@@ -336,8 +336,12 @@ void unvan(db::Database& db, const frame::LoginState& state, QWidget* parent) {
 
 SheetImport read_title_sheet(db::Database& db, const QString& path) {
   SheetImport out;
-  // The sheet row makes the code, so rows past the code range cannot be taken.
-  sheet::ReadResult file = sheet::read_first_sheet(path, title_code_max - title_import_first_code);
+  // The sheet row makes the code, so rows past the code range cannot be taken;
+  // only columns A and B are read.
+  sheet::ReadLimits limits;
+  limits.rows = title_code_max - title_import_first_code;
+  limits.columns = 2;
+  sheet::ReadResult file = sheet::read_first_sheet(path, limits);
   if (!file.ok()) {
     out.error = file.message;
     return out;

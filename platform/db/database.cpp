@@ -12,7 +12,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
+#include <optional>
 
+#include "platform/sys/owner_only.h"
 #include "platform/sys/settings.h"
 
 namespace db {
@@ -56,6 +58,14 @@ class ScopedValue {
 // Savepoint names: one per open inner unit, one for the statement being guarded.
 QString unit_savepoint(int depth) { return QStringLiteral("personel_u%1").arg(depth); }
 const QString statement_savepoint = QStringLiteral("personel_s");
+
+// Counts what the engine runs; the statements of a trigger body come as "--" comments.
+int count_statement(unsigned, void* context, void*, void* x) {
+  const char* text = static_cast<const char*>(x);
+  if (text && text[0] == '-' && text[1] == '-') return 0;
+  ++*static_cast<qint64*>(context);
+  return 0;
+}
 
 int turkish_collate(void*, int n1, const void* s1, int n2, const void* s2) {
   static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
@@ -136,9 +146,9 @@ int Cursor::next() {
                                               : db_->failed(e, def_ ? db_->external_name(*def_) : QString());
     return status_;
   }
-  QSqlRecord rec = query_->record();
-  int n = rec.count();
-  row_.resize(n);
+  if (columns_ < 0) columns_ = query_->record().count();
+  const int n = columns_;
+  if (row_.size() != n) row_.resize(n);
   if (def_) {
     for (int i = 0; i < n && i < int(def_->columns.size()); ++i) {
       const auto& c = def_->columns[size_t(i)];
@@ -190,10 +200,22 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
   if (decl.engine == Engine::Sqlite) {
     db->connection_name_ = QStringLiteral("personel-%1").arg(connection_counter.fetch_add(1));
     bool memory = decl.path == QLatin1String(":memory:");
-    if (!memory && mode == OpenMode::Existing && !QFileInfo::exists(decl.path)) {
+    const QFileInfo file_info(decl.path);
+    if (!memory && mode == OpenMode::Existing && !file_info.exists()) {
       set(status::file_not_found, QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(decl.path));
       return nullptr;
     }
+    // SQLite takes an empty file for an empty database and would build the
+    // schema into whatever was meant to be there (a truncated copy, a wrong path).
+    if (!memory && file_info.exists() && file_info.isFile() && file_info.size() == 0) {
+      set(status::driver_error,
+          QStringLiteral("Veritabanı dosyası boş (0 bayt), bir SQLite veritabanı değil: %1").arg(decl.path));
+      return nullptr;
+    }
+    // A database made here holds the records: owner-only from its first byte,
+    // as are the salary files beside it and the journal files SQLite derives from it.
+    std::optional<sys::OwnerOnlyCreation> owner_only;
+    if (!memory && mode == OpenMode::MayCreate) owner_only.emplace();
     db->sql_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db->connection_name_);
     db->sql_.setDatabaseName(decl.path);
     if (!db->sql_.open()) {
@@ -201,8 +223,12 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
       return nullptr;
     }
     db->register_collation();
+    db->install_statement_counter();
+    // Reads go through the memory map and a 64 MB page cache: the login and the large lists
+    // read whole tables.
     for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = OFF",
-                               "PRAGMA case_sensitive_like = ON"}) {
+                               "PRAGMA case_sensitive_like = ON", "PRAGMA mmap_size = 268435456",
+                               "PRAGMA cache_size = -65536"}) {
       QSqlQuery q(db->sql_);
       q.exec(QString::fromLatin1(pragma));
     }
@@ -250,6 +276,7 @@ bool Database::connect_postgres(QString* error) {
     *error = sql_.lastError().text();
     return false;
   }
+  sent();  // the driver asks the server for its version and settings on opening
   // No call may wait without bound: a held lock gives up after the lock time-out
   // (43), a statement the server cannot finish after the statement time-out (90).
   QSqlError err;
@@ -283,6 +310,13 @@ Database::~Database() {
       sql_.rollback();
   }
   close_connection();
+}
+
+void Database::install_statement_counter() {
+  QVariant h = sql_.driver()->handle();
+  if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
+  sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+  if (handle) sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, count_statement, &statements_sent_);
 }
 
 void Database::register_collation() {
@@ -366,6 +400,7 @@ int Database::refuse_while_lost() {
 
 bool Database::control(const QString& sql, QSqlError* error) {
   QSqlQuery q(sql_);
+  sent();
   if (q.exec(sql)) return true;
   if (error) *error = q.lastError();
   return false;
@@ -409,31 +444,36 @@ QVariant Database::to_engine(const QVariant& v) const {
 // loop, so there the whole result is fetched at once.
 bool Database::forward_only() const { return engine_ == Engine::Sqlite; }
 
-std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql, bool* ok) {
-  auto it = statements_.find(sql);
+std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql, bool* ok, bool streaming) {
+  // A streamed read and a buffered one of the same text are different statements to the driver.
+  const QString key = streaming ? QStringLiteral("\x01") + sql : sql;
+  auto it = statements_.find(key);
   // Only the cache holds it and no read on it is open: the prepared statement can serve again.
   if (it != statements_.end() && it->use_count() == 1 && !(*it)->isActive()) {
     *ok = true;
     return *it;
   }
   auto q = std::make_shared<QSqlQuery>(sql_);
-  q->setForwardOnly(forward_only());
+  q->setForwardOnly(streaming || forward_only());
+  sent();
   *ok = q->prepare(sql);
   if (*ok && it == statements_.end()) {
     if (statements_.size() > 256) statements_.clear();  // texts built per call must not pile up
-    statements_.insert(sql, q);
+    statements_.insert(key, q);
   }
   return q;
 }
 
-int Database::run_statement(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds) {
+int Database::run_statement(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds, bool streaming) {
   if (lost_ && refuse_while_lost() != status::ok) return code_;
   // A failed statement spoils a whole PostgreSQL transaction; inside a unit each one
   // runs under a savepoint of its own that a failure rolls back, as SQLite does by itself.
   const bool guard = engine_ == Engine::Postgres && depth_ > 0 && depth_ != unguarded_depth_;
   QSqlError err;
   if (guard && !control(QStringLiteral("SAVEPOINT ") + statement_savepoint, &err)) return failed(err, {});
-  if (!prepare_exec(q, sql, binds)) {
+  // A streamed result holds the connection until it is read: no savepoint may follow it.
+  if (guard) streaming = false;
+  if (!prepare_exec(q, sql, binds, streaming)) {
     err = q->lastError();
     if (q->isActive()) q->finish();
     int c = failed(err, {});
@@ -445,17 +485,19 @@ int Database::run_statement(std::shared_ptr<QSqlQuery>& q, const QString& sql, c
   return ok();
 }
 
-bool Database::prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds) {
+bool Database::prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds, bool streaming) {
   // The server cannot prepare DDL; a statement without values goes as it is.
   if (binds.empty()) {
     q = std::make_shared<QSqlQuery>(sql_);
-    q->setForwardOnly(forward_only());
+    q->setForwardOnly(streaming || forward_only());
+    sent();
     return q->exec(sql);
   }
   bool ok = false;
-  q = prepared(sql, &ok);
+  q = prepared(sql, &ok, streaming);
   if (!ok) return false;
   for (const auto& [name, value] : binds) q->bindValue(name, to_engine(value));
+  sent();
   return q->exec();
 }
 
@@ -469,11 +511,17 @@ Cursor Database::select(const TableDef& t, const QString& tail, const Binds& bin
   return c;
 }
 
-Cursor Database::query(const QString& sql, const Binds& binds) {
+Cursor Database::run_query(const QString& sql, const Binds& binds, bool streaming) {
   Cursor c;
   c.db_ = this;
-  c.status_ = run_statement(c.query_, sql, binds);
+  c.status_ = run_statement(c.query_, sql, binds, streaming);
   return c;
+}
+
+Cursor Database::query(const QString& sql, const Binds& binds) { return run_query(sql, binds, false); }
+
+Cursor Database::stream(const QString& sql, const Binds& binds) {
+  return run_query(sql, binds, engine_ == Engine::Postgres);
 }
 
 int Database::exec(const QString& sql, const Binds& binds, int* rows_affected) {
@@ -685,7 +733,7 @@ int Database::begin(int lock_timeout_seconds) {
       if (ms != current) set_lock_timeout(current);
       return failed(err, {});
     }
-  } else if (!sql_.transaction()) {
+  } else if (sent(), !sql_.transaction()) {
     return failed(sql_.lastError(), {});
   }
   ++depth_;
@@ -713,6 +761,7 @@ int Database::commit() {
     done = control(QStringLiteral("COMMIT"), &err);
     if (!done) control(QStringLiteral("ROLLBACK"));
   } else {
+    sent();
     done = sql_.commit();
     err = sql_.lastError();
     if (!done && !pg_connection_bad(sql_)) sql_.rollback();
@@ -737,6 +786,7 @@ int Database::rollback() {
   } else if (engine_ == Engine::Sqlite) {
     done = control(QStringLiteral("ROLLBACK"), &err);
   } else {
+    sent();
     done = sql_.rollback();
     err = sql_.lastError();
   }
@@ -751,25 +801,36 @@ int Database::rollback() {
 
 // ---------------------------------------------------------------- Transaction
 
-Transaction::Transaction(Database& db, int lock_timeout_seconds) : db_(db) {
+Transaction::Transaction(Database& db, int lock_timeout_seconds, Kind kind) : db_(db) {
   status_ = db.begin(lock_timeout_seconds);
   open_ = status_ == status::ok;
+  if (open_ && kind == all_or_nothing) {
+    outer_unguarded_ = db.unguarded_depth_;
+    db.unguarded_depth_ = db.depth_;
+    unguarded_ = true;
+  }
 }
 
 Transaction::~Transaction() {
   if (open_) rollback();
 }
 
+void Transaction::close() {
+  open_ = false;
+  if (unguarded_) db_.unguarded_depth_ = outer_unguarded_;
+  unguarded_ = false;
+}
+
 int Transaction::commit() {
   if (!open_) return status_;
-  open_ = false;
+  close();
   status_ = db_.commit();
   return status_;
 }
 
 void Transaction::rollback() {
   if (!open_) return;
-  open_ = false;
+  close();
   db_.rollback();
 }
 

@@ -72,6 +72,7 @@ class Cursor {
   const TableDef* def_ = nullptr;
   std::shared_ptr<QSqlQuery> query_;
   QVariantList row_;
+  int columns_ = -1;  // read from the result once, not for every row
   int status_ = 0;
 };
 
@@ -144,6 +145,10 @@ class Database {
   }
   // Any statement; table names in it are plain (the search path or main database finds them).
   Cursor query(const QString& sql, const Binds& binds = {});
+  // A read whose loop sends no other statement on this connection until the cursor is done:
+  // PostgreSQL hands the rows over as they come instead of holding the whole result first.
+  // Inside a unit it is an ordinary query (each statement there runs under a savepoint).
+  Cursor stream(const QString& sql, const Binds& binds = {});
   int exec(const QString& sql, const Binds& binds = {}, int* rows_affected = nullptr);
   // The first column of the first row, or an invalid value (code 35 when no row).
   QVariant value(const QString& sql, const Binds& binds = {}, int* code = nullptr);
@@ -175,11 +180,22 @@ class Database {
 
   int map_error(const class QSqlError& e) const;
 
+  // Statements sent on this connection so far: on SQLite every statement the engine
+  // starts (trigger bodies not counted), on PostgreSQL every round trip to the server
+  // (a new prepared statement costs one more). Budget tests and benchmarks read it.
+  qint64 statements_sent() const { return statements_sent_; }
+
  private:
   Database() = default;
   friend class Cursor;
-  bool prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds);
-  int run_statement(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds);
+  friend class Transaction;
+  void install_statement_counter();
+  void sent(int n = 1) {
+    if (engine_ == Engine::Postgres) statements_sent_ += n;
+  }
+  Cursor run_query(const QString& sql, const Binds& binds, bool streaming);
+  bool prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds, bool streaming = false);
+  int run_statement(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds, bool streaming = false);
   bool control(const QString& sql, QSqlError* error = nullptr);
   int failed(const QSqlError& e, const QString& file);
   int refuse_while_lost();
@@ -189,7 +205,7 @@ class Database {
   void end_unit();
   QString key_condition(const ColumnDef& c, const QVariant& value, const QString& ph, Binds& binds) const;
   // A prepared statement for the text, reused while no other use of it is open.
-  std::shared_ptr<QSqlQuery> prepared(const QString& sql, bool* ok);
+  std::shared_ptr<QSqlQuery> prepared(const QString& sql, bool* ok, bool streaming = false);
   bool forward_only() const;
   int fail(int code, const QString& file, const QString& text);
   int ok();
@@ -214,6 +230,7 @@ class Database {
   int code_ = 0;
   QString failing_file_;
   QString driver_text_;
+  qint64 statements_sent_ = 0;
 };
 
 // RAII unit of work: begins on construction, rolls back when it goes out of scope
@@ -221,7 +238,11 @@ class Database {
 // the outer unit to decide on, its rollback undoes them and the outer unit goes on.
 class Transaction {
  public:
-  explicit Transaction(Database& db, int lock_timeout_seconds = 1);
+  // An all-or-nothing unit is rolled back whole by its caller when any statement in it
+  // fails, so its statements need no savepoints of their own (PostgreSQL: two round trips
+  // fewer per statement). Units opened inside it are still savepoints.
+  enum Kind { step_by_step, all_or_nothing };
+  explicit Transaction(Database& db, int lock_timeout_seconds = 1, Kind kind = step_by_step);
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
@@ -230,9 +251,12 @@ class Transaction {
   void rollback();
 
  private:
+  void close();
   Database& db_;
   bool open_ = false;
   int status_ = 0;
+  int outer_unguarded_ = -1;
+  bool unguarded_ = false;
 };
 
 // Converts a value read by a plain query (SQLite keeps dates as text) to a date.

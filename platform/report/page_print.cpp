@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@
 #include <algorithm>
 
 #include "platform/report/window_icons.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 
 namespace report {
@@ -39,6 +42,45 @@ std::vector<int> pages_to_print(int page_count, bool all_pages, int first, int l
   const int to = all_pages ? page_count : std::min(last, page_count);
   for (int n = from; n <= to; ++n) out.push_back(n);
   return out;
+}
+
+namespace {
+
+// Where the pages go, as the user knows it: the printer's name or the file's path.
+QString target_of(const QPrinter& p) {
+  if (p.outputFormat() == QPrinter::PdfFormat)
+    return p.outputFileName().isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(p.outputFileName()).absoluteFilePath());
+  return p.printerName();
+}
+
+}  // namespace
+
+QString printer_problem(const QPrinter& p) {
+  if (p.outputFormat() == QPrinter::PdfFormat) {
+    if (p.outputFileName().isEmpty())
+      return QStringLiteral("yazıcı ya da dosya seçilmedi (Ctrl+Y ile seçiniz).");
+    const QFileInfo file(p.outputFileName());
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir()) return QStringLiteral("klasör bulunamadı: ") + QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (file.isDir()) return QStringLiteral("dosya adı bir klasörün adı.");
+    if (file.exists() ? !file.isWritable() : !folder.isWritable())
+      return QStringLiteral("dosyaya yazma izni yok.");
+    return {};
+  }
+  if (p.printerName().isEmpty()) return QStringLiteral("yazıcı seçilmedi (Ctrl+Y ile seçiniz).");
+  if (!p.isValid()) return QStringLiteral("yazıcı bulunamadı ya da kullanılamıyor.");
+  return {};
+}
+
+QString print_failure_text(const QPrinter& p) {
+  QString reason = printer_problem(p);
+  if (reason.isEmpty()) {
+    reason = p.printerState() == QPrinter::Aborted ? QStringLiteral("iş iptal edildi.")
+                                                   : QStringLiteral("yazıcı işi kabul etmedi.");
+  }
+  const QString target = target_of(p);
+  return QStringLiteral("Yazıcıya gönderilemedi: ") + (target.isEmpty() ? QString() : target + QStringLiteral(" - ")) +
+         reason;
 }
 
 PagePrintWindow::PagePrintWindow(const Pages& pages, int paper_type, int orientation, QWidget* parent)
@@ -129,9 +171,8 @@ PagePrintWindow::PagePrintWindow(const Pages& pages, int paper_type, int orienta
 PagePrintWindow::~PagePrintWindow() = default;
 
 QPrinter& PagePrintWindow::printer() {
-  if (printer_) return *printer_;
-  if (!own_printer_) own_printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *own_printer_;
+  // The printer chosen for the session (Ctrl+Y anywhere) unless a caller gave one.
+  return printer_ ? *printer_ : ui::current_printer();
 }
 
 void PagePrintWindow::choose_printer() {
@@ -161,11 +202,15 @@ void PagePrintWindow::print() {
     // A paper chosen in the printer dialog stays; otherwise the report's own.
     if (!printer_chosen_) prepare_printer(p, pages_.setup);
     p.setPageOrientation(landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // A printer that cannot take the pages is named with its reason before any page is drawn.
+    if (!printer_problem(p).isEmpty()) {
+      // The window stays, so another printer can be chosen with Ctrl+Y.
+      ui::message(print_failure_text(p));
+      return;
+    }
     const int done = print_pages(pages_, p, numbers);
     if (done < 0) {
-      // The window stays, so another printer can be chosen with Ctrl+Y.
-      ui::message(QStringLiteral("Yazıcıya gönderilemedi: %1").arg(p.printerName().isEmpty() ? p.outputFileName()
-                                                                                             : p.printerName()));
+      ui::message(print_failure_text(p));
       return;
     }
     printed_ = done;

@@ -22,6 +22,12 @@ QString paper_type_text(int paper_type);
 // as those pages exist.
 std::vector<int> pages_to_print(int page_count, bool all_pages, int first, int last);
 
+// Why `printer` cannot take pages now (no printer or file chosen, a folder that
+// is missing, a printer that is gone); empty when nothing stands in the way.
+QString printer_problem(const QPrinter& printer);
+// "Yazıcıya gönderilemedi: " with the printer or file and the reason.
+QString print_failure_text(const QPrinter& printer);
+
 class PagePrintWindow : public QDialog {
   Q_OBJECT
 
@@ -30,7 +36,7 @@ class PagePrintWindow : public QDialog {
   PagePrintWindow(const Pages& pages, int paper_type, int orientation, QWidget* parent = nullptr);
   ~PagePrintWindow() override;
 
-  // The printer "Kabul" prints on; the default printer when unset.
+  // The printer "Kabul" prints on; the session's printer (ui::current_printer) when unset.
   void set_printer(QPrinter* printer) { printer_ = printer; }
   int printed() const { return printed_; }
 
@@ -43,7 +49,6 @@ class PagePrintWindow : public QDialog {
 
   Pages pages_;
   QPrinter* printer_ = nullptr;
-  std::unique_ptr<QPrinter> own_printer_;
   bool printer_chosen_ = false;
   int printed_ = 0;
   QLineEdit* paper_ = nullptr;
@@ -54,7 +59,7 @@ class PagePrintWindow : public QDialog {
 };
 
 // Prints pages of `pages` as the user chooses; gives the number of pages
-// printed (0 after "İptal"). `printer` is the default printer when null.
+// printed (0 after "İptal"). `printer` is the session's printer when null.
 int yzd(const Pages& pages, int paper_type, int orientation, QWidget* parent = nullptr, QPrinter* printer = nullptr);
 // The same over `print_page_queue`.
 int yzd(int paper_type, int orientation, QWidget* parent = nullptr);

@@ -27,7 +27,7 @@ class PreviewWindow : public QDialog {
 
   int current_page() const { return page_; }  // 1 up; 0 without pages
   int printed() const { return printed_; }    // pages printed from this window
-  // The printer the print button starts on; the default printer when unset.
+  // The printer the print button starts on; the session's printer when unset.
   void set_printer(QPrinter* printer) { printer_ = printer; }
 
   void next_page();

@@ -1,35 +1,45 @@
 #include "platform/sheet/reader.h"
 
-#include <freexl.h>
 #include <zip.h>
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <functional>
 #include <pugixml.hpp>
+
+#include "platform/sheet/reader_xls_protocol.h"
 
 namespace sheet {
 
 const CellValue& Grid::at(int row, int column) const {
   static const CellValue empty;
   if (row < 1 || row > int(rows_.size())) return empty;
-  const auto& r = rows_[row - 1];
-  if (column < 1 || column > int(r.size())) return empty;
-  return r[column - 1];
+  const auto& r = rows_[size_t(row - 1)];
+  auto it = std::lower_bound(r.begin(), r.end(), column, [](const auto& cell, int c) { return cell.first < c; });
+  return it != r.end() && it->first == column ? it->second : empty;
 }
 
 void Grid::set(int row, int column, CellValue value) {
   if (row < 1 || column < 1) return;
-  if (int(rows_.size()) < row) rows_.resize(row);
-  auto& r = rows_[row - 1];
-  if (int(r.size()) < column) r.resize(column);
-  r[column - 1] = std::move(value);
+  if (int(rows_.size()) < row) rows_.resize(size_t(row));
+  auto& r = rows_[size_t(row - 1)];
+  auto it = std::lower_bound(r.begin(), r.end(), column, [](const auto& cell, int c) { return cell.first < c; });
+  if (it != r.end() && it->first == column) {
+    it->second = std::move(value);
+    return;
+  }
+  r.insert(it, {column, std::move(value)});
+  ++cells_;
   columns_ = std::max(columns_, column);
 }
 
@@ -47,6 +57,16 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 ReadResult too_large(const QString& path, int row_limit) {
   return failure(ReadError::TooLarge,
                  QStringLiteral("Dosya çok büyük, en çok %1 satır okunabilir: %2").arg(row_limit).arg(shown(path)));
+}
+
+ReadResult too_many_cells(const QString& path, qint64 cell_limit) {
+  return failure(ReadError::TooLarge,
+                 QStringLiteral("Sayfada çok fazla hücre var, en çok %1 hücre okunabilir: %2").arg(cell_limit).arg(shown(path)));
+}
+
+ReadResult unpacks_too_far(const QString& path, const QString& part) {
+  return failure(ReadError::TooLarge,
+                 QStringLiteral("Dosya açıldığında aşırı büyüyor (%1), okunmadı: %2").arg(part, shown(path)));
 }
 
 ReadResult unreadable(const QString& path, const QString& why) {
@@ -77,101 +97,112 @@ QByteArray native_path(const QString& path) {
 
 // --- .xls -------------------------------------------------------------------
 
-// freexl keeps every cell of a sheet, filled or not, in one block; refuse
-// sheets whose block alone would take more than this many cells.
-constexpr quint64 max_xls_cells = 20'000'000;
+// freexl reads what a malformed file says without checking all of it, so it
+// runs in a program of its own, with its memory and time capped: whatever a
+// file does to it cannot reach this process.
+constexpr int xls_time_limit_ms = 60'000;
 
-ReadResult read_xls(const QString& path, int row_limit) {
-  const QByteArray native = native_path(path);
-  struct Handle {
-    const void* h = nullptr;
-    ~Handle() {
-      if (h) freexl_close(h);
-    }
-  };
-  // A first, short pass reads only the sheet's dimensions, so an oversize
-  // sheet is refused before its cells are loaded.
-  unsigned int rows = 0;
-  unsigned short columns = 0;
-  {
-    Handle info;
-    int rc = freexl_open_info(native.constData(), &info.h);
-    if (rc != FREEXL_OK) return not_a_workbook(path);
-    unsigned int value = 0;
-    if (freexl_get_info(info.h, FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value == FREEXL_BIFF_OBFUSCATED)
-      return unreadable(path, QStringLiteral("dosya şifreli"));
-    if (freexl_get_info(info.h, FREEXL_BIFF_SHEET_COUNT, &value) != FREEXL_OK || value == 0) return empty_workbook(path);
-    if (freexl_select_active_worksheet(info.h, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(info.h, &rows, &columns) != FREEXL_OK)
-      return unreadable(path, QStringLiteral("sayfa boyutları"));
-    if (rows > unsigned(row_limit) || quint64(rows) * columns > max_xls_cells) return too_large(path, row_limit);
+ReadResult read_xls(const QString& path, const ReadLimits& limits) {
+  const QString helper = xls_helper_program();
+  if (helper.isEmpty()) return unreadable(path, QStringLiteral("yardımcı program personel-xls bulunamadı"));
+  QProcess child;
+  child.setProgram(helper);
+  child.setArguments({path, QString::number(limits.rows), QString::number(limits.columns),
+                      QString::number(limits.cells)});
+  child.setStandardInputFile(QProcess::nullDevice());
+  child.setProcessChannelMode(QProcess::SeparateChannels);
+  child.start();
+  if (!child.waitForStarted(10'000)) return unreadable(path, QStringLiteral("yardımcı program başlatılamadı"));
+  if (!child.waitForFinished(xls_time_limit_ms)) {
+    child.kill();
+    child.waitForFinished(5'000);
+    return unreadable(path, QStringLiteral("okuma zaman aşımına uğradı"));
   }
-  Handle book;
-  if (freexl_open(native.constData(), &book.h) != FREEXL_OK) return unreadable(path, QStringLiteral("freexl"));
-  if (freexl_select_active_worksheet(book.h, 0) != FREEXL_OK ||
-      freexl_worksheet_dimensions(book.h, &rows, &columns) != FREEXL_OK)
-    return unreadable(path, QStringLiteral("sayfa boyutları"));
-  if (rows > unsigned(row_limit)) return too_large(path, row_limit);
+  if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+    return unreadable(path, QStringLiteral("dosya bozuk, okunurken okuyucu durdu"));
 
+  const QByteArray bytes = child.readAllStandardOutput();
+  QDataStream in(bytes);
+  in.setVersion(xls_protocol::stream_version);
+  quint32 magic = 0;
+  qint32 error = 0;
+  QString detail;
+  in >> magic >> error >> detail;
+  if (in.status() != QDataStream::Ok || magic != xls_protocol::magic)
+    return unreadable(path, QStringLiteral("okuyucunun yanıtı anlaşılamadı"));
+  switch (ReadError(error)) {
+    case ReadError::None: break;
+    case ReadError::NotAWorkbook: return not_a_workbook(path);
+    case ReadError::Empty: return empty_workbook(path);
+    case ReadError::TooLarge:
+      return detail == QLatin1String(xls_protocol::too_many_cells) ? too_many_cells(path, limits.cells)
+                                                                    : too_large(path, limits.rows);
+    default: return unreadable(path, detail);
+  }
   ReadResult result;
-  bool any = false;
-  for (unsigned int r = 0; r < rows; ++r) {
-    for (unsigned short c = 0; c < columns; ++c) {
-      FreeXL_CellValue v;
-      if (freexl_get_cell_value(book.h, r, c, &v) != FREEXL_OK) return unreadable(path, QStringLiteral("hücre"));
-      CellValue value;
-      switch (v.type) {
-        case FREEXL_CELL_INT: value = double(v.value.int_value); break;
-        case FREEXL_CELL_DOUBLE: value = v.value.double_value; break;
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-          if (v.value.text_value && *v.value.text_value) value = QString::fromUtf8(v.value.text_value);
-          break;
-        case FREEXL_CELL_DATE:
-          value = serial_of(QDate::fromString(QString::fromLatin1(v.value.text_value), QStringLiteral("yyyy-MM-dd")));
-          break;
-        case FREEXL_CELL_DATETIME: {
-          QDateTime dt = QDateTime::fromString(QString::fromLatin1(v.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-          value = serial_of(dt.date(), dt.time());
-          break;
-        }
-        case FREEXL_CELL_TIME:
-          value = QTime::fromString(QString::fromLatin1(v.value.text_value), QStringLiteral("HH:mm:ss")).msecsSinceStartOfDay() /
-                  86400000.0;
-          break;
-        default: break;
-      }
-      if (!value.is_empty()) {
-        result.grid.set(int(r) + 1, int(c) + 1, std::move(value));
-        any = true;
-      }
+  for (;;) {
+    qint32 row = 0, column = 0;
+    quint8 kind = 0;
+    in >> row;
+    if (in.status() != QDataStream::Ok) return unreadable(path, QStringLiteral("okuyucunun yanıtı eksik"));
+    if (row == 0) break;
+    in >> column >> kind;
+    CellValue value;
+    if (kind == xls_protocol::number) {
+      double d = 0;
+      in >> d;
+      value = d;
+    } else {
+      QString s;
+      in >> s;
+      value = std::move(s);
     }
+    if (in.status() != QDataStream::Ok || row < 0 || row > limits.rows || column < 1 || column > limits.columns ||
+        result.grid.cell_count() >= limits.cells)
+      return unreadable(path, QStringLiteral("okuyucunun yanıtı geçersiz"));
+    result.grid.set(row, column, std::move(value));
   }
-  if (!any) return empty_workbook(path);
+  if (result.grid.cell_count() == 0) return empty_workbook(path);
   return result;
 }
 
 // --- .xlsx ------------------------------------------------------------------
 
-enum class Entry { Ok, Missing, TooLarge, Broken };
+enum class Entry { Ok, Missing, TooLarge, Broken, Stopped };
 
-// Reads one part of the package, at most max_bytes of it. head_ok sees the
-// first 64 KiB before the rest is read and may refuse the part.
-Entry read_entry(zip_t* z, const QString& name, qint64 max_bytes, QByteArray* out,
-                 const std::function<bool(const QByteArray&)>& head_ok = {}) {
+// A part that unpacks to more than this many times its packed size, beyond a
+// few megabytes, is a zip bomb, not a worksheet (real sheets pack 5 to 50 to 1).
+constexpr zip_uint64_t bomb_ratio = 500;
+constexpr zip_uint64_t bomb_floor = 4 * 1024 * 1024;
+
+zip_file_t* open_entry(zip_t* z, const QString& name, qint64 max_bytes, Entry* e) {
   zip_int64_t index = zip_name_locate(z, name.toUtf8().constData(), ZIP_FL_NOCASE);
-  if (index < 0) return Entry::Missing;
+  if (index < 0) {
+    *e = Entry::Missing;
+    return nullptr;
+  }
   zip_stat_t st;
   zip_stat_init(&st);
-  if (zip_stat_index(z, zip_uint64_t(index), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(max_bytes))
-    return Entry::TooLarge;
+  if (zip_stat_index(z, zip_uint64_t(index), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+    const bool packed = (st.valid & ZIP_STAT_COMP_SIZE) != 0;
+    if (st.size > zip_uint64_t(max_bytes) ||
+        (packed && st.size > bomb_floor && st.size / std::max<zip_uint64_t>(st.comp_size, 1) > bomb_ratio)) {
+      *e = Entry::TooLarge;
+      return nullptr;
+    }
+  }
   zip_file_t* f = zip_fopen_index(z, zip_uint64_t(index), 0);
-  if (!f) return Entry::Broken;
-  constexpr qsizetype head_size = 64 * 1024;
+  *e = f ? Entry::Ok : Entry::Broken;
+  return f;
+}
+
+// Reads a small part whole, at most max_bytes of it, whatever its header claims.
+Entry read_entry(zip_t* z, const QString& name, qint64 max_bytes, QByteArray* out) {
+  Entry e;
+  zip_file_t* f = open_entry(z, name, max_bytes, &e);
+  if (!f) return e;
   out->clear();
-  if (st.valid & ZIP_STAT_SIZE) out->reserve(qsizetype(std::min<zip_uint64_t>(st.size, zip_uint64_t(max_bytes))));
-  bool checked = !head_ok;
-  char buffer[head_size];
+  char buffer[64 * 1024];
   zip_int64_t n;
   while ((n = zip_fread(f, buffer, sizeof buffer)) > 0) {
     if (out->size() + n > max_bytes) {
@@ -179,17 +210,47 @@ Entry read_entry(zip_t* z, const QString& name, qint64 max_bytes, QByteArray* ou
       return Entry::TooLarge;
     }
     out->append(buffer, qsizetype(n));
-    if (!checked && out->size() >= head_size) {
-      checked = true;
-      if (!head_ok(*out)) {
-        zip_fclose(f);
-        return Entry::TooLarge;
-      }
-    }
   }
   zip_fclose(f);
-  if (n < 0) return Entry::Broken;
-  if (!checked && !head_ok(*out)) return Entry::TooLarge;
+  return n < 0 ? Entry::Broken : Entry::Ok;
+}
+
+// Feeds a part to `token` one XML token at a time, unpacking 64 KiB at a time,
+// so that a large sheet never lies in memory whole; at most max_bytes are
+// unpacked, whatever the package's header claims. `token` returns false to stop.
+Entry stream_entry(zip_t* z, const QString& name, qint64 max_bytes, const std::function<bool(QXmlStreamReader&)>& token,
+                   QString* xml_error) {
+  Entry e;
+  zip_file_t* f = open_entry(z, name, max_bytes, &e);
+  if (!f) return e;
+  struct Closer {
+    zip_file_t* f;
+    ~Closer() { zip_fclose(f); }
+  } closer{f};
+  QXmlStreamReader xml;
+  char buffer[64 * 1024];
+  qint64 total = 0;
+  for (;;) {
+    const zip_int64_t n = zip_fread(f, buffer, sizeof buffer);
+    if (n < 0) return Entry::Broken;
+    if (n == 0) break;
+    total += n;
+    if (total > max_bytes) return Entry::TooLarge;
+    xml.addData(QByteArray(buffer, qsizetype(n)));
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (xml.hasError()) break;
+      if (!token(xml)) return Entry::Stopped;
+    }
+    if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
+      *xml_error = xml.errorString();
+      return Entry::Broken;
+    }
+  }
+  if (xml.hasError() || !xml.atEnd()) {
+    *xml_error = xml.hasError() ? xml.errorString() : QStringLiteral("eksik");
+    return Entry::Broken;
+  }
   return Entry::Ok;
 }
 
@@ -215,6 +276,14 @@ pugi::xml_attribute attribute(const pugi::xml_node& n, const char* local) {
   return {};
 }
 
+// An attribute of the current element by its local name, whatever its prefix.
+QString attr(const QXmlStreamReader& xml, QLatin1StringView local) {
+  const QXmlStreamAttributes attributes = xml.attributes();
+  for (const QXmlStreamAttribute& a : attributes)
+    if (a.name() == local) return a.value().toString();
+  return {};
+}
+
 // Control characters are stored as "_x000D_".
 QString unescape(QString s) {
   if (!s.contains(QLatin1String("_x"))) return s;
@@ -231,43 +300,48 @@ QString unescape(QString s) {
   return out;
 }
 
-// The text of a string item: one <t>, or the runs' <t>s; phonetic hints left out.
-QString item_text(const pugi::xml_node& si) {
-  QString s;
-  for (pugi::xml_node c : si.children()) {
-    if (named(c, "t")) s += QString::fromUtf8(c.child_value());
-    else if (named(c, "r")) s += QString::fromUtf8(child(c, "t").child_value());
-  }
-  return unescape(s);
-}
-
 constexpr unsigned parse_flags = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 // "B12" into column 2 and row 12; false for anything else.
-bool parse_reference(const char* s, int* row, int* column) {
+bool parse_reference(QStringView s, int* row, int* column) {
   int c = 0, r = 0;
-  const char* p = s;
-  for (; *p >= 'A' && *p <= 'Z'; ++p) {
-    c = c * 26 + (*p - 'A' + 1);
+  qsizetype i = 0;
+  for (; i < s.size() && s[i] >= u'A' && s[i] <= u'Z'; ++i) {
+    c = c * 26 + (s[i].unicode() - 'A' + 1);
     if (c > max_columns) return false;
   }
-  if (p == s) return false;
-  auto [end, ec] = std::from_chars(p, p + std::strlen(p), r);
-  if (ec != std::errc() || *end != 0 || r < 1) return false;
+  if (i == 0 || i == s.size()) return false;
+  for (; i < s.size(); ++i) {
+    if (s[i] < u'0' || s[i] > u'9') return false;
+    r = r * 10 + (s[i].unicode() - '0');
+    if (r > max_rows) return false;
+  }
+  if (r < 1) return false;
   *row = r;
   *column = c;
   return true;
 }
 
-// The last row of the sheet's <dimension ref="A1:O20001">, 0 when not given.
-int dimension_last_row(const QByteArray& head) {
-  static const QRegularExpression re(QStringLiteral("<(?:\\w+:)?dimension\\s+ref=\"[A-Z]*([0-9]+)(?::[A-Z]*([0-9]+))?\""));
-  auto m = re.match(QString::fromLatin1(head.left(64 * 1024)));
-  if (!m.hasMatch()) return 0;
-  return (m.hasCaptured(2) ? m.captured(2) : m.captured(1)).toInt();
-}
+// The text of string items (<si> of the shared strings, <is> of a cell): one
+// <t>, or the runs' <t>s; the phonetic hints (<rPh>) left out.
+struct StringItem {
+  int phonetic = 0;
+  bool in_text = false;
+  QString text;
+  void start(QStringView name) {
+    if (name == u"rPh") ++phonetic;
+    else if (name == u"t" && phonetic == 0) in_text = true;
+  }
+  void end(QStringView name) {
+    if (name == u"rPh") --phonetic;
+    else if (name == u"t") in_text = false;
+  }
+  void characters(QStringView s) {
+    if (in_text) text += s;
+  }
+};
 
-ReadResult read_xlsx(const QString& path, int row_limit) {
+ReadResult read_xlsx(const QString& path, const ReadLimits& limits) {
   int zerr = 0;
   zip_t* z = zip_open(native_path(path).constData(), ZIP_RDONLY, &zerr);
   if (!z) return not_a_workbook(path);
@@ -276,18 +350,25 @@ ReadResult read_xlsx(const QString& path, int row_limit) {
     ~Closer() { zip_discard(z); }
   } closer{z};
 
-  // The parts a sheet of row_limit rows can reasonably need; anything bigger
-  // is refused before it is unpacked.
-  const qint64 max_bytes = 64ll * 1024 * 1024 + qint64(row_limit) * 2048;
+  // The parts a sheet within the limits can reasonably need; anything bigger
+  // is refused before or while it is unpacked. The sheet itself is streamed;
+  // the shared strings are kept, so their part has the smaller cap.
+  const qint64 small_part = 8ll * 1024 * 1024;
+  const qint64 sheet_bytes = 64ll * 1024 * 1024 + qint64(limits.rows) * 2048;
+  const qint64 strings_bytes = 16ll * 1024 * 1024 + qint64(limits.rows) * 256;
 
   QByteArray workbook_xml, rels_xml;
-  if (read_entry(z, QStringLiteral("xl/workbook.xml"), max_bytes, &workbook_xml) != Entry::Ok) return not_a_workbook(path);
+  Entry e = read_entry(z, QStringLiteral("xl/workbook.xml"), small_part, &workbook_xml);
+  if (e == Entry::TooLarge) return unpacks_too_far(path, QStringLiteral("workbook.xml"));
+  if (e != Entry::Ok) return not_a_workbook(path);
   pugi::xml_document workbook;
   if (!workbook.load_buffer_inplace(workbook_xml.data(), std::size_t(workbook_xml.size()), parse_flags))
     return unreadable(path, QStringLiteral("workbook.xml"));
 
   QHash<QString, std::pair<QString, QString>> rels;  // id -> (type, target)
-  if (read_entry(z, QStringLiteral("xl/_rels/workbook.xml.rels"), max_bytes, &rels_xml) == Entry::Ok) {
+  e = read_entry(z, QStringLiteral("xl/_rels/workbook.xml.rels"), small_part, &rels_xml);
+  if (e == Entry::TooLarge) return unpacks_too_far(path, QStringLiteral("workbook.xml.rels"));
+  if (e == Entry::Ok) {
     pugi::xml_document doc;
     if (doc.load_buffer_inplace(rels_xml.data(), std::size_t(rels_xml.size()), parse_flags)) {
       for (pugi::xml_node r : child(doc, "Relationships").children()) {
@@ -313,80 +394,166 @@ ReadResult read_xlsx(const QString& path, int row_limit) {
   }
   if (sheet_part.isEmpty()) return empty_workbook(path);
 
-  QByteArray sheet_xml;
-  bool dimension_too_large = false;
-  Entry e = read_entry(z, sheet_part, max_bytes, &sheet_xml, [&](const QByteArray& head) {
-    dimension_too_large = dimension_last_row(head) > row_limit;
-    return !dimension_too_large;
-  });
-  if (e == Entry::TooLarge) return too_large(path, row_limit);
-  if (e != Entry::Ok) return unreadable(path, sheet_part);
-
+  // The shared strings come first: the sheet's cells point into them.
   std::vector<QString> strings;
-  QByteArray strings_xml;
-  e = read_entry(z, strings_part, max_bytes, &strings_xml);
-  if (e == Entry::TooLarge) return too_large(path, row_limit);
-  if (e == Entry::Broken) return unreadable(path, strings_part);
-  if (e == Entry::Ok) {
-    pugi::xml_document doc;
-    if (!doc.load_buffer_inplace(strings_xml.data(), std::size_t(strings_xml.size()), parse_flags))
-      return unreadable(path, strings_part);
-    for (pugi::xml_node si : child(doc, "sst").children())
-      if (named(si, "si")) strings.push_back(item_text(si));
+  ReadResult refused;
+  QString xml_error;
+  {
+    StringItem item;
+    bool in_item = false;
+    e = stream_entry(z, strings_part, strings_bytes, [&](QXmlStreamReader& xml) {
+      switch (xml.tokenType()) {
+        case QXmlStreamReader::StartElement:
+          if (xml.name() == u"si") {
+            in_item = true;
+            item = StringItem();
+          } else if (in_item) {
+            item.start(xml.name());
+          }
+          break;
+        case QXmlStreamReader::EndElement:
+          if (xml.name() == u"si") {
+            in_item = false;
+            strings.push_back(unescape(std::move(item.text)));
+            if (qint64(strings.size()) > limits.cells) {
+              refused = too_many_cells(path, limits.cells);
+              return false;
+            }
+          } else if (in_item) {
+            item.end(xml.name());
+          }
+          break;
+        case QXmlStreamReader::Characters:
+          if (in_item) item.characters(xml.text());
+          break;
+        default: break;
+      }
+      return true;
+    }, &xml_error);
+    if (e == Entry::Stopped) return refused;
+    if (e == Entry::TooLarge) return unpacks_too_far(path, strings_part);
+    if (e == Entry::Broken) return unreadable(path, strings_part + (xml_error.isEmpty() ? QString() : QStringLiteral(": ") + xml_error));
   }
-
-  pugi::xml_document doc;
-  if (!doc.load_buffer_inplace(sheet_xml.data(), std::size_t(sheet_xml.size()), parse_flags))
-    return unreadable(path, sheet_part);
 
   ReadResult result;
-  bool any = false;
-  int row = 0;
-  for (pugi::xml_node r : child(child(doc, "worksheet"), "sheetData").children()) {
-    if (!named(r, "row")) continue;
-    int rn = r.attribute("r").as_int(0);
-    row = rn > 0 ? rn : row + 1;
-    int column = 0;
-    for (pugi::xml_node c : r.children()) {
-      if (!named(c, "c")) continue;
-      if (row > row_limit) return too_large(path, row_limit);
-      int cr = 0, cc = 0;
-      if (parse_reference(c.attribute("r").value(), &cr, &cc)) column = cc;
-      else ++column;
-      std::string_view type = c.attribute("t").value();
-      const char* v = child(c, "v").child_value();
-      CellValue value;
-      if (type == "s") {
-        unsigned index = 0;
-        auto [end, ec] = std::from_chars(v, v + std::strlen(v), index);
-        if (ec == std::errc() && index < strings.size()) value = strings[index];
-      } else if (type == "inlineStr") {
-        value = item_text(child(c, "is"));
-      } else if (type == "str" || type == "e") {
-        value = unescape(QString::fromUtf8(v));
-      } else if (type == "d") {
-        QDateTime dt = QDateTime::fromString(QString::fromLatin1(v), Qt::ISODate);
-        if (!dt.isValid()) dt = QDateTime(QDate::fromString(QString::fromLatin1(v), Qt::ISODate), QTime(0, 0));
-        if (dt.isValid()) value = serial_of(dt.date(), dt.time());
-      } else if (*v) {
-        double d = 0;
-        auto [end, ec] = std::from_chars(v, v + std::strlen(v), d);
-        if (ec == std::errc()) value = d;
-      }
-      if (const QString* t = value.text_ptr(); t && t->isEmpty()) value = CellValue();
-      if (!value.is_empty()) {
-        result.grid.set(row, column, std::move(value));
-        any = true;
-      }
+  std::optional<Range> declared;  // the used range the sheet states, when it is a range
+  qint64 cells = 0, valued = 0;  // every cell; those with a value
+  int row = 0, column = 0;
+  bool in_cell = false, in_value = false, in_inline = false;
+  int cell_row = 0, cell_column = 0;
+  QString type, value_text;
+  StringItem inline_item;
+
+  auto finish_cell = [&]() -> bool {
+    if (++cells > limits.cells) {
+      refused = too_many_cells(path, limits.cells);
+      return false;
     }
-  }
-  if (!any) return empty_workbook(path);
+    if (cell_row > limits.rows) {
+      refused = too_large(path, limits.rows);
+      return false;
+    }
+    CellValue value;
+    if (type == u"s") {
+      const QString index_text = value_text.trimmed();
+      bool ok = false;
+      const qulonglong index = index_text.toULongLong(&ok);
+      if (!ok || index >= strings.size()) {
+        refused = unreadable(path, QStringLiteral("%1 hücresi olmayan bir ortak metne (%2) başvuruyor")
+                                       .arg(column_letters(cell_column) + QString::number(cell_row), index_text));
+        return false;
+      }
+      value = strings[size_t(index)];
+    } else if (type == u"inlineStr") {
+      value = unescape(std::move(inline_item.text));
+    } else if (type == u"str" || type == u"e") {
+      value = unescape(value_text);
+    } else if (type == u"d") {
+      QDateTime dt = QDateTime::fromString(value_text, Qt::ISODate);
+      if (!dt.isValid()) dt = QDateTime(QDate::fromString(value_text, Qt::ISODate), QTime(0, 0));
+      if (dt.isValid()) value = serial_of(dt.date(), dt.time());
+    } else if (!value_text.isEmpty()) {
+      const QByteArray v = value_text.toLatin1();
+      double d = 0;
+      auto [end, ec] = std::from_chars(v.constData(), v.constData() + v.size(), d);
+      if (ec == std::errc()) value = d;
+    }
+    if (const QString* t = value.text_ptr(); t && t->isEmpty()) value = CellValue();
+    if (value.is_empty()) return true;
+    if (declared && !declared->contains(cell_row, cell_column)) {
+      refused = unreadable(path, QStringLiteral("sayfanın bildirdiği alan %1, ama %2 hücresinde değer var")
+                                     .arg(declared->address(), column_letters(cell_column) + QString::number(cell_row)));
+      return false;
+    }
+    ++valued;
+    if (cell_column <= limits.columns) result.grid.set(cell_row, cell_column, std::move(value));
+    return true;
+  };
+
+  e = stream_entry(z, sheet_part, sheet_bytes, [&](QXmlStreamReader& xml) {
+    const QStringView name = xml.name();
+    switch (xml.tokenType()) {
+      case QXmlStreamReader::StartElement:
+        if (in_cell) {
+          if (in_inline) inline_item.start(name);
+          else if (name == u"v") in_value = true;
+          else if (name == u"is") in_inline = true;
+        } else if (name == u"c") {
+          in_cell = true;
+          int r = 0, c = 0;
+          if (parse_reference(attr(xml, QLatin1StringView("r")), &r, &c)) column = c;
+          else ++column;
+          cell_row = row;
+          cell_column = column;
+          type = attr(xml, QLatin1StringView("t"));
+          value_text.clear();
+          inline_item = StringItem();
+        } else if (name == u"row") {
+          bool ok = false;
+          const int rn = attr(xml, QLatin1StringView("r")).toInt(&ok);
+          row = ok && rn > 0 ? rn : row + 1;
+          column = 0;
+        } else if (name == u"dimension") {
+          // A used range the sheet declares is believed before any row is read.
+          const Range r(attr(xml, QLatin1StringView("ref")));
+          if (r.valid() && r.last_row() > limits.rows) {
+            refused = too_large(path, limits.rows);
+            return false;
+          }
+          if (r.valid() && !r.single_cell()) declared = r;
+        }
+        break;
+      case QXmlStreamReader::EndElement:
+        if (!in_cell) break;
+        if (in_inline) {
+          if (name == u"is") in_inline = false;
+          else inline_item.end(name);
+        } else if (name == u"v") {
+          in_value = false;
+        } else if (name == u"c") {
+          in_cell = false;
+          return finish_cell();
+        }
+        break;
+      case QXmlStreamReader::Characters:
+        if (in_value) value_text += xml.text();
+        else if (in_inline) inline_item.characters(xml.text());
+        break;
+      default: break;
+    }
+    return true;
+  }, &xml_error);
+  if (e == Entry::Stopped) return refused;
+  if (e == Entry::TooLarge) return unpacks_too_far(path, sheet_part);
+  if (e != Entry::Ok) return unreadable(path, sheet_part + (xml_error.isEmpty() ? QString() : QStringLiteral(": ") + xml_error));
+  // Values only to the right of what the caller reads leave an empty grid, not an empty sheet.
+  if (valued == 0) return empty_workbook(path);
   return result;
 }
 
 }  // namespace
 
-ReadResult read_first_sheet(const QString& path, int row_limit) {
+ReadResult read_first_sheet(const QString& path, const ReadLimits& limits) {
   QFileInfo info(path);
   if (!info.exists() || !info.isFile())
     return failure(ReadError::MissingFile, QStringLiteral("Dosya bulunamadı: %1").arg(shown(path)));
@@ -394,8 +561,8 @@ ReadResult read_first_sheet(const QString& path, int row_limit) {
   if (!f.open(QIODevice::ReadOnly)) return unreadable(path, f.errorString());
   QByteArray magic = f.read(8);
   f.close();
-  if (magic.startsWith("PK\x03\x04")) return read_xlsx(path, row_limit);
-  if (magic == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return read_xls(path, row_limit);
+  if (magic.startsWith("PK\x03\x04")) return read_xlsx(path, limits);
+  if (magic == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return read_xls(path, limits);
   return not_a_workbook(path);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/sheet/workbook.h"
 
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +15,7 @@
 #include <unordered_map>
 
 #include "platform/sys/settings.h"
+#include "platform/ui/output.h"
 
 namespace sheet {
 
@@ -497,10 +497,7 @@ QString check_file_name(const QString& file_name) {
   return {};
 }
 
-bool open_with_desktop(const QString& path) {
-  if (sys::headless()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+bool open_with_desktop(const QString& path) { return ui::open_output(path); }
 
 SaveResult save_and_open(const Workbook& workbook, const QString& file_name) {
   SaveResult r = workbook.save(file_name);

@@ -215,8 +215,8 @@ class Workbook {
 // nothing the file systems refuse. The error text, empty when the name is good.
 QString check_file_name(const QString& file_name);
 
-// Opens the file with the desktop's default program, unless the program runs
-// headless. True when the desktop was asked to open it.
+// Opens the file with the desktop's default program, or says where it was
+// saved when that cannot be done (ui::open_output). True when it was opened.
 bool open_with_desktop(const QString& path);
 
 // The usual end of an export: saved into the output folder, then opened.

@@ -147,8 +147,19 @@ QString Workbook::write_xlsx(const QString& path) const {
 #else
   QByteArray native = QFile::encodeName(path);
 #endif
-  // The whole sheet stays in memory: merges and formats over ranges need it.
+  // A large workbook whose merges each lie within one row is written row by row,
+  // each row leaving memory as the next begins (the writer's constant-memory mode),
+  // so the cells are not held a second time by the writer. A merge over several
+  // rows needs the whole sheet in the writer's memory.
+  std::size_t cells = 0;
+  bool rowwise = true;
+  for (const auto& sheet_ptr : sheets_) {
+    for (const auto& row : sheet_ptr->rows_) cells += row.cells.size();
+    for (const Range& m : sheet_ptr->merges_) rowwise = rowwise && m.first_row() == m.last_row();
+  }
+  constexpr std::size_t large = 100000;
   lxw_workbook_options options{};
+  if (rowwise && cells >= large) options.constant_memory = LXW_TRUE;
   lxw_workbook* wb = workbook_new_opt(native.constData(), &options);
   if (!wb) return QStringLiteral("Dosya oluşturulamadı: %1").arg(QDir::toNativeSeparators(path));
 
@@ -183,22 +194,41 @@ QString Workbook::write_xlsx(const QString& path) const {
         check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(e), s.column_widths_[c], nullptr), where + QStringLiteral("sütun genişliği"));
       c = e + 1;
     }
-    for (int r = 0; r < int(s.rows_.size()); ++r)
+    auto set_row = [&](int r) {
       if (s.rows_[r].height >= 0)
         check(worksheet_set_row(ws, lxw_row_t(r), s.rows_[r].height, nullptr), where + QStringLiteral("satır yüksekliği"));
-
-    // Merges first: the writer fills a merged area with blanks in the first
-    // cell's format, and the cells written below then take their own formats.
-    for (const Range& m : s.merges_) {
+    };
+    // The writer fills a merged area with blanks in the first cell's format, and
+    // the cells written after it then take their own formats.
+    auto merge = [&](const Range& m) {
       std::uint32_t first = 0;
       if (m.first_row() <= int(s.rows_.size()) && m.first_column() <= int(s.rows_[m.first_row() - 1].cells.size()))
         first = s.rows_[m.first_row() - 1].cells[m.first_column() - 1].style;
       check(worksheet_merge_range(ws, lxw_row_t(m.first_row() - 1), lxw_col_t(m.first_column() - 1),
                                   lxw_row_t(m.last_row() - 1), lxw_col_t(m.last_column() - 1), "", formats.get(first)),
             where + m.address() + QStringLiteral(" birleştirme"));
+    };
+    // Row by row, each row's height and merges before its cells; the merges of rows
+    // without cells come after.
+    std::vector<std::vector<const Range*>> merges_of_row(s.rows_.size());
+    std::vector<const Range*> later;
+    if (options.constant_memory) {
+      for (const Range& m : s.merges_) {
+        if (m.first_row() >= 1 && m.first_row() <= int(s.rows_.size()))
+          merges_of_row[size_t(m.first_row() - 1)].push_back(&m);
+        else
+          later.push_back(&m);
+      }
+    } else {
+      for (int r = 0; r < int(s.rows_.size()); ++r) set_row(r);
+      for (const Range& m : s.merges_) merge(m);
     }
 
     for (int r = 0; r < int(s.rows_.size()); ++r) {
+      if (options.constant_memory) {
+        set_row(r);
+        for (const Range* m : merges_of_row[size_t(r)]) merge(*m);
+      }
       const auto& cells = s.rows_[r].cells;
       for (int c = 0; c < int(cells.size()); ++c) {
         const auto& cell = cells[c];
@@ -218,6 +248,7 @@ QString Workbook::write_xlsx(const QString& path) const {
         if (rc != LXW_NO_ERROR) check(rc, where + Range(r + 1, c + 1).address());
       }
     }
+    for (const Range* m : later) merge(*m);
 
     for (const auto& p : s.pictures_) {
       lxw_image_options o{};

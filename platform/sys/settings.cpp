@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <memory>
 
+#include "platform/sys/owner_only.h"
+
 #ifndef Q_OS_WIN
 #include <grp.h>
 #include <unistd.h>
@@ -89,10 +91,23 @@ QString setting(const char* k) {
 
 bool set_setting(const char* k, const QString& value) {
   auto store = open_store();
-  store->setValue(QString::fromUtf8(k), value);
-  store->sync();
+  const bool ini = store->format() == QSettings::IniFormat;
+  const QString folder = ini ? QFileInfo(store->fileName()).absolutePath() : QString();
+  const bool folder_existed = ini && QFileInfo::exists(folder);
+  {
+    // Owner-only from the first byte; the group may read only once it is the right group.
+    OwnerOnlyCreation owner_only;
+    store->setValue(QString::fromUtf8(k), value);
+    store->sync();
+  }
   if (store->status() != QSettings::NoError) return false;
-  if (store->format() == QSettings::IniFormat) {
+  if (ini && !folder_existed) {
+    // The folder made for the file holds nothing else; others must be able to reach the file through it.
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                      QFileDevice::ExeOther);
+  }
+  if (ini) {
     // The file holds the scrambled connection text and share credentials: its
     // owner writes it, and the group `personel` (the department's users), when
     // the machine has one, may read it so that the program starts for them.

@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/textfile/code_page.h"
 
 namespace textfile {
 
-TextReader::TextReader(const QString& path, int line_width) : path_(path), line_width_(line_width) {}
+TextReader::TextReader(const QString& path, int line_width, qint64 max_bytes)
+    : path_(path), line_width_(line_width), max_bytes_(max_bytes) {}
 
 QString TextReader::path() const { return QDir::toNativeSeparators(path_); }
 
@@ -15,12 +17,32 @@ bool TextReader::open() {
   error_.clear();
   bytes_.clear();
   pos_ = 0;
+  const QFileInfo info(path_);
+  if (!info.exists()) {
+    error_ = QStringLiteral("Dosya bulunamadı");
+    return false;
+  }
+  if (!info.isFile()) {
+    error_ = QStringLiteral("Okunabilir bir dosya değil (klasör, aygıt ya da boru)");
+    return false;
+  }
+  const QString too_large = QStringLiteral("Dosya çok büyük, en çok %1 bayt okunabilir").arg(max_bytes_);
+  if (info.size() > max_bytes_) {
+    error_ = too_large;
+    return false;
+  }
   QFile file(path_);
   if (!file.open(QIODevice::ReadOnly)) {
     error_ = file.errorString();
     return false;
   }
-  bytes_ = file.readAll();
+  // The size can be wrong (a file still growing, a file of /proc): read one byte past the cap to tell.
+  bytes_ = file.read(max_bytes_ + 1);
+  if (bytes_.size() > max_bytes_) {
+    error_ = too_large;
+    bytes_.clear();
+    return false;
+  }
   if (file.error() != QFileDevice::NoError) {
     error_ = file.errorString();
     bytes_.clear();

@@ -8,14 +8,18 @@
 
 namespace textfile {
 
+// Import files are a few megabytes at most; anything larger is refused.
+inline constexpr qint64 default_text_limit = 64ll * 1024 * 1024;
+
 class TextReader {
  public:
   // line_width: lines cut to this many characters (the record width of
-  // the file); 0 keeps them whole.
-  explicit TextReader(const QString& path, int line_width = 0);
+  // the file); 0 keeps them whole. max_bytes: larger files are refused.
+  explicit TextReader(const QString& path, int line_width = 0, qint64 max_bytes = default_text_limit);
 
-  // Reads the file; false with the system's reason in error(). Import
-  // files are small, so the whole file is read here.
+  // Reads the file; false with the reason in error(). Import files are
+  // small, so the whole file is read here. Only a regular file is read:
+  // a folder, a device or a pipe (which may never end) is refused.
   bool open();
   // The next line without its end, or nullopt after the last one.
   std::optional<QString> next_line();
@@ -26,6 +30,7 @@ class TextReader {
  private:
   QString path_;
   int line_width_;
+  qint64 max_bytes_;
   QByteArray bytes_;
   qsizetype pos_ = 0;
   QString error_;

@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "platform/text/pictures.h"
@@ -174,21 +177,46 @@ void ListModel::sort(int column, Qt::SortOrder order) {
   static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
   collator.setNumericMode(false);
   emit layoutAboutToBeChanged();
-  auto key = [column](const Row& r) -> const QVariant& { return r.values.at(column); };
-  std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
-    const QVariant& x = key(a);
-    const QVariant& y = key(b);
+  // The keys are made once per row: comparing through the collator in the sort itself
+  // would make them again at every comparison, some 300,000 times for 20,000 rows.
+  // A row's own value decides how it compares, as a text, a date or a number.
+  const size_t n = rows_.size();
+  enum Kind : unsigned char { text, date, number };
+  std::vector<Kind> kind(n);
+  std::vector<double> numbers(n);
+  std::vector<qint64> days(n);
+  bool any_text = false;
+  for (size_t i = 0; i < n; ++i) {
+    const QVariant& v = rows_[i].values.at(column);
+    switch (v.metaType().id()) {
+      case QMetaType::QString: kind[i] = text; any_text = true; break;
+      case QMetaType::QDate: kind[i] = date; break;
+      default: kind[i] = number;
+    }
+    const QDate d = v.toDate();
+    days[i] = d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
+    numbers[i] = v.toDouble();
+  }
+  std::vector<QCollatorSortKey> keys;
+  if (any_text) {
+    keys.reserve(n);
+    for (size_t i = 0; i < n; ++i) keys.push_back(collator.sortKey(rows_[i].values.at(column).toString()));
+  }
+  std::vector<size_t> by(n);
+  std::iota(by.begin(), by.end(), size_t(0));
+  std::stable_sort(by.begin(), by.end(), [&](size_t a, size_t b) {
     int cmp;
-    switch (x.metaType().id()) {
-      case QMetaType::QString: cmp = collator.compare(x.toString(), y.toString()); break;
-      case QMetaType::QDate: cmp = x.toDate() < y.toDate() ? -1 : (y.toDate() < x.toDate() ? 1 : 0); break;
-      default: {
-        double dx = x.toDouble(), dy = y.toDouble();
-        cmp = dx < dy ? -1 : (dy < dx ? 1 : 0);
-      }
+    switch (kind[a]) {
+      case text: cmp = keys[a].compare(keys[b]); break;
+      case date: cmp = days[a] < days[b] ? -1 : (days[b] < days[a] ? 1 : 0); break;
+      default: cmp = numbers[a] < numbers[b] ? -1 : (numbers[b] < numbers[a] ? 1 : 0);
     }
     return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
   });
+  std::vector<Row> sorted;
+  sorted.reserve(n);
+  for (size_t i : by) sorted.push_back(std::move(rows_[i]));
+  rows_ = std::move(sorted);
   QModelIndexList old = persistentIndexList();
   for (const QModelIndex& i : old) changePersistentIndex(i, QModelIndex());
   emit layoutChanged();
@@ -196,8 +224,35 @@ void ListModel::sort(int column, Qt::SortOrder order) {
 
 // ---------------------------------------------------------------- ListBox
 
+namespace {
+
+// Rows as tall as their font needs: a style's hint may be the bare line
+// height, which cuts the dots and breves of Turkish capitals.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(std::max(s.height(), ListBox::row_height_for(option.font)));
+    return s;
+  }
+};
+
+}  // namespace
+
+int ListBox::row_height_for(const QFont& font) {
+  const QFontMetrics fm(font);
+  // Ink of the tallest capitals and the deepest descenders, measured, not assumed.
+  const QRect ink = fm.tightBoundingRect(QStringLiteral("ÖÜĞİŞÇÂjgy|"));
+  const int above = std::max(0, -ink.top() - fm.ascent());
+  const int below = std::max(0, ink.bottom() + 1 - fm.descent());
+  // The text is centred in its row, so the larger overhang is needed on both sides.
+  return fm.height() + 2 * std::max(above, below) + 6;
+}
+
 ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new ListModel(this)) {
   setModel(model_);
+  setItemDelegate(new RowDelegate(this));
   setUniformRowHeights(true);
   setAlternatingRowColors(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -220,9 +275,22 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new ListModel(this
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     setRootIsDecorated(model_->is_tree());
     apply_widths();
+    // The selection went with the old rows without a signal.
+    reported_row_ = -1;
   });
-  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& now, const QModelIndex&) { emit current_row_changed(model_->row_of_index(now)); });
+  connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { reported_row_ = -1; });
+  // A mouse press makes the row current before it selects it, the keyboard
+  // selects first: listening to both and reporting only a change gives every
+  // way of choosing a row the same single notification.
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ListBox::selection_moved);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::selection_moved);
+}
+
+void ListBox::selection_moved() {
+  const int row = current_row();
+  if (row == reported_row_) return;
+  reported_row_ = row;
+  emit current_row_changed(row);
 }
 
 void ListBox::apply_widths() {
@@ -236,9 +304,10 @@ void ListBox::apply_widths() {
 }
 
 int ListBox::current_row() const {
-  QModelIndex i = currentIndex();
-  if (!i.isValid() || !selectionModel()->isRowSelected(i.row(), i.parent())) return -1;
-  return model_->row_of_index(i);
+  // The selected row counts, whether or not the current index has reached it yet.
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  if (rows.isEmpty()) return -1;
+  return model_->row_of_index(rows.front());
 }
 
 void ListBox::select_row(int row) {

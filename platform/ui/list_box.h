@@ -94,14 +94,19 @@ class ListBox : public QTreeView {
   explicit ListBox(QWidget* parent = nullptr);
   ListModel* list() const { return model_; }
 
-  // The selected row, or -1.
+  // The selected row, or -1. A click, the keyboard and select_row() all make
+  // the row they reach current.
   int current_row() const;
   // Selects a row and scrolls to it.
   void select_row(int row);
+  // The height of a row: room for the marks of Turkish capitals (Ö, İ, Ğ) above
+  // the font's ascent and for descenders below it.
+  static int row_height_for(const QFont& font);
 
  signals:
   void row_activated(int row);              // double click or Enter
   void row_menu(int row, const QPoint& at);  // right click
+  // Once per change of the selected row, however it was chosen; -1 when none is.
   void current_row_changed(int row);
 
  protected:
@@ -109,7 +114,9 @@ class ListBox : public QTreeView {
 
  private:
   void apply_widths();
+  void selection_moved();
   ListModel* model_;
+  int reported_row_ = -1;  // the row current_row_changed last gave
 };
 
 // Fills a list in one go from entries, the progress bar stepping while the rows

@@ -11,11 +11,13 @@
 #include "frame/lookups.h"
 #include "platform/text/text_utils.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/statement_count.h"
 #include "tests/support/test_db.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace frame;
+using testing_support::sends_at_most;
 using testing_support::TestDb;
 
 namespace {
@@ -295,6 +297,17 @@ TEST_F(CodeListsTest, StaffListOfTwentyThousandLoadsWellUnderASecond) {
   EXPECT_EQ(lists.ADSOYQUE.size(), 20000 + 5);
   EXPECT_LT(ms, 1000);
   RecordProperty("staff_list_ms", int(ms));
+}
+
+TEST_F(CodeListsTest, TheLoginLoadersReadEachSourceTableOnceAndAStaffListIsOneStatement) {
+  // kodlar, fhiz, funv, hickod and fkad: one read each for the 65 lists.
+  EXPECT_TRUE(sends_at_most(t.db(), 5, [&] {
+    for (const LoaderStep& s : code_list_loaders(lists, t.db(), state)) s.run();
+  }));
+  EXPECT_TRUE(lists.load_errors.empty());
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { load_staff_queue(lists, t.db(), 7, 3); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { load_staff_queue(lists, t.db(), 99, 2, true); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { load_all_code_queues(lists, t.db()); }));
 }
 
 TEST_F(CodeListsTest, AFailedReadEndsTheLoaderAndIsShownOnce) {

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLabel>
 #include <QProgressBar>
 
 #include "frame/code_lists.h"
 #include "frame/giris.h"
+#include "frame/login.h"
 #include "frame/passwords.h"
+#include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "tests/support/own_settings.h"
+#include "tests/support/statement_count.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -130,6 +136,50 @@ TEST_F(Login, TheWindowHidesItsProgressUntilAccepted) {
   frame::giris(t.db(), state, {});
 }
 
+TEST_F(Login, ReportsTheShareOnlyWhenOneIsConfigured) {
+  struct Case {
+    const char* share_path;
+    bool logo_in_folder;
+    const char* message;
+    bool logo_shown, connected;
+  };
+  const Case cases[] = {
+      {"", false, "", false, false},  // no share at all: nothing to say, no empty box
+      {"", true, "", true, true},     // a local folder with the logo
+      {"//sunucu/vesika", false, "Hata..Ağa bağlanılamadı.", true, false},
+      {"//sunucu/vesika", true, "", true, true},
+  };
+  for (const Case& c : cases) {
+    OwnSettings settings;
+    ASSERT_TRUE(sys::set_setting(sys::key::share_check_folder, settings.folder()));
+    ASSERT_TRUE(sys::set_setting(sys::key::share_connect_script, ""));
+    ASSERT_TRUE(sys::set_setting(sys::key::drive_mapping_command, ""));
+    ASSERT_TRUE(sys::set_setting(sys::key::share_path, c.share_path));
+    if (c.logo_in_folder) {
+      QImage logo(90, 90, QImage::Format_RGB32);
+      logo.fill(Qt::darkBlue);
+      ASSERT_TRUE(logo.save(settings.folder() + "/Velmora44.jpg"));
+    }
+    frame::LoginState state;
+    ui::ScriptedPrompts prompts;
+    QString message;
+    bool logo_shown = false, has_picture = false;
+    on_next_dialog([&](QDialog* w) {
+      message = child<QLabel>(w, "MSJ")->text();
+      auto* logo = child<QLabel>(w, "RESO");
+      logo_shown = logo->isVisible();
+      has_picture = !logo->pixmap().isNull();
+      press(w, "BIPTAL");
+    });
+    frame::giris(t.db(), state, {});
+    const std::string label = std::string(c.share_path) + (c.logo_in_folder ? " with logo" : " without logo");
+    EXPECT_EQ(message, QString::fromUtf8(c.message)) << label;
+    EXPECT_EQ(logo_shown, c.logo_shown) << label;
+    EXPECT_EQ(has_picture, c.logo_in_folder) << label;
+    EXPECT_EQ(state.photo_share_connected, c.connected) << label;
+  }
+}
+
 TEST_F(Login, AnEmptyEntryCanBeCompletedInTheSameWindow) {
   frame::LoginState state;
   ui::ScriptedPrompts prompts;
@@ -188,6 +238,36 @@ TEST_F(Login, AcceptedUserGetsTheWholeLoginState) {
   EXPECT_TRUE(state.popup_menu_short.startsWith("[31848(c:\\windows\\system32\\ekle.jpg)] Ekle"));
   ASSERT_TRUE(state.code_lists);
   EXPECT_TRUE(state.code_lists->load_errors.empty());
+}
+
+TEST_F(Login, TheSuccessSequenceStaysWithinItsStatementBudget) {
+  // A unit's staff list, every table checked, every list loaded, the rights, initials and identity number.
+  for (auto [a, b, name] : {std::tuple{12, 0, "Fen Fak."}, std::tuple{12, 3, "Fizik Böl."}}) {
+    schema::Fhiz u;
+    u.ANA_H = a;
+    u.ALT_H = b;
+    u.HIZ_ADI = QString::fromUtf8(name);
+    u.AKT = 1;
+    ASSERT_EQ(t->add(u), 0);
+  }
+  for (qint64 sic : {4711, 4712, 4713}) {
+    schema::Fpkad f;
+    f.SIC_NUM = sic;
+    f.CAL_KOD = 1;
+    f.GOR_ANA = f.KAD_ANA = 12;
+    f.GOR_ALT = f.KAD_ALT = 3;
+    ASSERT_EQ(t->add(f), 0);
+  }
+  frame::LoginState state;
+  ui::ScriptedPrompts prompts;
+  ASSERT_EQ(frame::check_login(t.db(), "ali", password, state).outcome, frame::LoginOutcome::Accepted);
+  EXPECT_TRUE(sends_at_most(t.db(), 15, 25, [&] { frame::complete_login(t.db(), state, {}); }));
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(state.PGEN_ADI, "Mehmet Demir");
+  EXPECT_EQ(state.PUN[1], "Şube Müdürü");
+  EXPECT_EQ(state.user_tc_number, "10000000146");
+  EXPECT_EQ(state.code_lists->ADSOYQUE.size(), 1 + 3);
+  EXPECT_EQ(state.code_lists->FAKQ.size(), 1 + 1);
 }
 
 TEST(Passwords, StoreOnlyHashesAndCompareExactly) {

@@ -6,11 +6,13 @@
 #include "frame/lookups.h"
 #include "platform/text/text_utils.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/statement_count.h"
 #include "tests/support/test_db.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using namespace frame;
+using testing_support::sends_at_most;
 using testing_support::TestDb;
 
 namespace {
@@ -307,6 +309,24 @@ TEST_F(LookupsTest, TheListsServeWhatTheyHoldAndTheDatabaseTheRest) {
   EXPECT_EQ(from_db.title_name(101), "---");
   EXPECT_EQ(from_db.unit_name_path(5, 4, 0).sub, "");
   EXPECT_EQ(from_db.code_text(1, 13, 6), "");
+}
+
+TEST_F(LookupsTest, ACodeFoundMissingIsAskedForOncePerLookups) {
+  const CodeLists* lists = loaded_lists();
+  for (const CodeLists* l : {static_cast<const CodeLists*>(nullptr), lists}) {
+    Lookups look(t.db(), l);
+    // A list of 200 rows that all show the same missing title, code, reason and unit.
+    EXPECT_TRUE(sends_at_most(t.db(), 4, 8, [&] {
+      for (int row = 0; row < 200; ++row) {
+        EXPECT_EQ(look.title_name(9876), "---");
+        EXPECT_EQ(look.code_text(1, 13, 987), "");
+        EXPECT_FALSE(look.load_service_reason_code(987).found);
+        if (l) {
+          EXPECT_EQ(look.unit_name_path(5, 4, 77).department, "");
+        }
+      }
+    })) << (l ? "with the lists" : "without");
+  }
 }
 
 TEST_F(LookupsTest, PersonUnitPathsFromActiveOrLeaverRecords) {

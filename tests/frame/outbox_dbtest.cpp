@@ -13,6 +13,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "tests/support/rights.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -53,6 +54,7 @@ class OutboxTest : public ::testing::Test {
     qputenv("PERSONEL_SETTINGS", (settings_dir_.path() + "/settings.ini").toUtf8());
     ASSERT_TRUE(sys::set_setting(sys::key::outbox_token, token));
     state.UAD = "memur";
+    state.rights = testing_support::all_rights();
     schema::Pnk p;
     p.SIC_NUM = 4711;
     p.TC_NUM = "12345678901";
@@ -361,7 +363,7 @@ TEST_F(OutboxTest, RenumberingTenThousandRowsKeepsTheirOrder) {
   ASSERT_EQ(code, 0);
 
   ui::ScriptedPrompts prompts;
-  frame::AktarScreen screen(t.db());
+  frame::AktarScreen screen(t.db(), state);
   on_next_dialog([&](QDialog* d) {
     press(d, "BKABUL");
     EXPECT_EQ(text_of(d, "KISI"), QString::number(n));
@@ -387,7 +389,7 @@ TEST_F(OutboxTest, ARenumberingThatFailsLeavesEveryNumber) {
   // Another station holds the table while it writes.
   ASSERT_EQ(other->begin(1), 0);
   ASSERT_EQ(other->exec("UPDATE " + other->table_ref(schema::Pog::def()) + " SET KONTROL = 'x' WHERE SATNUM = 5"), 0);
-  const frame::RenumberResult r = frame::renumber_outbox(t.db());
+  const frame::RenumberResult r = frame::renumber_outbox(t.db(), state);
   other->rollback();
   EXPECT_NE(r.code, 0);
   EXPECT_EQ(r.rows, 0);

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "frame/photo_test.h"
+#include "platform/ui/output.h"
+#include "platform/ui/prompt.h"
 
 namespace {
 
@@ -29,8 +31,10 @@ TEST(ExcelPhotoTest, PutsThePhotoIntoAWorkbookWithItsCaption) {
   img.fill(Qt::darkGreen);
   const QString photo = dir.path() + "/000001.JPG";
   ASSERT_TRUE(img.save(photo, "JPG"));
+  ui::ScriptedPrompts prompts;
   sheet::SaveResult r = frame::excel_photo_test(photo, dir.path());
   ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(r.path)}) << "where the workbook went";
   EXPECT_TRUE(entry(r.path, "xl/drawings/drawing1.xml").contains("<xdr:pic>"));
   EXPECT_FALSE(entry(r.path, "xl/media/image1.jpeg").isEmpty());
   EXPECT_TRUE(entry(r.path, "docProps/core.xml").contains(frame::excel_photo_test_caption));

@@ -10,6 +10,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "tests/support/rights.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -89,9 +90,20 @@ class RightsEditors : public ::testing::Test {
     p.SOY_ADI = "YILMAZ";
     ASSERT_EQ(t->add(p), 0);
   }
+  // The editors read the operator's account and rights from the database at each
+  // write, so the operator is stored as well as set.
+  // The editors read the operator's account and rights from the database at each
+  // write, so the operator is stored as well as set.
   void set_operator_rights(const QString& screen, const QString& programs = QString(254, '1')) {
     op.rights = Rights::from_strings(&screen, &programs);
+    store_rights(t.db(), op.UAD, screen, programs);
+    store_operator_account();
   }
+  void set_operator_level(int level) {
+    op.user_level = level;
+    store_operator_account();
+  }
+  void store_operator_account() { store_account(t.db(), op.UAD, op.user_level, op.user_main_unit, op.user_sub_unit); }
   void add_phak(const QString& name, const QString& hak, qint64 sic, qint64 aktif) {
     schema::Phak h;
     h.AD = name;
@@ -164,6 +176,7 @@ TEST_F(RightsEditors, VthakSwitchesTheChosenScreensFlagsWithF5ToF8) {
 }
 
 TEST_F(RightsEditors, TheFirstRightsRowOfANewUser) {
+  add_usr("yeni", 12, 3);
   ui::ScriptedPrompts prompts;
   UserRightsEditor e(t.db(), op);
   EXPECT_FALSE(e.give_first_rights());
@@ -188,6 +201,7 @@ TEST_F(RightsEditors, TheFirstRightsRowOfANewUser) {
 }
 
 TEST_F(RightsEditors, PreparedFlagsGoWithTheNextSwitchAndProgramRowsAreMadeOnce) {
+  add_usr("veli", 12, 3);  // a program row is only made for an account
   ui::ScriptedPrompts prompts;
   UserRightsEditor e(t.db(), op);
   e.open_user("veli");
@@ -223,7 +237,7 @@ TEST_F(RightsEditors, PhakListFiltersAnywhereAndTheFormSwitchesWithF5) {
     EXPECT_EQ(list->list()->row(0).value(0), "o'neil");
     type(d, "AD", "");
     press(d, "BBUL");
-    ASSERT_EQ(list->list()->size(), 5);
+    ASSERT_EQ(list->list()->size(), 6) << "the operator's own row too";
     int ali = row_with(list, 0, "ali");
     EXPECT_EQ(list->list()->row(ali).value(2), "Yok") << "an account without password";
     EXPECT_EQ(list->list()->row(ali).value(3), "Ali YILMAZ");
@@ -256,6 +270,44 @@ TEST_F(RightsEditors, PhakListFiltersAnywhereAndTheFormSwitchesWithF5) {
   EXPECT_NE(program_rights("ali"), "-");
 }
 
+TEST_F(RightsEditors, ClickedRowsChooseTheUserAndTheScreenWhoseFlagsAreShownAndPrepared) {
+  const QString hak = "1000" "1010" "1111" + repeated("1000", 60);
+  add_phak("aaal", hak, 0, 0);
+  add_phprg("aaal", QString(200, '0'));
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* d) {
+    auto* list = child<ui::ListBox>(d, "LST");
+    const int aaal = row_with(list, 0, "aaal");
+    ASSERT_NE(list->current_row(), aaal) << "the list starts on another user";
+    click_row(list, aaal);
+    EXPECT_EQ(list->current_row(), aaal);
+    on_next_dialog([&](QDialog* form) {
+      EXPECT_EQ(child<QLineEdit>(form, "AD")->text(), "aaal") << "the form is the clicked user's";
+      auto* screens = child<ui::ListBox>(form, "TABLOLAR");
+      auto flags = [&] {
+        QString f;
+        for (const char* n : {"IZLEME", "EKLEME", "DUZELTME", "SILME"}) f += child<QCheckBox>(form, n)->isChecked() ? '1' : '0';
+        return f;
+      };
+      for (auto [row, shown] : {std::pair{1, "1010"}, std::pair{2, "1111"}, std::pair{0, "1000"}, std::pair{2, "1111"}}) {
+        click_row(screens, row);
+        EXPECT_EQ(flags(), shown) << "screen row " << row;
+      }
+      // "Kaydet" prepares the clicked screen's flags, and only those.
+      child<QCheckBox>(form, "SILME")->setChecked(false);
+      press(form, "BKAYDET");
+      EXPECT_EQ(screens->list()->display_text(2, 2), " 1  1  1  0 ");
+      EXPECT_EQ(screens->list()->display_text(1, 2), " 1  0  1  0 ");
+      EXPECT_EQ(screen_rights("aaal"), hak) << "Kaydet writes nothing";
+      press(form, "BIPTAL");
+    });
+    press(d, "BDUZELT");
+    press(d, "BCIKIS");
+  });
+  phak(ctx, "al");
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+}
+
 TEST_F(RightsEditors, ProgramRightsAreCopiedWholeOnlyToAnExistingRow) {
   ui::ScriptedPrompts prompts;
   EXPECT_FALSE(copy_program_rights(t.db(), op, "ali", "veli"));
@@ -283,29 +335,43 @@ TEST_F(RightsEditors, ProgramRightsAreCopiedWholeOnlyToAnExistingRow) {
   EXPECT_EQ(prompts.last_text(), "Listeden bir program seçiniz...");
 }
 
+TEST_F(RightsEditors, PrghakFitsALaptopScreen) {
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* d) {
+    auto* codes = child<ui::ListBox>(d, "KODLAR");
+    click_row(codes, row_with(codes, 1, 3));  // the piece fields and the copy row filled
+    expect_fits_screen(d);
+    kept_screenshot(d, "prghak_1366x768.png");
+    press(d, "BCIKIS");
+  });
+  prghak(ctx);
+}
+
 TEST_F(RightsEditors, UserListsStopAtAUserWithoutUnitAndShowTheUnitByTheOperatorsSubUnit) {
+  // The operator "admin" comes first in every list.
   RightsUserList l = load_screen_rights_users(t.db(), op, nullptr);
-  ASSERT_EQ(l.users.size(), 3u);
-  EXPECT_EQ(l.users[0].AD, "ali");
-  EXPECT_EQ(l.users[0].AD_SOY, "Ali YILMAZ");
-  EXPECT_TRUE(l.users[0].active);
-  EXPECT_EQ(l.users[0].HIZ_ADI, "***BİLGİSAYAR MÜHENDİSLİĞİ");
-  EXPECT_EQ(l.users[2].AD, "veli");
-  EXPECT_EQ(l.users[2].UANA, 0) << "no usr row";
-  EXPECT_EQ(l.users[2].HIZ_ADI, "");
+  ASSERT_EQ(l.users.size(), 4u);
+  EXPECT_EQ(l.users[0].AD, "admin");
+  EXPECT_EQ(l.users[1].AD, "ali");
+  EXPECT_EQ(l.users[1].AD_SOY, "Ali YILMAZ");
+  EXPECT_TRUE(l.users[1].active);
+  EXPECT_EQ(l.users[1].HIZ_ADI, "***BİLGİSAYAR MÜHENDİSLİĞİ");
+  EXPECT_EQ(l.users[3].AD, "veli");
+  EXPECT_EQ(l.users[3].UANA, 0) << "no usr row";
+  EXPECT_EQ(l.users[3].HIZ_ADI, "");
   op.user_sub_unit = 0;
-  EXPECT_EQ(load_screen_rights_users(t.db(), op, nullptr).users[0].HIZ_ADI, "MÜHENDİSLİK FAKÜLTESİ");
+  EXPECT_EQ(load_screen_rights_users(t.db(), op, nullptr).users[1].HIZ_ADI, "MÜHENDİSLİK FAKÜLTESİ");
 
   add_usr("veli", 0, 0);
   l = load_screen_rights_users(t.db(), op, nullptr);
-  EXPECT_EQ(l.users.size(), 2u);
+  EXPECT_EQ(l.users.size(), 3u);
   EXPECT_EQ(l.stop_message, "veli isimli kullanıcının birimi sıfırdır..hata..");
 
   std::vector<AccountRights> accounts = load_account_program_rights(t.db(), nullptr);
-  ASSERT_EQ(accounts.size(), 3u);
-  EXPECT_EQ(accounts[1].AD, "ayse");
-  EXPECT_EQ(accounts[1].HAK, "?????");
-  EXPECT_EQ(accounts[0].HIZ_ADI, "MÜHENDİSLİK FAKÜLTESİ BİLGİSAYAR MÜHENDİSLİĞİ");
+  ASSERT_EQ(accounts.size(), 4u);
+  EXPECT_EQ(accounts[2].AD, "ayse");
+  EXPECT_EQ(accounts[2].HAK, "?????");
+  EXPECT_EQ(accounts[1].HIZ_ADI, "MÜHENDİSLİK FAKÜLTESİ BİLGİSAYAR MÜHENDİSLİĞİ");
 
   ui::ScriptedPrompts prompts;
   EXPECT_FALSE(switch_account_program_flag(t.db(), op, "ayse", 3));
@@ -319,21 +385,14 @@ TEST_F(RightsEditors, NobodyGivesHimselfAFlagHeLacks) {
   // ayse may edit rights but lacks the add flag of screen 5 and program 7.
   op.UAD = "ayse";
   const QString own = with_part(QString(252, '1'), 18, "0");
-  set_operator_rights(own, with_part(QString(254, '1'), 7, "0"));
-  add_phprg("ayse", QString(254, '0'));
-  schema::Phak mine;
-  mine.AD = "ayse";
-  ASSERT_EQ(t->get(mine), 0);
-  schema::Phak lacking = mine;
-  lacking.HAK = own;
-  ASSERT_EQ(t->put(mine, lacking), 0);
+  set_operator_rights(own, QString(254, '0'));
   struct Case {
     int level;
     const char* user;
     bool written;
   } cases[] = {{88, "ali", false}, {88, "ayse", false}, {90, "ayse", false}, {90, "ali", true}};
   for (const auto& c : cases) {
-    op.user_level = c.level;
+    set_operator_level(c.level);
     ui::ScriptedPrompts prompts;
     const QString before = screen_rights(c.user);
     const bool screen = bool(switch_user_screen_flag(t.db(), op, c.user, 5, 2));
@@ -348,7 +407,7 @@ TEST_F(RightsEditors, NobodyGivesHimselfAFlagHeLacks) {
     }
   }
   // Taking a flag away from oneself is always allowed.
-  op.user_level = 88;
+  set_operator_level(88);
   EXPECT_TRUE(switch_user_screen_flag(t.db(), op, "ayse", 5, 1));
 }
 
@@ -361,7 +420,8 @@ TEST_F(RightsEditors, PerhakShowsTheOwnFlagsAndReloadsThem) {
   EXPECT_EQ(own[2].flags, "    ") << "screen 12 is past a 40-character string";
   EXPECT_EQ(load_own_rights(t.db(), "nobody")[0].flags, "????");
 
-  set_operator_rights(QString(252, '0'));
+  const QString none(252, '0');
+  op.rights = Rights::from_strings(&none, nullptr);
   on_next_dialog([&](QDialog* d) {
     auto* list = child<ui::ListBox>(d, "LST");
     EXPECT_EQ(list->list()->row(1).mid(2, 4), (QVariantList{"X", "X", "X", "X"}));

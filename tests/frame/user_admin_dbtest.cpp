@@ -11,6 +11,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "tests/support/rights.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -62,6 +63,7 @@ class Accounts : public ::testing::Test {
       lists->IDAQUE2.append({QString(b ? 3 : 0, ' ') + name, b ? 2 : 1, a, b, 0});
     }
     add_account("admin", 90, 99, 2);
+    add_rights("admin");
     add_account("ali", 50, 12, 3);
     schema::Phak h;
     h.AD = "ali";
@@ -85,6 +87,14 @@ class Accounts : public ::testing::Test {
     u.AD_SOY = name.toUpper() + " KULLANICI";
     u.TARTAR = QDate(2020, 1, 2);
     ASSERT_EQ(t->add(u), 0);
+  }
+  void add_rights(const QString& name) { store_rights(t.db(), name, QString(252, '1')); }
+  // The account writes read the operator from the database, so both change.
+  void set_operator(int level, qint64 ana, qint64 alt) {
+    op.user_level = level;
+    op.user_main_unit = ana;
+    op.user_sub_unit = alt;
+    store_account(t.db(), op.UAD, level, ana, alt);
   }
   std::optional<schema::Usr> account(const QString& name) {
     schema::Usr u;
@@ -170,7 +180,7 @@ TEST_F(Accounts, TheFormRefusesWhatItMustAndStaysOpen) {
       {"yeni", "", 50, "Yeni kullanıcının şifresi boş olamaz, bir şifre yazınız..."},
       {"yeni", "x", 90, "90 statüsünü tanımlayamazsınız..."},
   };
-  op.user_level = 88;
+  set_operator(88, 99, 2);
   for (const auto& c : cases) {
     ui::ScriptedPrompts prompts;
     on_next_dialog([&](QDialog* d) {
@@ -256,16 +266,18 @@ TEST_F(Accounts, RightsRowsFollowTheAccountsNameAndGoWithIt) {
 }
 
 TEST_F(Accounts, WhoMayOpenAndWhoMayChange) {
+  // The operator's own account, so that the administrator's stays as it is.
+  add_account("mudur", 88, 12, 3);
+  add_rights("mudur");
+  op.UAD = "mudur";
   {
-    op.user_level = 87;
+    set_operator(87, 99, 2);
     ui::ScriptedPrompts prompts;
     EXPECT_FALSE(opens_a_dialog([&] { user(ctx); }));
     EXPECT_EQ(prompts.texts(), QStringList{"Giriş Hakkınız Yok..."});
   }
   {
-    op.user_level = 88;
-    op.user_main_unit = 12;
-    op.user_sub_unit = 3;
+    set_operator(88, 12, 3);
     ui::ScriptedPrompts prompts;
     on_next_dialog([&](QDialog* d) {
       for (const char* b : {"BEKLE", "BDUZELT", "BSIL"}) EXPECT_FALSE(child<QPushButton>(d, b)->isEnabled()) << b;
@@ -283,8 +295,7 @@ TEST_F(Accounts, WhoMayOpenAndWhoMayChange) {
   }
   {
     // Level 88 of the central unit: neither demotes nor deletes the administrator.
-    op.user_main_unit = 99;
-    op.user_sub_unit = 2;
+    set_operator(88, 99, 2);
     ui::ScriptedPrompts prompts({ui::Answer::Yes});
     schema::Usr admin = *account("admin");
     schema::Usr demoted = admin;

@@ -6,6 +6,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "tests/support/rights.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -35,6 +36,7 @@ class Versions : public ::testing::Test {
     v.TARIH = QDate(2025, 6, 1);
     return v;
   }
+  void SetUp() override { op.rights = all_rights(); }
   TestDb t;
   LoginState op;
   ScreenContext ctx{t.db(), op, nullptr};
@@ -52,26 +54,26 @@ TEST_F(Versions, AChangeThatLocksOutThisVersionAsksNamingTheNumber) {
   add(5);
   ui::ScriptedPrompts prompts({ui::Answer::No, ui::Answer::Yes});
   schema::Ver six = row(6);
-  EXPECT_EQ(save_version(t.db(), nullptr, six), -1);
+  EXPECT_EQ(save_version(t.db(), op, nullptr, six), -1);
   EXPECT_EQ(numbers(), (std::vector<double>{4, 5}));
   ASSERT_EQ(prompts.shown().size(), 1u);
   EXPECT_EQ(prompts.shown()[0].kind, ui::PromptKind::YesNo);
   EXPECT_TRUE(prompts.last_text().contains("versiyonu 6 olacak")) << prompts.last_text().toStdString();
   EXPECT_TRUE(prompts.last_text().contains("Versiyonu 5 olan")) << prompts.last_text().toStdString();
-  EXPECT_EQ(save_version(t.db(), nullptr, six), 0);
+  EXPECT_EQ(save_version(t.db(), op, nullptr, six), 0);
   EXPECT_EQ(numbers(), (std::vector<double>{4, 5, 6}));
 
   prompts.clear();
   schema::Ver six_read = load_version_list(t.db()).back();
-  EXPECT_EQ(delete_version(t.db(), six_read, false), 0) << "back to this version: no question";
-  EXPECT_EQ(save_version(t.db(), nullptr, row(3)), 0) << "below the highest: no question";
+  EXPECT_EQ(delete_version(t.db(), op, six_read, false), 0) << "back to this version: no question";
+  EXPECT_EQ(save_version(t.db(), op, nullptr, row(3)), 0) << "below the highest: no question";
   EXPECT_TRUE(prompts.shown().empty());
 
   // Deleting this version's row lets the highest fall to 4.
   prompts.answer_next(ui::Answer::Yes);
   prompts.answer_next(ui::Answer::No);
   schema::Ver five = load_version_list(t.db())[2];
-  EXPECT_EQ(delete_version(t.db(), five), -1);
+  EXPECT_EQ(delete_version(t.db(), op, five), -1);
   EXPECT_EQ(prompts.texts().first(), "Silinmesinden Eminmisiniz..!");
   EXPECT_TRUE(prompts.last_text().contains("versiyonu 4 olacak"));
   EXPECT_EQ(numbers(), (std::vector<double>{3, 4, 5}));
@@ -80,7 +82,7 @@ TEST_F(Versions, AChangeThatLocksOutThisVersionAsksNamingTheNumber) {
 TEST_F(Versions, ADuplicateNumberShowsTheBareCode) {
   add(5);
   ui::ScriptedPrompts prompts;
-  EXPECT_EQ(save_version(t.db(), nullptr, row(5)), 40);
+  EXPECT_EQ(save_version(t.db(), op, nullptr, row(5)), 40);
   EXPECT_EQ(prompts.texts(), QStringList{"40"});
   EXPECT_EQ(numbers(), std::vector<double>{5});
 }

@@ -160,7 +160,7 @@ TEST_F(Asker, OutsideThePersonnelDepartmentNothingCanBeChanged) {
     EXPECT_TRUE(s->registry_number()->read_only());
     EXPECT_EQ(listed(s), (std::vector<qint64>{11}));
     for (const char* b : {"BEKLE", "BDUZELT", "BSIL"}) EXPECT_FALSE(child<QPushButton>(s, b)->isEnabled()) << b;
-    EXPECT_FALSE(opens_a_dialog([&] { click_row(s->list(), 0, true); })) << "a double click does nothing";
+    EXPECT_FALSE(opens_a_dialog([&] { double_click_row(s->list(), 0); })) << "a double click does nothing";
   });
 }
 
@@ -349,19 +349,19 @@ TEST_F(Asker, SheetOfAnEmptyListHasItsHeadRowsAndHeadings) {
 }
 
 TEST_F(Asker, TheListWithItsNamesLoadsInOneStatement) {
-  StatementCounter counter(t.db());
-  if (!counter.available()) GTEST_SKIP() << "statements are counted on SQLite";
   auto in = std::make_shared<person::AskerInput>(t.db(), state);
   const frame::RegisterSpec spec = person::asker_spec(in);
   frame::Register reg(spec, t.db(), state);
   int code = -1;
-  const auto rows = reg.load(&code);
-  ASSERT_EQ(rows.size(), 4u);
   int cells = 0;
-  for (const auto& r : rows)
-    for (const auto& c : spec.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+  // One statement; a new prepared statement costs PostgreSQL one round trip more.
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {
+    const auto rows = reg.load(&code);
+    ASSERT_EQ(rows.size(), 4u);
+    for (const auto& r : rows)
+      for (const auto& c : spec.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+  }));
   EXPECT_GT(cells, 0);
-  EXPECT_EQ(counter.count(), 1) << counter.statements().join("\n").toStdString();
 }
 
 }  // namespace

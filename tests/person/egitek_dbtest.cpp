@@ -134,7 +134,7 @@ TEST_F(Egitek, ChangeSendsItsMessageDeleteNoneAndDuplicatesFail) {
       press(f, "BKABUL");
       if (f->isVisible()) f->reject();
     });
-    click_row(s->list(), 0, true);  // a double click changes
+    double_click_row(s->list(), 0);  // a double click changes
     EXPECT_EQ(s->list()->list()->display_text(0, 13), "Onaylandı");
     click_row(s->list(), 0);
     press(s, "BSIL");

@@ -8,10 +8,12 @@
 #include "platform/db/ddl.h"
 #include "platform/sys/settings.h"
 #include "tests/support/own_postgres.h"
+#include "tests/support/own_settings.h"
 #include "tests/support/test_db.h"
 
 using namespace db;
 using testing_support::OwnPostgres;
+using testing_support::OwnSettings;
 using testing_support::TestDb;
 
 namespace {
@@ -104,19 +106,6 @@ TEST(HeldByAnotherSession, CallsOutsideAUnitGiveUpWithinTheLockTimeOut) {
   }
   EXPECT_EQ(numbers(t.db()), (QList<qint64>{1, 2}));
 }
-
-// Settings of one test: the process's own settings file, put back afterwards.
-class OwnSettings {
- public:
-  OwnSettings() : saved_(qgetenv("PERSONEL_SETTINGS")) {
-    qputenv("PERSONEL_SETTINGS", (dir_.path() + "/settings.ini").toLocal8Bit());
-  }
-  ~OwnSettings() { qputenv("PERSONEL_SETTINGS", saved_); }
-
- private:
-  QTemporaryDir dir_;
-  QByteArray saved_;
-};
 
 TEST(StatementTimeOut, EndsAStatementTheServerDoesNotFinishAndTheUnitGoesOn) {
   TestDb t;

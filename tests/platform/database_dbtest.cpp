@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/db/ddl.h"
+#include "tests/support/statement_count.h"
 #include "tests/support/test_db.h"
 
 using namespace db;
@@ -417,4 +418,72 @@ TEST_F(DatabaseTest, AnotherStatementMayRunInsideAReadLoop) {
   EXPECT_EQ(st, status::end_of_data);
   EXPECT_EQ(seen, 5);
 }
+
+TEST_F(DatabaseTest, StreamedReadsGiveEveryRowAndPlainStatementsAreCounted) {
+  Database& db = t.db();
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(db.add(row(30, i, QString("s%1").arg(i))), status::ok);
+  // Outside a unit the rows come as the server sends them; inside one the read is buffered,
+  // so a statement in its loop (each one under its own savepoint there) does not spoil it.
+  for (bool in_unit : {false, true}) {
+    Transaction tx(db);
+    if (!in_unit) tx.commit();
+    int seen = 0, st;
+    qint64 sum = 0;
+    Cursor c = db.stream("SELECT YIL FROM probe WHERE SIC_NUM = :s ORDER BY YIL", {{":s", 30}});
+    while ((st = c.next()) == status::ok) {
+      sum += c.value(0).toLongLong();
+      if (in_unit && ++seen % 100 == 0) EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe").toInt(), 300);
+      if (!in_unit) ++seen;
+    }
+    EXPECT_EQ(st, status::end_of_data) << in_unit;
+    EXPECT_EQ(seen, 300) << in_unit;
+    EXPECT_EQ(sum, 299 * 300 / 2) << in_unit;
+  }
+  // One statement for a read of 300 rows; a lookup per row is 300 more.
+  EXPECT_TRUE(testing_support::sends_at_most(db, 1, 2, [&] {
+    for (Cursor c = db.query("SELECT YIL FROM probe WHERE SIC_NUM = :s", {{":s", 30}}); c.next() == status::ok;) {
+    }
+  }));
+  const qint64 per_row = testing_support::statements_of(db, [&] {
+    for (Cursor c = db.query("SELECT YIL FROM probe WHERE SIC_NUM = :s", {{":s", 30}}); c.next() == status::ok;)
+      db.value("SELECT AD FROM probe WHERE SIC_NUM = :s AND YIL = :y", {{":s", 30}, {":y", c.value(0)}});
+  });
+  EXPECT_GE(per_row, 301);
+}
+
+TEST_F(DatabaseTest, AnAllOrNothingUnitNeedsNoSavepointsAndStillRollsBack) {
+  Database& db = t.db();
+  ASSERT_EQ(db.add(row(40, 1, "a")), status::ok);
+  ASSERT_EQ(db.exec("UPDATE probe SET AD = :a WHERE SIC_NUM = 40", {{":a", "a"}}), status::ok);  // prepared once
+  const qint64 guarded = testing_support::statements_of(db, [&] {
+    Transaction tx(db);
+    db.exec("UPDATE probe SET AD = :a WHERE SIC_NUM = 40", {{":a", "b"}});
+    db.exec("UPDATE probe SET AD = :a WHERE SIC_NUM = 40", {{":a", "c"}});
+  });
+  const qint64 whole = testing_support::statements_of(db, [&] {
+    Transaction tx(db, 1, Transaction::all_or_nothing);
+    db.exec("UPDATE probe SET AD = :a WHERE SIC_NUM = 40", {{":a", "b"}});
+    db.exec("UPDATE probe SET AD = :a WHERE SIC_NUM = 40", {{":a", "c"}});
+  });
+  if (t.postgres())
+    EXPECT_EQ(guarded - whole, 4);  // a savepoint and its release around each statement
+  else
+    EXPECT_EQ(guarded, whole);
+  Record r = row(40, 1, "");
+  ASSERT_EQ(db.get(r), status::ok);
+  EXPECT_EQ(r.value("AD").toString(), "a");  // both units were rolled back
+  {
+    // A unit inside it is still a savepoint.
+    Transaction outer(db, 1, Transaction::all_or_nothing);
+    ASSERT_EQ(db.exec("UPDATE probe SET AD = 'o' WHERE SIC_NUM = 40"), status::ok);
+    {
+      Transaction inner(db);
+      ASSERT_EQ(db.exec("UPDATE probe SET AD = 'i' WHERE SIC_NUM = 40"), status::ok);
+    }
+    ASSERT_EQ(outer.commit(), status::ok);
+  }
+  ASSERT_EQ(db.get(r), status::ok);
+  EXPECT_EQ(r.value("AD").toString(), "o");
+}
+
 }  // namespace

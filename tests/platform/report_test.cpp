@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -20,6 +22,7 @@
 #include "platform/report/pages.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -345,6 +348,104 @@ TEST(PreviewWindow, PrintsThroughThePagePrintingWindow) {
   EXPECT_EQ(pdf_page_count(printer.outputFileName()), 3);
 }
 
+// The session's printer, chosen once with Ctrl+Y ("Print to File (PDF)" in the
+// printer dialog), is the one the preview's "Yazdır" prints on; put back after.
+class SessionPrinter {
+ public:
+  SessionPrinter() : format_(ui::current_printer().outputFormat()), file_(ui::current_printer().outputFileName()),
+                     name_(ui::current_printer().printerName()) {}
+  ~SessionPrinter() {
+    QPrinter& p = ui::current_printer();
+    p.setOutputFormat(format_);
+    if (format_ == QPrinter::NativeFormat) p.setPrinterName(name_);
+    p.setOutputFileName(file_);
+  }
+
+ private:
+  QPrinter::OutputFormat format_;
+  QString file_, name_;
+};
+
+TEST(PreviewWindow, PrintsToTheFileChosenForTheSessionAndTheFileRenders) {
+  if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+  SessionPrinter keep;
+  QTemporaryDir dir;
+  ui::current_printer().setOutputFormat(QPrinter::PdfFormat);
+  ui::current_printer().setOutputFileName(dir.filePath("oturum.pdf"));
+  ui::ScriptedPrompts prompts;
+  PreviewWindow w(numbered_pages(3));  // no printer given: the button's own path
+  when_modal([](QWidget& yzd_window) { child(yzd_window, "BKABUL")->click(); });
+  child(w, "YAZDIR")->click();
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(w.printed(), 3);
+  ASSERT_EQ(pdf_page_count(dir.filePath("oturum.pdf")), 3);
+  QProcess render;
+  render.start("pdftoppm", {"-r", "72", "-png", dir.filePath("oturum.pdf"), dir.filePath("sayfa")});
+  ASSERT_TRUE(render.waitForFinished(60000));
+  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  const QStringList images = QDir(dir.path()).entryList({"sayfa*.png"}, QDir::Files, QDir::Name);
+  ASSERT_EQ(images.size(), 3);
+  for (const QString& f : images) {
+    const QImage page(dir.filePath(f));
+    ASSERT_FALSE(page.isNull()) << f.toStdString();
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 200;
+    EXPECT_GT(dark, 10) << "the page's text is drawn: " << f.toStdString();
+  }
+}
+
+TEST(PreviewWindow, APrinterThatCannotTakeThePagesIsNamedWithItsReason) {
+  SessionPrinter keep;
+  struct Case {
+    QString file;  // empty: no printer and no file chosen
+    const char* says;
+  };
+  QTemporaryDir dir;
+  QDir().mkpath(dir.filePath("klasor.pdf"));
+  const Case cases[] = {
+      {"", "Yazıcıya gönderilemedi: yazıcı ya da dosya seçilmedi (Ctrl+Y ile seçiniz)."},
+      {"/yok/klasor/liste.pdf", "Yazıcıya gönderilemedi: /yok/klasor/liste.pdf - klasör bulunamadı: /yok/klasor"},
+      {dir.filePath("klasor.pdf"), "dosya adı bir klasörün adı."},
+  };
+  for (const Case& c : cases) {
+    ui::current_printer().setOutputFormat(QPrinter::PdfFormat);
+    ui::current_printer().setOutputFileName(c.file);
+    ui::ScriptedPrompts prompts;
+    PreviewWindow w(numbered_pages(2));
+    bool stayed = false;
+    when_modal([&stayed](QWidget& yzd_window) {
+      child(yzd_window, "BKABUL")->click();
+      stayed = yzd_window.isVisible();  // another printer can be chosen with Ctrl+Y
+      child(yzd_window, "BIPTAL")->click();
+    });
+    child(w, "YAZDIR")->click();
+    ASSERT_EQ(prompts.shown().size(), 1u) << c.file.toStdString();
+    EXPECT_TRUE(prompts.last_text().endsWith(QString::fromUtf8(c.says))) << prompts.last_text().toStdString();
+    EXPECT_TRUE(prompts.last_text().startsWith("Yazıcıya gönderilemedi: ")) << prompts.last_text().toStdString();
+    EXPECT_TRUE(stayed) << c.file.toStdString();
+    EXPECT_EQ(w.printed(), 0);
+  }
+
+  // A printer queue that is not there: whatever the print system makes of it,
+  // nothing is printed and the message carries a reason.
+  ui::current_printer().setOutputFileName(QString());
+  ui::current_printer().setOutputFormat(QPrinter::NativeFormat);
+  ui::current_printer().setPrinterName(QStringLiteral("boyle-bir-yazici-yok"));
+  ui::ScriptedPrompts prompts;
+  PreviewWindow w(numbered_pages(2));
+  when_modal([](QWidget& yzd_window) {
+    child(yzd_window, "BKABUL")->click();
+    if (yzd_window.isVisible()) child(yzd_window, "BIPTAL")->click();
+  });
+  child(w, "YAZDIR")->click();
+  EXPECT_EQ(w.printed(), 0);
+  ASSERT_EQ(prompts.shown().size(), 1u);
+  const QString said = prompts.last_text();
+  EXPECT_TRUE(said.startsWith("Yazıcıya gönderilemedi: ")) << said.toStdString();
+  EXPECT_GT(said.size(), QString("Yazıcıya gönderilemedi: ").size() + 5) << "a reason follows: " << said.toStdString();
+}
+
 TEST(PreviewWindow, GormeClosesOnExit) {
   preview_page_queue() = numbered_pages(2);
   QString counter;
@@ -444,7 +545,8 @@ TEST(ReportPagePrinting, PrinterThatWillNotStartKeepsTheWindowOpen) {
   w.set_printer(&printer);
   w.show();
   child(w, "BKABUL")->click();
-  EXPECT_EQ(prompts.shown().size(), 1u);
+  EXPECT_EQ(prompts.texts(),
+            QStringList{"Yazıcıya gönderilemedi: /nonexistent/folder/out.pdf - klasör bulunamadı: /nonexistent/folder"});
   EXPECT_EQ(w.printed(), 0);
   EXPECT_TRUE(w.isVisible()) << "another printer can still be chosen";
 }

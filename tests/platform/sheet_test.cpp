@@ -18,11 +18,14 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "tests/support/hostile_workbooks.h"
 #include "tests/support/office.h"
 #include "platform/sheet/list_export.h"
 #include "platform/sheet/reader.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/output.h"
+#include "platform/ui/prompt.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -711,9 +714,23 @@ TEST_F(SheetFiles, MakesTheFolderAndReportsOneItCannotMake) {
   EXPECT_FALSE(wb.save("liste", path("klasor")).ok());
 }
 
-TEST(SheetSave, OpensNothingWhenHeadless) {
+TEST(SheetSave, OpensNothingWhenHeadlessAndSaysWhereTheFileIs) {
   ASSERT_TRUE(sys::headless()) << "the tests run with PERSONEL_HEADLESS";
+  ui::ScriptedPrompts prompts;
   EXPECT_FALSE(open_with_desktop(QStringLiteral("/tmp/yok.xlsx")));
+  EXPECT_EQ(prompts.texts(), QStringList{"Dosya kaydedildi: /tmp/yok.xlsx"});
+
+  // The usual end of an export names the full path of the file it wrote.
+  QTemporaryDir dir;
+  Workbook wb;
+  wb.sheet().set(1, 1, QStringLiteral("x"));
+  prompts.clear();
+  const QString relative = QDir::current().relativeFilePath(dir.path());
+  SaveResult r = wb.save(QStringLiteral("liste"), relative);
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  EXPECT_FALSE(open_with_desktop(r.path));
+  EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(dir.path() + "/liste.xlsx")});
+  EXPECT_TRUE(prompts.last_text().startsWith("Dosya kaydedildi: /")) << "a full path, whatever the folder was given as";
 }
 
 // --- the house list export ----------------------------------------------------
@@ -783,6 +800,33 @@ TEST_F(SheetFiles, ListExportWritesTheHouseList) {
   EXPECT_EQ(degree.right, "thin");
   EXPECT_EQ(last.bottom, "thin");
   EXPECT_EQ(p.format("D4").right, "");
+}
+
+
+TEST_F(SheetFiles, ALargeSheetWithOneRowMergesIsWrittenRowByRowWithTheSameContent) {
+  // 40,000 rows of three cells: large enough for the row-by-row mode.
+  ListExport list = sample_list(40000);
+  SaveResult r = list.build().save("buyuk", folder());
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  Package p(r.path);
+  // Row by row, texts go inline rather than through the shared table.
+  EXPECT_STREQ(p.cell("B4").attribute("t").value(), "inlineStr");
+  EXPECT_EQ(p.merges(), (std::vector<std::string>{"A1:C1", "A2:C2"}));
+  EXPECT_TRUE(p.format("A2").bold);
+  EXPECT_EQ(p.format("A2").bottom, "thin");
+  EXPECT_EQ(p.format("A40003").left, "thin");
+  EXPECT_EQ(p.format("C40003").bottom, "thin");
+  EXPECT_DOUBLE_EQ(p.column_width(1), stored_width(6));
+
+  ReadResult back = read_first_sheet(r.path);
+  ASSERT_TRUE(back.ok()) << back.message.toStdString();
+  const Grid& g = back.grid;
+  ASSERT_EQ(g.row_count(), 40003);
+  EXPECT_EQ(g.at(1, 1), CellValue(q("T.C. VELMORA ÜNİVERSİTESİ")));
+  EXPECT_EQ(g.at(3, 2), CellValue("ADI SOYADI"));
+  EXPECT_EQ(g.at(4, 1), CellValue("000001"));
+  EXPECT_EQ(g.at(40003, 2), CellValue(q("Ayşe Çelik 40000")));
+  EXPECT_EQ(g.at(40003, 3), CellValue(40000 % 15));
 }
 
 TEST_F(SheetFiles, ListExportCanGiveTheDateACellOfItsOwn) {
@@ -996,6 +1040,98 @@ TEST_F(SheetFiles, RefusesSheetsLongerThanTheLimit) {
       EXPECT_TRUE(r.message.contains(QString::number(c.limit))) << r.message.toStdString();
     }
   }
+}
+
+// Workbooks made to hurt the reader: each refused with its reason and nothing of
+// it handed on, in bounded memory and time.
+TEST_F(SheetFiles, RefusesHostileWorkbooks) {
+  testing_support::write_far_column_sheet(path("uzak.xlsx"));
+  testing_support::write_zip_bomb(path("bomba.xlsx"));
+  testing_support::write_bad_shared_string(path("metin_no.xlsx"));
+  testing_support::write_lying_dimension(path("boyut.xlsx"));
+  testing_support::write_sheet_xml(path("kirik.xlsx"), "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c>");
+  Workbook wb;
+  for (int r = 1; r <= 11; ++r) wb.sheet().set(r, 1, r);
+  ASSERT_TRUE(wb.write_xlsx(path("on_bir.xlsx")).isEmpty());
+  QByteArray ole("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+  for (int i = 0; i < 4096; ++i) ole += char((i * 7919) & 0xFF);
+  write_file(path("bozuk.xls"), ole);
+
+  // The peak is measured over the reading alone: the earlier tests and the files'
+  // making are forgotten (Linux resets the high-water mark on "5" to clear_refs).
+  auto status_mb = [](const char* field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+      if (line.startsWith(field)) return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0.0;
+  };
+  {
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+  }
+  const double before_mb = status_mb("VmRSS:");
+  struct Case {
+    const char* file;
+    int columns;
+    qint64 cells;
+    ReadError error;
+    const char* says;  // part of the message
+  } cases[] = {
+      {"bomba.xlsx", max_columns, default_cell_limit, ReadError::TooLarge, "aşırı büyüyor"},
+      {"metin_no.xlsx", max_columns, default_cell_limit, ReadError::Unreadable, "B2 hücresi olmayan bir ortak metne (7)"},
+      {"boyut.xlsx", 2, default_cell_limit, ReadError::Unreadable, "bildirdiği alan A1:B2, ama A40"},
+      {"kirik.xlsx", max_columns, default_cell_limit, ReadError::Unreadable, "sheet1.xml"},
+      {"on_bir.xlsx", max_columns, 10, ReadError::TooLarge, "en çok 10 hücre"},
+      {"on_bir.xlsx", max_columns, 11, ReadError::None, ""},
+      {"bozuk.xls", max_columns, default_cell_limit, ReadError::NotAWorkbook, "Excel"},
+  };
+  for (const auto& c : cases) {
+    ReadLimits limits;
+    limits.columns = c.columns;
+    limits.cells = c.cells;
+    ReadResult r = read_first_sheet(path(c.file), limits);
+    EXPECT_EQ(r.error, c.error) << c.file << ": " << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QString::fromUtf8(c.says))) << c.file << ": " << r.message.toStdString();
+    if (!r.ok()) EXPECT_EQ(r.grid.cell_count(), 0) << c.file;
+  }
+
+  // The far column: kept as the 30,000 cells it is when every column is read; an
+  // import of columns A and B gets an empty grid, which it reports as nothing to import.
+  ReadResult all = read_first_sheet(path("uzak.xlsx"));
+  ASSERT_TRUE(all.ok()) << all.message.toStdString();
+  EXPECT_EQ(all.grid.cell_count(), 30000);
+  EXPECT_EQ(all.grid.column_count(), max_columns);
+  EXPECT_EQ(all.grid.at(30000, max_columns), CellValue(30000));
+  ReadLimits two;
+  two.columns = 2;
+  ReadResult first_two = read_first_sheet(path("uzak.xlsx"), two);
+  ASSERT_TRUE(first_two.ok()) << first_two.message.toStdString();
+  EXPECT_EQ(first_two.grid.cell_count(), 0);
+
+  const double peak_mb = status_mb("VmHWM:");
+  ASSERT_GT(peak_mb, 0);
+  std::cout << "[ resident before reading " << before_mb << " MB, peak while reading the hostile workbooks "
+            << peak_mb << " MB; far-column file "
+            << QFileInfo(path("uzak.xlsx")).size() / 1024 << " KB, bomb " << QFileInfo(path("bomba.xlsx")).size() / 1024
+            << " KB ]" << std::endl;
+  EXPECT_LT(peak_mb, 200);
+}
+
+// A malformed .xls that brings freexl down ends only the reader's child program.
+TEST_F(SheetFiles, AnXlsThatCrashesTheReaderIsReported) {
+  write_file(path("sebcet.xls"), make_xls({{0, 0, u"", 1234}}, 1, 1));
+  const QString crashing = path("cokuyor.sh");
+  write_file(crashing, "#!/bin/sh\nkill -SEGV $$\n");
+  ASSERT_TRUE(QFile::setPermissions(crashing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const QByteArray previous = qgetenv("PERSONEL_XLS_HELPER");
+  qputenv("PERSONEL_XLS_HELPER", QFile::encodeName(crashing));
+  ReadResult r = read_first_sheet(path("sebcet.xls"));
+  qputenv("PERSONEL_XLS_HELPER", previous);
+  EXPECT_EQ(r.error, ReadError::Unreadable);
+  EXPECT_TRUE(r.message.contains("dosya bozuk")) << r.message.toStdString();
+  EXPECT_EQ(r.grid.cell_count(), 0);
+  EXPECT_EQ(read_first_sheet(path("sebcet.xls")).grid.at(1, 1), CellValue(1234)) << "the real reader again";
 }
 
 // --- the file opens in an office program ------------------------------------

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <ostream>
 
 #include "platform/textfile/code_page.h"
@@ -273,6 +274,34 @@ TEST(TextFileReader, ReadsLinesOfEveryEnding) {
   EXPECT_FALSE(missing.open());
   EXPECT_FALSE(missing.error().isEmpty());
   EXPECT_FALSE(missing.next_line().has_value());
+}
+
+// What is not a regular file, or is larger than the cap, is refused before it is read.
+TEST(TextFileReader, RefusesWhatIsNotARegularFileAndWhatIsTooLarge) {
+  QTemporaryDir dir;
+  const QString big = dir.filePath("BUYUK.TXT");
+  put_bytes(big, QByteArray(101, 'x'));
+  const QString fits = dir.filePath("SIGAR.TXT");
+  put_bytes(fits, QByteArray(100, 'x'));
+  const QString fifo = dir.filePath("boru");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  struct Case {
+    QString path;
+    qint64 limit;
+    bool opens;
+    const char* reason;  // part of error()
+  } cases[] = {
+      {fits, 100, true, ""},
+      {big, 100, false, "çok büyük"},
+      {dir.path(), 100, false, "dosya değil"},
+      {fifo, 100, false, "dosya değil"},  // opening it would wait for a writer
+      {"/dev/zero", 100, false, "dosya değil"},
+  };
+  for (const auto& c : cases) {
+    TextReader r(c.path, 0, c.limit);
+    EXPECT_EQ(r.open(), c.opens) << c.path.toStdString();
+    EXPECT_TRUE(r.error().contains(QString::fromUtf8(c.reason))) << r.error().toStdString();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTranslator>
 #include <QImage>
+#include <QLabel>
+#include <QTest>
 #include <QProgressBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -9,6 +17,8 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/progress.h"
+#include "platform/ui/translations.h"
+#include "tests/support/ui_driver.h"
 
 namespace {
 
@@ -59,6 +69,144 @@ TEST(UiListModel, PicturesBlanksAndTurkishSort) {
   EXPECT_EQ(m.row_id(1), 1) << "a row keeps its id through sorting";
   m.sort(1);
   EXPECT_EQ(m.row(0)[0].toString(), "Demir");
+}
+
+// Every way of choosing a row reports it once, and the handler already reads
+// the new row as current: a mouse press makes a row current before it selects it.
+TEST(UiListBox, ClickKeyAndProgramChoiceFireTheSameHandlerOnce) {
+  for (bool tree : {false, true}) {
+    ui::ListBox list;
+    list.list()->set_columns({{"Kod", 6}, {"Ad", 20}});
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < 6; ++i) rows.push_back({i, QStringLiteral("Satır %1").arg(i)});
+    std::vector<int> levels;
+    if (tree) levels = {0, 2, 2, 0, 2, 2};
+    list.list()->set_rows(rows, levels);
+    list.expandAll();
+    list.resize(400, 300);
+    list.show();
+    std::vector<std::pair<int, int>> seen;  // (signalled row, current_row() inside the handler)
+    QObject::connect(&list, &ui::ListBox::current_row_changed, [&](int r) { seen.push_back({r, list.current_row()}); });
+    std::vector<int> activated;
+    QObject::connect(&list, &ui::ListBox::row_activated, [&](int r) { activated.push_back(r); });
+    using Seen = std::vector<std::pair<int, int>>;
+    const char* shape = tree ? "tree" : "flat";
+
+    testing_support::click_row(&list, 2);
+    EXPECT_EQ(seen, (Seen{{2, 2}})) << shape;
+    EXPECT_EQ(list.current_row(), 2) << shape;
+    testing_support::click_row(&list, 2);
+    EXPECT_EQ(seen.size(), 1u) << "the same row again is no change: " << shape;
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(seen.back(), (std::pair{3, 3})) << shape;
+    list.select_row(5);
+    EXPECT_EQ(seen.back(), (std::pair{5, 5})) << shape;
+    testing_support::click_row(&list, 1);
+    EXPECT_EQ(seen.back(), (std::pair{1, 1})) << shape;
+    EXPECT_EQ(seen.size(), 4u) << shape;
+    testing_support::double_click_row(&list, 4);
+    EXPECT_EQ(seen.back(), (std::pair{4, 4})) << shape;
+    EXPECT_EQ(activated, std::vector<int>{4}) << shape;
+
+    // Rows read anew lose the selection; choosing the same position reports again.
+    list.list()->set_rows(rows, levels);
+    EXPECT_EQ(list.current_row(), -1) << shape;
+    const size_t before = seen.size();
+    list.select_row(4);
+    EXPECT_EQ(seen.size(), before + 1) << shape;
+    EXPECT_EQ(list.current_row(), 4) << shape;
+  }
+}
+
+namespace {
+// The rows of pixels of `image` that hold ink (anything clearly darker than the background).
+std::pair<int, int> ink_rows(const QImage& image) {
+  const QRgb background = image.pixel(image.width() - 1, image.height() / 2);
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) + 80 < qGray(background)) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  return {first, last};
+}
+}  // namespace
+
+// The marks of Ö, Ü, Ğ, İ, Ş and Ç survive in a list row as they do in a label.
+TEST(UiListBox, TurkishCapitalsAreNotCutInARow) {
+  const QString text = QStringLiteral("ÖÜĞİŞÇ");
+  struct Case {
+    const char* family;  // empty: the program's own font
+    int points;
+  };
+  const Case cases[] = {{"", 0}, {"", 14}, {"DejaVu Sans", 9}, {"DejaVu Sans", 12}, {"Liberation Sans", 10}, {"Liberation Serif", 11}};
+  for (const Case& c : cases) {
+    QFont font = QApplication::font();
+    if (*c.family) font.setFamily(QString::fromLatin1(c.family));
+    if (c.points) font.setPointSize(c.points);
+    const std::string label_text = std::string(*c.family ? c.family : "application font") + " " + std::to_string(c.points);
+
+    ui::ListBox list;
+    list.setFont(font);
+    list.setAlternatingRowColors(false);
+    list.header()->hide();
+    list.list()->set_columns({{"Ad", 20}});
+    list.list()->set_rows({{text}, {text}});
+    list.resize(400, 200);
+    list.show();
+    QApplication::processEvents();
+    const QRect row = list.visualRect(list.list()->index_of_row(0));
+    const QImage in_row = list.viewport()->grab(QRect(0, row.top(), row.width(), row.height())).toImage();
+
+    QLabel reference(text);
+    reference.setFont(font);
+    reference.setContentsMargins(20, 20, 20, 20);
+    reference.setAutoFillBackground(true);
+    reference.adjustSize();
+    const QImage in_label = reference.grab().toImage();
+
+    const auto [row_top, row_bottom] = ink_rows(in_row);
+    const auto [label_top, label_bottom] = ink_rows(in_label);
+    ASSERT_GE(label_top, 0) << label_text;
+    ASSERT_GE(row_top, 0) << label_text;
+    EXPECT_GT(row_top, 0) << "the marks reach the row's top edge: " << label_text;
+    EXPECT_LT(row_bottom, in_row.height() - 1) << "the letters reach the row's bottom edge: " << label_text;
+    EXPECT_NEAR(row_bottom - row_top, label_bottom - label_top, 1) << "the row shows all the ink a label does: " << label_text;
+    EXPECT_GE(row.height(), ui::ListBox::row_height_for(font)) << label_text;
+  }
+}
+
+// Qt's own dialogs, as the program starts them, in Turkish.
+TEST(UiTranslations, QtsOwnButtonsAndFileDialogSpeakTurkish) {
+  ASSERT_TRUE(ui::install_qt_translations()) << "qtbase_tr.qm in " << ui::qt_translations_folder().toStdString()
+                                             << " (scripts/setup installs qt6-translations-l10n)";
+  QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), "İptal");
+  EXPECT_EQ(box.button(QDialogButtonBox::Ok)->text().remove('&'), "Tamam");
+
+  QTemporaryDir dir;
+  QFileDialog files(nullptr, QStringLiteral("Dosya Seçimi"), dir.path());
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  files.setAcceptMode(QFileDialog::AcceptOpen);
+  files.resize(720, 460);
+  files.show();
+  QApplication::processEvents();
+  auto* buttons = files.findChild<QDialogButtonBox*>();
+  ASSERT_TRUE(buttons);
+  QStringList texts;
+  for (auto* b : buttons->buttons()) texts << b->text().remove('&');
+  EXPECT_TRUE(texts.contains("İptal")) << texts.join("|").toStdString();
+  EXPECT_FALSE(texts.contains("Cancel")) << texts.join("|").toStdString();
+  EXPECT_FALSE(texts.contains("Open")) << texts.join("|").toStdString();
+  testing_support::kept_screenshot(&files, "file_dialog.png");
+
+  // Other tests of this program see Qt's texts as they were.
+  for (auto* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(t);
+    delete t;
+  }
 }
 
 TEST(TextPictures, FormatNumbersDatesAndTexts) {

@@ -9,6 +9,7 @@
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
 #include "reference/cadre_checks.h"
+#include "tests/support/statement_count.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -146,7 +147,9 @@ TEST_F(CadreChecks, DrillDownCountsArticle35ByTheCheckBox) {
 }
 
 TEST_F(CadreChecks, KadhataListsEachBrokenRuleOfACadre) {
-  CadreCountCheck check = check_cadre_counts(db());
+  CadreCountCheck check;
+  // Every cadre with its holders counted in one statement.
+  EXPECT_TRUE(testing_support::sends_at_most(db(), 1, 2, [&] { check = check_cadre_counts(db()); }));
   EXPECT_EQ(check.PROSAY, 3);  // the cadre without a main unit is not read
   ASSERT_EQ(check.HATSAY, 2);
   EXPECT_EQ(key_of(check.errors[0].row), key_of(wrong));

@@ -256,6 +256,13 @@ class CadreScreens : public ::testing::Test {
     return -1;
   }
 
+  int row_of(frame::RegisterScreen* s, const schema::Fkad& f) {
+    for (int i = 0; i < s->list()->list()->size(); ++i)
+      if (key_of(schema::Fkad::from(*s->record_at(i))) == key_of(f)) return i;
+    ADD_FAILURE() << "cadre not listed";
+    return -1;
+  }
+
   bool exists(const schema::Fkad& f) {
     schema::Fkad x = f;
     return t->get(x) == 0;
@@ -287,6 +294,36 @@ TEST_F(CadreScreens, KadroListsOneCampusAndTheHoldersOfTheChosenCadre) {
     ASSERT_EQ(s->list()->list()->size(), 1);  // a campus 0 row shows under neither
     EXPECT_EQ(schema::Fkad::from(*s->record_at(0)).UNV_KOD, 102);
   });
+}
+
+// Both screens with the mouse: the clicked cadre shows its holders, and "Sil"
+// takes the clicked cadre, not the one the list had chosen by itself.
+TEST_F(CadreScreens, AClickedCadreShowsItsHoldersAndIsTheOneDeleted) {
+  for (bool by_unit : {false, true}) {
+    ui::ScriptedPrompts prompts({ui::Answer::Yes});
+    const char* holder_list = by_unit ? "CALLST" : "KADCALLISTE";
+    const int name_column = by_unit ? 3 : 2;
+    run(
+        [&](frame::RegisterScreen* s) {
+          if (!by_unit) press(s, "BBUL");
+          auto* holders = child<ui::ListBox>(s, holder_list);
+          click_row(s->list(), row_of(s, held));
+          EXPECT_EQ(s->list()->current_row(), row_of(s, held));
+          ASSERT_EQ(holders->list()->size(), 1) << by_unit;
+          EXPECT_EQ(holders->list()->display_text(0, name_column), QString::fromUtf8(by_unit ? "AYŞE" : "Ayşe YILMAZ"));
+          click_row(s->list(), row_of(s, vacant));
+          EXPECT_EQ(holders->list()->size(), 0) << "the vacant cadre has nobody: " << by_unit;
+          click_row(s->list(), row_of(s, held));
+          EXPECT_EQ(holders->list()->size(), 1) << by_unit;
+          click_row(s->list(), row_of(s, vacant));
+          press(s, "BSIL");
+        },
+        by_unit);
+    EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8("Silinmesinden Eminmisiniz..!")}) << by_unit;
+    EXPECT_TRUE(exists(held)) << by_unit;
+    EXPECT_FALSE(exists(vacant)) << by_unit;
+    ASSERT_EQ(t->add(vacant), 0);
+  }
 }
 
 TEST_F(CadreScreens, CadresWithHoldersAreNotDeletedByEitherScreen) {

@@ -2,6 +2,8 @@
 // the F5 repair, the person view, the per-faculty listing and the proposal.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QRadioButton>
 
 #include "tests/support/rights.h"
+#include "tests/support/statement_count.h"
 #include "frame/screen_registry.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
@@ -203,6 +206,45 @@ TEST_F(Ledger, RenumberingCopesWithANumberZeroFromOldData) {
   EXPECT_EQ(d.renumbered[0].SIR_NUM, 1);
 }
 
+TEST_F(Ledger, DeletingFromAHundredPositionCadreRenumbersInAtMostTenStatements) {
+  std::vector<schema::Pdef> cadre;
+  for (int n = 1; n <= 100; ++n) cadre.push_back(position(4, 1, 2, 5, n, n % 3 ? 800 + n : 0));
+  position(4, 1, 2, 6, 1, 990);  // another cadre keeps its numbers
+  LedgerDelete d;
+  EXPECT_TRUE(sends_at_most(t.db(), 10, [&] { d = ledger_delete(t.db(), state, cadre[1], false); }));
+  ASSERT_TRUE(d.ok()) << d.message.toStdString();
+  std::vector<qint64> expected(99);
+  std::iota(expected.begin(), expected.end(), 1);
+  EXPECT_EQ(numbers(4, 1, 2, 5), expected);
+  EXPECT_EQ(numbers(4, 1, 2, 6), std::vector<qint64>{1});
+  ASSERT_EQ(d.renumbered.size(), 99u);
+  EXPECT_EQ(d.renumbered[0].KTS, cadre[0].KTS);
+  EXPECT_EQ(d.renumbered[1].KTS, cadre[2].KTS);
+  EXPECT_EQ(d.renumbered[1].SIR_NUM, 2);
+  auto moved = t->rows<schema::Pdef>("WHERE KTS = :k", {{":k", cadre[99].KTS}});
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].SIR_NUM, 99);
+  EXPECT_EQ(moved[0].SIC_NUM, cadre[99].SIC_NUM);
+
+  // A list row from before the renumbering: the position now holding its number is not deleted in its place.
+  LedgerDelete stale = ledger_delete(t.db(), state, cadre[1], false);
+  EXPECT_EQ(stale.code, db::status::not_found);
+  EXPECT_EQ(numbers(4, 1, 2, 5), expected);
+}
+
+TEST_F(Ledger, TheWholeLedgerIsOneStatementAndItsPrintoutSendsNone) {
+  for (int n = 1; n <= 30; ++n) {
+    position(4, 1, 2, 5, n, 700 + n);
+    holder_record(700 + n, 4, 1, 2, 5);
+  }
+  std::optional<std::vector<LedgerEntry>> all;
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { all = ledger_load(t.db(), LedgerSelection{}); }));
+  ASSERT_TRUE(all);
+  ASSERT_EQ(all->size(), 30u);
+  EXPECT_EQ(ledger_row_values(all->front()).at(col_eme_date).toString(), "01/06/2021");
+  EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { ledger_print(*all, LedgerPrintOptions{}); }));
+}
+
 TEST_F(Ledger, RepairWritesFirstAndShowsWhatWasStored) {
   schema::Pdef p = position(4, 1, 2, 5, 1);
   schema::Pdef opened = p;
@@ -232,6 +274,21 @@ TEST_F(Ledger, RepairWritesFirstAndShowsWhatWasStored) {
   EXPECT_EQ(now.AD_KIM, "");
 }
 
+TEST_F(Ledger, TheRepairNeedsTheChangeFlag) {
+  schema::Pdef p = position(4, 1, 2, 5, 1);
+  schema::Pdef opened = p;
+  opened.AD_KIM = QString::fromUtf8("Ahmet Öz (emekli)");
+  ASSERT_EQ(t->put(p, opened), 0);
+  state.rights = rights_with(ledger_rights_group, "1101");
+  ui::ScriptedPrompts prompts;
+  EXPECT_EQ(ledger_move_opener_to_basis(t.db(), state, opened).code, -1);
+  EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8("Kayıt düzeltme hakkınız yok..")});
+  schema::Pdef now = opened;
+  ASSERT_EQ(t->get(now), 0);
+  EXPECT_EQ(now.AD_KIM, opened.AD_KIM);
+  EXPECT_EQ(now.DAYANAK, opened.DAYANAK);
+}
+
 TEST_F(Ledger, PersonViewOpensTheHolderOfTheHighlightedPosition) {
   position(4, 1, 2, 5, 1, 900);
   position(4, 1, 2, 5, 2, 800);
@@ -248,6 +305,72 @@ TEST_F(Ledger, PersonViewOpensTheHolderOfTheHighlightedPosition) {
   });
   frame::register_screen("kimgos", [](frame::ScreenContext&, qint64) {});
   EXPECT_EQ(viewed, (std::vector<qint64>{900, 800}));
+}
+
+TEST_F(Ledger, AClickedPositionShowsItsCadresCountsHoldersAndPerson) {
+  for (auto [der, ser, kul, bos] : {std::tuple{5, 4, 1, 3}, std::tuple{6, 2, 2, 0}}) {
+    schema::Fkad f;
+    f.ANA_K = 4;
+    f.ALT_K = 1;
+    f.ABD_K = 2;
+    f.UNV_KOD = 202;
+    f.KAD_DER = der;
+    f.SER_SAY = ser;
+    f.KUL_SAY = kul;
+    f.BOS_SAY = bos;
+    f.UNI = 1;
+    ASSERT_EQ(t->add(f), 0);
+  }
+  position(4, 1, 2, 5, 1, 900);
+  position(4, 1, 2, 6, 1, 800);
+  position(4, 1, 2, 6, 2, 801);
+  holder_record(900, 4, 1, 2, 5);
+  holder_record(800, 4, 1, 2, 6);
+  holder_record(801, 4, 1, 2, 6);
+  std::vector<qint64> viewed;
+  frame::register_screen("kimgos", [&](frame::ScreenContext&, qint64 sic) { viewed.push_back(sic); });
+  run({}, [&](QDialog* d, ui::ListBox* l) {
+    press(d, "BBUL");
+    auto* holders = child<ui::ListBox>(d, "KADCALLISTE");
+    struct Expect {
+      qint64 sic;
+      const char *ser, *kul, *bos;
+      int holders;
+    };
+    for (const Expect& e : {Expect{900, "4", "1", "3", 1}, Expect{801, "2", "2", "0", 2}, Expect{900, "4", "1", "3", 1}}) {
+      click_row(l, row_of(l, e.sic));
+      EXPECT_EQ(l->current_row(), row_of(l, e.sic));
+      EXPECT_EQ(text_of(d, "SER_SAY"), e.ser) << e.sic;
+      EXPECT_EQ(text_of(d, "KUL_SAY"), e.kul) << e.sic;
+      EXPECT_EQ(text_of(d, "BOS_SAY"), e.bos) << e.sic;
+      EXPECT_EQ(holders->list()->size(), e.holders) << e.sic;
+      press(d, "BKIMGOS");
+    }
+  });
+  frame::register_screen("kimgos", [](frame::ScreenContext&, qint64) {});
+  EXPECT_EQ(viewed, (std::vector<qint64>{900, 801, 900}));
+}
+
+TEST_F(Ledger, FitsALaptopScreenWithLongNames) {
+  // Names as long as the university's longest, which drop lists would otherwise stretch to.
+  schema::Fhiz u;
+  u.ANA_H = 4;
+  u.ALT_H = 3;
+  u.HIZ_ADI = QString::fromUtf8("BİLGİSAYAR VE ÖĞRETİM TEKNOLOJİLERİ EĞİTİMİ BÖLÜMÜ EĞİTİM TEKNOLOJİLERİ ANABİLİM DALI");
+  u.AKT = 1;
+  ASSERT_EQ(t->add(u), 0);
+  schema::Funv f;
+  f.UNV_KOD = 315;
+  f.UNV_ADI = QString::fromUtf8("ÖĞRETİM GÖREVLİSİ (YABANCI DİL OKUTMANI SÖZLEŞMELİ)");
+  f.XYZ_KOD = 315;
+  ASSERT_EQ(t->add(f), 0);
+  position(4, 1, 2, 5, 1, 900);
+  holder_record(900, 4, 1, 2, 5);
+  ui::ScriptedPrompts prompts;
+  run({4, 1, 2, 202, 5}, [&](QDialog* d, ui::ListBox*) {
+    expect_fits_screen(d);
+    kept_screenshot(d, "pdef_1366x768.png");
+  });
 }
 
 TEST_F(Ledger, FormAddsPositionAfterPositionAndRefusesWhatTheRuleForbids) {

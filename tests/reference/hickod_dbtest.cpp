@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
 #include "reference/hickod.h"
 #include "tests/fixtures/reference/support.h"
@@ -203,11 +204,13 @@ TEST_F(ReasonCodes, TheSheetConvertsToPdfInLibreOffice) {
 }
 
 TEST_F(ReasonCodes, TheSpreadsheetButtonWritesTheListAsLoaded) {
+  ui::ScriptedPrompts prompts;
   run_screen([&](frame::RegisterScreen* s) {
     child<QRadioButton>(s, "KD3")->setChecked(true);
     press(s, "BBUL");
     press(s, "BEXCEL");
   });
+  EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(settings.output() + "sebep_kodlari.xlsx")});
   sheet::ReadResult r = sheet::read_first_sheet(settings.output() + "sebep_kodlari.xlsx");
   ASSERT_TRUE(r.ok()) << r.message.toStdString();
   EXPECT_EQ(r.grid.row_count(), 6);

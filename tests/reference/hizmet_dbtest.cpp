@@ -8,6 +8,7 @@
 
 #include "platform/report/preview.h"
 #include "platform/sheet/reader.h"
+#include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
 #include "reference/hizmet.h"
 #include "tests/fixtures/reference/support.h"
@@ -438,7 +439,7 @@ TEST_F(UnitScreens, TheSpreadsheetButtonWritesTheTickedLevelsIntoTheOutputFolder
     child<QCheckBox>(s, "A2")->setChecked(true);
     press(s, "BEXCEL");
   });
-  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(settings.output() + "birim_listesi.xlsx")});
   sheet::ReadResult r = sheet::read_first_sheet(settings.output() + "birim_listesi.xlsx");
   ASSERT_TRUE(r.ok()) << r.message.toStdString();
   EXPECT_EQ(r.grid.row_count(), 6);

@@ -195,6 +195,35 @@ TEST_F(KodlarScreen, ShowsTheRightsGroupOnlyToLevel90AndGroupsAsATree) {
   }
 }
 
+TEST_F(KodlarScreen, AnAddedCodeTakesItsPlaceInItsGroup) {
+  state.user_level = 90;  // two groups, so the bottom of the list is another group's
+  ui::ScriptedPrompts prompts;
+  run_screen([&](frame::RegisterScreen* s) {
+    on_next_dialog([&](QDialog* form) {
+      type(form, "KOD1", "13");
+      type(form, "KOD2", "4");
+      type(form, "MANA", "Mazeret izni");
+      press(form, "BKABUL");
+      press(form, "BIPTAL");
+    });
+    press(s, "BEKLE");
+    ui::ListModel* m = s->list()->list();
+    ASSERT_EQ(m->size(), 6);
+    const int row = s->list()->current_row();
+    ASSERT_GE(row, 0) << "the added code is the selected row";
+    EXPECT_EQ(s->record_at(row)->value("KOD2").toLongLong(), 4);
+    const QModelIndex at = m->index_of_row(row);
+    ASSERT_TRUE(at.parent().isValid());
+    EXPECT_EQ(s->record_at(m->row_of_index(at.parent()))->value("KOD1").toLongLong(), 13) << "under its group's node";
+    QStringList group;
+    for (int i = 0; i < m->rowCount(at.parent()); ++i)
+      group << m->display_text(m->row_of_index(m->index(i, 0, at.parent())), 1);
+    EXPECT_EQ(group, (QStringList{"Yıllık izin", "Mazeret izni", "Ücretsiz izin"}));
+    EXPECT_EQ(s->findChild<QPushButton*>("BBUL")->text(), "6");
+  });
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+}
+
 TEST_F(KodlarScreen, ADoubleClickWithoutTheChangeRightDoesNothing) {
   state.rights = rights_with(24, "1101");
   ui::ScriptedPrompts prompts;

@@ -1,3 +1,4 @@
+#include "tests/support/statement_count.h"
 #include "tests/support/source_path.h"
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "frame/screen_registry.h"
 #include "platform/sheet/reader.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
 #include "reference/pay_reference.h"
 #include "reference/pay_screens.h"
@@ -212,7 +214,9 @@ using Keys = std::vector<std::tuple<qint64, qint64, qint64>>;
 
 TEST_F(Accrual, ListsEveryPayrollRowOfTheSelectedStaff) {
   using K = reference::AccrualKind;
-  const auto unit = search(K::unit, 5, 2024, 0);
+  std::vector<reference::AccrualRow> unit;
+  // The rows with their names, units and month constants in one statement.
+  EXPECT_TRUE(testing_support::sends_at_most(t.db(), 1, 2, [&] { unit = search(K::unit, 5, 2024, 0); }));
   ASSERT_EQ(unit.size(), 24u) << "no limit on the length of the list";
   EXPECT_EQ(keys(unit).front(), std::make_tuple(11, 2024, 1));
   EXPECT_EQ(keys(unit).back(), std::make_tuple(12, 2024, 12));
@@ -297,10 +301,10 @@ TEST_F(Accrual, ThePayslipIsFilledByNameFromTheHighlightedRow) {
   });
   screen.exec();
   for (const char* p : {"qpr", "pnk"}) frame::register_screen(p, [](frame::ScreenContext&, qint64) {});
-  EXPECT_EQ(prompts.texts(), QStringList{"Birim, unvan veya sicil numarası seçiniz.."});
+  const QString file = settings.dir.path() + "/cikti/maasbordro_11_2024_02.xlsx";
+  EXPECT_EQ(prompts.texts(), (QStringList{"Birim, unvan veya sicil numarası seçiniz..", ui::saved_file_text(file)}));
   EXPECT_EQ(opened, (std::vector<std::pair<QString, qint64>>{{"pnk", 11}}));
 
-  const QString file = settings.dir.path() + "/cikti/maasbordro_11_2024_02.xlsx";
   ASSERT_TRUE(QFileInfo::exists(file));
   auto got = named_values(file);
   auto number = [&](const char* name) {

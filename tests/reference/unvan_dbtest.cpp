@@ -5,9 +5,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
 #include "reference/unvan.h"
 #include "tests/fixtures/reference/support.h"
+#include "tests/support/hostile_workbooks.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -211,6 +213,7 @@ TEST_F(Titles, RefusesEachWriteWithoutItsFlagAndOffersNoneOutsideTheWholeUnivers
   }
   state.rights = rights_with({});
   state.user_main_unit = 12;
+  ui::ScriptedPrompts prompts;
   run_screen([&](frame::RegisterScreen* s) {
     press(s, "BBUL");
     EXPECT_EQ(codes(s).size(), 3);
@@ -221,6 +224,7 @@ TEST_F(Titles, RefusesEachWriteWithoutItsFlagAndOffersNoneOutsideTheWholeUnivers
     press(s, "BEXCEL");
   });
   EXPECT_TRUE(QFileInfo::exists(settings.output() + "unvan_listesi.xlsx"));
+  EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(settings.output() + "unvan_listesi.xlsx")});
 }
 
 TEST_F(Titles, DeletesAfterTheQuestion) {
@@ -353,6 +357,33 @@ TEST_F(Titles, AFileThatCannotBeTakenWholeImportsNothingAndSaysWhy) {
       {dir.filePath("yok.xlsx"), "Dosya bulunamadı: " + dir.filePath("yok.xlsx")},
       {text, "Dosya bir Excel çalışma kitabı değil: " + text},
       {huge, "Dosya çok büyük, en çok 31767 satır okunabilir: " + huge},
+  };
+  const auto before = all();
+  for (const auto& c : cases) {
+    reference::ImportOutcome done = reference::import_titles(t.db(), state, c.file);
+    EXPECT_FALSE(done.ok);
+    EXPECT_EQ(done.written, 0);
+    EXPECT_EQ(done.message, c.message) << c.file.toStdString();
+    EXPECT_EQ(all(), before) << c.file.toStdString();
+  }
+}
+
+TEST_F(Titles, AHostileWorkbookImportsNothing) {
+  QTemporaryDir dir;
+  const QString far = dir.filePath("uzak.xlsx"), bomb = dir.filePath("bomba.xlsx"),
+                strings = dir.filePath("metin_no.xlsx"), dimension = dir.filePath("boyut.xlsx");
+  testing_support::write_far_column_sheet(far);
+  testing_support::write_zip_bomb(bomb);
+  testing_support::write_bad_shared_string(strings);
+  testing_support::write_lying_dimension(dimension);
+  struct Case {
+    QString file;
+    QString message;
+  } cases[] = {
+      {far, "Dosyada aktarılacak satır yok.."},
+      {bomb, "Dosya açıldığında aşırı büyüyor (xl/worksheets/sheet1.xml), okunmadı: " + bomb},
+      {strings, "Dosya okunamadı (B2 hücresi olmayan bir ortak metne (7) başvuruyor): " + strings},
+      {dimension, "Dosya okunamadı (sayfanın bildirdiği alan A1:B2, ama A40 hücresinde değer var): " + dimension},
   };
   const auto before = all();
   for (const auto& c : cases) {

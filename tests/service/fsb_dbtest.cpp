@@ -270,17 +270,17 @@ TEST_F(Fsb, TheListWithItsNamesLoadsInOneStatement) {
   add_period(31, QDate(1990, 1, 1), 1);
   add_period(31, QDate(1991, 1, 1), 3);
   add_period(32, QDate(1985, 1, 1), 2);
-  StatementCounter counter(t.db());
-  if (!counter.available()) GTEST_SKIP() << "statements are counted on SQLite";
   auto in = std::make_shared<service::FsbInput>(t.db(), state);
   in->filter.working_only = false;
   const frame::RegisterSpec spec = service::fsb_spec(in);
   frame::Register reg(spec, t.db(), state);
-  const auto rows = reg.load(nullptr);
-  ASSERT_EQ(rows.size(), 3u);
-  for (const auto& r : rows)
-    for (const auto& c : spec.columns) (void)(c.value ? c.value(r) : r.value(c.column));
-  EXPECT_EQ(counter.count(), 1) << counter.statements().join("\n").toStdString();
+  // One statement; a new prepared statement costs PostgreSQL one round trip more.
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {
+    const auto rows = reg.load(nullptr);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& r : rows)
+      for (const auto& c : spec.columns) (void)(c.value ? c.value(r) : r.value(c.column));
+  }));
 }
 
 TEST_F(Fsb, TheLongPopupOffersThePersonScreensThatAreBuilt) {

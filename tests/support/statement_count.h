@@ -1,30 +1,23 @@
 #pragma once
-// Counts the statements a connection sends, for the statement budgets of the
-// lists. SQLite only (its trace hook); on another engine available() is false.
-#include <QStringList>
+// Statement budgets: how many statements (SQLite) or round trips (PostgreSQL) an
+// operation sends, so a query per row fails the test that guards the operation.
+//   EXPECT_TRUE(sends_at_most(db, 15, [&] { frame::complete_login(db, state, {}); }));
+#include <gtest/gtest.h>
 
-namespace db {
-class Database;
-}
+#include <functional>
+
+#include "platform/db/database.h"
 
 namespace testing_support {
 
-class StatementCounter {
- public:
-  explicit StatementCounter(db::Database& db);
-  ~StatementCounter();
-  StatementCounter(const StatementCounter&) = delete;
-  StatementCounter& operator=(const StatementCounter&) = delete;
+// The statements `operation` sends on the connection.
+qint64 statements_of(db::Database& db, const std::function<void()>& operation);
 
-  bool available() const { return handle_ != nullptr; }
-  int count() const { return int(statements_.size()); }
-  const QStringList& statements() const { return statements_; }
-  void reset() { statements_.clear(); }
+// Passes when `operation` sends at most `budget` statements; the failure names the count.
+::testing::AssertionResult sends_at_most(db::Database& db, qint64 budget, const std::function<void()>& operation);
 
- private:
-  static int traced(unsigned kind, void* self, void* statement, void* text);
-  void* handle_ = nullptr;
-  QStringList statements_;
-};
+// A budget per engine: SQLite counts statements, PostgreSQL round trips.
+::testing::AssertionResult sends_at_most(db::Database& db, qint64 sqlite_budget, qint64 postgres_budget,
+                                         const std::function<void()>& operation);
 
 }  // namespace testing_support

@@ -1,12 +1,17 @@
 #include "tests/support/ui_driver.h"
 
+#include "tests/support/source_path.h"
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QMouseEvent>
+#include <QLabel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -74,27 +79,67 @@ QString text_of(QWidget* screen, const QString& name) {
 
 namespace {
 QPoint row_point(QAbstractItemView* view, int row) {
-  const QModelIndex i = view->model()->index(row, 0);
-  view->scrollTo(i);
-  return view->visualRect(i).center();
-}
-void send_mouse(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton button) {
-  QMouseEvent e(type, at, w->mapToGlobal(at), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
-                Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
+  // A list box may show its rows sorted: its own mapping finds the row's place.
+  auto* list = qobject_cast<ui::ListBox*>(view);
+  const QModelIndex index = list ? list->list()->index_of_row(row) : view->model()->index(row, 0);
+  if (!index.isValid()) ADD_FAILURE() << "no row " << row;
+  view->scrollTo(index);
+  const QRect r = view->visualRect(index);
+  if (r.isEmpty()) ADD_FAILURE() << "row " << row << " has no place on the screen";
+  return r.center();
 }
 }  // namespace
 
-void click_row(QAbstractItemView* view, int row, bool double_click) {
-  if (!view) return;
-  QWidget* port = view->viewport();
-  const QPoint at = row_point(view, row);
-  send_mouse(port, QEvent::MouseButtonPress, at, Qt::LeftButton);
-  send_mouse(port, QEvent::MouseButtonRelease, at, Qt::LeftButton);
-  if (!double_click) return;
-  send_mouse(port, QEvent::MouseButtonPress, at, Qt::LeftButton);
-  send_mouse(port, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-  send_mouse(port, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+void click_row(QAbstractItemView* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row_point(list, row));
+}
+
+void double_click_row(QAbstractItemView* list, int row) {
+  // The events a mouse gives: a click, then a press that the window system
+  // follows with the double click, then the release.
+  QWidget* v = list->viewport();
+  const QPoint at = row_point(list, row);
+  QTest::mouseClick(v, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void expect_fits_screen(QWidget* window, QSize screen) {
+  // A panel and the title bar take about 70 pixels of a screen's height.
+  const QSize room(screen.width(), screen.height() - 70);
+  const QSize wanted = window->minimumSizeHint();
+  EXPECT_LE(wanted.width(), room.width()) << "narrowest width of " << window->objectName().toStdString();
+  EXPECT_LE(wanted.height(), room.height()) << "lowest height of " << window->objectName().toStdString();
+  if (!window->isVisible()) window->show();
+  EXPECT_LE(window->width(), room.width()) << "opening width";
+  EXPECT_LE(window->height(), room.height()) << "opening height";
+  window->resize(window->size().boundedTo(room));
+  QApplication::processEvents();
+  const QRect inside = window->rect();
+  for (auto* b : window->findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(window) || b->window() != window) continue;
+    const QRect at(b->mapTo(window, QPoint(0, 0)), b->size());
+    EXPECT_TRUE(inside.contains(at)) << "button " << b->objectName().toStdString() << " \"" << b->text().toStdString()
+                                     << "\" lies outside the window";
+    if (!b->text().isEmpty())
+      EXPECT_GE(b->width(), b->minimumSizeHint().width()) << "cut text: " << b->text().toStdString();
+  }
+  for (auto* l : window->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(window) || l->window() != window || l->text().isEmpty() || l->wordWrap()) continue;
+    EXPECT_GE(l->width(), l->minimumSizeHint().width()) << "cut label: " << l->text().toStdString();
+  }
+}
+
+void kept_screenshot(QWidget* w, const QString& file_name) {
+  // Into the source tree only when asked, so an ordinary test run leaves it clean.
+  if (qEnvironmentVariable("PERSONEL_KEEP_SCREENSHOTS") != QLatin1String("1")) {
+    screenshot(w, file_name);
+    return;
+  }
+  const QString folder = source_path(QStringLiteral("tests/screenshots"));
+  QDir().mkpath(folder);
+  w->grab().save(folder + QLatin1Char('/') + file_name);
 }
 
 void right_click_row(QAbstractItemView* view, int row) {
@@ -108,5 +153,30 @@ void screenshot(QWidget* w, const QString& file_name) {
   QDir().mkpath(QStringLiteral("screenshots"));
   w->grab().save(QStringLiteral("screenshots/") + file_name);
 }
+
+namespace {
+
+void mouse(QAbstractItemView* view, const QModelIndex& index, bool twice) {
+  view->scrollTo(index);
+  const QPoint at = view->visualRect(index).center();
+  QWidget* port = view->viewport();
+  const QPointF local(at), global(port->mapToGlobal(at));
+  auto send = [&](QEvent::Type type) {
+    QMouseEvent e(type, local, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(port, &e);
+  };
+  send(QEvent::MouseButtonPress);
+  send(QEvent::MouseButtonRelease);
+  if (twice) {
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+  }
+}
+
+}  // namespace
+
+void click_index(QAbstractItemView* view, const QModelIndex& index) { mouse(view, index, false); }
+void double_click_index(QAbstractItemView* view, const QModelIndex& index) { mouse(view, index, true); }
 
 }  // namespace testing_support

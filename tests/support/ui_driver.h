@@ -6,8 +6,11 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "platform/ui/list_box.h"
 
 namespace testing_support {
 
@@ -32,12 +35,28 @@ QString text_of(QWidget* screen, const QString& name);
 // Types into an entry and presses Enter in it, as a user accepts a field.
 void enter(QWidget* screen, const QString& name, const QString& text);
 
-// Clicks a row of a list with the mouse (double: a double click, as a user opens it).
-void click_row(QAbstractItemView* view, int row, bool double_click = false);
+// Clicks row `row` of a list with the mouse, in the middle of its first
+// column, as a user picks a row (the list must be shown for the row to have a place).
+void click_row(QAbstractItemView* list, int row);
+// Double-clicks it.
+void double_click_row(QAbstractItemView* list, int row);
+
+// Lays `window` out on a screen of `screen` pixels as a window manager would (at
+// most the screen less its title bar and panel) and checks that every visible
+// button lies inside it and that no button, check box or label is narrower
+// than its text needs.
+void expect_fits_screen(QWidget* window, QSize screen = QSize(1366, 768));
 // Right-clicks a row: the list's popup menu.
 void right_click_row(QAbstractItemView* view, int row);
+// Clicks (or double-clicks) a row of a list or tree with the mouse, as a user does.
+void click_index(QAbstractItemView* view, const QModelIndex& index);
+void double_click_index(QAbstractItemView* view, const QModelIndex& index);
 
 // Saves a picture of a window for a person to look at.
 void screenshot(QWidget* w, const QString& file_name);
+// Saves it into tests/screenshots of the source tree, where pictures that are
+// kept with the project live, when PERSONEL_KEEP_SCREENSHOTS=1; beside the
+// other screenshots otherwise.
+void kept_screenshot(QWidget* w, const QString& file_name);
 
 }  // namespace testing_support

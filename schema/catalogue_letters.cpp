@@ -1,0 +1,2 @@
+#define CATALOGUE_FILE "schema/tables/letters.def"
+#include "schema/catalogue_gen.inc"

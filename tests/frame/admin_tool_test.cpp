@@ -1,0 +1,90 @@
+// The administration tool as an installer runs it: no password on its command
+// line, and names and passwords as the login compares them.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "frame/connection_text.h"
+#include "frame/passwords.h"
+#include "platform/db/database.h"
+#include "platform/sys/settings.h"
+#include "schema/catalogue.h"
+
+namespace {
+
+struct ToolRun {
+  int code = -1;
+  QString err;
+};
+
+class AdminTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tool_ = QCoreApplication::applicationDirPath() + "/../app/personel-admin";
+    if (!QFileInfo(tool_).isExecutable()) GTEST_SKIP() << "personel-admin is not built beside the tests";
+    previous_ = qgetenv("PERSONEL_SETTINGS");
+    qputenv("PERSONEL_SETTINGS", QFile::encodeName(settings()));
+  }
+  void TearDown() override { qputenv("PERSONEL_SETTINGS", previous_); }
+  QString settings() const { return dir_.filePath("personel.ini"); }
+  // Runs the tool with `input` on its standard input (not a terminal).
+  ToolRun run(const QStringList& args, const QByteArray& input = {}, const QString& connection = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PERSONEL_SETTINGS", settings());
+    if (!connection.isEmpty()) env.insert("PERSONEL_CONNECTION", connection);
+    p.setProcessEnvironment(env);
+    p.start(tool_, args);
+    EXPECT_TRUE(p.waitForStarted());
+    p.write(input);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+  }
+  QString tool_;
+  QByteArray previous_;
+  QTemporaryDir dir_;
+};
+
+TEST_F(AdminTool, APostgreSQLPasswordIsAskedForNeverTakenFromTheCommandLine) {
+  for (const QStringList& args : {QStringList{"connect", "postgresql://personel:gizli@dbhost/personel"},
+                                  QStringList{"init", "postgresql://personel:gizli@127.0.0.1:1/personel"}}) {
+    ToolRun r = run(args);
+    EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
+    EXPECT_TRUE(r.err.contains("~/.pgpass")) << r.err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(settings())) << "nothing stored";
+
+  ToolRun r = run({"connect", "postgresql://personel@dbhost/personel"}, "sifre@1:x  \n");
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  const db::ConnectionSpec stored = db::parse_connection_text(frame::configured_connection_text());
+  EXPECT_EQ(stored.user, "personel");
+  EXPECT_EQ(stored.host, "dbhost");
+  EXPECT_EQ(stored.password, "sifre@1:x") << "read from standard input, trailing blanks dropped";
+
+  EXPECT_EQ(run({"setting", "personel/share_password", "gizli"}).code, 2);
+  ASSERT_EQ(run({"setting", "personel/share_password"}, "paylasim-1\n").code, 0);
+  EXPECT_EQ(sys::setting(sys::key::share_password), "paylasim-1");
+}
+
+TEST_F(AdminTool, UserAddDropsTrailingBlanksAsTheLoginDoes) {
+  const QString connection = "sqlite:" + dir_.filePath("personel.db");
+  ASSERT_EQ(run({"init", "--bare", connection}).code, 0);
+  ToolRun r = run({"user", "add", "ali   "}, "Parola-1   \n", connection);
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  ASSERT_EQ(run({"user", "passwd", "ali  "}, "Yeni-2 \n", connection).code, 0);
+  int code = 0;
+  QString error;
+  auto db = db::Database::open(connection, db::OpenMode::Existing, &code, &error);
+  ASSERT_TRUE(db);
+  schema::Usr u;
+  u.PKOD = 1;
+  u.AD = "ali";
+  ASSERT_EQ(db->get(u), 0) << "stored without the blanks";
+  EXPECT_TRUE(frame::verify_password(u.PAS, "Yeni-2"));
+}
+
+}  // namespace
