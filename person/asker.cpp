@@ -107,18 +107,18 @@ frame::RegisterSpec asker_spec(std::shared_ptr<AskerInput> in) {
   s.rights_group = asker_rights_group;
   s.refuse_add_before_form = true;
   auto person = [in](const db::Record& r) -> const PersonColumns& {
-    return in->person(r.value(QStringLiteral("SIC_NUM")).toLongLong());
+    return in->person_of(r);
   };
-  auto date = [](const char* col) {
-    return [c = QString::fromLatin1(col)](const db::Record& r) { return r.value(c); };
-  };
+  auto at = [](const char* c) { return column_value(schema::Fask::def(), c); };
+  auto date = at;
+  auto status = at("ASK_KOD");
   using ui::column;
   auto unsorted = [](ui::ListColumn c) {
     c.sortable = false;
     return c;
   };
   s.columns = {
-      {column("SICIL", 6, Qt::AlignRight), "SIC_NUM", {}},
+      {column("SICIL", 6, Qt::AlignRight), {}, at("SIC_NUM")},
       {column("", 1), {}, [person](const db::Record& r) { return person(r).mark(); }},
       {column("UNVAN", 18), {}, [person, in](const db::Record& r) {
          return in->names.title_name(person(r).duty_title).left(30);
@@ -127,8 +127,8 @@ frame::RegisterSpec asker_spec(std::shared_ptr<AskerInput> in) {
          return in->names.main_unit_name(person(r).gor_ana).left(30);
        }},
       {column("ADI - SOYADI", 22), {}, [person](const db::Record& r) { return person(r).full_name(); }},
-      {column("STATÜ", 16), {}, [in](const db::Record& r) {
-         return in->names.code_text(12, r.value(QStringLiteral("ASK_KOD")).toInt()).left(50);
+      {column("STATÜ", 16), {}, [in, status](const db::Record& r) {
+         return in->names.code_text(12, status(r).toInt()).left(50);
        }},
       {column("Sevk Tar.", 10, Qt::AlignLeft, "d06"), {}, date("SEV_TAR")},
       {column("Başlama Tar.", 10, Qt::AlignLeft, "d06"), {}, date("BAS_TAR")},
@@ -136,9 +136,9 @@ frame::RegisterSpec asker_spec(std::shared_ptr<AskerInput> in) {
       {column("Oku.Gir.Tar", 10, Qt::AlignLeft, "d06"), {}, date("KAT_TAR")},
       {column("Ast.Nas.Tar", 10, Qt::AlignLeft, "d06"), {}, date("MEZ_TAR")},
       {column("Teg.Nas.Tar", 10, Qt::AlignLeft, "d06"), {}, date("TEG_NAS")},
-      {unsorted(column("Sınıf Dönem", 12)), "SIN_NO", {}},
-      {unsorted(column("Görev Yer", 12)), "GOR_YER", {}},
-      {unsorted(column("KOD", 3, Qt::AlignRight)), "ASK_KOD", {}},
+      {unsorted(column("Sınıf Dönem", 12)), {}, at("SIN_NO")},
+      {unsorted(column("Görev Yer", 12)), {}, at("GOR_YER")},
+      {unsorted(column("KOD", 3, Qt::AlignRight)), {}, at("ASK_KOD")},
   };
 
   const frame::CodeLists* lists = in->state.code_lists.get();
@@ -319,6 +319,7 @@ class AskerScreen : public PersonRegisterScreen {
     o.working_text = QStringLiteral("Çalışan personeli dikkate al");
     o.long_popup = false;
     o.own_procedure = QStringLiteral("asker");
+    o.change_right_before_form = true;
     return o;
   }
   void export_sheet() { save_list_sheet(asker_sheet(*in_, shown_rows(*this), QDate::currentDate()), "asker"); }

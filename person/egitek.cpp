@@ -149,14 +149,14 @@ frame::RegisterSpec egitek_spec(std::shared_ptr<EgitekInput> in) {
   s.rights_group = egitek_rights_group;
   s.refuse_add_before_form = true;
   auto person = [in](const db::Record& r) -> const PersonColumns& {
-    return in->person(r.value(QStringLiteral("SIC_NUM")).toLongLong());
+    return in->person_of(r);
   };
-  auto date = [](const char* c) {
-    return [name = QString::fromLatin1(c)](const db::Record& r) { return r.value(name); };
+  auto at = [](const char* c) { return column_value(schema::Fegi::def(), c); };
+  auto date = at;
+  auto cut = [at](const char* c, int width) {
+    return [v = at(c), width](const db::Record& r) { return v(r).toString().left(width); };
   };
-  auto cut = [](const char* c, int width) {
-    return [name = QString::fromLatin1(c), width](const db::Record& r) { return r.value(name).toString().left(width); };
-  };
+  auto level = at("EGI_KOD");
   using ui::column;
   auto fixed = [](ui::ListColumn c) {
     c.sortable = false;
@@ -164,7 +164,7 @@ frame::RegisterSpec egitek_spec(std::shared_ptr<EgitekInput> in) {
   };
   const Qt::Alignment right = Qt::AlignRight;
   s.columns = {
-      {column("SİCİL", 6, right), "SIC_NUM", {}},
+      {column("SİCİL", 6, right), {}, at("SIC_NUM")},
       {column("UNVAN", 16), {}, [person, in](const db::Record& r) {
          return in->names.title_name(person(r).duty_title).left(45);
        }},
@@ -172,24 +172,24 @@ frame::RegisterSpec egitek_spec(std::shared_ptr<EgitekInput> in) {
       {column("MEM-TAR", 10, Qt::AlignLeft, "d06"), {}, [person](const db::Record& r) { return person(r).mem_tar; }},
       {column("MEZ-TAR", 10, Qt::AlignLeft, "d06"), {}, date("BIT_TAR")},
       {column("KİB-TAR", 10, Qt::AlignLeft, "d06"), {}, date("KIB_TAR")},
-      {column("DÜZEY", 12), {}, [in](const db::Record& r) {
-         return in->names.code_text(2, r.value(QStringLiteral("EGI_KOD")).toInt()).left(25);
+      {column("DÜZEY", 12), {}, [in, level](const db::Record& r) {
+         return in->names.code_text(2, level(r).toInt()).left(25);
        }},
-      {column("EKGS", 4, right), "EKGS", {}},
+      {column("EKGS", 4, right), {}, at("EKGS")},
       {column("OKUL ADI", 18), {}, cut("OKU_ADI", 40)},
       {column("FAKÜLTE ADI", 18), {}, cut("FAK_ADI", 40)},
       {column("BÖLÜM ADI", 18), {}, cut("BOL_ADI", 40)},
-      {fixed(column("EG_KOD", 3, right)), "EGI_KOD", {}},
-      {fixed(column("DDKT", 3, right)), "DKKT", {}},
-      {fixed(column("DURUM", 14)), "DURUM", {}},
-      {fixed(column("UH", 4, right)), "UNV_HAK", {}},
-      {fixed(column("USRNAME", 8)), "USRNAME", {}},
+      {fixed(column("EG_KOD", 3, right)), {}, at("EGI_KOD")},
+      {fixed(column("DDKT", 3, right)), {}, at("DKKT")},
+      {fixed(column("DURUM", 14)), {}, at("DURUM")},
+      {fixed(column("UH", 4, right)), {}, at("UNV_HAK")},
+      {fixed(column("USRNAME", 8)), {}, at("USRNAME")},
       {fixed(column("KAY_TAR", 10, Qt::AlignLeft, "d06")), {}, date("KAY_TAR")},
       {fixed(column("KAD_HİZ_ADI", 20)), {}, [person, in](const db::Record& r) {
          const PersonColumns& p = person(r);
          return in->names.unit_path(p.kad_ana, p.kad_alt, p.kad_abd).left(60);
        }},
-      {fixed(column("SNF", 3)), "SNF", {}},
+      {fixed(column("SNF", 3)), {}, at("SNF")},
   };
 
   const frame::CodeLists* lists = in->state.code_lists.get();
@@ -375,6 +375,7 @@ class EgitekScreen : public PersonRegisterScreen {
   static PersonRegisterOptions options() {
     PersonRegisterOptions o;
     o.own_procedure = QStringLiteral("egitek");
+    o.change_right_before_form = true;
     return o;
   }
   void export_sheet() { save_list_sheet(egitek_sheet(*in_, shown_rows(*this)), "egitek"); }

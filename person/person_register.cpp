@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "frame/code_lists.h"
@@ -176,6 +177,17 @@ QString DisplayNames::unit_path(int main, int sub, int department) {
 
 QString DisplayNames::main_unit_name(int main) { return unit_path(main, 0, 0); }
 
+std::function<QVariant(const db::Record&)> column_value(const db::TableDef& table, const char* column) {
+  const int at = table.column_index(QString::fromLatin1(column));
+  Q_ASSERT(at >= 0);
+  return [at](const db::Record& r) { return r.values.value(at); };
+}
+
+const PersonColumns& PersonListState::person_of(const db::Record& row) {
+  // Every person register's table begins with SIC_NUM.
+  return person(row.values.value(0).toLongLong());
+}
+
 const PersonColumns& PersonListState::person(qint64 sic_num) {
   auto it = persons.find(sic_num);
   if (it == persons.end()) it = persons.emplace(sic_num, load_person_columns(db, sic_num)).first;
@@ -198,6 +210,8 @@ std::vector<db::Record> PersonListState::take(std::vector<PersonRow> rows) {
 QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::CodeList& list) {
   auto* drop = new QComboBox(parent);
   drop->setObjectName(use_label);
+  drop->setMinimumContentsLength(14);
+  drop->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   drop->addItem(QString(), 0);
   const bool titles = list.field_index(QStringLiteral("AD")) >= 0;
   const bool units = list.field_index(QStringLiteral("ANA_H")) >= 0;
@@ -262,6 +276,12 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec spec, const Perso
     row->addStretch(1);
     left->addLayout(row);
   }
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName(QStringLiteral("PROGRESS"));
+  progress_->setRange(0, 60);
+  progress_->setValue(0);
+  progress_->setTextVisible(false);
+  left->addWidget(progress_);
   top->addLayout(left, 1);
   photo_ = new ui::PhotoControl(this);
   photo_->setObjectName(QStringLiteral("FOTO"));
@@ -280,7 +300,18 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec spec, const Perso
     return !before_fill || before_fill();
   };
   held_spec.popup = [this](frame::RegisterScreen&, int row, const QPoint& at) { show_popup(row, at); };
+  if (auto inner = held_spec.load)
+    held_spec.load = [this, inner](db::Database& db, const frame::LoginState& state, int* code) {
+      std::vector<db::Record> rows = inner(db, state, code);
+      progress_->setValue(int((progress_->value() + qint64(rows.size())) % 61));
+      return rows;
+    };
 
+  if (options.change_right_before_form)
+    if (auto* change = findChild<QPushButton*>(QStringLiteral("BDUZELT"))) {
+      disconnect(change, &QPushButton::clicked, nullptr, nullptr);
+      connect(change, &QPushButton::clicked, this, &PersonRegisterScreen::change_pressed);
+    }
   connect(sic_num_, &RegistryNumberCombo::accepted, this, [this](qint64 n) {
     show_person_photo(n);
     reload();
@@ -317,10 +348,15 @@ qint64 PersonRegisterScreen::selected_sic_num() const {
 
 void PersonRegisterScreen::show_person_photo(qint64 sic_num) { photo_->show_person(sic_num); }
 
+void PersonRegisterScreen::change_pressed() {
+  if (options_.change_right_before_form && !frame::check_change_right(context_.state, held_spec.rights_group)) return;
+  on_change();
+}
+
 void PersonRegisterScreen::show_popup(int, const QPoint& at) {
   frame::PopupHost host;
   host.add = [this] { on_add(); };
-  host.change = [this] { on_change(); };
+  host.change = [this] { change_pressed(); };
   host.remove = [this] { on_delete(); };
   if (held_spec.print) host.print = [this] { held_spec.print(*this); };
   if (!options_.long_popup) {

@@ -21,6 +21,7 @@
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
+class QProgressBar;
 class QPushButton;
 
 namespace ui {
@@ -57,6 +58,9 @@ struct PersonRow {
   db::Record row;
   PersonColumns person;
 };
+
+// A column's value by its position in the table, found once (lists read thousands of rows).
+std::function<QVariant(const db::Record&)> column_value(const db::TableDef& table, const char* column);
 
 // The one statement of a list: the table's columns, then the person's.
 QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& tail);
@@ -110,6 +114,7 @@ struct PersonListState {
 
   // The person of a row: from the last fill, else read (rows added since).
   const PersonColumns& person(qint64 sic_num);
+  const PersonColumns& person_of(const db::Record& row);
   // Keeps the persons of a fill and gives its rows to the frame.
   std::vector<db::Record> take(std::vector<PersonRow> rows);
 };
@@ -120,15 +125,16 @@ struct PersonRegisterOptions {
   bool working_on_open = false;
   bool long_popup = true;        // the person entries of the popup menu
   QString own_procedure;         // this screen's popup entry does nothing
+  bool change_right_before_form = false;  // "Düzelt" refuses before the form opens
 };
 
-// Keeps the spec alive before the frame's screen is built on it.
+// Keeps the register declaration alive before the frame's screen is built on it.
 struct RegisterSpecHolder {
   explicit RegisterSpecHolder(frame::RegisterSpec s) : held_spec(std::move(s)) {}
   frame::RegisterSpec held_spec;
 };
 
-// No Q_OBJECT: the spec must be built before the frame's screen, so the holder comes first.
+// No Q_OBJECT: the declaration must exist before the frame's screen, so the holder comes first.
 class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterScreen {
  public:
   PersonRegisterScreen(frame::RegisterSpec spec, const PersonRegisterOptions& options, frame::ScreenContext& context,
@@ -141,6 +147,8 @@ class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterS
   qint64 sic_num() const;
   RegistryNumberCombo* registry_number() const { return sic_num_; }
   ui::PhotoControl* photo() const { return photo_; }
+  // One step per row read, from 60 on to 0 again; a new fill goes on from where it stands.
+  QProgressBar* progress() const { return progress_; }
   // The row under the registry number and the photo where screens put their own controls.
   QHBoxLayout* filter_row() const { return filters_; }
   bool working_only() const;
@@ -158,11 +166,13 @@ class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterS
  private:
   void show_person_photo(qint64 sic_num);
   void show_popup(int row, const QPoint& at);
+  void change_pressed();
 
   frame::ScreenContext& context_;
   PersonRegisterOptions options_;
   RegistryNumberCombo* sic_num_ = nullptr;
   ui::PhotoControl* photo_ = nullptr;
+  QProgressBar* progress_ = nullptr;
   QHBoxLayout* filters_ = nullptr;
   QCheckBox* working_ = nullptr;
   QComboBox *unit_low_ = nullptr, *unit_high_ = nullptr, *title_low_ = nullptr, *title_high_ = nullptr;

@@ -52,38 +52,38 @@ frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> in) {
     return c;
   };
   const Qt::Alignment right = Qt::AlignRight;
-  auto date = [](const char* c) {
-    return [name = QString::fromLatin1(c)](const db::Record& r) { return r.value(name); };
-  };
+  auto at = [](const char* c) { return person::column_value(schema::Fborc::def(), c); };
+  auto date = at;
+  auto kind = at("BOR_KOD");
   s.columns = {
-      {column("SICIL", 6, right), "SIC_NUM", {}},
+      {column("SICIL", 6, right), {}, at("SIC_NUM")},
       {column("AD- SOYAD", 20), {}, [in](const db::Record& r) {
-         return in->person(r.value(QStringLiteral("SIC_NUM")).toLongLong()).full_name();
+         return in->person_of(r).full_name();
        }},
-      {column("", 2, right), "BOR_KOD", {}},
-      {column("BORÇ TÜRÜ", 14), {}, [in](const db::Record& r) {
-         return in->names.code_text(15, r.value(QStringLiteral("BOR_KOD")).toInt()).left(40);
+      {column("", 2, right), {}, at("BOR_KOD")},
+      {column("BORÇ TÜRÜ", 14), {}, [in, kind](const db::Record& r) {
+         return in->names.code_text(15, kind(r).toInt()).left(40);
        }},
       {column("BAŞ.TAR", 10, Qt::AlignLeft, "d06"), {}, date("BAS_TAR")},
       {column("BİT:TAR", 10, Qt::AlignLeft, "d06"), {}, date("BIT_TAR")},
-      {column("GUN", 3, right), "GUN", {}},
-      {column("AY", 3, right), "AY", {}},
-      {column("YIL", 3, right), "YIL", {}},
-      {column("TL", 10, right), "TL", {}},
-      {column("YTL", 8, right), "YTL", {}},
-      {column("DOLAR", 8, right), "DOLAR", {}},
-      {column("SF", 2, right), "SAN_FLG", {}},
-      {column("KANUN", 8), "KANUN", {}},
+      {column("GUN", 3, right), {}, at("GUN")},
+      {column("AY", 3, right), {}, at("AY")},
+      {column("YIL", 3, right), {}, at("YIL")},
+      {column("TL", 10, right), {}, at("TL")},
+      {column("YTL", 8, right), {}, at("YTL")},
+      {column("DOLAR", 8, right), {}, at("DOLAR")},
+      {column("SF", 2, right), {}, at("SAN_FLG")},
+      {column("KANUN", 8), {}, at("KANUN")},
       {fixed(column("BORTAR", 10, Qt::AlignLeft, "d06")), {}, date("BOR_TAR")},
       {fixed(column("ODETAR", 10, Qt::AlignLeft, "d06")), {}, date("ODE_TAR")},
       {fixed(column("KIBTAR", 10, Qt::AlignLeft, "d06")), {}, date("KIB_TAR")},
       {fixed(column("KAYTAR", 10, Qt::AlignLeft, "d06")), {}, date("KAY_TAR")},
-      {fixed(column("ODETUT", 8, right)), "ODE_TUT", {}},
-      {fixed(column("TOPGUN", 6, right)), "TOP_GUN", {}},
-      {fixed(column("USRNAME", 8)), "USRNAME", {}},
-      {fixed(column("KURUM", 16)), "KUR_ADI", {}},
-      {fixed(column("İL", 10)), "KUR_IL", {}},
-      {fixed(column("ILCE", 10)), "KUR_ILC", {}},
+      {fixed(column("ODETUT", 8, right)), {}, at("ODE_TUT")},
+      {fixed(column("TOPGUN", 6, right)), {}, at("TOP_GUN")},
+      {fixed(column("USRNAME", 8)), {}, at("USRNAME")},
+      {fixed(column("KURUM", 16)), {}, at("KUR_ADI")},
+      {fixed(column("İL", 10)), {}, at("KUR_IL")},
+      {fixed(column("ILCE", 10)), {}, at("KUR_ILC")},
   };
 
   const frame::CodeLists* lists = in->state.code_lists.get();
@@ -163,6 +163,7 @@ class BorcScreen : public person::PersonRegisterScreen {
     person::PersonRegisterOptions o;
     o.long_popup = false;
     o.own_procedure = QStringLiteral("borc");
+    o.change_right_before_form = true;
     return o;
   }
   std::shared_ptr<BorcInput> in_;

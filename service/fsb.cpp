@@ -128,11 +128,12 @@ frame::RegisterSpec fsb_spec(std::shared_ptr<FsbInput> in) {
   s.rights_group = fsb_rights_group;
   s.accept_text = QStringLiteral("Kabül");
   auto person = [in](const db::Record& r) -> const person::PersonColumns& {
-    return in->person(r.value(QStringLiteral("SIC_NUM")).toLongLong());
+    return in->person_of(r);
   };
-  auto col = [](const char* c) {
-    return [name = QString::fromLatin1(c)](const db::Record& r) { return r.value(name); };
-  };
+  auto at = [](const char* c) { return person::column_value(schema::Fsb::def(), c); };
+  auto col = at;
+  auto kind = at("KUR_KOD");
+  auto kiddkt = at("KIDDKT");
   using ui::column;
   auto fixed = [](ui::ListColumn c) {
     c.sortable = false;
@@ -140,7 +141,7 @@ frame::RegisterSpec fsb_spec(std::shared_ptr<FsbInput> in) {
   };
   const Qt::Alignment right = Qt::AlignRight;
   s.columns = {
-      {column("SICIL", 6, right), "SIC_NUM", {}},
+      {column("SICIL", 6, right), {}, at("SIC_NUM")},
       {column("TC NUM", 11), {}, [person](const db::Record& r) { return person(r).tc_number; }},
       {column("", 1), {}, [person](const db::Record& r) { return person(r).mark(); }},
       {column("AD- SOYAD", 20), {}, [person](const db::Record& r) { return person(r).plain_name(30); }},
@@ -149,31 +150,31 @@ frame::RegisterSpec fsb_spec(std::shared_ptr<FsbInput> in) {
       {column("MEZ TAR", 10, Qt::AlignLeft, "d06"), {}, [](const db::Record&) { return QVariant(); }},
       {column("BAS TAR", 10, Qt::AlignLeft, "d06"), {}, col("BAS_TAR")},
       {column("BİT TAR", 10, Qt::AlignLeft, "d06"), {}, col("BIT_TAR")},
-      {column("", 2, right), "KUR_KOD", {}},
-      {column("KURUMU", 12), {}, [in](const db::Record& r) {
-         return in->names.code_text(7, r.value(QStringLiteral("KUR_KOD")).toInt()).left(30);
+      {column("", 2, right), {}, at("KUR_KOD")},
+      {column("KURUMU", 12), {}, [in, kind](const db::Record& r) {
+         return in->names.code_text(7, kind(r).toInt()).left(30);
        }},
-      {column("GUN", 3, right), "GUN", {}},
-      {column("AY", 3, right), "AY", {}},
-      {column("YIL", 3, right), "YIL", {}},
-      {column("", 1), {}, [](const db::Record& r) {
-         return r.value(QStringLiteral("KIDDKT")).toInt() == 1 ? QStringLiteral("*") : QString();
+      {column("GUN", 3, right), {}, at("GUN")},
+      {column("AY", 3, right), {}, at("AY")},
+      {column("YIL", 3, right), {}, at("YIL")},
+      {column("", 1), {}, [kiddkt](const db::Record& r) {
+         return kiddkt(r).toInt() == 1 ? QStringLiteral("*") : QString();
        }},
-      {column("GUNTOP", 6, right), "GUN_TOP", {}},
-      {column("Y18", 4, right), "Y18", {}},
-      {column("AOGS", 4, right), "AOGS", {}},
-      {column("G75", 4, right), "G75", {}},
-      {column("M4B", 4, right), "M4B", {}},
-      {column("KTG", 3, right), "KT_FLG", {}},
-      {column("KHA", 3, right), "KHA", {}},
+      {column("GUNTOP", 6, right), {}, at("GUN_TOP")},
+      {column("Y18", 4, right), {}, at("Y18")},
+      {column("AOGS", 4, right), {}, at("AOGS")},
+      {column("G75", 4, right), {}, at("G75")},
+      {column("M4B", 4, right), {}, at("M4B")},
+      {column("KTG", 3, right), {}, at("KT_FLG")},
+      {column("KHA", 3, right), {}, at("KHA")},
       {column("", 4, right), {}, [person](const db::Record& r) { return person(r).cadre_title; }},
       {column("", 4), {}, [person, in](const db::Record& r) { return in->names.title_class(person(r).cadre_title); }},
       {column("UNVAN ADI", 16), {}, [person, in](const db::Record& r) {
          return in->names.title_name(person(r).cadre_title).left(30);
        }},
-      {column("HİZMET YERİ", 20), "HIZ_YER", {}},
+      {column("HİZMET YERİ", 20), {}, at("HIZ_YER")},
       {fixed(column("EGİTİM", 8)), {}, [](const db::Record&) { return QVariant(); }},
-      {column("KULLANICI", 8), "USRNAME", {}},
+      {column("KULLANICI", 8), {}, at("USRNAME")},
       {column("KAY-TAR", 10, Qt::AlignLeft, "d06"), {}, col("KAY_TAR")},
       {column("KAD UNV", 4, right), {}, [person](const db::Record& r) { return person(r).cadre_title; }},
   };

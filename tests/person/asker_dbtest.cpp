@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "person/asker.h"
@@ -124,6 +125,7 @@ TEST_F(Asker, RangeChecksComeBeforeTheFill) {
     EXPECT_EQ(s->list()->list()->size(), 0) << "number 0 opens empty";
     press(s, "BBUL");
     ASSERT_EQ(s->list()->list()->size(), 4);
+    EXPECT_EQ(s->progress()->value(), 4);
     EXPECT_EQ(s->list()->list()->display_text(0, 4), "Ayşe Çelik");
     EXPECT_EQ(s->list()->list()->display_text(0, 2), "Memur");
     EXPECT_EQ(s->list()->list()->display_text(0, 3), "Rektörlük");
@@ -140,6 +142,7 @@ TEST_F(Asker, RangeChecksComeBeforeTheFill) {
     child<QCheckBox>(s, "CALISAN")->setChecked(true);
     press(s, "BBUL");
     EXPECT_EQ(listed(s), (std::vector<qint64>{11, 12}));
+    EXPECT_EQ(s->progress()->value(), 6) << "a new fill goes on from where the bar stands";
     // Sorting by name in Turkish order: Ayşe, Çağla, Dilek.
     child<QCheckBox>(s, "CALISAN")->setChecked(false);
     press(s, "BBUL");
@@ -181,11 +184,7 @@ TEST_F(Asker, RightsFlagsRefuseUnlessOne) {
     ui::ScriptedPrompts prompts({ui::Answer::No});
     run(11, [&](person::PersonRegisterScreen* s) {
       click_row(s->list(), 0);
-      if (QString(c.button) == "BDUZELT") {
-        with_form(s, c.button, [&](QDialog* f) { press(f, "BKABUL"); });
-      } else {
-        EXPECT_FALSE(opens_a_dialog([&] { press(s, c.button); })) << c.flags;
-      }
+      EXPECT_FALSE(opens_a_dialog([&] { press(s, c.button); })) << c.flags << ": refused before any form";
     });
     if (*c.message) EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.flags;
     else EXPECT_EQ(prompts.texts(), QStringList{"Silinmesinden Eminmisiniz..!"}) << "No deletes nothing";

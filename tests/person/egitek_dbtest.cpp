@@ -178,4 +178,35 @@ TEST_F(Egitek, TheFormAloneOpensARowToChange) {
   EXPECT_FALSE(person::egitek_form(ctx, 2, QDate(1990, 1, 1), 13, 41)) << "no such row: nothing opens";
 }
 
+TEST_F(Egitek, StaffChoiceAbroadBoxAndSchoolOnTheScreen) {
+  auto ctx = context();
+  on_next_dialog([&](QDialog* d) {
+    auto* s = static_cast<person::PersonRegisterScreen*>(d);
+    auto listed = [s] {
+      std::vector<qint64> out;
+      for (const auto& r : person::shown_rows(*s)) out.push_back(r.value("SIC_NUM").toLongLong());
+      return out;
+    };
+    EXPECT_EQ(child<QPushButton>(d, "BKADRO")->isEnabled(), frame::screen_exists("qpr"));
+    EXPECT_FALSE(child<QPushButton>(d, "BSICOZ")->isEnabled()) << "its screen is not built yet";
+    child<QCheckBox>(d, "CALISAN")->setChecked(false);
+    child<QRadioButton>(d, "AKADEMIK")->click();
+    press(d, "BBUL");
+    EXPECT_EQ(listed(), (std::vector<qint64>{43, 41}));
+    child<QRadioButton>(d, "IDARI")->click();
+    press(d, "BBUL");
+    EXPECT_EQ(listed(), (std::vector<qint64>{43, 42}));
+    child<QRadioButton>(d, "TUMU")->click();
+    child<QCheckBox>(d, "YURT")->setChecked(true);
+    press(d, "BBUL");
+    EXPECT_EQ(listed(), (std::vector<qint64>{41}));
+    child<QCheckBox>(d, "YURT")->setChecked(false);
+    child<QComboBox>(d, "OKU_ADI")->setEditText("O'Neil");
+    press(d, "BBUL");
+    EXPECT_EQ(listed(), (std::vector<qint64>{41}));
+    d->reject();
+  });
+  person::egitek(ctx, 0);
+}
+
 }  // namespace

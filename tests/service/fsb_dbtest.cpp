@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 
 #include "person/registry_number.h"
@@ -10,6 +12,8 @@
 #include "platform/ui/prompt.h"
 #include "service/borc.h"
 #include "service/fsb.h"
+#include "service/screens.h"
+#include "person/screens.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -277,6 +281,31 @@ TEST_F(Fsb, TheListWithItsNamesLoadsInOneStatement) {
     for (const auto& r : rows)
       for (const auto& c : spec.columns) (void)(c.value ? c.value(r) : r.value(c.column));
   }));
+}
+
+TEST_F(Fsb, TheLongPopupOffersThePersonScreensThatAreBuilt) {
+  add_period(31, QDate(1990, 1, 1), 1);
+  person::register_screens();
+  service::register_screens();
+  QMap<QString, bool> enabled;
+  run_fsb(31, [&](person::PersonRegisterScreen* s) {
+    QTimer::singleShot(50, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* a : menu->actions())
+          if (!a->isSeparator()) enabled[a->text()] = a->isEnabled();
+        menu->close();
+      }
+    });
+    right_click_row(s->list(), 0);
+  });
+  ASSERT_FALSE(enabled.isEmpty()) << "no menu opened";
+  EXPECT_TRUE(enabled.value("Ekle"));
+  EXPECT_TRUE(enabled.value("Yaz"));
+  EXPECT_EQ(enabled.value("Kadro"), frame::screen_exists("qpr")) << "only once its screen is built";
+  EXPECT_FALSE(enabled.value("Sicil Özeti")) << "its screen is not built";
+  EXPECT_TRUE(enabled.value("Askerlik"));
+  EXPECT_TRUE(enabled.contains("SSK-BAGKUR"));
+  EXPECT_FALSE(enabled.value("SSK-BAGKUR")) << "the screen's own entry does nothing";
 }
 
 }  // namespace
