@@ -20,6 +20,7 @@ using db::ColType;
 #define NOUN(text) d.noun = QStringLiteral(text);
 #define REFERS(n, table) d.refs.push_back({QStringLiteral(#n), QStringLiteral(#table), 0});
 #define CODED(n, group) d.refs.push_back({QStringLiteral(#n), QStringLiteral("kodlar"), group});
+#define NOT_NEGATIVE(...) d.not_negative += db::split_key_columns(#__VA_ARGS__);
 #define END_TABLE(T) \
   return d;          \
   }                  \
@@ -40,6 +41,7 @@ static constexpr bool duplicates = false;
 #undef NOUN
 #undef REFERS
 #undef CODED
+#undef NOT_NEGATIVE
 #undef END_TABLE
 
 // values(): the row in column order.
@@ -55,6 +57,7 @@ static constexpr bool duplicates = false;
 #define NOUN(text)
 #define REFERS(n, table)
 #define CODED(n, group)
+#define NOT_NEGATIVE(...)
 #define END_TABLE(T) \
   return v;          \
   }
@@ -122,6 +125,7 @@ const std::vector<const db::TableDef*>& all_tables() {
 #undef NOUN
 #undef REFERS
 #undef CODED
+#undef NOT_NEGATIVE
 #undef END_TABLE
 
 const db::TableDef* find_table(const QString& name) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+class QHeaderView;
+
 namespace testing_support {
 
 // Runs `step` on the next modal dialog that opens after this call.
@@ -30,6 +32,13 @@ void type(QWidget* screen, const QString& name, const QString& text);
 QString text_of(QWidget* screen, const QString& name);
 // Types into an entry and presses Enter in it, as a user accepts a field.
 void enter(QWidget* screen, const QString& name, const QString& text);
+
+// Types text key by key, as a user does, so validators see every character.
+void type_keys(QWidget* w, const QString& text);
+// Presses a key (Escape, Return ...) on a widget.
+void key(QWidget* w, Qt::Key k);
+// Clicks a list's column header with the mouse.
+void click_header(QHeaderView* header, int section);
 
 // Saves a picture of a window for a person to look at.
 void screenshot(QWidget* w, const QString& file_name);
