@@ -100,6 +100,7 @@ RegisterSpec pprf_spec(db::Database& db, const CodeLists* lists, std::shared_ptr
   s.double_click_needs_change_flag = false;  // while "Düzelt" is enabled
   s.select_last_after_fill = true;
   s.progress_wrap = 60;
+  s.focus_on_change = QStringLiteral("BOL_KOD");
   s.rights_group = pprf_rights_group;
   s.whole_university_only = true;
   s.load_on_open = false;  // the list is read by its refresh button
