@@ -153,8 +153,13 @@ RegisterSpec pprf_spec(db::Database& db, const CodeLists* lists, std::shared_ptr
       if (c.code.toLongLong() != 0) c.text += QStringLiteral("  (") + QString::number(c.code.toLongLong()) + QLatin1Char(')');
     return out;
   };
+  RegisterField sic = field(QStringLiteral("SIC_NUM"), QStringLiteral("Sicil No ............."), 7);
+  sic.note = [lists](db::Database& d, const QString& typed) {
+    const qint64 n = typed.trimmed().toLongLong();
+    return n == 0 ? QString() : names_of(d, lists, n).AD_SOY;
+  };
   s.fields = {
-      field(QStringLiteral("SIC_NUM"), QStringLiteral("Sicil No ............."), 7),
+      sic,
       field(QStringLiteral("BOL_KOD"), QStringLiteral("Birimi .................."), 0,
             [&db, lists] { return initials_units(db, lists); }),
       field(QStringLiteral("SAYI"), QStringLiteral("Sayı ......................"), 30),

@@ -476,7 +476,21 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
     }
     w->setObjectName(f.use_label.isEmpty() ? f.column : f.use_label);
     if (!adding && f.key_locked_on_change) w->setEnabled(false);
-    form->addRow(f.prompt, w);
+    auto* entry = qobject_cast<QLineEdit*>(w);
+    if (f.note && entry) {
+      auto* row = new QHBoxLayout;
+      auto* note = new QLabel(this);
+      note->setObjectName(w->objectName() + QStringLiteral("_ADI"));
+      row->addWidget(w);
+      row->addWidget(note, 1);
+      form->addRow(f.prompt, row);
+      auto show_note = [this, &f, entry, note] { note->setText(f.note(logic_.db(), entry->text())); };
+      connect(entry, &QLineEdit::editingFinished, this, show_note);
+      connect(entry, &QLineEdit::textChanged, note, [note] { note->clear(); });  // until the entry is left
+      notes_.push_back(show_note);
+    } else {
+      form->addRow(f.prompt, w);
+    }
     widgets_.emplace_back(&f, w);
   }
   layout->addLayout(form);
@@ -526,6 +540,7 @@ void RegisterForm::show_values() {
       default: e->setText(v.toString());
     }
   }
+  for (const auto& show : notes_) show();  // the displays follow the values
 }
 
 bool RegisterForm::take_values() {

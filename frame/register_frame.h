@@ -54,6 +54,9 @@ struct RegisterField {
   std::function<void(db::Record& row, const QVariant& code)> chosen = {};
   std::function<QVariant(const db::Record& row)> shown = {};
   bool read_only = false;  // shown, never typed into (a name that follows a choice)
+  // A display beside the entry, "<use label>_ADI", refreshed when the entry is left
+  // (the person's name after a registry number).
+  std::function<QString(db::Database&, const QString& typed)> note = {};
 };
 
 struct RegisterColumn {
@@ -226,6 +229,7 @@ class RegisterForm : public ui::Screen {
   bool written_ = false;
   std::vector<db::Record> added_;
   std::vector<std::pair<const RegisterField*, QWidget*>> widgets_;
+  std::vector<std::function<void()>> notes_;
 };
 
 }  // namespace frame

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "frame/pprf_screen.h"
 #include "frame/screen_registry.h"
@@ -163,6 +165,32 @@ TEST_F(Initials, EachWriteNeedsItsFlagAndASecondRowOfANumberIsRefused) {
   pprf(ctx);
   EXPECT_EQ(prompts.texts(), QStringList{"40...pprf"});
   EXPECT_EQ(t->rows<schema::Pprf>().size(), 1u);
+}
+
+TEST_F(Initials, TheFormShowsThePersonsNameAfterTheRegistryNumber) {
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* d) {
+    press(d, "BBUL");
+    child<ui::ListBox>(d, "LST")->select_row(0);
+    on_next_dialog([&](QDialog* form) {
+      EXPECT_EQ(child<QLabel>(form, "SIC_NUM_ADI")->text(), "Ali YILMAZ") << "looked up when the row is shown";
+      press(form, "BIPTAL");
+    });
+    press(d, "BDUZELT");
+    on_next_dialog([&](QDialog* form) {
+      auto* sic = child<QLineEdit>(form, "SIC_NUM");
+      auto* name = child<QLabel>(form, "SIC_NUM_ADI");
+      EXPECT_EQ(name->text(), "");
+      enter(form, "SIC_NUM", "4711");  // accepted with Enter
+      EXPECT_EQ(name->text(), "Ali YILMAZ");
+      sic->setText("4712");
+      EXPECT_EQ(name->text(), "") << "until the entry is left again";
+      press(form, "BIPTAL");
+    });
+    press(d, "BEKLE");
+    press(d, "BCIKIS");
+  });
+  pprf(ctx);
 }
 
 }  // namespace
