@@ -422,6 +422,23 @@ class AccountScreen : public ui::Screen {
     search->addWidget(new QLabel(QStringLiteral("Sicil No ............."), this));
     sic_ = entry_field(this, QStringLiteral("SIC_NUM"), 7, true);
     search->addWidget(sic_);
+    if (salary && ctx.state.code_lists) {
+      // The staff list beside the number: choosing a person puts the number in.
+      auto* staff = new QComboBox(this);
+      staff->setObjectName(QStringLiteral("SIC_LISTE"));
+      staff->setMinimumContentsLength(30);
+      staff->addItem(QString(), qint64(0));
+      const CodeList& q = ctx.state.code_lists->ADSOYQUE;
+      for (int i = 0; i < q.size(); ++i) {
+        const qint64 sic = qint64(q.number(i, QStringLiteral("SIC_NUM")));
+        if (sic != 0) staff->addItem(QString::number(sic) + QStringLiteral("  ") + q.text(i, QStringLiteral("ADSOY")), sic);
+      }
+      connect(staff, &QComboBox::activated, this, [this, staff](int i) {
+        const qint64 sic = staff->itemData(i).toLongLong();
+        sic_->setText(sic == 0 ? QString() : QString::number(sic));
+      });
+      search->addWidget(staff);
+    }
     search->addWidget(new QLabel(QStringLiteral("Kullanıcı Adı ..."), this));
     ad_ = entry_field(this, QStringLiteral("AD"), 8);
     search->addWidget(ad_);

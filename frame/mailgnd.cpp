@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QThread>
 #include <QTimer>
+#include <memory>
 
 #include "frame/lookups.h"
 #include "platform/text/text_utils.h"
@@ -160,6 +163,13 @@ MailScreen::MailScreen(const Notification& n, QWidget* parent)
   send_ = make_button(QStringLiteral("SENDMAIL"), QStringLiteral("Gönder"));
   buttons->addWidget(send_);
   layout->addLayout(buttons);
+  auto* bar = new QStatusBar(this);
+  bar->setSizeGripEnabled(false);
+  bar->addWidget(new QLabel(this), 1);
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("STATUS2"));
+  bar->addWidget(status_, 1);
+  layout->addWidget(bar);
   connect(send_, &QPushButton::clicked, this, [this] { send(); });
   connect(browse, &QPushButton::clicked, this, &MailScreen::choose_attachments);
   resize(640, 480);
@@ -179,7 +189,8 @@ void MailScreen::choose_attachments() {
   if (!files.isEmpty()) attachments_->setText(files.join(QLatin1Char(';')));
 }
 
-mail::Result MailScreen::send() {
+void MailScreen::send() {
+  if (sending_) return;
   Notification n;
   n.from = from_->text();
   n.server = server_->text().trimmed();
@@ -194,15 +205,43 @@ mail::Result MailScreen::send() {
   mail::Server server;
   server.host = n.server;
   server.port = n.port;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const mail::Result r = mail::send(m, server);
+  server.ca_file = ca_file_;
+  sending_ = true;
+  send_->setEnabled(false);
+  status_->setText(QStringLiteral("Sending 1 email(s)"));
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  // The exchange may take up to the server's time-out; the window goes on
+  // answering meanwhile. The worker holds copies only, so a window closed in
+  // between leaves it nothing to touch.
+  auto result = std::make_shared<mail::Result>();
+  QThread* worker = QThread::create([m, server, result] { *result = mail::send(m, server); });
+  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  connect(worker, &QThread::finished, this, [this, result] { sent(*result); });
+  worker->start();
+}
+
+void MailScreen::sent(const mail::Result& r) {
+  if (!sending_) return;  // the user closed the window meanwhile
+  sending_ = false;
   QApplication::restoreOverrideCursor();
+  status_->clear();
+  send_->setEnabled(true);
   if (!r.ok) {
     ui::message(QStringLiteral("Mesaj gönderilemedi : ") + r.error);
-    return r;  // the window stays for another try
+    return;  // the window stays for another try
   }
   accept();
-  return r;
+}
+
+void MailScreen::done(int result) {
+  if (sending_) {
+    if (!ui::ask_yes_no(QStringLiteral("Mesaj hala gönderiliyor.\nÇıkmak istediğinizden eminmisiniz?"),
+                        QStringLiteral("NetKit Send Email ")))
+      return;
+    sending_ = false;
+    QApplication::restoreOverrideCursor();
+  }
+  ui::Screen::done(result);
 }
 
 void mailgnd(db::Database& db, const LoginState& state, const MailArgs& args, QWidget* parent) {

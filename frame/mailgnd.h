@@ -10,6 +10,7 @@
 #include "platform/mail/mail.h"
 #include "platform/ui/screen.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -48,20 +49,30 @@ class MailScreen : public ui::Screen {
   Q_OBJECT
  public:
   MailScreen(const Notification& n, QWidget* parent = nullptr);
-  // "Gönder": sends what the window holds; closes the window when the message has gone.
-  mail::Result send();
+  // "Gönder": sends what the window holds off the window's thread, so the window
+  // keeps answering; it closes itself when the message has gone.
+  void send();
+  bool sending() const { return sending_; }
+  // The server the next send uses (tests point it at their own certificates).
+  void set_ca_file(const QString& file) { ca_file_ = file; }
+  // Closing while the message is on its way asks first.
+  void done(int result) override;
 
  protected:
   void showEvent(QShowEvent* e) override;
 
  private:
   void choose_attachments();
+  void sent(const mail::Result& r);
 
   QLineEdit *bcc_ = nullptr, *server_ = nullptr, *from_ = nullptr, *subject_ = nullptr, *attachments_ = nullptr,
             *port_ = nullptr;
   QPlainTextEdit *text_ = nullptr, *html_ = nullptr;
   QPushButton* send_ = nullptr;
+  QLabel* status_ = nullptr;
   bool sent_once_ = false;
+  bool sending_ = false;
+  QString ca_file_;
 };
 
 // Opens the window, sends at once and returns when the window has closed;

@@ -171,10 +171,14 @@ void PogScreen::search() {
   if (code != db::status::ok) ui::message(db::error_message(code));
   std::vector<QVariantList> rows;
   rows.reserve(entries_.size());
-  for (const auto& e : entries_) rows.push_back(values_of(e));
+  ui::RowProgress progress(progress_, 60);  // redrawn on a timer, not per row
+  for (const auto& e : entries_) {
+    rows.push_back(values_of(e));
+    progress.step();
+  }
   list_->list()->set_rows(std::move(rows));
   search_->setText(QString::number(entries_.size()));
-  progress_->setValue(0);
+  progress.reset();
   if (!entries_.empty()) list_->select_row(list_->list()->row_of_id(int(entries_.size()) - 1));
   show_selected();
 }

@@ -88,7 +88,19 @@ std::vector<Choice> initials_units(db::Database& db, const CodeLists* lists) {
 RegisterSpec pprf_spec(db::Database& db, const CodeLists* lists, std::shared_ptr<InitialsNameCache> names) {
   RegisterSpec s;
   s.table = &schema::Pprf::def();
-  s.title = QStringLiteral("KULLANICI PARAFLARI  ( 148 - pprf ) ");
+  s.title = QStringLiteral("KULLANICI PARAFLARI  ( 148 - pprf )");
+  s.title_with_rights = false;
+  s.form_title = QStringLiteral("PARAF  EKRANI");
+  s.accept_text = QStringLiteral("Kabül");
+  s.cancel_text = QStringLiteral("İptal");
+  s.delete_question = QStringLiteral("Eminmisiniz..!");
+  s.add_failure = failure::code_then_table(schema::Pprf::def(), QStringLiteral("..."));
+  s.change_failure = failure::code_then_table(schema::Pprf::def(), QStringLiteral("..."));
+  s.delete_failure = failure::message_then_table(schema::Pprf::def());
+  s.double_click_needs_change_flag = false;  // while "Düzelt" is enabled
+  s.select_last_after_fill = true;
+  s.progress_wrap = 60;
+  s.focus_on_change = QStringLiteral("BOL_KOD");
   s.rights_group = pprf_rights_group;
   s.whole_university_only = true;
   s.load_on_open = false;  // the list is read by its refresh button
@@ -134,9 +146,20 @@ RegisterSpec pprf_spec(db::Database& db, const CodeLists* lists, std::shared_ptr
     }
     return f;
   };
-  auto officials = [&db] { return initialling_officials(db); };
+  auto officials = [&db] {
+    // The official's code beside the name, as the unit's beside the unit.
+    std::vector<Choice> out = initialling_officials(db);
+    for (auto& c : out)
+      if (c.code.toLongLong() != 0) c.text += QStringLiteral("  (") + QString::number(c.code.toLongLong()) + QLatin1Char(')');
+    return out;
+  };
+  RegisterField sic = field(QStringLiteral("SIC_NUM"), QStringLiteral("Sicil No ............."), 7);
+  sic.note = [lists](db::Database& d, const QString& typed) {
+    const qint64 n = typed.trimmed().toLongLong();
+    return n == 0 ? QString() : names_of(d, lists, n).AD_SOY;
+  };
   s.fields = {
-      field(QStringLiteral("SIC_NUM"), QStringLiteral("Sicil No ............."), 7),
+      sic,
       field(QStringLiteral("BOL_KOD"), QStringLiteral("Birimi .................."), 0,
             [&db, lists] { return initials_units(db, lists); }),
       field(QStringLiteral("SAYI"), QStringLiteral("Sayı ......................"), 30),

@@ -2,12 +2,17 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTimer>
 
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
@@ -51,12 +56,43 @@ std::vector<Choice> choices_of(const CodeList& list, const QString& code_field, 
   return out;
 }
 
+namespace failure {
+
+std::function<QString(int)> bare_code() {
+  return [](int code) { return QString::number(code); };
+}
+
+std::function<QString(int)> text_then_code(const QString& text) {
+  return [text](int code) { return text + QString::number(code); };
+}
+
+std::function<QString(int)> code_then_table(const db::TableDef& t, const QString& between) {
+  QString name = t.name;
+  return [name, between](int code) { return QString::number(code) + between + name; };
+}
+
+std::function<QString(int)> message_then_table(const db::TableDef& t) {
+  QString name = t.name;
+  return [name](int code) { return db::error_message(code) + name; };
+}
+
+}  // namespace failure
+
 // ---------------------------------------------------------------- Register
 
 Register::Register(const RegisterSpec& decl, db::Database& db, const LoginState& state)
     : spec_(decl), db_(db), state_(state) {}
 
 bool Register::may_edit() const { return !spec_.whole_university_only || state_.whole_university(); }
+
+bool Register::button_right(bool adding) const {
+  if (adding) {
+    if (spec_.add_right != RightCheck::at_button && !spec_.refuse_add_before_form) return true;
+    return check_add_right(state_, spec_.rights_group);
+  }
+  if (spec_.change_right != RightCheck::at_button) return true;
+  return check_change_right(state_, spec_.rights_group);
+}
 
 db::Record Register::new_row() const {
   db::Record r(*spec_.table);
@@ -93,12 +129,14 @@ int Register::write(const std::function<int()>& op, const std::function<QString(
     if (!shown) ui::message(failure ? failure(st) : error_text(st));
     return st;
   }
-  if (spec_.after_write) spec_.after_write(kind, row);
+  if (spec_.after_write) spec_.after_write(*this, kind, row);
   return st;
 }
 
 int Register::add(db::Record& row) {
-  if (!may_edit() || !check_add_right(state_, spec_.rights_group)) return refused;
+  if (!may_edit()) return refused;
+  bool rights_last = spec_.add_right == RightCheck::after_checks;
+  if (!rights_last && !check_add_right(state_, spec_.rights_group)) return refused;
   if (spec_.validate) {
     QString why = spec_.validate(db_, row, true);
     if (!why.isEmpty()) {
@@ -106,19 +144,23 @@ int Register::add(db::Record& row) {
       return refused;
     }
   }
+  if (rights_last && !check_add_right(state_, spec_.rights_group)) return refused;
   stamp(row);
   if (spec_.before_write) spec_.before_write(db_, row);
   return write([&] { return db_.add(row); }, spec_.add_failure, WriteKind::add, row, row);
 }
 
 int Register::change(const db::Record& as_read, db::Record& row) {
-  if (!may_edit() || !check_change_right(state_, spec_.rights_group)) return refused;
+  if (!may_edit()) return refused;
+  bool rights_last = spec_.change_right == RightCheck::after_checks;
+  if (!rights_last && !check_change_right(state_, spec_.rights_group)) return refused;
   QString why = spec_.validate ? spec_.validate(db_, row, false) : QString();
   if (why.isEmpty() && spec_.validate_change) why = spec_.validate_change(db_, as_read, row);
   if (!why.isEmpty()) {
     ui::message(why);
     return refused;
   }
+  if (rights_last && !check_change_right(state_, spec_.rights_group)) return refused;
   stamp(row);
   if (spec_.before_write) spec_.before_write(db_, row);
   return write([&] { return db_.put(as_read, row); }, spec_.change_failure, WriteKind::change, as_read, row);
@@ -153,7 +195,8 @@ std::vector<db::Record> Register::load(int* code) {
 // ---------------------------------------------------------------- RegisterScreen
 
 RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const LoginState& state, QWidget* parent)
-    : ui::Screen(ui::record_title(decl.title, state.rights.group(decl.rights_group)), parent),
+    : ui::Screen(decl.title_with_rights ? ui::record_title(decl.title, state.rights.group(decl.rights_group)) : decl.title,
+                 parent),
       spec_(decl),
       logic_(decl, db, state) {
   auto* layout = new QVBoxLayout(this);
@@ -167,8 +210,17 @@ RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const
   list_ = new ui::ListBox(this);
   list_->setObjectName(QStringLiteral("LST"));
   std::vector<ui::ListColumn> cols;
-  for (const auto& c : decl.columns) cols.push_back(c.view);
+  bool keyed_sort = false;
+  for (const auto& c : decl.columns) {
+    cols.push_back(c.view);
+    if (!c.sort_by.isEmpty()) {
+      cols.back().sortable = false;  // the frame sorts the rows themselves
+      keyed_sort = true;
+    }
+  }
   list_->list()->set_columns(cols);
+  if (keyed_sort)
+    connect(list_->header(), &QHeaderView::sectionClicked, this, &RegisterScreen::sort_by_keys);
   layout->addWidget(list_, 1);
 
   buttons_ = new QHBoxLayout;
@@ -185,10 +237,18 @@ RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const
     buttons_->addWidget(w);
   }
   buttons_->addStretch(1);
+  if (decl.progress_wrap > 0) {
+    auto* bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("PB"));
+    bar->setTextVisible(false);
+    bar->setRange(0, decl.progress_wrap);
+    bar->setMaximumWidth(160);
+    buttons_->addWidget(bar);
+  }
   search_ = make_button(QStringLiteral("BBUL"), QStringLiteral("Listele"));
   search_->setToolTip(QStringLiteral("Listeyi yeniden oku"));
   buttons_->addWidget(search_);
-  auto* quit = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
+  auto* quit = make_button(QStringLiteral("BCIKIS"), decl.close_text);
   buttons_->addWidget(quit);
   layout->addLayout(buttons_);
 
@@ -203,8 +263,10 @@ RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const
   connect(search_, &QPushButton::clicked, this, &RegisterScreen::reload);
   connect(quit, &QPushButton::clicked, this, &QDialog::reject);
   connect(list_, &ui::ListBox::row_activated, this, [this](int) {
-    // A double click acts as the change button only for those who may change.
-    if (logic_.may_edit() && logic_.state().rights.may_change(spec_.rights_group)) on_change();
+    // A double click acts as the change button; most screens want the change flag for it.
+    if (!logic_.may_edit()) return;
+    if (spec_.double_click_needs_change_flag && !logic_.state().rights.may_change(spec_.rights_group)) return;
+    on_change();
   });
   connect(list_, &ui::ListBox::row_menu, this, &RegisterScreen::popup);
 
@@ -240,12 +302,58 @@ void RegisterScreen::reload() {
   std::vector<QVariantList> rows;
   std::vector<int> levels;
   rows.reserve(records_.size());
+  ui::RowProgress progress(findChild<QProgressBar*>(QStringLiteral("PB")), qMax(1, spec_.progress_wrap));
   for (const auto& r : records_) {
     rows.push_back(values_of(r));
     if (spec_.tree_level) levels.push_back(spec_.tree_level(r));
+    progress.step();
   }
+  progress.reset();
   list_->list()->set_rows(std::move(rows), std::move(levels));
   search_->setText(QString::number(records_.size()));
+  if (spec_.select_last_after_fill && !records_.empty()) list_->select_row(list_->list()->size() - 1);
+}
+
+void RegisterScreen::sort_by_keys(int column) {
+  if (column < 0 || column >= int(spec_.columns.size()) || spec_.tree_level) return;
+  const QStringList& keys = spec_.columns[size_t(column)].sort_by;
+  if (keys.isEmpty()) return;
+  static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
+  auto compare = [](const QVariant& x, const QVariant& y) {
+    switch (x.metaType().id()) {
+      case QMetaType::QString: return collator.compare(x.toString(), y.toString());
+      case QMetaType::QDate: return x.toDate() < y.toDate() ? -1 : (y.toDate() < x.toDate() ? 1 : 0);
+      default: {
+        double a = x.toDouble(), b = y.toDouble();
+        return a < b ? -1 : (b < a ? 1 : 0);
+      }
+    }
+  };
+  // Positions into records_, in the order shown now, so equal keys keep that order.
+  std::vector<int> order;
+  order.reserve(records_.size());
+  for (int i = 0; i < list_->list()->size(); ++i) order.push_back(list_->list()->row_id(i));
+  int keep = list_->current_row() >= 0 ? list_->list()->row_id(list_->current_row()) : -1;
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    for (const QString& k : keys) {
+      int c = compare(records_[size_t(a)].value(k), records_[size_t(b)].value(k));
+      if (c != 0) return c < 0;
+    }
+    return false;
+  });
+  std::vector<db::Record> sorted;
+  std::vector<QVariantList> rows;
+  sorted.reserve(order.size());
+  rows.reserve(order.size());
+  int keep_at = -1;
+  for (int id : order) {
+    if (id == keep) keep_at = int(sorted.size());
+    sorted.push_back(std::move(records_[size_t(id)]));
+    rows.push_back(values_of(sorted.back()));
+  }
+  records_ = std::move(sorted);
+  list_->list()->set_rows(std::move(rows));
+  if (keep_at >= 0) list_->select_row(keep_at);
 }
 
 const db::Record* RegisterScreen::record_at(int row) const {
@@ -271,7 +379,7 @@ void RegisterScreen::show_row(const db::Record& r, int at_row) {
 
 void RegisterScreen::on_add() {
   if (!logic_.may_edit()) return;
-  if (spec_.refuse_add_before_form && !check_add_right(logic_.state(), spec_.rights_group)) return;
+  if (!logic_.button_right(true)) return;
   RegisterForm form(logic_, logic_.new_row(), true, this);
   form.exec();
   if (form.added().empty()) return;
@@ -295,6 +403,7 @@ void RegisterScreen::on_change() {
   int row = list_->current_row();
   const db::Record* shown = record_at(row);
   if (!shown) return;
+  if (!logic_.button_right(false)) return;
   db::Record fresh = *shown;
   if (logic_.db().get(fresh) != db::status::ok) return;
   int id = list_->list()->row_id(row);
@@ -332,10 +441,19 @@ void RegisterScreen::popup(int row, const QPoint& at) {
 
 // ---------------------------------------------------------------- RegisterForm
 
+namespace {
+// The frame's form carries the list's title and the flags; a form titled by its
+// own screen shows that title as it is, unless the screen wants the flags too.
+QString form_title_of(const Register& logic) {
+  const RegisterSpec& d = logic.decl();
+  QString flags = logic.state().rights.group(d.rights_group);
+  if (d.form_title.isEmpty()) return ui::record_title(d.title, flags);
+  return d.form_title_with_rights ? ui::record_title(d.form_title, flags) : d.form_title;
+}
+}  // namespace
+
 RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget* parent)
-    : ui::Screen(ui::record_title(logic.decl().form_title.isEmpty() ? logic.decl().title : logic.decl().form_title,
-                                  logic.state().rights.group(logic.decl().rights_group)),
-                 parent),
+    : ui::Screen(form_title_of(logic), parent),
       logic_(logic),
       row_(std::move(row)),
       as_read_(row_),
@@ -349,8 +467,17 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
     const db::ColumnDef* col = t.column(f.column);
     if (k == FieldKind::Check) {
       w = new QCheckBox(this);
+    } else if (k == FieldKind::Spin) {
+      auto* spin = new QSpinBox(this);
+      int digits = f.width > 0 ? f.width : 2;
+      int top = 1;
+      for (int i = 0; i < digits; ++i) top *= 10;
+      spin->setRange(0, top - 1);
+      spin->setSpecialValueText(QStringLiteral(" "));  // 0 shows blank, as the entries do
+      w = spin;
     } else if (k == FieldKind::Choice) {
       auto* combo = new QComboBox(this);
+      combo->setEditable(f.editable);
       if (f.choices)
         for (const auto& ch : f.choices()) combo->addItem(ch.text, ch.code);
       w = combo;
@@ -361,15 +488,25 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
         if (len > 0) e->setMaxLength(len);
       } else if (k == FieldKind::Number) {
         int digits = f.width > 0 ? f.width : 12;
+        // Counts the table keeps from going below 0 take no sign.
+        QString sign = t.not_negative.contains(f.column) ? QString() : QStringLiteral("-?");
         e->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("-?\\d{0,%1}").arg(digits)), e));
+            QRegularExpression(sign + QStringLiteral("\\d{0,%1}").arg(digits)), e));
       } else if (k == FieldKind::Decimal) {
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*([.,]\\d*)?")), e));
+        QString sign = t.not_negative.contains(f.column) ? QString() : QStringLiteral("-?");
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(sign + QStringLiteral("\\d*([.,]\\d*)?")), e));
       } else if (k == FieldKind::Date) {
         e->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
         e->setMaxLength(10);
       }
       if (k == FieldKind::Password) e->setEchoMode(QLineEdit::Password);
+      if (f.read_only) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        QPalette grey = e->palette();  // on grey ground: nothing to type here
+        grey.setColor(QPalette::Base, grey.color(QPalette::Window));
+        e->setPalette(grey);
+      }
       QFontMetrics fm(e->font());
       int chars = k == FieldKind::Date ? 11 : qBound(4, len > 0 ? len : 12, 60);
       e->setMinimumWidth(fm.horizontalAdvance(QLatin1Char('0')) * chars + 12);
@@ -377,7 +514,21 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
     }
     w->setObjectName(f.use_label.isEmpty() ? f.column : f.use_label);
     if (!adding && f.key_locked_on_change) w->setEnabled(false);
-    form->addRow(f.prompt, w);
+    auto* entry = qobject_cast<QLineEdit*>(w);
+    if (f.note && entry) {
+      auto* row = new QHBoxLayout;
+      auto* note = new QLabel(this);
+      note->setObjectName(w->objectName() + QStringLiteral("_ADI"));
+      row->addWidget(w);
+      row->addWidget(note, 1);
+      form->addRow(f.prompt, row);
+      auto show_note = [this, &f, entry, note] { note->setText(f.note(logic_.db(), entry->text())); };
+      connect(entry, &QLineEdit::editingFinished, this, show_note);
+      connect(entry, &QLineEdit::textChanged, note, [note] { note->clear(); });  // until the entry is left
+      notes_.push_back(show_note);
+    } else {
+      form->addRow(f.prompt, w);
+    }
     widgets_.emplace_back(&f, w);
   }
   layout->addLayout(form);
@@ -385,6 +536,10 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
   connect(ok, &QPushButton::clicked, this, &RegisterForm::accept_pressed);
   show_values();
   if (logic.decl().decorate_form) logic.decl().decorate_form(*this);
+  if (!adding_ && !logic.decl().focus_on_change.isEmpty())
+    if (QWidget* w = field(logic.decl().focus_on_change)) {
+      QTimer::singleShot(0, w, [w] { w->setFocus(); });
+    }
 }
 
 QWidget* RegisterForm::field(const QString& column) const {
@@ -396,14 +551,23 @@ QWidget* RegisterForm::field(const QString& column) const {
 void RegisterForm::show_values() {
   const db::TableDef& t = *logic_.decl().table;
   for (const auto& [f, w] : widgets_) {
-    QVariant v = row_.value(f->column);
+    QVariant v = f->shown ? f->shown(row_) : row_.value(f->column);
     FieldKind k = kind_of(*f, t);
     if (auto* check = qobject_cast<QCheckBox*>(w)) {
       check->setChecked(v.toDouble() != 0);
       continue;
     }
+    if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+      spin->setValue(int(v.toLongLong()));
+      continue;
+    }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
       int i = combo->findData(v);
+      if (f->editable && i < 0) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(v.toString());
+        continue;
+      }
       combo->setCurrentIndex(i);
       continue;
     }
@@ -415,6 +579,7 @@ void RegisterForm::show_values() {
       default: e->setText(v.toString());
     }
   }
+  for (const auto& show : notes_) show();  // the displays follow the values
 }
 
 bool RegisterForm::take_values() {
@@ -424,10 +589,24 @@ bool RegisterForm::take_values() {
       row_.set(f->column, check->isChecked() ? 1 : 0);
       continue;
     }
-    if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      row_.set(f->column, combo->currentIndex() >= 0 ? combo->currentData() : QVariant());
+    if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+      row_.set(f->column, qint64(spin->value()));
       continue;
     }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      if (f->editable) {
+        row_.set(f->column, combo->currentText());
+      } else {
+        QVariant code = combo->currentIndex() >= 0 ? combo->currentData() : QVariant();
+        if (f->chosen) {
+          f->chosen(row_, code);
+        } else {
+          row_.set(f->column, code);
+        }
+      }
+      continue;
+    }
+    if (f->read_only) continue;  // follows the row; never typed
     QString s = static_cast<QLineEdit*>(w)->text();
     switch (kind_of(*f, t)) {
       case FieldKind::Date: {

@@ -22,7 +22,7 @@ class QPushButton;
 
 namespace frame {
 
-enum class FieldKind { Auto, Text, Number, Decimal, Date, Choice, Password, Check };
+enum class FieldKind { Auto, Text, Number, Decimal, Date, Choice, Password, Check, Spin };
 
 struct Choice {
   QVariant code;
@@ -47,16 +47,44 @@ struct RegisterField {
   std::function<std::vector<Choice>()> choices;  // for Choice
   bool key_locked_on_change = false;  // shown but not editable when changing
   QString use_label;  // objectName; the column name when empty
+  // A Choice whose text may also be typed; the column takes the text.
+  bool editable = false;
+  // A Choice that stands for more than one column (a unit for its codes): what a
+  // choice puts into the row, and which choice a row shows.
+  std::function<void(db::Record& row, const QVariant& code)> chosen = {};
+  std::function<QVariant(const db::Record& row)> shown = {};
+  bool read_only = false;  // shown, never typed into (a name that follows a choice)
+  // A display beside the entry, "<use label>_ADI", refreshed when the entry is left
+  // (the person's name after a registry number).
+  std::function<QString(db::Database&, const QString& typed)> note = {};
 };
 
 struct RegisterColumn {
   ui::ListColumn view;
   QString column;                                   // shown as stored, or
   std::function<QVariant(const db::Record&)> value;  // computed from the row
+  // A header click sorts by these columns of the rows, in turn, instead of by the
+  // value shown (view.sortable = false: the click does nothing).
+  QStringList sort_by = {};
 };
 
 // What a write hook is told: the row as read (changes and deletes) and as written.
 enum class WriteKind { add, change, remove };
+
+// Where a right of the add or change form is tested.
+enum class RightCheck {
+  at_accept,               // at "Kabul", before the form's own checks
+  after_checks,            // at "Kabul", after the form's own checks
+  at_button,               // when the button is pressed, and again at "Kabul"
+};
+
+// Failure texts of writes, in the forms the screens show them.
+namespace failure {
+std::function<QString(int)> bare_code();                          // "40"
+std::function<QString(int)> text_then_code(const QString& text);   // "Kayıt ekleme hatası..40"
+std::function<QString(int)> code_then_table(const db::TableDef& t, const QString& between = {});  // "40funv"
+std::function<QString(int)> message_then_table(const db::TableDef& t);  // the code's error text + "funv"
+}  // namespace failure
 
 struct ExtraButton {
   QString use_label;
@@ -109,14 +137,24 @@ struct RegisterSpec {
   // run inside the row's unit of work right after the row, so a failure
   // (shown by the hook) takes the whole write back. For an add `as_read` is the row.
   std::function<int(db::Database&, WriteKind, const db::Record& as_read, const db::Record& row)> write_hook;
-  // After a write has been committed (what the companions have to say).
-  std::function<void(WriteKind, const db::Record& row)> after_write;
+  // After a write has been committed: what the companions have to say, lists
+  // other screens read.
+  std::function<void(class Register&, WriteKind, const db::Record& row)> after_write;
   // Before each fill of the list; false keeps the list as it is (the refusal shown).
   std::function<bool(class RegisterScreen&)> before_load;
   // The form once its fields are built, for the controls that are the screen's own.
   std::function<void(class RegisterForm&)> decorate_form;
   // The right-click menu in place of the short one.
   std::function<void(class RegisterScreen&, int row, const QPoint& at)> popup;
+  bool title_with_rights = true;        // the window title ends in "IEDS:" and the four flags
+  bool form_title_with_rights = false;  // so does a form_title of the form's own
+  RightCheck add_right = RightCheck::at_accept;
+  RightCheck change_right = RightCheck::at_accept;
+  bool double_click_needs_change_flag = true;  // else a double click is "Düzelt" for whoever may edit
+  bool select_last_after_fill = false;
+  QString close_text = QStringLiteral("Çıkış");  // the list window's close button
+  int progress_wrap = 0;  // a progress bar "PB" stepping while the list fills, wrapping here; none when 0
+  QString focus_on_change;  // column that takes the focus when the change form opens (else the first)
 };
 
 // What the screen does, without its widgets; the tests call it directly.
@@ -131,6 +169,8 @@ class Register {
   std::vector<db::Record> load(int* code);
 
   bool may_edit() const;  // the unit rule of whole_university_only
+  // The right of the add or change button when the screen tests it there (shown when refused).
+  bool button_right(bool adding) const;
   db::Record new_row() const;
   QString error_text(int code) const;
 
@@ -171,6 +211,7 @@ class RegisterScreen : public ui::Screen {
   void show_row(const db::Record& r, int at_row = -1);
   QVariantList values_of(const db::Record& r) const;
   void popup(int row, const QPoint& at);
+  void sort_by_keys(int column);
 
   const RegisterSpec& spec_;
   Register logic_;
@@ -208,6 +249,7 @@ class RegisterForm : public ui::Screen {
   bool written_ = false;
   std::vector<db::Record> added_;
   std::vector<std::pair<const RegisterField*, QWidget*>> widgets_;
+  std::vector<std::function<void()>> notes_;
 };
 
 }  // namespace frame

@@ -51,6 +51,14 @@ QString padded_rights(const QString& s, int length) {
   return s.size() >= length ? s : s + QString(length - s.size(), blank);
 }
 
+namespace {
+// The flag of program k; a program number past the rights string has no flag.
+QChar program_flag(const QString& hak, int k) {
+  if (k < 1 || k > program_rights_length) return blank;
+  return padded_rights(hak, program_rights_length).at(k - 1);
+}
+}  // namespace
+
 QString screen_group_of(const QString& hak, int n) {
   return hak.mid((n - 1) * 4, 4).leftJustified(4, blank);
 }
@@ -545,6 +553,7 @@ std::optional<QString> switch_user_screen_flag(db::Database& db, const LoginStat
 }
 
 std::optional<QString> switch_user_program_flag(db::Database& db, const LoginState& op, const QString& user, int p) {
+  if (p < 1 || p > program_rights_length) return std::nullopt;
   RightsWrite w = store_program_rights(db, op, user, [&](const QString& stored) -> std::optional<QString> {
     bool changed = false;
     QString s = with_flag_toggled(stored, p, program_rights_length, FlagToggle::binary, &changed);
@@ -617,6 +626,7 @@ std::vector<AccountRights> load_account_program_rights(db::Database& db, const C
 
 std::optional<QString> switch_account_program_flag(db::Database& db, const LoginState& op, const QString& user,
                                                    int p) {
+  if (p < 1 || p > program_rights_length) return std::nullopt;
   RightsWrite w = store_program_rights(db, op, user, [&](const QString& stored) {
     return with_flag_toggled(stored, p, program_rights_length, FlagToggle::set_unless_one);
   });
@@ -1180,8 +1190,7 @@ class ByCodeScreen : public ui::Screen {
     QVariantList v{u.AD, u.SIC_NUM, u.AD_SOY, u.UANA, u.UALT, u.HIZ_ADI,
                    u.active ? QStringLiteral("X") : QString()};
     if (program_) {
-      QString s = padded_rights(u.HAK, program_rights_length);
-      v << flag_mark(s.at(chosen_code_ - 1)) << clipped(u.HAK).size() << u.HAK;
+      v << flag_mark(program_flag(u.HAK, chosen_code_)) << clipped(u.HAK).size() << u.HAK;
     } else {
       QString g = screen_group_of(u.HAK, chosen_code_);
       for (QChar c : g) v << flag_mark(c);
@@ -1334,7 +1343,7 @@ class PerprghkScreen : public ui::Screen {
   }
 
   QVariantList program_values(const RightsCode& c, const QString& hak) const {
-    QChar f = padded_rights(hak, program_rights_length).at(int(c.number) - 1);
+    QChar f = program_flag(hak, int(c.number));
     return {c.number, flag_mark(f), c.table, c.name, f == one ? 1 : 0};
   }
 

@@ -10,6 +10,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStandardItemModel>
+#include <QTreeView>
 
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
@@ -46,6 +48,30 @@ QString person_name(bool found, const QString& first_name, const QString& surnam
 }
 
 QString password_state(bool set) { return set ? QStringLiteral("Var") : QStringLiteral("Yok"); }
+
+// A drop list whose open list shows columns under headers; the field shows the
+// first column. Rows are added with add_columned_row.
+void make_columned(QComboBox* combo, const QStringList& headers) {
+  auto* model = new QStandardItemModel(0, int(headers.size()), combo);
+  model->setHorizontalHeaderLabels(headers);
+  auto* view = new QTreeView(combo);
+  view->setRootIsDecorated(false);
+  view->setAllColumnsShowFocus(true);
+  view->setUniformRowHeights(true);
+  combo->setModel(model);
+  combo->setView(view);
+  combo->setModelColumn(0);
+}
+
+void add_columned_row(QComboBox* combo, const QStringList& texts, const QVariant& data) {
+  auto* model = static_cast<QStandardItemModel*>(combo->model());
+  QList<QStandardItem*> items;
+  for (const QString& t : texts) {
+    items << new QStandardItem(t);
+    items.back()->setData(data, Qt::UserRole);  // whichever column the field shows
+  }
+  model->appendRow(items);
+}
 
 QString like_pattern(const QString& text, bool prefix) {
   QString escaped;
@@ -427,12 +453,18 @@ class UserForm : public ui::Screen {
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("BOLUM"));
     unit_->setMinimumContentsLength(50);
-    unit_->addItem(QString(), QVariantList{0, 0});
+    make_columned(unit_, {QStringLiteral("BİRİM ADİ"), QStringLiteral("ANA"), QStringLiteral("ALT"), QStringLiteral("ABD")});
+    add_columned_row(unit_, {QString(), QString(), QString(), QString()}, QVariantList{0, 0});
     if (lists)
-      for (int i = 0; i < lists->IDAQUE2.size(); ++i)
-        unit_->addItem(lists->IDAQUE2.text(i, QStringLiteral("HIZ_ADI")),
-                       QVariantList{qint64(lists->IDAQUE2.number(i, QStringLiteral("ANA_H"))),
-                                    qint64(lists->IDAQUE2.number(i, QStringLiteral("ALT_H")))});
+      for (int i = 0; i < lists->IDAQUE2.size(); ++i) {
+        const qint64 ana = qint64(lists->IDAQUE2.number(i, QStringLiteral("ANA_H")));
+        const qint64 alt = qint64(lists->IDAQUE2.number(i, QStringLiteral("ALT_H")));
+        const qint64 abd = qint64(lists->IDAQUE2.number(i, QStringLiteral("ABD_H")));
+        add_columned_row(unit_,
+                         {lists->IDAQUE2.text(i, QStringLiteral("HIZ_ADI")), QString::number(ana), QString::number(alt),
+                          QString::number(abd)},
+                         QVariantList{ana, alt});
+      }
     uana_ = shown_only(entry(this, QStringLiteral("UANA"), 3, 4));
     ualt_ = shown_only(entry(this, QStringLiteral("UALT"), 2, 3));
     unit_row->addWidget(unit_, 1);
@@ -442,12 +474,15 @@ class UserForm : public ui::Screen {
 
     level_ = new QComboBox(this);
     level_->setObjectName(QStringLiteral("ST"));
+    make_columned(level_, {QStringLiteral("KOD"), QStringLiteral("YETKİ DÜZEYİ")});
     if (lists)
       for (int i = 0; i < lists->USRSTQ.size(); ++i) {
         qint64 k = qint64(lists->USRSTQ.number(i, QStringLiteral("KOD2")));
-        level_->addItem(QStringLiteral("%1  %2").arg(k, 2, 10, QLatin1Char('0')).arg(lists->USRSTQ.text(i, QStringLiteral("MANA"))),
-                        k);
+        add_columned_row(level_,
+                         {QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')), lists->USRSTQ.text(i, QStringLiteral("MANA"))},
+                         k);
       }
+    level_->setModelColumn(1);  // the field shows the level's text
     form->addRow(QStringLiteral("Yetki Düzeyi"), level_);
     email_ = entry(this, QStringLiteral("EMAIL"), 50, 40);
     form->addRow(QStringLiteral("Email"), email_);
@@ -507,13 +542,19 @@ class UserForm : public ui::Screen {
     if (u < 0 && r.UANA != 0) {
       // A unit the drop list does not hold (no longer active) is shown by its path.
       QString path = Lookups(ctx_.db, ctx_.state.code_lists.get()).unit_name_path(int(r.UANA), int(r.UALT), 0).path;
-      unit_->insertItem(1, path.left(50), QVariantList{r.UANA, r.UALT});
+      auto* units = static_cast<QStandardItemModel*>(unit_->model());
+      QList<QStandardItem*> items{new QStandardItem(path.left(50)), new QStandardItem(QString::number(r.UANA)),
+                                  new QStandardItem(QString::number(r.UALT)), new QStandardItem(QStringLiteral("0"))};
+      for (auto* item : items) item->setData(QVariantList{r.UANA, r.UALT}, Qt::UserRole);
+      units->insertRow(1, items);
       u = 1;
     }
     unit_->setCurrentIndex(u < 0 ? 0 : u);
     int l = level_->findData(r.ST);
     if (l < 0) {
-      level_->addItem(QStringLiteral("%1").arg(r.ST, 2, 10, QLatin1Char('0')), r.ST);
+      add_columned_row(level_, {QStringLiteral("%1").arg(r.ST, 2, 10, QLatin1Char('0')),
+                                QStringLiteral("%1").arg(r.ST, 2, 10, QLatin1Char('0'))},
+                       r.ST);
       l = level_->count() - 1;
     }
     level_->setCurrentIndex(l);

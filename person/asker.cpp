@@ -256,7 +256,7 @@ frame::RegisterSpec asker_spec(std::shared_ptr<AskerInput> in) {
     show_stamps(form);
     show_person_on_form(form);
   };
-  s.after_write = [in](frame::WriteKind, const db::Record&) {
+  s.after_write = [in](frame::Register&, frame::WriteKind, const db::Record&) {
     for (const QString& n : in->notices) ui::message(n);
     in->notices.clear();
   };

@@ -264,7 +264,7 @@ frame::RegisterSpec egitek_spec(std::shared_ptr<EgitekInput> in) {
     if (st != db::status::ok) return st;
     return record_title_by_education(db, m.row, in->notices);
   };
-  s.after_write = [in](frame::WriteKind, const db::Record&) {
+  s.after_write = [in](frame::Register&, frame::WriteKind, const db::Record&) {
     for (const QString& n : in->notices) ui::message(n);
     in->notices.clear();
   };

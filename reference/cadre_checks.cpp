@@ -6,17 +6,30 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <array>
 #include <map>
 #include <tuple>
 
 #include "frame/lookups.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "reference/cadre_screens.h"
 
 namespace reference {
+
+namespace {
+// The check screens' bar: it steps while the rows are built, redrawn on a timer.
+QProgressBar* progress_bar(QWidget* parent) {
+  auto* bar = new QProgressBar(parent);
+  bar->setObjectName(QStringLiteral("PB"));
+  bar->setTextVisible(false);
+  bar->setMaximumWidth(160);
+  return bar;
+}
+}  // namespace
 
 namespace {
 
@@ -315,9 +328,11 @@ void serkont(frame::ScreenContext& c) {
   auto* run = screen.make_button(QStringLiteral("BKABUL"), QStringLiteral("BUL"));
   auto* view = screen.make_button(QStringLiteral("BKIMGOS"), QStringLiteral("Kişi Bilgisi"));
   auto* quit = screen.make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
+  auto* bar = progress_bar(&screen);
   buttons->addWidget(run);
   buttons->addWidget(view);
   buttons->addStretch(1);
+  buttons->addWidget(bar);
   buttons->addWidget(quit);
   layout->addLayout(buttons);
 
@@ -327,8 +342,12 @@ void serkont(frame::ScreenContext& c) {
     int code = 0;
     checks = check_free_cadres(c.db, article35->isChecked(), &code);
     std::vector<QVariantList> rows;
-    for (const auto& e : checks)
+    ui::RowProgress progress(bar);
+    for (const auto& e : checks) {
       rows.push_back({e.HATA, e.UNV_KOD, e.UNV_ADI, e.KAD_DER, e.SER_SAY, e.SER_SAY2, e.KUL, e.BOS, e.MD35, e.KUL2, e.TARIH});
+      progress.step();
+    }
+    progress.reset();
     free_list->list()->set_rows(std::move(rows));
     cadre_list->list()->clear();
     holders->clear();
@@ -426,8 +445,10 @@ void kadhata(frame::ScreenContext& c) {
   auto* excel = screen.make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
   auto* view = screen.make_button(QStringLiteral("BKIMGOS"), QStringLiteral("Kişi Bilgisi"));
   auto* quit = screen.make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
+  auto* bar = progress_bar(&screen);
   for (auto* b : {run, excel, view}) buttons->addWidget(b);
   buttons->addStretch(1);
+  buttons->addWidget(bar);
   buttons->addWidget(quit);
   layout->addLayout(buttons);
 
@@ -437,10 +458,13 @@ void kadhata(frame::ScreenContext& c) {
     check = check_cadre_counts(c.db, &code);
     std::vector<QVariantList> rows;
     rows.reserve(check.errors.size());
+    ui::RowProgress progress(bar);
     for (const auto& e : check.errors) {
       const schema::Fkad& f = e.row;
       rows.push_back({f.ANA_K, f.ALT_K, f.ABD_K, f.UNV_KOD, f.KAD_DER, f.SER_SAY, f.KUL_SAY, f.BOS_SAY, f.BLO_SAY, e.ACIK});
+      progress.step();
     }
+    progress.reset();
     errors->list()->set_rows(std::move(rows));
     holders->clear();
     positions->list()->clear();

@@ -113,6 +113,13 @@ QString degree_refusal(qint64 title, qint64 degree) {
   return n(title) + QStringLiteral(" ünvan kodunda ") + n(degree) + QStringLiteral(" derecesi hatalıdır..");
 }
 
+QString cadre_count_refusal(const schema::Fkad& row) {
+  for (qint64 v : {row.SER_SAY, row.KUL_SAY, row.BOS_SAY, row.BLO_SAY, row.MD35})
+    if (v < 0) return QStringLiteral("Kadro sayıları eksi olamaz..");
+  if (row.KUL_SAY > row.SER_SAY) return QStringLiteral("Kullanılan sayı serbest sayıdan büyük olamaz..");
+  return {};
+}
+
 QString cadre_form_refusal(db::Database& db, const schema::Fkad& row, DegreeRule rule) {
   if (!degree_allowed(row.UNV_KOD, row.KAD_DER, rule)) return degree_refusal(row.UNV_KOD, row.KAD_DER);
   schema::Fhiz unit;
@@ -123,7 +130,7 @@ QString cadre_form_refusal(db::Database& db, const schema::Fkad& row, DegreeRule
     return n(row.ANA_K) + QLatin1Char('-') + n(row.ALT_K) + QLatin1Char('-') + n(row.ABD_K) +
            QStringLiteral(" birimi üniversitede mevcut değildir..");
   if (row.UNI == 0) return QStringLiteral("Üniversite seçiniz...");
-  return {};
+  return cadre_count_refusal(row);
 }
 
 // ---------------------------------------------------------------- moves

@@ -36,6 +36,9 @@ QString degree_refusal(qint64 title, qint64 degree);
 
 // The first refusal of the cadre forms before rights are tested (degree, unit,
 // campus); empty when the row may be written.
+// Counts below 0, or more used positions than allocated ones (the rest of the sum may
+// be off: the cadre checks report it).
+QString cadre_count_refusal(const schema::Fkad& row);
 QString cadre_form_refusal(db::Database& db, const schema::Fkad& row, DegreeRule rule);
 
 // ---------------------------------------------------------------- moves

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -61,10 +62,12 @@ QString free_cadre_line(const schema::Fser& row) {
 }
 
 textfile::Outcome export_free_cadres(const std::vector<schema::Fser>& rows, const QString& folder,
-                                     const QString& typed_name) {
+                                     const QString& typed_name, const textfile::ReplaceQuestion& replace) {
   textfile::ExportFile file(folder, typed_name);
-  // The user named the file for this export: one of that name is replaced.
-  textfile::Outcome opened = file.open([](const QString&) { return true; });
+  textfile::Outcome opened = file.open(replace ? replace : [](const QString& path) {
+    return ui::ask_yes_no(QFileInfo(path).fileName() + QStringLiteral(" dosyası mevcut. Üzerine yazılsın mı?"));
+  });
+  if (opened.status == textfile::Outcome::Status::kept_existing) return opened;
   if (!opened.ok()) return opened;
   for (const auto& r : rows) file.write_line(free_cadre_line(r));
   return file.commit();
@@ -74,7 +77,11 @@ frame::RegisterSpec fser_spec(FserChoice& choice, const std::vector<TitleChoice>
   frame::RegisterSpec s;
   s.table = &schema::Fser::def();
   s.title = QStringLiteral("  SERBEST KADRO SAYILARI ( 233 - fser ) - ");
-  s.form_title = QStringLiteral("           SERBEST KADRO SAYILARI ( fser ) ");
+  s.form_title = QStringLiteral("           SERBEST KADRO SAYILARI ( fser )");
+  s.double_click_needs_change_flag = false;
+  s.progress_wrap = 40;
+  s.focus_on_change = QStringLiteral("SER_SAY");
+  s.select_last_after_fill = true;
   s.accept_text = QStringLiteral("Kabül");
   s.cancel_text = QStringLiteral("Çıkış");
   s.rights_group = free_cadre_rights_group;
@@ -100,7 +107,9 @@ frame::RegisterSpec fser_spec(FserChoice& choice, const std::vector<TitleChoice>
     f.use_label = QStringLiteral("SCR:") + f.column;
     return f;
   };
-  s.fields = {title, field("KAD_DER", "Derece ................", 2), field("SER_SAY", "Serbest Sayı ....", 5),
+  frame::RegisterField name = field("UNV_ADI", "Unvan Adı ...........", 42);
+  name.read_only = true;  // follows the chosen title when the row is written
+  s.fields = {title, name, field("KAD_DER", "Derece ................", 2), field("SER_SAY", "Serbest Sayı ....", 5),
               field("TARIH", "Tarih ....................", 10)};
   s.load = [&choice](db::Database& db, const frame::LoginState&, int* code) {
     std::vector<schema::Fser> rows;
@@ -258,6 +267,7 @@ void fser(frame::ScreenContext& c) {
       if (const db::Record* r = screen.record_at(i)) shown.push_back(schema::Fser::from(*r));
     const QString folder = textfile::export_folder(diskette ? textfile::ExportTarget::a : textfile::ExportTarget::c);
     textfile::Outcome done = export_free_cadres(shown, folder, file_name->text());
+    if (done.status == textfile::Outcome::Status::kept_existing) return;  // the clerk kept the file
     counter->setText(QString::number(shown.size()));
     ui::message(done.ok() ? QStringLiteral("Kopyalama Tamamlandı") : done.message());
   });

@@ -40,10 +40,11 @@ std::vector<schema::Fser> prefill_dated_titles(db::Database& db, const QDate& da
 // One line of the export: code in 5 places (1,000 with a comma), the name in 42,
 // the count, the date dd/mm/yyyy, two blanks between; the degree is not written.
 QString free_cadre_line(const schema::Fser& row);
-// `export_free_cadres`: this list's lines only, into `folder` under the typed name,
-// replacing a file of that name. The outcome says whether it was written.
+// `export_free_cadres`: this list's lines only, into `folder` under the typed name.
+// A file of that name is replaced only when `replace` says so (the clerk is asked
+// when it is empty).
 textfile::Outcome export_free_cadres(const std::vector<schema::Fser>& rows, const QString& folder,
-                                     const QString& typed_name);
+                                     const QString& typed_name, const textfile::ReplaceQuestion& replace = {});
 
 frame::RegisterSpec fser_spec(FserChoice& choice, const std::vector<TitleChoice>& titles);
 

@@ -11,6 +11,7 @@
 
 #include "platform/ui/prompt.h"
 #include "reference/in_use.h"
+#include "reference/list_reload.h"
 
 namespace reference {
 
@@ -93,10 +94,20 @@ sheet::Workbook export_reason_code_list(const std::vector<schema::Hickod>& entri
 frame::RegisterSpec hickod_spec(std::shared_ptr<ReasonOption> option) {
   frame::RegisterSpec s;
   s.table = &schema::Hickod::def();
-  s.title = QStringLiteral("HİZMET CETVELİ SEBEP KODLARI ( 230 - hickod ) ");
+  s.title = QStringLiteral("HİZMET CETVELİ SEBEP KODLARI ( 230 - hickod )");
+  s.title_with_rights = false;
+  s.form_title = QStringLiteral("HİZMET CETVELİ SEBEP KODLARI");
+  s.focus_on_change = QStringLiteral("MANA");
+  s.accept_text = QStringLiteral("Kabül");
+  s.cancel_text = QStringLiteral("İptal");
+  s.add_failure = frame::failure::message_then_table(schema::Hickod::def());
+  s.change_failure = frame::failure::message_then_table(schema::Hickod::def());
+  s.double_click_needs_change_flag = false;
+  s.select_last_after_fill = true;
   s.delete_question = QStringLiteral("Eminmisiniz..!");
   s.delete_failure = [](int code) { return QStringLiteral("Bilgi silinemedi..") + QString::number(code); };
   s.before_delete = reason_code_delete_refusal;
+  s.after_write = [](frame::Register& r, frame::WriteKind, const db::Record&) { reload_login_lists(r.db(), r.state()); };
   s.rights_group = 24;
   auto c = [](const char* name) { return QString::fromLatin1(name); };
   s.columns = {
@@ -108,7 +119,7 @@ frame::RegisterSpec hickod_spec(std::shared_ptr<ReasonOption> option) {
       {{QStringLiteral("BİT"), 3, Qt::AlignRight, c("n1b")}, c("BIT")},
       {{c("NEV"), 5, Qt::AlignRight}, c("NEV")},
       {{c("ISL"), 5, Qt::AlignRight, c("n5b")}, c("ISL")},
-      {{c("TTAR"), 4, Qt::AlignRight, c("n1b")}, {}, [](const db::Record& r) {
+      {{c("TTAR"), 4, Qt::AlignRight, c("n1b"), false}, {}, [](const db::Record& r) {
          return QVariant(reason_date_kind(iv(r, "BAS"), iv(r, "BIT")));
        }},
   };

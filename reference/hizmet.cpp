@@ -10,6 +10,7 @@
 #include "platform/report/report.h"
 #include "platform/text/pictures.h"
 #include "platform/ui/prompt.h"
+#include "reference/list_reload.h"
 
 namespace reference {
 
@@ -229,11 +230,13 @@ sheet::Workbook export_unit_list(const std::vector<schema::Fhiz>& entries, UnitL
 
   int row = 4;
   for (const schema::Fhiz& e : entries) {
-    // A department hangs under a sub-unit or, with sub-unit 0, directly under its main unit.
+    // A department hangs under a sub-unit or, with sub-unit 0, directly under its main
+    // unit; only those under a sub-unit follow "Ana Bim Dalı", the others are always written.
     const bool department = e.ABD_H != 0;
     const bool sub = !department && e.ALT_H != 0;
     const bool main = !department && !sub;
-    if ((main && !levels.main_units) || (sub && !levels.sub_units) || (department && !levels.departments)) continue;
+    const bool under_sub = department && e.ALT_H != 0;
+    if ((main && !levels.main_units) || (sub && !levels.sub_units) || (under_sub && !levels.departments)) continue;
     ++row;
     ws.set(row, 1, two(e.ANA_H));
     ws.set(row, 2, two(e.ALT_H));
@@ -291,7 +294,15 @@ report::Pages print_unit_list(const std::vector<PrintLine>& lines, const QDate& 
 frame::RegisterSpec hizmet_spec() {
   frame::RegisterSpec s;
   s.table = &schema::Fhiz::def();
-  s.title = QStringLiteral("BİRİM LİSTESİ ( 227 - hizmet ) ");
+  s.title = QStringLiteral("BİRİM LİSTESİ ( 227 - hizmet )");
+  s.title_with_rights = false;
+  s.form_title = QStringLiteral("Üniversite  Hizmet  Bilgileri");
+  s.focus_on_change = QStringLiteral("HIZ_ADI");
+  s.accept_text = QStringLiteral("Kabül");
+  s.cancel_text = QStringLiteral("İptal");
+  s.add_failure = frame::failure::bare_code();
+  s.change_failure = frame::failure::bare_code();
+  s.progress_wrap = 60;
   s.caption = QStringLiteral("Birim Kodu...");
   s.rights_group = 2;
   auto text = [](const char* c) { return QString::fromLatin1(c); };
@@ -341,6 +352,7 @@ frame::RegisterSpec hizmet_spec() {
   };
   s.validate = [](db::Database&, const db::Record& row, bool) { return unit_form_refusal(row, false); };
   s.before_delete = unit_delete_refusal;
+  s.after_write = [](frame::Register& r, frame::WriteKind, const db::Record&) { reload_login_lists(r.db(), r.state()); };
   s.whole_university_only = true;
   s.extra_buttons = {{QStringLiteral("BYAZ"), QStringLiteral("Yaz"), print_list},
                      {QStringLiteral("BEXCEL"), QStringLiteral("Excel"), export_list}};
@@ -387,7 +399,12 @@ std::vector<db::Record> load_science_branch_list(db::Database& db, const frame::
 frame::RegisterSpec bd_spec() {
   frame::RegisterSpec s;
   s.table = &schema::Fbd::def();
-  s.title = QStringLiteral("BİLİM DALLARI ( 228 - bd ) ");
+  s.title = QStringLiteral("BİLİM DALLARI ( 228 - bd )");
+  s.title_with_rights = false;
+  s.form_title = QStringLiteral("BİLİM DALLARI");
+  s.accept_text = QStringLiteral("Kabül");
+  s.cancel_text = QStringLiteral("İptal");
+  s.double_click_needs_change_flag = false;
   s.caption = QStringLiteral("Birim Kodu...");
   s.rights_group = 42;
   s.columns = {

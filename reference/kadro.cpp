@@ -28,8 +28,11 @@ std::vector<db::Record> CadreListEntries::take(std::vector<CadreEntry> entries) 
 const CadreEntry& CadreListEntries::of(const db::Record& row) {
   schema::Fkad f = schema::Fkad::from(row);
   auto it = entries_.find(key_of(f));
-  if (it == entries_.end() || !(it->second.row == f)) it = entries_.insert_or_assign(key_of(f), cadre_entry(db_, f)).first;
-  return it->second;
+  if (it != entries_.end() && it->second.row == f) return it->second;
+  CadreEntry e = cadre_entry(db_, f);
+  // The reserved ledger positions belong to the cadre's key, not to its counts.
+  if (it != entries_.end()) e.REZ = it->second.REZ;
+  return entries_.insert_or_assign(key_of(f), std::move(e)).first->second;
 }
 
 std::vector<CadreEntry> load_cadre_list(db::Database& db, qint64 campus, int* code) {
@@ -50,7 +53,12 @@ frame::RegisterSpec cadre_register_spec(CadreListEntries& entries) {
   frame::RegisterSpec s;
   s.table = &schema::Fkad::def();
   s.title = QStringLiteral("  KADRO  LİSTESİ ( 232 - kadro ) - ");
-  s.form_title = QStringLiteral("KADRO  EKRANI ");
+  s.form_title = QStringLiteral("KADRO  EKRANI");
+  // The form's own checks come first, the rights last; a double click is "Düzelt".
+  s.add_right = frame::RightCheck::after_checks;
+  s.change_right = frame::RightCheck::after_checks;
+  s.double_click_needs_change_flag = false;
+  s.focus_on_change = QStringLiteral("SER_SAY");
   s.accept_text = QStringLiteral("Kabül");
   s.cancel_text = QStringLiteral("İptal");
   s.rights_group = 1;

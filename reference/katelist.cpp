@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <set>
 #include <optional>
 
 #include "frame/popup_menu.h"
@@ -155,16 +156,38 @@ sheet::Workbook export_cadre_list(const std::vector<CadreEntry>& entries,
 
 frame::RegisterSpec katelist_spec(KatelistChoice& choice, CadreListEntries& entries) {
   frame::RegisterSpec s = cadre_register_spec(entries);
-  s.title = QStringLiteral("KADRO KODLARI ( 231 - katelist ) - ");
+  s.title = QStringLiteral("KADRO KODLARI ( 231 - katelist )");
+  s.title_with_rights = false;
   s.add_failure = [](int code) { return QStringLiteral("Ekleme Hatası..") + QString::number(code); };
   s.change_failure = [](int code) { return QString::number(code); };
-  s.form_title = QStringLiteral("  KADRO  EKRANI ");
+  s.form_title = QStringLiteral("  KADRO  EKRANI");
+  s.select_last_after_fill = true;
+  s.double_click_needs_change_flag = false;
   s.accept_text = QStringLiteral("Kabul");
   s.columns[5].view.header = QStringLiteral("DR");
   s.columns[10].value = [&entries](const db::Record& r) { return QVariant(entries.of(r).REZ); };
   s.columns[12] = {{QStringLiteral("ANA"), 24}, {}, [&entries](const db::Record& r) { return QVariant(entries.of(r).ANA_ADI); }};
   s.columns[13] = {{QStringLiteral("ALT"), 20}, {}, [&entries](const db::Record& r) { return QVariant(entries.of(r).ALT_ADI); }};
   s.columns[14] = {{QStringLiteral("ABD"), 20}, {}, [&entries](const db::Record& r) { return QVariant(entries.of(r).ABD_ADI); }};
+  // Header clicks sort by the cadre's keys and counts; the name columns do not sort.
+  const char* const sorts[][5] = {{"ANA_K", "ALT_K", "ABD_K", "UNV_KOD", "KAD_DER"},
+                                  {"ALT_K"},
+                                  {"ABD_K"},
+                                  {"UNV_KOD", "KAD_DER"},
+                                  {},
+                                  {"KAD_DER", "UNV_KOD"},
+                                  {"SER_SAY"},
+                                  {"KUL_SAY"},
+                                  {"BOS_SAY"},
+                                  {"BLO_SAY"}};
+  for (size_t i = 0; i < s.columns.size(); ++i) {
+    QStringList keys;
+    if (i < std::size(sorts))
+      for (const char* k : sorts[i])
+        if (k) keys << QString::fromLatin1(k);
+    if (keys.isEmpty()) s.columns[i].view.sortable = false;
+    s.columns[i].sort_by = keys;
+  }
   s.load = [&choice, &entries](db::Database& db, const frame::LoginState&, int* code) {
     KatelistFill fill = load_katelist_cadres(db, choice, code);
     // Each reserved position is told before the list shows, as the clerks expect.
@@ -260,8 +283,12 @@ void katelist(frame::ScreenContext& c, qint64 ana, qint64 alt, qint64 abd) {
     for (int i = 0; i < screen.list()->list()->size(); ++i)
       if (const db::Record* r = screen.record_at(i)) shown.push_back(entries.of(*r));
     std::map<CadreKey, std::vector<CadreHolder>> by_cadre;
-    if (choice.with_holders) {
-      for (auto& h : holders_of_main_unit(c.db, choice.unit.ana)) by_cadre[h.cadre].push_back(std::move(h));
+    if (choice.with_holders && !shown.empty()) {
+      // The holders of the listed cadres, whatever unit the drop list shows by now.
+      std::set<qint64> mains;
+      for (const auto& e : shown) mains.insert(e.row.ANA_K);
+      const qint64 main = mains.size() == 1 ? *mains.begin() : 0;
+      for (auto& h : holders_of_main_unit(c.db, main)) by_cadre[h.cadre].push_back(std::move(h));
     }
     sheet::SaveResult saved = sheet::save_and_open(
         export_cadre_list(shown, choice.with_holders ? &by_cadre : nullptr, QDate::currentDate()),

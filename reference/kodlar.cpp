@@ -2,6 +2,7 @@
 
 #include "platform/text/pictures.h"
 #include "reference/in_use.h"
+#include "reference/list_reload.h"
 #include "schema/catalogue.h"
 
 namespace reference {
@@ -32,6 +33,8 @@ frame::RegisterSpec kodlar_spec() {
   s.title = QStringLiteral("  PERSONEL KODLAR  LİSTESİ ( 237 - kodlar ) - ");
   s.caption = QStringLiteral("KULLANILAN KODLAR");
   s.rights_group = 24;
+  s.select_last_after_fill = true;
+  s.focus_on_change = QStringLiteral("MANA");
   auto text136 = [](const char* col) {
     QString c = QString::fromLatin1(col);
     return [c](const db::Record& r) { return QVariant(r.value(c).toString().left(136)); };
@@ -76,6 +79,7 @@ frame::RegisterSpec kodlar_spec() {
   };
   s.focus_after_add = QStringLiteral("MANA");
   s.before_delete = code_delete_refusal;
+  s.after_write = [](frame::Register& r, frame::WriteKind, const db::Record&) { reload_login_lists(r.db(), r.state()); };
   s.validate_change = code_key_change_refusal;
   return s;
 }

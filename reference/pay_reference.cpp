@@ -9,6 +9,7 @@
 #include "frame/lookups.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
+#include "reference/cadre_screens.h"
 
 namespace reference {
 
@@ -210,7 +211,16 @@ frame::RegisterSpec pekgos_spec(db::Database& db, const frame::LoginState& state
   names->load(db, state);  // rows added before the first load show their names too
   frame::RegisterSpec s;
   s.table = &schema::Pekgos::def();
-  s.title = QStringLiteral("EK GÖSTERGELER ( 240 - pekgos ) - ");
+  s.title = QStringLiteral("EK GÖSTERGELER ( 240 - pekgos )");
+  s.title_with_rights = false;
+  s.form_title = QStringLiteral("EK GÖSTERGELER  (pekgos2)");
+  s.focus_on_change = QStringLiteral("EKGOS1");
+  s.accept_text = QStringLiteral("Kabül");
+  s.cancel_text = QStringLiteral("İptal");
+  s.add_failure = frame::failure::text_then_code(QStringLiteral("Kayıt ekleme hatası.."));
+  s.change_failure = frame::failure::text_then_code(QStringLiteral("Düzeltme hatası.."));
+  s.double_click_needs_change_flag = false;
+  s.select_last_after_fill = true;
   s.delete_question = QStringLiteral("Eminmisiniz..!");
   s.delete_failure = [](int code) { return QStringLiteral("Bilgi silinemedi..") + QString::number(code); };
   s.caption = QStringLiteral("EK-GOS1 : LİSE      EK-GOS2 : ÖNLİSANS      EK-GOS3 : LİSANS");
@@ -227,6 +237,8 @@ frame::RegisterSpec pekgos_spec(db::Database& db, const frame::LoginState& state
       shown(QStringLiteral("EK-GOS2"), 7, "EKGOS2", QStringLiteral("n6b")),
       shown(QStringLiteral("EK-GOS3"), 7, "EKGOS3", QStringLiteral("n6b")),
   };
+  RegisterField general_code = field("GEN_KOD", QStringLiteral("Genel Kod"), 6);
+  general_code.read_only = true;  // the chosen title's, copied when the row is written
   s.fields = {
       field("YIL", QStringLiteral("Yıl"), 5),
       choice_field("KAD_UNV", QStringLiteral("Kadro Unvanı"), [&db, &state] { return title_choices(db, state); }),
@@ -234,6 +246,7 @@ frame::RegisterSpec pekgos_spec(db::Database& db, const frame::LoginState& state
       field("EKGOS1", QStringLiteral("Ek gösterge (1)   Lise ve dengi"), 6),
       field("EKGOS2", QStringLiteral("Ek gösterge (2)   Önlisans"), 6),
       field("EKGOS3", QStringLiteral("Ek gösterge (3)   Lisans"), 6),
+      general_code,
   };
   s.load = [title_limit, names](db::Database& d, const frame::LoginState& st, int* code) {
     names->load(d, st);
@@ -280,8 +293,15 @@ QString new_row_stamp() {
   return (t + r.rightJustified(4, QLatin1Char('0'))).right(12);
 }
 
-std::vector<db::Record> load_duty_pay_list(db::Database& db, int* code) {
-  return records<schema::Pude>(db, QStringLiteral("ORDER BY UNV_KOD, GA_DER, TARIH"), {}, code);
+std::vector<db::Record> load_duty_pay_list(db::Database& db, int* code, bool only_working) {
+  if (!only_working) return records<schema::Pude>(db, QStringLiteral("ORDER BY UNV_KOD, GA_DER, TARIH"), {}, code);
+  const QString staff = db.table_ref(schema::Fpkad::def());
+  return records<schema::Pude>(
+      db,
+      QStringLiteral("WHERE UNV_KOD IN (SELECT KAD_UNV FROM %1) OR UNV_KOD IN (SELECT GOR_UNV FROM %1) "
+                     "ORDER BY UNV_KOD, GA_DER, TARIH")
+          .arg(staff),
+      {}, code);
 }
 
 sheet::Workbook export_duty_pay_list(const std::vector<schema::Pude>& rows, const PayNames& names, QDate today) {
@@ -310,11 +330,23 @@ sheet::Workbook export_duty_pay_list(const std::vector<schema::Pude>& rows, cons
   return wb;
 }
 
-frame::RegisterSpec pude_spec(db::Database& db, const frame::LoginState& state, std::shared_ptr<PayNames> names) {
+frame::RegisterSpec pude_spec(db::Database& db, const frame::LoginState& state, std::shared_ptr<PayNames> names,
+                              std::shared_ptr<bool> only_working) {
   names->load(db, state);  // rows added before the first load show their names too
   frame::RegisterSpec s;
   s.table = &schema::Pude::def();
-  s.title = QStringLiteral("GÖREV AYLIĞI DERECE VE EK GÖSTERGELERİ ( 156 - pude ) - ");
+  s.title = QStringLiteral("GÖREV AYLIĞI DERECE VE EK GÖSTERGELERİ ( 156 - pude )");
+  s.title_with_rights = false;
+  s.form_title = QStringLiteral("GÖREV AYLIĞI EK GÖSTERGE");
+  s.progress_wrap = 60;
+  s.close_text = QStringLiteral("Cikis");
+  s.add_failure = frame::failure::bare_code();
+  s.change_failure = frame::failure::bare_code();
+  // The three values are asked for before the rights.
+  s.add_right = frame::RightCheck::after_checks;
+  s.change_right = frame::RightCheck::after_checks;
+  s.double_click_needs_change_flag = false;
+  s.select_last_after_fill = true;
   s.rights_group = pude_rights_group;
   s.whole_university_only = true;
   s.columns = {
@@ -330,14 +362,14 @@ frame::RegisterSpec pude_spec(db::Database& db, const frame::LoginState& state, 
   };
   s.fields = {
       choice_field("UNV_KOD", QStringLiteral("Unvan"), [&db, &state] { return title_choices(db, state); }),
-      field("GA_DER", QStringLiteral("GA Derecesi"), 2),
+      field("GA_DER", QStringLiteral("GA Derecesi"), 2, FieldKind::Spin),
       field("EK_GOS", QStringLiteral("Ek Gösterge"), 6),
       choice_field("EGI_KOD", QStringLiteral("Eğitim Türü"), [&db, &state] { return education_choices(db, state); }),
       field("TARIH", QStringLiteral("Tarih")),
   };
-  s.load = [names](db::Database& d, const frame::LoginState& st, int* code) {
+  s.load = [names, only_working](db::Database& d, const frame::LoginState& st, int* code) {
     names->load(d, st);
-    return load_duty_pay_list(d, code);
+    return load_duty_pay_list(d, code, *only_working);
   };
   s.load_on_open = false;
   s.init_new = [](db::Record& r) { r.set(QStringLiteral("KTS"), new_row_stamp()); };
@@ -408,7 +440,15 @@ frame::RegisterSpec kadtlp_spec(db::Database& db, const frame::LoginState& state
   names->load(db, state);
   frame::RegisterSpec s;
   s.table = &schema::Kadtlp::def();
-  s.title = QStringLiteral("KADRO TALEPLERİ ( 244 - kadtlp ) - ");
+  s.title = QStringLiteral("KADRO TALEPLERİ ( 244 - kadtlp )");
+  s.title_with_rights = false;
+  s.form_title = QStringLiteral("KADRO TALEBİ");
+  s.progress_wrap = 60;
+  s.accept_text = QStringLiteral("Kabül");
+  s.cancel_text = QStringLiteral("İptal");
+  s.add_right = frame::RightCheck::at_button;
+  s.change_right = frame::RightCheck::at_button;
+  s.double_click_needs_change_flag = false;
   s.rights_group = frame::rights_group::kadtlp;
   s.whole_university_only = true;
   auto title_of = [names](const char* col) {
@@ -441,26 +481,52 @@ frame::RegisterSpec kadtlp_spec(db::Database& db, const frame::LoginState& state
       shown(QStringLiteral("ATAMA NEDENİ"), 20, "ATA_NED", {}, Qt::AlignLeft),
       shown(QStringLiteral("DURUM"), 20, "DURUM", {}, Qt::AlignLeft),
   };
+  for (size_t i = 5; i < s.columns.size(); ++i) s.columns[i].view.sortable = false;  // the first five sort
   RegisterField sic = field("SIC_NUM", QStringLiteral("Sicil No"), 7);
   sic.key_locked_on_change = true;
   RegisterField start = field("BAS_TAR", QStringLiteral("Başlama  Tarihi"));
   start.key_locked_on_change = true;
+  auto titles = [&db, &state] { return title_choices(db, state); };
+  // The institutions of code group 50; a name not in the list may be typed.
+  RegisterField institution = choice_field("KUR_ADI", QStringLiteral("Çalıştığı"), [&db] {
+    std::vector<Choice> out;
+    for (const auto& k : db.rows<schema::Kodlar>(QStringLiteral("WHERE PKOD = 1 AND KOD1 = 50 AND KOD2 > 0 ORDER BY KOD2"))) {
+      const QString name = clipped(k.MANA).left(25);
+      out.push_back({name, name});
+    }
+    return out;
+  });
+  institution.editable = true;
+  // The requested post's unit: its main and sub-unit codes (characters 1-2 and 4-5
+  // of the unit list's code) and its name.
+  RegisterField unit = choice_field("KAD_ANA", QStringLiteral("Atanacağı"), [&db, &state] {
+    std::vector<Choice> out{{qint64(0), QString()}};
+    for (const auto& u : cadre_unit_choices(db, state))
+      if (u.abd == 0 && u.ana != 0) out.push_back({u.ana * 100 + u.alt, u.text});
+    return out;
+  });
+  unit.use_label = QStringLiteral("HIZ_KOD");
+  unit.chosen = [](db::Record& r, const QVariant& code) {
+    const qint64 c = code.toLongLong();
+    r.set(QStringLiteral("KAD_ANA"), c / 100);
+    r.set(QStringLiteral("KAD_ALT"), c % 100);
+  };
+  unit.shown = [](const db::Record& r) { return QVariant(whole(r, "KAD_ANA") * 100 + whole(r, "KAD_ALT")); };
   s.fields = {
       field("SIR_NUM", QStringLiteral("Sıra No"), 5),
       field("TC_NUM", QStringLiteral("TC num"), 11),
       sic,
       field("PER_ADI", QStringLiteral("Ad - Soyad")),
       field("SOY_ADI", QStringLiteral("Soyad")),
-      field("KUR_ADI", QStringLiteral("Çalıştığı")),
-      field("ONC_UNV", QStringLiteral("Çalıştığı Unvan"), 4),
+      institution,
+      choice_field("ONC_UNV", QStringLiteral("Çalıştığı Unvan"), titles),
       field("ONC_KDR", QStringLiteral("Kadro Derecesi"), 2),
       start,
       field("HIZ_YIL", QStringLiteral("Hizmet Yılı"), 2),
       field("TLF_NUM", QStringLiteral("Tlf No")),
-      field("KAD_ANA", QStringLiteral("Atanacağı Birim (ana)"), 2),
-      field("KAD_ALT", QStringLiteral("Atanacağı Birim (alt)"), 2),
-      field("ATA_UNV", QStringLiteral("Atanacağı Unvan"), 4),
-      field("ATA_KDR", QStringLiteral("Atanacağı Kadro Derecesi"), 2),
+      unit,
+      choice_field("ATA_UNV", QStringLiteral("Atanacağı Unvan"), titles),
+      field("ATA_KDR", QStringLiteral("Kadro Derecesi"), 2),
       field("ATA_NED", QStringLiteral("Atama nedeni")),
       field("DURUM", QStringLiteral("Durum")),
   };
@@ -490,7 +556,13 @@ std::vector<db::Record> m_sabit_list_load(db::Database& db, int* code) {
 frame::RegisterSpec m_sabit_spec() {
   frame::RegisterSpec s;
   s.table = &schema::MSabit::def();
-  s.title = QStringLiteral("   SABİTLER TABLOSU (msabit) - ");
+  s.title = QStringLiteral("   SABİTLER TABLOSU (msabit)");
+  s.title_with_rights = false;
+  s.form_title = QStringLiteral("     MAAŞ SABİTLERİ");
+  s.accept_text = QStringLiteral(" Kabul");
+  s.change_failure = [](int code) { return QString::number(code) + QLatin1Char('\n') + db::error_message(code); };
+  s.double_click_needs_change_flag = false;
+  s.select_last_after_fill = true;
   s.rights_group = m_sabit_rights_group;
   s.columns = {
       shown(QStringLiteral("YIL"), 5, "YIL", QStringLiteral("n5")),
@@ -515,6 +587,7 @@ frame::RegisterSpec m_sabit_spec() {
   // The month is the month of entry; the year may be changed. Every other
   // column belongs to the salary system and goes through a change unchanged.
   s.fields = {
+      field("KAY_TAR", QStringLiteral("Kayıt Tarihi")),  // the day of the save replaces it
       field("YIL", QStringLiteral("Yıl"), 6),
       field("EN_YKS_DEV_MEM_GOS", QStringLiteral("En Yüksek Devlet Memuru Maaşı (Maaş Kat. X 9.500)"), 10),
       field("YAN_ODE_KAT_SAY", QStringLiteral("Yan Ödeme Katsayısı"), 15),

@@ -59,8 +59,11 @@ sheet::Workbook export_indicator_list(const std::vector<schema::Pekgos>& rows, c
 
 // ------------------------------------------------------------ pude
 
-frame::RegisterSpec pude_spec(db::Database& db, const frame::LoginState& state, std::shared_ptr<PayNames> names);
-std::vector<db::Record> load_duty_pay_list(db::Database& db, int* code = nullptr);
+// `only_working` (ticked at opening): only the rows of titles that active staff hold,
+// as cadre or duty title.
+frame::RegisterSpec pude_spec(db::Database& db, const frame::LoginState& state, std::shared_ptr<PayNames> names,
+                              std::shared_ptr<bool> only_working = std::make_shared<bool>(false));
+std::vector<db::Record> load_duty_pay_list(db::Database& db, int* code = nullptr, bool only_working = false);
 sheet::Workbook export_duty_pay_list(const std::vector<schema::Pude>& rows, const PayNames& names, QDate today);
 // A fresh identifying text for a new row: twelve characters from the clock and chance.
 QString new_row_stamp();

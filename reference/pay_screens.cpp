@@ -3,6 +3,7 @@
 #include "reference/pay_screens.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -20,6 +21,7 @@
 #include "frame/lookups.h"
 #include "frame/register_frame.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 
 namespace reference {
@@ -77,8 +79,44 @@ void pekgos(db::Database& db, const frame::LoginState& state, double, double tit
 }
 
 void pude(db::Database& db, const frame::LoginState& state, QWidget* parent) {
-  const frame::RegisterSpec decl = pude_spec(db, state, std::make_shared<PayNames>());
+  auto only_working = std::make_shared<bool>(true);
+  const frame::RegisterSpec decl = pude_spec(db, state, std::make_shared<PayNames>(), only_working);
   frame::RegisterScreen screen(decl, db, state, parent);
+  auto* row = new QGridLayout;
+  auto* working = new QCheckBox(QStringLiteral("Sadece çalışanları bul"), &screen);
+  working->setObjectName(QStringLiteral("CALISAN"));
+  working->setChecked(true);
+  QObject::connect(working, &QCheckBox::toggled, &screen, [only_working](bool on) { *only_working = on; });
+  // The title and education drop lists with their codes, the degree and the row
+  // count: the clerk's notes beside the list; they do not limit the rows.
+  auto* title = new QComboBox(&screen);
+  title->setObjectName(QStringLiteral("UNV_ADI"));
+  auto* title_code = digits_entry(&screen, QStringLiteral("UNV_KOD"), 4);
+  pair_with_code(title, title_code, title_choices(db, state));
+  auto* education = new QComboBox(&screen);
+  education->setObjectName(QStringLiteral("EGI_ADI"));
+  education->setToolTip(QStringLiteral("EĞİTİM TÜRÜ"));
+  auto* education_code = digits_entry(&screen, QStringLiteral("EGI_KOD"), 3);
+  pair_with_code(education, education_code, education_choices(db, state));
+  auto* degree = digits_entry(&screen, QStringLiteral("GA_DER"), 2);
+  auto* count = digits_entry(&screen, QStringLiteral("KAYIT"), 6);
+  count->setReadOnly(true);
+  row->addWidget(working, 0, 0, 1, 2);
+  row->addWidget(new QLabel(QStringLiteral("Unvan"), &screen), 1, 0);
+  row->addWidget(title, 1, 1);
+  row->addWidget(title_code, 1, 2);
+  row->addWidget(new QLabel(QStringLiteral("GA Derece"), &screen), 1, 3);
+  row->addWidget(degree, 1, 4);
+  row->addWidget(new QLabel(QStringLiteral("Eğitim"), &screen), 2, 0);
+  row->addWidget(education, 2, 1);
+  row->addWidget(education_code, 2, 2);
+  row->addWidget(count, 2, 4);
+  row->setColumnStretch(1, 1);
+  add_top_row(screen, row);
+  auto show_count = [&screen, count] { count->setText(QString::number(screen.list()->list()->size())); };
+  QObject::connect(screen.list()->list(), &QAbstractItemModel::modelReset, &screen, show_count);
+  QObject::connect(screen.list()->list(), &QAbstractItemModel::rowsInserted, &screen, show_count);
+  QObject::connect(screen.list()->list(), &QAbstractItemModel::rowsRemoved, &screen, show_count);
   screen.exec();
 }
 
@@ -87,17 +125,55 @@ void kadtlp(db::Database& db, const frame::LoginState& state, qint64 sic_num, QW
   const frame::RegisterSpec decl = kadtlp_spec(db, state, person, std::make_shared<PayNames>());
   frame::RegisterScreen screen(decl, db, state, parent);
   auto* row = new QHBoxLayout;
-  auto* entry = digits_entry(&screen, QStringLiteral("SIC_NUM"), 7);
-  if (sic_num != 0) entry->setText(QString::number(sic_num));
+  // The staff drop list: choosing a person shows the photo and lists that person's requests.
+  auto* staff = new QComboBox(&screen);
+  staff->setObjectName(QStringLiteral("SIC_NUM"));
+  staff->setEditable(true);
+  staff->setInsertPolicy(QComboBox::NoInsert);
+  staff->addItem(QString(), qint64(0));
+  if (state.code_lists) {
+    const frame::CodeList& q = state.code_lists->ADSOYQUE;
+    for (int i = 0; i < q.size(); ++i) {
+      const qint64 sic = qint64(q.number(i, QStringLiteral("SIC_NUM")));
+      if (sic != 0) staff->addItem(QString::number(sic) + QStringLiteral("  ") + q.text(i, QStringLiteral("ADSOY")), sic);
+    }
+  }
   // Only the whole university chooses whose requests it sees.
-  entry->setEnabled(state.whole_university());
+  staff->setEnabled(state.whole_university());
+  auto* photo = new ui::PhotoControl(&screen);
+  photo->setObjectName(QStringLiteral("RESIM"));
+  photo->setFixedSize(90, 110);
+  auto* tc = digits_entry(&screen, QStringLiteral("TC_NUM"), 11);
+  tc->setReadOnly(true);
   row->addWidget(new QLabel(QStringLiteral("Sicil No"), &screen));
-  row->addWidget(entry);
-  row->addStretch(1);
+  row->addWidget(staff, 1);
+  row->addWidget(new QLabel(QStringLiteral("TC Num"), &screen));
+  row->addWidget(tc);
+  row->addWidget(photo);
   add_top_row(screen, row);
-  QObject::connect(entry, &QLineEdit::textChanged, &screen,
-                   [person](const QString& t) { *person = t.trimmed().toLongLong(); });
-  QObject::connect(entry, &QLineEdit::returnPressed, &screen, [&screen] { screen.reload(); });
+  auto choose = [&screen, person, photo](qint64 sic) {
+    *person = sic;
+    if (sic != 0) photo->show_person(sic);
+    else photo->clear_photo();
+    screen.reload();
+  };
+  if (sic_num != 0) {
+    const int i = staff->findData(sic_num);
+    if (i >= 0) staff->setCurrentIndex(i);
+    else staff->setEditText(QString::number(sic_num));
+    photo->show_person(sic_num);
+  }
+  QObject::connect(staff, &QComboBox::activated, &screen, [staff, choose](int i) { choose(staff->itemData(i).toLongLong()); });
+  QObject::connect(staff->lineEdit(), &QLineEdit::returnPressed, &screen, [staff, choose] {
+    // A typed registry number, or the number in front of the chosen name.
+    choose(staff->currentText().trimmed().section(QLatin1Char(' '), 0, 0).toLongLong());
+  });
+  // The identity number of the chosen request.
+  QObject::connect(screen.list(), &ui::ListBox::current_row_changed, &screen, [&screen, tc](int r) {
+    const db::Record* rec = screen.record_at(r);
+    const qint64 v = rec ? rec->value(QStringLiteral("TC_NUM")).toLongLong() : 0;
+    tc->setText(v == 0 ? QString() : QString::number(v));
+  });
   screen.exec();
 }
 
@@ -253,10 +329,14 @@ void AccrualScreen::search() {
   if (code != db::status::ok) ui::message(db::error_message(code));
   std::vector<QVariantList> values;
   values.reserve(rows_.size());
-  for (const auto& r : rows_)
+  ui::RowProgress progress(progress_, 60);  // redrawn on a timer, not per row
+  for (const auto& r : rows_) {
     values.push_back({r.SICILNO, r.UNV_ADI, r.HIZ_ADI, r.AD_SOY, r.pay.YIL, r.pay.AY, r.pay.KAYTIP, r.pay.MEMTIP,
                       r.KAD_DER, r.GELTOP, r.KESTOP, r.ODEMIK});
+    progress.step();
+  }
   list_->list()->set_rows(std::move(values));
+  progress.reset();
   if (!rows_.empty()) list_->select_row(list_->list()->row_of_id(int(rows_.size()) - 1));
   show_photo();
 }

@@ -14,6 +14,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "reference/in_use.h"
+#include "reference/list_reload.h"
 
 namespace reference {
 
@@ -277,9 +278,24 @@ sheet::Workbook export_title_list(const std::vector<schema::Funv>& entries, cons
 frame::RegisterSpec unvan_spec(std::shared_ptr<TitleOption> option) {
   frame::RegisterSpec s;
   s.table = &schema::Funv::def();
-  s.title = QStringLiteral("ÜNİVERSİTEDE KULLANILAN ÜNVANLAR ( 229 - unvan ) ");
+  s.title = QStringLiteral("ÜNİVERSİTEDE KULLANILAN ÜNVANLAR ( 229 - unvan )");
+  s.title_with_rights = false;
+  s.form_title = QStringLiteral("ÜNVAN  EKRANI");
+  s.focus_on_change = QStringLiteral("SIN_ADI");
+  s.accept_text = QStringLiteral("Kabül");
+  s.cancel_text = QStringLiteral("İptal");
   s.delete_question = QStringLiteral("Eminmisiniz..!");
+  s.add_failure = frame::failure::code_then_table(schema::Funv::def());
+  s.change_failure = frame::failure::code_then_table(schema::Funv::def());
+  s.delete_failure = frame::failure::message_then_table(schema::Funv::def());
+  // The add and change rights are tested before the form opens; a double click is "Düzelt".
+  s.add_right = frame::RightCheck::at_button;
+  s.change_right = frame::RightCheck::at_button;
+  s.double_click_needs_change_flag = false;
+  s.select_last_after_fill = true;
+  s.progress_wrap = 60;
   s.before_delete = title_delete_refusal;
+  s.after_write = [](frame::Register& r, frame::WriteKind, const db::Record&) { reload_login_lists(r.db(), r.state()); };
   s.rights_group = 3;
   auto c = [](const char* name) { return QString::fromLatin1(name); };
   s.columns = {
@@ -289,9 +305,9 @@ frame::RegisterSpec unvan_spec(std::shared_ptr<TitleOption> option) {
       {{c("GENEL KOD"), 8, Qt::AlignRight, c("n6b")}, c("GEN_KOD")},
       {{c("AD2"), 25}, c("UNV_ADI2")},
       {{c("AD3"), 25}, c("UNV_ADI3")},
-      {{c("XYZ KOD"), 6, Qt::AlignRight}, c("XYZ_KOD")},
-      {{c("ST"), 3, Qt::AlignRight}, c("ST")},
-      {{c("SEN"), 3, Qt::AlignRight, c("n1b")}, c("SEN")},
+      {{c("XYZ KOD"), 6, Qt::AlignRight, {}, false}, c("XYZ_KOD")},
+      {{c("ST"), 3, Qt::AlignRight, {}, false}, c("ST")},
+      {{c("SEN"), 3, Qt::AlignRight, c("n1b"), false}, c("SEN")},
   };
   // The code is locked when changing: persons and cadres keep title codes.
   s.fields = {

@@ -12,6 +12,7 @@ namespace schema {
 #define NOUN(text)
 #define REFERS(n, table)
 #define CODED(n, group)
+#define NOT_NEGATIVE(...)
 #define END_TABLE(T)
 const std::vector<const db::TableDef*>& all_tables() {
   static const std::vector<const db::TableDef*> tables = {
@@ -29,6 +30,7 @@ const std::vector<const db::TableDef*>& all_tables() {
 #undef NOUN
 #undef REFERS
 #undef CODED
+#undef NOT_NEGATIVE
 #undef END_TABLE
 
 const db::TableDef* find_table(const QString& name) {

@@ -23,6 +23,7 @@ namespace schema {
 #define NOUN(text)
 #define REFERS(n, table)
 #define CODED(n, group)
+#define NOT_NEGATIVE(...)
 #define END_TABLE(T)                             \
   QVariantList values() const;                   \
   void set_values(const QVariantList& v);        \
@@ -41,6 +42,7 @@ namespace schema {
 #undef NOUN
 #undef REFERS
 #undef CODED
+#undef NOT_NEGATIVE
 #undef END_TABLE
 
 // Every table of the catalogue, in declaration order.

@@ -140,7 +140,11 @@ bool table_exists(Database& db, const TableDef& t) {
 
 QStringList table_ddl(const Database& db, const TableDef& t) {
   QStringList cols;
-  for (const auto& c : t.columns) cols << c.name + QLatin1Char(' ') + column_type(db.engine(), c);
+  for (const auto& c : t.columns) {
+    QString col = c.name + QLatin1Char(' ') + column_type(db.engine(), c);
+    if (t.not_negative.contains(c.name)) col += QStringLiteral(" CHECK (") + c.name + QStringLiteral(" >= 0)");
+    cols << col;
+  }
   QStringList out;
   out << QStringLiteral("CREATE TABLE IF NOT EXISTS ") + db.table_ref(t) + QStringLiteral(" (") +
              cols.join(QStringLiteral(", ")) + QLatin1Char(')');

@@ -41,6 +41,7 @@ struct TableDef {
   std::vector<KeyDef> keys;
   QString noun;                 // what the user calls a row, in counts ("3 personel")
   std::vector<ColumnRef> refs;  // columns that keep rows of other tables in use
+  QStringList not_negative;     // counts that may not go below 0: a CHECK on both engines
 
   int column_index(const QString& column) const;  // -1 when absent
   const ColumnDef* column(const QString& column) const;

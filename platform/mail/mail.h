@@ -1,7 +1,6 @@
 #pragma once
 // Sending one e-mail over SMTP. The call blocks until the server has taken
-// the message or the attempt failed; the screen shows the busy cursor
-// meanwhile. Recipients travel only in the envelope (blind copies), so no
+// the message or the attempt failed, so screens make it off their thread. Recipients travel only in the envelope (blind copies), so no
 // recipient sees the others.
 #include <QString>
 #include <QStringList>
@@ -14,6 +13,8 @@ struct Server {
   int port = 25;
   // For the whole exchange, connecting included.
   std::chrono::milliseconds timeout{60'000};
+  // Certificates that vouch for the server when it offers STARTTLS; the system's when empty.
+  QString ca_file;
 };
 
 struct Message {

@@ -215,6 +215,25 @@ TEST_F(CodeListsTest, LoginLoadersFillEachListByItsRules) {
       {"HICQ", {"KOD", "TTAR", "AKD"}, {"0|0|", "1|1|*", "2|2|", "3|0|"}},
       {"HICAKDQ", {"KOD", "MANA"}, {"0|", "1|Atama"}},
       {"HICKODQ", {"KOD", "AKD", "IDA"}, {"0|0|0", "1|*|", "2||", "3||"}},
+      {"HICTUMQ", {"KOD", "MANA", "TTAR"}, {"0||0", "1|Atama|1", "2|Ayrılış|2", "3|Düzeltme|0"}},
+      {"HICIDAQ", {"KOD"}, {"0"}},  // no code is marked administrative
+      // The other title lists: every listed title, the cadre titles with and without a blank.
+      {"UNVQUE", {"UNV_KOD", "UNV_ADI"}, {"101|Profesör", "102|Doçent", "4010|Daire Başkanı"}},
+      {"UNVTUMQ", {"KOD", "AD"}, {"0|", "101|Profesör", "102|Doçent"}},
+      {"IDUNQ", {"KOD", "FLG"}, {"101|0", "102|0"}},
+      // The other unit lists, passive units left out.
+      {"MYOQ", {"HIZ_ADI"}, {}},  // no unit has ST1
+      {"ANAQ", {"ANA_H", "MANA"}, {"0|", "7|Mühendislik Fak.", "10|Tıp Fak."}},
+      {"HANAKODQUE", {"KOD", "MANA"}, {"7|Mühendislik Fak.", "10|Tıp Fak."}},
+      {"HIZADQUE", {"HIZ_ADI"}, {"Mühendislik Fak.", "İnşaat Böl.", "Yapı ABD", "Tıp Fak."}},
+      {"IDAQUE", {"MANA"}, {"7 0 0 Mühendislik Fak.", "7 3 0 İnşaat Böl.", "7 3 12 Yapı ABD", "10 0 0 Tıp Fak."}},
+      {"AKDQUE", {"MANA"}, {}},  // no academic unit
+      {"AKDQUE2", {"HIZ_ADI"}, {}},
+      {"IDAQUE2", {"HIZ_ADI", "STY"}, {"Mühendislik Fak.|1", "   İnşaat Böl.|2", "      Yapı ABD|3", "Tıp Fak.|1"}},
+      {"HXQ", {"HIZ_ADI", "TREELEVEL"}, {"Mühendislik Fak.|-1", "İnşaat Böl.|-2", "Yapı ABD|3", "Tıp Fak.|-1"}},
+      {"HISCQUE",
+       {"HIZ_KOD", "CNFG"},
+       {"07 00 00 Mühendislik Fak.|255", "07 03 00 İnşaat Böl.|16711680", "07 03 12 Yapı ABD|-1", "10 00 00 Tıp Fak.|255"}},
   };
   for (const ListCase& c : cases) {
     const CodeList* l = lists.find(QString::fromLatin1(c.list));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -297,6 +299,32 @@ TEST_F(InternetAccounts, TheSalaryStatusScreenReloadsTheCodeListsAndEditsOnlyFor
   });
   meusrst(ctx);
   EXPECT_GE(lists->qq(21).find("MANA", "Memur"), 0);
+}
+
+TEST_F(InternetAccounts, TheSalaryStatusScreenTakesTheNumberFromTheStaffList) {
+  schema::Fpkad at_work;
+  at_work.SIC_NUM = 4242;
+  at_work.CAL_KOD = 1;
+  ASSERT_EQ(t->add(at_work), 0);
+  schema::Pnk name;
+  name.SIC_NUM = 4242;
+  name.PER_ADI = "SELİN";
+  name.SOY_ADI = "TAŞ";
+  ASSERT_EQ(t->add(name), 0);
+  auto lists = std::make_shared<CodeLists>();
+  op.code_lists = lists;
+  load_staff_queue(*lists, t.db(), 0, 0, true);
+  ASSERT_GT(lists->ADSOYQUE.size(), 1) << "staff of status 1 are listed";
+  on_next_dialog([&](QDialog* d) {
+    auto* staff = child<QComboBox>(d, "SIC_LISTE");
+    ASSERT_EQ(staff->count(), lists->ADSOYQUE.size()) << "a blank entry, then one per person";
+    staff->setCurrentIndex(1);
+    emit staff->activated(1);
+    EXPECT_EQ(text_of(d, "SIC_NUM"), QString::number(staff->itemData(1).toLongLong()));
+    EXPECT_TRUE(staff->itemText(1).startsWith(text_of(d, "SIC_NUM") + "  "));
+    press(d, "BCIKIS");
+  });
+  meusrst(ctx);
 }
 
 }  // namespace

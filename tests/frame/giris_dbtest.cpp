@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTemporaryDir>
 
 #include "frame/code_lists.h"
 #include "frame/giris.h"
@@ -281,6 +284,50 @@ TEST(Passwords, StoreOnlyHashesAndCompareExactly) {
   for (const auto& c : cases) EXPECT_EQ(frame::verify_password(h, c.typed), c.ok) << c.typed;
   EXPECT_FALSE(frame::verify_password("Şifre 9", "Şifre 9")) << "a plain stored password never matches";
   EXPECT_NE(frame::hash_password("Şifre 9"), h) << "salted";
+}
+
+// The login looks for the department's logo on the photo share and, when it is
+// not there, runs the connect script and looks again.
+TEST(PhotoShare, FoundAtOnceOrAfterTheConnectScriptOrNotAtAll) {
+  struct Case {
+    bool logo_there;
+    bool script_brings_it;
+    QString message;
+    bool connected;
+  } cases[] = {
+      {true, false, "", true},
+      {false, true, QString::fromUtf8("Ağ bağlantısı kuruldu."), true},
+      {false, false, QString::fromUtf8("Hata..Ağa bağlanılamadı."), false},
+  };
+  TestDb t;
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    const QString share = dir.filePath("share");
+    ASSERT_TRUE(QDir().mkpath(share));
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    const QString made = dir.filePath("Velmora44.jpg");
+    ASSERT_TRUE(logo.save(made, "JPG"));
+    if (c.logo_there) {
+      ASSERT_TRUE(QFile::copy(made, share + "/Velmora44.jpg"));
+    }
+    const QString script = dir.filePath("connect.sh");
+    {
+      QFile f(script);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.script_brings_it ? ("#!/bin/sh\ncp '" + made + "' '" + share + "/'\n").toUtf8() : QByteArray("#!/bin/sh\n"));
+    }
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("PERSONEL_SETTINGS", dir.filePath("settings.ini").toUtf8());
+    ASSERT_TRUE(sys::set_setting(sys::key::share_check_folder, share));
+    ASSERT_TRUE(sys::set_setting(sys::key::share_connect_script, script));
+    frame::LoginState state;
+    frame::Giris g(t.db(), state, [](frame::ScreenContext&) {});
+    EXPECT_EQ(child<QLabel>(&g, "MSJ")->text(), c.message) << c.logo_there << c.script_brings_it;
+    EXPECT_EQ(state.photo_share_connected, c.connected) << c.logo_there << c.script_brings_it;
+    EXPECT_EQ(child<QLabel>(&g, "RESO")->pixmap().isNull(), !c.connected);
+    qunsetenv("PERSONEL_SETTINGS");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "frame/pprf_screen.h"
 #include "frame/screen_registry.h"
@@ -106,6 +108,89 @@ TEST_F(Initials, TheListIsReadOnRequestAndShowsNameAndUnit) {
   ASSERT_EQ(t->get(r), 0);
   EXPECT_EQ(r.PRF3, 12);
   EXPECT_EQ(r.PRF1, 0);
+}
+
+TEST_F(Initials, EachWriteNeedsItsFlagAndASecondRowOfANumberIsRefused) {
+  struct Case {
+    const char* flags;
+    const char* button;
+    QString message;
+  } cases[] = {{"1011", "BEKLE", "Kayıt ekleme hakkınız yok.."},
+               {"1101", "BDUZELT", "Kayıt düzeltme hakkınız yok.."},
+               {"1110", "BSIL", "Kayıt silme hakkınız yok.."}};
+  for (const auto& c : cases) {
+    QString hak = QString(252, '1');
+    hak.replace((pprf_rights_group - 1) * 4, 4, c.flags);
+    op.rights = Rights::from_strings(&hak, nullptr);
+    ui::ScriptedPrompts prompts({ui::Answer::Yes});
+    on_next_dialog([&](QDialog* d) {
+      auto* list = child<ui::ListBox>(d, "LST");
+      press(d, "BBUL");
+      list->select_row(0);
+      if (QString(c.button) != "BSIL") {
+        // The flag is tested at "Kabül": the form stays open with what was typed.
+        on_next_dialog([&](QDialog* form) {
+          type(form, "SAYI", "B.30.9");
+          if (QString(c.button) == "BEKLE") type(form, "SIC_NUM", "4713");
+          press(form, "BKABUL");
+          EXPECT_TRUE(form->isVisible()) << c.flags;
+          EXPECT_EQ(text_of(form, "SAYI"), "B.30.9");
+          press(form, "BIPTAL");
+        });
+      }
+      press(d, c.button);
+      press(d, "BCIKIS");
+    });
+    pprf(ctx);
+    EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.flags;
+    EXPECT_EQ(t->rows<schema::Pprf>().size(), 1u) << c.flags;
+  }
+  EXPECT_EQ(t->rows<schema::Pprf>().front().SAYI, "B.30.2.VLM.0.70");
+
+  // A second row for 4711: the key refuses it, with the code, "..." and the table.
+  QString all = QString(252, '1');
+  op.rights = Rights::from_strings(&all, nullptr);
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* d) {
+    on_next_dialog([&](QDialog* form) {
+      type(form, "SIC_NUM", "4711");
+      type(form, "SAYI", "B.30.9");
+      press(form, "BKABUL");
+      EXPECT_TRUE(form->isVisible()) << "what was typed stays";
+      press(form, "BIPTAL");
+    });
+    press(d, "BEKLE");
+    press(d, "BCIKIS");
+  });
+  pprf(ctx);
+  EXPECT_EQ(prompts.texts(), QStringList{"40...pprf"});
+  EXPECT_EQ(t->rows<schema::Pprf>().size(), 1u);
+}
+
+TEST_F(Initials, TheFormShowsThePersonsNameAfterTheRegistryNumber) {
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* d) {
+    press(d, "BBUL");
+    child<ui::ListBox>(d, "LST")->select_row(0);
+    on_next_dialog([&](QDialog* form) {
+      EXPECT_EQ(child<QLabel>(form, "SIC_NUM_ADI")->text(), "Ali YILMAZ") << "looked up when the row is shown";
+      press(form, "BIPTAL");
+    });
+    press(d, "BDUZELT");
+    on_next_dialog([&](QDialog* form) {
+      auto* sic = child<QLineEdit>(form, "SIC_NUM");
+      auto* name = child<QLabel>(form, "SIC_NUM_ADI");
+      EXPECT_EQ(name->text(), "");
+      enter(form, "SIC_NUM", "4711");  // accepted with Enter
+      EXPECT_EQ(name->text(), "Ali YILMAZ");
+      sic->setText("4712");
+      EXPECT_EQ(name->text(), "") << "until the entry is left again";
+      press(form, "BIPTAL");
+    });
+    press(d, "BEKLE");
+    press(d, "BCIKIS");
+  });
+  pprf(ctx);
 }
 
 }  // namespace

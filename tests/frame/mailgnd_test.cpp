@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTimer>
 #include <memory>
 
@@ -199,3 +200,69 @@ TEST_F(Mailgnd, StoredTextsCannotBreakTheHeaderOrTheLimits) {
 }
 
 }  // namespace
+
+TEST_F(Mailgnd, TheWindowAnswersWhileTheMessageIsOnItsWayAndAsksBeforeClosing) {
+  SmtpSink slow;
+  ASSERT_TRUE(slow.start({"--delay", "1.5"}));
+  set_code(2, QString::number(slow.port()));
+  ui::ScriptedPrompts prompts({ui::Answer::No});
+  WindowGuard guard;
+  QString status;
+  bool send_enabled = true, stayed_open = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* w = qobject_cast<frame::MailScreen*>(QApplication::activeModalWidget());
+    if (!w || !w->sending()) return;
+    poll.stop();
+    status = w->findChild<QLabel*>("STATUS2")->text();
+    send_enabled = w->findChild<QPushButton*>("SENDMAIL")->isEnabled();
+    press(w, "SENDMAIL");                 // no second message
+    key(w, Qt::Key_Escape);   // closing asks; No keeps the window
+    stayed_open = w->isVisible();
+  });
+  poll.start(10);
+  frame::mailgnd(t.db(), state, person(2));  // returns when the message has gone
+  EXPECT_EQ(status, "Sending 1 email(s)");
+  EXPECT_FALSE(send_enabled);
+  EXPECT_TRUE(stayed_open);
+  EXPECT_EQ(prompts.shown().size(), 1u);
+  EXPECT_EQ(prompts.last_text(), QString::fromUtf8("Mesaj hala gönderiliyor.\nÇıkmak istediğinizden eminmisiniz?"));
+  EXPECT_EQ(prompts.shown().front().caption, "NetKit Send Email ");
+  EXPECT_EQ(slow.take().size(), 1);
+}
+
+TEST_F(Mailgnd, AServerThatOffersStartTlsGetsTheMessageEncryptedAndAForgedOneNothing) {
+  QTemporaryDir dir;
+  const QString cert = dir.filePath("cert.pem"), key = dir.filePath("key.pem");
+  QProcess openssl;
+  openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                            "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert});
+  if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) GTEST_SKIP() << "openssl cannot make a certificate";
+  SmtpSink tls;
+  ASSERT_TRUE(tls.start({"--tls-cert", cert, "--tls-key", key}));
+  set_code(2, QString::number(tls.port()));
+  const frame::Notification n = frame::compose_notification(t.db(), state, person(1));
+  for (bool trusted : {true, false}) {
+    ui::ScriptedPrompts prompts;
+    WindowGuard guard;
+    frame::MailScreen screen(n);
+    if (trusted) screen.set_ca_file(cert);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!prompts.shown().empty()) screen.reject();  // the failure was told: the window stays
+    });
+    poll.start(10);
+    screen.exec();
+    const auto got = tls.take();
+    if (trusted) {
+      EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+      ASSERT_EQ(got.size(), 1);
+      EXPECT_TRUE(got[0]["tls"].toBool()) << "the message went after STARTTLS";
+    } else {
+      // A certificate nobody vouches for: nothing goes out in clear or otherwise.
+      EXPECT_TRUE(got.isEmpty());
+      ASSERT_EQ(prompts.shown().size(), 1u);
+      EXPECT_TRUE(prompts.last_text().startsWith(QString::fromUtf8("Mesaj gönderilemedi : ")));
+    }
+  }
+}

@@ -41,7 +41,7 @@ class RegisterHooks : public ::testing::Test {
       companion.BAS_TAR = QDate(2000, 1, int(kinds.size()));
       return d.add(companion);
     };
-    spec.after_write = [this](frame::WriteKind, const db::Record&) { ++committed; };
+    spec.after_write = [this](frame::Register&, frame::WriteKind, const db::Record&) { ++committed; };
   }
   db::Record row_of(qint64 sic) {
     schema::Fborc b;

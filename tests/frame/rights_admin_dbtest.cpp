@@ -327,6 +327,13 @@ TEST_F(RightsEditors, ProgramRightsAreCopiedWholeOnlyToAnExistingRow) {
   EXPECT_EQ(*switch_user_program_flag(t.db(), op, "ali", 3), QString(200, '0'));
   EXPECT_EQ(program_rights("ali"), QString(200, '0'));
 
+  // Program numbers past the 254 flags of the string have no flag to switch.
+  for (int p : {0, 255, 300}) {
+    EXPECT_FALSE(switch_user_program_flag(t.db(), op, "ali", p)) << p;
+    EXPECT_FALSE(switch_account_program_flag(t.db(), op, "ali", p)) << p;
+  }
+  EXPECT_EQ(program_rights("ali"), QString(200, '0'));
+
   on_next_dialog([&](QDialog* d) {
     press(d, "BKOPYA");
     press(d, "BCIKIS");
@@ -342,6 +349,30 @@ TEST_F(RightsEditors, PrghakFitsALaptopScreen) {
     click_row(codes, row_with(codes, 1, 3));  // the piece fields and the copy row filled
     expect_fits_screen(d);
     kept_screenshot(d, "prghak_1366x768.png");
+    press(d, "BCIKIS");
+  });
+  prghak(ctx);
+}
+
+TEST_F(RightsEditors, AProgramNumberedPastTheStringListsItsUsersWithoutAFlag) {
+  schema::Kodlar k;
+  k.PKOD = 1;
+  k.KOD1 = 91;
+  k.KOD2 = 300;
+  k.MANA = "Uzak program";
+  ASSERT_EQ(t->add(k), 0);
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* d) {
+    auto* codes = child<ui::ListBox>(d, "KODLAR");
+    int row = -1;
+    for (int i = 0; i < codes->list()->size(); ++i)
+      if (codes->list()->row(i).value(1).toInt() == 300) row = i;
+    ASSERT_GE(row, 0);
+    codes->select_row(row);
+    emit codes->row_activated(row);  // as Enter on the row
+    auto* users = child<ui::ListBox>(d, "LST");
+    ASSERT_GT(users->list()->size(), 0);
+    EXPECT_EQ(users->list()->row(0).value(7).toString(), "") << "no flag 300";
     press(d, "BCIKIS");
   });
   prghak(ctx);

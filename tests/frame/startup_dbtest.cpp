@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include "frame/installation.h"
 #include "frame/login_state.h"
 #include "frame/open_all_tables.h"
 #include "frame/startup.h"
+#include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 #include "tests/support/test_db.h"
@@ -71,6 +74,35 @@ TEST(VersionGate, SaysWhenTheUpdateProgramIsMissing) {
   frame::run_startup([](auto, auto&) { return 0; });
   ASSERT_EQ(prompts.shown().size(), 1u);
   EXPECT_TRUE(prompts.last_text().contains("Güncelleme programı bulunamadı: ")) << prompts.last_text().toStdString();
+  qunsetenv("PERSONEL_SETTINGS");
+}
+
+TEST(VersionGate, StartsTheUpdateProgramWhenItIsThere) {
+  QTemporaryDir dir;
+  const QString ran = dir.filePath("ran");
+  const QString program = dir.filePath("guncelle.sh");
+  {
+    QFile f(program);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\ntouch '" + ran + "'\n").toUtf8());
+  }
+  ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  TestDb t;
+  add_version(t.db(), 6, QDate(2026, 1, 2));
+  EnvConnection env(t.connection_text());
+  qputenv("PERSONEL_SETTINGS", dir.filePath("settings.ini").toUtf8());
+  ASSERT_TRUE(sys::set_setting(sys::key::update_program, program));
+  ui::ScriptedPrompts prompts;
+  bool logged_in = false;
+  frame::run_startup([&](auto, auto&) {
+    logged_in = true;
+    return 0;
+  });
+  EXPECT_FALSE(logged_in) << "another version: no login";
+  for (int i = 0; i < 100 && !QFileInfo::exists(ran); ++i) QThread::msleep(50);
+  EXPECT_TRUE(QFileInfo::exists(ran)) << "the update program ran";
+  ASSERT_EQ(prompts.shown().size(), 1u);
+  EXPECT_FALSE(prompts.last_text().contains(QString::fromUtf8("Güncelleme programı"))) << prompts.last_text().toStdString();
   qunsetenv("PERSONEL_SETTINGS");
 }
 

@@ -2,8 +2,10 @@
 // a cadre, and the two cadre screens over fkad (kadro, katelist).
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTemporaryDir>
 
 #include "tests/support/rights.h"
@@ -13,6 +15,7 @@
 #include "reference/cadre_counts.h"
 #include "reference/kadro.h"
 #include "reference/katelist.h"
+#include "tests/fixtures/reference/support.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -468,3 +471,146 @@ TEST_F(CadreScreens, KatelistSheetRepeatsTheCadreForEachHolder) {
 }
 
 }  // namespace
+
+TEST_F(CadreScreens, TheFormsOwnChecksComeBeforeTheRights) {
+  state.rights = rights_with(1, "1011");
+  ui::ScriptedPrompts prompts;
+  run([&](frame::RegisterScreen* s) {
+    on_next_dialog([&](QDialog* form) {
+      type(form, "SCR:ANA_K", "4");
+      type(form, "SCR:ALT_K", "1");
+      type(form, "SCR:ABD_K", "2");
+      type(form, "SCR:UNV_KOD", "101");
+      type(form, "SCR:KAD_DER", "2");
+      press(form, "BKABUL");
+      EXPECT_EQ(prompts.last_text(), QString::fromUtf8("101 ünvan kodunda 2 derecesi hatalıdır.."));
+      type(form, "SCR:UNV_KOD", "202");
+      press(form, "BKABUL");
+      EXPECT_EQ(prompts.last_text(), QString::fromUtf8("Kayıt ekleme hakkınız yok.."));
+      EXPECT_TRUE(form->isVisible());
+      press(form, "BIPTAL");
+    });
+    press(s, "BEKLE");
+  });
+  EXPECT_FALSE(exists(cadre(4, 1, 2, 202, 2, 0, 0, 0)));
+}
+
+TEST_F(CadreScreens, CountsTakeNoSignAndNeverBreakUsedWithinAllocated) {
+  const schema::Fkad typed = cadre(4, 1, 2, 202, 1, 0, 0, 0);
+  for (bool by_unit : {false, true}) {
+    ui::ScriptedPrompts prompts;
+    run(
+        [&](frame::RegisterScreen* s) {
+          on_next_dialog([&](QDialog* form) {
+            type(form, "SCR:ANA_K", "4");
+            type(form, "SCR:ALT_K", "1");
+            type(form, "SCR:ABD_K", "2");
+            type(form, "SCR:UNV_KOD", "202");
+            type(form, "SCR:KAD_DER", "1");
+            // Keys: the entry takes no minus sign.
+            auto* count = child<QLineEdit>(form, "SCR:SER_SAY");
+            count->clear();
+            type_keys(count, "-3");
+            EXPECT_EQ(count->text(), "3");
+            // A sign that got in all the same (pasted), and more used than allocated.
+            struct Case {
+              const char *ser, *kul;
+              QString refusal;
+            } cases[] = {{"-3", "0", QString::fromUtf8("Kadro sayıları eksi olamaz..")},
+                         {"2", "3", QString::fromUtf8("Kullanılan sayı serbest sayıdan büyük olamaz..")}};
+            for (const auto& c : cases) {
+              type(form, "SCR:SER_SAY", c.ser);
+              type(form, "SCR:KUL_SAY", c.kul);
+              press(form, "BKABUL");
+              EXPECT_EQ(prompts.last_text(), c.refusal) << c.ser << "/" << c.kul << " " << by_unit;
+              EXPECT_TRUE(form->isVisible());
+            }
+            press(form, "BIPTAL");
+          });
+          press(s, "BEKLE");
+        },
+        by_unit);
+    EXPECT_FALSE(exists(typed)) << by_unit;
+  }
+  // The table itself refuses a negative count on either engine.
+  for (const char* column : {"SER_SAY", "KUL_SAY", "BOS_SAY", "BLO_SAY", "MD35"}) {
+    db::Record r = typed.record();
+    r.set(column, -1);
+    EXPECT_NE(t->add(r), 0) << column;
+  }
+  schema::Fser f;
+  f.UNV_KOD = 202;
+  f.SER_SAY = -1;
+  EXPECT_NE(t->add(f), 0);
+  EXPECT_FALSE(exists(typed));
+}
+
+TEST_F(CadreScreens, KatelistKeepsTheReservationsOfAChangedCadre) {
+  for (int sir : {1, 2}) {
+    schema::Pdef p;
+    p.ANA_K = 4, p.ALT_K = 1, p.ABD_K = 2, p.UNV_KOD = 202, p.KAD_DER = 4, p.SIR_NUM = sir, p.KTS = sir, p.UNI = 1;
+    p.REZ = QStringLiteral("İlan");
+    ASSERT_EQ(t->add(p), 0);
+  }
+  ui::ScriptedPrompts prompts;
+  run(
+      [&](frame::RegisterScreen* s) {
+        const int row = select(s, vacant);
+        ASSERT_EQ(s->list()->list()->row(row).at(10).toLongLong(), 2);
+        on_next_dialog([&](QDialog* form) {
+          type(form, "SCR:BLO_SAY", "1");
+          press(form, "BKABUL");
+        });
+        press(s, "BDUZELT");
+        const int again = select(s, vacant);
+        EXPECT_EQ(s->list()->list()->row(again).at(9).toLongLong(), 1);
+        EXPECT_EQ(s->list()->list()->row(again).at(10).toLongLong(), 2) << "REZ survives the change";
+      },
+      true);
+  schema::Fkad stored = vacant;
+  ASSERT_EQ(t->get(stored), 0);
+  EXPECT_EQ(stored.BLO_SAY, 1);
+}
+
+TEST_F(CadreScreens, KatelistHeaderSortsByTheCadresKeysAndCountsOnly) {
+  run(
+      [&](frame::RegisterScreen* s) {
+        press(s, "BBUL");
+        auto order = [&] {
+          QList<qint64> degrees;
+          for (int i = 0; i < s->list()->list()->size(); ++i)
+            degrees << schema::Fkad::from(*s->record_at(i)).KAD_DER;
+          return degrees;
+        };
+        auto click = [&](int column) { click_header(s->list()->header(), column); };
+        click(7);  // KUL: the held cadre (1 used) after the vacant one (0)
+        EXPECT_EQ(order(), (QList<qint64>{4, 3}));
+        click(5);  // DR: degree, then title
+        EXPECT_EQ(order(), (QList<qint64>{3, 4}));
+        click(12);  // a unit name: nothing
+        EXPECT_EQ(order(), (QList<qint64>{3, 4}));
+        click(7);
+        click(12);
+        EXPECT_EQ(order(), (QList<qint64>{4, 3}));
+      },
+      true);
+}
+
+TEST_F(CadreScreens, KatelistSheetTakesTheHoldersOfTheListedCadresNotOfTheDropList) {
+  reference_tests::OwnSettings settings;
+  ui::ScriptedPrompts prompts;
+  run(
+      [&](frame::RegisterScreen* s) {
+        ASSERT_EQ(s->list()->list()->size(), 2);  // the passed unit 4/1/2
+        // Another unit chosen but not listed: the sheet still shows the listed cadres' holders.
+        auto* unit = child<QComboBox>(s, "HIZ_KOD");
+        unit->setCurrentIndex(unit->findText(QString::fromUtf8("REKTÖRLÜK")));
+        child<QCheckBox>(s, "PRP")->setChecked(true);
+        press(s, "BEXCEL");
+      },
+      true);
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+  sheet::Grid g = sheet::read_first_sheet(settings.output() + "kadro_listesi.xlsx").grid;
+  EXPECT_EQ(g.text(4, 13), "501");
+  EXPECT_EQ(g.text(4, 16), QString::fromUtf8("YILMAZ"));
+}

@@ -84,16 +84,19 @@ class FreeCadres : public ::testing::Test {
 TEST_F(FreeCadres, ExportWritesTheListAsTheGoldenFile) {
   const QString out = dir.filePath("c");
   ASSERT_TRUE(sys::set_setting(sys::key::export_c, out));
-  ui::ScriptedPrompts prompts;
+  ui::ScriptedPrompts prompts({ui::Answer::No, ui::Answer::Yes});
   run([&](frame::RegisterScreen* s) {
     press(s, "BBUL");
     ASSERT_EQ(s->list()->list()->size(), 3);
     type(s, "DOS_ADI", "SERBEST");
     press(s, "BDISKET");
-    // A second export replaces the file with its own lines only.
+    // The file is there now: asked first, No keeps it, Yes replaces it with this list's lines only.
+    press(s, "BDISKET");
     press(s, "BDISKET");
   });
-  EXPECT_EQ(prompts.texts(), (QStringList{QString::fromUtf8("Kopyalama Tamamlandı"), QString::fromUtf8("Kopyalama Tamamlandı")}));
+  const QString asked = QString::fromUtf8("SERBEST dosyası mevcut. Üzerine yazılsın mı?");
+  EXPECT_EQ(prompts.texts(), (QStringList{QString::fromUtf8("Kopyalama Tamamlandı"), asked, asked,
+                                          QString::fromUtf8("Kopyalama Tamamlandı")}));
   const QByteArray expected = read_bytes(golden());
   ASSERT_FALSE(expected.isEmpty());
   EXPECT_EQ(read_bytes(QDir(out).filePath("SERBEST")), expected);

@@ -72,7 +72,7 @@ class ReasonCodes : public ::testing::Test {
 
 TEST_F(ReasonCodes, EachOptionListsItsCodesAndUnusedCodesStandInRed) {
   run_screen([&](frame::RegisterScreen* s) {
-    EXPECT_EQ(s->windowTitle(), "HİZMET CETVELİ SEBEP KODLARI ( 230 - hickod ) IEDS:1111");
+    EXPECT_EQ(s->windowTitle(), "HİZMET CETVELİ SEBEP KODLARI ( 230 - hickod )");
     EXPECT_TRUE(column(s, 0).isEmpty());
     struct Case {
       const char* option;
@@ -145,7 +145,7 @@ TEST_F(ReasonCodes, RefusalsOfTheFormAndOfTheRights) {
     const char* mana;
     const char* message;
   } cases[] = {
-      {"1111", 2, "Yeniden", "Hata-40 : Kayıt mevcut ..!"},
+      {"1111", 2, "Yeniden", "Hata-40 : Kayıt mevcut ..!hickod"},  // the text, then the table
       {"1111", 0, "Kodsuz", "Kod 1 ile 99999 arasında olmalıdır.."},
       {"1111", 100000, "Büyük", "Kod 1 ile 99999 arasında olmalıdır.."},
       {"1111", 60, "", "Açıklama boş olamaz.."},

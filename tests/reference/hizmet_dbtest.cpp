@@ -101,7 +101,7 @@ class UnitScreens : public ::testing::Test {
 
 TEST_F(UnitScreens, ListsEveryUnitInDisplayOrderAsATree) {
   run_screen([&](frame::RegisterScreen* s) {
-    EXPECT_EQ(s->windowTitle(), "BİRİM LİSTESİ ( 227 - hizmet ) IEDS:1111");
+    EXPECT_EQ(s->windowTitle(), "BİRİM LİSTESİ ( 227 - hizmet )");
     auto* list = s->list()->list();
     QStringList codes;
     for (int i = 0; i < list->size(); ++i) codes << list->display_text(i, 0);
@@ -175,7 +175,7 @@ TEST_F(UnitScreens, AChangeOntoAnotherUnitsCodesIsRefusedAndOntoFreeCodesMovesTh
     });
     press(s, "BDUZELT");
   });
-  EXPECT_EQ(prompts.texts(), QStringList{"Hata-40 : Kayıt mevcut ..!"});
+  EXPECT_EQ(prompts.texts(), QStringList{"40"}) << "the unit form shows the bare code";
   EXPECT_EQ(stored(3, 1, 0)->HIZ_ADI, "Bilgisayar Mühendisliği Bölümü");
   EXPECT_FALSE(stored(1, 2, 0));
   ASSERT_TRUE(stored(3, 4, 0));
@@ -412,10 +412,11 @@ TEST_F(UnitScreens, TheTickedLevelsChooseTheRowsOfTheSheet) {
     reference::UnitLevels levels;
     QStringList codes;  // column A-C of the rows below the header
   } cases[] = {
-      {{true, false, false}, {"010000", "030000", "070000"}},
-      {{false, true, false}, {"010200", "030100"}},
+      {{true, false, false}, {"010000", "030000", "030005", "070000"}},
+      {{false, true, false}, {"010200", "030005", "030100"}},
       {{false, false, true}, {"030005", "030102"}},
-      {{false, false, false}, {}},
+      // A department straight under its main unit is written whatever is ticked.
+      {{false, false, false}, {"030005"}},
   };
   QTemporaryDir dir;
   for (const auto& c : cases) {
@@ -442,9 +443,10 @@ TEST_F(UnitScreens, TheSpreadsheetButtonWritesTheTickedLevelsIntoTheOutputFolder
   EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(settings.output() + "birim_listesi.xlsx")});
   sheet::ReadResult r = sheet::read_first_sheet(settings.output() + "birim_listesi.xlsx");
   ASSERT_TRUE(r.ok()) << r.message.toStdString();
-  EXPECT_EQ(r.grid.row_count(), 6);
+  EXPECT_EQ(r.grid.row_count(), 7);
   EXPECT_EQ(r.grid.text(5, 5), "Personel Daire Başkanlığı");
-  EXPECT_EQ(r.grid.text(6, 5), "Bilgisayar Mühendisliği Bölümü");
+  EXPECT_EQ(r.grid.text(6, 6), "Dekanlık Ana Bilim Dalı") << "a department of the main unit itself is always written";
+  EXPECT_EQ(r.grid.text(7, 5), "Bilgisayar Mühendisliği Bölümü");
 }
 
 // ---------------------------------------------------------------- the printed list
@@ -532,7 +534,7 @@ TEST_F(BranchScreen, LoadsOnAskingAddsBranchesAndPrintsTheirUnitCodes) {
   ui::ScriptedPrompts prompts;
   std::vector<reference::PrintLine> lines;
   run_bd([&](frame::RegisterScreen* s) {
-    EXPECT_EQ(s->windowTitle(), "BİLİM DALLARI ( 228 - bd ) IEDS:1111");
+    EXPECT_EQ(s->windowTitle(), "BİLİM DALLARI ( 228 - bd )");
     EXPECT_EQ(s->list()->list()->size(), 0) << "the list is read when the user asks";
     press(s, "BBUL");
     auto* list = s->list()->list();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <set>
 
 #include "tests/support/rights.h"
@@ -110,7 +112,7 @@ class Pekgos : public PayScreens {
 TEST_F(Pekgos, ListsOneTitleAtOnceOrEveryRowOnRequest) {
   using K = std::vector<std::tuple<qint64, qint64, qint64>>;
   run(101, [&](frame::RegisterScreen* s) {
-    EXPECT_EQ(s->windowTitle(), "EK GÖSTERGELER ( 240 - pekgos ) - IEDS:1111");
+    EXPECT_EQ(s->windowTitle(), "EK GÖSTERGELER ( 240 - pekgos )");
     EXPECT_EQ(keys(s), (K{{2005, 101, 1}, {2009, 101, 1}}));
     EXPECT_EQ(s->list()->list()->display_text(0, 3), "Profesör");
     EXPECT_EQ(text_of(s, "UNV_KOD"), "101");
@@ -158,7 +160,7 @@ TEST_F(Pekgos, AddsDegreeAfterDegreeWithTheTitlesGeneralCode) {
     press(s, "BEKLE");
     EXPECT_EQ(s->list()->list()->size(), 2);
   });
-  EXPECT_EQ(prompts.texts(), QStringList{"Hata-40 : Kayıt mevcut ..!"});
+  EXPECT_EQ(prompts.texts(), QStringList{"Kayıt ekleme hatası..40"});
   auto first = stored(2010, 102, 1);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->GEN_KOD, 1002);
@@ -235,6 +237,11 @@ class Pude : public PayScreens {
   void SetUp() override {
     PayScreens::SetUp();
     state.rights = rights_with(reference::pude_rights_group, "1111");
+    schema::Fpkad holder;  // a professor at work: title 101 is held
+    holder.SIC_NUM = 7;
+    holder.KAD_UNV = 101;
+    holder.GOR_UNV = 101;
+    ASSERT_EQ(t->add(holder), 0);
   }
   void run(const std::function<void(frame::RegisterScreen*)>& steps) {
     on_next_dialog([&](QDialog* d) {
@@ -253,16 +260,16 @@ TEST_F(Pude, EveryAddedRowGetsAStampOfItsOwn) {
     on_next_dialog([&](QDialog* form) {
       for (int degree : {1, 2, 3}) {
         choose(form, "UNV_KOD", 101);
-        type(form, "GA_DER", QString::number(degree));
+        child<QSpinBox>(form, "GA_DER")->setValue(degree);
         type(form, "EK_GOS", QString::number(3000 + degree * 100));
         choose(form, "EGI_KOD", 5);
         type(form, "TARIH", "01.01.2024");
         press(form, "BKABUL");
-        EXPECT_EQ(text_of(form, "GA_DER"), "") << "the form is cleared for the next row";
+        EXPECT_EQ(child<QSpinBox>(form, "GA_DER")->value(), 0) << "the form is cleared for the next row";
       }
       // An indicator of 0 is not accepted.
       choose(form, "UNV_KOD", 102);
-      type(form, "GA_DER", "4");
+      child<QSpinBox>(form, "GA_DER")->setValue(4);
       type(form, "TARIH", "01.01.2024");
       press(form, "BKABUL");
       EXPECT_TRUE(form->isVisible());
@@ -323,6 +330,30 @@ TEST_F(Pude, ChangesOneEntryInPlaceAndDeletesWithTheQuestion) {
   EXPECT_EQ(got[0].KTS.size(), 12) << "the old row got its stamp with the change";
 }
 
+TEST_F(Pude, ListsTheTitlesOfStaffAtWorkUnlessTheBoxIsCleared) {
+  for (qint64 title : {101, 102}) {
+    schema::Pude p;
+    p.UNV_KOD = title;
+    p.GA_DER = 1;
+    p.TARIH = QDate(2020, 1, 1);
+    p.EK_GOS = 3000;
+    p.KTS = reference::new_row_stamp();
+    ASSERT_EQ(t->add(p), 0);
+  }
+  run([&](frame::RegisterScreen* s) {
+    auto* working = child<QCheckBox>(s, "CALISAN");
+    EXPECT_TRUE(working->isChecked());
+    press(s, "BBUL");
+    ASSERT_EQ(s->list()->list()->size(), 1) << "nobody at work holds 102";
+    EXPECT_EQ(s->record_at(0)->value("UNV_KOD").toLongLong(), 101);
+    EXPECT_EQ(text_of(s, "KAYIT"), "1");
+    working->click();
+    press(s, "BBUL");
+    EXPECT_EQ(s->list()->list()->size(), 2);
+    EXPECT_EQ(text_of(s, "KAYIT"), "2");
+  });
+}
+
 TEST_F(Pude, RefusesWritesWithoutTheFlags) {
   state.rights = rights_with(reference::pude_rights_group, "1000");
   schema::Pude p;
@@ -338,7 +369,7 @@ TEST_F(Pude, RefusesWritesWithoutTheFlags) {
     s->list()->select_row(0);
     on_next_dialog([&](QDialog* form) {
       choose(form, "UNV_KOD", 102);
-      type(form, "GA_DER", "1");
+      child<QSpinBox>(form, "GA_DER")->setValue(1);
       type(form, "EK_GOS", "100");
       press(form, "BKABUL");
       press(form, "BIPTAL");
@@ -406,6 +437,7 @@ class Kadtlp : public PayScreens {
     schema::Fhiz h;
     h.ANA_H = 3;
     h.HIZ_ADI = "Tıp Fakültesi";
+    h.AKT = 1;
     ASSERT_EQ(t->add(h), 0);
     h.ALT_H = 2;
     h.HIZ_ADI = "Temel Tıp Bilimleri";
@@ -454,20 +486,22 @@ TEST_F(Kadtlp, OpensOnOnePersonAndChangesTheChosenRequest) {
   ui::ScriptedPrompts prompts;
   on_next_dialog([&](QDialog* d) {
     auto* s = as_register(d);
-    EXPECT_EQ(s->windowTitle(), "KADRO TALEPLERİ ( 244 - kadtlp ) - IEDS:1111");
+    EXPECT_EQ(s->windowTitle(), "KADRO TALEPLERİ ( 244 - kadtlp )");
     ASSERT_EQ(s->list()->list()->size(), 2);
     select_where(s, [](const db::Record& r) { return r.value("TC_NUM").toLongLong() == 10000000005; });
     on_next_dialog([&](QDialog* form) {
       EXPECT_FALSE(child<QLineEdit>(form, "SIC_NUM")->isEnabled());
       EXPECT_FALSE(child<QLineEdit>(form, "BAS_TAR")->isEnabled());
       type(form, "DURUM", "Onaylandı");
-      type(form, "KAD_ANA", "3");
-      type(form, "KAD_ALT", "2");
+      choose(form, "HIZ_KOD", 302);  // the unit list gives both codes
       press(form, "BKABUL");
     });
     press(s, "BDUZELT");
-    // Everybody's requests once the number is cleared.
-    type(s, "SIC_NUM", "");
+    // Everybody's requests once the blank person is chosen.
+    auto* staff = child<QComboBox>(s, "SIC_NUM");
+    staff->setCurrentIndex(0);
+    emit staff->activated(0);
+    EXPECT_EQ(s->list()->list()->size(), 5);
     press(s, "BBUL");
     EXPECT_EQ(s->list()->list()->size(), 5);
     press(s, "BCIKIS");
@@ -478,8 +512,52 @@ TEST_F(Kadtlp, OpensOnOnePersonAndChangesTheChosenRequest) {
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[4].DURUM, "Onaylandı");
   EXPECT_EQ(rows[4].KAD_ANA, 3);
+  EXPECT_EQ(rows[4].KAD_ALT, 2);
   EXPECT_EQ(rows[4].HIZ_ADI, "Tıp Fakültesi Temel Tıp Bilimleri");
   EXPECT_EQ(rows[0].DURUM, "Beklemede");
+}
+
+TEST_F(Kadtlp, AddsARequestThroughItsDropLists) {
+  for (auto [code, name] : {std::pair{1, "Ankara Üniversitesi"}, std::pair{2, "Sağlık Bakanlığı"}}) {
+    schema::Kodlar k;
+    k.PKOD = 1;
+    k.KOD1 = 50;
+    k.KOD2 = code;
+    k.MANA = name;
+    ASSERT_EQ(t->add(k), 0);
+  }
+  ui::ScriptedPrompts prompts;
+  on_next_dialog([&](QDialog* d) {
+    auto* s = as_register(d);
+    on_next_dialog([&](QDialog* form) {
+      EXPECT_EQ(form->windowTitle(), "KADRO TALEBİ");
+      type(form, "TC_NUM", "10000000009");
+      type(form, "PER_ADI", "Emre");
+      choose(form, "ONC_UNV", 102);
+      choose(form, "ATA_UNV", 101);
+      choose(form, "HIZ_KOD", 302);
+      auto* institution = child<QComboBox>(form, "KUR_ADI");
+      ASSERT_TRUE(institution->isEditable());
+      EXPECT_GE(institution->findText("Sağlık Bakanlığı"), 0);
+      institution->setEditText("Dervin Belediyesi");  // not in the list: typed
+      press(form, "BKABUL");
+      if (form->isVisible()) press(form, "BIPTAL");
+    });
+    press(s, "BEKLE");
+    EXPECT_EQ(s->list()->list()->size(), 1);
+    press(s, "BCIKIS");
+  });
+  reference::kadtlp(t.db(), state, 0);
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+  schema::Kadtlp k;
+  k.TC_NUM = 10000000009;
+  ASSERT_EQ(t->get(k), 0);
+  EXPECT_EQ(k.ONC_UNV, 102);
+  EXPECT_EQ(k.ATA_UNV, 101);
+  EXPECT_EQ(k.KAD_ANA, 3);
+  EXPECT_EQ(k.KAD_ALT, 2);
+  EXPECT_EQ(k.HIZ_ADI, "Tıp Fakültesi Temel Tıp Bilimleri");
+  EXPECT_EQ(k.KUR_ADI, "Dervin Belediyesi");
 }
 
 TEST_F(Kadtlp, DeletesWithTheQuestionAndRefusesWithoutTheFlag) {

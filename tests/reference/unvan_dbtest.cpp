@@ -99,7 +99,7 @@ class Titles : public ::testing::Test {
 
 TEST_F(Titles, LoadsTheChosenOptionOnAskingAndShowsEveryColumn) {
   run_screen([&](frame::RegisterScreen* s) {
-    EXPECT_EQ(s->windowTitle(), "ÜNİVERSİTEDE KULLANILAN ÜNVANLAR ( 229 - unvan ) IEDS:1111");
+    EXPECT_EQ(s->windowTitle(), "ÜNİVERSİTEDE KULLANILAN ÜNVANLAR ( 229 - unvan )");
     EXPECT_TRUE(codes(s).isEmpty()) << "nothing is read before the load button";
     EXPECT_TRUE(child<QRadioButton>(s, "KMT1")->isChecked());
     struct Case {
@@ -166,7 +166,7 @@ TEST_F(Titles, TheFormRefusesDuplicatesAndCodesOrFlagsOutOfRange) {
     qint64 st;
     const char* message;
   } cases[] = {
-      {101, "Yeni Profesör", 1, "Hata-40 : Kayıt mevcut ..!"},
+      {101, "Yeni Profesör", 1, "40funv"},  // the code and the table run together
       {0, "Kodsuz", 1, "Ünvan kodu 1 ile 32767 arasında olmalıdır.."},
       {32768, "Büyük", 1, "Ünvan kodu 1 ile 32767 arasında olmalıdır.."},
       {400, " ", 1, "Ünvan adı boş olamaz.."},
@@ -181,7 +181,7 @@ TEST_F(Titles, TheFormRefusesDuplicatesAndCodesOrFlagsOutOfRange) {
   EXPECT_EQ(all(), seed);
 }
 
-TEST_F(Titles, RefusesEachWriteWithoutItsFlagAndOffersNoneOutsideTheWholeUniversity) {
+TEST_F(Titles, RefusesEachWriteWithoutItsFlagBeforeAnyFormAndOffersNoneOutsideTheWholeUniversity) {
   struct Case {
     const char* flags;
     const char* button;
@@ -197,18 +197,15 @@ TEST_F(Titles, RefusesEachWriteWithoutItsFlagAndOffersNoneOutsideTheWholeUnivers
     run_screen([&](frame::RegisterScreen* s) {
       press(s, "BBUL");
       select(s, 102);
-      if (QString(c.button) != "BSIL") {
-        on_next_dialog([&](QDialog* form) {
-          type(form, "UNV_ADI", "Değişti");
-          if (text_of(form, "UNV_KOD").isEmpty()) type(form, "UNV_KOD", "500");
-          press(form, "BKABUL");
-          EXPECT_TRUE(form->isVisible());
-          press(form, "BIPTAL");
-        });
+      EXPECT_FALSE(opens_a_dialog([&] { press(s, c.button); })) << c.button;
+      if (QString(c.button) == "BDUZELT") {
+        // A double click is "Düzelt": the same refusal, no form.
+        EXPECT_FALSE(opens_a_dialog([&] { emit s->list()->row_activated(s->list()->current_row()); }));
       }
-      press(s, c.button);
     });
-    EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.flags;
+    QStringList expected{c.message};
+    if (QString(c.button) == "BDUZELT") expected << c.message;
+    EXPECT_EQ(prompts.texts(), expected) << c.flags;
     EXPECT_EQ(all(), seed);
   }
   state.rights = rights_with({});

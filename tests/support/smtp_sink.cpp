@@ -10,13 +10,13 @@
 
 namespace testing_support {
 
-bool SmtpSink::start() {
+bool SmtpSink::start(const QStringList& options) {
   const QString script = source_path(QStringLiteral("tests/support/smtp_sink.py"));
   // Debian's interpreter first: that is where the server package goes.
   const QString python = QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
                                                                : QStringLiteral("python3");
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process_.start(python, {script, "--folder", folder_.path(), "--lifetime", "120"});
+  process_.start(python, QStringList{script, "--folder", folder_.path(), "--lifetime", "120"} + options);
   if (!process_.waitForStarted(5000)) return false;
   while (!process_.canReadLine())
     if (!process_.waitForReadyRead(10000)) return false;

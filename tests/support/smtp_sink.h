@@ -11,7 +11,8 @@ namespace testing_support {
 
 class SmtpSink {
  public:
-  bool start();
+  // `options` go to the server: "--delay", "2", "--tls-cert", file, "--tls-key", file.
+  bool start(const QStringList& options = {});
   ~SmtpSink();
   int port() const { return port_; }
   // Messages received since the last call, oldest first.

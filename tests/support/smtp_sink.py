@@ -4,7 +4,8 @@ envelope and parsed content, as one JSON file into a folder.
 
 Prints "PORT <n>" once it listens (port 0 picks a free one). Stops when
 its standard input closes, on SIGTERM, or after --lifetime seconds, so a
-crashed test leaves no server behind.
+crashed test leaves no server behind. --delay holds every message that long
+before taking it; --tls-cert and --tls-key make it offer STARTTLS.
 """
 import argparse
 import asyncio
@@ -14,17 +15,21 @@ import email.policy
 import json
 import os
 import signal
+import ssl
 import sys
 
 from aiosmtpd.smtp import SMTP
 
 
 class Sink:
-    def __init__(self, folder):
+    def __init__(self, folder, delay):
         self.folder = folder
+        self.delay = delay
         self.count = 0
 
     async def handle_DATA(self, server, session, envelope):
+        if self.delay:
+            await asyncio.sleep(self.delay)
         raw = envelope.original_content or envelope.content
         msg = email.message_from_bytes(raw, policy=email.policy.default)
         headers = {}
@@ -44,6 +49,7 @@ class Sink:
                  "content": base64.b64encode(part.get_payload(decode=True)).decode()}
                 for part in msg.iter_attachments()
             ],
+            "tls": session.ssl is not None,
         }
         self.count += 1
         path = os.path.join(self.folder, "%04d.json" % self.count)
@@ -59,11 +65,20 @@ async def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--folder", required=True)
     parser.add_argument("--lifetime", type=float, default=300)
+    parser.add_argument("--delay", type=float, default=0)
+    parser.add_argument("--tls-cert")
+    parser.add_argument("--tls-key")
     args = parser.parse_args()
 
     loop = asyncio.get_running_loop()
-    sink = Sink(args.folder)
-    server = await loop.create_server(lambda: SMTP(sink, hostname="sink"), args.host, args.port)
+    sink = Sink(args.folder, args.delay)
+    tls = None
+    if args.tls_cert:
+        tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        tls.load_cert_chain(args.tls_cert, args.tls_key)
+    server = await loop.create_server(
+        lambda: SMTP(sink, hostname="sink", tls_context=tls, require_starttls=tls is not None),
+        args.host, args.port)
     print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
 
     stop = asyncio.Event()

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -42,11 +43,13 @@ void on_next_dialog(std::function<void(QDialog*)> step) {
 
 bool opens_a_dialog(const std::function<void()>& f) {
   bool opened = false;
+  QWidget* before = QApplication::activeModalWidget();  // a screen the test is already in
   QTimer t;
   t.setSingleShot(true);
   t.setInterval(0);
   QObject::connect(&t, &QTimer::timeout, [&] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (d && d != before) {
       opened = true;
       d->reject();
     }
@@ -178,5 +181,34 @@ void mouse(QAbstractItemView* view, const QModelIndex& index, bool twice) {
 
 void click_index(QAbstractItemView* view, const QModelIndex& index) { mouse(view, index, false); }
 void double_click_index(QAbstractItemView* view, const QModelIndex& index) { mouse(view, index, true); }
+
+void type_keys(QWidget* w, const QString& text) {
+  if (!w) return;
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+void key(QWidget* w, Qt::Key k) {
+  if (!w) return;
+  QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+void click_header(QHeaderView* header, int section) {
+  if (!header) return;
+  QWidget* v = header->viewport();
+  const QPointF at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2.0, v->height() / 2.0);
+  const QPointF global = v->mapToGlobal(at);
+  QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(v, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(v, &up);
+}
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/list_box.h"
+class QHeaderView;
 
 namespace testing_support {
 
@@ -51,6 +52,12 @@ void right_click_row(QAbstractItemView* view, int row);
 // Clicks (or double-clicks) a row of a list or tree with the mouse, as a user does.
 void click_index(QAbstractItemView* view, const QModelIndex& index);
 void double_click_index(QAbstractItemView* view, const QModelIndex& index);
+// Types text key by key, as a user does, so validators see every character.
+void type_keys(QWidget* w, const QString& text);
+// Presses a key (Escape, Return ...) on a widget.
+void key(QWidget* w, Qt::Key k);
+// Clicks a list's column header with the mouse.
+void click_header(QHeaderView* header, int section);
 
 // Saves a picture of a window for a person to look at.
 void screenshot(QWidget* w, const QString& file_name);
