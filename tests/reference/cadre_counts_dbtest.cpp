@@ -11,6 +11,7 @@
 #include "tests/support/rights.h"
 #include "frame/screen_registry.h"
 #include "platform/sheet/reader.h"
+#include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
 #include "reference/cadre_counts.h"
 #include "reference/kadro.h"
@@ -609,7 +610,7 @@ TEST_F(CadreScreens, KatelistSheetTakesTheHoldersOfTheListedCadresNotOfTheDropLi
         press(s, "BEXCEL");
       },
       true);
-  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(settings.output() + "kadro_listesi.xlsx")});
   sheet::Grid g = sheet::read_first_sheet(settings.output() + "kadro_listesi.xlsx").grid;
   EXPECT_EQ(g.text(4, 13), "501");
   EXPECT_EQ(g.text(4, 16), QString::fromUtf8("YILMAZ"));
