@@ -16,6 +16,7 @@
 #include "tests/person/cadre_fixture.h"
 #include "tests/support/rights.h"
 #include "tests/support/source_path.h"
+#include "tests/support/statement_count.h"
 
 using namespace testing_support;
 using person::FormEnd;
@@ -512,6 +513,23 @@ TEST_F(CadreRecord, PanelsOfAStoredRecord) {
   EXPECT_EQ(panels.reminder.text, "Bitime 355 gün kaldı..");
   EXPECT_EQ(panels.YAN_DAL, "Katıhal Fiziği (01/02/2015 - 04/03/2016)");
   EXPECT_EQ(panels.KIM_ACI, "Kemal Sunal");
+
+  // The panels cost the same few statements however many lines the person has.
+  auto load_fresh = [&] {
+    frame::Lookups fresh(t.db());
+    (void)person::load_cadre_panels(t.db(), fresh, p, today);
+  };
+  const qint64 few = statements_of(t.db(), load_fresh);
+  for (int i = 0; i < 20; ++i) {
+    duty(today.addDays(100 + i), 10 + i);
+    schema::Sicoz s;
+    s.SIC_NUM = 4711;
+    s.BAS_TAR = QDate(1980 + i, 1, 1);
+    s.SATNUM = 200 + i;
+    ASSERT_EQ(t->add(s), 0);
+  }
+  EXPECT_EQ(statements_of(t.db(), load_fresh), few);
+  EXPECT_TRUE(sends_at_most(t.db(), 20, 40, load_fresh));
 }
 
 TEST_F(CadreRecord, UnionCheckAndWarnings) {
