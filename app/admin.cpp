@@ -65,8 +65,8 @@ QString read_secret(const char* prompt) {
 // Every user of the machine can read a process's command line (ps, /proc), so
 // a password written into the connection text there is refused.
 bool password_on_command_line(const QString& connection) {
-  db::ConnectionSpec spec = db::parse_connection_text(connection);
-  if (spec.engine != db::Engine::Postgres || spec.password.isEmpty()) return false;
+  db::ConnectionSpec conn = db::parse_connection_text(connection);
+  if (conn.engine != db::Engine::Postgres || conn.password.isEmpty()) return false;
   err << "personel-admin: do not put the password in the connection text: every user of this machine can read\n"
          "  a command line. Leave it out (postgresql://USER@HOST/DATABASE) and type it when asked, give it\n"
          "  on standard input, or put it in the PostgreSQL password file ~/.pgpass.\n";

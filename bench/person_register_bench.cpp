@@ -27,12 +27,12 @@ frame::LoginState& clerk(db::Database& db) {
 }
 
 // The list as the screen fills it: the rows, then every display column of each.
-qint64 fill(const frame::RegisterSpec& spec, db::Database& db, const frame::LoginState& state) {
-  frame::Register reg(spec, db, state);
+qint64 fill(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
+  frame::Register reg(decl, db, state);
   const std::vector<db::Record> rows = reg.load(nullptr);
   qint64 cells = 0;
   for (const auto& r : rows)
-    for (const auto& c : spec.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
   return cells > 0 ? qint64(rows.size()) : 0;
 }
 

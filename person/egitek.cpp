@@ -400,8 +400,8 @@ void egitek(frame::ScreenContext& context, qint64 sic_num) {
 bool egitek_form(frame::ScreenContext& context, int mode, const QDate& bit_tar, int egi_kod, qint64 sic_num) {
   (void)egi_kod;  // the key is the person and the graduation date
   auto in = std::make_shared<EgitekInput>(context.db, context.state);
-  const frame::RegisterSpec spec = egitek_spec(in);
-  frame::Register logic(spec, context.db, context.state);
+  const frame::RegisterSpec decl = egitek_spec(in);
+  frame::Register logic(decl, context.db, context.state);
   db::Record row = logic.new_row();
   const bool adding = mode != 2;
   if (!adding) {

@@ -228,12 +228,12 @@ QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::C
 
 int chosen_code(const QComboBox* drop) { return drop && drop->currentIndex() >= 0 ? drop->currentData().toInt() : 0; }
 
-PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec spec, const PersonRegisterOptions& options,
+PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const PersonRegisterOptions& options,
                                            frame::ScreenContext& context, QWidget* parent)
     : RegisterSpecHolder([&] {
-        spec.whole_university_only = true;
-        spec.load_on_open = false;
-        return std::move(spec);
+        decl.whole_university_only = true;
+        decl.load_on_open = false;
+        return std::move(decl);
       }()),
       frame::RegisterScreen(held_spec, context.db, context.state, parent),
       context_(context),

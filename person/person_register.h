@@ -137,7 +137,7 @@ struct RegisterSpecHolder {
 // No Q_OBJECT: the declaration must exist before the frame's screen, so the holder comes first.
 class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterScreen {
  public:
-  PersonRegisterScreen(frame::RegisterSpec spec, const PersonRegisterOptions& options, frame::ScreenContext& context,
+  PersonRegisterScreen(frame::RegisterSpec decl, const PersonRegisterOptions& options, frame::ScreenContext& context,
                        QWidget* parent = nullptr);
 
   // Puts the number in the field and fills the list when it is not 0; the

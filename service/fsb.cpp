@@ -26,11 +26,17 @@ schema::Fsb fsb_of(const db::Record& r) {
 
 }  // namespace
 
-const frame::outbox::Layout<InsuranceMessage>& insurance_layout() {
+namespace {
+
+// The fields a change and a delete share; the delete pads the workplace.
+frame::outbox::Layout<InsuranceMessage> insurance_fields(bool padded_place) {
   using F = frame::outbox::Fields<InsuranceMessage>;
   using M = InsuranceMessage;
-  auto place = [] { return F::text([](const M& m) { return m.row.HIZ_YER; }); };
-  static const frame::outbox::Layout<InsuranceMessage> layout = {
+  auto place = [padded_place] {
+    return padded_place ? F::padded([](const M& m) { return m.row.HIZ_YER; }, 61)
+                        : F::text([](const M& m) { return m.row.HIZ_YER; });
+  };
+  return {
       F::text(&M::tc_11),
       F::empty(),
       F::number([](const M& m) { return double(m.row.KUR_KOD); }),
@@ -48,37 +54,32 @@ const frame::outbox::Layout<InsuranceMessage>& insurance_layout() {
       F::number([](const M& m) { return double(m.row.KT_FLG); }),
       F::empty(),
       F::number([](const M& m) { return double(m.row.KHA); }),
-      F::date([](const M& m) { return m.row.KIB_TAR; }),
-      F::date(&M::old_start),
-      F::date(&M::old_end),
   };
+}
+
+}  // namespace
+
+const frame::outbox::Layout<InsuranceMessage>& insurance_layout() {
+  using F = frame::outbox::Fields<InsuranceMessage>;
+  using M = InsuranceMessage;
+  static const frame::outbox::Layout<InsuranceMessage> layout = [] {
+    auto l = insurance_fields(false);
+    l.push_back(F::date([](const M& m) { return m.row.KIB_TAR; }));
+    l.push_back(F::date(&M::old_start));
+    l.push_back(F::date(&M::old_end));
+    return l;
+  }();
   return layout;
 }
 
 const frame::outbox::Layout<InsuranceMessage>& insurance_delete_layout() {
   using F = frame::outbox::Fields<InsuranceMessage>;
   using M = InsuranceMessage;
-  auto place = [] { return F::padded([](const M& m) { return m.row.HIZ_YER; }, 61); };
-  static const frame::outbox::Layout<InsuranceMessage> layout = {
-      F::text(&M::tc_11),
-      F::empty(),
-      F::number([](const M& m) { return double(m.row.KUR_KOD); }),
-      F::text(&M::ssk_number),
-      F::date([](const M& m) { return m.row.BAS_TAR; }),
-      F::date([](const M& m) { return m.row.BIT_TAR; }),
-      F::number([](const M& m) { return double(m.row.GUN_TOP); }),
-      place(),
-      place(),
-      F::empty(),
-      F::empty(),
-      place(),
-      F::empty(),
-      F::empty(),
-      F::number([](const M& m) { return double(m.row.KT_FLG); }),
-      F::empty(),
-      F::number([](const M& m) { return double(m.row.KHA); }),
-      F::date([](const M& m) { return m.row.KAY_TAR; }),
-  };
+  static const frame::outbox::Layout<InsuranceMessage> layout = [] {
+    auto l = insurance_fields(true);
+    l.push_back(F::date([](const M& m) { return m.row.KAY_TAR; }));
+    return l;
+  }();
   return layout;
 }
 

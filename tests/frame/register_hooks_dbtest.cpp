@@ -23,11 +23,11 @@ class RegisterHooks : public ::testing::Test {
     state.user_main_unit = 99;
     state.user_sub_unit = 2;
     state.rights = all_rights();
-    spec.table = &schema::Fborc::def();
-    spec.title = "DENEME";
-    spec.rights_group = 13;
-    spec.columns = {{ui::column("SICIL", 6), "SIC_NUM", {}}};
-    spec.write_hook = [this](db::Database& d, frame::WriteKind kind, const db::Record& as_read,
+    decl.table = &schema::Fborc::def();
+    decl.title = "DENEME";
+    decl.rights_group = 13;
+    decl.columns = {{ui::column("SICIL", 6), "SIC_NUM", {}}};
+    decl.write_hook = [this](db::Database& d, frame::WriteKind kind, const db::Record& as_read,
                              const db::Record& row) {
       kinds.push_back(kind);
       EXPECT_TRUE(d.in_transaction());
@@ -41,7 +41,7 @@ class RegisterHooks : public ::testing::Test {
       companion.BAS_TAR = QDate(2000, 1, int(kinds.size()));
       return d.add(companion);
     };
-    spec.after_write = [this](frame::Register&, frame::WriteKind, const db::Record&) { ++committed; };
+    decl.after_write = [this](frame::Register&, frame::WriteKind, const db::Record&) { ++committed; };
   }
   db::Record row_of(qint64 sic) {
     schema::Fborc b;
@@ -53,14 +53,14 @@ class RegisterHooks : public ::testing::Test {
 
   TestDb t;
   frame::LoginState state;
-  frame::RegisterSpec spec;
+  frame::RegisterSpec decl;
   std::vector<frame::WriteKind> kinds;
   bool fail_hook = false;
   int committed = 0;
 };
 
 TEST_F(RegisterHooks, TheCompanionIsWrittenWithTheRowOrNeither) {
-  frame::Register reg(spec, t.db(), state);
+  frame::Register reg(decl, t.db(), state);
   ui::ScriptedPrompts prompts({ui::Answer::Yes});
   db::Record r = row_of(7);
   ASSERT_EQ(reg.add(r), 0);
@@ -89,13 +89,13 @@ TEST_F(RegisterHooks, BeforeLoadCanKeepTheListAndTheFormIsDecorated) {
   stored.SIC_NUM = 5;
   ASSERT_EQ(t->add(stored), 0);
   bool allow = false;
-  spec.before_load = [&](frame::RegisterScreen&) { return allow; };
+  decl.before_load = [&](frame::RegisterScreen&) { return allow; };
   std::vector<bool> decorated;
-  spec.decorate_form = [&](frame::RegisterForm& f) {
+  decl.decorate_form = [&](frame::RegisterForm& f) {
     decorated.push_back(f.adding());
     f.layout()->addWidget(new QLabel("own", &f));
   };
-  frame::RegisterScreen s(spec, t.db(), state);
+  frame::RegisterScreen s(decl, t.db(), state);
   EXPECT_EQ(s.list()->list()->size(), 0) << "the hook refused the fill on opening";
   allow = true;
   s.reload();

@@ -281,8 +281,8 @@ TEST_F(Asker, BuyBackPeriodOfTheMilitaryService) {
 
 TEST_F(Asker, AFailedCompanionLeavesTheRowUnwritten) {
   auto in = std::make_shared<person::AskerInput>(t.db(), state);
-  const frame::RegisterSpec spec = person::asker_spec(in);
-  frame::Register reg(spec, t.db(), state);
+  const frame::RegisterSpec decl = person::asker_spec(in);
+  frame::Register reg(decl, t.db(), state);
   struct Case {
     const char* what;
     std::function<void()> inject;
@@ -350,8 +350,8 @@ TEST_F(Asker, SheetOfAnEmptyListHasItsHeadRowsAndHeadings) {
 
 TEST_F(Asker, TheListWithItsNamesLoadsInOneStatement) {
   auto in = std::make_shared<person::AskerInput>(t.db(), state);
-  const frame::RegisterSpec spec = person::asker_spec(in);
-  frame::Register reg(spec, t.db(), state);
+  const frame::RegisterSpec decl = person::asker_spec(in);
+  frame::Register reg(decl, t.db(), state);
   int code = -1;
   int cells = 0;
   // One statement; a new prepared statement costs PostgreSQL one round trip more.
@@ -359,7 +359,7 @@ TEST_F(Asker, TheListWithItsNamesLoadsInOneStatement) {
     const auto rows = reg.load(&code);
     ASSERT_EQ(rows.size(), 4u);
     for (const auto& r : rows)
-      for (const auto& c : spec.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+      for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
   }));
   EXPECT_GT(cells, 0);
 }

@@ -272,14 +272,14 @@ TEST_F(Fsb, TheListWithItsNamesLoadsInOneStatement) {
   add_period(32, QDate(1985, 1, 1), 2);
   auto in = std::make_shared<service::FsbInput>(t.db(), state);
   in->filter.working_only = false;
-  const frame::RegisterSpec spec = service::fsb_spec(in);
-  frame::Register reg(spec, t.db(), state);
+  const frame::RegisterSpec decl = service::fsb_spec(in);
+  frame::Register reg(decl, t.db(), state);
   // One statement; a new prepared statement costs PostgreSQL one round trip more.
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {
     const auto rows = reg.load(nullptr);
     ASSERT_EQ(rows.size(), 3u);
     for (const auto& r : rows)
-      for (const auto& c : spec.columns) (void)(c.value ? c.value(r) : r.value(c.column));
+      for (const auto& c : decl.columns) (void)(c.value ? c.value(r) : r.value(c.column));
   }));
 }
 
