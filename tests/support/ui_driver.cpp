@@ -125,8 +125,9 @@ void expect_fits_screen(QWidget* window, QSize screen) {
     const QRect at(b->mapTo(window, QPoint(0, 0)), b->size());
     EXPECT_TRUE(inside.contains(at)) << "button " << b->objectName().toStdString() << " \"" << b->text().toStdString()
                                      << "\" lies outside the window";
-    if (!b->text().isEmpty())
+    if (!b->text().isEmpty()) {
       EXPECT_GE(b->width(), b->minimumSizeHint().width()) << "cut text: " << b->text().toStdString();
+    }
   }
   for (auto* l : window->findChildren<QLabel*>()) {
     if (!l->isVisibleTo(window) || l->window() != window || l->text().isEmpty() || l->wordWrap()) continue;
