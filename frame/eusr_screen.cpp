@@ -320,12 +320,13 @@ class AccountForm : public ui::Screen {
       auto* st_row = new QHBoxLayout;
       status_list_ = new QComboBox(this);
       status_list_->setObjectName(QStringLiteral("STATU_LISTE"));
-      status_list_->addItem(QString(), qint64(0));
+      make_columned(status_list_, {QStringLiteral("MAAŞ STATÜSÜ"), QStringLiteral("KOD")});
+      add_columned_row(status_list_, {QString(), QString()}, qint64(0));
       if (const CodeLists* lists = ctx.state.code_lists.get()) {
         const CodeList& q = lists->qq(21);
         for (int i = 0; i < q.size(); ++i)
-          if (q.number(i, QStringLiteral("KOD")) != 0)
-            status_list_->addItem(q.text(i, QStringLiteral("MANA")), qint64(q.number(i, QStringLiteral("KOD"))));
+          if (const qint64 code = qint64(q.number(i, QStringLiteral("KOD"))); code != 0)
+            add_columned_row(status_list_, {q.text(i, QStringLiteral("MANA")), QString::number(code)}, code);
       }
       statu_->setReadOnly(true);
       st_row->addWidget(status_list_, 1);

@@ -49,8 +49,6 @@ QString person_name(bool found, const QString& first_name, const QString& surnam
 
 QString password_state(bool set) { return set ? QStringLiteral("Var") : QStringLiteral("Yok"); }
 
-// A drop list whose open list shows columns under headers; the field shows the
-// first column. Rows are added with add_columned_row.
 void make_columned(QComboBox* combo, const QStringList& headers) {
   auto* model = new QStandardItemModel(0, int(headers.size()), combo);
   model->setHorizontalHeaderLabels(headers);

@@ -17,6 +17,8 @@
 
 class QWidget;
 
+class QComboBox;
+
 namespace frame {
 
 struct ScreenContext;
@@ -84,6 +86,11 @@ QString clipped(const QString& s);  // without trailing blanks
 // Every row of a query, read to the end before the connection is asked anything
 // else (a PostgreSQL connection serves one open result at a time).
 std::vector<QVariantList> read_all(db::Cursor& c, int* code = nullptr);
+
+// A drop list whose open list shows columns under headers; the field shows the
+// first column, and each row carries `data` (what itemData gives back).
+void make_columned(QComboBox* combo, const QStringList& headers);
+void add_columned_row(QComboBox* combo, const QStringList& texts, const QVariant& data);
 
 // The photo control of a screen (use label "FOTO").
 ui::PhotoControl* make_photo(QWidget* parent);

@@ -327,4 +327,25 @@ TEST_F(InternetAccounts, TheSalaryStatusScreenTakesTheNumberFromTheStaffList) {
   meusrst(ctx);
 }
 
+TEST_F(InternetAccounts, TheSalaryStatusListShowsTextAndCodeUnderHeadingsAndSetsTheStatus) {
+  op.code_lists = std::make_shared<CodeLists>();
+  on_next_dialog([&](QDialog* d) {
+    on_next_dialog([&](QDialog* form) {
+      auto* st = child<QComboBox>(form, "STATU_LISTE");
+      ASSERT_TRUE(st);
+      EXPECT_EQ(st->model()->headerData(0, Qt::Horizontal).toString(), "MAAŞ STATÜSÜ");
+      EXPECT_EQ(st->model()->headerData(1, Qt::Horizontal).toString(), "KOD");
+      const int i = st->findText("İşçi");
+      ASSERT_GE(i, 0);
+      EXPECT_EQ(st->model()->index(i, 1).data().toString(), "2");
+      st->setCurrentIndex(i);
+      EXPECT_EQ(text_of(form, "STATU"), "2");
+      press(form, "BCIKIS");
+    });
+    press(d, "BEKLE");
+    press(d, "BCIKIS");
+  });
+  meusrst(ctx);
+}
+
 }  // namespace
