@@ -26,12 +26,6 @@ QString clip(const QString& s) {
   return s.left(n);
 }
 
-schema::Fask fask_of(const db::Record& r) {
-  schema::Fask f;
-  f.set_values(r.values);
-  return f;
-}
-
 }  // namespace
 
 int military_status_sent(int ask_kod) {
@@ -198,7 +192,7 @@ frame::RegisterSpec asker_spec(std::shared_ptr<AskerInput> in) {
                                         : kind == frame::WriteKind::change ? frame::outbox::asker_change
                                                                            : frame::outbox::asker_delete;
     const db::Record& reported = kind == frame::WriteKind::remove ? as_read : row;
-    MilitaryMessage m{fask_of(reported), {}};
+    MilitaryMessage m{schema::Fask::from(reported), {}};
     m.tc_11 = load_person_columns(db, m.row.SIC_NUM).tc_11();
     int st = frame::append_outbox_row(db, in->state, m.row.SIC_NUM, writer, military_layout(), m);
     if (st != db::status::ok || kind == frame::WriteKind::remove || !in->buy_back) return st;
@@ -271,7 +265,7 @@ sheet::ListExport asker_sheet(AskerInput& in, const std::vector<db::Record>& row
   std::vector<std::vector<sheet::CellValue>> out;
   out.reserve(rows.size());
   for (const db::Record& r : rows) {
-    const schema::Fask f = fask_of(r);
+    const schema::Fask f = schema::Fask::from(r);
     const PersonColumns& p = in.person(f.SIC_NUM);
     out.push_back({f.SIC_NUM, in.names.title_name(p.duty_title).left(30), p.full_name(),
                    in.names.main_unit_name(p.gor_ana).left(30), in.names.code_text(12, int(f.ASK_KOD)),

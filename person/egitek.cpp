@@ -20,12 +20,6 @@ namespace {
 
 const QString title_base = QStringLiteral("   EĞİTİM  BİLGİLERİ ( 220 - egitek ) ");
 
-schema::Fegi fegi_of(const db::Record& r) {
-  schema::Fegi f;
-  f.set_values(r.values);
-  return f;
-}
-
 QString clip(const QString& s) {
   qsizetype n = s.size();
   while (n > 0 && s[n - 1].isSpace()) --n;
@@ -256,7 +250,7 @@ frame::RegisterSpec egitek_spec(std::shared_ptr<EgitekInput> in) {
   s.write_hook = [in](db::Database& db, frame::WriteKind kind, const db::Record&, const db::Record& row) {
     if (kind == frame::WriteKind::remove) return int(db::status::ok);  // a delete sends no message
     if (in->sequence_failure != 0) return in->sequence_failure;
-    EducationMessage m{fegi_of(row), {}};
+    EducationMessage m{schema::Fegi::from(row), {}};
     m.tc_11 = load_person_columns(db, m.row.SIC_NUM).tc_11();
     const frame::OutboxWriter& writer =
         kind == frame::WriteKind::add ? frame::outbox::egitek_add : frame::outbox::egitek_change;
@@ -297,7 +291,7 @@ sheet::ListExport egitek_sheet(EgitekInput& in, const std::vector<db::Record>& r
   std::vector<std::vector<sheet::CellValue>> out;
   out.reserve(rows.size());
   for (const db::Record& r : rows) {
-    const schema::Fegi f = fegi_of(r);
+    const schema::Fegi f = schema::Fegi::from(r);
     const PersonColumns& p = in.person(f.SIC_NUM);
     out.push_back({f.SIC_NUM, in.names.title_name(p.duty_title), p.full_name(), date_cell(f.BIT_TAR),
                    in.names.code_text(2, int(f.EGI_KOD)), f.OKU_ADI, f.FAK_ADI, f.BOL_ADI,

@@ -14,12 +14,6 @@ namespace {
 
 const QString title_base = QStringLiteral("   BORÇLANMA ( 186 - borc ) ");
 
-schema::Fborc borc_of(const db::Record& r) {
-  schema::Fborc f;
-  f.set_values(r.values);
-  return f;
-}
-
 }  // namespace
 
 std::vector<person::PersonRow> borc_rows(db::Database& db, const frame::LoginState& state, const BorcFilter& f,
@@ -124,7 +118,7 @@ frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> in) {
   s.focus_after_add = QStringLiteral("SIC_NUM");
   s.decorate_form = [](frame::RegisterForm& form) {
     person::add_length_button(form, [](db::Record& r) {
-      schema::Fborc b = borc_of(r);
+      schema::Fborc b = schema::Fborc::from(r);
       const frame::Span span = frame::date_difference(b.BAS_TAR, b.BIT_TAR);
       b.GUN = span.days;
       b.AY = span.months;

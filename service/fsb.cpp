@@ -18,16 +18,6 @@ namespace {
 
 const QString title_base = QStringLiteral("  SSK ve BAĞKUR HİZMETLERİ ( 196 - fsb ) - ");
 
-schema::Fsb fsb_of(const db::Record& r) {
-  schema::Fsb f;
-  f.set_values(r.values);
-  return f;
-}
-
-}  // namespace
-
-namespace {
-
 // The fields a change and a delete share; the delete pads the workplace.
 frame::outbox::Layout<InsuranceMessage> insurance_fields(bool padded_place) {
   using F = frame::outbox::Fields<InsuranceMessage>;
@@ -216,7 +206,7 @@ frame::RegisterSpec fsb_spec(std::shared_ptr<FsbInput> in) {
   };
   s.validate = [in](db::Database&, const db::Record& row, bool adding) {
     in->adding = adding;
-    return fsb_check(fsb_of(row));
+    return fsb_check(schema::Fsb::from(row));
   };
   s.before_write = [in](db::Database&, db::Record& row) {
     row.set(QStringLiteral("UPD"), in->adding ? 0 : 1);
@@ -228,12 +218,12 @@ frame::RegisterSpec fsb_spec(std::shared_ptr<FsbInput> in) {
   s.write_hook = [in](db::Database& db, frame::WriteKind kind, const db::Record& as_read, const db::Record& row) {
     const bool removing = kind == frame::WriteKind::remove;
     InsuranceMessage m;
-    m.row = fsb_of(removing ? as_read : row);
+    m.row = schema::Fsb::from(removing ? as_read : row);
     const person::PersonColumns p = person::load_person_columns(db, m.row.SIC_NUM);
     m.tc_11 = p.tc_11();
     m.ssk_number = p.ssk_number;
     if (kind == frame::WriteKind::change) {
-      const schema::Fsb old = fsb_of(as_read);
+      const schema::Fsb old = schema::Fsb::from(as_read);
       m.old_start = old.BAS_TAR;
       m.old_end = old.BIT_TAR;
     }
@@ -245,7 +235,7 @@ frame::RegisterSpec fsb_spec(std::shared_ptr<FsbInput> in) {
   };
   s.decorate_form = [](frame::RegisterForm& form) {
     person::add_length_button(form, [](db::Record& r) {
-      schema::Fsb f = fsb_of(r);
+      schema::Fsb f = schema::Fsb::from(r);
       find_period_length(f);
       r = f.record();
     });
@@ -281,7 +271,7 @@ sheet::ListExport fsb_sheet(FsbInput& in, const std::vector<db::Record>& rows, c
   std::vector<std::vector<sheet::CellValue>> out;
   out.reserve(rows.size());
   for (const db::Record& r : rows) {
-    const schema::Fsb f = fsb_of(r);
+    const schema::Fsb f = schema::Fsb::from(r);
     const person::PersonColumns& p = in.person(f.SIC_NUM);
     out.push_back({f.SIC_NUM, p.tc_number, p.plain_name(30), person::date_cell(f.BAS_TAR), person::date_cell(f.BIT_TAR),
                    in.names.code_text(7, int(f.KUR_KOD)), f.GUN, f.AY, f.YIL, f.GUN_TOP, f.HIZ_YER,
