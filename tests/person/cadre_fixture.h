@@ -13,6 +13,7 @@
 #include "platform/sys/settings.h"
 #include "reference/cadre_counts.h"
 #include "schema/catalogue.h"
+#include "tests/support/rights.h"
 #include "tests/support/test_db.h"
 
 class CadreFixture : public ::testing::Test {
@@ -31,12 +32,7 @@ class CadreFixture : public ::testing::Test {
     qputenv("PERSONEL_SETTINGS", (settings_dir_.path() + "/settings.ini").toUtf8());
     ASSERT_TRUE(sys::set_setting(sys::key::outbox_token, token));
     ASSERT_TRUE(sys::set_setting(sys::key::institution_id, "1063"));
-    state.UAD = "memur";
-    state.user_main_unit = 99;
-    state.user_sub_unit = 2;
-    state.user_level = 99;
-    QString hak(frame::Rights::groups * 4, '1'), programs(frame::Rights::programs, '1');
-    state.rights = frame::Rights::from_strings(&hak, &programs);
+    testing_support::whole_university_clerk(state);
     title(102, "Doçent", 6102, "AH");
     title(250, "Memur", 6250, "GİH");
     unit(5, 0, 0, "Fen Fakültesi", "Fen Fak.");

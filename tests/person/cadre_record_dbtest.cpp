@@ -222,7 +222,9 @@ TEST_F(CadreRecord, SavePathsMoveTheCountsAsThePersonMoves) {
       EXPECT_EQ(pog.back().ISLEM, c.mode == person::form_mode::add ? 3 : 4) << c.label;
     } else {
       EXPECT_EQ(stored, bool(c.loaded)) << c.label;
-      if (c.loaded) EXPECT_EQ(now, loaded) << c.label;
+      if (c.loaded) {
+        EXPECT_EQ(now, loaded) << c.label;
+      }
       EXPECT_EQ(t->rows<schema::Pog>(), pog_before) << c.label;
     }
     EXPECT_FALSE(t->in_transaction()) << c.label;
@@ -401,7 +403,9 @@ TEST_F(CadreRecord, DeleteTestsTheCountFirst) {
     schema::Fpkad now;
     now.SIC_NUM = sic;
     EXPECT_EQ(t->get(now) == 0, !c.deleted) << c.label;
-    if (c.used_after >= 0) EXPECT_EQ(counts(c.cadre).KUL_SAY, c.used_after) << c.label;
+    if (c.used_after >= 0) {
+      EXPECT_EQ(counts(c.cadre).KUL_SAY, c.used_after) << c.label;
+    }
     EXPECT_TRUE(t->rows<schema::Pog>().empty()) << c.label;
   }
   // No to the question deletes nothing.

@@ -22,6 +22,7 @@
 #include "schema/catalogue.h"
 #include "tests/support/smtp_sink.h"
 #include "tests/support/source_path.h"
+#include "tests/support/rights.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -47,12 +48,7 @@ class IdentityScreens : public ::testing::Test {
     qputenv("PERSONEL_SETTINGS", (settings_dir_.path() + "/settings.ini").toUtf8());
     ASSERT_TRUE(sys::set_setting(sys::key::outbox_token, token));
     ASSERT_TRUE(sys::set_setting(sys::key::institution_id, "1063"));
-    state.UAD = "memur";
-    state.user_main_unit = 99;
-    state.user_sub_unit = 2;
-    state.user_level = 99;
-    QString hak(frame::Rights::groups * 4, '1'), programs(frame::Rights::programs, '1');
-    state.rights = frame::Rights::from_strings(&hak, &programs);
+    testing_support::whole_university_clerk(state);
     add_cadre(5000, 7, 8);
     add_cadre(5001, 5, 5);
     ASSERT_EQ(frame::install_identity_registry(t.db()), 0) << t->driver_text().toStdString();

@@ -16,6 +16,16 @@ inline frame::Rights rights_with(int group, const QString& flags) {
 
 inline frame::Rights all_rights() { return rights_with(1, QStringLiteral("1111")); }
 
+// A clerk of the whole university (unit 99/2, level 99) holding every screen and program flag.
+inline void whole_university_clerk(frame::LoginState& state, const QString& name = QStringLiteral("memur")) {
+  state.UAD = name;
+  state.user_main_unit = 99;
+  state.user_sub_unit = 2;
+  state.user_level = 99;
+  QString hak(frame::Rights::groups * 4, QLatin1Char('1')), programs(frame::Rights::programs, QLatin1Char('1'));
+  state.rights = frame::Rights::from_strings(&hak, &programs);
+}
+
 namespace detail {
 template <class Row, class Change>
 void upsert(db::Database& db, Row key, Change change) {
