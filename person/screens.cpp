@@ -3,6 +3,8 @@
 #include "frame/screen_registry.h"
 #include "person/asker.h"
 #include "person/egitek.h"
+#include "person/perbul.h"
+#include "person/person_views.h"
 #include "person/pnk.h"
 #include "person/qpr_screen.h"
 
@@ -14,6 +16,11 @@ void register_screens() {
   frame::register_screen(QStringLiteral("asker"), [](frame::ScreenContext& c, qint64 n) { asker(c, n); });
   frame::register_screen(QStringLiteral("egitek"), [](frame::ScreenContext& c, qint64 n) { egitek(c, n); });
   register_cadre_screens();
+  frame::register_screen(QStringLiteral("perbul"), [](frame::ScreenContext& c, qint64) { perbul(c); });
+  frame::register_screen(QStringLiteral("kimgos"),
+                         [](frame::ScreenContext& c, qint64 n) { kimgos(c, QString::number(n)); });
+  frame::register_screen(QStringLiteral("terkgos"),
+                         [](frame::ScreenContext& c, qint64 n) { terkgos(c, QString::number(n)); });
 }
 
 }  // namespace person
