@@ -5,6 +5,10 @@
 #include "person/egitek.h"
 #include "person/pnk.h"
 #include "person/qpr_screen.h"
+#include "person/miskad.h"
+#include "person/mk.h"
+#include "person/qpt.h"
+#include "person/qterk.h"
 
 namespace person {
 
@@ -14,6 +18,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("asker"), [](frame::ScreenContext& c, qint64 n) { asker(c, n); });
   frame::register_screen(QStringLiteral("egitek"), [](frame::ScreenContext& c, qint64 n) { egitek(c, n); });
   register_cadre_screens();
+  frame::register_screen(QStringLiteral("qpt"), [](frame::ScreenContext& c, qint64 n) { qpt(c, n); });
+  frame::register_screen(QStringLiteral("qterk"), [](frame::ScreenContext& c, qint64 n) { qterk(c, n); });
+  frame::register_screen(QStringLiteral("miskad"), [](frame::ScreenContext& c, qint64 n) { miskad(c, n); });
+  frame::register_screen(QStringLiteral("mk"), [](frame::ScreenContext& c, qint64) { mk(c); });
 }
 
 }  // namespace person
