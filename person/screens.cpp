@@ -7,6 +7,10 @@
 #include "person/person_views.h"
 #include "person/pnk.h"
 #include "person/qpr_screen.h"
+#include "person/miskad.h"
+#include "person/mk.h"
+#include "person/qpt.h"
+#include "person/qterk.h"
 
 namespace person {
 
@@ -21,6 +25,10 @@ void register_screens() {
                          [](frame::ScreenContext& c, qint64 n) { kimgos(c, QString::number(n)); });
   frame::register_screen(QStringLiteral("terkgos"),
                          [](frame::ScreenContext& c, qint64 n) { terkgos(c, QString::number(n)); });
+  frame::register_screen(QStringLiteral("qpt"), [](frame::ScreenContext& c, qint64 n) { qpt(c, n); });
+  frame::register_screen(QStringLiteral("qterk"), [](frame::ScreenContext& c, qint64 n) { qterk(c, n); });
+  frame::register_screen(QStringLiteral("miskad"), [](frame::ScreenContext& c, qint64 n) { miskad(c, n); });
+  frame::register_screen(QStringLiteral("mk"), [](frame::ScreenContext& c, qint64) { mk(c); });
 }
 
 }  // namespace person
