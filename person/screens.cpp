@@ -3,6 +3,8 @@
 #include "frame/screen_registry.h"
 #include "person/asker.h"
 #include "person/egitek.h"
+#include "person/fisci.h"
+#include "person/pakr.h"
 #include "person/pnk.h"
 #include "person/qpr_screen.h"
 
@@ -14,6 +16,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("asker"), [](frame::ScreenContext& c, qint64 n) { asker(c, n); });
   frame::register_screen(QStringLiteral("egitek"), [](frame::ScreenContext& c, qint64 n) { egitek(c, n); });
   register_cadre_screens();
+  frame::register_screen(QStringLiteral("pakr"), [](frame::ScreenContext& c, qint64 n) { pakr(c, n); });
+  frame::register_screen(QStringLiteral("fisci"), [](frame::ScreenContext& c, qint64 n) { fisci(c, n); });
 }
 
 }  // namespace person
