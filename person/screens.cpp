@@ -5,6 +5,8 @@
 #include "person/egitek.h"
 #include "person/perbul.h"
 #include "person/person_views.h"
+#include "person/fisci.h"
+#include "person/pakr.h"
 #include "person/pnk.h"
 #include "person/qpr_screen.h"
 #include "person/miskad.h"
@@ -29,6 +31,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("qterk"), [](frame::ScreenContext& c, qint64 n) { qterk(c, n); });
   frame::register_screen(QStringLiteral("miskad"), [](frame::ScreenContext& c, qint64 n) { miskad(c, n); });
   frame::register_screen(QStringLiteral("mk"), [](frame::ScreenContext& c, qint64) { mk(c); });
+  frame::register_screen(QStringLiteral("pakr"), [](frame::ScreenContext& c, qint64 n) { pakr(c, n); });
+  frame::register_screen(QStringLiteral("fisci"), [](frame::ScreenContext& c, qint64 n) { fisci(c, n); });
 }
 
 }  // namespace person
