@@ -13,6 +13,10 @@
 #include "person/mk.h"
 #include "person/qpt.h"
 #include "person/qterk.h"
+#include "person/fiskim.h"
+#include "person/pnk.h"
+#include "person/qpr_screen.h"
+#include "person/tophiz.h"
 
 namespace person {
 
@@ -33,6 +37,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("mk"), [](frame::ScreenContext& c, qint64) { mk(c); });
   frame::register_screen(QStringLiteral("pakr"), [](frame::ScreenContext& c, qint64 n) { pakr(c, n); });
   frame::register_screen(QStringLiteral("fisci"), [](frame::ScreenContext& c, qint64 n) { fisci(c, n); });
+  frame::register_screen(QStringLiteral("fiskim"), [](frame::ScreenContext& c, qint64 n) { fiskim(c, n); });
+  frame::register_screen(QStringLiteral("tophiz"), [](frame::ScreenContext& c, qint64 n) { tophiz(c, n); });
 }
 
 }  // namespace person
