@@ -131,7 +131,7 @@ LeaveResult leave_cadre(db::Database& db, const frame::LoginState& state, const 
   left.USRNAME = without_trailing_blanks(state.UAD);
   left.KAY_TAR = today;
 
-  db::Transaction tx(db);
+  db::Transaction tx(db, 1, db::Transaction::all_or_nothing);
   int st = tx.status();
   if (st != db::status::ok) {
     ui::message(db::error_message(st) + QLatin1Char(' ') + db.failing_file());

@@ -154,6 +154,7 @@ QptScreen::QptScreen(frame::ScreenContext& context, QWidget* parent)
   ayr_tar_->setObjectName(QStringLiteral("AYR_TAR"));
   ayr_tar_->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
   ayr_tar_->setMaxLength(10);
+  ayr_tar_->setMaximumWidth(ayr_tar_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 11 + 12);
   lg->addWidget(ayr_tar_, 0, 1);
   lg->addWidget(new QLabel(QStringLiteral("Ayrılış No"), leaving), 0, 2);
   ayr_num_ = shown_text(leaving, QStringLiteral("AYR_NUM"));
@@ -209,6 +210,7 @@ QptScreen::QptScreen(frame::ScreenContext& context, QWidget* parent)
   specialisation_ = make_button(QStringLiteral("BIHTISAS"), QStringLiteral("İhtisas"));
   buttons()->insertWidget(1, specialisation_);
   const bool built = frame::screen_exists(QStringLiteral("fiht"));
+  specialisation_->setEnabled(built);
   if (!built) specialisation_->setToolTip(QStringLiteral("Henüz yok"));
   connect(specialisation_, &QPushButton::clicked, this,
           [this] { frame::open_screen(QStringLiteral("fiht"), own_, registry_number()->value()); });
@@ -246,10 +248,11 @@ void QptScreen::person_read(bool found) {
   kad_adi_->setText(l.unit_name_path(int(r.KAD_ANA), int(r.KAD_ALT), int(r.KAD_ABD)).path.left(90));
   gor_adi_->setText(l.unit_name_path(int(r.GOR_ANA), int(r.GOR_ALT), int(r.GOR_ABD)).path.left(90));
   esk_adi_->setText(l.unit_name_path(int(r.ESK_ANA), int(r.ESK_ALT), int(r.ESK_ABD)).path.left(90));
-  kad_unv_adi_->setText(l.title_name(int(r.KAD_UNV)));
-  gor_unv_adi_->setText(l.title_name(int(r.GOR_UNV)));
-  esk_gor_unv_adi_->setText(l.title_name(int(r.ESK_GOR_UNV)));
-  esk_kad_unv_adi_->setText(l.title_name(int(r.ESK_KAD_UNV)));
+  auto title = [&l](qint64 code) { return code == 0 ? QString() : l.title_name(int(code)); };
+  kad_unv_adi_->setText(title(r.KAD_UNV));
+  gor_unv_adi_->setText(title(r.GOR_UNV));
+  esk_gor_unv_adi_->setText(title(r.ESK_GOR_UNV));
+  esk_kad_unv_adi_->setText(title(r.ESK_KAD_UNV));
   user_->setText(without_trailing_blanks(state().UAD));
   date_->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
   sendika_->setText(union_line(db(), r.SIC_NUM, QDate::currentDate()));

@@ -89,7 +89,7 @@ ReturnResult return_to_active(db::Database& db, const frame::LoginState& state, 
   back.USRNAME = without_trailing_blanks(state.UAD);
   back.KAY_TAR = today;
 
-  db::Transaction tx(db);
+  db::Transaction tx(db, 1, db::Transaction::all_or_nothing);
   int st = tx.status();
   if (st != db::status::ok) {
     ui::message(db::error_message(st) + QLatin1Char(' ') + db.failing_file());

@@ -254,7 +254,7 @@ TEST_F(GuestList, ChoicesListTheirRowsWithNamesInOneStatement) {
   const Case cases[] = {{{0, 0}, {}}, {{1, 100002}, {100002}}, {{2, 0}, {100001, 100002}}, {{3, 0}, {5000}}};
   for (const Case& c : cases) {
     std::vector<person::MkRow> rows;
-    EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { rows = person::load_mk_rows(t.db(), c.choice); })) << c.choice.kind;
+    EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { rows = person::load_mk_rows(t.db(), c.choice); })) << c.choice.kind;
     QList<qint64> got;
     for (const auto& r : rows) got << r.row.SIC_NUM;
     EXPECT_EQ(got, c.rows) << c.choice.kind;

@@ -74,7 +74,7 @@ TEST_F(Leavers, AReturnTakesAPostOnlyWhereThereIsRoom) {
     const Tables before = tables();
     ui::ScriptedPrompts prompts;
     person::ReturnResult r;
-    EXPECT_TRUE(sends_at_most(t.db(), 20, 40, [&] { r = person::return_to_active(t.db(), state, l); })) << c.label;
+    EXPECT_TRUE(sends_at_most(t.db(), 14, 24, [&] { r = person::return_to_active(t.db(), state, l); })) << c.label;
     EXPECT_EQ(r.status == 0, c.returns) << c.label << prompts.texts().join("|").toStdString();
     const schema::Fkad k = counts(back_to);
     EXPECT_EQ((std::array<qint64, 3>{k.SER_SAY, k.KUL_SAY, k.BOS_SAY}), c.after) << c.label;

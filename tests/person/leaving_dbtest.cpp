@@ -96,7 +96,7 @@ TEST_F(Leaving, AWorkingPersonMovesWithEventCountsAndMessageInOneUnit) {
   const schema::Fpkad p = stored(4711, busy);
   ui::ScriptedPrompts prompts;
   person::LeaveResult r;
-  EXPECT_TRUE(sends_at_most(t.db(), 40, 60, [&] { r = person::leave_cadre(t.db(), state, p, retired()); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 35, 58, [&] { r = person::leave_cadre(t.db(), state, p, retired()); }));
   ASSERT_EQ(r.status, 0) << prompts.texts().join("|").toStdString();
   EXPECT_EQ(r.end, person::LeaveEnd::shown);
   EXPECT_EQ(prompts.texts(), QStringList{"5--1--2--102--1--7--5--2"});
