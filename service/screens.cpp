@@ -3,12 +3,14 @@
 #include "frame/screen_registry.h"
 #include "service/borc.h"
 #include "service/fsb.h"
+#include "service/kidsrhs.h"
 
 namespace service {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("fsb"), [](frame::ScreenContext& c, qint64 n) { fsb(c, n); });
   frame::register_screen(QStringLiteral("borc"), [](frame::ScreenContext& c, qint64 n) { borc(c, n); });
+  frame::register_screen(QStringLiteral("kidsrhs"), [](frame::ScreenContext& c, qint64 n) { kidsrhs(c, n); });
 }
 
 }  // namespace service
