@@ -200,8 +200,8 @@ TEST_F(PersonViews, AUserOutsideThePersonsUnitsIsRefused) {
 }
 
 TEST_F(PersonViews, OneReadPerTable) {
-  EXPECT_TRUE(sends_at_most(t.db(), 4, [&] { view(11, ViewKind::active); }));
-  EXPECT_TRUE(sends_at_most(t.db(), 4, [&] { view(12, ViewKind::leaver); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 4, 8, [&] { view(11, ViewKind::active); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 4, 8, [&] { view(12, ViewKind::leaver); }));
 }
 
 TEST_F(PersonViews, TheWindowsShowTheFieldsAndSelectTheLatestEducation) {

@@ -203,10 +203,10 @@ TEST_F(Kidsrhs, TheSearchKeepsToStatusRangesAndTheUsersUnit) {
 
 TEST_F(Kidsrhs, FindIsOneStatementAndComputingOnePerRegister) {
   std::vector<service::SeniorityEntry> entries;
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { entries = service::find_seniority_staff(t.db(), state, all_of(1, 99)); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { entries = service::find_seniority_staff(t.db(), state, all_of(1, 99)); }));
   ASSERT_EQ(entries.size(), 5u);
   // Six registers and the excluded military codes, whatever the number of staff.
-  EXPECT_TRUE(sends_at_most(t.db(), 7, [&] { service::compute_seniority_periods(t.db(), entries, day); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 7, 14, [&] { service::compute_seniority_periods(t.db(), entries, day); }));
 }
 
 TEST_F(Kidsrhs, TheSheetHasTheGroupsTheNamesAndTheValuesWithZerosEmpty) {
