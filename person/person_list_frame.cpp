@@ -143,7 +143,13 @@ PersonListScreen::PersonListScreen(const PersonListSpec& decl, frame::ScreenCont
   });
   connect(list_, &ui::ListBox::row_menu, this, [this](int row, const QPoint& at) { show_popup(row, at); });
   resize(decl.size);
-  if (decl.search_on_open) search();
+}
+
+void PersonListScreen::showEvent(QShowEvent* e) {
+  ui::Screen::showEvent(e);
+  if (shown_once_) return;
+  shown_once_ = true;
+  if (spec_.search_on_open) search();
 }
 
 int PersonListScreen::search() {

@@ -87,7 +87,7 @@ struct PersonListSpec {
   QString find_text = QStringLiteral(" BUL");
   // The find button's caption after a search; "(" + rows + ")" by default.
   std::function<QString(int rows)> count_caption = [](int n) { return QStringLiteral("(%1)").arg(n); };
-  bool search_on_open = false;
+  bool search_on_open = false;  // searches when the window first shows (the screen's fields are built by then)
   bool select_last = true;  // the last row is selected after a search, as the lists fill
   QStringList legend;       // lines under the list
   bool photo = true;        // the photo of the selected row
@@ -149,6 +149,9 @@ class PersonListScreen : public ui::Screen {
   frame::ScreenContext& context() { return context_; }
   const PersonListSpec& decl() const { return spec_; }
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
   void show_popup(int row, const QPoint& at);
   void selection_changed(int row);
@@ -163,6 +166,7 @@ class PersonListScreen : public ui::Screen {
   QBoxLayout* filters_ = nullptr;
   QHBoxLayout* buttons_ = nullptr;
   QPushButton* close_ = nullptr;
+  bool shown_once_ = false;
 };
 
 // The sheet of a list as shown: the university's line and `title`, the columns'

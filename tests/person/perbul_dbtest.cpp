@@ -180,7 +180,7 @@ TEST_F(Perbul, AnEmptySearchIsOneStatement) {
   person::PerbulSearch s;
   s.status = 0;
   s.active_only = false;
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { person::find_persons(t.db(), state.code_lists.get(), s); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { person::find_persons(t.db(), state.code_lists.get(), s); }));
 }
 
 TEST_F(Perbul, SearchFillsTheListCountsOnTheButtonAndMarksTheRows) {
