@@ -1,5 +1,17 @@
 #include "person/hizal.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "frame/code_lists.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
+#include "platform/ui/screen.h"
 #include "frame/lookups.h"
 #include "schema/catalogue.h"
 
@@ -118,6 +130,172 @@ sheet::ListExport hizal_sheet(const std::vector<HizalRow>& rows, const QDate& to
   list.date = today;
   list.date_column = 8;
   return list;
+}
+
+}  // namespace person
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+QComboBox* main_units(QWidget* parent, const QString& name, const frame::CodeList* anaq) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItem(QString(), 0);
+  if (anaq)
+    for (int i = 0; i < anaq->size(); ++i) {
+      const int code = int(anaq->number(i, QStringLiteral("ANA_H")));
+      if (code != 0)
+        c->addItem(QString::number(code).rightJustified(2, QLatin1Char('0')) + QStringLiteral("  ") +
+                       anaq->text(i, QStringLiteral("MANA")),
+                   code);
+    }
+  return c;
+}
+
+class HizalScreen : public ui::Screen {
+ public:
+  explicit HizalScreen(frame::ScreenContext& context)
+      : ui::Screen(QStringLiteral("   HİZMET ALIMI ( 245 - hizal ) IEDS:1000"), context.parent),
+        context_(context),
+        names_(context.db, context.state.code_lists.get()) {
+    const frame::CodeLists* lists = context.state.code_lists.get();
+    auto* top = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    auto entry = [&](const char* name, int chars) {
+      auto* e = new QLineEdit(this);
+      e->setObjectName(QString::fromLatin1(name));
+      e->setMaxLength(chars);
+      return e;
+    };
+    g->addWidget(new QLabel(QStringLiteral("Ad .........."), this), 0, 0);
+    g->addWidget(first_ = entry("AD", 40), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Soyad ........"), this), 1, 0);
+    g->addWidget(surname_ = entry("SOYAD", 40), 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("TC No ........"), this), 2, 0);
+    g->addWidget(tc_ = ui::digits_entry(this, QStringLiteral("TC_NUM"), 11), 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Statü ........"), this), 0, 2);
+    status_ = code_filter(this, QStringLiteral("CAL_KOD"), lists ? lists->qq(1) : frame::CodeList());
+    g->addWidget(status_, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Kadro yeri .........."), this), 1, 2);
+    g->addWidget(cadre_ = main_units(this, QStringLiteral("KAD_ANA"), lists ? &lists->ANAQ : nullptr), 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Görev yeri .........."), this), 2, 2);
+    g->addWidget(duty_ = main_units(this, QStringLiteral("GOR_ANA"), lists ? &lists->ANAQ : nullptr), 2, 3);
+    g->addWidget(ui::option_group(this, QStringLiteral("AKTIF"), {QStringLiteral(" Çalışıyor"), QStringLiteral(" Ayrıldı")},
+                                  1, [this](int i) { filter_.active = i == 1 ? 1 : 0; }),
+                 3, 0, 1, 2);
+    auto* sex = ui::option_group(this, QStringLiteral("CINS"),
+                                 {QStringLiteral(" Tümü"), QStringLiteral(" Bay"), QStringLiteral(" Bayan")}, 1,
+                                 [this](int i) { filter_.sex = i - 1; });
+    sex->setTitle(QStringLiteral("Cinsiyet"));
+    g->addWidget(sex, 3, 2, 1, 2);
+    top->addLayout(g);
+
+    auto* buttons = new QHBoxLayout;
+    find_ = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
+    auto* excel = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
+    auto* close = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
+    for (QPushButton* b : {find_, excel, close}) {
+      b->setAutoDefault(false);
+      buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    top->addLayout(buttons);
+
+    using ui::column;
+    persons_ = new ui::ListBox(this);
+    persons_->setObjectName(QStringLiteral("SFBKQ"));
+    persons_->list()->set_columns({column(QStringLiteral("TC NUM"), 11), column(QString(), 2, Qt::AlignRight),
+                                   column(QStringLiteral("STATÜ"), 14), column(QStringLiteral("KADRO"), 25),
+                                   column(QStringLiteral("GÖREV"), 25), column(QStringLiteral("AD"), 12),
+                                   column(QStringLiteral("SOYAD"), 12),
+                                   column(QStringLiteral("DOG TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
+                                   column(QString(), 2, Qt::AlignRight), column(QStringLiteral("CİNS"), 6),
+                                   column(QStringLiteral("KAY TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
+                                   column(QStringLiteral("AKT"), 3, Qt::AlignRight)});
+    top->addWidget(persons_, 2);
+    movements_ = new ui::ListBox(this);
+    movements_->setObjectName(QStringLiteral("SFBHQ"));
+    movements_->list()->set_columns(
+        {column(QStringLiteral("TC NUM"), 11), column(QString(), 2, Qt::AlignRight),
+         column(QStringLiteral("CAL STATÜ"), 14), column(QStringLiteral("KADUNV"), 16), column(QStringLiteral("KADYER"), 25),
+         column(QStringLiteral("GORUNV"), 16), column(QStringLiteral("GORYER"), 25), column(QStringLiteral("EMAİL"), 20),
+         column(QStringLiteral("İS TEL"), 12), column(QStringLiteral("İS DAH"), 6), column(QStringLiteral("CEP TEL"), 12),
+         column(QStringLiteral("GİR TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
+         column(QStringLiteral("CİK TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
+         column(QStringLiteral("ATA"), 3, Qt::AlignRight), column(QStringLiteral("SFR"), 3, Qt::AlignRight),
+         column(QStringLiteral("ENG"), 3, Qt::AlignRight), column(QStringLiteral("EGİ"), 5),
+         column(QStringLiteral("KAY TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
+         column(QStringLiteral("AKT"), 3, Qt::AlignRight), column(QStringLiteral("KAD"), 4, Qt::AlignRight),
+         column(QString(), 3, Qt::AlignRight), column(QString(), 3, Qt::AlignRight), column(QString(), 3, Qt::AlignRight),
+         column(QStringLiteral("GOR"), 4, Qt::AlignRight), column(QString(), 3, Qt::AlignRight),
+         column(QString(), 3, Qt::AlignRight), column(QString(), 3, Qt::AlignRight)});
+    top->addWidget(movements_, 1);
+    resize(1200, 700);
+
+    connect(find_, &QPushButton::clicked, this, [this] { fill(); });
+    connect(excel, &QPushButton::clicked, this, [this] { save_list_sheet(hizal_sheet(shown(), QDate::currentDate()), "hizal"); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(persons_, &ui::ListBox::row_activated, this, [this](int row) { show_movements(row); });
+  }
+
+  void fill() {
+    filter_.first_name = first_->text();
+    filter_.surname = surname_->text();
+    filter_.tc_number = tc_->text();
+    filter_.status = chosen_code(status_);
+    filter_.cadre_place = cadre_->currentData().toInt();
+    filter_.duty_place = duty_->currentData().toInt();
+    int code = 0;
+    rows_ = hizal_rows(context_.db, names_, filter_, &code);
+    if (code != db::status::ok) ui::message(db::error_message(code));
+    std::vector<QVariantList> values;
+    values.reserve(rows_.size());
+    for (const HizalRow& r : rows_)
+      values.push_back({r.TC_NUM, r.CAL_KOD, r.CAL_ADI, r.KAD_HIZ, r.GOR_HIZ, r.PER_ADI, r.SOY_ADI, r.DOG_TAR,
+                        r.CIN_KOD, r.CIN_ADI, r.KAY_TAR, r.AKTIF});
+    persons_->list()->set_rows(std::move(values));
+    if (!rows_.empty()) persons_->select_row(persons_->list()->size() - 1);
+    find_->setText(QString::number(rows_.size()));
+  }
+
+ private:
+  // The rows in the order the list shows them now (a header click sorts them).
+  std::vector<HizalRow> shown() const {
+    std::vector<HizalRow> out;
+    for (int i = 0; i < persons_->list()->size(); ++i) out.push_back(rows_[size_t(persons_->list()->row_id(i))]);
+    return out;
+  }
+  void show_movements(int row) {
+    if (row < 0) return;
+    const QString tc = persons_->list()->row(row).value(0).toString();
+    std::vector<QVariantList> values;
+    for (const HizalMovement& m : hizal_movements(context_.db, names_, tc)) {
+      const schema::Sfbhareket& h = m.row;
+      values.push_back({h.TC_NUM, h.CAL_KOD, m.CAL_ADI, m.KAD_UNV_ADI, m.KAD_HIZ_ADI, m.GOR_UNV_ADI, m.GOR_HIZ_ADI,
+                        h.E_POSTA, h.IS_TEL, h.IS_DAH, h.CEP_TEL, h.GIR_TAR, h.CIK_TAR, h.ATAMA_SEK, h.SFR_GOR_EMR,
+                        h.ENGL_DUR, h.EGI_DUR, h.KAY_TAR, h.AKTIF, h.KAD_UNV, h.KAD_ANA, h.KAD_ALT, h.KAD_ABD,
+                        h.GOR_UNV, h.GOR_ANA, h.GOR_ALT, h.GOR_ABD});
+    }
+    movements_->list()->set_rows(std::move(values));
+    if (movements_->list()->size() > 0) movements_->select_row(movements_->list()->size() - 1);
+  }
+
+  frame::ScreenContext& context_;
+  DisplayNames names_;
+  HizalFilter filter_;
+  std::vector<HizalRow> rows_;
+  QLineEdit *first_ = nullptr, *surname_ = nullptr, *tc_ = nullptr;
+  QComboBox *status_ = nullptr, *cadre_ = nullptr, *duty_ = nullptr;
+  QPushButton* find_ = nullptr;
+  ui::ListBox *persons_ = nullptr, *movements_ = nullptr;
+};
+
+}  // namespace
+
+void hizal(frame::ScreenContext& context, qint64) {
+  HizalScreen s(context);
+  s.exec();
 }
 
 }  // namespace person

@@ -3,7 +3,9 @@
 #include "frame/screen_registry.h"
 #include "person/asker.h"
 #include "person/egitek.h"
+#include "person/fihrist.h"
 #include "person/fiskim.h"
+#include "person/hizal.h"
 #include "person/pnk.h"
 #include "person/qpr_screen.h"
 #include "person/tophiz.h"
@@ -16,6 +18,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("asker"), [](frame::ScreenContext& c, qint64 n) { asker(c, n); });
   frame::register_screen(QStringLiteral("egitek"), [](frame::ScreenContext& c, qint64 n) { egitek(c, n); });
   register_cadre_screens();
+  frame::register_screen(QStringLiteral("fihrist"), [](frame::ScreenContext& c, qint64 n) { fihrist(c, n); });
+  frame::register_screen(QStringLiteral("hizal"), [](frame::ScreenContext& c, qint64 n) { hizal(c, n); });
   frame::register_screen(QStringLiteral("fiskim"), [](frame::ScreenContext& c, qint64 n) { fiskim(c, n); });
   frame::register_screen(QStringLiteral("tophiz"), [](frame::ScreenContext& c, qint64 n) { tophiz(c, n); });
 }
