@@ -1,14 +1,9 @@
 #include "person/fihrist.h"
 
 #include <QBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 
-#include "frame/popup_menu.h"
+#include "person/person_list_frame.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/photo.h"
-#include "platform/ui/screen.h"
 #include "schema/catalogue.h"
 
 namespace person {
@@ -38,7 +33,7 @@ QString fihrist_statement(db::Database& db) {
   return QStringLiteral(
              "SELECT n.SIC_NUM, n.TC_NUM, n.EME_NUM, n.PER_ADI, n.SOY_ADI, n.SOY_AD1, n.ANA_ADI, p.SIC_NUM, t.SIC_NUM, "
              "COALESCE(p.CAL_KOD, t.CAL_KOD), COALESCE(p.KAD_UNV, t.KAD_UNV), COALESCE(p.GOR_ANA, t.GOR_ANA), "
-             "COALESCE(p.GOR_ALT, t.GOR_ALT), COALESCE(p.GOR_ABD, t.GOR_ABD) FROM %1 n "
+             "COALESCE(p.GOR_ALT, t.GOR_ALT), COALESCE(p.GOR_ABD, t.GOR_ABD), COALESCE(p.KAD_ANA, t.KAD_ANA) FROM %1 n "
              "LEFT JOIN %2 p ON p.SIC_NUM = n.SIC_NUM LEFT JOIN %3 t ON t.SIC_NUM = n.SIC_NUM AND p.SIC_NUM IS NULL "
              "WHERE n.SIC_NUM < :top ORDER BY n.SIC_NUM DESC")
       .arg(db.table_ref(schema::Pnk::def()), db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Fterk::def()));
@@ -78,6 +73,7 @@ std::vector<FihristRow> fihrist_rows(db::Database& db, const frame::CodeLists* l
         r.HIZ_ADI = u.main.left(50);
         r.BOL_ADI = r.ALT == 0 ? QString() : u.sub.left(50);
         r.ABD_ADI = abd == 0 ? QString() : u.department.left(50);
+        r.KAD_ANA = c.value(14).toInt();
       } else {
         r.STAT = QStringLiteral("-");
       }
@@ -113,103 +109,61 @@ std::vector<FihristRow> fihrist_rows(db::Database& db, const frame::CodeLists* l
 
 namespace {
 
-class FihristScreen : public ui::Screen {
+class FihristScreen : public PersonListScreen {
  public:
-  explicit FihristScreen(frame::ScreenContext& context)
-      : ui::Screen(QStringLiteral("FİHRİST ( 61 - fihrist )"), context.parent), context_(context) {
-    auto* top = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    head->addWidget(ui::option_group(this, QStringLiteral("MOD"),
-                                     {QStringLiteral(" En son 10 personel"), QStringLiteral(" Tüm personel")}, mode_,
-                                     [this](int m) { mode_ = m; }));
-    find_ = make_button(QStringLiteral("BBUL"), QStringLiteral("BUL"));
-    find_->setAutoDefault(false);
-    head->addWidget(find_);
-    auto* legend = new QVBoxLayout;
-    legend->addWidget(new QLabel(QStringLiteral("X  : Ayrılan personel"), this));
-    legend->addWidget(new QLabel(QStringLiteral("-   :  Kayıtlı değil"), this));
-    head->addLayout(legend);
-    head->addStretch(1);
-    photo_ = new ui::PhotoControl(this);
-    photo_->setObjectName(QStringLiteral("FOTO"));
-    photo_->setFixedSize(90, 110);
-    head->addWidget(photo_);
-    top->addLayout(head);
-
-    list_ = new ui::ListBox(this);
-    list_->setObjectName(QStringLiteral("FIHQ"));
-    using ui::column;
-    std::vector<ui::ListColumn> cols = {
-        column(QStringLiteral("NUM"), 7, Qt::AlignRight), column(QStringLiteral("TC-NUM"), 11),
-        column(QStringLiteral("EME-NUM"), 8), column(QStringLiteral("ST"), 2, Qt::AlignCenter),
-        column(QStringLiteral("CAL"), 14), column(QStringLiteral("PER-ADI"), 12), column(QStringLiteral("SOYADI"), 12),
-        column(QStringLiteral("KIZLIK SOYAD"), 12), column(QStringLiteral("KADRO UNVAN"), 18),
-        column(QStringLiteral("GOREV BİRİM"), 20), column(QStringLiteral("GOREV BOLUM"), 20),
-        column(QStringLiteral("GOREV ABD"), 20), column(QStringLiteral("ANA-ADI"), 12),
-        column(QStringLiteral("BİRİM"), 5, Qt::AlignRight, QStringLiteral("n3b")),
-        column(QStringLiteral("BOLUM"), 5, Qt::AlignRight, QStringLiteral("n3b"))};
-    for (size_t i = 10; i < cols.size(); ++i) cols[i].sortable = false;
-    list_->list()->set_columns(std::move(cols));
-    list_->list()->foreground = [](int, int column) { return column == 3 ? QColor(Qt::red) : QColor(); };
-    top->addWidget(list_, 1);
-
-    auto* foot = new QHBoxLayout;
-    foot->addStretch(1);
-    auto* close = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
-    close->setAutoDefault(false);
-    foot->addWidget(close);
-    top->addLayout(foot);
-    resize(1200, 600);
-
-    connect(find_, &QPushButton::clicked, this, [this] { fill(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list_, &ui::ListBox::current_row_changed, this, [this](int) {
-      if (qint64 n = selected()) photo_->show_person(n);
-    });
-    connect(list_, &ui::ListBox::row_menu, this, [this](int, const QPoint& at) { popup(at); });
+  explicit FihristScreen(frame::ScreenContext& context) : PersonListScreen(fihrist_spec(), context, context.parent) {
+    filter_area()->addWidget(ui::option_group(this, QStringLiteral("MOD"),
+                                              {QStringLiteral(" En son 10 personel"), QStringLiteral(" Tüm personel")},
+                                              mode_, [this](int m) { mode_ = m; }));
   }
-
-  void fill() {
-    find_->setText(QString());
-    int code = 0;
-    const std::vector<FihristRow> rows = fihrist_rows(context_.db, context_.state.code_lists.get(), mode_, &code);
-    std::vector<QVariantList> values;
-    values.reserve(rows.size());
-    for (const FihristRow& r : rows) {
-      if (r.blank) {
-        values.push_back(QVariantList(15));
-        continue;
-      }
-      values.push_back({r.SIC_NUM, r.TC_NUM, r.EME_NUM, r.STAT, r.CAL, r.PER_ADI, r.SOY_ADI, r.SOY_AD1, r.UNV_ADI,
-                        r.HIZ_ADI, r.BOL_ADI, r.ABD_ADI, r.ANA_ADI, r.ANA, r.ALT});
-    }
-    list_->list()->set_rows(std::move(values));
-    if (!rows.empty()) list_->select_row(list_->list()->size() - 1);
-    find_->setText(QString::number(rows.size()));
-  }
-  ui::ListBox* list() const { return list_; }
+  int mode() const { return mode_; }
 
  private:
-  qint64 selected() const {
-    const int row = list_->current_row();
-    return row < 0 ? 0 : list_->list()->row(row).value(0).toLongLong();
-  }
-  void popup(const QPoint& at) {
-    frame::PopupHost host;
-    host.selected_sic_num = [this]() -> std::optional<qint64> {
-      if (qint64 n = selected()) return n;
-      return std::nullopt;
-    };
-    for (const char* c : {"Kadro defteri", "Istifa", "Izin"}) host.ignored << QString::fromUtf8(c);
-    frame::ScreenContext inner{context_.db, context_.state, this};
-    frame::show_popup_menu(frame::popup_menu_long_text(), host, context_.state, &inner, at, this);
+  static const PersonListSpec& fihrist_spec() {
+    static const PersonListSpec decl = [] {
+      PersonListSpec d;
+      d.title = QStringLiteral("FİHRİST ( 61 - fihrist )");
+      d.list_name = QStringLiteral("FIHQ");
+      auto col = [](const char* header, int width, Qt::Alignment align = Qt::AlignLeft, const char* picture = "",
+                    bool sortable = true) {
+        ui::ListColumn c = ui::column(QString::fromUtf8(header), width, align, QString::fromLatin1(picture));
+        c.sortable = sortable;
+        return PersonListColumn{c};
+      };
+      d.columns = {col("NUM", 7, Qt::AlignRight, "n7b"), col("TC-NUM", 11), col("EME-NUM", 8),
+                   col("ST", 2), col("CAL", 14), col("PER-ADI", 12), col("SOYADI", 12), col("KIZLIK SOYAD", 12),
+                   col("KADRO UNVAN", 18), col("GOREV BİRİM", 20), col("GOREV BOLUM", 20, Qt::AlignLeft, "", false),
+                   col("GOREV ABD", 20, Qt::AlignLeft, "", false), col("ANA-ADI", 12, Qt::AlignLeft, "", false),
+                   col("BİRİM", 5, Qt::AlignRight, "n3b", false), col("BOLUM", 5, Qt::AlignRight, "n3b", false)};
+      d.columns[3].colour = Qt::red;
+      d.columns[5].view.then_by = {6};  // first name, then surname
+      d.legend = {QStringLiteral("X  : Ayrılan personel"), QStringLiteral("-   :  Kayıtlı değil")};
+      d.find_text = QStringLiteral("BUL");
+      d.count_caption = [](int n) { return QString::number(n); };
+      d.size = QSize(1200, 600);
+      d.search = [](PersonListScreen& screen, int* code) {
+        const frame::ScreenContext& c = screen.context();
+        const int mode = static_cast<FihristScreen&>(screen).mode();
+        std::vector<PersonListRow> out;
+        for (const FihristRow& r : fihrist_rows(c.db, c.state.code_lists.get(), mode, code)) {
+          if (r.blank) {
+            out.push_back({0, QVariantList(15)});
+            continue;
+          }
+          out.push_back({r.SIC_NUM,
+                         {r.SIC_NUM, r.TC_NUM, r.EME_NUM, r.STAT, r.CAL, r.PER_ADI, r.SOY_ADI, r.SOY_AD1, r.UNV_ADI,
+                          r.HIZ_ADI, r.BOL_ADI, r.ABD_ADI, r.ANA_ADI, r.ANA, r.ALT},
+                         r.ANA,
+                         r.KAD_ANA});
+        }
+        return out;
+      };
+      return d;
+    }();
+    return decl;
   }
 
-  frame::ScreenContext& context_;
   int mode_ = fihrist_last_ten;
-  QPushButton* find_ = nullptr;
-  ui::ListBox* list_ = nullptr;
-  ui::PhotoControl* photo_ = nullptr;
 };
 
 }  // namespace
@@ -217,7 +171,7 @@ class FihristScreen : public ui::Screen {
 void fihrist(frame::ScreenContext& context, qint64) {
   // Every caller's list fills, the main menu's too.
   FihristScreen s(context);
-  s.fill();
+  s.search();
   s.exec();
 }
 

@@ -3,15 +3,15 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "frame/code_lists.h"
 #include "platform/ui/controls.h"
+#include "person/person_list_frame.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
-#include "platform/ui/screen.h"
 #include "frame/lookups.h"
 #include "schema/catalogue.h"
 
@@ -153,14 +153,11 @@ QComboBox* main_units(QWidget* parent, const QString& name, const frame::CodeLis
   return c;
 }
 
-class HizalScreen : public ui::Screen {
+class HizalScreen : public PersonListScreen {
  public:
   explicit HizalScreen(frame::ScreenContext& context)
-      : ui::Screen(QStringLiteral("   HİZMET ALIMI ( 245 - hizal ) IEDS:1000"), context.parent),
-        context_(context),
-        names_(context.db, context.state.code_lists.get()) {
+      : PersonListScreen(hizal_spec(), context, context.parent), names_(context.db, context.state.code_lists.get()) {
     const frame::CodeLists* lists = context.state.code_lists.get();
-    auto* top = new QVBoxLayout(this);
     auto* g = new QGridLayout;
     auto entry = [&](const char* name, int chars) {
       auto* e = new QLineEdit(this);
@@ -189,31 +186,9 @@ class HizalScreen : public ui::Screen {
                                  [this](int i) { filter_.sex = i - 1; });
     sex->setTitle(QStringLiteral("Cinsiyet"));
     g->addWidget(sex, 3, 2, 1, 2);
-    top->addLayout(g);
-
-    auto* buttons = new QHBoxLayout;
-    find_ = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
-    auto* excel = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
-    auto* close = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
-    for (QPushButton* b : {find_, excel, close}) {
-      b->setAutoDefault(false);
-      buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
-    top->addLayout(buttons);
+    filter_area()->addLayout(g);
 
     using ui::column;
-    persons_ = new ui::ListBox(this);
-    persons_->setObjectName(QStringLiteral("SFBKQ"));
-    persons_->list()->set_columns({column(QStringLiteral("TC NUM"), 11), column(QString(), 2, Qt::AlignRight),
-                                   column(QStringLiteral("STATÜ"), 14), column(QStringLiteral("KADRO"), 25),
-                                   column(QStringLiteral("GÖREV"), 25), column(QStringLiteral("AD"), 12),
-                                   column(QStringLiteral("SOYAD"), 12),
-                                   column(QStringLiteral("DOG TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
-                                   column(QString(), 2, Qt::AlignRight), column(QStringLiteral("CİNS"), 6),
-                                   column(QStringLiteral("KAY TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
-                                   column(QStringLiteral("AKT"), 3, Qt::AlignRight)});
-    top->addWidget(persons_, 2);
     movements_ = new ui::ListBox(this);
     movements_->setObjectName(QStringLiteral("SFBHQ"));
     movements_->list()->set_columns(
@@ -230,47 +205,34 @@ class HizalScreen : public ui::Screen {
          column(QString(), 3, Qt::AlignRight), column(QString(), 3, Qt::AlignRight), column(QString(), 3, Qt::AlignRight),
          column(QStringLiteral("GOR"), 4, Qt::AlignRight), column(QString(), 3, Qt::AlignRight),
          column(QString(), 3, Qt::AlignRight), column(QString(), 3, Qt::AlignRight)});
-    top->addWidget(movements_, 1);
-    resize(1200, 700);
-
-    connect(find_, &QPushButton::clicked, this, [this] { fill(); });
-    connect(excel, &QPushButton::clicked, this, [this] { save_list_sheet(hizal_sheet(shown(), QDate::currentDate()), "hizal"); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(persons_, &ui::ListBox::row_activated, this, [this](int row) { show_movements(row); });
+    static_cast<QBoxLayout*>(layout())->insertWidget(2, movements_, 1);
   }
 
-  void fill() {
+  // What the search fields hold now.
+  HizalFilter filter() {
     filter_.first_name = first_->text();
     filter_.surname = surname_->text();
     filter_.tc_number = tc_->text();
     filter_.status = chosen_code(status_);
     filter_.cadre_place = cadre_->currentData().toInt();
     filter_.duty_place = duty_->currentData().toInt();
-    int code = 0;
-    rows_ = hizal_rows(context_.db, names_, filter_, &code);
-    if (code != db::status::ok) ui::message(db::error_message(code));
-    std::vector<QVariantList> values;
-    values.reserve(rows_.size());
-    for (const HizalRow& r : rows_)
-      values.push_back({r.TC_NUM, r.CAL_KOD, r.CAL_ADI, r.KAD_HIZ, r.GOR_HIZ, r.PER_ADI, r.SOY_ADI, r.DOG_TAR,
-                        r.CIN_KOD, r.CIN_ADI, r.KAY_TAR, r.AKTIF});
-    persons_->list()->set_rows(std::move(values));
-    if (!rows_.empty()) persons_->select_row(persons_->list()->size() - 1);
-    find_->setText(QString::number(rows_.size()));
+    return filter_;
   }
+  DisplayNames& names() { return names_; }
+  std::vector<HizalRow>& rows() { return rows_; }
 
- private:
   // The rows in the order the list shows them now (a header click sorts them).
   std::vector<HizalRow> shown() const {
     std::vector<HizalRow> out;
-    for (int i = 0; i < persons_->list()->size(); ++i) out.push_back(rows_[size_t(persons_->list()->row_id(i))]);
+    for (const PersonListRow& r : shown_rows()) out.push_back(rows_[size_t(r.values.value(hidden_index).toInt())]);
     return out;
   }
+
   void show_movements(int row) {
-    if (row < 0) return;
-    const QString tc = persons_->list()->row(row).value(0).toString();
+    const PersonListRow* r = row_at(row);
+    if (!r) return;
     std::vector<QVariantList> values;
-    for (const HizalMovement& m : hizal_movements(context_.db, names_, tc)) {
+    for (const HizalMovement& m : hizal_movements(context().db, names_, r->values.value(0).toString())) {
       const schema::Sfbhareket& h = m.row;
       values.push_back({h.TC_NUM, h.CAL_KOD, m.CAL_ADI, m.KAD_UNV_ADI, m.KAD_HIZ_ADI, m.GOR_UNV_ADI, m.GOR_HIZ_ADI,
                         h.E_POSTA, h.IS_TEL, h.IS_DAH, h.CEP_TEL, h.GIR_TAR, h.CIK_TAR, h.ATAMA_SEK, h.SFR_GOR_EMR,
@@ -281,14 +243,56 @@ class HizalScreen : public ui::Screen {
     if (movements_->list()->size() > 0) movements_->select_row(movements_->list()->size() - 1);
   }
 
-  frame::ScreenContext& context_;
+  static constexpr int hidden_index = 12;  // the row's place in rows_, past the shown columns
+
+ private:
+  static const PersonListSpec& hizal_spec() {
+    static const PersonListSpec decl = [] {
+      PersonListSpec d;
+      d.title = QStringLiteral("   HİZMET ALIMI ( 245 - hizal ) IEDS:1000");
+      d.list_name = QStringLiteral("SFBKQ");
+      using ui::column;
+      d.columns = {{column(QStringLiteral("TC NUM"), 11)}, {column(QString(), 2, Qt::AlignRight)},
+                   {column(QStringLiteral("STATÜ"), 14)}, {column(QStringLiteral("KADRO"), 25)},
+                   {column(QStringLiteral("GÖREV"), 25)}, {column(QStringLiteral("AD"), 12)},
+                   {column(QStringLiteral("SOYAD"), 12)},
+                   {column(QStringLiteral("DOG TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))},
+                   {column(QString(), 2, Qt::AlignRight)}, {column(QStringLiteral("CİNS"), 6)},
+                   {column(QStringLiteral("KAY TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))},
+                   {column(QStringLiteral("AKT"), 3, Qt::AlignRight)}};
+      d.find_text = QStringLiteral("Bul");
+      d.count_caption = [](int n) { return QString::number(n); };
+      d.photo = false;
+      d.person_popup = false;  // outsourced staff have no registry number
+      d.size = QSize(1200, 700);
+      d.search = [](PersonListScreen& screen, int* code) {
+        auto& s = static_cast<HizalScreen&>(screen);
+        s.rows() = hizal_rows(s.context().db, s.names(), s.filter(), code);
+        if (*code != db::status::ok) ui::message(db::error_message(*code));
+        std::vector<PersonListRow> out;
+        out.reserve(s.rows().size());
+        int i = 0;
+        for (const HizalRow& r : s.rows())
+          out.push_back({0, {r.TC_NUM, r.CAL_KOD, r.CAL_ADI, r.KAD_HIZ, r.GOR_HIZ, r.PER_ADI, r.SOY_ADI, r.DOG_TAR,
+                             r.CIN_KOD, r.CIN_ADI, r.KAY_TAR, r.AKTIF, i++}});
+        return out;
+      };
+      d.activated = [](PersonListScreen& s, int row) { static_cast<HizalScreen&>(s).show_movements(row); };
+      d.sheet = [](PersonListScreen& s) {
+        return hizal_sheet(static_cast<HizalScreen&>(s).shown(), QDate::currentDate()).build();
+      };
+      d.sheet_file = QStringLiteral("hizal");
+      return d;
+    }();
+    return decl;
+  }
+
   DisplayNames names_;
   HizalFilter filter_;
   std::vector<HizalRow> rows_;
   QLineEdit *first_ = nullptr, *surname_ = nullptr, *tc_ = nullptr;
   QComboBox *status_ = nullptr, *cadre_ = nullptr, *duty_ = nullptr;
-  QPushButton* find_ = nullptr;
-  ui::ListBox *persons_ = nullptr, *movements_ = nullptr;
+  ui::ListBox* movements_ = nullptr;
 };
 
 }  // namespace
