@@ -1,6 +1,7 @@
 #include "person/fihrist.h"
 
 #include <QBoxLayout>
+#include <QGroupBox>
 
 #include "person/person_list_frame.h"
 #include "platform/ui/controls.h"
@@ -102,8 +103,6 @@ std::vector<FihristRow> fihrist_rows(db::Database& db, const frame::CodeLists* l
   }
   return out;
 }
-
-}  // namespace person
 
 // ---------------------------------------------------------------- the screen
 

@@ -132,8 +132,6 @@ sheet::ListExport hizal_sheet(const std::vector<HizalRow>& rows, const QDate& to
   return list;
 }
 
-}  // namespace person
-
 // ---------------------------------------------------------------- the screen
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "person/fihrist.h"
@@ -106,14 +107,14 @@ TEST_F(Fihrist, TheWindowFillsForEveryCallerAndOnBul) {
     on_next_dialog([&](QDialog* d) {
       auto* list = child<ui::ListBox>(d, "FIHQ");
       EXPECT_EQ(list->list()->size(), 18) << "filled at opening, argument " << argument;
-      EXPECT_EQ(text_of(d, "BBUL"), "18");
+      EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "18");
       EXPECT_EQ(list->list()->display_text(11, 0), "") << "a blank row after the first range";
       EXPECT_EQ(list->list()->display_text(0, 3), "");
       EXPECT_EQ(list->list()->display_text(2, 3), "-");
       child<QRadioButton>(d, "MOD_2")->setChecked(true);
       press(d, "BBUL");
       EXPECT_EQ(list->list()->size(), 55);
-      EXPECT_EQ(text_of(d, "BBUL"), "55");
+      EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "55");
       click_row(list, 1);
       if (argument == 0) screenshot(d, "fihrist.png");
       d->reject();

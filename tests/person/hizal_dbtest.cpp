@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "person/hizal.h"
@@ -183,7 +184,7 @@ TEST_F(Hizal, TheWindowFindsListsMovementsAndSavesTheSheet) {
     auto* moves = child<ui::ListBox>(d, "SFBHQ");
     press(d, "BBUL");
     EXPECT_EQ(persons->list()->size(), 7);
-    EXPECT_EQ(text_of(d, "BBUL"), "7");
+    EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "7");
     type(d, "SOYAD", "Kara");
     press(d, "BBUL");
     ASSERT_EQ(persons->list()->size(), 2);
