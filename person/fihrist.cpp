@@ -1,5 +1,10 @@
 #include "person/fihrist.h"
 
+#include <QBoxLayout>
+#include <QGroupBox>
+
+#include "person/person_list_frame.h"
+#include "platform/ui/controls.h"
 #include "schema/catalogue.h"
 
 namespace person {
@@ -29,7 +34,7 @@ QString fihrist_statement(db::Database& db) {
   return QStringLiteral(
              "SELECT n.SIC_NUM, n.TC_NUM, n.EME_NUM, n.PER_ADI, n.SOY_ADI, n.SOY_AD1, n.ANA_ADI, p.SIC_NUM, t.SIC_NUM, "
              "COALESCE(p.CAL_KOD, t.CAL_KOD), COALESCE(p.KAD_UNV, t.KAD_UNV), COALESCE(p.GOR_ANA, t.GOR_ANA), "
-             "COALESCE(p.GOR_ALT, t.GOR_ALT), COALESCE(p.GOR_ABD, t.GOR_ABD) FROM %1 n "
+             "COALESCE(p.GOR_ALT, t.GOR_ALT), COALESCE(p.GOR_ABD, t.GOR_ABD), COALESCE(p.KAD_ANA, t.KAD_ANA) FROM %1 n "
              "LEFT JOIN %2 p ON p.SIC_NUM = n.SIC_NUM LEFT JOIN %3 t ON t.SIC_NUM = n.SIC_NUM AND p.SIC_NUM IS NULL "
              "WHERE n.SIC_NUM < :top ORDER BY n.SIC_NUM DESC")
       .arg(db.table_ref(schema::Pnk::def()), db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Fterk::def()));
@@ -69,6 +74,7 @@ std::vector<FihristRow> fihrist_rows(db::Database& db, const frame::CodeLists* l
         r.HIZ_ADI = u.main.left(50);
         r.BOL_ADI = r.ALT == 0 ? QString() : u.sub.left(50);
         r.ABD_ADI = abd == 0 ? QString() : u.department.left(50);
+        r.KAD_ANA = c.value(14).toInt();
       } else {
         r.STAT = QStringLiteral("-");
       }
@@ -96,6 +102,76 @@ std::vector<FihristRow> fihrist_rows(db::Database& db, const frame::CodeLists* l
     lower = upper;
   }
   return out;
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+class FihristScreen : public PersonListScreen {
+ public:
+  explicit FihristScreen(frame::ScreenContext& context) : PersonListScreen(fihrist_spec(), context, context.parent) {
+    filter_area()->addWidget(ui::option_group(this, QStringLiteral("MOD"),
+                                              {QStringLiteral(" En son 10 personel"), QStringLiteral(" Tüm personel")},
+                                              mode_, [this](int m) { mode_ = m; }));
+  }
+  int mode() const { return mode_; }
+
+ private:
+  static const PersonListSpec& fihrist_spec() {
+    static const PersonListSpec decl = [] {
+      PersonListSpec d;
+      d.title = QStringLiteral("FİHRİST ( 61 - fihrist )");
+      d.list_name = QStringLiteral("FIHQ");
+      auto col = [](const char* header, int width, Qt::Alignment align = Qt::AlignLeft, const char* picture = "",
+                    bool sortable = true) {
+        ui::ListColumn c = ui::column(QString::fromUtf8(header), width, align, QString::fromLatin1(picture));
+        c.sortable = sortable;
+        return PersonListColumn{c};
+      };
+      d.columns = {col("NUM", 7, Qt::AlignRight, "n7b"), col("TC-NUM", 11), col("EME-NUM", 8),
+                   col("ST", 2), col("CAL", 14), col("PER-ADI", 12), col("SOYADI", 12), col("KIZLIK SOYAD", 12),
+                   col("KADRO UNVAN", 18), col("GOREV BİRİM", 20), col("GOREV BOLUM", 20, Qt::AlignLeft, "", false),
+                   col("GOREV ABD", 20, Qt::AlignLeft, "", false), col("ANA-ADI", 12, Qt::AlignLeft, "", false),
+                   col("BİRİM", 5, Qt::AlignRight, "n3b", false), col("BOLUM", 5, Qt::AlignRight, "n3b", false)};
+      d.columns[3].colour = Qt::red;
+      d.columns[5].view.then_by = {6};  // first name, then surname
+      d.legend = {QStringLiteral("X  : Ayrılan personel"), QStringLiteral("-   :  Kayıtlı değil")};
+      d.find_text = QStringLiteral("BUL");
+      d.count_caption = [](int n) { return QString::number(n); };
+      d.size = QSize(1200, 600);
+      d.search = [](PersonListScreen& screen, int* code) {
+        const frame::ScreenContext& c = screen.context();
+        const int mode = static_cast<FihristScreen&>(screen).mode();
+        std::vector<PersonListRow> out;
+        for (const FihristRow& r : fihrist_rows(c.db, c.state.code_lists.get(), mode, code)) {
+          if (r.blank) {
+            out.push_back({0, QVariantList(15)});
+            continue;
+          }
+          out.push_back({r.SIC_NUM,
+                         {r.SIC_NUM, r.TC_NUM, r.EME_NUM, r.STAT, r.CAL, r.PER_ADI, r.SOY_ADI, r.SOY_AD1, r.UNV_ADI,
+                          r.HIZ_ADI, r.BOL_ADI, r.ABD_ADI, r.ANA_ADI, r.ANA, r.ALT},
+                         r.ANA,
+                         r.KAD_ANA});
+        }
+        return out;
+      };
+      return d;
+    }();
+    return decl;
+  }
+
+  int mode_ = fihrist_last_ten;
+};
+
+}  // namespace
+
+void fihrist(frame::ScreenContext& context, qint64) {
+  // Every caller's list fills, the main menu's too.
+  FihristScreen s(context);
+  s.search();
+  s.exec();
 }
 
 }  // namespace person

@@ -18,6 +18,7 @@ struct FihristRow {
   qint64 SIC_NUM = 0;
   QString TC_NUM, EME_NUM, STAT, CAL, PER_ADI, SOY_ADI, SOY_AD1, UNV_ADI, HIZ_ADI, BOL_ADI, ABD_ADI, ANA_ADI;
   int ANA = 0, ALT = 0;
+  int KAD_ANA = 0;  // for the unit rule of the popup's screens
 };
 
 // The range bounds (DEG2 of list 1/92, kod2 not 0, in kod2 order).

@@ -1,5 +1,17 @@
 #include "person/hizal.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "frame/code_lists.h"
+#include "platform/ui/controls.h"
+#include "person/person_list_frame.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
 #include "frame/lookups.h"
 #include "schema/catalogue.h"
 
@@ -118,6 +130,174 @@ sheet::ListExport hizal_sheet(const std::vector<HizalRow>& rows, const QDate& to
   list.date = today;
   list.date_column = 8;
   return list;
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+QComboBox* main_units(QWidget* parent, const QString& name, const frame::CodeList* anaq) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItem(QString(), 0);
+  if (anaq)
+    for (int i = 0; i < anaq->size(); ++i) {
+      const int code = int(anaq->number(i, QStringLiteral("ANA_H")));
+      if (code != 0)
+        c->addItem(QString::number(code).rightJustified(2, QLatin1Char('0')) + QStringLiteral("  ") +
+                       anaq->text(i, QStringLiteral("MANA")),
+                   code);
+    }
+  return c;
+}
+
+class HizalScreen : public PersonListScreen {
+ public:
+  explicit HizalScreen(frame::ScreenContext& context)
+      : PersonListScreen(hizal_spec(), context, context.parent), names_(context.db, context.state.code_lists.get()) {
+    const frame::CodeLists* lists = context.state.code_lists.get();
+    auto* g = new QGridLayout;
+    auto entry = [&](const char* name, int chars) {
+      auto* e = new QLineEdit(this);
+      e->setObjectName(QString::fromLatin1(name));
+      e->setMaxLength(chars);
+      return e;
+    };
+    g->addWidget(new QLabel(QStringLiteral("Ad .........."), this), 0, 0);
+    g->addWidget(first_ = entry("AD", 40), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Soyad ........"), this), 1, 0);
+    g->addWidget(surname_ = entry("SOYAD", 40), 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("TC No ........"), this), 2, 0);
+    g->addWidget(tc_ = ui::digits_entry(this, QStringLiteral("TC_NUM"), 11), 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Statü ........"), this), 0, 2);
+    status_ = code_filter(this, QStringLiteral("CAL_KOD"), lists ? lists->qq(1) : frame::CodeList());
+    g->addWidget(status_, 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Kadro yeri .........."), this), 1, 2);
+    g->addWidget(cadre_ = main_units(this, QStringLiteral("KAD_ANA"), lists ? &lists->ANAQ : nullptr), 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Görev yeri .........."), this), 2, 2);
+    g->addWidget(duty_ = main_units(this, QStringLiteral("GOR_ANA"), lists ? &lists->ANAQ : nullptr), 2, 3);
+    g->addWidget(ui::option_group(this, QStringLiteral("AKTIF"), {QStringLiteral(" Çalışıyor"), QStringLiteral(" Ayrıldı")},
+                                  1, [this](int i) { filter_.active = i == 1 ? 1 : 0; }),
+                 3, 0, 1, 2);
+    auto* sex = ui::option_group(this, QStringLiteral("CINS"),
+                                 {QStringLiteral(" Tümü"), QStringLiteral(" Bay"), QStringLiteral(" Bayan")}, 1,
+                                 [this](int i) { filter_.sex = i - 1; });
+    sex->setTitle(QStringLiteral("Cinsiyet"));
+    g->addWidget(sex, 3, 2, 1, 2);
+    filter_area()->addLayout(g);
+
+    using ui::column;
+    movements_ = new ui::ListBox(this);
+    movements_->setObjectName(QStringLiteral("SFBHQ"));
+    movements_->list()->set_columns(
+        {column(QStringLiteral("TC NUM"), 11), column(QString(), 2, Qt::AlignRight),
+         column(QStringLiteral("CAL STATÜ"), 14), column(QStringLiteral("KADUNV"), 16), column(QStringLiteral("KADYER"), 25),
+         column(QStringLiteral("GORUNV"), 16), column(QStringLiteral("GORYER"), 25), column(QStringLiteral("EMAİL"), 20),
+         column(QStringLiteral("İS TEL"), 12), column(QStringLiteral("İS DAH"), 6), column(QStringLiteral("CEP TEL"), 12),
+         column(QStringLiteral("GİR TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
+         column(QStringLiteral("CİK TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
+         column(QStringLiteral("ATA"), 3, Qt::AlignRight), column(QStringLiteral("SFR"), 3, Qt::AlignRight),
+         column(QStringLiteral("ENG"), 3, Qt::AlignRight), column(QStringLiteral("EGİ"), 5),
+         column(QStringLiteral("KAY TAR"), 10, Qt::AlignLeft, QStringLiteral("d06")),
+         column(QStringLiteral("AKT"), 3, Qt::AlignRight), column(QStringLiteral("KAD"), 4, Qt::AlignRight),
+         column(QString(), 3, Qt::AlignRight), column(QString(), 3, Qt::AlignRight), column(QString(), 3, Qt::AlignRight),
+         column(QStringLiteral("GOR"), 4, Qt::AlignRight), column(QString(), 3, Qt::AlignRight),
+         column(QString(), 3, Qt::AlignRight), column(QString(), 3, Qt::AlignRight)});
+    static_cast<QBoxLayout*>(layout())->insertWidget(2, movements_, 1);
+  }
+
+  // What the search fields hold now.
+  HizalFilter filter() {
+    filter_.first_name = first_->text();
+    filter_.surname = surname_->text();
+    filter_.tc_number = tc_->text();
+    filter_.status = chosen_code(status_);
+    filter_.cadre_place = cadre_->currentData().toInt();
+    filter_.duty_place = duty_->currentData().toInt();
+    return filter_;
+  }
+  DisplayNames& names() { return names_; }
+  std::vector<HizalRow>& rows() { return rows_; }
+
+  // The rows in the order the list shows them now (a header click sorts them).
+  std::vector<HizalRow> shown() const {
+    std::vector<HizalRow> out;
+    for (const PersonListRow& r : shown_rows()) out.push_back(rows_[size_t(r.values.value(hidden_index).toInt())]);
+    return out;
+  }
+
+  void show_movements(int row) {
+    const PersonListRow* r = row_at(row);
+    if (!r) return;
+    std::vector<QVariantList> values;
+    for (const HizalMovement& m : hizal_movements(context().db, names_, r->values.value(0).toString())) {
+      const schema::Sfbhareket& h = m.row;
+      values.push_back({h.TC_NUM, h.CAL_KOD, m.CAL_ADI, m.KAD_UNV_ADI, m.KAD_HIZ_ADI, m.GOR_UNV_ADI, m.GOR_HIZ_ADI,
+                        h.E_POSTA, h.IS_TEL, h.IS_DAH, h.CEP_TEL, h.GIR_TAR, h.CIK_TAR, h.ATAMA_SEK, h.SFR_GOR_EMR,
+                        h.ENGL_DUR, h.EGI_DUR, h.KAY_TAR, h.AKTIF, h.KAD_UNV, h.KAD_ANA, h.KAD_ALT, h.KAD_ABD,
+                        h.GOR_UNV, h.GOR_ANA, h.GOR_ALT, h.GOR_ABD});
+    }
+    movements_->list()->set_rows(std::move(values));
+    if (movements_->list()->size() > 0) movements_->select_row(movements_->list()->size() - 1);
+  }
+
+  static constexpr int hidden_index = 12;  // the row's place in rows_, past the shown columns
+
+ private:
+  static const PersonListSpec& hizal_spec() {
+    static const PersonListSpec decl = [] {
+      PersonListSpec d;
+      d.title = QStringLiteral("   HİZMET ALIMI ( 245 - hizal ) IEDS:1000");
+      d.list_name = QStringLiteral("SFBKQ");
+      using ui::column;
+      d.columns = {{column(QStringLiteral("TC NUM"), 11)}, {column(QString(), 2, Qt::AlignRight)},
+                   {column(QStringLiteral("STATÜ"), 14)}, {column(QStringLiteral("KADRO"), 25)},
+                   {column(QStringLiteral("GÖREV"), 25)}, {column(QStringLiteral("AD"), 12)},
+                   {column(QStringLiteral("SOYAD"), 12)},
+                   {column(QStringLiteral("DOG TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))},
+                   {column(QString(), 2, Qt::AlignRight)}, {column(QStringLiteral("CİNS"), 6)},
+                   {column(QStringLiteral("KAY TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))},
+                   {column(QStringLiteral("AKT"), 3, Qt::AlignRight)}};
+      d.find_text = QStringLiteral("Bul");
+      d.count_caption = [](int n) { return QString::number(n); };
+      d.photo = false;
+      d.person_popup = false;  // outsourced staff have no registry number
+      d.size = QSize(1200, 700);
+      d.search = [](PersonListScreen& screen, int* code) {
+        auto& s = static_cast<HizalScreen&>(screen);
+        s.rows() = hizal_rows(s.context().db, s.names(), s.filter(), code);
+        if (*code != db::status::ok) ui::message(db::error_message(*code));
+        std::vector<PersonListRow> out;
+        out.reserve(s.rows().size());
+        int i = 0;
+        for (const HizalRow& r : s.rows())
+          out.push_back({0, {r.TC_NUM, r.CAL_KOD, r.CAL_ADI, r.KAD_HIZ, r.GOR_HIZ, r.PER_ADI, r.SOY_ADI, r.DOG_TAR,
+                             r.CIN_KOD, r.CIN_ADI, r.KAY_TAR, r.AKTIF, i++}});
+        return out;
+      };
+      d.activated = [](PersonListScreen& s, int row) { static_cast<HizalScreen&>(s).show_movements(row); };
+      d.sheet = [](PersonListScreen& s) {
+        return hizal_sheet(static_cast<HizalScreen&>(s).shown(), QDate::currentDate()).build();
+      };
+      d.sheet_file = QStringLiteral("hizal");
+      return d;
+    }();
+    return decl;
+  }
+
+  DisplayNames names_;
+  HizalFilter filter_;
+  std::vector<HizalRow> rows_;
+  QLineEdit *first_ = nullptr, *surname_ = nullptr, *tc_ = nullptr;
+  QComboBox *status_ = nullptr, *cadre_ = nullptr, *duty_ = nullptr;
+  ui::ListBox* movements_ = nullptr;
+};
+
+}  // namespace
+
+void hizal(frame::ScreenContext& context, qint64) {
+  HizalScreen s(context);
+  s.exec();
 }
 
 }  // namespace person

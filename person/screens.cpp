@@ -3,6 +3,7 @@
 #include "frame/screen_registry.h"
 #include "person/asker.h"
 #include "person/egitek.h"
+#include "person/fihrist.h"
 #include "person/perbul.h"
 #include "person/person_views.h"
 #include "person/fisci.h"
@@ -14,8 +15,7 @@
 #include "person/qpt.h"
 #include "person/qterk.h"
 #include "person/fiskim.h"
-#include "person/pnk.h"
-#include "person/qpr_screen.h"
+#include "person/hizal.h"
 #include "person/tophiz.h"
 
 namespace person {
@@ -26,6 +26,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("asker"), [](frame::ScreenContext& c, qint64 n) { asker(c, n); });
   frame::register_screen(QStringLiteral("egitek"), [](frame::ScreenContext& c, qint64 n) { egitek(c, n); });
   register_cadre_screens();
+  frame::register_screen(QStringLiteral("fihrist"), [](frame::ScreenContext& c, qint64 n) { fihrist(c, n); });
+  frame::register_screen(QStringLiteral("hizal"), [](frame::ScreenContext& c, qint64 n) { hizal(c, n); });
   frame::register_screen(QStringLiteral("perbul"), [](frame::ScreenContext& c, qint64) { perbul(c); });
   frame::register_screen(QStringLiteral("kimgos"),
                          [](frame::ScreenContext& c, qint64 n) { kimgos(c, QString::number(n)); });

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 
 #include "frame/lookups.h"
 #include "frame/service_totals.h"
@@ -138,6 +139,7 @@ class TophizScreen : public ui::Screen {
     auto* top = new QVBoxLayout(this);
     auto* person = new QGroupBox(this);
     auto* pg = new QGridLayout(person);
+    pg->setVerticalSpacing(2);
     int row = 0;
     pg->addWidget(new QLabel(QStringLiteral("Sicil No ........................."), person), row, 0);
     sic_ = new QLineEdit(person);
@@ -204,6 +206,7 @@ class TophizScreen : public ui::Screen {
 
     auto* service = new QGroupBox(QStringLiteral("MATEMATİKSEL"), this);
     auto* sg = new QGridLayout(service);
+    sg->setVerticalSpacing(2);
     const char* heads[] = {"GÜN", "AY", "YIL"};
     for (int i = 0; i < 3; ++i) {
       sg->addWidget(new QLabel(QString::fromUtf8(heads[i]), service), 0, 2 + i, Qt::AlignCenter);
@@ -221,14 +224,14 @@ class TophizScreen : public ui::Screen {
     int r = 2;
     for (const ServiceRowDecl& d : service_rows) {
       if (d.procedure) {
-        auto* b = make_button(QString::fromLatin1(d.button), QStringLiteral("..."));
-        b->setAutoDefault(false);
-        b->setMaximumWidth(30);
+        auto* b = new QToolButton(service);
+        b->setObjectName(QString::fromLatin1(d.button));
+        b->setText(QStringLiteral("..."));
         const bool built = QString::fromLatin1(d.procedure) == QLatin1String("asker") ||
                            frame::screen_exists(QString::fromLatin1(d.procedure));
         b->setEnabled(built);
         if (!built) b->setToolTip(QStringLiteral("Henüz yok"));
-        connect(b, &QPushButton::clicked, this, [this, &d] { open_row_screen(d); });
+        connect(b, &QToolButton::clicked, this, [this, &d] { open_row_screen(d); });
         sg->addWidget(b, r, 0);
       }
       sg->addWidget(new QLabel(QString::fromUtf8(d.label), service), r, 1);

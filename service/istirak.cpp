@@ -434,7 +434,7 @@ class IstirakScreen : public ui::Screen {
     auto* e = new QLineEdit(parent);
     if (!name.isEmpty()) e->setObjectName(name);
     e->setMaxLength(chars);
-    e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (chars + 2) + 10);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (chars + 1) + 12);
     return e;
   }
   void prepare() {

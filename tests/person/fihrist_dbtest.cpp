@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "person/fihrist.h"
+#include "platform/ui/list_box.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -91,6 +95,32 @@ TEST_F(Fihrist, AFillIsTwoStatementsWhateverThePersons) {
   EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] {
     person::fihrist_rows(t.db(), state.code_lists.get(), person::fihrist_everybody);
   }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fihrist, TheWindowFillsForEveryCallerAndOnBul) {
+  for (qint64 argument : {0, 1}) {
+    auto ctx = context();
+    on_next_dialog([&](QDialog* d) {
+      auto* list = child<ui::ListBox>(d, "FIHQ");
+      EXPECT_EQ(list->list()->size(), 18) << "filled at opening, argument " << argument;
+      EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "18");
+      EXPECT_EQ(list->list()->display_text(11, 0), "") << "a blank row after the first range";
+      EXPECT_EQ(list->list()->display_text(0, 3), "");
+      EXPECT_EQ(list->list()->display_text(2, 3), "-");
+      child<QRadioButton>(d, "MOD_2")->setChecked(true);
+      press(d, "BBUL");
+      EXPECT_EQ(list->list()->size(), 55);
+      EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "55");
+      click_row(list, 1);
+      if (argument == 0) screenshot(d, "fihrist.png");
+      d->reject();
+    });
+    person::fihrist(ctx, argument);
+  }
 }
 
 }  // namespace

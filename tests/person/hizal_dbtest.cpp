@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "person/hizal.h"
+#include "platform/sys/settings.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
 #include "platform/sheet/reader.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
@@ -149,7 +156,7 @@ TEST_F(Hizal, TheSheetOfTheList) {
   r = person::hizal_sheet(rows(f), day).build().save("hizal1", output_folder());
   back = sheet::read_first_sheet(r.path);
   ASSERT_TRUE(back.ok());
-  EXPECT_EQ(back.grid.row_count(), 3 + 5);
+  EXPECT_EQ(back.grid.row_count(), 3 + 4) << "Ayşe's three movements and Adsız's one";
   EXPECT_EQ(back.grid.text(4, 1), "11111111111");
   EXPECT_EQ(back.grid.text(4, 2), "Hizmet Alımı");
   EXPECT_EQ(back.grid.text(4, 3), "Tıp Fakültesi Dahiliye");
@@ -159,7 +166,54 @@ TEST_F(Hizal, TheSheetOfTheList) {
 
 TEST_F(Hizal, TheListIsOneStatement) {
   person::DisplayNames names(t.db(), state.code_lists.get());
-  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { person::hizal_rows(t.db(), names, {}); }));
+  // The list's statement and one read of status 1, which the lists of the login do not hold.
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { person::hizal_rows(t.db(), names, {}); }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Hizal, TheWindowFindsListsMovementsAndSavesTheSheet) {
+  ASSERT_TRUE(sys::set_setting(sys::key::headless, "1"));
+  ui::ScriptedPrompts prompts;
+  auto ctx = context();
+  on_next_dialog([&](QDialog* d) {
+    EXPECT_EQ(d->windowTitle(), "   HİZMET ALIMI ( 245 - hizal ) IEDS:1000");
+    auto* persons = child<ui::ListBox>(d, "SFBKQ");
+    auto* moves = child<ui::ListBox>(d, "SFBHQ");
+    press(d, "BBUL");
+    EXPECT_EQ(persons->list()->size(), 7);
+    EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "7");
+    type(d, "SOYAD", "Kara");
+    press(d, "BBUL");
+    ASSERT_EQ(persons->list()->size(), 2);
+    EXPECT_EQ(persons->list()->display_text(0, 5), "Mehmet");
+    type(d, "SOYAD", "");
+    child<QRadioButton>(d, "AKTIF_2")->setChecked(true);
+    press(d, "BBUL");
+    ASSERT_EQ(persons->list()->size(), 1);
+    EXPECT_EQ(persons->list()->display_text(0, 0), "44444444444");
+    child<QRadioButton>(d, "AKTIF_1")->setChecked(true);
+    auto* status = child<QComboBox>(d, "CAL_KOD");
+    status->setCurrentIndex(status->findData(4));
+    press(d, "BBUL");
+    ASSERT_EQ(persons->list()->size(), 1);
+    double_click_row(persons, 0);
+    EXPECT_EQ(moves->list()->size(), 2) << "every movement of the person, whatever the filters";
+    EXPECT_EQ(moves->list()->display_text(1, 2), "Geçici");
+    press(d, "BEXCEL");
+    screenshot(d, "hizal.png");
+    d->reject();
+  });
+  person::hizal(ctx);
+  ASSERT_EQ(prompts.shown().size(), 1u);
+  EXPECT_TRUE(prompts.last_text().startsWith("Dosya kaydedildi: ")) << prompts.last_text().toStdString();
+  const QString path = prompts.last_text().mid(QString("Dosya kaydedildi: ").size());
+  sheet::ReadResult back = sheet::read_first_sheet(path);
+  ASSERT_TRUE(back.ok());
+  EXPECT_EQ(back.grid.row_count(), 4);
+  EXPECT_EQ(back.grid.text(4, 5), "Mehmet");
 }
 
 }  // namespace

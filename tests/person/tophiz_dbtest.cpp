@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "frame/service_totals.h"
 #include "person/tophiz.h"
@@ -90,6 +91,9 @@ class Tophiz : public PersonRecords {
     person::tophiz(ctx, 0);
   }
   static QString shown(QWidget* w, const char* name) { return text_of(w, name); }
+  static void row_button(QWidget* w, const char* name) {
+    if (auto* b = child<QToolButton>(w, name)) b->click();
+  }
 };
 
 // What a service row must show: the procedure's value, blank when 0.
@@ -193,19 +197,19 @@ TEST_F(Tophiz, RowButtonsOpenBuiltScreensByTheirOpenFlag) {
     });
   const bool izin_built = frame::screen_exists("izin");
   look_up(0, [&](QWidget* s) {
-    press(s, "BFSB3");  // before any lookup: number 0
+    row_button(s, "BFSB3");  // before any lookup: number 0
     enter(s, "SIC_NUM", "30");
     press(s, "BBUL");
-    press(s, "BBORC");
-    press(s, "BFIST");
-    EXPECT_EQ(child<QPushButton>(s, "BIZIN")->isEnabled(), izin_built) << "a screen not built is disabled";
+    row_button(s, "BBORC");
+    row_button(s, "BFIST");
+    EXPECT_EQ(child<QToolButton>(s, "BIZIN")->isEnabled(), izin_built) << "a screen not built is disabled";
   });
   EXPECT_EQ(opened, (std::vector<std::pair<QString, qint64>>{{"fsb", 0}, {"borc", 30}, {"fist", 30}}));
   opened.clear();
   set_rights(13, "0111");
   look_up(30, [&](QWidget* s) {
-    press(s, "BBORC");
-    EXPECT_TRUE(opens_a_dialog([&] { press(s, "BASKER"); })) << "asker is opened directly";
+    row_button(s, "BBORC");
+    EXPECT_TRUE(opens_a_dialog([&] { row_button(s, "BASKER"); })) << "asker is opened directly";
   });
   EXPECT_TRUE(opened.empty()) << "open flag 0: the button does nothing";
 }
