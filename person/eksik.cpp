@@ -13,20 +13,53 @@
 
 #include "frame/code_lists.h"
 #include "platform/report/preview.h"
+#include "person/person_list_frame.h"
 #include "platform/ui/list_box.h"
-#include "platform/ui/screen.h"
 
 namespace person {
 
 namespace {
 
-class EksikScreen : public ui::Screen {
+PersonListRow list_row(const EksikRow& r) {
+  PersonListRow out;
+  out.sic_num = r.sic_num;
+  out.values = {r.ss, r.sic_num, r.ad_soy, r.unv_adi, r.hiz_adi, r.pnk, r.egitim, r.album, r.terk, r.sicil};
+  return out;
+}
+
+EksikRow eksik_row(const PersonListRow& r) {
+  EksikRow e;
+  auto text = [&](int i) { return r.values.value(i).toString(); };
+  e.ss = r.values.value(0).toInt();
+  e.sic_num = r.values.value(1).toLongLong();
+  e.ad_soy = text(2);
+  e.unv_adi = text(3);
+  e.hiz_adi = text(4);
+  e.pnk = text(5);
+  e.egitim = text(6);
+  e.album = text(7);
+  e.terk = text(8);
+  e.sicil = text(9);
+  return e;
+}
+
+std::vector<EksikRow> eksik_rows_of(const std::vector<PersonListRow>& rows) {
+  std::vector<EksikRow> out;
+  out.reserve(rows.size());
+  for (const auto& r : rows) out.push_back(eksik_row(r));
+  return out;
+}
+
+// Keeps the declaration alive before the list frame is built on it.
+struct EksikDecl {
+  PersonListSpec held;
+};
+
+class EksikScreen : private EksikDecl, public PersonListScreen {
  public:
   explicit EksikScreen(frame::ScreenContext& context)
-      : ui::Screen(QStringLiteral("PERSONELİN EKSİK KAYITLARI ( 225 - eksik )"), context.parent),
-        context_(context),
+      : EksikDecl{declaration()}, PersonListScreen(held, context, context.parent),
         names_(context.db, context.state.code_lists.get()) {
-    auto* layout = new QVBoxLayout(this);
     auto* units = new QHBoxLayout;
     fak1_ = unit_drop(QStringLiteral("FAK1"));
     fak2_ = unit_drop(QStringLiteral("FAK2"));
@@ -42,7 +75,7 @@ class EksikScreen : public ui::Screen {
     birim_->setChecked(true);
     units->addWidget(birim_);
     units->addStretch(1);
-    layout->addLayout(units);
+    filter_area()->addLayout(units);
 
     auto* counters = new QHBoxLayout;
     kisi_ = counter(counters, QStringLiteral("Eksik kayıt ... :"), QStringLiteral("KISI"));
@@ -52,18 +85,7 @@ class EksikScreen : public ui::Screen {
     progress_->setRange(0, 45);
     progress_->setTextVisible(false);
     counters->addWidget(progress_, 1);
-    layout->addLayout(counters);
-
-    list_ = new ui::ListBox(this);
-    list_->setObjectName(QStringLiteral("LST"));
-    using ui::column;
-    list_->list()->set_columns({column("SS", 4, Qt::AlignRight, QStringLiteral("n4b")),
-                                column("SICIL", 7, Qt::AlignRight, QStringLiteral("n7b")), column("AD -SOYAD", 24),
-                                column("UNVAN", 20), column("BİRİM", 20), column("PNK", 3, Qt::AlignCenter),
-                                column("EGITIM", 3, Qt::AlignCenter), column("ALBUM", 3, Qt::AlignCenter),
-                                column("TERK", 3, Qt::AlignCenter), column("SİCİL", 3, Qt::AlignCenter)});
-    layout->addWidget(list_, 1);
-    connect(list_, &ui::ListBox::row_menu, this, [this](int, const QPoint& at) { row_menu(at); });
+    filter_area()->addLayout(counters);
 
     auto* range = new QHBoxLayout;
     dd_ = new QCheckBox(QStringLiteral("Satırlar arasını dök"), this);
@@ -75,35 +97,46 @@ class EksikScreen : public ui::Screen {
     range->addWidget(new QLabel(QStringLiteral("-"), this));
     range->addWidget(st2_);
     range->addStretch(1);
-    auto* find = make_button(QStringLiteral("BBUL"), QString());
-    find->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    find->setToolTip(QStringLiteral("Eksik kayıtları bul"));
-    auto* print = make_button(QStringLiteral("BYAZ"), QStringLiteral("Yazdır"));
-    auto* sheet = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
-    auto* quit = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
-    for (QPushButton* b : {find, print, sheet, quit}) range->addWidget(b);
-    layout->addLayout(range);
-    connect(find, &QPushButton::clicked, this, [this] { search(); });
-    connect(print, &QPushButton::clicked, this, [this] { print_list(); });
-    connect(sheet, &QPushButton::clicked, this, [this] { export_sheet(); });
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
-    resize(980, 600);
-  }
+    filter_area()->addLayout(range);
 
-  // The rows in the order the list shows them.
-  std::vector<EksikRow> shown() const {
-    std::vector<EksikRow> out;
-    out.reserve(rows_.size());
-    for (int i = 0; i < list_->list()->size(); ++i) out.push_back(rows_[size_t(list_->list()->row_id(i))]);
-    return out;
+    add_button(QStringLiteral("BYAZ"), QStringLiteral("Yazdır"), [this] { print_list(); });
+    find_button()->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    find_button()->setToolTip(QStringLiteral("Eksik kayıtları bul"));
   }
 
  private:
+  static PersonListSpec declaration() {
+    PersonListSpec d;
+    d.title = QStringLiteral("PERSONELİN EKSİK KAYITLARI ( 225 - eksik )");
+    d.list_name = QStringLiteral("LST");
+    using ui::column;
+    d.columns = {{column("SS", 4, Qt::AlignRight, QStringLiteral("n4b"))},
+                 {column("SICIL", 7, Qt::AlignRight, QStringLiteral("n7b"))},
+                 {column("AD -SOYAD", 24)},
+                 {column("UNVAN", 20)},
+                 {column("BİRİM", 20)},
+                 {column("PNK", 5, Qt::AlignCenter)},
+                 {column("EGITIM", 7, Qt::AlignCenter)},
+                 {column("ALBUM", 6, Qt::AlignCenter)},
+                 {column("TERK", 5, Qt::AlignCenter)},
+                 {column("SİCİL", 5, Qt::AlignCenter)}};
+    d.search = [](PersonListScreen& s, int*) { return static_cast<EksikScreen&>(s).run_search(); };
+    d.popup = [](PersonListScreen& s, int, const QPoint& at) { static_cast<EksikScreen&>(s).row_menu(at); };
+    d.sheet = [](PersonListScreen& s) {
+      return eksik_sheet(eksik_rows_of(s.shown_rows()), QDate::currentDate()).build();
+    };
+    d.find_text = QString();
+    d.count_caption = [](int) { return QString(); };  // the counters tell the figures
+    d.photo = false;
+    d.sheet_file = QStringLiteral("eksik");
+    d.size = QSize(980, 600);
+    return d;
+  }
   QComboBox* unit_drop(const QString& name) {
     auto* c = new QComboBox(this);
     c->setObjectName(name);
     c->addItem(QString(), 0);
-    if (const frame::CodeLists* l = context_.state.code_lists.get()) {
+    if (const frame::CodeLists* l = context().state.code_lists.get()) {
       const frame::CodeList& q = l->HANAKODQUE;
       for (int i = 0; i < q.size(); ++i) {
         const int k = int(q.number(i, QStringLiteral("KOD")));
@@ -138,59 +171,51 @@ class EksikScreen : public ui::Screen {
     return e;
   }
 
-  void search() {
+  std::vector<PersonListRow> run_search() {
     // A search clears the print range.
     dd_->setChecked(false);
     st1_->clear();
     st2_->clear();
     EksikChoice choice{fak1_->currentData().toInt(), fak2_->currentData().toInt(), birim_->isChecked()};
     EksikCounts n;
-    rows_ = eksik_rows(context_.db, names_, choice, PhotoFolder::read(), &n);
-    show_rows();
+    std::vector<PersonListRow> out;
+    for (const EksikRow& r : eksik_rows(context().db, names_, choice, PhotoFolder::read(), &n)) out.push_back(list_row(r));
     // The counters stand at the last section's figures, as they do at the end of a run.
     kisi_->setText(QString::number(n.listed2));
     abo_->setText(QString::number(n.examined2));
     progress_->setValue((n.examined1 + n.examined2) % 46);
-  }
-  void show_rows() {
-    std::vector<QVariantList> values;
-    values.reserve(rows_.size());
-    for (const EksikRow& r : rows_)
-      values.push_back({r.ss, r.sic_num, r.ad_soy, r.unv_adi, r.hiz_adi, r.pnk, r.egitim, r.album, r.terk, r.sicil});
-    list_->list()->set_rows(std::move(values));
-    if (!rows_.empty()) list_->select_row(list_->list()->size() - 1);
+    return out;
   }
   void row_menu(const QPoint& at) {
     QMenu menu(this);
     QAction* del = menu.addAction(QStringLiteral("Satır Sil"));
-    del->setEnabled(list_->current_row() >= 0);
+    del->setEnabled(list()->current_row() >= 0);
     connect(del, &QAction::triggered, this, [this] { delete_row(); });
     menu.exec(at);
   }
   void delete_row() {
-    const int at = list_->current_row();
+    const int at = list()->current_row();
     if (at < 0) return;
-    rows_ = shown();
-    remove_and_renumber(rows_, at);
-    show_rows();
-    if (!rows_.empty()) list_->select_row(std::min(at, int(rows_.size()) - 1));
+    std::vector<EksikRow> rows = eksik_rows_of(shown_rows());
+    remove_and_renumber(rows, at);
+    std::vector<PersonListRow> out;
+    out.reserve(rows.size());
+    for (const EksikRow& r : rows) out.push_back(list_row(r));
+    set_rows(std::move(out));
+    if (size() > 0) list()->select_row(std::min(at, size() - 1));
   }
   void print_list() {
-    const std::vector<EksikRow> rows = shown();
+    const std::vector<EksikRow> rows = eksik_rows_of(shown_rows());
     const std::vector<int> which =
         eksik_print_rows(int(rows.size()), dd_->isChecked(), st1_->text().toInt(), st2_->text().toInt());
     report::gorme(eksik_print(rows, which), this);
   }
-  void export_sheet() { save_list_sheet(eksik_sheet(shown(), QDate::currentDate()), QStringLiteral("eksik")); }
 
-  frame::ScreenContext& context_;
   DisplayNames names_;
-  std::vector<EksikRow> rows_;  // by list row id
   QComboBox *fak1_ = nullptr, *fak2_ = nullptr;
   QCheckBox *birim_ = nullptr, *dd_ = nullptr;
   QLabel *kisi_ = nullptr, *abo_ = nullptr;
   QProgressBar* progress_ = nullptr;
-  ui::ListBox* list_ = nullptr;
   QLineEdit *st1_ = nullptr, *st2_ = nullptr;
 };
 

@@ -7,12 +7,12 @@
 
 #include "frame/code_lists.h"
 #include "person/person_form.h"
+#include "person/person_list_frame.h"
 #include "person/registry_number.h"
 #include "platform/text/day_numbers.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
-#include "platform/ui/screen.h"
 #include "schema/catalogue.h"
 
 namespace person {
@@ -80,17 +80,18 @@ const Shown shown_columns[] = {
 };
 
 const QColor changed_colour(255, 134, 134);
+constexpr int first_style_value = 1 + int(std::size(shown_columns));  // the marks follow the shown values
 
-class PtpkadScreen : public ui::Screen {
+struct PtpkadDecl {
+  PersonListSpec held;
+};
+
+class PtpkadScreen : private PtpkadDecl, public PersonListScreen {
  public:
   explicit PtpkadScreen(frame::ScreenContext& context)
-      : ui::Screen(QStringLiteral("PERSONEL KADRO HAREKETİ  ( 213 - ptpkad )"), context.parent),
-        context_(context),
+      : PtpkadDecl{declaration()}, PersonListScreen(held, context, context.parent),
         names_(context.db, context.state.code_lists.get()) {
     const frame::CodeLists* lists = context.state.code_lists.get();
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
     auto* number_row = new QHBoxLayout;
     number_row->addWidget(new QLabel(QStringLiteral("Sicil No"), this));
     number_ = new RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, this);
@@ -99,10 +100,10 @@ class PtpkadScreen : public ui::Screen {
     name_ = new QLabel(this);
     name_->setObjectName(QStringLiteral("ADSOY"));
     number_row->addWidget(name_, 1);
-    left->addLayout(number_row);
+    filter_area()->addLayout(number_row);
     auto* details = new QFormLayout;
     const std::pair<const char*, const char*> texts[] = {
-        {"V_USERX", "Kullanıcı"},          {"V_TARIH", "Tarih"},        {"V_SAAT", "Saat"},
+        {"V_USERX", "Kullanıcı"},          {"V_TARIH", "Tarih"},          {"V_SAAT", "Saat"},
         {"V_KAD_UNV", "Kadro Unvanı"},     {"V_GOR_UNV", "Görev Unvanı"}, {"V_KAD_BIRIM", "Kadro Birimi"},
         {"V_GOR_BIRIM", "Görev Birimi"}};
     for (const auto& [label, prompt] : texts) {
@@ -111,130 +112,101 @@ class PtpkadScreen : public ui::Screen {
       details->addRow(QString::fromUtf8(prompt), l);
       detail_.push_back(l);
     }
-    left->addLayout(details);
-    top->addLayout(left, 1);
-    photo_ = new ui::PhotoControl(this);
-    photo_->setObjectName(QStringLiteral("FOTO"));
-    photo_->setFixedSize(90, 110);
-    top->addWidget(photo_);
-    layout->addLayout(top);
+    filter_area()->addLayout(details);
 
-    list_ = new ui::ListBox(this);
-    list_->setObjectName(QStringLiteral("LST"));
-    std::vector<ui::ListColumn> cols{ui::column(QStringLiteral("SICIL"), 7, Qt::AlignRight)};
-    for (const Shown& s : shown_columns)
-      cols.push_back(ui::column(QString::fromLatin1(s.heading), s.width, s.date ? Qt::AlignLeft : Qt::AlignRight,
-                                s.date ? QStringLiteral("d06") : QStringLiteral("n5b")));
-    list_->list()->set_columns(cols);
-    list_->list()->background = [this](int row, int column) -> QColor {
-      const int id = list_->list()->row_id(row);
+    list()->list()->background = [this](int row, int column) -> QColor {
+      const PersonListRow* r = row_at(row);
       const int marked = column - 1;
-      if (id < 0 || id >= int(rows_.size()) || marked < 0 || marked >= int(ptpkad_compared.size())) return {};
-      switch (rows_[size_t(id)].style[size_t(marked)]) {
+      if (!r || marked < 0 || marked >= int(ptpkad_compared.size())) return {};
+      switch (r->values.value(first_style_value + marked).toInt()) {
         case same: return QColor(Qt::white);
         case changed: return changed_colour;
         default: return {};
       }
     };
-    layout->addWidget(list_, 1);
-
-    auto* buttons = new QHBoxLayout;
-    auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
-    person_ = make_button(QStringLiteral("BKIMGOS"), QStringLiteral("Personel"));
-    person_->setEnabled(frame::screen_exists(QStringLiteral("kimgos")));
-    if (!person_->isEnabled()) person_->setToolTip(QStringLiteral("Henüz yok"));
-    auto* quit = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
-    buttons->addWidget(person_);
-    buttons->addStretch(1);
-    buttons->addWidget(find);
-    buttons->addWidget(quit);
-    layout->addLayout(buttons);
-
-    connect(find, &QPushButton::clicked, this, [this] { fill(); });
-    connect(person_, &QPushButton::clicked, this, [this] { open_person(); });
-    connect(quit, &QPushButton::clicked, this, [this] {
-      rows_.clear();
-      reject();
-    });
+    QPushButton* person = add_button(QStringLiteral("BKIMGOS"), QStringLiteral("Personel"),
+                                     [this] { open_for_selected(QStringLiteral("kimgos")); });
+    person->setEnabled(frame::screen_exists(QStringLiteral("kimgos")));
+    if (!person->isEnabled()) person->setToolTip(QStringLiteral("Henüz yok"));
     connect(number_, &RegistryNumberCombo::accepted, this, [this](qint64 n) { show_person(n); });
-    connect(list_, &ui::ListBox::current_row_changed, this, [this](int row) { show_row(row); });
-    connect(list_, &ui::ListBox::row_activated, this, [this](int) { open_person(); });
-    resize(1100, 620);
+    connect(list(), &ui::ListBox::current_row_changed, this, [this](int row) { show_row(row); });
   }
 
   void start(qint64 sic_num) {
-    photo_->show_person(placeholder_photo);
+    photo()->show_person(placeholder_photo);
     if (sic_num == 0) return;
     number_->set_value(sic_num);
     show_person(sic_num);
-    fill();
+    search();
   }
 
  private:
+  static PersonListSpec declaration() {
+    PersonListSpec d;
+    d.title = QStringLiteral("PERSONEL KADRO HAREKETİ  ( 213 - ptpkad )");
+    d.list_name = QStringLiteral("LST");
+    d.columns = {{ui::column(QStringLiteral("SICIL"), 7, Qt::AlignRight, QStringLiteral("n7b"))}};
+    for (const Shown& s : shown_columns)
+      d.columns.push_back({ui::column(QString::fromLatin1(s.heading), s.width, s.date ? Qt::AlignLeft : Qt::AlignRight,
+                                      s.date ? QStringLiteral("d06") : QStringLiteral("n5b"))});
+    d.search = [](PersonListScreen& s, int* code) { return static_cast<PtpkadScreen&>(s).run_search(code); };
+    d.activated = [](PersonListScreen& s, int) { s.open_for_selected(QStringLiteral("kimgos")); };
+    d.person_popup = false;
+    d.find_text = QStringLiteral("Bul");
+    d.size = QSize(1100, 620);
+    return d;
+  }
   void show_person(qint64 n) {
-    name_->setText(n ? load_person_columns(context_.db, n).full_name() : QString());
-    photo_->show_person(placeholder_photo);
+    name_->setText(n ? load_person_columns(context().db, n).full_name() : QString());
+    photo()->show_person(placeholder_photo);
   }
-  void fill() {
-    int code = 0;
-    rows_ = ptpkad_rows(context_.db, context_.state, number_->value(), &code);
-    std::vector<QVariantList> values;
-    values.reserve(rows_.size());
-    for (const PtpkadRow& r : rows_) {
-      QVariantList v{r.row.value(QStringLiteral("SIC_NUM"))};
-      for (const Shown& s : shown_columns) v.push_back(r.row.value(QString::fromLatin1(s.column)));
-      values.push_back(std::move(v));
+  std::vector<PersonListRow> run_search(int* code) {
+    std::vector<PersonListRow> out;
+    for (PtpkadRow& r : ptpkad_rows(context().db, context().state, number_->value(), code)) {
+      PersonListRow row;
+      row.sic_num = r.row.value(QStringLiteral("SIC_NUM")).toLongLong();
+      row.gor_ana = r.person.gor_ana;
+      row.kad_ana = r.person.kad_ana;
+      row.values = {row.sic_num};
+      for (const Shown& s : shown_columns) row.values.push_back(r.row.value(QString::fromLatin1(s.column)));
+      for (int st : r.style) row.values.push_back(st);
+      for (const char* c : {"USERX", "KTS"}) row.values.push_back(r.row.value(QString::fromLatin1(c)));
+      out.push_back(std::move(row));
     }
-    list_->list()->set_rows(std::move(values));
-    if (!rows_.empty()) list_->select_row(list_->list()->size() - 1);
-    else show_row(-1);
-    if (code != db::status::ok) ui_error(code);
+    // A read that fails shows the code, the file and the text; the rows read so far stay.
+    if (code && *code != db::status::ok)
+      ui::message(QString::number(*code) + QStringLiteral("...") + schema::Ptpkad::def().name + QStringLiteral("----") +
+                  db::error_message(*code));
+    return out;
   }
-  // A read that fails shows the code, the file and the text; the rows read so far stay.
-  void ui_error(int code) {
-    ui::message(QString::number(code) + QStringLiteral("...") + schema::Ptpkad::def().name + QStringLiteral("----") +
-                db::error_message(code));
-  }
-  const PtpkadRow* row_at(int row) const {
-    if (row < 0 || row >= list_->list()->size()) return nullptr;
-    const int id = list_->list()->row_id(row);
-    return id >= 0 && id < int(rows_.size()) ? &rows_[size_t(id)] : nullptr;
-  }
-  void show_row(int row) {
-    const PtpkadRow* r = row_at(row);
+  void show_row(int at) {
+    const PersonListRow* r = row_at(at);
     QStringList t(int(detail_.size()));
     if (r) {
-      const QString kts = r->row.value(QStringLiteral("KTS")).toString();
+      auto value = [&](const char* column) {
+        for (size_t i = 0; i < std::size(shown_columns); ++i)
+          if (qstrcmp(shown_columns[i].column, column) == 0) return r->values.value(int(i) + 1).toInt();
+        return 0;
+      };
+      const int extra = first_style_value + int(ptpkad_compared.size());
+      const QString kts = r->values.value(extra + 1).toString();
       const QDate day = ptpkad_day(kts);
       const QTime time = ptpkad_time(kts);
-      auto n = [&](const char* c) { return r->row.value(QString::fromLatin1(c)).toInt(); };
-      t = {r->row.value(QStringLiteral("USERX")).toString().trimmed(),
+      t = {r->values.value(extra).toString().trimmed(),
            day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
            time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString(),
-           names_.title_name(n("KAD_UNV")),
-           names_.title_name(n("GOR_UNV")),
-           names_.unit_path(n("KAD_ANA"), n("KAD_ALT"), n("KAD_ABD")).left(90),
-           names_.unit_path(n("GOR_ANA"), n("GOR_ALT"), n("GOR_ABD")).left(90)};
-      photo_->show_person(r->row.value(QStringLiteral("SIC_NUM")).toLongLong());
+           names_.title_name(value("KAD_UNV")),
+           names_.title_name(value("GOR_UNV")),
+           names_.unit_path(value("KAD_ANA"), value("KAD_ALT"), value("KAD_ABD")).left(90),
+           names_.unit_path(value("GOR_ANA"), value("GOR_ALT"), value("GOR_ABD")).left(90)};
     }
     for (size_t i = 0; i < detail_.size(); ++i) detail_[i]->setText(t[int(i)]);
   }
-  void open_person() {
-    const PtpkadRow* r = row_at(list_->current_row());
-    if (!r || !frame::screen_exists(QStringLiteral("kimgos"))) return;
-    frame::ScreenContext inner{context_.db, context_.state, this};
-    frame::open_screen(QStringLiteral("kimgos"), inner, r->row.value(QStringLiteral("SIC_NUM")).toLongLong());
-  }
 
-  frame::ScreenContext& context_;
   DisplayNames names_;
-  std::vector<PtpkadRow> rows_;  // by list row id
   RegistryNumberCombo* number_ = nullptr;
   QLabel* name_ = nullptr;
   std::vector<QLabel*> detail_;
-  ui::PhotoControl* photo_ = nullptr;
-  ui::ListBox* list_ = nullptr;
-  QPushButton* person_ = nullptr;
 };
 
 }  // namespace

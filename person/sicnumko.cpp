@@ -1,12 +1,7 @@
 #include "person/sicnumko.h"
 
-#include <QBoxLayout>
-#include <QProgressBar>
-#include <QPushButton>
-
-#include "platform/ui/list_box.h"
+#include "person/person_list_frame.h"
 #include "platform/ui/prompt.h"
-#include "platform/ui/screen.h"
 #include "schema/catalogue.h"
 
 namespace person {
@@ -82,50 +77,45 @@ namespace person {
 
 namespace {
 
-class SicnumkoScreen : public ui::Screen {
+struct SicnumkoDecl {
+  PersonListSpec held;
+  std::vector<SicnumkoEntry> entries;  // in number order, as the sheet takes them
+};
+
+class SicnumkoScreen : private SicnumkoDecl, public PersonListScreen {
  public:
-  explicit SicnumkoScreen(frame::ScreenContext& context) : ui::Screen(QStringLiteral("sicnumko"), context.parent), context_(context) {
-    auto* layout = new QVBoxLayout(this);
-    list_ = new ui::ListBox(this);
-    list_->setObjectName(QStringLiteral("LST"));
-    using ui::column;
-    list_->list()->set_columns({column(QString(), 6, Qt::AlignRight), column("SICIL", 6, Qt::AlignRight, QStringLiteral("n6b")),
-                                column("AD_SOY", 30), column("FPKAD", 5, Qt::AlignCenter),
-                                column("TERK", 5, Qt::AlignCenter)});
-    layout->addWidget(list_, 1);
-    auto* buttons = new QHBoxLayout;
-    progress_ = new QProgressBar(this);
-    progress_->setTextVisible(false);
-    buttons->addWidget(progress_, 1);
-    auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("BUL"));
-    auto* sheet = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
-    auto* quit = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
-    for (QPushButton* b : {find, sheet, quit}) buttons->addWidget(b);
-    layout->addLayout(buttons);
-    connect(find, &QPushButton::clicked, this, [this] { fill(); });
-    connect(sheet, &QPushButton::clicked, this, [this] { export_sheet(); });
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
-    resize(560, 640);
+  explicit SicnumkoScreen(frame::ScreenContext& context)
+      : SicnumkoDecl{declaration(), {}}, PersonListScreen(held, context, context.parent) {
   }
 
  private:
-  void fill() {
-    int code = 0;
-    entries_ = sicnumko_rows(context_.db, sicnumko_last, &code);
-    if (code != db::status::ok) ui::message(db::error_message(code));
-    ui::fill_list(list_, progress_, entries_, [](const SicnumkoEntry& e) {
-      return QVariantList{e.number, e.sicil, e.name, e.fpkad, e.fterk};
-    });
+  static PersonListSpec declaration() {
+    PersonListSpec d;
+    d.title = QStringLiteral("sicnumko");
+    d.list_name = QStringLiteral("LST");
+    using ui::column;
+    d.columns = {{column(QString(), 6, Qt::AlignRight)},
+                 {column("SICIL", 6, Qt::AlignRight, QStringLiteral("n6b"))},
+                 {column("AD_SOY", 30)},
+                 {column("FPKAD", 5, Qt::AlignCenter)},
+                 {column("TERK", 5, Qt::AlignCenter)}};
+    d.find_text = QStringLiteral("BUL");
+    d.photo = false;
+    d.sheet_file = QStringLiteral("sicnumko");
+    d.search = [](PersonListScreen& s, int* code) {
+      auto& self = static_cast<SicnumkoScreen&>(s);
+      self.entries = sicnumko_rows(s.context().db, sicnumko_last, code);
+      if (code && *code != db::status::ok) ui::message(db::error_message(*code));
+      std::vector<PersonListRow> out;
+      out.reserve(self.entries.size());
+      for (const SicnumkoEntry& e : self.entries)
+        out.push_back({e.sicil, {e.number, e.sicil, e.name, e.fpkad, e.fterk}, 0, 0});
+      return out;
+    };
+    d.sheet = [](PersonListScreen& s) { return sicnumko_sheet(static_cast<SicnumkoScreen&>(s).entries); };
+    d.size = QSize(560, 640);
+    return d;
   }
-  void export_sheet() {
-    sheet::SaveResult r = sheet::save_and_open(sicnumko_sheet(entries_), QStringLiteral("sicnumko"));
-    if (!r.ok()) ui::message(r.error);
-  }
-
-  frame::ScreenContext& context_;
-  std::vector<SicnumkoEntry> entries_;
-  ui::ListBox* list_ = nullptr;
-  QProgressBar* progress_ = nullptr;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "frame/lookups.h"
 #include "person/registry_number.h"
+#include "platform/ui/photo.h"
 #include "schema/catalogue.h"
 
 namespace person {
@@ -63,8 +64,15 @@ void show_person_panel(frame::RegisterForm& form, TzmntInput& in) {
     for (int i = 0; i < 5; ++i)
       if (shown[size_t(i)]) shown[size_t(i)]->setText(texts[i]);
   };
-  in.clear_person_panel = [fill] { fill(0); };
   show_person_on_form(form, fill);
+  // The name and photo beside the number go with the texts when the form is emptied.
+  QPointer<QLabel> name = form.findChild<QLabel*>(QStringLiteral("ADSOY"));
+  QPointer<ui::PhotoControl> photo = form.findChild<ui::PhotoControl*>(QStringLiteral("FOTO"));
+  in.clear_person_panel = [fill, name, photo] {
+    fill(0);
+    if (name) name->clear();
+    if (photo) photo->clear_photo();
+  };
 }
 
 }  // namespace
@@ -87,6 +95,8 @@ frame::RegisterSpec tzmnt_spec(std::shared_ptr<TzmntInput> in) {
   s.table = &schema::Tzmnt::def();
   s.title = title_base;
   s.rights_group = tzmnt_rights_group;
+  s.accept_text = QStringLiteral("Kabül");
+  s.cancel_text = QStringLiteral("İptal");
   auto person = [in](const db::Record& r) -> const PersonColumns& { return in->person_of(r); };
   auto at = [](const char* c) { return column_value(schema::Tzmnt::def(), c); };
   using ui::column;

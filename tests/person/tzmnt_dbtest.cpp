@@ -160,6 +160,7 @@ TEST_F(Tzmnt, TwoAddsInOneFormAreBothStoredAndListed) {
       EXPECT_EQ(text_of(f, "SIC_NUM"), "") << "emptied for the next row";
       EXPECT_EQ(text_of(f, "YIL"), QString::number(this_year));
       EXPECT_EQ(child<QLabel>(f, "TC_NUM")->text(), "");
+      EXPECT_EQ(child<QLabel>(f, "ADSOY")->text(), "") << "the previous person's name goes too";
       screenshot(f, "tzmnt_form.png");
       type(f, "SIC_NUM", "13");
       type(f, "YIL", "2022");
