@@ -94,7 +94,7 @@ const MenuItem item_table[] = {
     {S::tek, top, "İşçi Kimlik Bilgileri (fiskim)", "fiskim", flag(224), open(38)},
     {S::tek, top, "Personelin Eksik Bilgileri (eksik)", "eksik", flag(225)},
     {S::tek, top, "Personel hizmet süresi", "tophiz", flag(226)},
-    {S::tek, top, "Rezerve sicil numaraları", "sicrez", never},
+    {S::tek, top, "Rezerve sicil numaraları", "sicrez", opened(57)},
 
     // KÜTÜK
     {S::kutuk, top, "İzinler", "izin", flag(182), open(18)},

@@ -168,7 +168,7 @@ int Register::change(const db::Record& as_read, db::Record& row) {
 
 int Register::remove(const db::Record& as_read, bool ask) {
   if (!may_edit() || !check_delete_right(state_, spec_.rights_group)) return refused;
-  if (ask && !ui::ask_yes_no(spec_.delete_question)) return refused;
+  if (ask && !ui::ask_yes_no(spec_.delete_question)) return declined;
   if (spec_.before_delete) {
     QString why = spec_.before_delete(db_, as_read);
     if (!why.isEmpty()) {
@@ -421,7 +421,9 @@ void RegisterScreen::on_delete() {
     check_delete_right(logic_.state(), spec_.rights_group);
     return;
   }
-  if (logic_.remove(*shown) != db::status::ok) return;
+  const int st = logic_.remove(*shown);
+  if (st == Register::declined && spec_.close_when_delete_declined) reject();
+  if (st != db::status::ok) return;
   list_->list()->remove_row(row);
   search_->setText(QString::number(list_->list()->size()));
 }
@@ -604,6 +606,7 @@ void RegisterForm::show_values() {
 bool RegisterForm::take_values() {
   const db::TableDef& t = *logic_.decl().table;
   for (const auto& [f, w] : widgets_) {
+    if (!adding_ && f->key_locked_on_change) continue;  // a locked key keeps the row's value
     if (auto* check = qobject_cast<QCheckBox*>(w)) {
       row_.set(f->column, check->isChecked() ? 1 : 0);
       continue;
@@ -651,7 +654,11 @@ void RegisterForm::accept_pressed() {
   if (!take_values()) return;
   const RegisterSpec& decl = logic_.decl();
   if (adding_) {
-    if (logic_.add(row_) != db::status::ok) return;  // the form keeps what was typed
+    const int st = logic_.add(row_);
+    if (st != db::status::ok) {
+      if (decl.close_form_after_failed_write && st != refused) reject();
+      return;  // else the form keeps what was typed
+    }
     written_ = true;
     added_.push_back(row_);
     if (!decl.next_after_add) {
@@ -663,7 +670,11 @@ void RegisterForm::accept_pressed() {
     if (QWidget* w = field(decl.focus_after_add)) w->setFocus();
     return;
   }
-  if (logic_.change(as_read_, row_) != db::status::ok) return;
+  const int st = logic_.change(as_read_, row_);
+  if (st != db::status::ok) {
+    if (decl.close_form_after_failed_write && st != refused) reject();
+    return;
+  }
   written_ = true;
   accept();
 }

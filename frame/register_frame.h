@@ -157,6 +157,8 @@ struct RegisterSpec {
   QString close_text = QStringLiteral("Çıkış");  // the list window's close button
   int progress_wrap = 0;  // a progress bar "PB" stepping while the list fills, wrapping here; none when 0
   QString focus_on_change;  // column that takes the focus when the change form opens (else the first)
+  bool close_form_after_failed_write = false;  // a failed add or change (not a refusal) closes the form
+  bool close_when_delete_declined = false;     // "No" to the delete question closes the list window
 };
 
 // What the screen does, without its widgets; the tests call it directly.
@@ -168,6 +170,8 @@ class Register {
   int add(db::Record& row);
   int change(const db::Record& as_read, db::Record& row);
   int remove(const db::Record& as_read, bool ask = true);
+  // What remove() returns when the delete question was answered No.
+  static constexpr int declined = -2;
   std::vector<db::Record> load(int* code);
 
   bool may_edit() const;  // the unit rule of whole_university_only

@@ -6,17 +6,25 @@
 #include "person/fihrist.h"
 #include "person/perbul.h"
 #include "person/person_views.h"
+#include "person/eksik.h"
 #include "person/fisci.h"
-#include "person/pakr.h"
-#include "person/pnk.h"
-#include "person/qpr_screen.h"
+#include "person/fiskim.h"
 #include "person/miskad.h"
 #include "person/mk.h"
+#include "person/pakr.h"
+#include "person/perbul.h"
+#include "person/person_views.h"
+#include "person/pnk.h"
+#include "person/ptpkad.h"
+#include "person/qpr_screen.h"
 #include "person/qpt.h"
 #include "person/qterk.h"
 #include "person/fiskim.h"
 #include "person/hizal.h"
+#include "person/sicnumko.h"
+#include "person/sicrez.h"
 #include "person/tophiz.h"
+#include "person/tzmnt.h"
 
 namespace person {
 
@@ -28,6 +36,11 @@ void register_screens() {
   register_cadre_screens();
   frame::register_screen(QStringLiteral("fihrist"), [](frame::ScreenContext& c, qint64 n) { fihrist(c, n); });
   frame::register_screen(QStringLiteral("hizal"), [](frame::ScreenContext& c, qint64 n) { hizal(c, n); });
+  frame::register_screen(QStringLiteral("tzmnt"), [](frame::ScreenContext& c, qint64 n) { tzmnt(c, n); });
+  frame::register_screen(QStringLiteral("sicrez"), [](frame::ScreenContext& c, qint64 n) { sicrez(c, n); });
+  frame::register_screen(QStringLiteral("eksik"), [](frame::ScreenContext& c, qint64 n) { eksik(c, n); });
+  frame::register_screen(QStringLiteral("ptpkad"), [](frame::ScreenContext& c, qint64 n) { ptpkad(c, n); });
+  frame::register_screen(QStringLiteral("sicnumko"), [](frame::ScreenContext& c, qint64 n) { sicnumko(c, n); });
   frame::register_screen(QStringLiteral("perbul"), [](frame::ScreenContext& c, qint64) { perbul(c); });
   frame::register_screen(QStringLiteral("kimgos"),
                          [](frame::ScreenContext& c, qint64 n) { kimgos(c, QString::number(n)); });

@@ -100,7 +100,6 @@ TEST(MainMenu, AUserWithEveryRightReachesAllButTheItemsNoRightEnables) {
   LoginState all = user(program_flags({}, QLatin1Char('1')), screen_flags({}, "1111"), 99, 2, 99);
   std::set<ItemKey> expected;
   for (const MenuItem& i : items()) expected.insert({int(i.section), QString::fromUtf8(i.text)});
-  expected.erase({int(S::tek), "Rezerve sicil numaraları"});
   expected.erase({int(S::perdok), "Senato Kararları"});
   for (const char* t : {"Birleştirme", "Borçlanma", "Hata", "Hizmet Açık Süre", "Hizmet Cetveli", "İhsas", "Kurs",
                         "Tazminat"})
@@ -140,6 +139,14 @@ TEST(MainMenu, AUserWithoutRightsSeesOnlyTheAlwaysShownSectionsAndReachesNothing
   EXPECT_EQ(buttons, (std::set<QString>{"BCIKIS", "BPERHAK", "BADSOYLISTE", "BYAZ", "BPHAK", "BBAGLAN", "BWEB"}));
   EXPECT_FALSE(r.assignments13b_list_visible);
   EXPECT_FALSE(r.admin_duties_list_visible);
+}
+
+TEST(MainMenu, TheReservedNumbersItemFollowsTheOpenFlagOfItsGroup) {
+  const ItemKey reserved{int(S::tek), "Rezerve sicil numaraları"};
+  for (const char* flags : {"1000", "0111", " 111"}) {
+    LoginState s = user(program_flags({161}), screen_flags({{57, flags}}), 99, 2, 99);
+    EXPECT_EQ(reachable(s).count(reserved), flags[0] == '1' ? 1u : 0u) << flags;
+  }
 }
 
 TEST(MainMenu, AMixedUserReachesExactlyWhatItsFlagsAndUnitAllow) {
