@@ -3,11 +3,13 @@
 #include "frame/screen_registry.h"
 #include "service/borc.h"
 #include "service/fsb.h"
+#include "service/sicoz.h"
 
 namespace service {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("fsb"), [](frame::ScreenContext& c, qint64 n) { fsb(c, n); });
+  frame::register_screen(QStringLiteral("sicoz"), [](frame::ScreenContext& c, qint64 n) { sicoz(c, n); });
   frame::register_screen(QStringLiteral("borc"), [](frame::ScreenContext& c, qint64 n) { borc(c, n); });
 }
 
