@@ -91,6 +91,11 @@ qint64 one_person_bare(db::Database& db) {
                      {{QStringLiteral(":sic"), chosen(db).person}});
 }
 
+// The login's lists, the choice and the screen are made before anything is measured.
+const bool prepared = bench::setup([](db::Database& db) {
+  chosen(db);
+  screen(db);
+});
 const bool reason_registered = bench::pair("sicoz/one_reason", one_reason, one_reason_bare);
 const bool person_registered = bench::pair("sicoz/one_person", one_person, one_person_bare);
 
