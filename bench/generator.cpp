@@ -9,6 +9,7 @@
 #include <map>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <unordered_set>
 
@@ -1538,7 +1539,8 @@ class Generator {
   }
 
   // Service-record lines of working staff: the entry into service and a line
-  // every few years of the career, each numbered from SICSATNUM.
+  // every few years of the career, each numbered from SICSATNUM. A last line
+  // whose reason dates the start is the period still running: no end date.
   void write_service_record_lines() {
     std::vector<const data::ReasonSpec*> reasons;
     for (const data::ReasonSpec& r : data::reasons()) reasons.push_back(&r);
@@ -1549,6 +1551,7 @@ class Generator {
       const Unit& u = unit(p.unit);
       QDate day = p.mem_tar;
       Track track = start_track(p.edu, false);
+      std::optional<schema::Sicoz> pending;
       for (int line = 0; line < 8 && day <= opt_.today; ++line) {
         const data::ReasonSpec& r = *reasons[size_t(panel_rng().between(0, int(reasons.size()) - 1))];
         schema::Sicoz s;
@@ -1571,10 +1574,14 @@ class Generator {
         s.PROG = QStringLiteral("212-qpr-ADD");
         s.USRNAME = panel_user();
         s.KAY_TAR = panel_stamp_after(day);
-        put(s);
+        if (pending) put(*pending);
+        pending = s;
         day = day.addYears(panel_rng().between(2, 5)).addDays(panel_rng().between(0, 60));
         track = advance(track, 3);
       }
+      if (!pending) continue;
+      if (pending->TTAR == 1) pending->BIT_TAR = QDate();
+      put(*pending);
     }
   }
 

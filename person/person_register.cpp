@@ -278,7 +278,7 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
   }
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("PROGRESS"));
-  progress_->setRange(0, 60);
+  progress_->setRange(0, options.progress_wrap);
   progress_->setValue(0);
   progress_->setTextVisible(false);
   left->addWidget(progress_);
@@ -303,7 +303,7 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
   if (auto inner = held_spec.load)
     held_spec.load = [this, inner](db::Database& db, const frame::LoginState& state, int* code) {
       std::vector<db::Record> rows = inner(db, state, code);
-      progress_->setValue(int((progress_->value() + qint64(rows.size())) % 61));
+      progress_->setValue(int((progress_->value() + qint64(rows.size())) % (options_.progress_wrap + 1)));
       return rows;
     };
 

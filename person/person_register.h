@@ -126,6 +126,7 @@ struct PersonRegisterOptions {
   bool long_popup = true;        // the person entries of the popup menu
   QString own_procedure;         // this screen's popup entry does nothing
   bool change_right_before_form = false;  // "Düzelt" refuses before the form opens
+  int progress_wrap = 60;        // the bar starts again at 0 past this
 };
 
 // Keeps the register declaration alive before the frame's screen is built on it.
@@ -147,7 +148,8 @@ class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterS
   qint64 sic_num() const;
   RegistryNumberCombo* registry_number() const { return sic_num_; }
   ui::PhotoControl* photo() const { return photo_; }
-  // One step per row read, from 60 on to 0 again; a new fill goes on from where it stands.
+  // One step per row read, past the wrap value (60 unless the screen says) to 0 again;
+  // a new fill goes on from where it stands.
   QProgressBar* progress() const { return progress_; }
   // The row under the registry number and the photo where screens put their own controls.
   QHBoxLayout* filter_row() const { return filters_; }

@@ -6,6 +6,7 @@
 #include "service/fsb.h"
 #include "service/istirak.h"
 #include "service/kidsrhs.h"
+#include "service/sicoz.h"
 
 namespace service {
 
@@ -13,6 +14,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("fsb"), [](frame::ScreenContext& c, qint64 n) { fsb(c, n); });
   frame::register_screen(QStringLiteral("faksicoz"), [](frame::ScreenContext& c, qint64 n) { faksicoz(c, n); });
   frame::register_screen(QStringLiteral("istirak"), [](frame::ScreenContext& c, qint64 n) { istirak(c, n); });
+  frame::register_screen(QStringLiteral("sicoz"), [](frame::ScreenContext& c, qint64 n) { sicoz(c, n); });
   frame::register_screen(QStringLiteral("borc"), [](frame::ScreenContext& c, qint64 n) { borc(c, n); });
   frame::register_screen(QStringLiteral("kidsrhs"), [](frame::ScreenContext& c, qint64 n) { kidsrhs(c, n); });
 }

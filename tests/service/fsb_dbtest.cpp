@@ -302,7 +302,7 @@ TEST_F(Fsb, TheLongPopupOffersThePersonScreensThatAreBuilt) {
   EXPECT_TRUE(enabled.value("Ekle"));
   EXPECT_TRUE(enabled.value("Yaz"));
   EXPECT_EQ(enabled.value("Kadro"), frame::screen_exists("qpr")) << "only once its screen is built";
-  EXPECT_FALSE(enabled.value("Sicil Özeti")) << "its screen is not built";
+  EXPECT_EQ(enabled.value("Sicil Özeti"), frame::screen_exists("sicoz")) << "only once its screen is built";
   EXPECT_TRUE(enabled.value("Askerlik"));
   EXPECT_TRUE(enabled.contains("SSK-BAGKUR"));
   EXPECT_FALSE(enabled.value("SSK-BAGKUR")) << "the screen's own entry does nothing";

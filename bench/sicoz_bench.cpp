@@ -1,0 +1,102 @@
+// The service-record list of the rows of one reason code over all staff and of
+// one person, with every display column, beside the bare read of the same statement.
+#include "bench/bench_support.h"
+#include "frame/code_lists.h"
+#include "person/person_register.h"
+#include "schema/catalogue.h"
+#include "service/sicoz.h"
+
+namespace {
+
+frame::LoginState& clerk(db::Database& db) {
+  static frame::LoginState s;
+  static bool loaded = false;
+  if (!loaded) {
+    s.UAD = QStringLiteral("bench");
+    s.user_main_unit = 99;
+    s.user_sub_unit = 2;
+    auto lists = std::make_shared<frame::CodeLists>();
+    for (auto& step : frame::code_list_loaders(*lists, db, s)) step.run();
+    s.code_lists = lists;
+    loaded = true;
+  }
+  return s;
+}
+
+// The most used reason code and the person with the most rows, found once.
+struct Chosen {
+  qint64 reason = 0, person = 0;
+};
+const Chosen& chosen(db::Database& db) {
+  static Chosen c;
+  static bool found = false;
+  if (!found) {
+    const QString t = db.table_ref(schema::Sicoz::def());
+    db::Cursor r = db.query(QStringLiteral("SELECT XSEB_KOD FROM %1 GROUP BY XSEB_KOD ORDER BY COUNT(*) DESC, XSEB_KOD").arg(t));
+    if (r.next() == db::status::ok) c.reason = r.value(0).toLongLong();
+    db::Cursor p = db.query(QStringLiteral("SELECT SIC_NUM FROM %1 GROUP BY SIC_NUM ORDER BY COUNT(*) DESC, SIC_NUM").arg(t));
+    if (p.next() == db::status::ok) c.person = p.value(0).toLongLong();
+    found = true;
+  }
+  return c;
+}
+
+// The list as the screen shows it: the rows, then every display column of each.
+qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows) {
+  qint64 cells = 0;
+  for (const auto& r : rows)
+    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+  return cells > 0 ? qint64(rows.size()) : 0;
+}
+
+// The screen's list, built once as the screen builds it when it opens; each
+// search then fills it anew.
+struct Screen {
+  std::shared_ptr<service::SicozInput> in;
+  frame::RegisterSpec decl;
+  std::unique_ptr<frame::Register> reg;
+};
+Screen& screen(db::Database& db) {
+  static Screen s;
+  if (!s.reg) {
+    s.in = std::make_shared<service::SicozInput>(db, clerk(db));
+    s.decl = service::sicoz_spec(s.in);
+    s.reg = std::make_unique<frame::Register>(s.decl, db, clerk(db));
+  }
+  return s;
+}
+
+qint64 one_reason(db::Database& db) {
+  Screen& s = screen(db);
+  return shown(s.decl, s.in->take(service::service_rows_of_reason(db, clerk(db), int(chosen(db).reason))));
+}
+
+qint64 one_reason_bare(db::Database& db) {
+  return bench::bare(db,
+                     person::person_rows_statement(db, schema::Sicoz::def(),
+                                                   QStringLiteral("WHERE r.XSEB_KOD = :kod ORDER BY r.SIC_NUM")),
+                     {{QStringLiteral(":kod"), chosen(db).reason}});
+}
+
+qint64 one_person(db::Database& db) {
+  Screen& s = screen(db);
+  s.in->sic_num = chosen(db).person;
+  return shown(s.decl, s.reg->load(nullptr));
+}
+
+qint64 one_person_bare(db::Database& db) {
+  return bench::bare(db,
+                     person::person_rows_statement(db, schema::Sicoz::def(),
+                                                   QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BAS_TAR")),
+                     {{QStringLiteral(":sic"), chosen(db).person}});
+}
+
+// The login's lists, the choice and the screen are made before anything is measured.
+const bool prepared = bench::setup([](db::Database& db) {
+  chosen(db);
+  screen(db);
+});
+const bool reason_registered = bench::pair("sicoz/one_reason", one_reason, one_reason_bare);
+const bool person_registered = bench::pair("sicoz/one_person", one_person, one_person_bare);
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include "service/sicoz.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "frame/popup_menu.h"
+#include "person/egitek.h"
+#include "person/registry_number.h"
+#include "platform/ui/photo.h"
+#include "platform/ui/prompt.h"
+
+namespace service {
+
+namespace {
+
+const QString sicoz_title = QStringLiteral("   DAHA ÖNCE ÇALIŞILAN YERLER ( 223 - sicoz )");
+constexpr int start_column = 7, end_column = 8;  // where the list shows BAS_TAR and BIT_TAR
+
+std::vector<person::PersonRow> visible(const frame::LoginState& state, std::vector<person::PersonRow> rows) {
+  std::erase_if(rows, [&](const person::PersonRow& r) { return !person::person_visible(state, r.person); });
+  return rows;
+}
+
+}  // namespace
+
+QColor date_style_colour(int style) {
+  switch (style) {
+    case 1: return QColor(Qt::white);
+    case 2: return QColor(0xC0, 0xC0, 0xC0);
+    default: return QColor(0xFF, 0x8E, 0x8E);
+  }
+}
+
+std::pair<int, int> date_styles(int ttar) {
+  if (ttar == 1) return {1, 2};
+  if (ttar == 2) return {2, 1};
+  return {3, 3};
+}
+
+std::vector<person::PersonRow> list_service_rows(db::Database& db, const frame::LoginState& state, qint64 sic_num,
+                                                 int* code) {
+  return visible(state, person::rows_with_persons(db, schema::Sicoz::def(),
+                                                  QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BAS_TAR"),
+                                                  {{QStringLiteral(":sic"), sic_num}}, code));
+}
+
+std::vector<person::PersonRow> service_rows_of_reason(db::Database& db, const frame::LoginState& state, int reason,
+                                                      int* code) {
+  return visible(state, person::rows_with_persons(db, schema::Sicoz::def(),
+                                                  QStringLiteral("WHERE r.XSEB_KOD = :kod ORDER BY r.SIC_NUM"),
+                                                  {{QStringLiteral(":kod"), reason}}, code));
+}
+
+frame::RegisterSpec sicoz_spec(std::shared_ptr<SicozInput> in) {
+  frame::RegisterSpec s;
+  s.table = &schema::Sicoz::def();
+  s.title = sicoz_title;
+  s.title_with_rights = false;
+  s.rights_group = sicoz_rights_group;
+  s.delete_question = QStringLiteral("Silinecek Eminmisin ..!");
+  s.select_last_after_fill = true;
+  s.stamp = false;
+  auto at = [](const char* c) { return person::column_value(schema::Sicoz::def(), c); };
+  auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
+  using ui::column;
+  // Only the registry number, the title and the workplace sort the list.
+  auto fixed = [](ui::ListColumn c) {
+    c.sortable = false;
+    return c;
+  };
+  const Qt::Alignment right = Qt::AlignRight;
+  auto num = [&](const char* head, const char* col, int width = 3) {
+    return frame::RegisterColumn{fixed(column(QString::fromUtf8(head), width, right)), {}, at(col)};
+  };
+  auto txt = [&](const char* head, const char* col, int width) {
+    return frame::RegisterColumn{fixed(column(QString::fromUtf8(head), width)), {}, at(col)};
+  };
+  s.columns = {
+      num("", "ISLEM", 2),
+      {fixed(column("", 1)), {}, [person](const db::Record& r) {
+         return person(r).active() ? QString() : QStringLiteral("*");
+       }},
+      {column("SİCİL", 6, right), {}, at("SIC_NUM"), {QStringLiteral("SIC_NUM")}},
+      num("", "UNV_KOD", 5),
+      txt("SIN", "SIN_ADI", 4),
+      {column(" UNVAN ADI", 20), {}, [u = at("UNV_ADI")](const db::Record& r) { return u(r).toString().left(30); },
+       {QStringLiteral("UNV_ADI")}},
+      {fixed(column("AD-SOYAD", 18)), {}, [person](const db::Record& r) { return person(r).full_name().left(40); }},
+      {fixed(column("BAS. TAR", 10, Qt::AlignLeft, "d06")), {}, at("BAS_TAR")},
+      {fixed(column("BITIS TAR", 10, Qt::AlignLeft, "d06")), {}, at("BIT_TAR")},
+      num("XKOD", "XSEB_KOD", 5),
+      txt("  XSEBEP", "XSEBEP", 24),
+      num("KOD", "SEB_KOD", 4),
+      txt("SEBEP", "SEBEP", 16),
+      {column("ÇAL. YER", 22), {}, at("ONC_YER"), {QStringLiteral("ONC_YER")}},
+      txt("PUA_MAA", "PUA_MAA", 8),
+      num("KD", "KAD_DER"),
+      num(" OD", "GOR_DER"),
+      num(" OK", "GOR_KAD"),
+      num("KH", "KAZ_DER"),
+      num("KK", "KAZ_KAD"),
+      num("KHAG", "KHA_GOS", 5),
+      num("ED", "EME_DER"),
+      num("EK", "EME_KAD"),
+      num("EMEG", "EME_GOS", 5),
+      num("TTAR", "TTAR", 4),
+      {fixed(column("GG", 2)), {}, [](const db::Record&) { return QString(); }},
+      {fixed(column("CG", 2)), {}, [](const db::Record&) { return QString(); }},
+      num("SATNUM", "SATNUM", 8),
+      num("HKAYNUM", "HKAY_NUM", 8),
+      num("PUAN", "PUAN", 5),
+      {fixed(column("KON TAR", 10, Qt::AlignLeft, "d06")), {}, at("KON_TAR")},
+      num("", "UPD", 2),
+  };
+  s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {
+    return in->take(list_service_rows(db, state, in->sic_num, code));
+  };
+  // The row and its message go together: a message that cannot be written keeps the row.
+  s.write_hook = [in](db::Database& db, frame::WriteKind kind, const db::Record& as_read, const db::Record& row) {
+    const schema::Sicoz listed = schema::Sicoz::from(kind == frame::WriteKind::remove ? as_read : row);
+    const schema::Sicoz before = schema::Sicoz::from(as_read);
+    const frame::OutboxWriter& writer = kind == frame::WriteKind::add      ? frame::outbox::sicoz_add
+                                        : kind == frame::WriteKind::change ? frame::outbox::sicoz_change
+                                                                           : frame::outbox::sicoz_delete;
+    const person::PersonColumns p = person::load_person_columns(db, listed.SIC_NUM);
+    return append_service_record_message(
+        db, in->state, writer,
+        service_record_message(listed, p.tc_11(), kind == frame::WriteKind::change ? &before : nullptr));
+  };
+  return s;
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+class SicozScreen : public person::PersonRegisterScreen {
+ public:
+  SicozScreen(std::shared_ptr<SicozInput> in, frame::ScreenContext& context)
+      : PersonRegisterScreen(sicoz_spec(in), options(), context, context.parent), in_(std::move(in)) {
+    // Every user may look up a person's record; only the department changes it.
+    registry_number()->set_read_only(false);
+    name_ = new QLabel(this);
+    name_->setObjectName(QStringLiteral("ADSOY"));
+    name_->setMinimumWidth(220);
+    filter_row()->addWidget(new QLabel(QStringLiteral("Adı Soyadı"), this));
+    filter_row()->addWidget(name_);
+    filter_row()->addStretch(1);
+    filter_row()->addWidget(new QLabel(
+        QStringLiteral("** Yeni kayıt girişte personelin son kaydından yararlanmak için bu ekranda personelin sicil "
+                       "özetini listeleyin.."),
+        this));
+
+    // The edit form and the printouts are not built yet.
+    for (const char* b : {"BEKLE", "BDUZELT"})
+      if (auto* w = findChild<QPushButton*>(QString::fromLatin1(b))) not_yet(w);
+    disconnect(list(), &ui::ListBox::row_activated, this, nullptr);
+    for (auto [label, text] : {std::pair{"BLISTE", "Liste"}, {"BYENISICIL", "Yeni Sicil"},
+                               {"BSICDOK", "Sicil Dökümü (sicdok)"}}) {
+      QPushButton* b = make_button(QString::fromLatin1(label), QString::fromUtf8(text));
+      not_yet(b);
+      button_row()->insertWidget(3, b);
+    }
+    screen_button("BEGITIM", "Eğitim", "egitek", [this]() -> qint64 {
+      if (!this->context().state.rights.may_open(person::egitek_rights_group)) return 0;
+      return sic_num();
+    });
+    screen_button("BUNVAN", "Unvan", "unvan", {});
+    screen_button("BKADRO", "Kadro", "qpr", [this]() -> qint64 { return sic_num() ? sic_num() : last_fetched_; });
+    screen_button("BASKERLIK", "Askerlik", "asker", [this]() -> qint64 { return selected_sic_num(); });
+    screen_button("BSEBEPKOD", "Sebep Kod", "hickod", {});
+
+    ui::ListModel* model = list()->list();
+    model->background = [this](int row, int column) -> QColor {
+      if (column != start_column && column != end_column) return {};
+      const db::Record* r = record_at(row);
+      if (!r) return {};
+      const auto [start, end] = date_styles(int(r->value(QStringLiteral("TTAR")).toLongLong()));
+      return date_style_colour(column == start_column ? start : end);
+    };
+    connect(list(), &ui::ListBox::current_row_changed, this, [this](int) {
+      if (const db::Record* r = selected()) {
+        last_fetched_ = r->value(QStringLiteral("SIC_NUM")).toLongLong();
+        name_->setText(in_->person(last_fetched_).full_name());
+      }
+    });
+    own_spec().popup = [this](frame::RegisterScreen&, int, const QPoint& at) {
+      frame::PopupHost host;
+      host.remove = [this] { on_delete(); };
+      frame::show_popup_menu(frame::popup_menu_short_text(), host, this->context().state, nullptr, at, this);
+    };
+    own_spec().before_load = [this, inner = own_spec().before_load](frame::RegisterScreen& s) {
+      in_->sic_num = sic_num();
+      // Without a person there is nothing to list yet.
+      if (in_->sic_num == 0) return false;
+      name_->setText(in_->person(in_->sic_num).full_name());
+      return !inner || inner(s);
+    };
+    // A failed delete closes the screen: the list no longer says what is stored.
+    own_spec().delete_failure = [this](int code) {
+      QTimer::singleShot(0, this, [this] { reject(); });
+      return db::error_message(code) + QStringLiteral("sicoz");
+    };
+  }
+
+  // The person's number in the selector and the photo; the list waits for the search.
+  void open_for(qint64 sic_num) {
+    if (sic_num == 0) return;
+    registry_number()->set_value(sic_num);
+    photo()->show_person(sic_num);
+  }
+
+ private:
+  static person::PersonRegisterOptions options() {
+    person::PersonRegisterOptions o;
+    o.long_popup = false;
+    o.own_procedure = QStringLiteral("sicoz");
+    return o;
+  }
+  static void not_yet(QPushButton* b) {
+    b->setEnabled(false);
+    b->setToolTip(QStringLiteral("Henüz yok"));
+  }
+  // A button opening a registered screen with the number `whom` gives (none: without a person).
+  void screen_button(const char* label, const char* text, const char* procedure, std::function<qint64()> whom) {
+    QPushButton* b = make_button(QString::fromLatin1(label), QString::fromUtf8(text));
+    button_row()->insertWidget(button_row()->count() - 3, b);
+    const QString proc = QString::fromLatin1(procedure);
+    if (!frame::screen_exists(proc)) not_yet(b);
+    connect(b, &QPushButton::clicked, this, [this, proc, whom] {
+      qint64 n = 0;
+      if (whom && (n = whom()) == 0) return;
+      frame::ScreenContext inner{context().db, context().state, this};
+      frame::open_screen(proc, inner, n);
+    });
+  }
+
+  std::shared_ptr<SicozInput> in_;
+  QLabel* name_ = nullptr;
+  qint64 last_fetched_ = 0;
+};
+
+}  // namespace
+
+void sicoz(frame::ScreenContext& context, qint64 sic_num) {
+  auto in = std::make_shared<SicozInput>(context.db, context.state);
+  SicozScreen s(in, context);
+  s.open_for(sic_num);
+  s.exec();
+}
+
+}  // namespace service
