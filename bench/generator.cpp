@@ -483,6 +483,8 @@ class Generator {
     write_specialisation_periods();
     write_payroll();
     write_screen_examples();
+    write_relatives();
+    write_worker_periods();
     set_sequences();
   }
 
@@ -1606,6 +1608,74 @@ class Generator {
     }
   }
 
+  // Relatives as the population register gives them: two per person (a parent
+  // and a spouse or child), from a stream of their own, written last so the
+  // rows before them stay as they were.
+  Random& relatives_rng() {
+    if (!relatives_rng_) relatives_rng_ = std::make_unique<Random>(opt_.seed * 0x9e3779b97f4a7c15ULL + 22);
+    return *relatives_rng_;
+  }
+  void write_relatives() {
+    Random& r = relatives_rng();
+    for (const Person& p : people_) {
+      for (int k = 0; k < 2; ++k) {
+        schema::Pakr a;
+        a.SIC_NUM = p.sic;
+        a.TC_NUM = p.tc.toLongLong();
+        a.TC_NUM1 = identity_number(r, tc_used_).toLongLong();
+        const bool male = r.chance(0.5);
+        a.AD = QString::fromUtf8(r.pick(male ? data::male_names() : data::female_names())).left(49);
+        a.SOYAD = k == 0 ? p.last.left(49) : text::turkish_upper(QString::fromUtf8(r.pick(data::surnames()))).left(49);
+        a.YAKINLIK = QString::fromUtf8(k == 0 ? (male ? "Babası" : "Annesi") : (male ? "Oğlu" : "Kızı"));
+        a.CNSYT = QString::fromUtf8(male ? "Erkek" : "Kadın");
+        a.MDNYT = QString::fromUtf8(k == 0 ? "Evli" : "Bekar");
+        a.DOG_TAR = k == 0 ? p.birth.addYears(-r.between(20, 35)) : p.birth.addYears(r.between(20, 35));
+        a.DOG_YER = QStringLiteral("Velmora");
+        a.ANA_AD = k == 0 ? QString() : QString::fromUtf8(r.pick(data::female_names())).left(19);
+        a.BAB_AD = k == 0 ? QString() : p.first.left(19);
+        a.AIL_NUM = r.between(1, 999);
+        a.BRY_NUM = r.between(1, 99);
+        a.CLT_KOD = r.between(1, 200);
+        a.KAY_TAR = panel_stamp_after(opt_.today.addYears(-3));
+        put(a);
+      }
+    }
+  }
+
+  // Employment periods of the workers' office for about one person in
+  // twenty: the current one and, for some, an earlier one that ended.
+  void write_worker_periods() {
+    Random& r = relatives_rng();
+    for (const Person& p : people_) {
+      if (!r.chance(0.05)) continue;
+      const Unit& u = unit(p.unit);
+      schema::Fisci f;
+      f.SIC_NUM = p.sic;
+      f.TC_NUM = p.tc.left(11);
+      f.CAL_KOD = r.between(1, 2);
+      f.UNV_KOD = r.between(1, 5);
+      f.FIR_KOD = r.between(1, 3);
+      f.KAD_ANA = f.GOR_ANA = u.ana;
+      f.KAD_ALT = f.GOR_ALT = u.alt;
+      f.KAD_ABD = f.GOR_ABD = u.abd;
+      f.EHLYT = r.chance(0.3) ? QStringLiteral("B") : QString();
+      f.USRNAME = panel_user();
+      const QDate start = r.day_between(opt_.today.addYears(-10), opt_.today.addDays(-30));
+      if (r.chance(0.3)) {
+        f.BAS_TAR = start.addYears(-r.between(3, 8));
+        f.BIT_TAR = start.addDays(-r.between(30, 400));
+        f.SEB_KOD = r.between(1, 5);
+        f.KAY_TAR = f.BAS_TAR;
+        put(f);
+      }
+      f.BAS_TAR = start;
+      f.BIT_TAR = {};
+      f.SEB_KOD = 0;
+      f.KAY_TAR = start;
+      put(f);
+    }
+  }
+
   // Specialisation periods of the hospital's staff: four or five years, some ending soon.
   void write_specialisation_periods() {
     for (const Person& p : people_) {
@@ -1999,7 +2069,7 @@ class Generator {
   db::Database& db_;
   GeneratorOptions opt_;
   Random rng_;
-  std::unique_ptr<Random> panel_rng_;
+  std::unique_ptr<Random> panel_rng_, relatives_rng_;
   Organisation org_;
   std::vector<Person> people_;
   std::unordered_set<std::uint64_t> tc_used_;

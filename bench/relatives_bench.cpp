@@ -1,0 +1,72 @@
+// The relatives and the workers' office over the whole university: each list
+// as its screen fills it, beside the bare read of the same statement.
+#include <QSqlQuery>
+
+#include "bench/bench_support.h"
+#include "frame/code_lists.h"
+#include "person/fisci.h"
+#include "person/pakr.h"
+#include "schema/catalogue.h"
+
+namespace {
+
+frame::LoginState& clerk(db::Database& db) {
+  static frame::LoginState s;
+  static bool loaded = false;
+  if (!loaded) {
+    s.UAD = QStringLiteral("bench");
+    s.user_main_unit = 99;
+    s.user_sub_unit = 2;
+    auto lists = std::make_shared<frame::CodeLists>();
+    for (auto& step : frame::code_list_loaders(*lists, db, s)) step.run();
+    s.code_lists = lists;
+    loaded = true;
+  }
+  return s;
+}
+
+qint64 fill(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
+  frame::Register reg(decl, db, state);
+  const std::vector<db::Record> rows = reg.load(nullptr);
+  qint64 cells = 0;
+  for (const auto& r : rows)
+    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+  return cells > 0 ? qint64(rows.size()) : 0;
+}
+
+qint64 bare(db::Database& db, const QString& sql) {
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.exec(sql);
+  return bench::drain(q);
+}
+
+qint64 fisci_list(db::Database& db) {
+  frame::LoginState& state = clerk(db);
+  auto in = std::make_shared<person::FisciInput>(db, state);
+  in->filter.working_only = false;
+  return fill(person::fisci_spec(in), db, state);
+}
+
+qint64 fisci_list_bare(db::Database& db) { return bare(db, person::fisci_statement(db, {})); }
+
+qint64 pakr_list(db::Database& db) {
+  frame::LoginState& state = clerk(db);
+  auto in = std::make_shared<person::PakrInput>(db, state);
+  in->filter.search = person::PakrSearch::all;
+  return fill(person::pakr_spec(in), db, state);
+}
+
+qint64 pakr_list_bare(db::Database& db) {
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.exec(person::relatives_statement(db, false, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1")));
+  qint64 n = 0;  // the screen stops at its limit
+  while (n < person::pakr_list_limit && q.next()) ++n;
+  return n;
+}
+
+const bool fisci_registered = bench::pair("fisci/full_list", fisci_list, fisci_list_bare);
+const bool pakr_registered = bench::pair("pakr/all", pakr_list, pakr_list_bare);
+
+}  // namespace
