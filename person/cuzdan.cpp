@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QPixmap>
 #include <QStyle>
+#include <algorithm>
 #include <map>
 
 #include "frame/code_lists.h"

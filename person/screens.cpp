@@ -5,6 +5,7 @@
 #include "person/cuzdan.h"
 #include "person/egitek.h"
 #include "person/kimkim.h"
+#include "person/pnkkont.h"
 #include "person/perbul.h"
 #include "person/person_views.h"
 #include "person/fisci.h"
@@ -29,6 +30,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("egitek"), [](frame::ScreenContext& c, qint64 n) { egitek(c, n); });
   register_cadre_screens();
   frame::register_screen(QStringLiteral("cuzdan"), [](frame::ScreenContext& c, qint64) { cuzdan(c); });
+  frame::register_screen(QStringLiteral("pnkkont"), [](frame::ScreenContext& c, qint64) { pnkkont(c); });
   frame::register_screen(QStringLiteral("kimkim"), [](frame::ScreenContext& c, qint64) { kimkim(c); });
   frame::register_screen(QStringLiteral("perbul"), [](frame::ScreenContext& c, qint64) { perbul(c); });
   frame::register_screen(QStringLiteral("kimgos"),

@@ -51,3 +51,10 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
 sheet::Workbook education_list_sheet(const std::vector<IndicatorEntry>& entries);
 
 }  // namespace service
+
+namespace frame {
+struct ScreenContext;
+}
+namespace service {
+void ekgoshes(frame::ScreenContext& context);
+}  // namespace service

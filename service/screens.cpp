@@ -2,6 +2,7 @@
 
 #include "frame/screen_registry.h"
 #include "service/borc.h"
+#include "service/ekgoshes.h"
 #include "service/faksicoz.h"
 #include "service/fsb.h"
 #include "service/istirak.h"
@@ -14,6 +15,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("faksicoz"), [](frame::ScreenContext& c, qint64 n) { faksicoz(c, n); });
   frame::register_screen(QStringLiteral("istirak"), [](frame::ScreenContext& c, qint64 n) { istirak(c, n); });
   frame::register_screen(QStringLiteral("borc"), [](frame::ScreenContext& c, qint64 n) { borc(c, n); });
+  frame::register_screen(QStringLiteral("ekgoshes"), [](frame::ScreenContext& c, qint64) { ekgoshes(c); });
   frame::register_screen(QStringLiteral("fsbsic"), [](frame::ScreenContext& c, qint64) { fsbsic(c); });
   frame::register_screen(QStringLiteral("asksic"), [](frame::ScreenContext& c, qint64) { asksic(c); });
 }

@@ -76,6 +76,7 @@ TEST_F(Kimkim, ADoubleClickWritesTheUpperCaseSchoolNameBack) {
     EXPECT_EQ(text_of(d, "AD2"), "ANKARA ÜNİVERSİTESİ");
     double_click_row(list, row);
     EXPECT_EQ(list->list()->display_text(row, 1), "ANKARA ÜNİVERSİTESİ") << "the entry shows what was written";
+    kept_screenshot(d, "kimkim.png");
     list->select_row(1 - row);
     press(d, "BKAYDETOKUL");  // the button does what the double click does
   });

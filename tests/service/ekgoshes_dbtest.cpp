@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "frame/lookups.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
+#include "tests/support/ui_driver.h"
+#include <QCheckBox>
+#include <QPushButton>
 #include "service/ekgoshes.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
@@ -176,6 +181,45 @@ TEST_F(Ekgoshes, TheEducationSheetHoldsTheListedEntries) {
   EXPECT_EQ(ws.value(5, 1).number(), 2);
   EXPECT_TRUE(ws.value(5, 6).is_empty() || ws.value(5, 6).text().isEmpty()) << "no education row";
   EXPECT_TRUE(wb.error().isEmpty()) << wb.error().toStdString();
+}
+
+TEST_F(Ekgoshes, TheScreenListsMarksAndOpensTheIndicatorTable) {
+  add_staff(1, 101, 5, 1, 5800, QDate::currentDate().addDays(-10));
+  add_school(1, QDate(1990, 6, 30), 13, 2);
+  add_staff(2, 102, 5, 1, 9999);
+  add_school(2, QDate(1990, 6, 30), 13, 1);
+  add_staff(3, 102, 5, 1, 0);
+  load_lists();
+  ui::ScriptedPrompts prompts;
+  auto ctx = context();
+  bool table_opened = false;
+  on_next_dialog([&](QDialog* d) {
+    auto* list = child<ui::ListBox>(d, "LST");
+    EXPECT_EQ(text_of(d, "UNV1"), "50") << "the first title of the list";
+    EXPECT_EQ(text_of(d, "UNV2"), "103");
+    type(d, "ANA1", "1");
+    type(d, "ANA2", "99");
+    press(d, "BBUL");
+    ASSERT_EQ(list->list()->size(), 2) << "the recorded 0 is left out";
+    EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "2");
+    child<QCheckBox>(d, "KHA")->setChecked(false);
+    press(d, "BBUL");
+    ASSERT_EQ(list->list()->size(), 3);
+    EXPECT_EQ(list->list()->display_text(1, 6), "X");
+    EXPECT_EQ(list->list()->display_text(1, 7), "3100");
+    EXPECT_EQ(list->list()->background(0, 7), QColor(225, 225, 255)) << "class 2";
+    kept_screenshot(d, "ekgoshes.png");
+    list->select_row(0);
+    on_next_dialog([&](QDialog* table) {
+      table_opened = table->windowTitle().contains("pekgos");
+      table->reject();
+    });
+    press(d, "BEKGOS");
+    press(d, "BCIKIS");
+  });
+  service::ekgoshes(ctx);
+  EXPECT_TRUE(table_opened);
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
 }
 
 }  // namespace

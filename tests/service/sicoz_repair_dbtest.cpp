@@ -123,6 +123,7 @@ TEST_F(SicozRepair, TakingALineMarksTheMovedPeriodAndF6WritesTheKindField) {
     type(d, "YIL", "0");
     key(list, Qt::Key_F6);
     EXPECT_EQ(periods->list()->size(), 3) << "the written period joins the person's two";
+    kept_screenshot(d, "fsbsic.png");
     // A second F6 on the same line meets the key: the message names the person, nothing more is written.
     key(list, Qt::Key_F6);
   });
@@ -196,6 +197,7 @@ TEST_F(SicozRepair, MilitaryLinesOfOneDayGoOneAtATime) {
       EXPECT_EQ(military->list()->row(0).value(4).toString(), p.name) << p.row;
       EXPECT_EQ(military->list()->row(0).value(5).toString(), "Terhis") << p.row;
     }
+    kept_screenshot(d, "asksic.png");
     list->select_row(0);
     key(list, Qt::Key_F5);
     EXPECT_EQ(list->list()->size(), 3);
