@@ -83,7 +83,8 @@ TEST_F(SicozRepair, ListsTheLinesOfTheReasonInOneStatement) {
   add_line(31, QDate(1994, 1, 1), QDate(1994, 6, 30), 7777, "İŞÇİ", "x");
   add_line(31, QDate(1995, 1, 1), QDate(1995, 6, 30), 1, "SSK", "other reason");
   std::vector<service::SicozEntry> lines;
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { lines = service::sicoz_lines_of_reason(t.db(), 7777, 3); }));
+  // One statement; streamed, it takes two round trips on PostgreSQL.
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { lines = service::sicoz_lines_of_reason(t.db(), 7777, 3); }));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].BAS_TAR, QDate(1985, 1, 1));
   EXPECT_EQ(lines[0].KUR_KOD, 0);
