@@ -1,5 +1,6 @@
 #include "service/ekgoshes.h"
 
+#include <algorithm>
 #include <map>
 
 #include "frame/code_lists.h"
@@ -78,7 +79,7 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
     db::Cursor c = db.stream(
         QStringLiteral("SELECT f.SIC_NUM, f.BIT_TAR, f.EGI_KOD, f.EKGS, f.DKKT, f.UNV_HAK, f.OKU_ADI, f.FAK_ADI, f.BOL_ADI "
                        "FROM fegi f JOIN fpkad p ON p.SIC_NUM = f.SIC_NUM WHERE %1%2 "
-                       "ORDER BY f.SIC_NUM, CASE WHEN f.BIT_TAR IS NULL THEN 1 ELSE 0 END, f.BIT_TAR")
+                       "ORDER BY f.SIC_NUM, f.BIT_TAR")
             .arg(where, recorded),
         binds);
     while ((st = c.next()) == db::status::ok) {
@@ -88,6 +89,9 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
                                                   v.at(7).toString(), v.at(8).toString()});
     }
     if (st != db::status::end_of_data) return fail(st);
+    // The key's own order, so no sort is needed; a row without a date goes last, on either engine.
+    for (auto& [sic, rows] : educations)
+      std::stable_partition(rows.begin(), rows.end(), [](const Education& e) { return e.BIT_TAR.isValid(); });
   }
 
   frame::Lookups names(db, lists);
