@@ -2,9 +2,14 @@
 
 #include "frame/screen_registry.h"
 #include "person/asker.h"
+#include "person/cuzdan.h"
 #include "person/egitek.h"
 #include "person/eksik.h"
 #include "person/fihrist.h"
+#include "person/kimkim.h"
+#include "person/pnkkont.h"
+#include "person/perbul.h"
+#include "person/person_views.h"
 #include "person/fisci.h"
 #include "person/fiskim.h"
 #include "person/hizal.h"
@@ -38,6 +43,9 @@ void register_screens() {
   frame::register_screen(QStringLiteral("eksik"), [](frame::ScreenContext& c, qint64 n) { eksik(c, n); });
   frame::register_screen(QStringLiteral("ptpkad"), [](frame::ScreenContext& c, qint64 n) { ptpkad(c, n); });
   frame::register_screen(QStringLiteral("sicnumko"), [](frame::ScreenContext& c, qint64 n) { sicnumko(c, n); });
+  frame::register_screen(QStringLiteral("cuzdan"), [](frame::ScreenContext& c, qint64) { cuzdan(c); });
+  frame::register_screen(QStringLiteral("pnkkont"), [](frame::ScreenContext& c, qint64) { pnkkont(c); });
+  frame::register_screen(QStringLiteral("kimkim"), [](frame::ScreenContext& c, qint64) { kimkim(c); });
   frame::register_screen(QStringLiteral("perbul"), [](frame::ScreenContext& c, qint64) { perbul(c); });
   frame::register_screen(QStringLiteral("kimgos"),
                          [](frame::ScreenContext& c, qint64 n) { kimgos(c, QString::number(n)); });

@@ -2,11 +2,13 @@
 
 #include "frame/screen_registry.h"
 #include "service/borc.h"
+#include "service/ekgoshes.h"
 #include "service/faksicoz.h"
 #include "service/fsb.h"
 #include "service/istirak.h"
 #include "service/kidsrhs.h"
 #include "service/sicoz.h"
+#include "service/sicoz_repair.h"
 
 namespace service {
 
@@ -17,6 +19,9 @@ void register_screens() {
   frame::register_screen(QStringLiteral("sicoz"), [](frame::ScreenContext& c, qint64 n) { sicoz(c, n); });
   frame::register_screen(QStringLiteral("borc"), [](frame::ScreenContext& c, qint64 n) { borc(c, n); });
   frame::register_screen(QStringLiteral("kidsrhs"), [](frame::ScreenContext& c, qint64 n) { kidsrhs(c, n); });
+  frame::register_screen(QStringLiteral("ekgoshes"), [](frame::ScreenContext& c, qint64) { ekgoshes(c); });
+  frame::register_screen(QStringLiteral("fsbsic"), [](frame::ScreenContext& c, qint64) { fsbsic(c); });
+  frame::register_screen(QStringLiteral("asksic"), [](frame::ScreenContext& c, qint64) { asksic(c); });
 }
 
 }  // namespace service

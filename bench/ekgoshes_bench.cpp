@@ -1,0 +1,51 @@
+// The additional-indicator check over all active staff beside the bare read of
+// the same cadre rows with their names.
+#include "bench/bench_support.h"
+#include "frame/code_lists.h"
+#include "service/ekgoshes.h"
+
+namespace {
+
+const frame::CodeLists* lists_of(db::Database& db) {
+  static std::shared_ptr<frame::CodeLists> lists;
+  if (!lists) {
+    frame::LoginState s;
+    s.user_main_unit = 99;
+    s.user_sub_unit = 2;
+    lists = std::make_shared<frame::CodeLists>();
+    for (auto& step : frame::code_list_loaders(*lists, db, s)) step.run();
+  }
+  return lists.get();
+}
+
+service::IndicatorFilter all_active() {
+  service::IndicatorFilter f;
+  f.title_from = 0;
+  f.title_to = 99999;
+  f.unit_from = 0;
+  f.unit_to = 999;
+  f.status = 1;
+  f.recorded_only = false;
+  return f;
+}
+
+qint64 check(db::Database& db) {
+  return qint64(service::check_additional_indicators(db, lists_of(db), all_active(), QDate::currentDate()).size());
+}
+
+qint64 check_bare(db::Database& db) {
+  return bench::bare(db,
+                     QStringLiteral("SELECT p.SIC_NUM, p.KAD_UNV, p.ODE_DER, p.KHA_GOS, p.UNV_TAR, n.SIC_NUM, n.PER_ADI, "
+                                    "n.SOY_ADI, t.UNV_KOD, t.UNV_ADI FROM fpkad p LEFT JOIN pnk n ON n.SIC_NUM = p.SIC_NUM "
+                                    "LEFT JOIN funv t ON t.UNV_KOD = p.GOR_UNV WHERE p.CAL_KOD = :st AND p.KAD_ANA >= :u1 "
+                                    "AND p.KAD_ANA <= :u2 AND p.KAD_UNV >= :t1 AND p.KAD_UNV <= :t2 ORDER BY p.SIC_NUM"),
+                     {{QStringLiteral(":st"), 1},
+                      {QStringLiteral(":u1"), 0},
+                      {QStringLiteral(":u2"), 999},
+                      {QStringLiteral(":t1"), 0},
+                      {QStringLiteral(":t2"), 99999}});
+}
+
+const bool registered = bench::pair("ekgoshes/all_active", check, check_bare);
+
+}  // namespace
