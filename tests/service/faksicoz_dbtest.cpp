@@ -265,3 +265,17 @@ TEST_F(Faksicoz, ScreenSearchesAndAsksBeforeReplacing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Faksicoz, AListThatCannotBeReadEndsTheSearchWithItsCode) {
+  ASSERT_EQ(t->exec("DROP TABLE " + t->table_ref(schema::Sicoz::def())), 0) << t->driver_text().toStdString();
+  const service::ServiceSummary s = service::service_summary(t.db(), state, 31);
+  EXPECT_NE(s.failure, 0);
+  EXPECT_EQ(s.education.size(), 4u) << "the lists read before it stay";
+  EXPECT_EQ(s.insured.size(), 2u);
+  EXPECT_TRUE(s.service.empty());
+  EXPECT_TRUE(s.leaving.empty()) << "nothing after it is read";
+}
+
+}  // namespace
