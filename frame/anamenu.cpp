@@ -30,6 +30,7 @@
 #include "platform/text/text_utils.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/progress.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "schema/catalogue.h"
@@ -187,13 +188,13 @@ InstallationPlaces load_installation_places(db::Database& db) {
   return {clipped(first_text(1)).left(30), first_text(5)};
 }
 
-void load_unit_staff_list(db::Database& db, LoginState& state) {
+void load_unit_staff_list(db::Database& db, LoginState& state, const std::function<void()>& step) {
   if (!state.code_lists) state.code_lists = std::make_shared<CodeLists>();
   // The login builds no staff list for the whole university; this is how its staff get one.
   if (state.whole_university())
-    load_staff_queue(*state.code_lists, db, state.user_main_unit, state.user_sub_unit, true);
+    load_staff_queue(*state.code_lists, db, state.user_main_unit, state.user_sub_unit, true, step);
   else
-    load_unit_staff_queue(*state.code_lists, db, state);
+    load_unit_staff_queue(*state.code_lists, db, state, step);
 }
 
 QStringList status_zones(const LoginState& s, const Workstation& w, const QDateTime& now) {
@@ -569,17 +570,17 @@ void MainWindow::special(Action a) {
       reject();
       break;
     }
-    case Action::staff_list:
-      // The loader reads the list in one query and reports no rows as it goes; the bar says it is busy.
+    case Action::staff_list: {
+      // One step per entry read; the bar is redrawn on a timer, so the rows stay cheap.
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      progress_->setRange(0, 0);
       progress_->show();
-      progress_->repaint();
-      load_unit_staff_list(context_.db, context_.state);
+      ui::RowProgress progress(progress_, 60);
+      load_unit_staff_list(context_.db, context_.state, [&progress] { progress.step(); });
+      progress.reset();
       progress_->hide();
-      progress_->setRange(0, 60);
       QApplication::restoreOverrideCursor();
       break;
+    }
     case Action::screen:
     case Action::exit: break;
   }

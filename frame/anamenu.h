@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "frame/login_state.h"
@@ -54,8 +55,9 @@ std::vector<Expiring13b> load_expiring13b_assignments(db::Database& db, QDate to
 std::vector<ExpiringDuty> load_expiring_admin_duties(db::Database& db, QDate today, int* code = nullptr);
 
 // Rebuilds the staff list ADSOYQUE of the name drop lists: the user's unit, or
-// everybody of status 1, active and left, for a user of unit 99/2.
-void load_unit_staff_list(db::Database& db, LoginState& state);
+// everybody of status 1, active and left, for a user of unit 99/2. `step`
+// runs once per entry read.
+void load_unit_staff_list(db::Database& db, LoginState& state, const std::function<void()>& step = {});
 
 // `kodlar` 1/96: row 1 the template folder (30 characters, trailing blanks
 // off), row 5 the program-update address. A missing row gives a blank text.

@@ -1031,7 +1031,8 @@ struct ListLoading {
 
   // ------------------------------------------------------------ staff
 
-  static void staff_queue(CodeLists& l, Db& db, qint64 main_unit, qint64 sub_unit, bool everybody) {
+  static void staff_queue(CodeLists& l, Db& db, qint64 main_unit, qint64 sub_unit, bool everybody,
+                          const std::function<void()>& step = {}) {
     CodeList& q = l.ADSOYQUE;
     q.clear();
     q.append_blank();
@@ -1090,6 +1091,7 @@ struct ListLoading {
       q.append({v.at(1).toLongLong(), v.at(0).toInt() == 1 ? QStringLiteral("X") : QString(), name, title,
                 v.at(7).toLongLong(), unit_name(v.at(9), v.at(10)), v.at(8).toLongLong(),
                 unit_name(v.at(11), v.at(12))});
+      if (step) step();
     }
     if (st != db::status::end_of_data) report(l, db, QStringLiteral("ADSOYQUE"), st, QStringLiteral("personel.fpkad"));
     q.sort_by(QStringLiteral("ADSOY"));
@@ -1224,12 +1226,14 @@ std::vector<LoaderStep> code_list_loaders(CodeLists& lists, db::Database& db, co
   return steps;
 }
 
-void load_unit_staff_queue(CodeLists& lists, db::Database& db, const LoginState& state) {
-  ListLoading::staff_queue(lists, db, state.user_main_unit, state.user_sub_unit, false);
+void load_unit_staff_queue(CodeLists& lists, db::Database& db, const LoginState& state,
+                           const std::function<void()>& step) {
+  ListLoading::staff_queue(lists, db, state.user_main_unit, state.user_sub_unit, false, step);
 }
 
-void load_staff_queue(CodeLists& lists, db::Database& db, qint64 main_unit, qint64 sub_unit, bool everybody) {
-  ListLoading::staff_queue(lists, db, main_unit, sub_unit, everybody);
+void load_staff_queue(CodeLists& lists, db::Database& db, qint64 main_unit, qint64 sub_unit, bool everybody,
+                      const std::function<void()>& step) {
+  ListLoading::staff_queue(lists, db, main_unit, sub_unit, everybody, step);
 }
 
 void load_all_code_queues(CodeLists& lists, db::Database& db) {

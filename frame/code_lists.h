@@ -155,11 +155,13 @@ std::vector<LoaderStep> code_list_loaders(CodeLists& lists, db::Database& db, co
 // ADSOYQUE for the user's unit: active staff and leavers (marked "X") whose
 // employment status is 1 and whose duty or cadre unit is the user's, sorted
 // by name after a blank first entry. A user without a main unit gets only
-// the blank entry.
-void load_unit_staff_queue(CodeLists& lists, db::Database& db, const LoginState& state);
+// the blank entry. `step` runs once per entry read (a progress bar).
+void load_unit_staff_queue(CodeLists& lists, db::Database& db, const LoginState& state,
+                           const std::function<void()>& step = {});
 // The same for any unit; `everybody` lists all staff of status 1 (the main
 // window's list for users of the whole university).
-void load_staff_queue(CodeLists& lists, db::Database& db, qint64 main_unit, qint64 sub_unit, bool everybody = false);
+void load_staff_queue(CodeLists& lists, db::Database& db, qint64 main_unit, qint64 sub_unit, bool everybody = false,
+                      const std::function<void()>& step = {});
 
 // Also run outside the login: the salary-status screen reloads the numbered
 // lists, the free and blocked cadre table the main-unit flags.

@@ -50,8 +50,6 @@ static_assert(std::size(section_table) == section_count);
 
 // Every menu argument is 0 or an empty text, which is what a screen gets
 // without a person; the table therefore names only the procedure.
-// Left out: the hidden item "Memur, İşçi, Sözleşmeli (Kadro Bilgisi2)" (`mk`),
-// which the menu never shows.
 const MenuItem item_table[] = {
 
     // GENEL
@@ -81,6 +79,7 @@ const MenuItem item_table[] = {
     {S::tek, top, "657 Kadrolu Personel Kadro Hareket Bilgileri (ptpkad)", "ptpkad", flag(213), open(47)},
     {S::tek, top, "Memur, İşçi, Sözleşmeli Kadro Bilgisi (miskad)", "miskad", flag(214), open(35)},
     {S::tek, top, "Memur, İşçi, Sözleşmeli Kimlik Bilgisi (mispnk)", "mispnk", flag(216), open(40)},
+    {S::tek, top, "Memur, İşçi, Sözleşmeli (Kadro Bilgisi2)", "mk", flag(215)},
     {S::tek, top, "İşçi Bürosu ( fisci )", "fisci", flag(254)},
     {S::tek, top, "Hizmet Alımı Personel (hizal)", "hizal", flag(245)},
     {S::tek, top, "Kadro --> Terk (qpt)", "qpt", flag(217), acd(6)},

@@ -1,6 +1,7 @@
 #include "frame/pprf_screen.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <algorithm>
 #include <tuple>
@@ -166,6 +167,17 @@ RegisterSpec pprf_spec(db::Database& db, const CodeLists* lists, std::shared_ptr
   };
   for (int i = 1; i <= 6; ++i)
     s.fields.push_back(field(QStringLiteral("PRF%1").arg(i), QStringLiteral("Paraf %1").arg(i), 0, officials));
+  // The unit is an entry with a drop list; a row being changed shows the path of
+  // the person's duty unit there, as the list does, until another unit is chosen.
+  s.decorate_form = [lists](RegisterForm& form) {
+    auto* unit = qobject_cast<QComboBox*>(form.field(QStringLiteral("BOL_KOD")));
+    if (!unit) return;
+    unit->setEditable(true);
+    unit->setInsertPolicy(QComboBox::NoInsert);
+    if (form.adding()) return;
+    const qint64 sic = form.row().value(QStringLiteral("SIC_NUM")).toLongLong();
+    unit->setEditText(names_of(form.logic().db(), lists, sic).HIZ_ADI);
+  };
   s.load = [lists, names](db::Database& d, const LoginState&, int* code) {
     return load_initials_list(d, lists, *names, code);
   };

@@ -526,6 +526,25 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
       connect(entry, &QLineEdit::editingFinished, this, show_note);
       connect(entry, &QLineEdit::textChanged, note, [note] { note->clear(); });  // until the entry is left
       notes_.push_back(show_note);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && f.code_beside) {
+      auto* row = new QHBoxLayout;
+      auto* code = new QLineEdit(this);
+      code->setObjectName(w->objectName() + QStringLiteral("_KOD"));
+      code->setReadOnly(true);
+      code->setFocusPolicy(Qt::NoFocus);
+      QPalette grey = code->palette();
+      grey.setColor(QPalette::Base, grey.color(QPalette::Window));
+      code->setPalette(grey);
+      code->setMaximumWidth(QFontMetrics(code->font()).horizontalAdvance(QLatin1Char('0')) * 7 + 12);
+      row->addWidget(w, 1);
+      row->addWidget(code);
+      form->addRow(f.prompt, row);
+      auto show_code = [combo, code] {
+        const QVariant v = combo->currentIndex() >= 0 ? combo->currentData() : QVariant();
+        code->setText(v.isNull() || v.toString() == QStringLiteral("0") ? QString() : v.toString());
+      };
+      connect(combo, &QComboBox::currentIndexChanged, code, show_code);
+      notes_.push_back(show_code);
     } else {
       form->addRow(f.prompt, w);
     }

@@ -57,6 +57,8 @@ struct RegisterField {
   // A display beside the entry, "<use label>_ADI", refreshed when the entry is left
   // (the person's name after a registry number).
   std::function<QString(db::Database&, const QString& typed)> note = {};
+  // A Choice with the chosen entry's code beside it, on grey ground, "<use label>_KOD".
+  bool code_beside = false;
 };
 
 struct RegisterColumn {

@@ -3,10 +3,20 @@
 #include "frame/screen_registry.h"
 #include "person/asker.h"
 #include "person/egitek.h"
+#include "person/perbul.h"
+#include "person/person_views.h"
 #include "person/fisci.h"
 #include "person/pakr.h"
 #include "person/pnk.h"
 #include "person/qpr_screen.h"
+#include "person/miskad.h"
+#include "person/mk.h"
+#include "person/qpt.h"
+#include "person/qterk.h"
+#include "person/fiskim.h"
+#include "person/pnk.h"
+#include "person/qpr_screen.h"
+#include "person/tophiz.h"
 
 namespace person {
 
@@ -16,8 +26,19 @@ void register_screens() {
   frame::register_screen(QStringLiteral("asker"), [](frame::ScreenContext& c, qint64 n) { asker(c, n); });
   frame::register_screen(QStringLiteral("egitek"), [](frame::ScreenContext& c, qint64 n) { egitek(c, n); });
   register_cadre_screens();
+  frame::register_screen(QStringLiteral("perbul"), [](frame::ScreenContext& c, qint64) { perbul(c); });
+  frame::register_screen(QStringLiteral("kimgos"),
+                         [](frame::ScreenContext& c, qint64 n) { kimgos(c, QString::number(n)); });
+  frame::register_screen(QStringLiteral("terkgos"),
+                         [](frame::ScreenContext& c, qint64 n) { terkgos(c, QString::number(n)); });
+  frame::register_screen(QStringLiteral("qpt"), [](frame::ScreenContext& c, qint64 n) { qpt(c, n); });
+  frame::register_screen(QStringLiteral("qterk"), [](frame::ScreenContext& c, qint64 n) { qterk(c, n); });
+  frame::register_screen(QStringLiteral("miskad"), [](frame::ScreenContext& c, qint64 n) { miskad(c, n); });
+  frame::register_screen(QStringLiteral("mk"), [](frame::ScreenContext& c, qint64) { mk(c); });
   frame::register_screen(QStringLiteral("pakr"), [](frame::ScreenContext& c, qint64 n) { pakr(c, n); });
   frame::register_screen(QStringLiteral("fisci"), [](frame::ScreenContext& c, qint64 n) { fisci(c, n); });
+  frame::register_screen(QStringLiteral("fiskim"), [](frame::ScreenContext& c, qint64 n) { fiskim(c, n); });
+  frame::register_screen(QStringLiteral("tophiz"), [](frame::ScreenContext& c, qint64 n) { tophiz(c, n); });
 }
 
 }  // namespace person

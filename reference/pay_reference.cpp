@@ -367,6 +367,7 @@ frame::RegisterSpec pude_spec(db::Database& db, const frame::LoginState& state, 
       choice_field("EGI_KOD", QStringLiteral("Eğitim Türü"), [&db, &state] { return education_choices(db, state); }),
       field("TARIH", QStringLiteral("Tarih")),
   };
+  s.fields[0].code_beside = s.fields[3].code_beside = true;
   s.load = [names, only_working](db::Database& d, const frame::LoginState& st, int* code) {
     names->load(d, st);
     return load_duty_pay_list(d, code, *only_working);

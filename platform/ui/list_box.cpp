@@ -182,37 +182,53 @@ void ListModel::sort(int column, Qt::SortOrder order) {
   // how it compares, as a text, a date or a number.
   const size_t n = rows_.size();
   enum Kind : unsigned char { text, date, number };
-  std::vector<Kind> kind(n);
-  std::vector<double> numbers(n);
-  std::vector<qint64> days(n);
-  bool any_text = false;
-  for (size_t i = 0; i < n; ++i) {
-    const QVariant& v = rows_[i].values.at(column);
-    switch (v.metaType().id()) {
-      case QMetaType::QString: kind[i] = text; any_text = true; break;
-      case QMetaType::QDate: kind[i] = date; break;
-      default: kind[i] = number;
+  struct Key {
+    std::vector<Kind> kind;
+    std::vector<double> numbers;
+    std::vector<qint64> days;
+    std::vector<int> places;
+  };
+  auto key_of = [&](int at) {
+    Key k;
+    k.kind.resize(n);
+    k.numbers.resize(n);
+    k.days.resize(n);
+    bool any_text = false;
+    for (size_t i = 0; i < n; ++i) {
+      const QVariant v = rows_[i].values.value(at);
+      switch (v.metaType().id()) {
+        case QMetaType::QString: k.kind[i] = text; any_text = true; break;
+        case QMetaType::QDate: k.kind[i] = date; break;
+        default: k.kind[i] = number;
+      }
+      const QDate d = v.toDate();
+      k.days[i] = d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
+      k.numbers[i] = v.toDouble();
     }
-    const QDate d = v.toDate();
-    days[i] = d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
-    numbers[i] = v.toDouble();
-  }
-  std::vector<int> places;
-  if (any_text) {
-    std::vector<QString> texts;
-    texts.reserve(n);
-    for (size_t i = 0; i < n; ++i) texts.push_back(rows_[i].values.at(column).toString());
-    places = text::turkish_ranks(texts);
-  }
+    if (any_text) {
+      std::vector<QString> texts;
+      texts.reserve(n);
+      for (size_t i = 0; i < n; ++i) texts.push_back(rows_[i].values.value(at).toString());
+      k.places = text::turkish_ranks(texts);
+    }
+    return k;
+  };
+  std::vector<Key> keys;
+  keys.push_back(key_of(column));
+  for (int at : columns_[size_t(column)].then_by) keys.push_back(key_of(at));
+  auto compare = [](const Key& k, size_t a, size_t b) {
+    switch (k.kind[a]) {
+      case text: return k.places[a] < k.places[b] ? -1 : (k.places[b] < k.places[a] ? 1 : 0);
+      case date: return k.days[a] < k.days[b] ? -1 : (k.days[b] < k.days[a] ? 1 : 0);
+      default: return k.numbers[a] < k.numbers[b] ? -1 : (k.numbers[b] < k.numbers[a] ? 1 : 0);
+    }
+  };
   std::vector<size_t> by(n);
   std::iota(by.begin(), by.end(), size_t(0));
   std::stable_sort(by.begin(), by.end(), [&](size_t a, size_t b) {
-    int cmp;
-    switch (kind[a]) {
-      case text: cmp = places[a] < places[b] ? -1 : (places[b] < places[a] ? 1 : 0); break;
-      case date: cmp = days[a] < days[b] ? -1 : (days[b] < days[a] ? 1 : 0); break;
-      default: cmp = numbers[a] < numbers[b] ? -1 : (numbers[b] < numbers[a] ? 1 : 0);
-    }
+    int cmp = 0;
+    for (const Key& k : keys)
+      if ((cmp = compare(k, a, b)) != 0) break;
     return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
   });
   std::vector<Row> sorted;

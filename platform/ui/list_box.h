@@ -19,6 +19,9 @@ struct ListColumn {
   Qt::Alignment align = Qt::AlignLeft;
   QString picture;  // "n6b", "d06", "s30"; empty shows the value as it is
   bool sortable = true;  // a click on the header sorts by this column
+  // Values of the row (by position, hidden ones past the columns too) that
+  // order rows equal in this column, in turn ("PER-ADI": first name, then surname).
+  std::vector<int> then_by = {};
 };
 
 inline ListColumn column(const QString& header, int width, Qt::Alignment align = Qt::AlignLeft,

@@ -186,9 +186,11 @@ TEST_F(Reminders, TheStaffListHoldsTheUsersUnitOrEverybodyFor99Slash2) {
     frame::LoginState s;
     s.user_main_unit = c.ana;
     s.user_sub_unit = c.alt;
-    frame::load_unit_staff_list(t.db(), s);
+    int steps = 0;  // the progress bar's: one per entry read
+    frame::load_unit_staff_list(t.db(), s, [&steps] { ++steps; });
     ASSERT_TRUE(s.code_lists);
     EXPECT_EQ(s.code_lists->ADSOYQUE.size(), c.entries) << c.ana << "/" << c.alt;
+    EXPECT_EQ(steps, c.entries - 1) << c.ana << "/" << c.alt;
   }
 }
 

@@ -193,4 +193,38 @@ TEST_F(Initials, TheFormShowsThePersonsNameAfterTheRegistryNumber) {
   pprf(ctx);
 }
 
+TEST_F(Initials, AChangedRowShowsTheDutyUnitPathUntilAnotherUnitIsChosen) {
+  ui::ScriptedPrompts prompts;
+  auto change_once = [&](const std::function<void(QComboBox*)>& steps) {
+    on_next_dialog([&](QDialog* d) {
+      press(d, "BBUL");
+      child<ui::ListBox>(d, "LST")->select_row(0);
+      on_next_dialog([&](QDialog* form) {
+        steps(child<QComboBox>(form, "BOL_KOD"));
+        press(form, "BKABUL");
+      });
+      press(d, "BDUZELT");
+      press(d, "BCIKIS");
+    });
+    pprf(ctx);
+    schema::Pprf r;
+    r.SIC_NUM = 4711;
+    EXPECT_EQ(t->get(r), 0);
+    return r.BOL_KOD;
+  };
+  // The path stands in the field, and the stored unit stays what it was.
+  EXPECT_EQ(change_once([](QComboBox* unit) {
+              EXPECT_TRUE(unit->isEditable());
+              EXPECT_EQ(unit->currentText(), "MÜHENDİSLİK FAKÜLTESİ BİLGİSAY");
+            }),
+            12);
+  // Choosing the blank entry stores 0 and the field shows the choice.
+  EXPECT_EQ(change_once([](QComboBox* unit) {
+              unit->setCurrentIndex(0);
+              EXPECT_EQ(unit->currentText(), "");
+            }),
+            0);
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+}
+
 }  // namespace

@@ -293,8 +293,9 @@ TEST_F(QprScreenTest, ScreensNotBuiltAreDisabledAndTheOccupancyListsTheHolders) 
   auto ctx = context();
   person::QprScreen s(ctx);
   s.show();
-  for (const char* b : {"BEGITIM", "BSICOZ", "BYABDIL", "BKARAR", "B13B4"})
-    EXPECT_FALSE(child<QPushButton>(&s, b)->isEnabled()) << b;
+  for (auto [b, procedure] : {std::pair{"BEGITIM", "egitek"}, {"BSICOZ", "sicoz"}, {"BYABDIL", "dil"},
+                              {"BKARAR", "fkar"}, {"B13B4", "pgor13b"}})
+    EXPECT_EQ(child<QPushButton>(&s, b)->isEnabled(), frame::screen_exists(procedure)) << b;
   EXPECT_TRUE(child<QPushButton>(&s, "BKADKONT")->isEnabled());
 #ifndef Q_OS_WIN
   EXPECT_FALSE(child<QPushButton>(&s, "BHESAP")->isEnabled());  // no calculator set on this system
@@ -314,7 +315,7 @@ TEST_F(QprScreenTest, ScreensNotBuiltAreDisabledAndTheOccupancyListsTheHolders) 
   click_index(occupancy.holders(), occupancy.holders()->list()->index_of_row(1));
   EXPECT_EQ(occupancy.holders()->current_row(), 1);
   EXPECT_EQ(occupancy.holders()->list()->display_text(1, 0), "4712");
-  EXPECT_FALSE(child<QPushButton>(&occupancy, "BGOSTER")->isEnabled());  // kimgos is not built
+  EXPECT_EQ(child<QPushButton>(&occupancy, "BGOSTER")->isEnabled(), frame::screen_exists("kimgos"));
 }
 
 TEST_F(QprScreenTest, OpeningWithANumberLoadsThePersonAndWithZeroAnEmptyForm) {

@@ -308,8 +308,12 @@ TEST_F(Pude, ChangesOneEntryInPlaceAndDeletesWithTheQuestion) {
     press(s, "BBUL");
     const int row = select_where(s, [](const db::Record& r) { return r.value("GA_DER").toLongLong() == 1; });
     on_next_dialog([&](QDialog* form) {
+      // The codes stand beside the drop lists and follow the choice.
+      EXPECT_EQ(text_of(form, "UNV_KOD_KOD"), "101");
+      EXPECT_EQ(text_of(form, "EGI_KOD_KOD"), "5");
       type(form, "EK_GOS", "3500");
       choose(form, "EGI_KOD", 3);
+      EXPECT_EQ(text_of(form, "EGI_KOD_KOD"), "3");
       press(form, "BKABUL");
     });
     press(s, "BDUZELT");

@@ -1,0 +1,277 @@
+#include "person/mk.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "frame/code_lists.h"
+#include "frame/outbox.h"
+#include "person/miskad.h"
+#include "person/mispnk.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/prompt.h"
+#include "reference/cadre_counts.h"
+
+namespace person {
+
+using frame::outbox::without_trailing_blanks;
+
+namespace {
+
+QString cut(const QString& s) { return without_trailing_blanks(s.left(20)); }
+
+}  // namespace
+
+QString mk_list_select() {
+  return QStringLiteral(
+             "SELECT %1, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, t1.UNV_KOD, t1.UNV_ADI, t2.UNV_KOD, t2.UNV_ADI, t3.UNV_KOD, "
+             "t3.UNV_ADI, u1.HIZ_ADI, u2.HIZ_ADI, u3.HIZ_ADI FROM fpkad p "
+             "LEFT JOIN pnk n ON n.SIC_NUM = p.SIC_NUM "
+             "LEFT JOIN funv t1 ON t1.UNV_KOD = p.KAD_UNV "
+             "LEFT JOIN funv t2 ON t2.UNV_KOD = p.GOR_UNV "
+             "LEFT JOIN funv t3 ON t3.UNV_KOD = p.GOR_KOD "
+             "LEFT JOIN fhiz u1 ON u1.ANA_H = p.KAD_ANA AND u1.ALT_H = 0 AND u1.ABD_H = 0 "
+             "LEFT JOIN fhiz u2 ON u2.ANA_H = p.KAD_ANA AND u2.ALT_H = p.KAD_ALT AND u2.ABD_H = 0 "
+             "LEFT JOIN fhiz u3 ON u3.ANA_H = p.KAD_ANA AND u3.ALT_H = p.KAD_ALT AND u3.ABD_H = p.KAD_ABD ")
+      .arg(reference::joined_columns(schema::Fpkad::def(), QStringLiteral("p")));
+}
+
+namespace {
+
+std::vector<MkRow> read_rows(db::Database& db, const QString& where, const db::Binds& binds, int* code) {
+  std::vector<MkRow> out;
+  const int first = int(schema::Fpkad::def().columns.size());
+  db::Cursor c = db.query(mk_list_select() + where, binds);
+  auto title = [&c](int at) {
+    return c.value(at).isNull() ? QStringLiteral("---") : reference::listed_title_name(c.value(at + 1));
+  };
+  int st;
+  while ((st = c.next()) == db::status::ok) {
+    MkRow r;
+    r.row = reference::joined_row<schema::Fpkad>(c, 0);
+    r.names.AD_SOY = cut(c.value(first).isNull() ? QStringLiteral("---")
+                                                 : reference::listed_person_name(c.value(first + 1), c.value(first + 2)));
+    r.names.KAD_UNV_ADI = cut(title(first + 3));
+    r.names.GOR_UNV_ADI = cut(title(first + 5));
+    r.names.GOR_KOD_ADI = cut(title(first + 7));
+    r.names.HIZ_ADI = cut(reference::unit_name_path_simple_of(r.row.KAD_ALT, r.row.KAD_ABD, c.value(first + 9).toString(),
+                                                              c.value(first + 10).toString(),
+                                                              c.value(first + 11).toString()));
+    out.push_back(std::move(r));
+  }
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  return out;
+}
+
+}  // namespace
+
+std::vector<MkRow> load_mk_rows(db::Database& db, const MkChoice& choice, int* code) {
+  if (code) *code = db::status::ok;
+  const db::Binds limit{{QStringLiteral(":g"), first_guest_number}};
+  switch (choice.kind) {
+    case 1:
+      return read_rows(db, QStringLiteral("WHERE p.SIC_NUM = :s"), {{QStringLiteral(":s"), choice.sic_num}}, code);
+    case 2: return read_rows(db, QStringLiteral("WHERE p.SIC_NUM >= :g ORDER BY p.SIC_NUM"), limit, code);
+    case 3: return read_rows(db, QStringLiteral("WHERE p.SIC_NUM < :g ORDER BY p.SIC_NUM"), limit, code);
+    default: return {};
+  }
+}
+
+std::vector<db::Record> MkNameCache::take(std::vector<MkRow> rows) {
+  names_.clear();
+  std::vector<db::Record> out;
+  out.reserve(rows.size());
+  for (MkRow& r : rows) {
+    names_[r.row.SIC_NUM] = std::move(r.names);
+    out.push_back(r.row.record());
+  }
+  return out;
+}
+
+void MkNameCache::refresh(db::Database& db, qint64 sic_num) {
+  std::vector<MkRow> one = load_mk_rows(db, {1, sic_num});
+  if (one.empty()) names_.erase(sic_num);
+  else names_[sic_num] = std::move(one.front().names);
+}
+
+const MkNames& MkNameCache::of(db::Database& db, const db::Record& r) {
+  const qint64 sic = r.value(QStringLiteral("SIC_NUM")).toLongLong();
+  auto it = names_.find(sic);
+  if (it == names_.end()) {
+    refresh(db, sic);
+    it = names_.find(sic);
+    if (it == names_.end()) it = names_.emplace(sic, MkNames{}).first;
+  }
+  return it->second;
+}
+
+QString mk_delete_refusal(const db::Record& row) {
+  return row.value(QStringLiteral("SIC_NUM")).toLongLong() < first_guest_number
+             ? QStringLiteral("Sicil No > 100.000 olması gerekir..")
+             : QString();
+}
+
+frame::RegisterSpec mk_spec(const frame::LoginState& state, MkChoice& choice, MkNameCache& names, db::Database& db) {
+  using frame::FieldKind;
+  using frame::RegisterField;
+  frame::RegisterSpec s;
+  s.table = &schema::Fpkad::def();
+  s.title = QStringLiteral("MİS.ÖĞR.GÖR, İŞÇİ, SÖZLEŞMELİ  KADRO  BİLGİLERİ ( 215 - mk )");
+  s.title_with_rights = false;
+  s.rights_group = guest_cadre_rights_group;
+  s.load_on_open = false;
+  s.progress_wrap = 60;
+  s.select_last_after_fill = true;
+  s.stamp = false;  // the form keeps the user and date columns as they were
+  s.double_click_needs_change_flag = false;
+  s.delete_question = QStringLiteral("Silinmesinden Eminmisiniz..!");
+  s.cancel_text = QStringLiteral("Çıkış");
+  const Qt::Alignment right = Qt::AlignRight;
+  auto name = [&names, &db](QString MkNames::*m) {
+    return [&names, &db, m](const db::Record& r) { return QVariant(names.of(db, r).*m); };
+  };
+  s.columns = {
+      {ui::column(QStringLiteral("SICIL"), 7, right), QStringLiteral("SIC_NUM")},
+      {ui::column(QStringLiteral("KADRO UNVANI"), 20), {}, name(&MkNames::KAD_UNV_ADI)},
+      {ui::column(QStringLiteral("GÖREV UNVANI"), 20), {}, name(&MkNames::GOR_UNV_ADI)},
+      {ui::column(QStringLiteral("GÖREV KODU"), 20), {}, name(&MkNames::GOR_KOD_ADI)},
+      {ui::column(QStringLiteral("ADI-SOYADI"), 20), {}, name(&MkNames::AD_SOY)},
+      {ui::column(QStringLiteral("DER"), 3, right), QStringLiteral("KAD_DER")},
+      {ui::column(QStringLiteral("BİRİMİ"), 20), {}, name(&MkNames::HIZ_ADI)},
+  };
+  const frame::CodeLists* lists = state.code_lists.get();
+  auto with_none = [](std::vector<frame::Choice> c) {
+    c.insert(c.begin(), frame::Choice{QVariant::fromValue<qint64>(0), QString()});
+    return c;
+  };
+  auto titles = [lists, with_none](bool all) {
+    return [lists, with_none, all] {
+      if (!lists) return with_none({});
+      return with_none(frame::choices_of(all ? lists->UNVTUMQ : lists->UNVQ, QStringLiteral("KOD"), QStringLiteral("AD")));
+    };
+  };
+  auto choice_field = [](const char* column, const char* prompt, std::function<std::vector<frame::Choice>()> c) {
+    return RegisterField{QString::fromLatin1(column), QString::fromUtf8(prompt), 30, FieldKind::Choice, std::move(c)};
+  };
+  auto number = [](const char* column, const char* prompt, int width) {
+    return RegisterField{QString::fromLatin1(column), QString::fromUtf8(prompt), width, FieldKind::Number};
+  };
+  auto date = [](const char* column, const char* prompt) {
+    return RegisterField{QString::fromLatin1(column), QString::fromUtf8(prompt), 10, FieldKind::Date};
+  };
+  auto text = [](const char* column, const char* prompt) {
+    return RegisterField{QString::fromLatin1(column), QString::fromUtf8(prompt), 30, FieldKind::Text};
+  };
+  RegisterField sic = number("SIC_NUM", "Sicil No", 7);
+  sic.key_locked_on_change = true;
+  s.fields = {
+      sic,
+      choice_field("CAL_KOD", "Çalışma Durumu",
+                   [lists, with_none] { return with_none(lists ? frame::choices_of(lists->qq(1)) : std::vector<frame::Choice>{}); }),
+      number("KAD_DER", "Kadro Derecesi", 2),
+      choice_field("KAD_UNV", "Kadro Ünvanı", titles(false)),
+      choice_field("GOR_UNV", "Görev Ünvanı", titles(false)),
+      choice_field("ESK_GOR_UNV", "Eski Görev Ünvanı", titles(false)),
+      choice_field("ESK_KAD_UNV", "Eski Kadro Ünvanı", titles(false)),
+      choice_field("GOR_KOD", "Görev Kodu", titles(true)),
+      date("MEM_TAR", "Memur. Gir. Tar"),
+      date("ASA_TAR", "Asa. Alış.Tarihi"),
+      date("UNI_TAR", "Üniv. Gir. Tar"),
+      date("SON_TAR", "Gör.Sür.Son. Tar"),
+      number("ODE_DER", "Görev Aylığı Derece", 2),
+      number("ODE_KAD", "Görev Aylığı Kademe", 2),
+      date("ODE_TAR", "Görev Aylığı Tarih"),
+      number("KAZ_DER", "Kaz. Hak. Derece", 2),
+      number("KAZ_KAD", "Kaz. Hak. Kademe", 2),
+      date("KAZ_TAR", "Kaz. Hak. Tarih"),
+      number("EME_DER", "Emekliliğe Esas Derece", 2),
+      number("EME_KAD", "Emekliliğe Esas Kademe", 2),
+      date("EME_TAR", "Emekliliğe Esas Tarih"),
+      number("KHA_GOS", "Ek Gösterge", 5),
+      date("KAD_TAR", "Kad. Alış Tar"),
+      date("UNV_TAR", "Ünv Alış Tar"),
+      text("BAS_NED", "Başlama Nedeni"),
+      text("KIM_ACI", "Kimden Açıldı"),
+      text("MEC_HIZ", "Mec.Hiz.Sür"),
+      number("KAD_ANA", "Kadro Ana Birim", 3),
+      number("KAD_ALT", "Kadro Alt Birim", 3),
+      number("KAD_ABD", "Kadro ABD", 3),
+      number("GOR_ANA", "Görev Ana Birim", 3),
+      number("GOR_ALT", "Görev Alt Birim", 3),
+      number("GOR_ABD", "Görev ABD", 3),
+      number("ESK_ANA", "Eski Ana Birim", 3),
+      number("ESK_ALT", "Eski Alt Birim", 3),
+      number("ESK_ABD", "Eski ABD", 3),
+  };
+  s.load = [&choice, &names](db::Database& d, const frame::LoginState&, int* code) {
+    return names.take(load_mk_rows(d, choice, code));
+  };
+  s.validate = [](db::Database& d, const db::Record& row, bool adding) {
+    schema::Pnk who;
+    who.SIC_NUM = row.value(QStringLiteral("SIC_NUM")).toLongLong();
+    if (d.get(who) != db::status::ok) return QStringLiteral("İlk önce personele ait kimlik bilgisini giriniz !!!");
+    if (adding && who.SIC_NUM < first_guest_number)
+      return QStringLiteral("Sicil numarası 100.000 den büyük olması gerekir..");
+    return QString();
+  };
+  // Civil servants' records belong to the cadre screen: only their duty code is written here.
+  s.before_write = [](db::Database& d, db::Record& row) {
+    const qint64 sic = row.value(QStringLiteral("SIC_NUM")).toLongLong();
+    if (sic >= first_guest_number) return;
+    schema::Fpkad stored;
+    stored.SIC_NUM = sic;
+    if (d.get(stored) != db::status::ok) return;
+    const QVariant duty = row.value(QStringLiteral("GOR_KOD"));
+    row = stored.record();
+    row.set(QStringLiteral("GOR_KOD"), duty);
+  };
+  s.decorate_form = [](frame::RegisterForm& form) {
+    if (form.adding() || form.row().value(QStringLiteral("SIC_NUM")).toLongLong() >= first_guest_number) return;
+    for (const db::ColumnDef& c : schema::Fpkad::def().columns)
+      if (c.name != QLatin1String("GOR_KOD"))
+        if (QWidget* w = form.field(c.name)) w->setEnabled(false);
+  };
+  // Also asked before the question by the list's own "Sil" (mk()); this catches the popup's.
+  s.before_delete = [](db::Database&, const db::Record& row) { return mk_delete_refusal(row); };
+  s.after_write = [&names, &db](frame::Register&, frame::WriteKind kind, const db::Record& row) {
+    if (kind != frame::WriteKind::remove) names.refresh(db, row.value(QStringLiteral("SIC_NUM")).toLongLong());
+  };
+  return s;
+}
+
+void mk(frame::ScreenContext& c) {
+  MkChoice choice;
+  MkNameCache names;
+  const frame::RegisterSpec decl = mk_spec(c.state, choice, names, c.db);
+  frame::RegisterScreen screen(decl, c.db, c.state, c.parent);
+  auto* number = new QLineEdit(&screen);
+  number->setObjectName(QStringLiteral("SICNO"));
+  number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,7}")), number));
+  number->setMaximumWidth(90);
+  QObject::connect(number, &QLineEdit::textChanged, &screen,
+                   [&choice](const QString& t) { choice.sic_num = t.trimmed().toLongLong(); });
+  auto* kinds = ui::option_group(&screen, QStringLiteral("SCX"),
+                                 {QStringLiteral("Sicil No"), QStringLiteral("Mis.İşçi-Sözleşmeli"), QStringLiteral("Kadrolu")},
+                                 0, [&choice](int id) { choice.kind = id; });
+  // A civil servant's row is refused before the delete question.
+  if (auto* del = screen.findChild<QPushButton*>(QStringLiteral("BSIL"))) {
+    QObject::disconnect(del, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(del, &QPushButton::clicked, &screen, [&screen] {
+      const db::Record* r = screen.selected();
+      const QString refusal = r && screen.logic().state().rights.may_delete(guest_cadre_rights_group) ? mk_delete_refusal(*r) : QString();
+      if (!refusal.isEmpty()) {
+        ui::message(refusal);
+        return;
+      }
+      screen.on_delete();
+    });
+  }
+  screen.button_row()->insertWidget(0, kinds);
+  screen.button_row()->insertWidget(1, number);
+  screen.resize(1100, 650);
+  screen.exec();
+}
+
+}  // namespace person

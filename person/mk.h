@@ -1,0 +1,57 @@
+#pragma once
+// The cadre list of guest lecturers, workers and contract staff (`mk`, 215):
+// the fpkad rows of one number, of the numbers from 100000 up or of those
+// below, on the register frame, with the add and change form of the same
+// fields as `miskad` and its rules (rights group 35; below 100000 only the
+// duty code changes and nothing is added).
+#include <QString>
+#include <map>
+#include <vector>
+
+#include "frame/register_frame.h"
+#include "frame/screen_registry.h"
+#include "schema/catalogue.h"
+
+namespace person {
+
+// SCX: 0 none, 1 one registry number, 2 from 100000 up, 3 below 100000.
+struct MkChoice {
+  int kind = 0;
+  qint64 sic_num = 0;
+};
+
+// The names a listed row shows, each cut to 20 characters.
+struct MkNames {
+  QString KAD_UNV_ADI, GOR_UNV_ADI, GOR_KOD_ADI, AD_SOY, HIZ_ADI;
+};
+
+struct MkRow {
+  schema::Fpkad row;
+  MkNames names;
+};
+
+// The statement of the list up to its WHERE: the row and its names joined.
+QString mk_list_select();
+// The rows of the choice in registry-number order, with their names, in one statement.
+std::vector<MkRow> load_mk_rows(db::Database& db, const MkChoice& choice, int* code = nullptr);
+
+// What the list shows beside the rows, kept by registry number.
+class MkNameCache {
+ public:
+  std::vector<db::Record> take(std::vector<MkRow> rows);
+  // The names of a row, read again when the row is not known (after an add).
+  const MkNames& of(db::Database& db, const db::Record& r);
+  void refresh(db::Database& db, qint64 sic_num);
+
+ private:
+  std::map<qint64, MkNames> names_;
+};
+
+// "Sicil No > 100.000 olması gerekir.." for a row below 100000.
+QString mk_delete_refusal(const db::Record& row);
+
+frame::RegisterSpec mk_spec(const frame::LoginState& state, MkChoice& choice, MkNameCache& names, db::Database& db);
+
+void mk(frame::ScreenContext& context);
+
+}  // namespace person

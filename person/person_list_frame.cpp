@@ -1,0 +1,266 @@
+#include "person/person_list_frame.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "frame/popup_menu.h"
+#include "person/person_register.h"
+#include "platform/ui/photo.h"
+#include "platform/ui/prompt.h"
+#include "schema/catalogue.h"
+
+namespace person {
+
+namespace {
+
+QString clip(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1].isSpace()) --n;
+  return s.left(n);
+}
+
+}  // namespace
+
+QString status_mark(int cadre_source) {
+  switch (cadre_source) {
+    case 1: return QString();
+    case 2: return QStringLiteral("X");
+    default: return QStringLiteral("-");
+  }
+}
+
+std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where, const db::Binds& binds,
+                                         const QString& order, int* code) {
+  // The leaver's row only where there is no active one, so each person comes once.
+  QString sql = QStringLiteral(
+                    "SELECT n.SIC_NUM, n.TC_NUM, n.EME_NUM, n.PER_ADI, n.SOY_ADI, n.SOY_AD1, n.ANA_ADI, "
+                    "p.SIC_NUM, t.SIC_NUM, COALESCE(p.CAL_KOD, t.CAL_KOD), "
+                    "COALESCE(p.GOR_UNV, t.GOR_UNV), COALESCE(p.KAD_UNV, t.KAD_UNV), "
+                    "COALESCE(p.GOR_ANA, t.GOR_ANA), COALESCE(p.GOR_ALT, t.GOR_ALT), COALESCE(p.GOR_ABD, t.GOR_ABD), "
+                    "COALESCE(p.KAD_ANA, t.KAD_ANA), COALESCE(p.KAD_ALT, t.KAD_ALT), COALESCE(p.KAD_ABD, t.KAD_ABD) "
+                    "FROM %1 n LEFT JOIN %2 p ON p.SIC_NUM = n.SIC_NUM "
+                    "LEFT JOIN %3 t ON t.SIC_NUM = n.SIC_NUM AND p.SIC_NUM IS NULL")
+                    .arg(db.table_ref(schema::Pnk::def()), db.table_ref(schema::Fpkad::def()),
+                         db.table_ref(schema::Fterk::def()));
+  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+  if (!order.isEmpty()) sql += QStringLiteral(" ORDER BY ") + order;
+  std::vector<ListedPerson> out;
+  db::Cursor c = db.stream(sql, binds);
+  int st;
+  while ((st = c.next()) == db::status::ok) {
+    ListedPerson p;
+    p.sic_num = qint64(c.value(0).toDouble());
+    p.tc_number = clip(c.value(1).toString());
+    p.pension_number = clip(c.value(2).toString());
+    p.first_name = clip(c.value(3).toString());
+    p.surname = clip(c.value(4).toString());
+    p.maiden_surname = clip(c.value(5).toString());
+    p.mother_name = clip(c.value(6).toString());
+    p.cadre_source = !c.value(7).isNull() ? 1 : !c.value(8).isNull() ? 2 : 0;
+    auto n = [&](int i) { return int(c.value(i).toDouble()); };
+    p.cal_kod = n(9);
+    p.duty_title = n(10);
+    p.cadre_title = n(11);
+    p.gor_ana = n(12);
+    p.gor_alt = n(13);
+    p.gor_abd = n(14);
+    p.kad_ana = n(15);
+    p.kad_alt = n(16);
+    p.kad_abd = n(17);
+    out.push_back(std::move(p));
+  }
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  return out;
+}
+
+bool unit_allows(const frame::LoginState& state, int gor_ana, int kad_ana) {
+  if (state.user_main_unit == 99) return true;
+  return state.user_main_unit == gor_ana || state.user_main_unit == kad_ana;
+}
+
+PersonListScreen::PersonListScreen(const PersonListSpec& decl, frame::ScreenContext& context, QWidget* parent)
+    : ui::Screen(decl.title, parent), spec_(decl), context_(context) {
+  auto* outer = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  filters_ = new QVBoxLayout;
+  top->addLayout(filters_, 1);
+  if (decl.photo) {
+    photo_ = new ui::PhotoControl(this);
+    photo_->setObjectName(QStringLiteral("FOTO"));
+    photo_->setFixedSize(90, 110);
+    top->addWidget(photo_);
+  }
+  outer->addLayout(top);
+
+  list_ = new ui::ListBox(this);
+  list_->setObjectName(decl.list_name);
+  std::vector<ui::ListColumn> views;
+  views.reserve(decl.columns.size());
+  for (const auto& c : decl.columns) views.push_back(c.view);
+  list_->list()->set_columns(std::move(views));
+  if (std::any_of(decl.columns.begin(), decl.columns.end(), [](const auto& c) { return c.colour.isValid(); }))
+    list_->list()->foreground = [this](int, int column) {
+      return column >= 0 && column < int(spec_.columns.size()) ? spec_.columns[size_t(column)].colour : QColor();
+    };
+  outer->addWidget(list_, 1);
+  if (!decl.legend.isEmpty()) {
+    auto* legend = new QHBoxLayout;
+    for (const QString& line : decl.legend) legend->addWidget(new QLabel(line, this));
+    legend->addStretch(1);
+    outer->addLayout(legend);
+  }
+
+  buttons_ = new QHBoxLayout;
+  buttons_->addStretch(1);
+  if (decl.progress_wrap > 0) {
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("PB"));
+    progress_->setTextVisible(false);
+    progress_->setRange(0, decl.progress_wrap);
+    progress_->setValue(0);
+    progress_->setMaximumWidth(160);
+    buttons_->addWidget(progress_);
+  }
+  if (decl.sheet) {
+    QPushButton* excel = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
+    connect(excel, &QPushButton::clicked, this, [this] { export_sheet(); });
+    buttons_->addWidget(excel);
+  }
+  find_ = make_button(decl.find_label, decl.find_text);
+  find_->setDefault(true);
+  buttons_->addWidget(find_);
+  close_ = make_button(QStringLiteral("BCIKIS"), decl.close_text);
+  buttons_->addWidget(close_);
+  outer->addLayout(buttons_);
+
+  connect(find_, &QPushButton::clicked, this, [this] { search(); });
+  connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(list_, &ui::ListBox::current_row_changed, this, [this](int row) { selection_changed(row); });
+  connect(list_, &ui::ListBox::row_activated, this, [this](int row) {
+    if (spec_.activated) spec_.activated(*this, row);
+  });
+  connect(list_, &ui::ListBox::row_menu, this, [this](int row, const QPoint& at) { show_popup(row, at); });
+  resize(decl.size);
+  if (decl.search_on_open) search();
+}
+
+int PersonListScreen::search() {
+  find_->setText(QString());
+  list_->list()->clear();
+  rows_.clear();
+  int code = db::status::ok;
+  std::vector<PersonListRow> rows = spec_.search ? spec_.search(*this, &code) : std::vector<PersonListRow>{};
+  set_rows(std::move(rows));
+  return code;
+}
+
+void PersonListScreen::set_rows(std::vector<PersonListRow> rows) {
+  rows_ = std::move(rows);
+  std::vector<QVariantList> values;
+  values.reserve(rows_.size());
+  for (const auto& r : rows_) values.push_back(r.values);
+  if (progress_) progress_->setValue(int(qint64(rows_.size()) % (spec_.progress_wrap + 1)));
+  list_->list()->set_rows(std::move(values));
+  if (spec_.select_last && !rows_.empty()) list_->select_row(list_->list()->size() - 1);
+  else selection_changed(list_->current_row());
+  find_->setText(spec_.count_caption ? spec_.count_caption(int(rows_.size())) : spec_.find_text);
+}
+
+QPushButton* PersonListScreen::add_button(const QString& use_label, const QString& text, std::function<void()> run) {
+  QPushButton* b = make_button(use_label, text);
+  connect(b, &QPushButton::clicked, this, [run = std::move(run)] {
+    if (run) run();
+  });
+  // Before the progress bar, the sheet, find and close buttons.
+  int at = buttons_->indexOf(progress_ ? static_cast<QWidget*>(progress_) : find_);
+  if (QWidget* excel = findChild<QPushButton*>(QStringLiteral("BEXCEL"))) at = std::min(at, buttons_->indexOf(excel));
+  buttons_->insertWidget(at, b);
+  return b;
+}
+
+int PersonListScreen::size() const { return list_->list()->size(); }
+
+const PersonListRow* PersonListScreen::row_at(int row) const {
+  if (row < 0 || row >= list_->list()->size()) return nullptr;
+  const int id = list_->list()->row_id(row);
+  return id >= 0 && id < int(rows_.size()) ? &rows_[size_t(id)] : nullptr;
+}
+
+const PersonListRow* PersonListScreen::selected() const { return row_at(list_->current_row()); }
+
+qint64 PersonListScreen::selected_sic_num() const {
+  const PersonListRow* r = selected();
+  return r ? r->sic_num : 0;
+}
+
+std::vector<PersonListRow> PersonListScreen::shown_rows() const {
+  std::vector<PersonListRow> out;
+  out.reserve(size_t(size()));
+  for (int i = 0; i < size(); ++i)
+    if (const PersonListRow* r = row_at(i)) out.push_back(*r);
+  return out;
+}
+
+bool PersonListScreen::open_for_selected(const QString& procedure) {
+  const qint64 n = selected_sic_num();
+  if (n == 0) return false;
+  frame::ScreenContext inner{context_.db, context_.state, this};
+  return frame::open_screen(procedure, inner, n);
+}
+
+bool PersonListScreen::export_sheet() {
+  if (!spec_.sheet) return false;
+  sheet::SaveResult r = sheet::save_and_open(spec_.sheet(*this), spec_.sheet_file);
+  if (!r.ok()) ui::message(r.error);
+  return r.ok();
+}
+
+void PersonListScreen::selection_changed(int row) {
+  if (!photo_) return;
+  const PersonListRow* r = row_at(row);
+  if (r && r->sic_num != 0) photo_->show_person(r->sic_num);
+  else photo_->clear_photo();
+}
+
+void PersonListScreen::show_popup(int row, const QPoint& at) {
+  if (spec_.popup) {
+    spec_.popup(*this, row, at);
+    return;
+  }
+  if (!spec_.person_popup) return;
+  frame::PopupHost host;
+  if (spec_.print) host.print = [this] { spec_.print(*this); };
+  host.selected_sic_num = [this]() -> std::optional<qint64> {
+    const PersonListRow* r = selected();
+    if (!r || r->sic_num == 0) return std::nullopt;
+    return r->sic_num;
+  };
+  host.ignored = spec_.popup_ignored;
+  frame::ScreenContext inner{context_.db, context_.state, this};
+  frame::show_popup_menu(frame::popup_menu_records_text(), host, context_.state, &inner, at, this);
+}
+
+sheet::ListExport sheet_of_list(const PersonListScreen& screen, const QString& title) {
+  const ui::ListModel* model = screen.list()->list();
+  std::vector<sheet::ListColumn> columns;
+  for (const auto& c : model->columns())
+    columns.emplace_back(c.header, double(c.width),
+                         c.align & Qt::AlignRight ? sheet::HAlign::Right : sheet::HAlign::General,
+                         QStringLiteral("@"));
+  std::vector<std::vector<sheet::CellValue>> rows;
+  rows.reserve(size_t(model->size()));
+  for (int r = 0; r < model->size(); ++r) {
+    std::vector<sheet::CellValue> cells;
+    cells.reserve(columns.size());
+    for (int c = 0; c < int(columns.size()); ++c) {
+      const QString text = model->display_text(r, c).trimmed();
+      cells.push_back(text.isEmpty() ? sheet::CellValue() : sheet::CellValue(text));
+    }
+    rows.push_back(std::move(cells));
+  }
+  return person_list_sheet(title, std::move(columns), std::move(rows));
+}
+
+}  // namespace person

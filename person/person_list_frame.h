@@ -1,0 +1,172 @@
+#pragma once
+// The read-only person list: a window that searches once (one statement, values
+// bound), fills its list in one go, shows the photo of the selected row, sorts
+// on a header click in Turkish order (a column may break ties by further values),
+// counts the rows on its find button, offers the person popup menu under the
+// program rights and, when declared, gives the list out as a sheet. It changes
+// nothing. A screen is a PersonListSpec plus its own filters and buttons:
+//
+//   PersonListSpec decl;
+//   decl.title = "FİHRİST ( 61 - fihrist )";
+//   decl.columns = {{ui::column("NUM", 7, Qt::AlignRight, "n7b")},
+//                   {ui::column("ST", 2), {}, Qt::red}, ...};
+//   decl.search = [](PersonListScreen& s, int* code) { ... one query ... return rows; };
+//   PersonListScreen screen(decl, context);
+//   screen.filter_row()->addWidget(...);   // the screen's own fields
+//   screen.exec();
+//
+// The person columns most of these lists share come from listed_persons():
+// the identity row with the active cadre record, else the leaver's, in one query.
+#include <QColor>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "frame/login_state.h"
+#include "frame/screen_registry.h"
+#include "platform/sheet/list_export.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/screen.h"
+
+class QBoxLayout;
+class QHBoxLayout;
+class QProgressBar;
+class QPushButton;
+
+namespace ui {
+class PhotoControl;
+}
+
+namespace person {
+
+// The person status mark of the lists: blank for an active cadre record
+// (source 1), "X" for a leaver's (2), "-" for none (0).
+QString status_mark(int cadre_source);
+
+// A person of pnk with the cadre record the lists show beside it.
+struct ListedPerson {
+  qint64 sic_num = 0;
+  QString tc_number, pension_number, first_name, surname, maiden_surname, mother_name;  // trailing blanks cut
+  int cadre_source = 0;  // 1: fpkad, 2: fterk, 0: none
+  int cal_kod = 0, duty_title = 0, cadre_title = 0;
+  int gor_ana = 0, gor_alt = 0, gor_abd = 0, kad_ana = 0, kad_alt = 0, kad_abd = 0;
+
+  QString mark() const { return status_mark(cadre_source); }
+};
+
+// The persons of pnk (aliased n, with fpkad p and, where p has no row, fterk t
+// joined) chosen by `where` and ordered by `order` (both may be empty), in one
+// statement. A failed read ends the rows there; `code` tells why.
+std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where, const db::Binds& binds,
+                                         const QString& order = {}, int* code = nullptr);
+
+// The unit rule of the person buttons: main unit 99 opens everybody, any other
+// user the persons whose duty or cadre main unit is the user's own.
+bool unit_allows(const frame::LoginState& state, int gor_ana, int kad_ana);
+
+struct PersonListRow {
+  qint64 sic_num = 0;   // 0: a row without a person (a blank or heading row)
+  QVariantList values;  // one per column, then any hidden values that then_by names
+  int gor_ana = 0, kad_ana = 0;  // for unit_allows
+};
+
+struct PersonListColumn {
+  ui::ListColumn view;  // sortable = false: a header click does nothing; view.then_by breaks ties
+  QColor colour = {};   // the column's text colour ("ST" in red)
+};
+
+class PersonListScreen;
+
+struct PersonListSpec {
+  QString title;
+  QString list_name = QStringLiteral("LIST");  // objectName of the list
+  std::vector<PersonListColumn> columns;
+  // The search: one query over the screen's filters (read from the screen).
+  std::function<std::vector<PersonListRow>(PersonListScreen&, int* code)> search;
+  QString find_label = QStringLiteral("BBUL");
+  QString find_text = QStringLiteral(" BUL");
+  // The find button's caption after a search; "(" + rows + ")" by default.
+  std::function<QString(int rows)> count_caption = [](int n) { return QStringLiteral("(%1)").arg(n); };
+  bool search_on_open = false;
+  bool select_last = true;  // the last row is selected after a search, as the lists fill
+  QStringList legend;       // lines under the list
+  bool photo = true;        // the photo of the selected row
+  int progress_wrap = 0;    // a progress bar "PB" stepping per row up to this, then from 0; none when 0
+
+  // Right click: the person popup (popup_menu_records) unless `popup` replaces it.
+  bool person_popup = true;
+  QStringList popup_ignored = {QStringLiteral("Kadro defteri"), QStringLiteral("Istifa"), QStringLiteral("Izin")};
+  std::function<void(PersonListScreen&)> print;  // the popup's "Yaz"; nothing when empty
+  std::function<void(PersonListScreen&, int row, const QPoint& at)> popup;
+
+  // Double click or Enter on a row.
+  std::function<void(PersonListScreen&, int row)> activated;
+
+  // A sheet button "BEXCEL" when set: the workbook of the list (sheet_of_list(...).build()
+  // for the house list sheet) and its file name.
+  std::function<sheet::Workbook(PersonListScreen&)> sheet;
+  QString sheet_file;
+
+  QString close_text = QStringLiteral("Çıkış");
+  QSize size = QSize(1000, 560);
+};
+
+class PersonListScreen : public ui::Screen {
+  Q_OBJECT
+ public:
+  // `decl` must outlive the screen.
+  PersonListScreen(const PersonListSpec& decl, frame::ScreenContext& context, QWidget* parent = nullptr);
+
+  // Runs the search and fills the list; returns the search's status code.
+  int search();
+  // Fills the list with rows a screen made itself (the count and selection as after a search).
+  void set_rows(std::vector<PersonListRow> rows);
+
+  ui::ListBox* list() const { return list_; }
+  ui::PhotoControl* photo() const { return photo_; }
+  QPushButton* find_button() const { return find_; }
+  QProgressBar* progress() const { return progress_; }
+  // Rows of the screen's own fields, above the list, and its own buttons (before "Çıkış").
+  QBoxLayout* filter_area() const { return filters_; }
+  QHBoxLayout* button_row() const { return buttons_; }
+  // A button in the button row, before the find and close buttons.
+  QPushButton* add_button(const QString& use_label, const QString& text, std::function<void()> run);
+
+  int size() const;
+  // The row at a list position (as shown, after sorting), or nullptr.
+  const PersonListRow* row_at(int row) const;
+  const PersonListRow* selected() const;
+  qint64 selected_sic_num() const;  // 0 when no row is selected
+  // Rows in the order shown.
+  std::vector<PersonListRow> shown_rows() const;
+
+  // Opens a registered screen for the selected row's person: false when no row
+  // is selected, its number is 0 or the screen is not built.
+  bool open_for_selected(const QString& procedure);
+  // The sheet of the list, saved and opened; false when none is declared or it failed.
+  bool export_sheet();
+
+  frame::ScreenContext& context() { return context_; }
+  const PersonListSpec& decl() const { return spec_; }
+
+ private:
+  void show_popup(int row, const QPoint& at);
+  void selection_changed(int row);
+
+  const PersonListSpec& spec_;
+  frame::ScreenContext& context_;
+  std::vector<PersonListRow> rows_;  // by list row id
+  ui::ListBox* list_ = nullptr;
+  ui::PhotoControl* photo_ = nullptr;
+  QPushButton* find_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+  QBoxLayout* filters_ = nullptr;
+  QHBoxLayout* buttons_ = nullptr;
+  QPushButton* close_ = nullptr;
+};
+
+// The sheet of a list as shown: the university's line and `title`, the columns'
+// headers and widths, the shown texts of every row.
+sheet::ListExport sheet_of_list(const PersonListScreen& screen, const QString& title);
+
+}  // namespace person
