@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
+
 #include "person/akrakt.h"
+#include "platform/ui/list_box.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
+#include "tests/support/ui_driver.h"
 
 using namespace testing_support;
 
@@ -69,6 +74,33 @@ TEST_F(Akrakt, TheFirstEntryIsNeverMarked) {
     rows[0].flag = 1;  // a mark left from before is cleared
     person::mark_repeats(rows);
     EXPECT_EQ(flags(rows), c.expected) << c.relatives.size();
+  }
+}
+
+TEST_F(Akrakt, ScreenFindsTheRepeatsAndCountsTheRows) {
+  auto ctx = context();
+  const std::vector<int> sizes = {0, 3};
+  for (int expected : sizes) {
+    if (expected) {
+      add_person(11, "11111111110", "AYŞE", "Çelik");
+      add_relative(11, 11111111110, 90000000005, "Can");
+      add_relative(11, 11111111110, 90000000006, "Ece");
+      add_relative(12, 22222222220, 90000000006, "Ece");
+    }
+    on_next_dialog([&](QDialog* d) {
+      EXPECT_EQ(d->windowTitle(), "  PERSONEL AKRABA KAYITLARI DUPLİCATE (pakr)");
+      press(d, "BCIFT");
+      auto* list = child<ui::ListBox>(d, "PXXQ");
+      ASSERT_EQ(list->list()->size(), expected);
+      EXPECT_EQ(child<QLabel>(d, "SAYAC")->text(), QString::number(expected));
+      if (expected) {
+        EXPECT_EQ(list->list()->display_text(2, 0), "1");
+        EXPECT_EQ(list->list()->display_text(0, 4), "Ayşe Çelik");
+        screenshot(d, "akrakt.png");
+      }
+      press(d, "BCIKIS");
+    });
+    person::akrakt(ctx, 0);
   }
 }
 
