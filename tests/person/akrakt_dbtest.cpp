@@ -47,7 +47,7 @@ TEST_F(Akrakt, MarksOnlyAdjacentRepeatsOfTheRelative) {
   add_relative(12, 22222222220, 90000000005, "Can");
   add_relative(13, 33333333330, 90000000001, "Ali");
   std::vector<person::RepeatEntry> rows;
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { rows = person::repeat_rows(t.db()); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { rows = person::repeat_rows(t.db()); }));
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(flags(rows), (std::vector<int>{0, 0, 1, 0}));
   EXPECT_EQ(rows[0].tc_num, "11111111110");

@@ -166,7 +166,7 @@ TEST_F(Faksicoz, UnitRuleOfTheLeavingAndServiceLists) {
 
 TEST_F(Faksicoz, ListsAndStylesOfOneSearch) {
   service::ServiceSummary s;
-  EXPECT_TRUE(sends_at_most(t.db(), 16, [&] { s = service::service_summary(t.db(), state, 31); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 16, 24, [&] { s = service::service_summary(t.db(), state, 31); }));
   ASSERT_EQ(s.service.size(), 3u);
   const std::pair<int, int> styles[] = {{3, 3}, {1, 2}, {2, 1}};  // TTAR 0, 1, 2
   for (int i = 0; i < 3; ++i) {
