@@ -1,9 +1,10 @@
-// The relatives and the workers' office over the whole university: each list
+// The relatives, their repeat finder and the workers' office over the whole university: each list
 // as its screen fills it, beside the bare read of the same statement.
 #include <QSqlQuery>
 
 #include "bench/bench_support.h"
 #include "frame/code_lists.h"
+#include "person/akrakt.h"
 #include "person/fisci.h"
 #include "person/pakr.h"
 #include "schema/catalogue.h"
@@ -66,6 +67,14 @@ qint64 pakr_list_bare(db::Database& db) {
   return n;
 }
 
+// The repeat finder reads every relative row with its staff member and marks the repeats.
+qint64 akrakt_list(db::Database& db) { return qint64(person::repeat_rows(db).size()); }
+
+qint64 akrakt_list_bare(db::Database& db) {
+  return bare(db, person::relatives_statement(db, false, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1")));
+}
+
+const bool akrakt_registered = bench::pair("akrakt/all_relatives", akrakt_list, akrakt_list_bare);
 const bool fisci_registered = bench::pair("fisci/full_list", fisci_list, fisci_list_bare);
 const bool pakr_registered = bench::pair("pakr/all", pakr_list, pakr_list_bare);
 

@@ -46,7 +46,8 @@ QString fisci_statement(db::Database& db, const QString& where) {
   for (const auto& c : schema::Fisci::def().columns) cols << QStringLiteral("r.") + c.name;
   return QStringLiteral(
              "SELECT %1, n.TC_NUM, n.PER_ADI, n.SOY_ADI, n.DOG_YER, n.DOG_TAR, n.CIN_KOD, n.MED_KOD, "
-             "e.EGI_KOD, k.MANA, e.OKU_ADI, e.BOL_ADI, e.BIT_TAR, u.AD, u.UYE_NO, u.UYE_TAR, u.SON_TAR "
+             "e.EGI_KOD, k.MANA, e.OKU_ADI, e.BOL_ADI, e.BIT_TAR, u.AD, u.UYE_NO, u.UYE_TAR, u.SON_TAR, "
+             "c1.MANA, c231.MANA, c230.MANA, c20.MANA "
              "FROM %2 r LEFT JOIN %3 n ON n.SIC_NUM = r.SIC_NUM "
              "LEFT JOIN (SELECT SIC_NUM, EGI_KOD, OKU_ADI, BOL_ADI, BIT_TAR, ROW_NUMBER() OVER (PARTITION BY SIC_NUM "
              "ORDER BY CASE WHEN BIT_TAR IS NULL THEN 1 ELSE 0 END DESC, BIT_TAR DESC) AS RN FROM %4) e "
@@ -54,7 +55,11 @@ QString fisci_statement(db::Database& db, const QString& where) {
              "LEFT JOIN %5 k ON k.PKOD = 1 AND k.KOD1 = 2 AND k.KOD2 = e.EGI_KOD "
              "LEFT JOIN (SELECT SIC_NUM, AD, UYE_NO, UYE_TAR, SON_TAR, ROW_NUMBER() OVER (PARTITION BY SIC_NUM "
              "ORDER BY CASE WHEN UYE_TAR IS NULL THEN 1 ELSE 0 END, UYE_TAR DESC) AS RN FROM %6) u "
-             "ON u.SIC_NUM = r.SIC_NUM AND u.RN = 1 ")
+             "ON u.SIC_NUM = r.SIC_NUM AND u.RN = 1 "
+             "LEFT JOIN %5 c1 ON c1.PKOD = 1 AND c1.KOD1 = 1 AND c1.KOD2 = r.CAL_KOD "
+             "LEFT JOIN %5 c231 ON c231.PKOD = 1 AND c231.KOD1 = 231 AND c231.KOD2 = r.UNV_KOD "
+             "LEFT JOIN %5 c230 ON c230.PKOD = 1 AND c230.KOD1 = 230 AND c230.KOD2 = r.FIR_KOD "
+             "LEFT JOIN %5 c20 ON c20.PKOD = 1 AND c20.KOD1 = 20 AND c20.KOD2 = r.SEB_KOD AND r.SEB_KOD <> 0 ")
              .arg(cols.join(QStringLiteral(", ")), db.table_ref(schema::Fisci::def()), db.table_ref(schema::Pnk::def()),
                   db.table_ref(schema::Fegi::def()), db.table_ref(schema::Kodlar::def()),
                   db.table_ref(schema::Fsen::def())) +
@@ -130,6 +135,10 @@ std::vector<FisciRow> fisci_rows(db::Database& db, const FisciFilter& f, int* co
     w.member_to = db::to_date(c.value(own + 15));
     if (f.continuing_union && w.member_to.isValid()) continue;
     if (!clip(f.union_name).isEmpty() && w.union_name != clip(f.union_name)) continue;
+    w.status_text = text(16).left(20);
+    w.title_text = text(17).left(40);
+    w.firm_text = text(18).left(70);
+    w.reason_text = text(19).left(30);
     out.push_back(std::move(r));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -238,11 +247,6 @@ frame::RegisterSpec fisci_spec(std::shared_ptr<FisciInput> in) {
   s.double_click_needs_change_flag = false;
   auto at = [](const char* c) { return column_value(schema::Fisci::def(), c); };
   auto w = [in](const db::Record& r) -> const WorkerColumns& { return in->worker_of(r); };
-  auto code = [in, at](const char* column, int group, int width) {
-    return [in, v = at(column), group, width](const db::Record& r) {
-      return in->names.code_text(group, v(r).toInt()).left(width);
-    };
-  };
   auto unit = [in, at](const char* a, const char* b, const char* c) {
     return [in, va = at(a), vb = at(b), vc = at(c)](const db::Record& r) {
       return in->names.unit_path(va(r).toInt(), vb(r).toInt(), vc(r).toInt()).left(70);
@@ -260,15 +264,15 @@ frame::RegisterSpec fisci_spec(std::shared_ptr<FisciInput> in) {
       {column("SİCİL", 6, right), {}, at("SIC_NUM")},
       {column("TC NUM", 11), {}, [w](const db::Record& r) { return w(r).tc_num; }},
       {hidden(), {}, at("UNV_KOD")},
-      {column("UNVAN", 16), {}, code("UNV_KOD", 231, 40)},
+      {column("UNVAN", 16), {}, [w](const db::Record& r) { return w(r).title_text; }},
       {column("AD", 12), {}, [w](const db::Record& r) { return w(r).first_name.left(30); }},
       {column("SOYAD", 12), {}, [w](const db::Record& r) { return w(r).surname.left(30); }},
       {hidden(), {}, at("CAL_KOD")},
-      {column("STATÜ", 12), {}, code("CAL_KOD", 1, 20)},
+      {column("STATÜ", 12), {}, [w](const db::Record& r) { return w(r).status_text; }},
       {column("BAS-TAR", 10, Qt::AlignLeft, d6p), {}, at("BAS_TAR")},
       {column("BİT-TAR", 10, Qt::AlignLeft, d6p), {}, at("BIT_TAR")},
       {hidden(), {}, at("FIR_KOD")},
-      {column("FİRMA", 16), {}, code("FIR_KOD", 230, 70)},
+      {column("FİRMA", 16), {}, [w](const db::Record& r) { return w(r).firm_text; }},
       {column("EHLİYET", 10), {}, at("EHLYT")},
       {hidden(), {}, at("KAD_ANA")},
       {column("KADRO YER", 20), {}, unit("KAD_ANA", "KAD_ALT", "KAD_ABD")},
@@ -281,7 +285,7 @@ frame::RegisterSpec fisci_spec(std::shared_ptr<FisciInput> in) {
       {fixed(column("BOL ADI", 14)), {}, [w](const db::Record& r) { return w(r).department; }},
       {fixed(column("MEZ_TAR", 10, Qt::AlignLeft, d6p)), {}, [w](const db::Record& r) { return w(r).graduation; }},
       {hidden(), {}, at("SEB_KOD")},
-      {fixed(column("AYR SEBEBİ", 12)), {}, code("SEB_KOD", 20, 30)},
+      {fixed(column("AYR SEBEBİ", 12)), {}, [w](const db::Record& r) { return w(r).reason_text; }},
       {fixed(column("SENDİKA", 12)), {}, [w](const db::Record& r) { return w(r).union_name; }},
       {fixed(column("ÜYE NO", 8)), {}, [w](const db::Record& r) { return w(r).member_number; }},
       {fixed(column("BAS_TAR", 10, Qt::AlignLeft, d6p)), {}, [w](const db::Record& r) { return w(r).member_from; }},
@@ -336,6 +340,11 @@ frame::RegisterSpec fisci_spec(std::shared_ptr<FisciInput> in) {
     w.tc_num = p.tc_number.trimmed();
     w.first_name = p.first_name;
     w.surname = p.surname;
+    const schema::Fisci f = schema::Fisci::from(row);
+    w.status_text = in->names.code_text(1, int(f.CAL_KOD)).left(20);
+    w.title_text = in->names.code_text(231, int(f.UNV_KOD)).left(40);
+    w.firm_text = in->names.code_text(230, int(f.FIR_KOD)).left(70);
+    w.reason_text = in->names.code_text(20, int(f.SEB_KOD)).left(30);
   };
   s.decorate_form = [in](frame::RegisterForm& form) {
     // Each press of "Kabül" ends the form, after any message.
@@ -423,14 +432,14 @@ sheet::ListExport fisci_sheet(FisciInput& in, const std::vector<db::Record>& row
   for (const db::Record& r : rows) {
     const schema::Fisci f = schema::Fisci::from(r);
     const WorkerColumns& w = in.worker_of(r);
-    out.push_back({f.SIC_NUM, w.tc_num, in.names.code_text(231, int(f.UNV_KOD)).left(40),
-                   clip(w.first_name) + QLatin1Char(' ') + clip(w.surname), in.names.code_text(1, int(f.CAL_KOD)).left(20),
+    out.push_back({f.SIC_NUM, w.tc_num, w.title_text, clip(w.first_name) + QLatin1Char(' ') + clip(w.surname),
+                   w.status_text,
                    date_cell(f.BAS_TAR), f.BAS_TAR.isValid() ? date_cell(f.BIT_TAR) : sheet::CellValue{},
-                   in.names.code_text(230, int(f.FIR_KOD)).left(70), f.EHLYT,
+                   w.firm_text, f.EHLYT,
                    in.names.unit_path(int(f.KAD_ANA), int(f.KAD_ALT), int(f.KAD_ABD)).left(70),
                    in.names.unit_path(int(f.GOR_ANA), int(f.GOR_ALT), int(f.GOR_ABD)).left(70), w.birthplace,
                    date_cell(w.birth_date), w.education, w.school, w.department, date_cell(w.graduation),
-                   in.names.code_text(20, int(f.SEB_KOD)).left(30), w.union_name, w.member_number,
+                   w.reason_text, w.union_name, w.member_number,
                    date_cell(w.member_from), date_cell(w.member_to)});
   }
   sheet::ListExport list = person_list_sheet(QStringLiteral("İŞÇİ LİSTESİ"), std::move(cols), std::move(out));

@@ -43,6 +43,7 @@ struct WorkerColumns {
   QDate graduation;
   QString union_name, member_number;
   QDate member_from, member_to;
+  QString status_text, title_text, firm_text, reason_text;  // texts of the period's codes
 };
 
 struct FisciRow {

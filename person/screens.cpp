@@ -1,6 +1,7 @@
 #include "person/screens.h"
 
 #include "frame/screen_registry.h"
+#include "person/akrakt.h"
 #include "person/asker.h"
 #include "person/cuzdan.h"
 #include "person/egitek.h"
@@ -55,6 +56,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("qterk"), [](frame::ScreenContext& c, qint64 n) { qterk(c, n); });
   frame::register_screen(QStringLiteral("miskad"), [](frame::ScreenContext& c, qint64 n) { miskad(c, n); });
   frame::register_screen(QStringLiteral("mk"), [](frame::ScreenContext& c, qint64) { mk(c); });
+  frame::register_screen(QStringLiteral("akrakt"), [](frame::ScreenContext& c, qint64 n) { akrakt(c, n); });
   frame::register_screen(QStringLiteral("pakr"), [](frame::ScreenContext& c, qint64 n) { pakr(c, n); });
   frame::register_screen(QStringLiteral("fisci"), [](frame::ScreenContext& c, qint64 n) { fisci(c, n); });
   frame::register_screen(QStringLiteral("fiskim"), [](frame::ScreenContext& c, qint64 n) { fiskim(c, n); });

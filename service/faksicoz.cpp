@@ -156,13 +156,19 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
   const person::PersonColumns person = person::load_person_columns(db, sic_num);
   const QString full_name = person.full_name();
   const CadreUnits units = cadre_units(db, sic_num);
+  // A list that cannot be read ends the search; what was read so far stays.
+  auto failed = [&s](int code) {
+    s.failure = code;
+    return s;
+  };
 
   {
     db::Cursor c = db.query(QStringLiteral("SELECT KIB_TAR, SIC_NUM, EGI_KOD, BIT_TAR, OKU_ADI, FAK_ADI, BOL_ADI "
                                            "FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BIT_TAR")
                                 .arg(db.table_ref(schema::Fegi::def())),
                             sic);
-    while (c.next() == db::status::ok) {
+    int st;
+    while ((st = c.next()) == db::status::ok) {
       EducationEntry e;
       e.mem_tar = person.mem_tar;
       e.shown = db::to_date(c.value(0));
@@ -176,13 +182,15 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
       e.level = clip(lookups.code_text(state.program_number, 2, e.code)).left(25);
       s.education.push_back(std::move(e));
     }
+    if (st != db::status::end_of_data) return failed(st);
   }
   {
     db::Cursor c = db.query(QStringLiteral("SELECT SIC_NUM, BAS_TAR, BIT_TAR, KUR_KOD, GUN, AY, YIL, GUN_TOP, Y18, "
                                            "AOGS, G75, M4B, HIZ_YER FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR")
                                 .arg(db.table_ref(schema::Fsb::def())),
                             sic);
-    while (c.next() == db::status::ok) {
+    int st;
+    while ((st = c.next()) == db::status::ok) {
       InsuredEntry e;
       e.sic_num = whole(c.value(0));
       e.start = db::to_date(c.value(1));
@@ -202,12 +210,14 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
       e.tc_num = person.tc_number.left(11);
       s.insured.push_back(std::move(e));
     }
+    if (st != db::status::end_of_data) return failed(st);
   }
   if (unit_admits(state, units)) {
     const db::TableDef& def = schema::Sicoz::def();
     db::Cursor c = db.select(def, QStringLiteral("WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR"), sic);
     db::Record r;
-    while (c.next(r) == db::status::ok) {
+    int st;
+    while ((st = c.next(r)) == db::status::ok) {
       ServiceEntry e;
       e.values.assign(r.values.begin(), r.values.end());
       e.name = full_name.left(40);
@@ -220,6 +230,7 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
       }
       s.service.push_back(std::move(e));
     }
+    if (st != db::status::end_of_data) return failed(st);
     db::Cursor l = db.query(QStringLiteral("SELECT SIC_NUM, AYR_TAR, AYR_NUM, ACIK, ADRES, SEB_KOD FROM %1 "
                                            "WHERE SIC_NUM = :sic ORDER BY AYR_TAR")
                                 .arg(db.table_ref(schema::Fayri::def())),
@@ -230,7 +241,7 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
     schema::Pnk p;
     p.SIC_NUM = sic_num;
     const bool has_identity = db.get(p) == db::status::ok;
-    while (l.next() == db::status::ok) {
+    while ((st = l.next()) == db::status::ok) {
       LeavingEntry e;
       e.sic_num = whole(l.value(0));
       e.date = db::to_date(l.value(1));
@@ -254,6 +265,7 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
       }
       s.leaving.push_back(std::move(e));
     }
+    if (st != db::status::end_of_data) return failed(st);
   }
   return s;
 }
@@ -586,6 +598,7 @@ class FaksicozScreen : public ui::Screen {
     summary_ = service_summary(context_.db, context_.state, n, [](qint64 missing) {
       ui::message(QString::number(missing) + QStringLiteral(" nolu kişinin kimliği yok.."));
     });
+    if (summary_.failure != db::status::ok) ui::message(db::error_message(summary_.failure));
     military_->setText(summary_.header.military_line);
     std::vector<QVariantList> rows;
     for (const LeavingEntry& e : summary_.leaving)

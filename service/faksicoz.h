@@ -79,6 +79,7 @@ struct ServiceSummary {
   std::vector<EducationEntry> education;
   std::vector<InsuredEntry> insured;
   std::vector<ServiceEntry> service;
+  int failure = 0;  // the status of a list that could not be read; the lists after it stay empty
 };
 
 SummaryHeader summary_header(db::Database& db, const frame::LoginState& state, qint64 sic_num);

@@ -212,4 +212,17 @@ TEST(Generator, RefusesADatabaseThatHoldsPersons) {
   EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM pnk"), before);
 }
 
+TEST(Generator, RelativesAndWorkerPeriods) {
+  TestDb t;
+  generate(t.db(), options(5));
+  EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM pakr"), 2 * count(t.db(), "SELECT COUNT(*) FROM pnk"));
+  EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM pakr r JOIN pnk n ON n.SIC_NUM = r.SIC_NUM "
+                          "WHERE CAST(r.TC_NUM AS VARCHAR(20)) = n.TC_NUM"),
+            count(t.db(), "SELECT COUNT(*) FROM pakr"))
+      << "each relative row carries its staff member's identity number";
+  const qint64 workers = count(t.db(), "SELECT COUNT(DISTINCT SIC_NUM) FROM fisci");
+  EXPECT_GT(workers, 0);
+  EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM fisci WHERE SEB_KOD = 0"), workers) << "one current period each";
+}
+
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(Fisci, FiltersOfTheList) {
 
 TEST_F(Fisci, WorkerColumnsComeFromOneStatement) {
   std::vector<person::FisciRow> rows;
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { rows = person::fisci_rows(t.db(), {}); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { rows = person::fisci_rows(t.db(), {}); }));
   ASSERT_EQ(rows.size(), 3u);
   const person::WorkerColumns& w = rows[0].worker;
   EXPECT_EQ(w.tc_num, "21212121210");

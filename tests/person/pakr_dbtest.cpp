@@ -114,14 +114,14 @@ TEST_F(Pakr, ListsAtMostAThousandRows) {
 
 TEST_F(Pakr, FillByIdentityFindsTheStaffMemberInTheSameStatement) {
   std::vector<db::Record> rows;
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { rows = person::pakr_rows_by_identity(t.db(), state, "2222222222"); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { rows = person::pakr_rows_by_identity(t.db(), state, "2222222222"); }));
   ASSERT_EQ(relatives(rows), (std::vector<qint64>{3, 4}));
   for (const auto& r : rows) {
     EXPECT_EQ(r.value("SIC_NUM").toLongLong(), 12) << "the staff member of the identity number, whatever is stored";
     EXPECT_EQ(person::pakr_staff_name(r), "Dilek Demir");
     EXPECT_EQ(person::pakr_flag(r), 0);
   }
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { rows = person::pakr_rows(t.db(), state, {person::PakrSearch::all, 0, ""}); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { rows = person::pakr_rows(t.db(), state, {person::PakrSearch::all, 0, ""}); }));
   EXPECT_EQ(rows.size(), 4u);
 }
 

@@ -166,7 +166,7 @@ TEST_F(Faksicoz, UnitRuleOfTheLeavingAndServiceLists) {
 
 TEST_F(Faksicoz, ListsAndStylesOfOneSearch) {
   service::ServiceSummary s;
-  EXPECT_TRUE(sends_at_most(t.db(), 16, [&] { s = service::service_summary(t.db(), state, 31); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 16, 24, [&] { s = service::service_summary(t.db(), state, 31); }));
   ASSERT_EQ(s.service.size(), 3u);
   const std::pair<int, int> styles[] = {{3, 3}, {1, 2}, {2, 1}};  // TTAR 0, 1, 2
   for (int i = 0; i < 3; ++i) {
@@ -262,6 +262,20 @@ TEST_F(Faksicoz, ScreenSearchesAndAsksBeforeReplacing) {
     d->reject();
   });
   service::faksicoz(ctx, 31);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Faksicoz, AListThatCannotBeReadEndsTheSearchWithItsCode) {
+  ASSERT_EQ(t->exec("DROP TABLE " + t->table_ref(schema::Sicoz::def())), 0) << t->driver_text().toStdString();
+  const service::ServiceSummary s = service::service_summary(t.db(), state, 31);
+  EXPECT_NE(s.failure, 0);
+  EXPECT_EQ(s.education.size(), 4u) << "the lists read before it stay";
+  EXPECT_EQ(s.insured.size(), 2u);
+  EXPECT_TRUE(s.service.empty());
+  EXPECT_TRUE(s.leaving.empty()) << "nothing after it is read";
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "person/akrakt.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "person/person_list_frame.h"
+#include "platform/ui/prompt.h"
+
+namespace person {
+
+namespace {
+
+PersonListSpec akrakt_spec(QLabel** counter) {
+  PersonListSpec s;
+  s.title = QStringLiteral("  PERSONEL AKRABA KAYITLARI DUPLİCATE (pakr)");
+  s.list_name = QStringLiteral("PXXQ");
+  using ui::column;
+  auto fixed = [](ui::ListColumn c) {
+    c.sortable = false;
+    return c;
+  };
+  s.columns = {
+      {fixed(column("FLG", 3, Qt::AlignRight)), QColor(Qt::red)},
+      {fixed(column("SICIL", 6, Qt::AlignRight))},
+      {fixed(column("TC NO", 11))},
+      {fixed(column("TC NO2", 11))},
+      {fixed(column("PERSONEL - ADSOY", 22))},
+      {fixed(column("AKRABA - ADSOY", 22))},
+      {fixed(column("YAKINLIK", 12))},
+      {fixed(column("DOG_TAR", 10, Qt::AlignLeft, "d06"))},
+      {fixed(column("CİNS", 6))},
+      {fixed(column("MED_DUR", 8))},
+  };
+  s.find_label = QStringLiteral("BCIFT");
+  s.find_text = QStringLiteral("Çiftleri Bul");
+  s.count_caption = [](int) { return QStringLiteral("Çiftleri Bul"); };
+  s.select_last = true;
+  s.photo = false;
+  s.person_popup = false;
+  s.popup = [](PersonListScreen&, int, const QPoint&) {};  // no popup menu here
+  s.search = [counter](PersonListScreen& screen, int* code) {
+    std::vector<PersonListRow> out;
+    const std::vector<RepeatEntry> rows = repeat_rows(screen.context().db, code);
+    out.reserve(rows.size());
+    for (const RepeatEntry& e : rows)
+      out.push_back({e.sic_num,
+                     {e.flag, e.sic_num, e.tc_num, e.tc_num1, e.staff_name, e.relative_name, e.kinship, e.birth_date,
+                      e.sex, e.marital}});
+    if (*counter) (*counter)->setText(QString::number(out.size()));
+    return out;
+  };
+  return s;
+}
+
+}  // namespace
+
+void akrakt(frame::ScreenContext& context, qint64) {
+  QLabel* counter = nullptr;
+  const PersonListSpec decl = akrakt_spec(&counter);
+  PersonListScreen screen(decl, context, context.parent);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Kayıt sayısı"), &screen));
+  counter = new QLabel(QStringLiteral("0"), &screen);
+  counter->setObjectName(QStringLiteral("SAYAC"));
+  row->addWidget(counter);
+  row->addStretch(1);
+  screen.filter_area()->addLayout(row);
+  QPushButton* finder = screen.add_button(QStringLiteral("BPERBUL"), QStringLiteral("Personel Bul"), [&screen] {
+    frame::ScreenContext inner{screen.context().db, screen.context().state, &screen};
+    frame::open_screen(QStringLiteral("perbul"), inner);
+  });
+  finder->setEnabled(frame::screen_exists(QStringLiteral("perbul")));
+  screen.exec();
+}
+
+}  // namespace person
