@@ -68,9 +68,9 @@ const MenuItem& item(S s, const char* text) {
 TEST(MainMenu, HoldsTheEighteenSectionsWithTheirItemsInOrder) {
   const char* titles[] = {"GENEL", " TEK",   " KÜTÜK", " YAZI",     " PERDOK", " UNİ",  " LST1", " LST2", " LST3",
                           " LST4", " AKD",   " HİTAP", " AKTARMA", " BASIM",  " USER", " EVR",  " SP",   " MAAŞ"};
-  const int counts[] = {17, 22, 30, 39, 15, 3, 12, 20, 10, 35, 22, 11, 7, 23, 10, 3, 22, 17};
+  const int counts[] = {17, 23, 30, 39, 15, 3, 12, 20, 10, 35, 22, 11, 7, 23, 10, 3, 22, 17};
   ASSERT_EQ(sections().size(), 18u);
-  ASSERT_EQ(items().size(), 318u);
+  ASSERT_EQ(items().size(), 319u);
   int previous = 0;
   std::vector<int> seen(18, 0);
   for (const MenuItem& i : items()) {
@@ -82,6 +82,11 @@ TEST(MainMenu, HoldsTheEighteenSectionsWithTheirItemsInOrder) {
     EXPECT_EQ(QString::fromUtf8(sections()[size_t(s)].title), QString::fromUtf8(titles[s]));
     EXPECT_EQ(seen[size_t(s)], counts[s]) << titles[s];
   }
+  // The guest staff's cadre list is offered under its own program flag.
+  const MenuItem* mk = find_item(S::tek, QStringLiteral("Memur, İşçi, Sözleşmeli (Kadro Bilgisi2)"));
+  ASSERT_NE(mk, nullptr);
+  EXPECT_STREQ(mk->procedure, "mk");
+  EXPECT_EQ(mk->enable.flag, 215);
   std::set<std::pair<int, QString>> submenus;
   for (const MenuItem& i : items())
     if (*i.submenu) submenus.insert({int(i.section), QString::fromUtf8(i.submenu)});
