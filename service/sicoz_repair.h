@@ -10,10 +10,10 @@
 #include "frame/screen_registry.h"
 #include "platform/db/database.h"
 #include "schema/catalogue.h"
+#include "service/sicoz_row.h"
 
 namespace service {
 
-inline constexpr int sicoz_rights_group = 8;  // the service record's flags
 inline constexpr qint64 fsbsic_default_reason = 7777;
 inline constexpr qint64 military_title_codes[] = {22522, 22533};
 
