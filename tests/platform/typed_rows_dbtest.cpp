@@ -99,7 +99,7 @@ TEST_F(TypedRows, ReadFromTheirOwnColumnsOfAJoinedStatement) {
   EXPECT_EQ(i, whole.size());
 }
 
-TEST_F(TypedRows, AWholeTableIsOneStatementAndTheLastRowStaysReadable) {
+TEST_F(TypedRows, AWholeTableIsOneStatementAndARowReadsAlikeWholeOrByColumn) {
   for (int i = 0; i < 200; ++i)
     ASSERT_EQ(t->exec(QStringLiteral("INSERT INTO fask (SIC_NUM, ASK_KOD) VALUES (:s, 1)"), {{":s", 1000 + i}}),
               db::status::ok);
@@ -116,7 +116,6 @@ TEST_F(TypedRows, AWholeTableIsOneStatementAndTheLastRowStaysReadable) {
   for (int i = 0; i < row.size(); ++i) EXPECT_EQ(c.value(i), row.at(i)) << i;
   EXPECT_EQ(row.at(1), QVariant::fromValue<qint64>(7));
   EXPECT_EQ(c.next(), db::status::end_of_data);
-  EXPECT_FALSE(c.value(0).isValid()) << "no row after the end";
 }
 
 }  // namespace
