@@ -607,8 +607,17 @@ struct ListLoading {
   static std::vector<Row> read(CodeLists& l, Db& db, const QString& list, const QString& tail,
                                const db::Binds& binds = {}) {
     std::vector<Row> rows;
-    each_values(l, db, list, Row::def(), Row::def().columns, tail, binds,
-                [&](const QVariantList& v) { rows.emplace_back().set_values(v); });
+    const db::TableDef& t = Row::def();
+    QString sql = QStringLiteral("SELECT ") + t.column_names().join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                  db.table_ref(t);
+    if (!tail.isEmpty()) sql += QLatin1Char(' ') + tail;
+    db::Cursor c = db.stream(sql, binds);
+    int st;
+    while ((st = c.next()) == db::status::ok) {
+      ++l.rows_read;
+      rows.emplace_back().read(c);
+    }
+    if (st != db::status::end_of_data) report(l, db, list, st, db.external_name(t));
     return rows;
   }
 
@@ -1083,14 +1092,12 @@ struct ListLoading {
     int st;
     while ((st = c.next()) == db::status::ok) {
       ++l.rows_read;
-      const QVariantList& v = c.row();
+      auto v = [&c](int i) { return c.value(i); };
       QString name = QStringLiteral("---");
-      if (!v.at(2).isNull())
-        name = (text::turkish_proper_case(v.at(3).toString()) + QLatin1Char(' ') + clip(v.at(4))).left(50);
-      QString title = v.at(5).isNull() ? QStringLiteral("---") : clip(v.at(6)).left(31);
-      q.append({v.at(1).toLongLong(), v.at(0).toInt() == 1 ? QStringLiteral("X") : QString(), name, title,
-                v.at(7).toLongLong(), unit_name(v.at(9), v.at(10)), v.at(8).toLongLong(),
-                unit_name(v.at(11), v.at(12))});
+      if (!v(2).isNull()) name = (text::turkish_proper_case(v(3).toString()) + QLatin1Char(' ') + clip(v(4))).left(50);
+      QString title = v(5).isNull() ? QStringLiteral("---") : clip(v(6)).left(31);
+      q.append({v(1).toLongLong(), v(0).toInt() == 1 ? QStringLiteral("X") : QString(), name, title, v(7).toLongLong(),
+                unit_name(v(9), v(10)), v(8).toLongLong(), unit_name(v(11), v(12))});
       if (step) step();
     }
     if (st != db::status::end_of_data) report(l, db, QStringLiteral("ADSOYQUE"), st, QStringLiteral("personel.fpkad"));

@@ -184,10 +184,10 @@ std::vector<db::Record> Register::load(int* code) {
   std::vector<db::Record> out;
   const db::KeyDef* k = spec_.table->primary_key();
   QString order = k ? QStringLiteral("ORDER BY ") + k->columns.join(QStringLiteral(", ")) : QString();
-  db::Cursor c = db_.select(*spec_.table, order);
+  db::Cursor c = db_.stream_select(*spec_.table, order);
   db::Record r;
   int st;
-  while ((st = c.next(r)) == db::status::ok) out.push_back(r);
+  while ((st = c.next(r)) == db::status::ok) out.push_back(std::move(r));
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
 }

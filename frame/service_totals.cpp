@@ -57,7 +57,8 @@ CadreEntry cadre_of(const schema::Fpkad& r) {
 // Reads every row of a register (or one person's) and hands each to `put`.
 template <class Row, class Put>
 int each_row(db::Database& db, const QString& tail, const db::Binds& binds, Put put) {
-  db::Cursor c = db.select(Row::def(), tail, binds);
+  // Nothing else is sent while the rows come.
+  db::Cursor c = db.stream_select(Row::def(), tail, binds);
   Row r;
   int st;
   while ((st = c.next(r)) == db::status::ok) put(r);

@@ -97,16 +97,18 @@ std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& t
                                          const db::Binds& binds, int* code) {
   const QString sql = person_rows_statement(db, table, tail);
   std::vector<PersonRow> out;
-  db::Cursor c = db.query(sql, binds);
+  // Nothing else is sent while the rows come.
+  db::Cursor c = db.stream(sql, binds);
   const int own = int(table.columns.size());
   const int key = table.column_index(QStringLiteral("SIC_NUM"));
   int st;
   while ((st = c.next()) == db::status::ok) {
     PersonRow r;
-    r.row = db::Record(table);
+    r.row.def = &table;
+    r.row.values.reserve(own);
     for (int i = 0; i < own; ++i)
-      r.row.values[i] = db::Database::from_engine(table.columns[size_t(i)].type, table.columns[size_t(i)].length,
-                                                   c.value(i));
+      r.row.values.append(db::Database::from_engine(table.columns[size_t(i)].type, table.columns[size_t(i)].length,
+                                                     c.value(i)));
     r.person = person_from(c, own, r.row.values[key].toLongLong());
     out.push_back(std::move(r));
   }

@@ -141,13 +141,8 @@ QString joined_columns(const db::TableDef& t, const QString& alias);
 // A catalogue row from consecutive columns of a joined statement, as the table reads it.
 template <class Row>
 Row joined_row(const db::Cursor& c, int first) {
-  const db::TableDef& def = Row::def();
-  QVariantList v;
-  v.reserve(qsizetype(def.columns.size()));
-  for (size_t i = 0; i < def.columns.size(); ++i)
-    v.push_back(db::Database::from_engine(def.columns[i].type, def.columns[i].length, c.value(first + int(i))));
   Row row;
-  row.set_values(v);
+  row.read(c, first);
   return row;
 }
 

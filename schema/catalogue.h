@@ -9,6 +9,10 @@
 
 #include "platform/db/table_def.h"
 
+namespace db {
+class Cursor;
+}
+
 namespace schema {
 
 #define TABLE(T, LABEL, NAME, SCHEMA) \
@@ -27,6 +31,7 @@ namespace schema {
 #define END_TABLE(T)                             \
   QVariantList values() const;                   \
   void set_values(const QVariantList& v);        \
+  void read(const db::Cursor& c, int first = 0); \
   db::Record record() const;                     \
   static T from(const db::Record& r);            \
   bool operator==(const T&) const = default;     \

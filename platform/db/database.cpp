@@ -139,6 +139,7 @@ Cursor::~Cursor() {
 
 int Cursor::next() {
   if (status_ != status::ok) return status_;  // never repeat a failed or finished fetch
+  row_built_ = false;
   if (!query_ || !query_->next()) {
     QSqlError e = query_ ? query_->lastError() : QSqlError();
     if (query_) query_->finish();
@@ -147,31 +148,58 @@ int Cursor::next() {
     return status_;
   }
   if (columns_ < 0) columns_ = query_->record().count();
-  const int n = columns_;
-  if (row_.size() != n) row_.resize(n);
-  if (def_) {
-    for (int i = 0; i < n && i < int(def_->columns.size()); ++i) {
-      const auto& c = def_->columns[size_t(i)];
-      row_[i] = normalized(c.type, c.length, query_->value(i));
-    }
-  } else {
-    for (int i = 0; i < n; ++i) row_[i] = query_->value(i);
-  }
   return status::ok;
+}
+
+QVariant Cursor::raw(int column) const {
+  if (status_ != status::ok || column < 0 || column >= columns_) return {};
+  return query_->value(column);
+}
+
+QVariant Cursor::value(int column) const {
+  if (row_built_) return row_.value(column);
+  if (def_ && column >= 0 && column < int(def_->columns.size())) {
+    const auto& c = def_->columns[size_t(column)];
+    return normalized(c.type, c.length, raw(column));
+  }
+  return raw(column);
+}
+
+const QVariantList& Cursor::row() const {
+  if (row_built_) return row_;
+  const int n = status_ == status::ok ? columns_ : 0;
+  if (row_.size() != n) row_.resize(n);
+  for (int i = 0; i < n; ++i) row_[i] = value(i);
+  row_built_ = true;
+  return row_;
+}
+
+qint64 Cursor::int_at(int column) const { return int_value(raw(column)); }
+double Cursor::real_at(int column) const {
+  const QVariant v = raw(column);
+  return v.isNull() ? 0.0 : v.toDouble();
+}
+QString Cursor::text_at(int column, int length) const { return text_value(raw(column), length); }
+QDate Cursor::date_at(int column) const { return date_value(raw(column)); }
+QByteArray Cursor::blob_at(int column) const {
+  const QVariant v = raw(column);
+  return v.isNull() ? QByteArray() : v.toByteArray();
 }
 
 int Cursor::next(Record& r) {
   int c = next();
   if (c == status::ok) {
+    // A list of its own: the caller usually keeps the record, and the next row must not copy it back.
+    QVariantList v;
+    v.reserve(columns_);
+    for (int i = 0; i < columns_; ++i) v.append(value(i));
     r.def = def_;
-    r.values = row_;
+    r.values = std::move(v);
   }
   return c;
 }
 
-QVariant Cursor::value(int column) const { return row_.value(column); }
-
-QDate to_date(const QVariant& v) { return normalized(ColType::Date, 0, v).toDate(); }
+QDate to_date(const QVariant& v) { return date_value(v); }
 
 // ---------------------------------------------------------------- Database
 
@@ -504,10 +532,18 @@ bool Database::prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, c
 }
 
 Cursor Database::select(const TableDef& t, const QString& tail, const Binds& binds) {
+  return run_select(t, tail, binds, false);
+}
+
+Cursor Database::stream_select(const TableDef& t, const QString& tail, const Binds& binds) {
+  return run_select(t, tail, binds, engine_ == Engine::Postgres);
+}
+
+Cursor Database::run_select(const TableDef& t, const QString& tail, const Binds& binds, bool streaming) {
   QString sql = QStringLiteral("SELECT ") + t.column_names().join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
                 table_ref(t);
   if (!tail.isEmpty()) sql += QLatin1Char(' ') + tail;
-  Cursor c = query(sql, binds);
+  Cursor c = run_query(sql, binds, streaming);
   c.def_ = &t;
   if (c.status_ != status::ok) failing_file_ = external_name(t);
   return c;

@@ -45,6 +45,8 @@ class Database;
 
 // Rows of a query, fetched one at a time. next() gives 0 for a row, 33 at the end
 // and the mapped code when the fetch fails; a failed fetch is never repeated.
+// Values are read by position straight from the driver's row: a typed row of the
+// catalogue converts each of its fields once, with no list of values in between.
 class Cursor {
  public:
   Cursor() = default;
@@ -57,21 +59,32 @@ class Cursor {
   int next(Record& r);  // only for cursors over a catalogue table
   template <class Row>
   int next(Row& row) {
-    Record r;
-    int c = next(r);
-    if (c == status::ok) row.set_values(r.values);
+    int c = next();
+    if (c == status::ok) row.read(*this);
     return c;
   }
+  // The value of a column of the current row; over a catalogue table in the column's canonical form.
   QVariant value(int column) const;
-  const QVariantList& row() const { return row_; }
+  const QVariantList& row() const;
   int status() const { return status_; }
+  int columns() const { return columns_; }
+
+  // A column of the current row converted as the catalogue converts it (normalized()); a column
+  // the query does not have reads as the empty value.
+  qint64 int_at(int column) const;
+  double real_at(int column) const;
+  QString text_at(int column, int length) const;
+  QDate date_at(int column) const;
+  QByteArray blob_at(int column) const;
 
  private:
   friend class Database;
+  QVariant raw(int column) const;
   Database* db_ = nullptr;
   const TableDef* def_ = nullptr;
   std::shared_ptr<QSqlQuery> query_;
-  QVariantList row_;
+  mutable QVariantList row_;   // built only for callers that ask for the whole row
+  mutable bool row_built_ = false;
   int columns_ = -1;  // read from the result once, not for every row
   int status_ = 0;
 };
@@ -133,13 +146,14 @@ class Database {
 
   // SELECT of all columns of a table followed by `tail` (WHERE / ORDER BY with bound values).
   Cursor select(const TableDef& t, const QString& tail = {}, const Binds& binds = {});
+  // The same read for a loop that sends nothing else until the cursor is done (see stream()).
+  Cursor stream_select(const TableDef& t, const QString& tail = {}, const Binds& binds = {});
   template <class Row>
   std::vector<Row> rows(const QString& tail = {}, const Binds& binds = {}, int* code = nullptr) {
     std::vector<Row> out;
-    Cursor c = select(Row::def(), tail, binds);
-    Row row;
+    Cursor c = stream_select(Row::def(), tail, binds);
     int st;
-    while ((st = c.next(row)) == status::ok) out.push_back(row);
+    while ((st = c.next()) == status::ok) out.emplace_back().read(c);
     if (code) *code = st == status::end_of_data ? status::ok : st;
     return out;
   }
@@ -194,6 +208,7 @@ class Database {
     if (engine_ == Engine::Postgres) statements_sent_ += n;
   }
   Cursor run_query(const QString& sql, const Binds& binds, bool streaming);
+  Cursor run_select(const TableDef& t, const QString& tail, const Binds& binds, bool streaming);
   bool prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds, bool streaming = false);
   int run_statement(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds, bool streaming = false);
   bool control(const QString& sql, QSqlError* error = nullptr);

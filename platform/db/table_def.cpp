@@ -63,41 +63,69 @@ QVariant empty_value(ColType t) {
   return {};
 }
 
-static QDate to_date(const QVariant& v) {
+namespace {
+
+int digits(const QChar* p, int n) {
+  int v = 0;
+  for (int i = 0; i < n; ++i) {
+    const char16_t c = p[i].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    v = v * 10 + (c - u'0');
+  }
+  return v;
+}
+
+}  // namespace
+
+QDate date_value(const QVariant& v) {
   if (v.isNull()) return {};
-  if (v.metaType().id() == QMetaType::QDate) return v.toDate();
-  if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
-  QString s = v.toString().trimmed();
-  if (s.isEmpty()) return {};
-  QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-  if (!d.isValid()) d = QDate::fromString(s, "dd.MM.yyyy");
+  const int type = v.metaType().id();
+  if (type == QMetaType::QDate) return v.toDate();
+  if (type == QMetaType::QDateTime) return v.toDateTime().date();
+  const QString s = v.toString();
+  // SQLite keeps dates as ISO text: read the common form by hand, the rest as before.
+  if (s.size() >= 10 && s.at(4) == u'-' && s.at(7) == u'-' && (s.size() == 10 || !s.at(10).isDigit())) {
+    const int y = digits(s.constData(), 4), m = digits(s.constData() + 5, 2), d = digits(s.constData() + 8, 2);
+    if (y >= 0 && m >= 0 && d >= 0) return QDate(y, m, d);
+  }
+  const QString t = s.trimmed();
+  if (t.isEmpty()) return {};
+  QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+  if (!d.isValid()) d = QDate::fromString(t, "dd.MM.yyyy");
   return d;
+}
+
+qint64 int_value(const QVariant& v) {
+  if (v.isNull()) return 0;
+  switch (v.metaType().id()) {
+    case QMetaType::LongLong: return *static_cast<const qlonglong*>(v.constData());
+    case QMetaType::Int: return *static_cast<const int*>(v.constData());
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return v.toLongLong();
+    default:
+      // Whole numbers may arrive as doubles from older rows or as text from imports.
+      return qint64(qRound64(v.toDouble()));
+  }
+}
+
+QString text_value(const QVariant& v, int length) {
+  // Fixed-length texts of the original compare without their trailing blanks.
+  if (v.isNull()) return {};
+  QString s = v.toString();
+  qsizetype n = length > 0 ? qMin(s.size(), qsizetype(length)) : s.size();
+  while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
+  if (n < s.size()) s.truncate(n);
+  return s;
 }
 
 QVariant normalized(ColType t, int length, const QVariant& v) {
   switch (t) {
     case ColType::Int:
-      if (v.isNull()) return QVariant::fromValue<qint64>(0);
-      switch (v.metaType().id()) {
-        case QMetaType::LongLong: return v;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong: return QVariant::fromValue<qint64>(v.toLongLong());
-        default:
-          // Whole numbers may arrive as doubles from older rows or as text from imports.
-          return QVariant::fromValue<qint64>(qint64(qRound64(v.toDouble())));
-      }
+      if (!v.isNull() && v.metaType().id() == QMetaType::LongLong) return v;
+      return QVariant::fromValue<qint64>(int_value(v));
     case ColType::Real: return QVariant::fromValue<double>(v.isNull() ? 0.0 : v.toDouble());
-    case ColType::Text: {
-      // Fixed-length texts of the original compare without their trailing blanks.
-      QString s = v.isNull() ? QString() : v.toString();
-      if (length > 0 && s.size() > length) s.truncate(length);
-      qsizetype n = s.size();
-      while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
-      s.truncate(n);
-      return QVariant::fromValue(s);
-    }
-    case ColType::Date: return QVariant::fromValue(to_date(v));
+    case ColType::Text: return QVariant::fromValue(text_value(v, length));
+    case ColType::Date: return QVariant::fromValue(date_value(v));
     case ColType::Blob: return QVariant::fromValue(v.isNull() ? QByteArray() : v.toByteArray());
   }
   return v;

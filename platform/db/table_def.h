@@ -67,6 +67,10 @@ struct Record {
 QVariant empty_value(ColType t);
 // Brings a value into the column's canonical C++ form (qint64, double, QString, QDate, QByteArray).
 QVariant normalized(ColType t, int length, const QVariant& v);
+// The same conversions, each to its plain type.
+qint64 int_value(const QVariant& v);
+QString text_value(const QVariant& v, int length);
+QDate date_value(const QVariant& v);
 
 QStringList split_key_columns(const char* text);
 
