@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <unordered_map>
 
 #include "person/person_list_frame.h"
 #include "platform/ui/controls.h"
@@ -51,6 +52,9 @@ std::vector<FihristRow> fihrist_rows(db::Database& db, const frame::CodeLists* l
   // The persons highest number first, each built once.
   std::vector<FihristRow> persons;
   frame::Lookups l(db, lists);
+  // Names by code, looked up once per fill: thousands of rows share a few hundred codes.
+  std::unordered_map<int, QString> status_texts, title_names;
+  std::unordered_map<qint64, frame::UnitNames> unit_names;
   {
     db::Cursor c = db.query(sql, {{QStringLiteral(":top"), top}});
     while ((st = c.next()) == db::status::ok) {
@@ -65,15 +69,22 @@ std::vector<FihristRow> fihrist_rows(db::Database& db, const frame::CodeLists* l
       const bool active = !c.value(7).isNull(), leaver = !c.value(8).isNull();
       if (active || leaver) {
         r.STAT = active ? QString() : QStringLiteral("X");
-        r.CAL = l.code_text(1, 1, c.value(9).toInt()).left(20);
-        r.UNV_ADI = l.title_name(c.value(10).toInt()).left(30);
+        const int cal = c.value(9).toInt(), title = c.value(10).toInt();
+        auto s = status_texts.find(cal);
+        if (s == status_texts.end()) s = status_texts.emplace(cal, l.code_text(1, 1, cal).left(20)).first;
+        r.CAL = s->second;
+        auto t = title_names.find(title);
+        if (t == title_names.end()) t = title_names.emplace(title, l.title_name(title).left(30)).first;
+        r.UNV_ADI = t->second;
         r.ANA = c.value(11).toInt();
         r.ALT = c.value(12).toInt();
         const int abd = c.value(13).toInt();
-        const frame::UnitNames u = l.unit_name_path(r.ANA, r.ALT, abd);
-        r.HIZ_ADI = u.main.left(50);
-        r.BOL_ADI = r.ALT == 0 ? QString() : u.sub.left(50);
-        r.ABD_ADI = abd == 0 ? QString() : u.department.left(50);
+        const qint64 key = qint64(r.ANA) * 1000000 + qint64(r.ALT) * 1000 + abd;
+        auto u = unit_names.find(key);
+        if (u == unit_names.end()) u = unit_names.emplace(key, l.unit_name_path(r.ANA, r.ALT, abd)).first;
+        r.HIZ_ADI = u->second.main.left(50);
+        r.BOL_ADI = r.ALT == 0 ? QString() : u->second.sub.left(50);
+        r.ABD_ADI = abd == 0 ? QString() : u->second.department.left(50);
         r.KAD_ANA = c.value(14).toInt();
       } else {
         r.STAT = QStringLiteral("-");
