@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "bench/generator.h"
+#include "frame/code_lists.h"
+#include "frame/login_state.h"
 #include "platform/db/ddl.h"
 #include "schema/catalogue.h"
 
@@ -182,6 +184,19 @@ void note(const std::string& name, const std::string& text) {
       return;
     }
   notes().emplace_back(name, text);
+}
+
+frame::LoginState& university_clerk(db::Database& db) {
+  static frame::LoginState s;
+  if (!s.code_lists) {
+    s.UAD = QStringLiteral("bench");
+    s.user_main_unit = 99;
+    s.user_sub_unit = 2;
+    auto lists = std::make_shared<frame::CodeLists>();
+    for (const frame::LoaderStep& step : frame::code_list_loaders(*lists, db, s)) step.run();
+    s.code_lists = lists;
+  }
+  return s;
 }
 
 const std::vector<qint64>& active_staff(db::Database& db) {

@@ -16,6 +16,10 @@
 
 #include "platform/db/database.h"
 
+namespace frame {
+struct LoginState;
+}
+
 namespace bench {
 
 using Operation = std::function<qint64(db::Database&)>;
@@ -27,6 +31,10 @@ bool single(const std::string& name, Operation operation);
 bool setup(std::function<void(db::Database&)> step);
 // A line printed under the table of this run ("peak memory ...").
 void note(const std::string& name, const std::string& text);
+
+// A clerk of main unit 99/2, who sees the whole university, with the login's code lists
+// (loaded once per run).
+frame::LoginState& university_clerk(db::Database& db);
 
 // Registry numbers of every active person, ascending (read once per run).
 const std::vector<qint64>& active_staff(db::Database& db);

@@ -6,17 +6,7 @@
 
 namespace {
 
-const frame::CodeLists* lists_of(db::Database& db) {
-  static std::shared_ptr<frame::CodeLists> lists;
-  if (!lists) {
-    frame::LoginState s;
-    s.user_main_unit = 99;
-    s.user_sub_unit = 2;
-    lists = std::make_shared<frame::CodeLists>();
-    for (auto& step : frame::code_list_loaders(*lists, db, s)) step.run();
-  }
-  return lists.get();
-}
+const frame::CodeLists* lists_of(db::Database& db) { return bench::university_clerk(db).code_lists.get(); }
 
 service::IndicatorFilter all_active() {
   service::IndicatorFilter f;

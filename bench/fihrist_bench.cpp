@@ -23,19 +23,7 @@ void add_ranges(db::Database& db) {
   }
 }
 
-const frame::CodeLists& lists(db::Database& db) {
-  static frame::CodeLists l;
-  static bool loaded = false;
-  if (!loaded) {
-    frame::LoginState s;
-    s.UAD = QStringLiteral("bench");
-    s.user_main_unit = 99;
-    s.user_sub_unit = 2;
-    for (auto& step : frame::code_list_loaders(l, db, s)) step.run();
-    loaded = true;
-  }
-  return l;
-}
+const frame::CodeLists& lists(db::Database& db) { return *bench::university_clerk(db).code_lists; }
 
 qint64 everybody(db::Database& db) {
   return qint64(person::fihrist_rows(db, &lists(db), person::fihrist_everybody).size());

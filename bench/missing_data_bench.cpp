@@ -15,26 +15,11 @@
 
 namespace {
 
-frame::LoginState& clerk(db::Database& db) {
-  static frame::LoginState s;
-  static bool loaded = false;
-  if (!loaded) {
-    s.UAD = QStringLiteral("bench");
-    s.user_main_unit = 99;
-    s.user_sub_unit = 2;
-    auto lists = std::make_shared<frame::CodeLists>();
-    for (auto& step : frame::code_list_loaders(*lists, db, s)) step.run();
-    s.code_lists = lists;
-    loaded = true;
-  }
-  return s;
-}
-
 // Rows the report's section 1 reads before it ends (it stops after its 101st listed row).
 qint64 active_rows_read = 0;
 
 person::EksikChoice whole_university(db::Database& db) {
-  const frame::CodeLists& l = *clerk(db).code_lists;
+  const frame::CodeLists& l = *bench::university_clerk(db).code_lists;
   return {l.main_unit_code_first, l.main_unit_code_last, true};
 }
 
@@ -46,14 +31,14 @@ const bool photos_ready = bench::setup([](db::Database& db) {
   db::Cursor c = db.query(QStringLiteral("SELECT SIC_NUM FROM pnk ORDER BY SIC_NUM"));
   for (int i = 0; c.next() == db::status::ok; ++i)
     if (i % 2 == 0) QFile(ui::photo_path(c.value(0).toLongLong())).open(QIODevice::WriteOnly);
-  person::DisplayNames names(db, clerk(db).code_lists.get());
+  person::DisplayNames names(db, bench::university_clerk(db).code_lists.get());
   person::EksikCounts n;
   person::eksik_rows(db, names, whole_university(db), person::PhotoFolder::read(), &n);
   active_rows_read = n.examined1;
 });
 
 qint64 eksik_report(db::Database& db) {
-  person::DisplayNames names(db, clerk(db).code_lists.get());
+  person::DisplayNames names(db, bench::university_clerk(db).code_lists.get());
   person::EksikCounts n;
   const auto rows = person::eksik_rows(db, names, whole_university(db), person::PhotoFolder::read(), &n);
   return rows.empty() ? 0 : n.examined1 + n.examined2;

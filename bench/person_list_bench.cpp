@@ -10,25 +10,13 @@
 
 namespace {
 
-// The lists of the login, once per run, as a clerk of the whole university has them.
-frame::LoginState& clerk(db::Database& db) {
-  static frame::LoginState state;
-  if (!state.code_lists) {
-    state.user_main_unit = 99;
-    state.user_sub_unit = 2;
-    auto lists = std::make_shared<frame::CodeLists>();
-    for (const frame::LoaderStep& s : frame::code_list_loaders(*lists, db, state)) s.run();
-    state.code_lists = lists;
-  }
-  return state;
-}
-const bool lists_loaded = bench::setup([](db::Database& db) { clerk(db); });
+const bool lists_loaded = bench::setup([](db::Database& db) { bench::university_clerk(db); });
 
 qint64 finder_typed(db::Database& db) {
   person::PerbulSearch s;
   s.status = 0;
   s.active_only = false;
-  const person::PerbulResult r = person::find_persons(db, clerk(db).code_lists.get(), s);
+  const person::PerbulResult r = person::find_persons(db, bench::university_clerk(db).code_lists.get(), s);
   return qint64(person::perbul_rows(r).size());
 }
 
@@ -59,7 +47,7 @@ service::SeniorityFilter everybody() {
 
 // Rows of both sides: the entries found and the register rows read.
 qint64 seniority_typed(db::Database& db) {
-  std::vector<service::SeniorityEntry> entries = service::find_seniority_staff(db, clerk(db), everybody());
+  std::vector<service::SeniorityEntry> entries = service::find_seniority_staff(db, bench::university_clerk(db), everybody());
   qint64 registers = 0;
   service::compute_seniority_periods(db, entries, QDate(2025, 1, 15), &registers);
   return qint64(entries.size()) + registers;

@@ -11,21 +11,6 @@
 
 namespace {
 
-frame::LoginState& clerk(db::Database& db) {
-  static frame::LoginState s;
-  static bool loaded = false;
-  if (!loaded) {
-    s.UAD = QStringLiteral("bench");
-    s.user_main_unit = 99;
-    s.user_sub_unit = 2;
-    auto lists = std::make_shared<frame::CodeLists>();
-    for (auto& step : frame::code_list_loaders(*lists, db, s)) step.run();
-    s.code_lists = lists;
-    loaded = true;
-  }
-  return s;
-}
-
 // The list as the screen fills it: the rows, then every display column of each.
 qint64 fill(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
   frame::Register reg(decl, db, state);
@@ -44,7 +29,7 @@ qint64 bare(db::Database& db, const db::TableDef& t, const QString& tail) {
 }
 
 qint64 asker_list(db::Database& db) {
-  frame::LoginState& state = clerk(db);
+  frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<person::AskerInput>(db, state);
   return fill(person::asker_spec(in), db, state);
 }
@@ -54,7 +39,7 @@ qint64 asker_list_bare(db::Database& db) {
 }
 
 qint64 fsb_list(db::Database& db) {
-  frame::LoginState& state = clerk(db);
+  frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<service::FsbInput>(db, state);
   in->filter.working_only = false;
   return fill(service::fsb_spec(in), db, state);

@@ -11,21 +11,6 @@
 
 namespace {
 
-frame::LoginState& clerk(db::Database& db) {
-  static frame::LoginState s;
-  static bool loaded = false;
-  if (!loaded) {
-    s.UAD = QStringLiteral("bench");
-    s.user_main_unit = 99;
-    s.user_sub_unit = 2;
-    auto lists = std::make_shared<frame::CodeLists>();
-    for (auto& step : frame::code_list_loaders(*lists, db, s)) step.run();
-    s.code_lists = lists;
-    loaded = true;
-  }
-  return s;
-}
-
 qint64 fill(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
   frame::Register reg(decl, db, state);
   const std::vector<db::Record> rows = reg.load(nullptr);
@@ -43,7 +28,7 @@ qint64 bare(db::Database& db, const QString& sql) {
 }
 
 qint64 fisci_list(db::Database& db) {
-  frame::LoginState& state = clerk(db);
+  frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<person::FisciInput>(db, state);
   in->filter.working_only = false;
   return fill(person::fisci_spec(in), db, state);
@@ -52,7 +37,7 @@ qint64 fisci_list(db::Database& db) {
 qint64 fisci_list_bare(db::Database& db) { return bare(db, person::fisci_statement(db, {})); }
 
 qint64 pakr_list(db::Database& db) {
-  frame::LoginState& state = clerk(db);
+  frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<person::PakrInput>(db, state);
   in->filter.search = person::PakrSearch::all;
   return fill(person::pakr_spec(in), db, state);

@@ -8,21 +8,6 @@
 
 namespace {
 
-frame::LoginState& clerk(db::Database& db) {
-  static frame::LoginState s;
-  static bool loaded = false;
-  if (!loaded) {
-    s.UAD = QStringLiteral("bench");
-    s.user_main_unit = 99;
-    s.user_sub_unit = 2;
-    auto lists = std::make_shared<frame::CodeLists>();
-    for (auto& step : frame::code_list_loaders(*lists, db, s)) step.run();
-    s.code_lists = lists;
-    loaded = true;
-  }
-  return s;
-}
-
 // The most used reason code and the person with the most rows, found once.
 struct Chosen {
   qint64 reason = 0, person = 0;
@@ -59,16 +44,16 @@ struct Screen {
 Screen& screen(db::Database& db) {
   static Screen s;
   if (!s.reg) {
-    s.in = std::make_shared<service::SicozInput>(db, clerk(db));
+    s.in = std::make_shared<service::SicozInput>(db, bench::university_clerk(db));
     s.decl = service::sicoz_spec(s.in);
-    s.reg = std::make_unique<frame::Register>(s.decl, db, clerk(db));
+    s.reg = std::make_unique<frame::Register>(s.decl, db, bench::university_clerk(db));
   }
   return s;
 }
 
 qint64 one_reason(db::Database& db) {
   Screen& s = screen(db);
-  return shown(s.decl, s.in->take(service::service_rows_of_reason(db, clerk(db), int(chosen(db).reason))));
+  return shown(s.decl, s.in->take(service::service_rows_of_reason(db, bench::university_clerk(db), int(chosen(db).reason))));
 }
 
 qint64 one_reason_bare(db::Database& db) {
