@@ -101,7 +101,8 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
     if (it == level_texts.end()) it = level_texts.emplace(level, clipped(names.code_text(1, 2, level)).left(25)).first;
     return it->second;
   };
-  db::Cursor c = db.stream(
+  // Buffered: a level missing from the login lists is looked up inside the loop.
+  db::Cursor c = db.query(
       QStringLiteral("SELECT p.SIC_NUM, p.KAD_UNV, p.ODE_DER, p.KHA_GOS, p.UNV_TAR, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, "
                      "t.UNV_KOD, t.UNV_ADI FROM fpkad p LEFT JOIN pnk n ON n.SIC_NUM = p.SIC_NUM "
                      "LEFT JOIN funv t ON t.UNV_KOD = p.GOR_UNV "

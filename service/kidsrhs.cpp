@@ -105,7 +105,8 @@ std::vector<SeniorityEntry> find_seniority_staff(db::Database& db, const frame::
   sql += QStringLiteral(" ORDER BY p.SIC_NUM");
   person::DisplayNames names(db, state.code_lists.get());
   std::vector<SeniorityEntry> out;
-  db::Cursor c = db.stream(sql, binds);
+  // Buffered: a title missing from the login lists is looked up inside the loop.
+  db::Cursor c = db.query(sql, binds);
   int st;
   while ((st = c.next()) == db::status::ok) {
     SeniorityEntry e;
