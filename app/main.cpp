@@ -13,6 +13,7 @@
 #include "person/screens.h"
 #include "platform/ui/translations.h"
 #include "service/screens.h"
+#include "registers/screens.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     reference::register_screens();
     person::register_screens();
     service::register_screens();
+    registers::register_screens();
     const int code = frame::run_startup([](std::unique_ptr<db::Database> db, const QString& connection_text) {
       frame::LoginState state;
       state.connection_text = connection_text;
