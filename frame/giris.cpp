@@ -16,6 +16,7 @@
 #include "frame/photo_test.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/sound.h"
 
 namespace frame {
 
@@ -151,6 +152,8 @@ void Giris::keyPressEvent(QKeyEvent* e) {
 }
 
 void Giris::accept_pressed() {
+  // The checks start once the sound has played, as users of the old window knew it.
+  ui::play_sound(sys::setting(sys::key::sound_file), true);
   LoginCheck check = check_login(db_, name_->text(), password_->text(), state_);
   for (const QString& m : check.messages) ui::message(m);
   if (check.outcome == LoginOutcome::Stay) return;

@@ -15,6 +15,9 @@
 namespace service {
 
 inline constexpr qint64 fsbsic_default_reason = 7777;
+// What a line of the moving tool's service-record list carries when it is dragged onto
+// the tool's window: the line's place in the list as the list was filled (text digits).
+inline constexpr const char* sicoz_line_mime_type = "application/x-personel-sicoz-line";
 inline constexpr qint64 military_title_codes[] = {22522, 22533};
 
 // A service-record line as the tools list it.

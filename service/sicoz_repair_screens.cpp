@@ -1,6 +1,13 @@
 #include <QBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <QApplication>
 #include <QComboBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +23,8 @@
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/sound.h"
+#include "platform/sys/settings.h"
 #include "service/sicoz_repair.h"
 
 namespace service {
@@ -235,10 +244,60 @@ class FsbsicScreen : public RepairScreen {
     connect(kind_, &QComboBox::currentIndexChanged, this, [this] { length_.kind = kind_->currentData().toInt(); });
     connect(preview, &QPushButton::clicked, this, [this] { preview_selected(); });
     connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+    // A line dragged from the list and dropped anywhere on the window is previewed, as "Aktar" does.
+    setAcceptDrops(true);
+    lines_->viewport()->installEventFilter(this);
     resize(1100, 700);
   }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == lines_->viewport()) {
+      if (event->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (m->button() == Qt::LeftButton) drag_from_ = m->position().toPoint();
+      } else if (event->type() == QEvent::MouseMove) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if ((m->buttons() & Qt::LeftButton) && drag_from_ &&
+            (m->position().toPoint() - *drag_from_).manhattanLength() >= QApplication::startDragDistance()) {
+          drag_from_.reset();
+          start_drag();
+          return true;
+        }
+      } else if (event->type() == QEvent::MouseButtonRelease) {
+        drag_from_.reset();
+      }
+    }
+    return RepairScreen::eventFilter(watched, event);
+  }
+  void dragEnterEvent(QDragEnterEvent* e) override {
+    if (e->mimeData()->hasFormat(QString::fromLatin1(sicoz_line_mime_type))) e->acceptProposedAction();
+  }
+  void dragMoveEvent(QDragMoveEvent* e) override {
+    if (e->mimeData()->hasFormat(QString::fromLatin1(sicoz_line_mime_type))) e->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* e) override {
+    bool ok = false;
+    const int id = QString::fromLatin1(e->mimeData()->data(QString::fromLatin1(sicoz_line_mime_type))).toInt(&ok);
+    const int row = ok ? lines_->list()->row_of_id(id) : -1;
+    if (row < 0) return;
+    e->acceptProposedAction();
+    lines_->select_row(row);
+    ui::play_sound(sys::setting(sys::key::sound_file), false);
+    preview_selected();
+  }
+
  private:
+  void start_drag() {
+    const int row = lines_->current_row();
+    if (!line(row)) return;
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(sicoz_line_mime_type), QByteArray::number(lines_->list()->row_id(row)));
+    auto* drag = new QDrag(lines_);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+  }
+
   QVariantList line_values(const SicozEntry& e) const override {
     return {e.SIC_NUM, e.BAS_TAR, e.BIT_TAR, e.KUR_KOD, e.UNV_ADI, e.SEB_KOD, e.SEBEP, e.ONC_YER, e.GUN_TOP};
   }
@@ -308,6 +367,7 @@ class FsbsicScreen : public RepairScreen {
   ui::ListBox* periods_ = nullptr;
   MoveLength length_;
   qint64 person_ = 0;
+  std::optional<QPoint> drag_from_;
 };
 
 // ---------------------------------------------------------------- asksic

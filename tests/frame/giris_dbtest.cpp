@@ -13,6 +13,7 @@
 #include "frame/passwords.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/sound.h"
 #include "schema/catalogue.h"
 #include "tests/support/own_settings.h"
 #include "tests/support/statement_count.h"
@@ -184,8 +185,15 @@ TEST_F(Login, ReportsTheShareOnlyWhenOneIsConfigured) {
 }
 
 TEST_F(Login, AnEmptyEntryCanBeCompletedInTheSameWindow) {
+  OwnSettings settings;
+  sys::set_setting(sys::key::sound_file, "/usr/share/sounds/personel-kabul");
   frame::LoginState state;
   ui::ScriptedPrompts prompts;
+  // Each press plays the sound to its end before anything is checked.
+  QStringList heard;
+  ui::set_sound_player([&](const QString& path, bool wait) {
+    heard << QStringLiteral("%1 %2 after %3 messages").arg(path).arg(wait).arg(prompts.texts().size());
+  });
   bool main_opened = false;
   on_next_dialog([&](QDialog* w) {
     type(w, "AD", "ali");
@@ -194,8 +202,11 @@ TEST_F(Login, AnEmptyEntryCanBeCompletedInTheSameWindow) {
     press(w, "BKABUL");
   });
   frame::giris(t.db(), state, [&](frame::ScreenContext&) { main_opened = true; });
+  ui::set_sound_player({});
   EXPECT_TRUE(main_opened);
   EXPECT_EQ(prompts.texts(), QStringList{"Ad veya Şifre eksikliği var .."});
+  EXPECT_EQ(heard, (QStringList{"/usr/share/sounds/personel-kabul 1 after 0 messages",
+                                "/usr/share/sounds/personel-kabul 1 after 1 messages"}));
 }
 
 TEST_F(Login, AcceptedUserGetsTheWholeLoginState) {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
@@ -178,7 +179,11 @@ TEST_F(Cuzdan, YazSendsThePageToThePrinterWhenTheScreenCloses) {
   });
   printer.setOutputFileName(QString());
   printer.setOutputFormat(QPrinter::NativeFormat);
-  EXPECT_TRUE(QFileInfo::exists(pdf));
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  // Kept beside the screenshots, for a person to look at the printed page.
+  QDir().mkpath("screenshots");
+  QFile::remove("screenshots/cuzdan.pdf");
+  EXPECT_TRUE(QFile::copy(pdf, "screenshots/cuzdan.pdf"));
 }
 
 }  // namespace

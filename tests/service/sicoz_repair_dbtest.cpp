@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "platform/ui/list_box.h"
+#include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/sound.h"
 #include "service/fsb.h"
 #include "service/sicoz_repair.h"
+#include "tests/support/own_settings.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -140,6 +148,43 @@ TEST_F(SicozRepair, TakingALineMarksTheMovedPeriodAndF6WritesTheKindField) {
   EXPECT_EQ(f.HIZ_YER, "Sümerbank Nazilli");
   EXPECT_EQ(t->rows<schema::Fsb>().size(), 3u);
   EXPECT_EQ(t->rows<schema::Sicoz>().size(), 2u) << "F6 leaves the service record alone";
+}
+
+TEST_F(SicozRepair, ALineDroppedOnTheWindowIsPreviewedWithTheSound) {
+  OwnSettings settings;
+  sys::set_setting(sys::key::sound_file, "/srv/sesler/birak.wav");
+  add_line(31, QDate(1990, 1, 1), QDate(1993, 12, 31), 7777, "SSK-KAMU", "1460 gün SSK");
+  add_line(31, QDate(1996, 1, 1), QDate(1996, 12, 31), 7777, "SSK-ÖZEL", "365");
+  QStringList heard;
+  ui::set_sound_player([&](const QString& path, bool wait) { heard << path + (wait ? " waits" : ""); });
+  auto drop = [](QWidget* on, const QString& format, const QByteArray& payload) {
+    QMimeData data;
+    data.setData(format, payload);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(on, &enter);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(on, &dropped);
+    return dropped.isAccepted();
+  };
+  run(true, [&](QDialog* d, ui::ListBox* list) {
+    press(d, "BBUL");
+    ASSERT_EQ(list->list()->size(), 2);
+    auto* periods = child<ui::ListBox>(d, "LST2");
+    auto* photo = child<QWidget>(d, "FOTO");
+    const QString line = QString::fromLatin1(service::sicoz_line_mime_type);
+    // Something else dropped, or a line no longer listed, previews nothing.
+    EXPECT_FALSE(drop(photo, "text/plain", "1"));
+    EXPECT_FALSE(drop(photo, line, "7"));
+    EXPECT_EQ(periods->list()->size(), 0);
+    // The second line, dropped on the photo, lands on the window: it is taken as "Aktar" takes it.
+    EXPECT_TRUE(drop(photo, line, QByteArray::number(list->list()->row_id(1))));
+    EXPECT_EQ(list->current_row(), 1);
+    ASSERT_EQ(periods->list()->size(), 1);
+    EXPECT_EQ(periods->list()->row(0).value(2).toDate(), QDate(1996, 1, 1));
+  });
+  ui::set_sound_player({});
+  EXPECT_EQ(heard, QStringList{"/srv/sesler/birak.wav"});
+  EXPECT_TRUE(t->rows<schema::Fsb>().empty()) << "a preview writes nothing";
 }
 
 TEST_F(SicozRepair, F5AndF6NeedTheirFlagsAndF5Asks) {
