@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,6 +152,7 @@ class EditForm : public QObject {
                               panel));
     box->addWidget(new QLabel(QStringLiteral("** Yeni kayıt girişinde personelin en son kaydından yararlanılmaktadır.."), panel));
     person::add_to_form(form_, panel);
+    join_rows();
     // Enter accepts the entry it is pressed in (a number, a code, a date), never the whole row.
     if (auto* ok = form_.findChild<QPushButton*>(QStringLiteral("BKABUL"))) {
       ok->setDefault(false);
@@ -178,6 +180,42 @@ class EditForm : public QObject {
     if (auto* c = combo(form_, "UNV_ADI"))
       connect(c, &QComboBox::activated, this, [this](int i) { if (!filling_ && i >= 0) title_chosen(i); });
   }
+  // The degree, step and indicator of one track share a line, as on the paper form.
+  void join_rows() {
+    auto* layout = form_.layout() ? form_.layout()->findChild<QFormLayout*>() : nullptr;
+    if (!layout) return;
+    const std::pair<const char*, std::vector<const char*>> groups[] = {
+        {"Unvan genel kod - sınıfı", {"UNV_KOD", "SIN_ADI"}},
+        {"Sebep kodu - TTAR", {"XSEB_KOD", "TTAR"}},
+        {"Başlama - Bitiş Tarihi", {"BAS_TAR", "BIT_TAR"}},
+        {"EME Der-Kad-Gösterge", {"EME_DER", "EME_KAD", "EME_GOS"}},
+        {"Görev Aylığı", {"GOR_DER", "GOR_KAD"}},
+        {"KAZ Der-Kad-Gösterge", {"KAZ_DER", "KAZ_KAD", "KHA_GOS"}},
+    };
+    for (const auto& [prompt, columns] : groups) {
+      int at = -1;
+      auto* line = new QHBoxLayout;
+      for (const char* c : columns) {
+        QWidget* w = form_.field(QString::fromLatin1(c));
+        int row = -1;
+        QFormLayout::ItemRole role;
+        if (!w) continue;
+        layout->getWidgetPosition(w, &row, &role);
+        if (row < 0) continue;
+        QFormLayout::TakeRowResult taken = layout->takeRow(row);
+        if (taken.labelItem) {
+          delete taken.labelItem->widget();
+          delete taken.labelItem;
+        }
+        delete taken.fieldItem;  // the widget itself moves
+        if (at < 0) at = row;
+        line->addWidget(w, 1);
+      }
+      if (at >= 0) layout->insertRow(at, QString::fromUtf8(prompt), line);
+      else delete line;
+    }
+  }
+
   static QLabel* label(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));

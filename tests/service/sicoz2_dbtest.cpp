@@ -126,6 +126,7 @@ TEST_F(Sicoz2, TwoAddsInOneOpeningGiveTwoStampedRows) {
       type(f, "BAS_TAR", "02.03.2001");
       press(f, "BKABUL");
       screenshot(f, "sicoz2_add.png");
+      expect_fits_screen(f);
     });
     EXPECT_EQ(person::shown_rows(*s).size(), 2u) << "both rows appended to the list";
   });
