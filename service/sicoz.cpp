@@ -159,6 +159,11 @@ class SicozScreen : public person::PersonRegisterScreen {
 
     // The printouts are not built yet.
     disconnect(list(), &ui::ListBox::row_activated, this, nullptr);
+    // A double click changes the row, for the department only; Enter only fetches it.
+    connect(list(), &QAbstractItemView::doubleClicked, this, [this] {
+      if (!this->context().state.whole_university()) return;
+      if (auto* b = findChild<QPushButton*>(QStringLiteral("BDUZELT"))) b->click();
+    });
     for (auto [label, text] : {std::pair{"BLISTE", "Liste"}, {"BYENISICIL", "Yeni Sicil"},
                                {"BSICDOK", "Sicil Dökümü (sicdok)"}}) {
       QPushButton* b = make_button(QString::fromLatin1(label), QString::fromUtf8(text));
@@ -190,6 +195,10 @@ class SicozScreen : public person::PersonRegisterScreen {
     });
     own_spec().popup = [this](frame::RegisterScreen&, int, const QPoint& at) {
       frame::PopupHost host;
+      host.add = [this] { on_add(); };
+      host.change = [this] {
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("BDUZELT"))) b->click();
+      };
       host.remove = [this] { on_delete(); };
       frame::show_popup_menu(frame::popup_menu_short_text(), host, this->context().state, nullptr, at, this);
     };

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "platform/sys/settings.h"
+#include "platform/ui/prompt.h"
+#include "service/sicoz.h"
 #include "service/sicoz_search.h"
+#include "tests/support/ui_driver.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 
@@ -136,6 +142,33 @@ TEST_F(ServiceChecks, EachCheckIsOneStatement) {
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { service::list_staff_by_reason_codes(t.db(), state, search()); }));
 }
 
+TEST_F(ServiceChecks, TheOldRecordTakesTheSameSearchesWithoutTheUnitRule) {
+  auto old = [&](qint64 sic, QDate start, const QString& yer, int unv) {
+    schema::Fonc f;
+    f.SIC_NUM = sic;
+    f.BAS_TAR = start;
+    f.ONC_YER = yer;
+    f.UNV_KOD = unv;
+    f.SEB_KOD = 40;
+    ASSERT_EQ(t->add(f), 0) << t->driver_text().toStdString();
+  };
+  old(103, entry, "Rektörlük Yapı", 0);
+  old(104, QDate(2001, 6, 1), "Eski Rektörlük", 5);
+  old(100001, entry, "Rektörlük B", 0);
+  state.user_main_unit = 7;  // no unit rule for the old record
+  const auto& fonc = service::fonc_table();
+  auto s = search();
+  s.workplace = "Rektörlük";
+  EXPECT_EQ(numbers(service::list_service_rows(t.db(), fonc, state, s)), (std::vector<qint64>{103}))
+      << "the text at the start, numbers up to 99999";
+  EXPECT_EQ(numbers(service::list_staff_without_service_rows(t.db(), fonc, state, search())),
+            (std::vector<qint64>{101, 102, 105, 106, 107, 108, 111}));
+  const auto first = service::list_first_row_not_at_entry_date(t.db(), fonc, state, search());
+  ASSERT_EQ(numbers(first), (std::vector<qint64>{104}));
+  EXPECT_EQ(first.rows[0].row.value("SEBEP").toString(), "Mem.Tar.:01/01/2000");
+  EXPECT_EQ(numbers(service::list_rows_without_title_code(t.db(), fonc, state, search())), (std::vector<qint64>{103}));
+}
+
 // ---------------------------------------------------------------- the row search
 
 class ServiceRowSearch : public ServiceChecks {
@@ -238,6 +271,31 @@ TEST_F(ServiceRowSearch, OnlyTheNamedUsersSeeTheCheckButton) {
     ASSERT_TRUE(sys::set_setting("personel/service_check_users", c.setting));
     EXPECT_EQ(service::may_run_reason_check(state), c.sees) << c.setting;
   }
+}
+
+TEST_F(ServiceRowSearch, TheBrowseRunsTheChecksAndAppendsTheCheckButtonsRows) {
+  ASSERT_TRUE(sys::set_setting("personel/service_check_users", "memur"));
+  ui::ScriptedPrompts prompts;
+  auto ctx = context();
+  on_next_dialog([&](QDialog* d) {
+    auto* s = static_cast<person::PersonRegisterScreen*>(d);
+    child<QRadioButton>(s, "SECENEK2")->click();
+    press(s, "BBUL");
+    std::vector<qint64> listed;
+    for (const auto& r : person::shown_rows(*s)) listed.push_back(r.value("SIC_NUM").toLongLong());
+    EXPECT_EQ(listed, (std::vector<qint64>{101, 111}));
+    EXPECT_EQ(prompts.texts(), QStringList{service::search_finished});
+    EXPECT_EQ(child<QPushButton>(s, "BBUL")->text(), "2");
+    auto* check = child<QPushButton>(s, "BKONTROL");
+    ASSERT_TRUE(check && check->isVisible());
+    press(s, "BKONTROL");
+    press(s, "BKONTROL");
+    const size_t working = service::list_staff_by_reason_codes(t.db(), state, search()).rows.size();
+    EXPECT_EQ(person::shown_rows(*s).size(), 2 + 2 * working) << "appended, never emptied";
+    screenshot(s, "sicoz_checks.png");
+    d->reject();
+  });
+  service::sicoz(ctx, 0);
 }
 
 }  // namespace
