@@ -93,6 +93,20 @@ QString person_rows_statement(db::Database& db, const db::TableDef& table, const
          person_joins(db, QStringLiteral("r.SIC_NUM")) + QLatin1Char(' ') + tail;
 }
 
+QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& source, const QString& tail,
+                              const QStringList& extra) {
+  QStringList cols;
+  cols.reserve(qsizetype(table.columns.size()));
+  for (const auto& c : table.columns) cols << QStringLiteral("r.") + c.name;
+  QString more;
+  for (const QString& e : extra) more += QStringLiteral(", ") + e;
+  return QStringLiteral("SELECT %1, %2%3 FROM %4 r")
+             .arg(cols.join(QStringLiteral(", ")), QLatin1String(person_select), more, source) +
+         person_joins(db, QStringLiteral("r.SIC_NUM")) + QLatin1Char(' ') + tail;
+}
+
+PersonColumns person_columns_at(const db::Cursor& c, int at, qint64 sic_num) { return person_from(c, at, sic_num); }
+
 std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QString& tail,
                                          const db::Binds& binds, int* code) {
   const QString sql = person_rows_statement(db, table, tail);

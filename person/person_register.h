@@ -9,6 +9,7 @@
 // the lists loaded at login.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -68,6 +69,13 @@ QString person_rows_statement(db::Database& db, const db::TableDef& table, const
 // alias r, values bound), each with its person, in one statement.
 std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QString& tail,
                                          const db::Binds& binds, int* code = nullptr);
+// The same statement over `source` (a derived table with the table's columns,
+// alias r), with `extra` expressions over r after the person's columns.
+QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& source, const QString& tail,
+                              const QStringList& extra);
+// The person's columns of such a statement's current row, read from position `at`.
+inline constexpr int person_column_count = 19;
+PersonColumns person_columns_at(const db::Cursor& c, int at, qint64 sic_num);
 // One person's columns (one statement).
 PersonColumns load_person_columns(db::Database& db, qint64 sic_num);
 

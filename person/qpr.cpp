@@ -53,10 +53,6 @@ template <class M>
 auto col(M Fpkad::*m) {
   return [m](const CadreMessage& c) { return c.r.*m; };
 }
-template <class M>
-auto ln(M ServiceLine::*m) {
-  return [m](const CadreMessage& c) { return c.line.*m; };
-}
 
 }  // namespace
 
@@ -94,35 +90,12 @@ const frame::outbox::Layout<CadreMessage>& cadre_outbox_layout() {
   return layout;
 }
 
-const frame::outbox::Layout<CadreMessage>& service_line_outbox_layout() {
-  static const frame::outbox::Layout<CadreMessage> layout = {
-      F::padded(&CadreMessage::tc, 11),
-      F::number(ln(&ServiceLine::TTAR)),
-      F::date(ln(&ServiceLine::BAS_TAR)),
-      F::date(ln(&ServiceLine::BIT_TAR)),
-      F::number(col(&Fpkad::EME_DER)),
-      F::number(col(&Fpkad::EME_GOS)),
-      F::number(col(&Fpkad::EME_KAD)),
-      F::padded(ln(&ServiceLine::ONC_YER), 65),
-      F::clipped(ln(&ServiceLine::SIN_ADI)),
-      F::number(col(&Fpkad::KAD_DER)),
-      F::number(col(&Fpkad::KAZ_DER)),
-      F::number(col(&Fpkad::KHA_GOS)),
-      F::number(col(&Fpkad::KAZ_KAD)),
-      F::date(ln(&ServiceLine::KON_TAR)),
-      F::empty(),
-      F::number(col(&Fpkad::ODE_DER)),
-      F::number(col(&Fpkad::KHA_GOS)),
-      F::number(col(&Fpkad::ODE_KAD)),
-      F::padded(&CadreMessage::tc, 11),
-      F::empty(),
-      F::number(ln(&ServiceLine::GEN_KOD)),
-      F::empty(),
-      F::number(ln(&ServiceLine::XSEB_KOD)),
-      F::empty(),
-      F::empty(),
-  };
-  return layout;
+frame::ServiceRecordMessage service_line_message(const CadreMessage& m) {
+  frame::ServiceRecordMessage out;
+  out.row = service_record_row(m.r, m.line, 0, {}, {});
+  out.tc_11 = m.tc;
+  out.hitap_number = false;
+  return out;
 }
 
 bool approval_date_recent(const QDate& kon_tar, const QDate& today) {
@@ -354,8 +327,8 @@ CadreSave save_cadre_record(db::Database& db, const frame::LoginState& state, in
     return out;
   }
   if (with_approval_message) {
-    st = frame::append_outbox_row(db, state, row.SIC_NUM, frame::outbox::qpr_approval, service_line_outbox_layout(),
-                                  message, context);
+    st = frame::append_outbox_row(db, state, row.SIC_NUM, frame::outbox::qpr_approval, frame::service_record_layout(),
+                                  service_line_message(message), context);
     if (st != db::status::ok) {
       out.status = st;
       return out;

@@ -15,6 +15,7 @@
 #include "frame/lookups.h"
 #include "frame/mailgnd.h"
 #include "frame/outbox.h"
+#include "frame/service_record_outbox.h"
 #include "platform/db/database.h"
 #include "schema/catalogue.h"
 
@@ -53,7 +54,8 @@ struct CadreMessage {
 };
 CadreMessage cadre_message(frame::Lookups& lookups, const schema::Fpkad& row, const ServiceLine& line);
 const frame::outbox::Layout<CadreMessage>& cadre_outbox_layout();         // codes 3 and 4, 28 fields
-const frame::outbox::Layout<CadreMessage>& service_line_outbox_layout();  // code 12, 25 fields
+// The line's code 12 message: the service record's add layout over the row the line gives, field 15 empty.
+frame::ServiceRecordMessage service_line_message(const CadreMessage& m);
 
 inline constexpr int approval_days = 85;
 // Whether the code 12 message may be written: the approval date at most 85 days back.

@@ -10,6 +10,8 @@
 #include "person/registry_number.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
+#include "service/sicoz2.h"
+#include "service/sicoz_browse.h"
 
 namespace service {
 
@@ -79,9 +81,7 @@ frame::RegisterSpec sicoz_spec(std::shared_ptr<SicozInput> in) {
   };
   s.columns = {
       num("", "ISLEM", 2),
-      {fixed(column("", 1)), {}, [person](const db::Record& r) {
-         return person(r).active() ? QString() : QStringLiteral("*");
-       }},
+      {fixed(column("", 1)), {}, [person, in](const db::Record& r) { return browse_mark(*in->search, person(r)); }},
       {column("SİCİL", 6, right), {}, at("SIC_NUM"), {QStringLiteral("SIC_NUM")}},
       num("", "UNV_KOD", 5),
       txt("SIN", "SIN_ADI", 4),
@@ -114,8 +114,10 @@ frame::RegisterSpec sicoz_spec(std::shared_ptr<SicozInput> in) {
       {fixed(column("KON TAR", 10, Qt::AlignLeft, "d06")), {}, at("KON_TAR")},
       num("", "UPD", 2),
   };
-  s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {
-    return in->take(list_service_rows(db, state, in->sic_num, code));
+  if (!in->search) in->search = std::make_shared<BrowseSearch>();
+  s.load = [in](db::Database&, const frame::LoginState&, int* code) {
+    in->search->search.sic_num = in->sic_num;
+    return browse_fill(*in, *in->search, code);
   };
   // The row and its message go together: a message that cannot be written keeps the row.
   s.write_hook = [in](db::Database& db, frame::WriteKind kind, const db::Record& as_read, const db::Record& row) {
@@ -129,6 +131,7 @@ frame::RegisterSpec sicoz_spec(std::shared_ptr<SicozInput> in) {
         db, in->state, writer,
         service_record_message(listed, p.tc_11(), kind == frame::WriteKind::change ? &before : nullptr));
   };
+  add_edit_form(s, in->state);
   return s;
 }
 
@@ -148,15 +151,19 @@ class SicozScreen : public person::PersonRegisterScreen {
     filter_row()->addWidget(new QLabel(QStringLiteral("Adı Soyadı"), this));
     filter_row()->addWidget(name_);
     filter_row()->addStretch(1);
+    add_search_controls(*this, in_->search);
     filter_row()->addWidget(new QLabel(
         QStringLiteral("** Yeni kayıt girişte personelin son kaydından yararlanmak için bu ekranda personelin sicil "
                        "özetini listeleyin.."),
         this));
 
-    // The edit form and the printouts are not built yet.
-    for (const char* b : {"BEKLE", "BDUZELT"})
-      if (auto* w = findChild<QPushButton*>(QString::fromLatin1(b))) not_yet(w);
+    // The printouts are not built yet.
     disconnect(list(), &ui::ListBox::row_activated, this, nullptr);
+    // A double click changes the row, for the department only; Enter only fetches it.
+    connect(list(), &QAbstractItemView::doubleClicked, this, [this] {
+      if (!this->context().state.whole_university()) return;
+      if (auto* b = findChild<QPushButton*>(QStringLiteral("BDUZELT"))) b->click();
+    });
     for (auto [label, text] : {std::pair{"BLISTE", "Liste"}, {"BYENISICIL", "Yeni Sicil"},
                                {"BSICDOK", "Sicil Dökümü (sicdok)"}}) {
       QPushButton* b = make_button(QString::fromLatin1(label), QString::fromUtf8(text));
@@ -174,7 +181,7 @@ class SicozScreen : public person::PersonRegisterScreen {
 
     ui::ListModel* model = list()->list();
     model->background = [this](int row, int column) -> QColor {
-      if (column != start_column && column != end_column) return {};
+      if ((column != start_column && column != end_column) || !in_->search->styled) return {};
       const db::Record* r = record_at(row);
       if (!r) return {};
       const auto [start, end] = date_styles(int(r->value(QStringLiteral("TTAR")).toLongLong()));
@@ -188,14 +195,21 @@ class SicozScreen : public person::PersonRegisterScreen {
     });
     own_spec().popup = [this](frame::RegisterScreen&, int, const QPoint& at) {
       frame::PopupHost host;
+      host.add = [this] { on_add(); };
+      host.change = [this] {
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("BDUZELT"))) b->click();
+      };
       host.remove = [this] { on_delete(); };
       frame::show_popup_menu(frame::popup_menu_short_text(), host, this->context().state, nullptr, at, this);
     };
     own_spec().before_load = [this, inner = own_spec().before_load](frame::RegisterScreen& s) {
       in_->sic_num = sic_num();
-      // Without a person there is nothing to list yet.
-      if (in_->sic_num == 0) return false;
-      name_->setText(in_->person(in_->sic_num).full_name());
+      const ServiceSearch& f = in_->search->search;
+      // The row search needs a person, a reason or a workplace.
+      if (in_->search->option == 1 && !in_->search->reason_check && in_->sic_num == 0 && f.reason == 0 &&
+          f.workplace.isEmpty())
+        return false;
+      if (in_->sic_num) name_->setText(in_->person(in_->sic_num).full_name());
       return !inner || inner(s);
     };
     // A failed delete closes the screen: the list no longer says what is stored.
@@ -217,6 +231,7 @@ class SicozScreen : public person::PersonRegisterScreen {
     person::PersonRegisterOptions o;
     o.long_popup = false;
     o.own_procedure = QStringLiteral("sicoz");
+    o.change_right_before_form = true;
     return o;
   }
   static void not_yet(QPushButton* b) {

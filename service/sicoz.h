@@ -16,9 +16,12 @@ QColor date_style_colour(int style);
 // The styles of the start and end date of a row by its TTAR.
 std::pair<int, int> date_styles(int ttar);
 
+struct BrowseSearch;
+
 struct SicozInput : person::PersonListState {
   using PersonListState::PersonListState;
   qint64 sic_num = 0;  // the person searched for
+  std::shared_ptr<BrowseSearch> search;  // the search controls' state
 };
 
 // The rows of one person, in start-date order, that the user may see.

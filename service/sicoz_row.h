@@ -9,6 +9,7 @@
 
 #include "frame/login_state.h"
 #include "frame/outbox.h"
+#include "frame/service_record_outbox.h"
 #include "platform/db/database.h"
 #include "schema/catalogue.h"
 
@@ -37,16 +38,15 @@ void stamp_service_row(schema::Sicoz& row, bool adding, const QString& user, con
 // a refusal) is returned; `row` holds the row as written.
 int add_service_row(db::Database& db, const frame::LoginState& state, schema::Sicoz& row, bool message);
 
-// What a message carries besides the row.
-struct ServiceRecordMessage {
-  schema::Sicoz row;
-  QString tc_11;             // the identity number, 11 characters, blanks without identity
-  QDate old_start, old_end;  // a change's dates as read; none for an add
-};
-// Adds and changes: 25 fields. The cadre screen's lines use the same layout with HKAY_NUM 0.
-const frame::outbox::Layout<ServiceRecordMessage>& service_record_layout();
+using ServiceRecordMessage = frame::ServiceRecordMessage;
+// Adds and changes: 25 fields. The cadre screen's rows use the same layout with field 15 empty.
+inline const frame::outbox::Layout<ServiceRecordMessage>& service_record_layout() {
+  return frame::service_record_layout();
+}
 // Deletes: 23 fields, the workplace padded to 60, field 15 empty.
-const frame::outbox::Layout<ServiceRecordMessage>& service_record_delete_layout();
+inline const frame::outbox::Layout<ServiceRecordMessage>& service_record_delete_layout() {
+  return frame::service_record_delete_layout();
+}
 
 // The message of a written row, from the row (a delete: the row as listed).
 ServiceRecordMessage service_record_message(const schema::Sicoz& row, const QString& tc_11,

@@ -78,7 +78,7 @@ TEST_F(CadreRecord, GoldenTextsOfTheRecordAndOfTheLine) {
   frame::Lookups lookups(t.db());
   const person::CadreMessage m = person::cadre_message(lookups, r, l);
   const QString record = frame::outbox::payload(person::cadre_outbox_layout(), m, day);
-  const QString line = frame::outbox::payload(person::service_line_outbox_layout(), m, day);
+  const QString line = frame::outbox::payload(frame::service_record_layout(), person::service_line_message(m), day);
   EXPECT_EQ(record.count('@'), 27);
   EXPECT_EQ(line.count('@'), 24);
   const struct {
