@@ -7,6 +7,7 @@
 #include "service/fsb.h"
 #include "service/istirak.h"
 #include "service/kidsrhs.h"
+#include "service/sicdok.h"
 #include "service/sicoz.h"
 #include "service/sicoz_repair.h"
 
@@ -17,6 +18,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("faksicoz"), [](frame::ScreenContext& c, qint64 n) { faksicoz(c, n); });
   frame::register_screen(QStringLiteral("istirak"), [](frame::ScreenContext& c, qint64 n) { istirak(c, n); });
   frame::register_screen(QStringLiteral("sicoz"), [](frame::ScreenContext& c, qint64 n) { sicoz(c, n); });
+  frame::register_screen(QStringLiteral("sicdok"), [](frame::ScreenContext& c, qint64 n) { sicdok(c, n); });
   frame::register_screen(QStringLiteral("borc"), [](frame::ScreenContext& c, qint64 n) { borc(c, n); });
   frame::register_screen(QStringLiteral("kidsrhs"), [](frame::ScreenContext& c, qint64 n) { kidsrhs(c, n); });
   frame::register_screen(QStringLiteral("ekgoshes"), [](frame::ScreenContext& c, qint64) { ekgoshes(c); });

@@ -1,6 +1,8 @@
 #include "service/sicoz.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -8,6 +10,8 @@
 #include "frame/popup_menu.h"
 #include "person/egitek.h"
 #include "person/registry_number.h"
+#include "service/sicoz_sheets.h"
+#include "platform/sys/settings.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 #include "service/sicoz2.h"
@@ -167,9 +171,9 @@ class SicozScreen : public person::PersonRegisterScreen {
     for (auto [label, text] : {std::pair{"BLISTE", "Liste"}, {"BYENISICIL", "Yeni Sicil"},
                                {"BSICDOK", "Sicil Dökümü (sicdok)"}}) {
       QPushButton* b = make_button(QString::fromLatin1(label), QString::fromUtf8(text));
-      not_yet(b);
       button_row()->insertWidget(3, b);
     }
+    add_printouts();
     screen_button("BEGITIM", "Eğitim", "egitek", [this]() -> qint64 {
       if (!this->context().state.rights.may_open(person::egitek_rights_group)) return 0;
       return sic_num();
@@ -200,6 +204,7 @@ class SicozScreen : public person::PersonRegisterScreen {
         if (auto* b = findChild<QPushButton*>(QStringLiteral("BDUZELT"))) b->click();
       };
       host.remove = [this] { on_delete(); };
+      host.print = [this] { write_list(); };
       frame::show_popup_menu(frame::popup_menu_short_text(), host, this->context().state, nullptr, at, this);
     };
     own_spec().before_load = [this, inner = own_spec().before_load](frame::RegisterScreen& s) {
@@ -252,7 +257,57 @@ class SicozScreen : public person::PersonRegisterScreen {
     });
   }
 
+  // The list sheet, the service document and the printout screen.
+  void add_printouts() {
+    pictures_ = new QCheckBox(QStringLiteral("Dökümde resim olsun..."), this);
+    pictures_->setObjectName(QStringLiteral("RRS"));
+    pictures_->setChecked(true);
+    filter_row()->insertWidget(filter_row()->count() - 1, pictures_);
+    connect(findChild<QPushButton*>(QStringLiteral("BLISTE")), &QPushButton::clicked, this, [this] { write_list(); });
+    connect(findChild<QPushButton*>(QStringLiteral("BYENISICIL")), &QPushButton::clicked, this,
+            [this] { write_document(); });
+    QPushButton* printout = findChild<QPushButton*>(QStringLiteral("BSICDOK"));
+    if (!frame::screen_exists(QStringLiteral("sicdok"))) not_yet(printout);
+    connect(printout, &QPushButton::clicked, this, [this] {
+      frame::ScreenContext inner{context().db, context().state, this};
+      frame::open_screen(QStringLiteral("sicdok"), inner, sic_num() ? sic_num() : last_fetched_);
+    });
+  }
+  void write_list() {
+    std::vector<ServiceListRow> rows;
+    for (int i = 0; i < list()->list()->size(); ++i)
+      if (const db::Record* r = record_at(i)) {
+        const person::PersonColumns& p = in_->person_of(*r);
+        rows.push_back({r, p.active() ? QString() : QStringLiteral("*"), p.full_name().left(40)});
+      }
+    const sheet::SaveResult saved =
+        sheet::save_and_open(service_list_workbook(sicoz_list_sheet(), rows, QDate::currentDate()),
+                             sicoz_list_sheet().file_name);
+    if (!saved.ok()) ui::message(saved.error);
+  }
+  void write_document() {
+    const qint64 n = sic_num() ? sic_num() : last_fetched_;
+    const ServiceDocumentData data = load_service_document_data(context().db, context().state, n);
+    name_->setText(data.name);
+    std::vector<const db::Record*> rows;
+    for (int i = 0; i < list()->list()->size(); ++i)
+      if (const db::Record* r = record_at(i)) rows.push_back(r);
+    QString logo, picture;
+    if (pictures_->isChecked() && photo()->has_photo()) {
+      logo = sys::folder_setting(sys::key::photo_folder) + QStringLiteral("vlm90.jpg");
+      picture = ui::photo_path(n);
+      const QString lower = picture.left(picture.size() - 4) + QStringLiteral(".jpg");
+      if (!QFileInfo::exists(picture)) picture = lower;
+      if (!QFileInfo::exists(logo)) logo.clear();
+      if (!QFileInfo::exists(picture)) picture.clear();
+    }
+    const sheet::SaveResult saved = sheet::save_and_open(
+        service_document_workbook(n, data, rows, QDate::currentDate(), logo, picture), service_document_file_name(n));
+    if (!saved.ok()) ui::message(saved.error);
+  }
+
   std::shared_ptr<SicozInput> in_;
+  QCheckBox* pictures_ = nullptr;
   QLabel* name_ = nullptr;
   qint64 last_fetched_ = 0;
 };

@@ -115,6 +115,12 @@ class Worksheet {
   int row_count() const { return int(rows_.size()); }
   Style style_at(int row, int column) const;
   const std::vector<Range>& merges() const { return merges_; }
+  // The width set for a column, negative when it keeps the default.
+  double width_of(int column) const {
+    return column >= 1 && column <= int(column_widths_.size()) ? column_widths_[size_t(column - 1)] : -1;
+  }
+  bool gridlines() const { return gridlines_; }
+  int picture_count() const { return int(pictures_.size()); }
 
  private:
   friend class Workbook;
