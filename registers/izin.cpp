@@ -589,6 +589,20 @@ void decorate_leave_form(IzinInput& in, frame::RegisterForm& form, frame::Screen
   auto* holder = new QWidget(&form);
   holder->setLayout(buttons);
   person::add_to_form(form, holder);
+
+  // The entries on the left, what the form shows and the letter on the right, so
+  // the form fits a workstation's screen.
+  auto* box = static_cast<QBoxLayout*>(form.layout());
+  QLayoutItem* fields = box->takeAt(0);
+  auto* left = new QVBoxLayout;
+  left->addItem(fields);
+  left->addStretch(1);
+  auto* right = new QVBoxLayout;
+  while (box->count() > 1) right->addItem(box->takeAt(0));
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(left, 1);
+  columns->addLayout(right, 1);
+  box->insertLayout(0, columns);
   (void)in;
 }
 
@@ -669,7 +683,7 @@ class IzinScreen : public person::PersonRegisterScreen {
     auto* e = new QLineEdit(text, this);
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(10);
-    e->setMaximumWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 11 + 12);
+    e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 11 + 12);
     filter_row()->addWidget(e);
     return e;
   }

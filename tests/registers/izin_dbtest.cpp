@@ -279,6 +279,7 @@ TEST_F(Izin, TheScreenListsWithItsControls) {
     child<QCheckBox>(s, "CALISAN")->setChecked(true);
     press(s, "BBUL");
     EXPECT_EQ(listed(s), (std::vector<qint64>{11}));
+    expect_fits_screen(s);
     kept_screenshot(s, "izin.png");
     ui::ScriptedPrompts prompts;
     press(s, "BEXCEL");
@@ -352,6 +353,7 @@ TEST_F(Izin, TheFormShowsServiceEntitlementAndLastDay) {
         accept_field(f, "BAS_TAR", "01.03.2024");
         EXPECT_EQ(text_of(f, "BIT_TAR"), last) << used;
       }
+      expect_fits_screen(f);
       kept_screenshot(f, "edit_leave.png");
     });
   });
