@@ -113,14 +113,33 @@ std::vector<person::PersonRow> izin_rows(db::Database& db, const frame::LoginSta
   return rows;
 }
 
+const QString& IzinInput::name_of(qint64 sic_num) {
+  auto it = names_shown.find(sic_num);
+  if (it == names_shown.end()) it = names_shown.emplace(sic_num, person(sic_num).full_name().left(35)).first;
+  return it->second;
+}
+
+const QString& IzinInput::kind_text(int kind) {
+  auto it = kinds_shown.find(kind);
+  if (it == kinds_shown.end()) it = kinds_shown.emplace(kind, names.code_text(13, kind).left(10)).first;
+  return it->second;
+}
+
+const QString& IzinInput::unit_text(int main, int sub, int department) {
+  const qint64 key = (qint64(main) * 10000 + sub) * 10000 + department;
+  auto it = units_shown.find(key);
+  if (it == units_shown.end()) it = units_shown.emplace(key, names.unit_path(main, sub, department).left(90)).first;
+  return it->second;
+}
+
 IzinShown IzinInput::shown(const db::Record& row) {
   const schema::Fizin z = schema::Fizin::from(row);
   const auto& p = this->person(z.SIC_NUM);
   IzinShown s;
   s.st = p.active() ? QString() : QStringLiteral("*");
-  s.ad_soy = p.full_name().left(35);
-  s.mana = names.code_text(13, int(z.IZI_KOD)).left(10);
-  s.gor_hiz_adi = names.unit_path(int(z.GOR_ANA), int(z.GOR_ALT), int(z.GOR_ABD)).left(90);
+  s.ad_soy = name_of(z.SIC_NUM);
+  s.mana = kind_text(int(z.IZI_KOD));
+  s.gor_hiz_adi = unit_text(int(z.GOR_ANA), int(z.GOR_ALT), int(z.GOR_ABD));
   return s;
 }
 
@@ -160,9 +179,9 @@ frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> in) {
   s.columns = {
       num("SICIL", "SIC_NUM", 6),
       {fixed(column("", 1)), {}, [person](const db::Record& r) { return person(r).active() ? QString() : QStringLiteral("*"); }},
-      {column("ADI-SOYADI", 20), {}, [person](const db::Record& r) { return person(r).full_name().left(35); }},
+      {column("ADI-SOYADI", 20), {}, [in, sic = at("SIC_NUM")](const db::Record& r) { return in->name_of(sic(r).toLongLong()); }},
       num("", "IZI_KOD", 2),
-      {column("IZIN TURU", 10), {}, [in, kind](const db::Record& r) { return in->names.code_text(13, kind(r).toInt()).left(10); }},
+      {column("IZIN TURU", 10), {}, [in, kind](const db::Record& r) { return in->kind_text(kind(r).toInt()); }},
       {column("BAS-TAR", 10, Qt::AlignLeft, "d06"), {}, at("BAS_TAR")},
       {column("BİT-TAR", 10, Qt::AlignLeft, "d06"), {}, at("BIT_TAR")},
       num("", "GEC_YIL"),
@@ -173,7 +192,7 @@ frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> in) {
       num("KAL", "KAL_IZI", 3),
       {fixed(column("GÖREV BİRİMİ", 30)), {}, [in, duty](const db::Record& r) {
          auto [a, b, c] = duty(r);
-         return in->names.unit_path(a, b, c).left(90);
+         return in->unit_text(a, b, c);
        }},
       {fixed(column("", 3, right)), {}, at("GOR_ANA")},
       {fixed(column("", 3, right)), {}, at("GOR_ALT")},
@@ -220,6 +239,7 @@ frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> in) {
   };
 
   s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {
+    in->names_shown.clear();
     return in->take(izin_rows(db, state, in->filter, code));
   };
   s.init_new = [in](db::Record& r) { r.set(QStringLiteral("FAK"), qint64(in->state.user_main_unit)); };
@@ -445,7 +465,7 @@ QComboBox* letter_combo(QWidget* parent, const char* name, const frame::CodeList
   return c;
 }
 
-void decorate_leave_form(IzinInput& in, frame::RegisterForm& form, frame::ScreenContext& context) {
+void edit_leave(IzinInput& in, frame::RegisterForm& form, frame::ScreenContext& context) {
   db::Database& db = form.logic().db();
   const frame::LoginState& state = form.logic().state();
   const frame::CodeLists* lists = state.code_lists.get();
@@ -650,7 +670,7 @@ class IzinScreen : public person::PersonRegisterScreen {
                               QStringLiteral("qpr"));
 
     own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // no menu on this list
-    own_spec().decorate_form = [this](frame::RegisterForm& form) { decorate_leave_form(*in_, form, this->context()); };
+    own_spec().decorate_form = [this](frame::RegisterForm& form) { edit_leave(*in_, form, this->context()); };
     before_fill = [this] {
       IzinFilter& f = in_->filter;
       f.sic_num = sic_num();

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "person/person_register.h"
@@ -62,6 +63,14 @@ struct IzinInput : person::PersonListState {
   bool unit_found = false;
   int gor_ana = 0, gor_alt = 0, gor_abd = 0;
   IzinShown shown(const db::Record& row);
+  // The person's name as the list shows it, made once per person and fill.
+  const QString& name_of(qint64 sic_num);
+  std::unordered_map<qint64, QString> names_shown;
+  // The kind's text in 10 characters and the duty unit's path in 90, made once each.
+  const QString& kind_text(int kind);
+  const QString& unit_text(int main, int sub, int department);
+  std::unordered_map<int, QString> kinds_shown;
+  std::unordered_map<qint64, QString> units_shown;
 };
 
 frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> input);

@@ -433,6 +433,11 @@ TEST_F(Izin, TheListLoadsInOneStatementAndDeletesInATransaction) {
       for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
   }));
   EXPECT_GT(cells, 0);
+  // The sheet takes its names from the fill and the login's lists.
+  const std::vector<db::Record> listed_rows = in->take(registers::izin_rows(t.db(), state, {}));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] {
+    EXPECT_EQ(registers::izin_sheet(*in, listed_rows, QDate(2024, 3, 9)).sheet().value(24, 1).number(), 13);
+  }));
 
   // A delete that fails leaves the row and the list.
   ASSERT_EQ(t.postgres() ? t->exec("CREATE FUNCTION personel.refuse() RETURNS trigger LANGUAGE plpgsql AS "

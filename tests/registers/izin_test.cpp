@@ -118,15 +118,19 @@ TEST_F(LeaveLetter, TextsReadBackCellByCell) {
 
 TEST_F(LeaveLetter, TheLogoIsDrawnWhenItIsThereAndLeftOutWhenNot) {
   const QString logo = dir.filePath("Velmora.jpg");
-  QImage img(40, 40, QImage::Format_RGB32);
-  img.fill(Qt::blue);
+  QImage img(300, 300, QImage::Format_RGB32);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 300; ++x) img.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
   ASSERT_TRUE(img.save(logo, "JPG"));
+  std::vector<qint64> sizes;
   for (const QString& file : {logo, dir.filePath("none.jpg")}) {
     const sheet::Workbook wb = registers::leave_letter(letter(), "", "", file);
-    const sheet::SaveResult saved = wb.save("izin_yazisi-7", dir.path());
+    const sheet::SaveResult saved = wb.save(file == logo ? "izin_yazisi-7" : "izin_yazisi-8", dir.path());
     ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
     EXPECT_EQ(sheet::read_first_sheet(saved.path).grid.text(6, 1), "VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ");
+    sizes.push_back(QFileInfo(saved.path).size());
   }
+  EXPECT_GT(sizes[0], sizes[1] + QFileInfo(logo).size() / 2) << "the logo is in the first letter only";
 }
 
 }  // namespace
