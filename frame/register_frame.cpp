@@ -137,6 +137,7 @@ int Register::add(db::Record& row) {
   if (!may_edit()) return refused;
   bool rights_last = spec_.add_right == RightCheck::after_checks;
   if (!rights_last && !check_add_right(state_, spec_.rights_group)) return refused;
+  if (spec_.refuse_quietly && spec_.refuse_quietly(row, true)) return refused;
   if (spec_.validate) {
     QString why = spec_.validate(db_, row, true);
     if (!why.isEmpty()) {
@@ -154,6 +155,7 @@ int Register::change(const db::Record& as_read, db::Record& row) {
   if (!may_edit()) return refused;
   bool rights_last = spec_.change_right == RightCheck::after_checks;
   if (!rights_last && !check_change_right(state_, spec_.rights_group)) return refused;
+  if (spec_.refuse_quietly && spec_.refuse_quietly(row, false)) return refused;
   QString why = spec_.validate ? spec_.validate(db_, row, false) : QString();
   if (why.isEmpty() && spec_.validate_change) why = spec_.validate_change(db_, as_read, row);
   if (!why.isEmpty()) {

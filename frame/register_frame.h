@@ -112,6 +112,8 @@ struct RegisterSpec {
   QString focus_after_add;                             // column that takes the focus then
   // A refusal text that stops the write (empty: go on).
   std::function<QString(db::Database&, const db::Record& row, bool adding)> validate;
+  // Entries left incomplete that stop the write without a message (the form stays).
+  std::function<bool(const db::Record& row, bool adding)> refuse_quietly;
   // On a change, with the row as it was read (e.g. to refuse moving a used key).
   std::function<QString(db::Database&, const db::Record& as_read, const db::Record& row)> validate_change;
   // Asked after the delete question; a refusal text stops the delete.

@@ -215,7 +215,7 @@ std::vector<db::Record> PersonListState::take(std::vector<PersonRow> rows) {
   std::vector<db::Record> out;
   out.reserve(rows.size());
   for (auto& r : rows) {
-    persons.emplace(r.person.sic_num, r.person);
+    persons.try_emplace(r.person.sic_num, std::move(r.person));
     out.push_back(std::move(r.row));
   }
   return out;
