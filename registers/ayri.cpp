@@ -178,6 +178,7 @@ frame::RegisterSpec ayri_spec(std::shared_ptr<AyriInput> in) {
   s.double_click_needs_change_flag = false;
   s.select_last_after_fill = true;
   s.close_form_after_failed_write = true;
+  s.cancel_text = QStringLiteral("Çıkış");
   using ui::column;
   auto at = [](const char* c) { return person::column_value(schema::Fayri::def(), c); };
   auto fixed = [](ui::ListColumn c) {
@@ -284,7 +285,7 @@ QLineEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& d)
   auto* e = new QLineEdit(d.toString(QStringLiteral("dd.MM.yyyy")), parent);
   e->setObjectName(use_label);
   e->setMaxLength(10);
-  e->setMaximumWidth(90);
+  e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
   return e;
 }
 

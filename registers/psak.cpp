@@ -199,7 +199,7 @@ QLineEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& d)
   auto* e = new QLineEdit(d.toString(QStringLiteral("dd.MM.yyyy")), parent);
   e->setObjectName(use_label);
   e->setMaxLength(10);
-  e->setMaximumWidth(90);
+  e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
   return e;
 }
 
@@ -214,7 +214,7 @@ class PsakScreen : public person::PersonRegisterScreen {
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("AD"));
     name_->setMaxLength(10);
-    name_->setMaximumWidth(110);
+    name_->setFixedWidth(QFontMetrics(name_->font()).horizontalAdvance(QLatin1Char('M')) * 10 + 12);
     filter_row()->addWidget(name_);
     filter_row()->addWidget(new QLabel(QStringLiteral("Yakınlık ......"), this));
     relation_ = person::code_filter(this, QStringLiteral("YAKINLIK"), lists ? lists->YAKQ : none);

@@ -108,7 +108,7 @@ frame::RegisterSpec psevk_spec(std::shared_ptr<PsevkInput> in, const frame::Logi
   ui::ListColumn code = column("", 3, Qt::AlignRight);
   code.sortable = false;
   s.columns = {
-      {column("KAYIT NO", 6, Qt::AlignRight), "KAY_NUM"},
+      {column("KAYIT NO", 8, Qt::AlignRight), "KAY_NUM"},
       {column("TARIH", 10, Qt::AlignLeft, "d06"), "TARIH"},
       {column("KURUMU", 24), "KUR_ADI"},
       {column("AD - SOYAD", 22), "AD_SOY"},
@@ -193,6 +193,7 @@ class PsevkScreen : private person::RegisterSpecHolder, public frame::RegisterSc
       auto* e = new QLineEdit(this);
       e->setObjectName(QString::fromLatin1(use_label));
       e->setMaxLength(width);
+      e->setMinimumWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * qMin(width, 16) + 12);
       row->addWidget(e);
       return e;
     };
