@@ -65,7 +65,7 @@ frame::RegisterSpec mustafi_spec() {
       {column("AD", 15), "PER_ADI"},
       {column("SOYAD", 17), "SOY_ADI"},
       {column("DOĞUM YERİ", 10), "DOG_IL"},
-      {column("DOĞUM TARİHİ", 10, Qt::AlignLeft, "d06"), "DOG_TAR"},
+      {column("DOĞUM TARİHİ", 13, Qt::AlignLeft, "d06"), "DOG_TAR"},
       {column("KURUM", 15), "KURUM"},
   };
   s.fields = {
