@@ -486,6 +486,7 @@ class Generator {
     write_screen_examples();
     write_relatives();
     write_worker_periods();
+    write_disabled_staff();
     set_sequences();
   }
 
@@ -2044,6 +2045,41 @@ class Generator {
         s.SER_SAY = std::max(0, n - rng_.between(1, 5));
         s.TARIH = latest.addYears(-1);
         put(s);
+      }
+    }
+  }
+
+  // Disabled staff and disabled relatives of staff: about one person in
+  // thirty, from a stream of its own, so the rows before stay as they were.
+  void write_disabled_staff() {
+    static const char* const diagnoses[] = {"Görme kaybı", "İşitme kaybı", "Ortopedik", "Kronik hastalık",
+                                            "Zihinsel"};
+    static const char* const degrees[] = {"%40", "%50", "%60", "%80"};
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 41);
+    for (const Person& p : people_) {
+      if (!r.chance(0.033)) continue;
+      const int n = r.chance(0.2) ? 2 : 1;
+      QString previous;  // the key is the member and the name
+      for (int k = 0; k < n; ++k) {
+        schema::Psak a;
+        a.SIC_NUM = p.sic;
+        const bool self = k == 0 && r.chance(0.6);
+        a.YAK_DER = self ? 1 : r.between(2, 4);
+        a.AD_SOY = self ? p.full_name().left(30)
+                        : (QString::fromUtf8(r.pick(r.chance(0.5) ? data::male_names() : data::female_names())) +
+                           u' ' + p.last)
+                              .left(30);
+        if (a.AD_SOY == previous) continue;
+        previous = a.AD_SOY;
+        a.GIR_DUR = r.chance(0.7) ? 1 : 2;
+        a.RAP_TAR = r.day_between(opt_.today.addYears(-8), opt_.today.addDays(-10));
+        a.RAP_KUR = QStringLiteral("Velmora Üniversitesi Hastanesi");
+        a.TANI = QString::fromUtf8(diagnoses[r.between(0, 4)]);
+        a.SAK_DUR = a.TANI;
+        a.SAK_DER = QString::fromUtf8(degrees[r.between(0, 3)]);
+        a.YAZ_TAR = a.RAP_TAR.addDays(r.between(3, 30)).toString(QStringLiteral("dd/MM/yyyy")) +
+                    QStringLiteral(" - ") + QString::number(r.between(100, 9999));
+        put(a);
       }
     }
   }

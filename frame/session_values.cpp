@@ -79,6 +79,12 @@ QString contains_like_pattern(const QString& fragment) {
   return p;
 }
 
+QString prefix_like_pattern(const QString& text) {
+  QString p = contains_like_pattern(text);
+  p.remove(0, 1);  // no wildcard in front: the text must stand at the start
+  return p;
+}
+
 TcFragmentCount count_persons_by_tc_fragment(db::Database& db, const QString& fragment) {
   TcFragmentCount out;
   db::Cursor c = db.query(QStringLiteral("SELECT COUNT(*), MAX(SIC_NUM) FROM pnk WHERE TC_NUM LIKE :p ESCAPE '!'"),

@@ -56,5 +56,7 @@ TcFragmentCount count_persons_by_tc_fragment(db::Database& db, const QString& fr
 
 // The fragment as a LIKE pattern for "contains", its wildcards escaped with "!".
 QString contains_like_pattern(const QString& fragment);
+// The text as a LIKE pattern for "begins with", escaped the same way (ESCAPE '!').
+QString prefix_like_pattern(const QString& text);
 
 }  // namespace frame

@@ -3,12 +3,21 @@
 #include "frame/screen_registry.h"
 #include "registers/fist.h"
 #include "registers/izin.h"
+#include "registers/ayri.h"
+#include "registers/mustafi.h"
+#include "registers/psak.h"
+#include "registers/psevk.h"
 
 namespace registers {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("izin"), [](frame::ScreenContext& c, qint64 n) { izin(c, n); });
   frame::register_screen(QStringLiteral("fist"), [](frame::ScreenContext& c, qint64 n) { fist(c, n); });
+  frame::register_screen(QStringLiteral("ayri"), [](frame::ScreenContext& c, qint64 n) { ayri(c, n); });
+  frame::register_screen(QStringLiteral("psak"), [](frame::ScreenContext& c, qint64) { psak(c); });
+  frame::register_screen(QStringLiteral("mustafi"), [](frame::ScreenContext& c, qint64) { mustafi(c); });
+  frame::register_screen(QStringLiteral("sakinca"), [](frame::ScreenContext& c, qint64) { sakinca(c); });
+  frame::register_screen(QStringLiteral("psevk"), [](frame::ScreenContext& c, qint64) { psevk(c); });
 }
 
 }  // namespace registers

@@ -147,10 +147,12 @@ TEST(Generator, RowsBelongToPlausiblePersons) {
             0);
   EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fask a JOIN pnk p ON p.SIC_NUM = a.SIC_NUM WHERE p.CIN_KOD <> 1"), 0);
   EXPECT_GT(count(db, "SELECT COUNT(*) FROM fask"), 0);
+  EXPECT_GT(count(db, "SELECT COUNT(*) FROM psak"), 0);
   for (const char* sql : {"SELECT COUNT(*) FROM fegi x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)",
                           "SELECT COUNT(*) FROM fsb x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)",
                           "SELECT COUNT(*) FROM fizin x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)",
-                          "SELECT COUNT(*) FROM fborc x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)"})
+                          "SELECT COUNT(*) FROM fborc x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)",
+                          "SELECT COUNT(*) FROM psak x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)"})
     EXPECT_EQ(count(db, sql), 0) << sql;
   // Periods end after they start, and nothing lies after the generation's day.
   for (const char* table : {"fegi", "fsb", "fborc", "fizin", "fist"}) {

@@ -1,0 +1,53 @@
+// The leavers register over every leaving event of the university and the
+// disabled-staff list over all its rows, each beside the bare read of the same
+// statement.
+#include "bench/bench_support.h"
+#include "registers/ayri.h"
+#include "registers/psak.h"
+#include "schema/catalogue.h"
+
+namespace {
+
+// The list as the screen fills it: the rows, then every display column of each.
+qint64 fill(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
+  frame::Register reg(decl, db, state);
+  const std::vector<db::Record> rows = reg.load(nullptr);
+  qint64 cells = 0;
+  for (const auto& r : rows)
+    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+  return cells > 0 ? qint64(rows.size()) : 0;
+}
+
+qint64 ayri_list(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<registers::AyriInput>(db, state);
+  return fill(registers::ayri_spec(in), db, state);
+}
+
+qint64 ayri_list_bare(db::Database& db) {
+  db::Binds binds;
+  const QString sql = registers::leaver_rows_statement(db, bench::university_clerk(db), {}, binds);
+  return bench::bare(db, sql, binds);
+}
+
+registers::PsakFilter every_row() {
+  registers::PsakFilter f;
+  f.working_only = false;
+  return f;
+}
+
+qint64 psak_list(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<registers::PsakInput>(db, state);
+  in->filter = every_row();
+  return fill(registers::psak_spec(in), db, state);
+}
+
+qint64 psak_list_bare(db::Database& db) {
+  return bench::bare(db, person::person_rows_statement(db, schema::Psak::def(), QStringLiteral(" ORDER BY r.SIC_NUM, r.AD_SOY")));
+}
+
+const bool ayri_registered = bench::pair("ayri/full_list", ayri_list, ayri_list_bare);
+const bool psak_registered = bench::pair("psak/full_list", psak_list, psak_list_bare);
+
+}  // namespace
