@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QRadioButton>
 
@@ -174,7 +175,10 @@ TEST_F(Folsic, ThePrintedListRepeatsOnlyWhatChangesAndBreaksAtFortyLines) {
   EXPECT_EQ(lines[1].new_tracks[3], "-----");
   EXPECT_EQ(lines[3].degree, "4");
   EXPECT_EQ(lines[3].title, "");
-  EXPECT_EQ(registers::print_folsic_list(lines, QDate(2024, 1, 2)).count(), 2);
+  const report::Pages pages = registers::print_folsic_list(lines, QDate(2024, 1, 2));
+  EXPECT_EQ(pages.count(), 2);
+  QDir().mkpath("screenshots");
+  EXPECT_TRUE(report::write_pdf(pages, "screenshots/folsic_list.pdf"));  // to look at
   EXPECT_EQ(registers::print_folsic_list(std::vector<registers::FolsicLine>(lines.begin(), lines.begin() + 40),
                                          QDate(2024, 1, 2)).count(), 1)
       << "forty lines fill one page; no empty page follows";
