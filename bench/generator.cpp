@@ -487,6 +487,7 @@ class Generator {
     write_relatives();
     write_worker_periods();
     write_disabled_staff();
+    write_grades_and_penalties();
     set_sequences();
   }
 
@@ -2080,6 +2081,55 @@ class Generator {
         a.YAZ_TAR = a.RAP_TAR.addDays(r.between(3, 30)).toString(QStringLiteral("dd/MM/yyyy")) +
                     QStringLiteral(" - ") + QString::number(r.between(100, 9999));
         put(a);
+  // Report grades of the last six years of every active person, the penalties of a few
+  // and the positive-report steps of some, from a stream of their own.
+  void write_grades_and_penalties() {
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 32);
+    static const char* const penalties[] = {"Uyarma", "Kınama", "Aylıktan kesme", "Kademe ilerlemesinin durdurulması"};
+    const int last = opt_.today.year() - 1;
+    for (const Person& p : people_) {
+      if (p.leaving != Leaving::None) continue;
+      const int first = std::max(last - 5, (p.mem_tar.isValid() ? p.mem_tar.year() : last - 5) + 1);
+      for (int y = first; y <= last; ++y) {
+        schema::Fsic g;
+        g.SIC_NUM = p.sic;
+        g.YIL = y;
+        g.NOTT = r.chance(0.05) ? 0 : r.between(70, 100);
+        g.OLS = g.NOTT > 95 && r.chance(0.3) ? 1 : 0;
+        put(g);
+      }
+      if (r.chance(0.03)) {
+        const int n = r.between(1, 2);
+        for (int k = 0; k < n; ++k) {
+          schema::Fcez c;
+          c.SIC_NUM = p.sic;
+          c.KAR_TAR = r.day_between(opt_.today.addYears(-8 + 4 * k), opt_.today.addYears(-4 + 4 * k).addDays(-1));
+          c.SUC = QString::fromUtf8(penalties[r.between(0, 3)]);
+          c.USRNAME = user();
+          c.KAY_TAR = std::min(opt_.today, c.KAR_TAR.addDays(r.between(1, 30)));
+          put(c);
+        }
+      }
+      if (r.chance(0.05)) {
+        const Unit& u = unit(p.unit);
+        schema::Folsic f;
+        f.YIL = r.between(last - 3, last + 1);
+        f.SIC_NUM = p.sic;
+        f.NUM = 1;
+        f.UNV_KOD = p.title->code;
+        f.KAD_ANA = u.ana;
+        f.KAD_ALT = u.alt;
+        f.KAD_ABD = u.abd;
+        f.KAD_DER = p.kad_der;
+        const QString before = QStringLiteral("%1/%2").arg(p.kha.degree).arg(p.kha.step);
+        const QString after = QStringLiteral("%1/%2").arg(p.kha.degree).arg(p.kha.step + 1);
+        f.EME1 = f.KAZ1 = f.ODE1 = before;
+        f.EME2 = f.KAZ2 = f.ODE2 = after;
+        f.ODE_TAR = f.KAZ_TAR = f.EME_TAR = QDate(int(f.YIL), r.between(1, 12), 1);
+        f.AD_SOY = p.full_name().left(30);
+        f.KAD_UNV = QString::fromUtf8(p.title->name).left(30);
+        f.HIZ_ADI = u.name.left(30);
+        put(f);
       }
     }
   }

@@ -161,6 +161,8 @@ struct RegisterSpec {
   QString focus_on_change;  // column that takes the focus when the change form opens (else the first)
   bool close_form_after_failed_write = false;  // a failed add or change (not a refusal) closes the form
   bool close_when_delete_declined = false;     // "No" to the delete question closes the list window
+  // "Kabul" does nothing at all (no message) unless the typed row passes this.
+  std::function<bool(const db::Record& row, bool adding)> accept_when;
 };
 
 // What the screen does, without its widgets; the tests call it directly.

@@ -247,7 +247,7 @@ int chosen_code(const QComboBox* drop) { return drop && drop->currentIndex() >= 
 PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const PersonRegisterOptions& options,
                                            frame::ScreenContext& context, QWidget* parent)
     : RegisterSpecHolder([&] {
-        decl.whole_university_only = true;
+        decl.whole_university_only = !options.every_user_edits;
         decl.load_on_open = false;
         return std::move(decl);
       }()),

@@ -135,6 +135,7 @@ struct PersonRegisterOptions {
   QString own_procedure;         // this screen's popup entry does nothing
   bool change_right_before_form = false;  // "Düzelt" refuses before the form opens
   int progress_wrap = 60;        // the bar starts again at 0 past this
+  bool every_user_edits = false;  // Ekle, Düzelt, Sil for every user (the rights flags still decide)
 };
 
 // Keeps the register declaration alive before the frame's screen is built on it.

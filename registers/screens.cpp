@@ -7,6 +7,9 @@
 #include "registers/mustafi.h"
 #include "registers/psak.h"
 #include "registers/psevk.h"
+#include "registers/discipline.h"
+#include "registers/folsic.h"
+#include "registers/qfsic.h"
 
 namespace registers {
 
@@ -18,6 +21,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("mustafi"), [](frame::ScreenContext& c, qint64) { mustafi(c); });
   frame::register_screen(QStringLiteral("sakinca"), [](frame::ScreenContext& c, qint64) { sakinca(c); });
   frame::register_screen(QStringLiteral("psevk"), [](frame::ScreenContext& c, qint64) { psevk(c); });
+  frame::register_screen(QStringLiteral("fcez"), [](frame::ScreenContext& c, qint64) { fcez(c); });
+  frame::register_screen(QStringLiteral("cezdis"), [](frame::ScreenContext& c, qint64) { cezdis(c); });
+  frame::register_screen(QStringLiteral("qfsic"), [](frame::ScreenContext& c, qint64) { qfsic(c); });
+  frame::register_screen(QStringLiteral("folsic"), [](frame::ScreenContext& c, qint64) { folsic(c); });
 }
 
 }  // namespace registers

@@ -40,7 +40,7 @@ const db::TableDef* find_table(const QString& name) {
 }
 
 const QStringList& sequence_names() {
-  static const QStringList names = {"SICSATNUM", "POGSATNUM", "FEGISATNUM", "FASKSATNUM"};
+  static const QStringList names = {"SICSATNUM", "POGSATNUM", "FEGISATNUM", "FASKSATNUM", "PCEZDISSATNUM"};
   return names;
 }
 

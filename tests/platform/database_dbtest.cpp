@@ -330,6 +330,29 @@ TEST_F(DatabaseTest, TheCodeAndFileOfAFailedWriteOutliveItsUnit) {
   }
 }
 
+TEST_F(DatabaseTest, AFailedRowUnderASavepointLeavesTheRestOfTheUnitToCommit) {
+  // A run that reports a failed row and goes on: on PostgreSQL the failure would
+  // otherwise refuse every later statement of the transaction.
+  Database& db = t.db();
+  ASSERT_EQ(db.add(row(41, 1, "var")), status::ok);
+  for (Transaction::Kind kind : {Transaction::step_by_step, Transaction::all_or_nothing}) {
+    db.exec("DELETE FROM probe WHERE SIC_NUM <> 41");
+    {
+      Transaction outer(db, 1, kind);
+      ASSERT_EQ(db.add(row(42, 1, "önce")), status::ok);
+      {
+        Transaction inner(db, 1, Transaction::all_or_nothing);
+        ASSERT_EQ(db.add(row(43, 1, "geri")), status::ok);
+        EXPECT_EQ(db.add(row(41, 1, "aynı")), status::duplicate_key);
+      }  // rolled back: 43 goes with it
+      ASSERT_EQ(db.add(row(44, 1, "sonra")), status::ok) << db.driver_text().toStdString();
+      ASSERT_EQ(outer.commit(), status::ok) << db.driver_text().toStdString();
+    }
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe").toInt(), 3) << kind;
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe WHERE SIC_NUM = 43").toInt(), 0) << kind;
+  }
+}
+
 TEST_F(DatabaseTest, MissingTableIsFileNotFound) {
   Database& db = t.db();
   Cursor c = db.query("SELECT * FROM no_such_table");
