@@ -653,6 +653,7 @@ bool RegisterForm::take_values() {
 void RegisterForm::accept_pressed() {
   if (!take_values()) return;
   const RegisterSpec& decl = logic_.decl();
+  if (decl.own_accept && decl.own_accept(*this)) return;
   if (adding_) {
     const int st = logic_.add(row_);
     if (st != db::status::ok) {

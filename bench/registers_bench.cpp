@@ -1,0 +1,64 @@
+// The full lists of the languages, e-signature and courses registers over the
+// whole university, each row with its display columns, beside the bare read of
+// the same statement.
+#include <QSqlQuery>
+
+#include "bench/bench_support.h"
+#include "registers/dil.h"
+#include "registers/eimz.h"
+#include "registers/kurs.h"
+#include "schema/catalogue.h"
+
+namespace {
+
+// The list as the screen fills it: the rows, then every display column of each.
+qint64 fill(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
+  frame::Register reg(decl, db, state);
+  const std::vector<db::Record> rows = reg.load(nullptr);
+  qint64 cells = 0;
+  for (const auto& r : rows)
+    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+  return cells > 0 ? qint64(rows.size()) : 0;
+}
+
+qint64 bare(db::Database& db, const db::TableDef& t) {
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.exec(person::person_rows_statement(db, t, QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR")));
+  return bench::drain(q);
+}
+
+qint64 dil_list(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<registers::DilInput>(db, state);
+  // Every row: ranges wide open, leavers too.
+  in->filter.unit_high = 1000000;
+  in->filter.title_high = 1000000;
+  in->filter.to = QDate(9999, 1, 1);
+  in->filter.working_only = false;
+  return fill(registers::dil_spec(in), db, state);
+}
+
+qint64 eimz_list(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<registers::EimzInput>(db, state);
+  in->filter.working_only = false;
+  return fill(registers::eimz_spec(in), db, state);
+}
+
+qint64 kurs_list(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<registers::KursInput>(db, state);
+  in->filter.dates = false;
+  in->filter.working_only = false;
+  return fill(registers::kurs_spec(in), db, state);
+}
+
+const bool dil_registered =
+    bench::pair("dil/full_list", dil_list, [](db::Database& db) { return bare(db, schema::Fdil::def()); });
+const bool eimz_registered =
+    bench::pair("eimz/full_list", eimz_list, [](db::Database& db) { return bare(db, schema::Eimz::def()); });
+const bool kurs_registered =
+    bench::pair("kurs/full_list", kurs_list, [](db::Database& db) { return bare(db, schema::Fkurs::def()); });
+
+}  // namespace
