@@ -56,7 +56,7 @@ std::vector<Branch> load_branch_tree(db::Database& db, int* code) {
 }
 
 void show_branch_tree(ui::ListBox* list, const std::vector<Branch>& tree, bool with_branch_column) {
-  std::vector<ui::ListColumn> cols = {ui::column(QStringLiteral("BİRİMLER"), 36), ui::column(QStringLiteral("ANA"), 3, Qt::AlignRight),
+  std::vector<ui::ListColumn> cols = {ui::column(QStringLiteral("BİRİMLER"), 32), ui::column(QStringLiteral("ANA"), 3, Qt::AlignRight),
                                       ui::column(QStringLiteral("ALT"), 3, Qt::AlignRight),
                                       ui::column(QStringLiteral("ABD"), 3, Qt::AlignRight)};
   if (with_branch_column) cols.push_back(ui::column(QStringLiteral("BD"), 3, Qt::AlignRight));
@@ -177,7 +177,7 @@ frame::RegisterSpec fpbd_spec(std::shared_ptr<FpbdInput> in) {
     person::add_to_form(form, new QLabel(QStringLiteral("Bilim Dalı İçin aşağıdaki listeden çift tıklayarak seçim yapınız ..."), &form));
     auto* tree = new ui::ListBox(&form);
     tree->setObjectName(QStringLiteral("HXLST"));
-    tree->setMinimumHeight(220);
+    tree->setMinimumSize(480, 220);
     show_branch_tree(tree, in->tree, true);
     person::add_to_form(form, tree);
     QObject::connect(tree, &ui::ListBox::row_activated, &form, [&form, tree](int row) {

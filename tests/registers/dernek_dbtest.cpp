@@ -73,6 +73,7 @@ TEST_F(Dernek, ASecondMembershipOnTheSameDayIsRefused) {
       EXPECT_EQ(prompts.last_text(), "Başlama Tarihi giriniz..");
       type(f, "BAS_TAR", "01.03.2020");
       type(f, "DER_ADI", "Kızılay");
+      screenshot(f, "dernek_form.png");
       press(f, "BKABUL");
       EXPECT_TRUE(f->isVisible()) << "open for the next membership";
       EXPECT_EQ(text_of(f, "DER_ADI"), "");
@@ -85,7 +86,7 @@ TEST_F(Dernek, ASecondMembershipOnTheSameDayIsRefused) {
     });
     press(s, "BEKLE");
     EXPECT_EQ(s->list()->list()->size(), 2);
-    kept_screenshot(s, "dernek");
+    screenshot(s, "dernek.png");
   });
   EXPECT_EQ(committed<schema::Fder>("WHERE SIC_NUM = 11").size(), 2u);
 }

@@ -145,6 +145,7 @@ TEST_F(Dil, AUserOfAnotherSubUnitSeesAllUnitsButCannotEdit) {
     EXPECT_EQ(m->display_text(0, 5), "İngilizce");
     EXPECT_EQ(m->display_text(0, 6), "KPDS");
     EXPECT_EQ(m->display_text(0, 9), "01/01/2020");
+    screenshot(s, "dil.png");
     EXPECT_FALSE(opens_a_dialog([&] { double_click_row(s->list(), 0); }));
   });
 }
@@ -161,6 +162,7 @@ TEST_F(Dil, KabulNeedsALanguageAndADuplicateShowsTheBareCode) {
       EXPECT_TRUE(prompts.texts().isEmpty());
       auto* lang = child<QComboBox>(f, "DIL_KOD");
       lang->setCurrentIndex(lang->findData(2));
+      screenshot(f, "dil_form.png");
       press(f, "BKABUL");  // exam kind 0 is accepted
       EXPECT_TRUE(f->isVisible()) << "the form stays open for the next entry";
       EXPECT_EQ(text_of(f, "SIC_NUM"), "");

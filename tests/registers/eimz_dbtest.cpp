@@ -120,7 +120,7 @@ TEST_F(Eimz, LeaversAreMarkedOrHiddenAndTheDefaultsCoverTheLists) {
     EXPECT_EQ(m->display_text(0, 17), "ayse@velmora.edu.tr");
     EXPECT_EQ(m->display_text(0, 18), "Memur");
     EXPECT_EQ(m->display_text(0, 19), "Tıp Fakültesi");
-    kept_screenshot(s, "eimz");
+    screenshot(s, "eimz.png");
   });
 }
 
@@ -143,6 +143,7 @@ TEST_F(Eimz, AfterAnAddTheFormKeepsWhatTheBoxSays) {
       choose(f, "SER_TUR", 1);
       press(f, "BKABUL");
       ASSERT_TRUE(f->isVisible());
+      screenshot(f, "eimz_form.png");
       EXPECT_EQ(text_of(f, "SIC_NUM"), "");
       EXPECT_EQ(text_of(f, "BAS_TAR"), "");
       EXPECT_EQ(text_of(f, "BIT_TAR"), "");

@@ -121,6 +121,7 @@ TEST_F(Fpbd, BirimSecListsTheBranchOrNothing) {
     press(s, "BBUL");
     EXPECT_EQ(listed(s), (std::vector<qint64>{11, 12}));
     EXPECT_EQ(s->list()->list()->display_text(0, 8), "Nöroanatomi");
+    screenshot(s, "fpbd.png");
   });
   // A unit-bound user: the unit's staff only.
   state.user_main_unit = 7;
@@ -149,6 +150,7 @@ TEST_F(Fpbd, AnOpenPeriodIsToldAndStored) {
       tree->expand(tree->list()->index_of_row(3));
       double_click_index(tree, tree->list()->index_of_row(5));
       EXPECT_EQ(text_of(f, "BD_H"), "4");
+      screenshot(f, "fpbd_form.png");
       press(f, "BKABUL");
       EXPECT_EQ(prompts.texts(), QStringList{"Bitiş tarihi başlangıç tarihinden küçük olmaması gerekir.."});
       EXPECT_FALSE(f->isVisible());

@@ -94,7 +94,7 @@ TEST_F(Kurs, TheFirstSearchListsTheLastYearOfActiveStaff) {
     EXPECT_EQ(m->display_text(3, 1), "???");
     EXPECT_EQ(m->display_text(3, 3), "");
     EXPECT_EQ(m->display_text(3, 4), "");
-    kept_screenshot(s, "kurs");
+    screenshot(s, "kurs.png");
   });
 }
 
@@ -154,6 +154,7 @@ TEST_F(Kurs, BulkEntryStoresEachNumberOnItsOwn) {
       chosen->select_row(3);
       press(f, "BLSIL");
       ASSERT_EQ(chosen->list()->size(), 3);
+      screenshot(f, "kurs_form.png");
       press(f, "BKABUL");
       EXPECT_EQ(prompts.texts(), QStringList{"40"}) << "the second 12 by its code alone";
       EXPECT_FALSE(f->isVisible());
