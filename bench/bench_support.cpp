@@ -1,5 +1,7 @@
 #include "bench/bench_support.h"
 
+#include "frame/register_frame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -298,6 +300,15 @@ int run(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
+}
+
+qint64 fill_register(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
+  frame::Register reg(decl, db, state);
+  const std::vector<db::Record> rows = reg.load(nullptr);
+  qint64 cells = 0;
+  for (const auto& r : rows)
+    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+  return cells > 0 ? qint64(rows.size()) : 0;
 }
 
 }  // namespace bench

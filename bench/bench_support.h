@@ -18,6 +18,7 @@
 
 namespace frame {
 struct LoginState;
+struct RegisterSpec;
 }
 
 namespace bench {
@@ -48,6 +49,9 @@ QString select_all(db::Database& db, const db::TableDef& t, const QString& tail 
 qint64 drain(QSqlQuery& q);
 // One statement run bare: prepared when it has values, forward-only, drained.
 qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds = {});
+
+// A register's list as its screen fills it: the rows, then every display column of each.
+qint64 fill_register(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state);
 
 // The program's main: --database PATH or connection text (generated when it holds no persons),
 // --staff N for that generation, the rest goes to Google Benchmark.

@@ -488,6 +488,7 @@ class Generator {
     write_worker_periods();
     write_disabled_staff();
     write_grades_and_penalties();
+    write_personnel_registers();
     set_sequences();
   }
 
@@ -2130,6 +2131,100 @@ class Generator {
         f.KAD_UNV = QString::fromUtf8(p.title->name).left(30);
         f.HIZ_ADI = u.name.left(30);
         put(f);
+      }
+  // Languages, e-signature certificates, courses, science-branch periods and
+  // associations, from a stream of their own so the rows before stay as they were.
+  void write_personnel_registers() {
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 33);
+    std::map<std::tuple<int, int, int>, std::vector<const Branch*>> branches;
+    for (const Branch& b : org_.branches)
+      if (b.bd != 0) branches[{b.ana, b.alt, b.abd}].push_back(&b);
+    static const char* const levels[] = {"A", "B", "C", "D", "E"};
+    static const char* const subjects[] = {"Hizmet içi eğitim", "Yangın güvenliği", "Bilgi güvenliği",
+                                           "İlk yardım", "Resmi yazışma kuralları", "İş sağlığı ve güvenliği"};
+    static const char* const bodies[] = {"Velmora Valiliği", "Üniversite Personel Daire Başkanlığı",
+                                         "Halk Eğitim Merkezi", "Türk Standartları Enstitüsü"};
+    static const char* const associations[] = {"Velmora Dağcılık Derneği", "Kızılay Velmora Şubesi",
+                                               "Tabipler Derneği", "Mühendisler Derneği", "Satranç Kulübü"};
+    for (const Person& p : people_) {
+      const bool academic = academic_title(p.title->code);
+      const QDate from = std::max(p.mem_tar.isValid() ? p.mem_tar : opt_.today.addYears(-20), QDate(1995, 1, 1));
+      if (from >= opt_.today.addDays(-40)) continue;
+      if (r.chance(academic ? 0.7 : 0.15)) {
+        const int n = r.between(1, 2);
+        const QDate base = r.day_between(from, opt_.today.addDays(-30));
+        for (int k = 0; k < n; ++k) {
+          schema::Fdil f;
+          f.SIC_NUM = p.sic;
+          f.DIL_KOD = k == 0 ? 1 : r.between(2, 5);
+          f.SIN_TUR = r.between(1, 3);
+          f.DIL_DUZ = QString::fromLatin1(levels[r.between(0, 4)]);
+          f.BAS_TAR = base.addDays(-400 * k);
+          f.PUAN = r.between(5000, 10000) / 100.0;
+          put(f);
+        }
+      }
+      if (r.chance(0.12)) {
+        schema::Eimz e;
+        e.SIC_NUM = p.sic;
+        e.SURE = 3;
+        e.BAS_NED = r.between(1, 3);
+        e.OKU_TIP = r.between(1, 2);
+        e.SER_TUR = r.between(1, 2);
+        e.USRNAME = QString::fromLatin1(user_names[r.between(0, 5)]);
+        const QDate start = r.day_between(std::max(from, opt_.today.addYears(-5)), opt_.today.addDays(-20));
+        if (r.chance(0.3) && start.addYears(-3) > from) {
+          e.BAS_TAR = start.addYears(-3);
+          e.BIT_TAR = start;
+          e.KAY_TAR = e.BAS_TAR;
+          put(e);
+        }
+        e.BAS_TAR = start;
+        e.BIT_TAR = start.addYears(3);
+        e.KAY_TAR = start;
+        put(e);
+      }
+      if (r.chance(0.3)) {
+        const int n = r.between(1, 3);
+        QDate start = r.day_between(std::max(from, opt_.today.addYears(-6)), opt_.today.addDays(-20));
+        for (int k = 0; k < n; ++k, start = start.addDays(-r.between(60, 400))) {
+          if (start < from) break;
+          schema::Fkurs c;
+          c.SIC_NUM = p.sic;
+          c.BAS_TAR = start;
+          c.BIT_TAR = start.addDays(r.between(0, 10));
+          c.KUR_KOD = r.between(1, 4);
+          c.KONU = QString::fromUtf8(subjects[r.between(0, 5)]);
+          c.KRLS = QString::fromUtf8(bodies[r.between(0, 3)]);
+          c.SURE = QStringLiteral("%1 saat").arg(r.between(4, 40));
+          c.IL = QStringLiteral("Velmora");
+          c.ULKE = QStringLiteral("Türkiye");
+          c.KAT = QStringLiteral("Birim personeli");
+          c.EGT = QStringLiteral("Uzman eğitmen");
+          put(c);
+        }
+      }
+      const Unit& u = unit(p.unit);
+      if (auto it = branches.find({u.ana, u.alt, u.abd}); academic && it != branches.end() && r.chance(0.6)) {
+        const Branch& b = *it->second[size_t(r.between(0, int(it->second.size()) - 1))];
+        schema::Fpbd f;
+        f.SIC_NUM = p.sic;
+        f.BAS_TAR = r.day_between(from, opt_.today.addDays(-30));
+        f.ANA_H = b.ana;
+        f.ALT_H = b.alt;
+        f.ABD_H = b.abd;
+        f.BD_H = b.bd;
+        put(f);
+      }
+      if (r.chance(0.04)) {
+        schema::Fder d;
+        d.SIC_NUM = p.sic;
+        d.BAS_TAR = r.day_between(from, opt_.today.addDays(-30));
+        d.MAKAM = r.between(1, 3);
+        d.DER_ADI = QString::fromUtf8(associations[r.between(0, 4)]).left(25);
+        d.IL = QStringLiteral("Velmora");
+        d.ULKE = QStringLiteral("Türkiye");
+        put(d);
       }
     }
   }

@@ -8,20 +8,10 @@
 
 namespace {
 
-// The list as the screen fills it: the rows, then every display column of each.
-qint64 fill(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
-  frame::Register reg(decl, db, state);
-  const std::vector<db::Record> rows = reg.load(nullptr);
-  qint64 cells = 0;
-  for (const auto& r : rows)
-    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
-  return cells > 0 ? qint64(rows.size()) : 0;
-}
-
 qint64 ayri_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<registers::AyriInput>(db, state);
-  return fill(registers::ayri_spec(in), db, state);
+  return bench::fill_register(registers::ayri_spec(in), db, state);
 }
 
 qint64 ayri_list_bare(db::Database& db) {
@@ -40,7 +30,7 @@ qint64 psak_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<registers::PsakInput>(db, state);
   in->filter = every_row();
-  return fill(registers::psak_spec(in), db, state);
+  return bench::fill_register(registers::psak_spec(in), db, state);
 }
 
 qint64 psak_list_bare(db::Database& db) {

@@ -656,6 +656,7 @@ void RegisterForm::accept_pressed() {
   if (!take_values()) return;
   const RegisterSpec& decl = logic_.decl();
   if (decl.accept_when && !decl.accept_when(row_, adding_)) return;
+  if (decl.own_accept && decl.own_accept(*this)) return;
   if (adding_) {
     const int st = logic_.add(row_);
     if (st != db::status::ok) {

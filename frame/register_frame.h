@@ -163,6 +163,9 @@ struct RegisterSpec {
   bool close_when_delete_declined = false;     // "No" to the delete question closes the list window
   // "Kabul" does nothing at all (no message) unless the typed row passes this.
   std::function<bool(const db::Record& row, bool adding)> accept_when;
+  // The screen's own "Kabul", once the entries are in the row: true when it has
+  // dealt with it (nothing more is done), false to go on with the frame's.
+  std::function<bool(class RegisterForm&)> own_accept;
 };
 
 // What the screen does, without its widgets; the tests call it directly.
@@ -248,6 +251,11 @@ class RegisterForm : public ui::Screen {
   void show_values();
   bool take_values();
   db::Record& edit_row() { return row_; }
+  // A row the screen's own accept wrote; the list takes it when the form closes.
+  void record_added(const db::Record& r) {
+    written_ = true;
+    added_.push_back(r);
+  }
 
  private:
   void accept_pressed();

@@ -43,6 +43,7 @@ struct PersonColumns {
   int duty_title = 0, cadre_title = 0;
   int gor_ana = 0, gor_alt = 0, gor_abd = 0, kad_ana = 0, kad_alt = 0, kad_abd = 0;
   QDate mem_tar;
+  QString email;  // INT_ADR of the identity row
 
   bool active() const { return cadre_source == 1; }
   // "X" for a person without an active cadre record.

@@ -10,6 +10,11 @@
 #include "registers/discipline.h"
 #include "registers/folsic.h"
 #include "registers/qfsic.h"
+#include "registers/dernek.h"
+#include "registers/dil.h"
+#include "registers/eimz.h"
+#include "registers/fpbd.h"
+#include "registers/kurs.h"
 
 namespace registers {
 
@@ -25,6 +30,11 @@ void register_screens() {
   frame::register_screen(QStringLiteral("cezdis"), [](frame::ScreenContext& c, qint64) { cezdis(c); });
   frame::register_screen(QStringLiteral("qfsic"), [](frame::ScreenContext& c, qint64) { qfsic(c); });
   frame::register_screen(QStringLiteral("folsic"), [](frame::ScreenContext& c, qint64) { folsic(c); });
+  frame::register_screen(QStringLiteral("dil"), dil);
+  frame::register_screen(QStringLiteral("eimz"), eimz);
+  frame::register_screen(QStringLiteral("kurs"), kurs);
+  frame::register_screen(QStringLiteral("fpbd"), fpbd);
+  frame::register_screen(QStringLiteral("dernek"), dernek);
 }
 
 }  // namespace registers

@@ -228,3 +228,17 @@ TEST(Generator, RelativesAndWorkerPeriods) {
 }
 
 }  // namespace
+
+TEST(Generator, PersonnelRegistersHaveRowsOfRealPersonsAndBranches) {
+  TestDb t;
+  generate(t.db(), options(9, 400));
+  db::Database& db = t.db();
+  for (const char* table : {"fdil", "eimz", "fkurs", "fpbd", "fder"}) {
+    EXPECT_GT(count(db, (QStringLiteral("SELECT COUNT(*) FROM ") + table).toLatin1().constData()), 0) << table;
+    EXPECT_EQ(count(db, (QStringLiteral("SELECT COUNT(*) FROM %1 r WHERE NOT EXISTS (SELECT 1 FROM pnk n WHERE "
+                                        "n.SIC_NUM = r.SIC_NUM)").arg(table)).toLatin1().constData()), 0) << table;
+  }
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpbd p WHERE NOT EXISTS (SELECT 1 FROM fbd b WHERE b.ANA_H = p.ANA_H AND "
+                      "b.ALT_H = p.ALT_H AND b.ABD_H = p.ABD_H AND b.BD_H = p.BD_H AND b.BD_H <> 0)"),
+            0);
+}
