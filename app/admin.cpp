@@ -13,7 +13,9 @@
 #include "frame/installation.h"
 #include "frame/passwords.h"
 #include "frame/user_admin.h"
+#include "platform/letter/letter.h"
 #include "platform/sys/settings.h"
+#include "registers/screens.h"
 #include "schema/catalogue.h"
 
 namespace {
@@ -39,6 +41,8 @@ const char* usage =
     "  setting KEY VALUE    stores a setting, e.g. personel/template_folder /srv/personel/sablon/\n"
     "  setting KEY          stores a secret (personel/share_password, personel/registry_password,\n"
     "                       personel/outbox_token), asked for or read from standard input\n"
+    "  templates check [FOLDER]  lists each letter template's fields against the fields its\n"
+    "                       letter fills (FOLDER: the template folder; default, the setting)\n"
     "  The database of the user verbs is the stored connection (or PERSONEL_CONNECTION).\n"
     "  --help               shows this text\n";
 
@@ -264,6 +268,18 @@ int run(int argc, char** argv) {
   if (verb == "init" && args.size() == 2) return init(args[1], false);
   if (verb == "init" && args.size() == 3 && args[1] == "--bare") return init(args[2], true);
   if (verb == "connect" && args.size() == 2) return connect(args[1]);
+  if (verb == "templates" && (args.size() == 2 || args.size() == 3) && args[1] == "check") {
+    registers::declare_letters();
+    std::vector<letter::Check> checks;
+    bool ok = true;
+    for (const letter::Form& f : letter::declared()) {
+      checks.push_back(letter::check_form(f, args.size() == 3 ? args[2] : QString()));
+      ok = ok && checks.back().ok();
+    }
+    out << letter::check_report(checks);
+    out.flush();
+    return ok ? 0 : 1;
+  }
   if (verb == "setting" && (args.size() == 3 || args.size() == 2)) {
     // The connection text has its own verb, so it is never stored unscrambled.
     if (args[1] == QLatin1String(sys::key::connection)) {

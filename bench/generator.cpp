@@ -489,6 +489,7 @@ class Generator {
     write_disabled_staff();
     write_grades_and_penalties();
     write_personnel_registers();
+    write_specialisation_extensions();
     set_sequences();
   }
 
@@ -2225,6 +2226,28 @@ class Generator {
         d.IL = QStringLiteral("Velmora");
         d.ULKE = QStringLiteral("Türkiye");
         put(d);
+  // Specialisation periods of medical staff that were extended: the normal
+  // length, then one to three extensions, each starting where the last ended.
+  // They lie before the periods of write_specialisation_periods(), so no key meets one of those.
+  void write_specialisation_extensions() {
+    Random rng(opt_.seed * 0x9e3779b97f4a7c15ULL + 34);
+    for (const Person& p : people_) {
+      if (p.leaving != Leaving::None || unit(p.unit).decl->kind != UnitKind::Hospital || !rng.chance(0.2)) continue;
+      schema::Fiht f;
+      f.SIC_NUM = p.sic;
+      f.AD_SOY = p.full_name().left(40);
+      f.HIZ_ADI = unit(p.unit).name.left(40);
+      f.BAS_TAR = rng.day_between(QDate(2001, 1, 1), QDate(2009, 12, 31));
+      f.YIL = rng.between(4, 5);
+      f.AY = 0;
+      f.GUN = 0;
+      const int extensions = rng.between(1, 3);
+      for (int i = 0; i <= extensions; ++i) {
+        put(f);
+        f.BAS_TAR = f.BAS_TAR.addYears(int(f.YIL)).addMonths(int(f.AY)).addDays(f.GUN + 1);
+        f.YIL = rng.chance(0.5) ? 1 : 0;
+        f.AY = f.YIL ? 0 : 6;
+        f.GUN = rng.chance(0.2) ? rng.between(1, 20) : 0;
       }
     }
   }

@@ -71,6 +71,8 @@ struct LoginState {
   QString PGEN_UNV, PGEN_ADI, RYD_UNV, RYD_ADI, POL_UNV, POL_ADI, PDB_UNV, PDB_ADI;
   std::array<QString, 7> PUN, PAD;  // 1..6
   QString user_number_prefix;
+  // The user's letter profile (name and code); blank after login, set in the letter-constants window.
+  QString PKULAD, PKUL_KOD;
 
   QString popup_menu_short, popup_menu_long, popup_menu_records;
   QString template_folder;

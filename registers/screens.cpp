@@ -15,8 +15,18 @@
 #include "registers/eimz.h"
 #include "registers/fpbd.h"
 #include "registers/kurs.h"
+#include "platform/letter/letter.h"
+#include "registers/fiht.h"
+#include "registers/fiht_letters.h"
+#include "registers/report_forms.h"
 
 namespace registers {
+
+void declare_letters() {
+  letter::declare(ihtisas_form());
+  letter::declare(tis_form());
+  letter::declare(oesr_form());
+}
 
 void register_screens() {
   frame::register_screen(QStringLiteral("izin"), [](frame::ScreenContext& c, qint64 n) { izin(c, n); });
@@ -35,6 +45,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("kurs"), kurs);
   frame::register_screen(QStringLiteral("fpbd"), fpbd);
   frame::register_screen(QStringLiteral("dernek"), dernek);
+  declare_letters();
+  frame::register_screen(QStringLiteral("fiht"), [](frame::ScreenContext& c, qint64 n) { fiht(c, n); });
+  frame::register_screen(QStringLiteral("dmsr"), [](frame::ScreenContext& c, qint64) { dmsr(c); });
+  frame::register_screen(QStringLiteral("oesr"), [](frame::ScreenContext& c, qint64) { oesr(c); });
 }
 
 }  // namespace registers

@@ -1,0 +1,54 @@
+// The specialisation periods of all staff and the periods ending in one month,
+// with every display column, beside the bare read of the same statement.
+#include "bench/bench_support.h"
+#include "person/person_register.h"
+#include "registers/fiht.h"
+#include "schema/catalogue.h"
+
+namespace {
+
+qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows) {
+  qint64 cells = 0;
+  for (const auto& r : rows)
+    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+  return cells > 0 ? qint64(rows.size()) : 0;
+}
+
+struct Screen {
+  std::shared_ptr<registers::FihtInput> in;
+  frame::RegisterSpec decl;
+  std::unique_ptr<frame::Register> reg;
+};
+Screen& screen(db::Database& db) {
+  static Screen s;
+  if (!s.reg) {
+    s.in = std::make_shared<registers::FihtInput>(db, bench::university_clerk(db));
+    s.decl = registers::fiht_spec(s.in);
+    s.reg = std::make_unique<frame::Register>(s.decl, db, bench::university_clerk(db));
+  }
+  return s;
+}
+
+qint64 all_staff(db::Database& db) {
+  Screen& s = screen(db);
+  s.in->filter = {};
+  return shown(s.decl, s.reg->load(nullptr));
+}
+
+// The month search reads the same rows and keeps those ending this month.
+qint64 this_month(db::Database& db) {
+  Screen& s = screen(db);
+  const QDate today = QDate::currentDate();
+  s.in->filter = {0, true, today.year(), today.month()};
+  return shown(s.decl, s.reg->load(nullptr));
+}
+
+qint64 all_bare(db::Database& db) {
+  return bench::bare(db, person::person_rows_statement(db, schema::Fiht::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR")));
+}
+
+const bool prepared = bench::setup([](db::Database& db) { screen(db); });
+const bool all_registered = bench::pair("fiht/all_staff", all_staff, all_bare);
+const bool month_registered = bench::pair("fiht/this_month", this_month, all_bare);
+
+}  // namespace

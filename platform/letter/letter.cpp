@@ -1,0 +1,462 @@
+#include "platform/letter/letter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <filesystem>
+#include <pugixml.hpp>
+#include <sstream>
+#include <zip.h>
+
+#include "platform/letter/template_source.h"
+#include "platform/sys/settings.h"
+#include "platform/ui/output.h"
+
+namespace letter {
+
+QString built_templates_folder();  // letters_built_path.cpp
+
+namespace {
+
+constexpr qint64 part_cap = 32ll * 1024 * 1024;
+constexpr unsigned parse_flags = pugi::parse_default | pugi::parse_ws_pcdata;
+
+QString shown_path(const QString& p) { return QDir::toNativeSeparators(p); }
+
+// The whole package in memory, in its own order: templates are small.
+struct Package {
+  std::vector<PackedPart> parts;
+  QString error;
+
+  PackedPart* part(const QString& name) {
+    for (PackedPart& p : parts)
+      if (p.name.compare(name, Qt::CaseInsensitive) == 0) return &p;
+    return nullptr;
+  }
+};
+
+Package read_package(const QString& path) {
+  Package pkg;
+  const QString shown = QFileInfo(path).completeBaseName();
+  if (!QFileInfo(path).isFile()) {
+    pkg.error = QStringLiteral("Şablon bulunamadı: %1 (%2)").arg(shown, shown_path(path));
+    return pkg;
+  }
+  int zerr = 0;
+  zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &zerr);
+  if (!z) {
+    pkg.error = QStringLiteral("Şablon okunamadı: %1 (%2)").arg(shown, shown_path(path));
+    return pkg;
+  }
+  const zip_int64_t n = zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < n; ++i) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > zip_uint64_t(part_cap)) {
+      pkg.error = QStringLiteral("Şablon okunamadı: %1 (%2)").arg(shown, shown_path(path));
+      break;
+    }
+    zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
+    QByteArray data(qsizetype(st.size), Qt::Uninitialized);
+    const zip_int64_t got = f ? zip_fread(f, data.data(), st.size) : -1;
+    if (f) zip_fclose(f);
+    if (got != zip_int64_t(st.size)) {
+      pkg.error = QStringLiteral("Şablon okunamadı: %1 (%2)").arg(shown, shown_path(path));
+      break;
+    }
+    pkg.parts.push_back({QString::fromUtf8(st.name), std::move(data)});
+  }
+  zip_discard(z);
+  if (pkg.error.isEmpty() && !pkg.part(QStringLiteral("word/document.xml")))
+    pkg.error = QStringLiteral("Şablon bir Word belgesi değil: %1 (%2)").arg(shown, shown_path(path));
+  return pkg;
+}
+
+bool load_xml(pugi::xml_document& doc, const QByteArray& data) {
+  return bool(doc.load_buffer(data.constData(), std::size_t(data.size()), parse_flags));
+}
+
+QByteArray save_xml(const pugi::xml_document& doc) {
+  std::ostringstream out;
+  doc.save(out, "", pugi::format_raw);
+  return QByteArray::fromStdString(out.str());
+}
+
+bool named(const pugi::xml_node& n, const char* qname) { return std::strcmp(n.name(), qname) == 0; }
+
+// A form field as the runs of its parts: begin, the instruction, separate, the result, end.
+struct FieldSpan {
+  QString name;
+  pugi::xml_node begin_run, separate_run, end_run;
+  std::vector<pugi::xml_node> result_runs;
+};
+
+void collect_runs(pugi::xml_node n, std::vector<pugi::xml_node>& runs) {
+  for (pugi::xml_node c : n.children()) {
+    if (named(c, "w:r")) runs.push_back(c);
+    else if (c.type() == pugi::node_element) collect_runs(c, runs);
+  }
+}
+
+std::vector<FieldSpan> find_fields(pugi::xml_node root) {
+  std::vector<pugi::xml_node> runs;
+  collect_runs(root, runs);
+  std::vector<FieldSpan> out;
+  FieldSpan current;
+  int depth = 0;
+  bool in_result = false;
+  for (pugi::xml_node r : runs) {
+    pugi::xml_node fc = r.child("w:fldChar");
+    if (!fc) {
+      if (depth >= 1 && in_result) current.result_runs.push_back(r);
+      continue;
+    }
+    const char* type = fc.attribute("w:fldCharType").value();
+    if (std::strcmp(type, "begin") == 0) {
+      if (++depth == 1) {
+        current = FieldSpan();
+        current.begin_run = r;
+        current.name = QString::fromUtf8(fc.child("w:ffData").child("w:name").attribute("w:val").value());
+        in_result = false;
+      } else if (in_result) {
+        current.result_runs.push_back(r);
+      }
+    } else if (std::strcmp(type, "separate") == 0) {
+      if (depth == 1) {
+        current.separate_run = r;
+        in_result = true;
+      } else if (in_result) {
+        current.result_runs.push_back(r);
+      }
+    } else if (std::strcmp(type, "end") == 0) {
+      if (depth == 1) {
+        current.end_run = r;
+        if (!current.name.isEmpty() && current.separate_run) out.push_back(current);
+        in_result = false;
+      } else if (in_result) {
+        current.result_runs.push_back(r);
+      }
+      if (depth > 0) --depth;
+    }
+  }
+  return out;
+}
+
+void put_text(pugi::xml_node run, const QString& value) {
+  const QStringList lines = value.split(QLatin1Char('\n'));
+  for (int i = 0; i < lines.size(); ++i) {
+    if (i > 0) run.append_child("w:br");
+    const QStringList pieces = lines[i].split(QLatin1Char('\t'));
+    for (int k = 0; k < pieces.size(); ++k) {
+      if (k > 0) run.append_child("w:tab");
+      if (pieces[k].isEmpty()) continue;
+      pugi::xml_node t = run.append_child("w:t");
+      t.append_attribute("xml:space") = "preserve";
+      t.text() = pieces[k].toUtf8().constData();
+    }
+  }
+}
+
+void set_result(FieldSpan& f, const QString& value) {
+  pugi::xml_node props = (f.result_runs.empty() ? f.begin_run : f.result_runs.front()).child("w:rPr");
+  for (pugi::xml_node r : f.result_runs) r.parent().remove_child(r);
+  f.result_runs.clear();
+  pugi::xml_node run = f.separate_run.parent().insert_child_after("w:r", f.separate_run);
+  if (props) run.append_copy(props);
+  put_text(run, value);
+  f.result_runs.push_back(run);
+}
+
+QString run_text(pugi::xml_node r) {
+  QString s;
+  for (pugi::xml_node c : r.children()) {
+    if (named(c, "w:t")) s += QString::fromUtf8(c.text().get());
+    else if (named(c, "w:tab")) s += QLatin1Char('\t');
+    else if (named(c, "w:br")) s += QLatin1Char('\n');
+  }
+  return s;
+}
+
+QString rels_target(Package& pkg, const QString& id) {
+  PackedPart* rels = pkg.part(QStringLiteral("word/_rels/document.xml.rels"));
+  if (!rels) return {};
+  pugi::xml_document doc;
+  if (!load_xml(doc, rels->data)) return {};
+  for (pugi::xml_node r : doc.first_child().children()) {
+    if (QString::fromUtf8(r.attribute("Id").value()) != id) continue;
+    QString target = QString::fromUtf8(r.attribute("Target").value());
+    return target.startsWith(QLatin1Char('/')) ? target.mid(1) : QDir::cleanPath(QStringLiteral("word/") + target);
+  }
+  return {};
+}
+
+// The part of the footer the body's last section shows on its pages.
+QString footer_part(Package& pkg, const pugi::xml_document& doc) {
+  pugi::xml_node sect = doc.child("w:document").child("w:body").child("w:sectPr");
+  for (pugi::xml_node c : sect.children("w:footerReference")) {
+    if (std::strcmp(c.attribute("w:type").value(), "default") == 0)
+      return rels_target(pkg, QString::fromUtf8(c.attribute("r:id").value()));
+  }
+  return {};
+}
+
+QString temp_beside(const QDir& dir, const QString& name) {
+  return dir.absoluteFilePath(
+      QStringLiteral(".~%1.%2").arg(QString::number(QRandomGenerator::global()->generate(), 36), name));
+}
+
+QString check_name(const QString& n) {
+  const QString shown = QStringLiteral("Geçersiz dosya adı \"%1\"").arg(n);
+  if (n.trimmed().isEmpty()) return QStringLiteral("Dosya adı boş");
+  if (n.size() > 200 || n == QLatin1String(".") || n == QLatin1String("..")) return shown;
+  for (QChar ch : n)
+    if (ch.unicode() < 32 || QStringView(u"/\\:<>\"|?*").contains(ch)) return shown;
+  if (n.startsWith(QLatin1Char(' ')) || n.endsWith(QLatin1Char(' ')) || n.endsWith(QLatin1Char('.'))) return shown;
+  static const QRegularExpression device(QStringLiteral("^(con|prn|aux|nul|com[0-9]|lpt[0-9])(\\..*)?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  if (device.match(n).hasMatch()) return shown;
+  return {};
+}
+
+std::vector<Form>& forms() {
+  static std::vector<Form> all;
+  return all;
+}
+
+}  // namespace
+
+void Fill::set(const QString& name, const QString& v) {
+  for (auto& [n, value] : fields) {
+    if (n == name) {
+      value = v;
+      return;
+    }
+  }
+  fields.emplace_back(name, v);
+}
+
+QString Fill::value(const QString& name) const {
+  for (const auto& [n, v] : fields)
+    if (n == name) return v;
+  return {};
+}
+
+QStringList Fill::names() const {
+  QStringList out;
+  for (const auto& f : fields) out << f.first;
+  return out;
+}
+
+QString template_path(const QString& folder, const QString& template_name) {
+  const QString file = template_name + QStringLiteral(".docx");
+  QStringList candidates;
+  if (!folder.trimmed().isEmpty()) candidates << QDir(folder.trimmed()).filePath(QStringLiteral("letters/") + file);
+  candidates << QDir(sys::folder_setting(sys::key::template_folder)).filePath(QStringLiteral("letters/") + file);
+  if (const QString built = built_templates_folder(); !built.isEmpty()) candidates << QDir(built).filePath(file);
+  for (const QString& c : candidates)
+    if (QFileInfo(c).isFile()) return c;
+  return candidates.front();
+}
+
+QStringList template_fields(const QString& path, QString* error) {
+  Package pkg = read_package(path);
+  if (!pkg.error.isEmpty()) {
+    if (error) *error = pkg.error;
+    return {};
+  }
+  pugi::xml_document doc;
+  if (!load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data)) {
+    if (error) *error = QStringLiteral("Şablon okunamadı: ") + shown_path(path);
+    return {};
+  }
+  QStringList out;
+  for (const FieldSpan& f : find_fields(doc)) out << f.name;
+  return out;
+}
+
+QString docx_file_name(const QString& name) {
+  if (name.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive)) return name;
+  if (name.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive)) return name + QLatin1Char('x');
+  return name + QStringLiteral(".docx");
+}
+
+QString file_name_part(const QString& text) {
+  QString s;
+  for (QChar ch : text) s += (ch.unicode() < 32 || QStringView(u"/\\:<>\"|?*").contains(ch)) ? QChar(u'_') : ch;
+  s = s.trimmed();
+  while (s.endsWith(QLatin1Char('.'))) s.chop(1);
+  return s;
+}
+
+Result fill_template(const QString& path, const Fill& fill, const QString& file_name, const QString& folder) {
+  if (file_name.trimmed().isEmpty()) return {{}, QStringLiteral("Dosya adı boş")};
+  const QString name = docx_file_name(file_name);
+  if (QString e = check_name(name); !e.isEmpty()) return {{}, e};
+  Package pkg = read_package(path);
+  if (!pkg.error.isEmpty()) return {{}, pkg.error};
+  const QString shown = fill.template_name.isEmpty() ? QFileInfo(path).completeBaseName() : fill.template_name;
+
+  PackedPart* main = pkg.part(QStringLiteral("word/document.xml"));
+  pugi::xml_document doc;
+  if (!load_xml(doc, main->data)) return {{}, QStringLiteral("Şablon okunamadı: ") + shown_path(path)};
+  std::vector<FieldSpan> spans = find_fields(doc);
+  QStringList missing;
+  for (const auto& [field, value] : fill.fields) {
+    bool found = false;
+    for (FieldSpan& s : spans) {
+      if (s.name != field) continue;
+      set_result(s, value);
+      found = true;
+    }
+    if (!found && !missing.contains(field)) missing << field;
+  }
+  if (!missing.isEmpty())
+    return {{}, QStringLiteral("Şablonda bu alanlar yok: %1: %2").arg(shown, missing.join(QStringLiteral(", ")))};
+
+  if (fill.footer) {
+    const QString part_name = footer_part(pkg, doc);
+    PackedPart* part = part_name.isEmpty() ? nullptr : pkg.part(part_name);
+    pugi::xml_document ftr;
+    pugi::xml_node p;
+    if (part && load_xml(ftr, part->data)) p = ftr.child("w:ftr").child("w:p");
+    if (!p) return {{}, QStringLiteral("Şablonun alt bilgisi yok: ") + shown};
+    auto size_into = [&](pugi::xml_node rpr) {
+      if (fill.footer->size <= 0) return;
+      for (const char* tag : {"w:sz", "w:szCs"}) {
+        pugi::xml_node n = rpr.child(tag);
+        if (!n) n = rpr.append_child(tag);
+        n.remove_attribute("w:val");
+        n.append_attribute("w:val") = fill.footer->size * 2;
+      }
+    };
+    pugi::xml_node ppr = p.child("w:pPr");
+    if (!ppr) ppr = p.prepend_child("w:pPr");
+    pugi::xml_node mark = ppr.child("w:rPr");
+    if (!mark) mark = ppr.append_child("w:rPr");
+    size_into(mark);
+    if (!fill.footer->text.isEmpty()) {
+      pugi::xml_node run = p.insert_child_after("w:r", ppr);
+      size_into(run.append_child("w:rPr"));
+      put_text(run, fill.footer->text);
+    }
+    part->data = save_xml(ftr);
+  }
+  main->data = save_xml(doc);
+
+  if (folder.trimmed().isEmpty()) return {{}, QStringLiteral("Çıktı klasörü belirtilmemiş")};
+  QDir dir(folder);
+  if (!dir.exists() && !QDir().mkpath(dir.absolutePath()))
+    return {{}, QStringLiteral("Klasör oluşturulamadı: %1").arg(shown_path(dir.absolutePath()))};
+  const QString target = dir.absoluteFilePath(name);
+  if (QFileInfo(target).isDir()) return {{}, QStringLiteral("Bu adda bir klasör var: %1").arg(shown_path(target))};
+  // Written beside the target and moved over it only when complete.
+  const QString temp = temp_beside(dir, name);
+  QString e;
+  if (!write_package(temp, pkg.parts, &e)) {
+    QFile::remove(temp);
+    return {{}, QStringLiteral("Dosya yazılamadı: %1").arg(shown_path(target))};
+  }
+  std::error_code ec;
+  std::filesystem::rename(std::filesystem::path(temp.toStdU16String()), std::filesystem::path(target.toStdU16String()), ec);
+  if (ec) {
+    QFile::remove(temp);
+    return {{}, QStringLiteral("Dosya yazılamadı (başka bir programda açık olabilir): %1").arg(shown_path(target))};
+  }
+  return {target, {}};
+}
+
+Result make_letter(const QString& template_folder, const Fill& fill, const QString& file_name) {
+  Result r = fill_template(template_path(template_folder, fill.template_name), fill, file_name,
+                           sys::folder_setting(sys::key::output_folder));
+  if (r.ok()) ui::open_output(r.path);
+  return r;
+}
+
+std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QString* error) {
+  Package pkg = read_package(path);
+  if (!pkg.error.isEmpty()) {
+    if (error) *error = pkg.error;
+    return {};
+  }
+  pugi::xml_document doc;
+  if (!load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data)) {
+    if (error) *error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
+    return {};
+  }
+  std::vector<std::pair<QString, QString>> out;
+  for (const FieldSpan& f : find_fields(doc)) {
+    QString v;
+    for (pugi::xml_node r : f.result_runs) v += run_text(r);
+    out.emplace_back(f.name, v);
+  }
+  return out;
+}
+
+Footer filled_footer(const QString& path, QString* error) {
+  Package pkg = read_package(path);
+  if (!pkg.error.isEmpty()) {
+    if (error) *error = pkg.error;
+    return {};
+  }
+  pugi::xml_document doc, ftr;
+  load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data);
+  PackedPart* part = pkg.part(footer_part(pkg, doc));
+  if (!part || !load_xml(ftr, part->data)) {
+    if (error) *error = QStringLiteral("Alt bilgi yok: ") + shown_path(path);
+    return {};
+  }
+  Footer f;
+  pugi::xml_node p = ftr.child("w:ftr").child("w:p");
+  bool first = true;
+  for (pugi::xml_node r : p.children("w:r")) {
+    if (first) f.size = r.child("w:rPr").child("w:sz").attribute("w:val").as_int() / 2;
+    first = false;
+    f.text += run_text(r);
+  }
+  return f;
+}
+
+void declare(const Form& form) {
+  for (Form& f : forms()) {
+    if (f.letter == form.letter) {
+      f = form;
+      return;
+    }
+  }
+  forms().push_back(form);
+}
+
+const std::vector<Form>& declared() { return forms(); }
+
+Check check_form(const Form& form, const QString& template_folder) {
+  Check c;
+  c.form = form;
+  c.path = template_path(template_folder, form.template_name);
+  c.template_has = template_fields(c.path, &c.error);
+  if (!c.error.isEmpty()) return c;
+  for (const QString& f : form.fields)
+    if (!c.template_has.contains(f) && !c.missing.contains(f)) c.missing << f;
+  for (const QString& f : c.template_has)
+    if (!form.fields.contains(f) && !c.unused.contains(f)) c.unused << f;
+  return c;
+}
+
+QString check_report(const std::vector<Check>& checks) {
+  QString out;
+  for (const Check& c : checks) {
+    out += QStringLiteral("%1 (%2): %3\n").arg(c.form.letter, shown_path(c.path), c.ok() ? QStringLiteral("tamam") : QStringLiteral("HATALI"));
+    if (!c.error.isEmpty()) {
+      out += QStringLiteral("  ") + c.error + QLatin1Char('\n');
+      continue;
+    }
+    for (const QString& f : c.template_has)
+      out += QStringLiteral("  %1 %2\n").arg(f, c.form.fields.contains(f) ? QStringLiteral("dolduruluyor") : QStringLiteral("doldurulmuyor"));
+    for (const QString& f : c.missing) out += QStringLiteral("  %1 ŞABLONDA YOK\n").arg(f);
+  }
+  return out;
+}
+
+}  // namespace letter

@@ -1,0 +1,86 @@
+#pragma once
+// Letters: a .docx template with legacy text form fields, filled by field
+// name, its footer text set, saved into the output folder and opened. Nothing
+// of the template but the fields' results and the footer's first paragraph
+// changes. A missing template or field is reported by name, never skipped.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace letter {
+
+struct Footer {
+  QString text;   // put at the start of the footer's first paragraph; may be empty
+  int size = 0;   // points; 0 leaves the size as the template has it
+};
+
+struct Fill {
+  QString template_name;  // "ihtisas": the file <template folder>/letters/ihtisas.docx
+  // Set in this order; a later value of the same name replaces an earlier one.
+  std::vector<std::pair<QString, QString>> fields;
+  std::optional<Footer> footer;
+
+  void set(const QString& name, const QString& value);
+  QString value(const QString& name) const;  // the value set last, or empty
+  QStringList names() const;                 // each name once, in the order first set
+};
+
+struct Result {
+  QString path;   // the saved file
+  QString error;  // empty on success
+  bool ok() const { return error.isEmpty(); }
+};
+
+// The templates' folder: `folder`/letters/ when it holds the template, else the
+// installation's template folder setting, else the templates built with the program.
+QString template_path(const QString& folder, const QString& template_name);
+
+// The form-field names of a template in document order, or empty with `error` set.
+QStringList template_fields(const QString& path, QString* error = nullptr);
+
+// ".doc" at the end becomes ".docx"; any other name gets ".docx" unless it has it.
+QString docx_file_name(const QString& name);
+// A person's name or other text made fit for a file name: characters no file
+// system takes become "_", blanks at the ends and dots at the end go.
+QString file_name_part(const QString& text);
+
+// Fills `path` and writes the result as `file_name` (".doc" -> ".docx") into
+// `folder`. Fields of `fill` the template lacks make the whole letter fail, named.
+Result fill_template(const QString& path, const Fill& fill, const QString& file_name, const QString& folder);
+
+// The usual end of a letter: the template found by template_path(), saved into
+// the output folder setting and opened with the desktop's program unless headless.
+// Failures are returned, not shown.
+Result make_letter(const QString& template_folder, const Fill& fill, const QString& file_name);
+
+// The values of the form fields of a filled document, by name.
+std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QString* error = nullptr);
+// The text of the footer's first paragraph and its first run's size in points (0: not set).
+Footer filled_footer(const QString& path, QString* error = nullptr);
+
+// What a letter fills, for the template checker.
+struct Form {
+  QString letter;         // "ihtisas-" + number ...: the letter's own name as users know it
+  QString template_name;  // without folder and extension
+  QStringList fields;     // every field the letter sets
+};
+// The letters of the program; each subsystem declares its own at start-up.
+void declare(const Form& form);
+const std::vector<Form>& declared();
+
+struct Check {
+  Form form;
+  QString path;
+  QString error;             // the template is missing or unreadable
+  QStringList template_has;  // its fields in document order
+  QStringList missing;       // filled by the letter, absent from the template: a fault
+  QStringList unused;        // in the template, never filled: left as they are
+  bool ok() const { return error.isEmpty() && missing.isEmpty(); }
+};
+Check check_form(const Form& form, const QString& template_folder);
+// One line per template and field, for people.
+QString check_report(const std::vector<Check>& checks);
+
+}  // namespace letter

@@ -1,0 +1,163 @@
+#include "registers/fiht.h"
+
+#include <algorithm>
+
+#include "schema/catalogue.h"
+
+namespace registers {
+
+QDate specialisation_end(const QDate& start, int years, int months, int days) {
+  if (!start.isValid()) return {};
+  int y = start.year() + years;
+  int m = start.month() + months;
+  // The screen carries once; a month count above 12 would leave a month past 12,
+  // which no date has, so every whole year is carried.
+  while (m > 12) {
+    m -= 12;
+    ++y;
+  }
+  const int last_day = QDate(y, m, 1).daysInMonth();
+  return QDate(y, m, std::min(start.day(), last_day)).addDays(days);
+}
+
+QString period_text(int years, int months, int days) {
+  QStringList parts;
+  if (years != 0) parts << QString::number(years) + QStringLiteral(" Yıl");
+  if (months != 0) parts << QString::number(months) + QStringLiteral(" Ay");
+  if (days != 0) parts << QString::number(days) + QStringLiteral(" Gün");
+  return parts.join(QLatin1Char(' '));
+}
+
+QString extension_text(int years, int months, int days, const text::CodeTextFn& code_text, const QString& separator) {
+  QStringList parts;
+  auto part = [&](int n, const char* unit) {
+    if (n == 0) return;
+    parts << QString::number(n) + QLatin1Char('(') + text::number_in_words(n, code_text) + QStringLiteral(") ") +
+                 QString::fromUtf8(unit);
+  };
+  part(years, "Yıl");
+  part(months, "Ay");
+  part(days, "Gün");
+  return parts.join(separator);
+}
+
+std::vector<person::PersonRow> fiht_rows(db::Database& db, const frame::LoginState& state, const FihtFilter& f,
+                                         int* code) {
+  db::Binds binds;
+  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
+  if (f.sic_num != 0) {
+    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ") + tail;
+    binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
+  }
+  std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fiht::def(), tail, binds, code);
+  const db::TableDef& t = schema::Fiht::def();
+  const int bas = t.column_index(QStringLiteral("BAS_TAR")), yil = t.column_index(QStringLiteral("YIL")),
+            ay = t.column_index(QStringLiteral("AY")), gun = t.column_index(QStringLiteral("GUN"));
+  std::erase_if(rows, [&](const person::PersonRow& r) {
+    if (!person::person_visible(state, r.person)) return true;
+    if (!f.ending_in_month) return false;
+    const QDate end = specialisation_end(r.row.values[bas].toDate(), int(r.row.values[yil].toLongLong()),
+                                         int(r.row.values[ay].toLongLong()), int(r.row.values[gun].toLongLong()));
+    if (f.month != 0 && end.month() != f.month) return true;
+    if (f.year != 0 && end.year() != f.year) return true;
+    return false;
+  });
+  return rows;
+}
+
+namespace {
+
+std::pair<qint64, QDate> key_of(const db::Record& r) {
+  return {r.value(QStringLiteral("SIC_NUM")).toLongLong(), r.value(QStringLiteral("BAS_TAR")).toDate()};
+}
+
+FihtListed computed(const db::Record& r, const person::PersonColumns& p, int number) {
+  const schema::Fiht f = schema::Fiht::from(r);
+  FihtListed l;
+  l.SIR_NUM = number;
+  l.ST = p.mark();
+  l.BIT_TAR = specialisation_end(f.BAS_TAR, int(f.YIL), int(f.AY), int(f.GUN));
+  l.SURE = period_text(int(f.YIL), int(f.AY), int(f.GUN));
+  return l;
+}
+
+}  // namespace
+
+void FihtInput::number_rows(const std::vector<db::Record>& rows) {
+  listed.clear();
+  last_number = 0;
+  for (const db::Record& r : rows) {
+    // Counted in a byte, as the list's column holds it.
+    last_number = (last_number + 1) % 256;
+    listed[key_of(r)] = computed(r, person_of(r), last_number);
+  }
+}
+
+const FihtListed& FihtInput::listed_of(const db::Record& row) {
+  const auto key = key_of(row);
+  auto it = listed.find(key);
+  const schema::Fiht f = schema::Fiht::from(row);
+  if (it != listed.end()) {
+    // A changed length or a person who has left since shows at once.
+    FihtListed now = computed(row, person_of(row), it->second.SIR_NUM);
+    it->second = now;
+    return it->second;
+  }
+  last_number = (last_number + 1) % 256;
+  return listed[key] = computed(row, person(f.SIC_NUM), last_number);
+}
+
+frame::RegisterSpec fiht_spec(std::shared_ptr<FihtInput> in) {
+  frame::RegisterSpec s;
+  s.table = &schema::Fiht::def();
+  s.title = QStringLiteral("  İHTİSAS SÜRELERİ ( 192 - fiht ) ");
+  s.rights_group = fiht_rights_group;
+  s.select_last_after_fill = true;
+  s.close_form_after_failed_write = true;
+  s.delete_question = QStringLiteral("Silinmesinden Eminmisiniz..!");
+  s.accept_text = QStringLiteral("Kabül");
+  s.cancel_text = QStringLiteral("Çıkış");
+  auto at = [](const char* c) { return person::column_value(schema::Fiht::def(), c); };
+  auto listed = [in](const db::Record& r) -> const FihtListed& { return in->listed_of(r); };
+  using ui::column;
+  auto fixed = [](ui::ListColumn c) {
+    c.sortable = false;
+    return c;
+  };
+  const Qt::Alignment right = Qt::AlignRight;
+  s.columns = {
+      {fixed(column("", 1)), {}, [](const db::Record&) { return QString(); }},
+      {fixed(column("", 1)), {}, [listed](const db::Record& r) { return listed(r).ST; }},
+      {fixed(column("S", 3, right)), {}, [listed](const db::Record& r) { return listed(r).SIR_NUM; }},
+      {fixed(column("SİCİL", 6, right)), {}, at("SIC_NUM")},
+      {fixed(column("AD - SOYAD", 20)), {}, at("AD_SOY")},
+      {fixed(column("BÖLÜM", 20)), {}, at("HIZ_ADI")},
+      {fixed(column("BAŞ. TARİH", 10, Qt::AlignLeft, "d06")), {}, at("BAS_TAR")},
+      {fixed(column("YIL", 3, right)), {}, at("YIL")},
+      {fixed(column("AY", 3, right)), {}, at("AY")},
+      {fixed(column("GUN", 3, right)), {}, at("GUN")},
+      {fixed(column("BİTİŞ", 10, Qt::AlignLeft, "d06")), {}, [listed](const db::Record& r) { return listed(r).BIT_TAR; }},
+      {fixed(column("SÜRE", 16)), {}, [listed](const db::Record& r) { return listed(r).SURE; }},
+  };
+  using FK = frame::FieldKind;
+  s.fields = {
+      {"SIC_NUM", "Sicil No", 7, FK::Number, {}, true},
+      {"AD_SOY", "Ad - Soyad"},
+      {"HIZ_ADI", "Bölümü"},
+      {"BAS_TAR", "Başlama  Tarihi"},
+      {"YIL", "Süre ( Yıl - Ay - Gün )", 2, FK::Spin},
+      {"AY", "", 2, FK::Spin},
+      {"GUN", "", 2, FK::Spin},
+  };
+  s.focus_on_change = QStringLiteral("YIL");
+  s.next_after_add = [](db::Record& r) { r = db::Record(schema::Fiht::def()); };
+  s.focus_after_add = QStringLiteral("SIC_NUM");
+  s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {
+    std::vector<db::Record> rows = in->take(fiht_rows(db, state, in->filter, code));
+    in->number_rows(rows);
+    return rows;
+  };
+  return s;
+}
+
+}  // namespace registers

@@ -1,0 +1,232 @@
+#include "registers/fiht_letters.h"
+
+#include "frame/login_state.h"
+#include "registers/fiht.h"
+
+namespace registers {
+
+namespace {
+
+QString clip(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1].isSpace()) --n;
+  return s.left(n);
+}
+
+QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+const char* const period_names[] = {" (Normal süre)", " (1.Uzatma)", " (2.Uzatma)", " (3.Uzatma)"};
+
+}  // namespace
+
+QString dotted_date(int year) { return QStringLiteral("..../..../") + QString::number(year); }
+
+QString letter_number(const QString& prefix, frame::Lookups& lookups, qint64 sic_num) {
+  QString n = clip(prefix) + QLatin1Char('-') + clip(lookups.code_text(1, 95, 92));
+  if (sic_num != 0) n += QLatin1Char('[') + QString::number(sic_num) + QStringLiteral("]-");
+  return n;
+}
+
+LetterPanel default_letter_panel(const frame::LoginState& state, frame::Lookups& lookups, const QDate& today) {
+  LetterPanel p;
+  p.number = letter_number(state.user_number_prefix, lookups, 0);
+  p.profile_name = state.PKULAD;
+  p.profile_code = state.PKUL_KOD.trimmed().toInt();
+  for (int k = 1; k <= 6; ++k) {
+    p.initials_name[k] = state.PAD[k];
+    p.initials_title[k] = state.PUN[k];
+  }
+  p.approver_name = state.POL_ADI;
+  p.approver_title = state.POL_UNV;
+  p.initials_date = dotted_date(today.year());
+  return p;
+}
+
+void set_extension_texts(LetterPanel& p) {
+  p.body1 = QStringLiteral("Fakültenizde görev yapan, aşağıda durumu belirtilen personelin tez çalışmalarının devam "
+                           "etmesi nedeni ile ihtisas süresinin ") +
+            clip(p.extension) + QStringLiteral(" uzatılması uygun görülmüştür.");
+  p.body2 = QStringLiteral("Bilgilerinizi ve gereğini rica ederim.");
+}
+
+void load_letter_panel(LetterPanel& p, const frame::LoginState& state, frame::Lookups& lookups, const PanelRow& row,
+                       const std::vector<PanelRow>& list) {
+  p.period = row.length;
+  const frame::PersonCadre c = lookups.load_person_cadre(row.sic_num);
+  p.title = lookups.title_name(c.found ? int(c.cadre.KAD_UNV) : 0);
+  p.title_date = c.found ? dmy(c.cadre.UNV_TAR) : QString();
+  const int main = c.found ? int(c.cadre.KAD_ANA) : 0;
+  p.unit = clip(lookups.unit_name_path_simple(main, 0, 0).main) + QLatin1Char(' ') + row.department;
+  p.sic_num = row.sic_num;
+  p.name = row.name;
+  p.tc_number = lookups.person_tc_number(row.sic_num);
+
+  // The person's own periods: the latest gives the dates and the extension.
+  p.periods.clear();
+  const PanelRow* latest = &row;
+  for (const PanelRow& r : list) {
+    if (r.sic_num != row.sic_num) continue;
+    p.periods.push_back({r.start, r.end, r.length});
+    latest = &r;
+  }
+  p.start = dmy(latest->start);
+  p.end = dmy(latest->end);
+  p.extension = extension_text(latest->years, latest->months, latest->days, lookups.code_text_fn());
+
+  p.subject = QStringLiteral("İhtisas Süresi");
+  p.number = letter_number(state.user_number_prefix, lookups, row.sic_num);
+  p.reference = QStringLiteral(" tarih ve B.30.2.VLM.  sayılı yazı");
+  set_extension_texts(p);
+}
+
+void choose_number_prefix(LetterPanel& p, frame::Lookups& lookups, const QString& prefix) {
+  p.number = letter_number(prefix.left(23), lookups, p.sic_num);
+}
+
+int choose_profile(LetterPanel& p, db::Database& db, frame::Lookups& lookups, int code, const QString& name) {
+  p.profile_code = code;
+  p.profile_name = name;
+  if (code == 0) {
+    for (int k = 1; k <= 6; ++k) p.initials_name[k].clear(), p.initials_title[k].clear();
+    return db::status::ok;
+  }
+  std::vector<schema::Kodlar> rows;
+  int st = db::status::ok;
+  rows = db.rows<schema::Kodlar>(QStringLiteral("WHERE PKOD = 1 AND KOD1 = :kod1 AND KOD2 <> 0 ORDER BY KOD2"),
+                                 {{QStringLiteral(":kod1"), code}}, &st);
+  if (st != db::status::ok) return st;
+  int k = 1;
+  for (const schema::Kodlar& r : rows) {
+    if (k > 6) break;
+    const int n = clip(r.MANA).toInt();
+    p.initials_name[k] = lookups.code_text(1, 26, n);
+    p.initials_title[k] = lookups.code_text(1, 25, n);
+    ++k;
+  }
+  return st;
+}
+
+letter::Form ihtisas_form() {
+  letter::Form f{QStringLiteral("ihtisas"), QStringLiteral("ihtisas"), {}};
+  f.fields << "tc_num" << "esayi" << "ekonu" << "ilgi" << "ner1" << "ner2" << "txt1" << "txt2" << "oad" << "rektora"
+           << "ounvan" << "sic_num" << "unv_adi" << "adsoy" << "hiz_adi" << "uzat_sure" << "bas_tar" << "bit_tar";
+  for (const char* g : {"sur", "bas", "bit"})
+    for (int k = 1; k <= 4; ++k) f.fields << QString::fromLatin1(g) + QString::number(k);
+  for (const char* g : {"un", "ad"})
+    for (int k = 1; k <= 6; ++k) f.fields << QString::fromLatin1(g) + QString::number(k);
+  return f;
+}
+
+letter::Fill ihtisas_fill(const LetterPanel& p, frame::Lookups& lookups) {
+  letter::Fill f;
+  f.template_name = QStringLiteral("ihtisas");
+  const QString colon = QStringLiteral(": ");
+  f.set("tc_num", colon + p.tc_number);
+  f.set("esayi", colon + p.number);
+  f.set("ekonu", colon + p.subject);
+  if (!clip(p.reference).isEmpty()) f.set("ilgi", QStringLiteral("İlgi : ") + clip(p.reference));
+  f.set("ner1", p.addressee1);
+  f.set("ner2", p.addressee2);
+  f.set("txt1", p.body1);
+  f.set("txt2", p.body2);
+  f.set("oad", p.approver_name);
+  if (p.for_rector) {
+    f.set("rektora", p.rector_text);
+    f.set("ounvan", p.approver_title);
+  } else {
+    f.set("rektora", p.approver_title);
+  }
+  f.set("sic_num", colon + QString::number(p.sic_num));
+  f.set("unv_adi", colon + p.title);
+  f.set("adsoy", colon + p.name);
+  f.set("hiz_adi", colon + p.unit);
+  f.set("uzat_sure", colon + p.extension);
+  f.set("bas_tar", colon + p.start);
+  f.set("bit_tar", colon + p.end);
+  for (std::size_t i = 0; i < p.periods.size() && i < 4; ++i) {
+    const QString k = QString::number(i + 1);
+    f.set("sur" + k, clip(p.periods[i].length) + QString::fromUtf8(period_names[i]));
+    f.set("bas" + k, dmy(p.periods[i].start));
+    f.set("bit" + k, dmy(p.periods[i].end));
+  }
+  for (int k = 1; k <= 6; ++k) {
+    const QString n = QString::number(k);
+    if (!clip(p.initials_title[k]).isEmpty()) {
+      f.set("un" + n, clip(p.initials_date) + QLatin1Char(' ') + p.initials_title[k]);
+      f.set("ad" + n, colon + p.initials_name[k]);
+    } else {
+      f.set("un" + n, QString());
+      f.set("ad" + n, QString());
+    }
+  }
+  QStringList footer;
+  for (int k = 1; k <= 4; ++k) footer << clip(lookups.code_text(1, 70, k));
+  f.footer = letter::Footer{footer.join(QLatin1Char(' ')), 10};
+  return f;
+}
+
+QString ihtisas_file_name(const LetterPanel& p) {
+  return QStringLiteral("ihtisas-") + QString::number(p.sic_num) + QLatin1Char('-') + letter::file_name_part(clip(p.name)) +
+         QStringLiteral(".doc");
+}
+
+QString form_letter_text1(const QString& title, const QString& name) {
+  return QString(7, QLatin1Char(' ')) + QStringLiteral("Fakültenizde görev yapan, aşağıda durumu belirtilen") +
+         QLatin1Char(' ') + clip(title) + QLatin1Char(' ') + clip(name) + QLatin1Char(' ') +
+         QStringLiteral("ın tez çalışmalarının devam etmesi nedeni ile ihtisas süresinin uzatılması uygun görülmüştür.");
+}
+
+FormLetter default_form_letter(const QDate& today, bool changing, const QString& title, const QString& name) {
+  FormLetter f;
+  f.date = dotted_date(today.year());
+  f.year = today.year();
+  f.title = title;
+  if (changing) {
+    f.text1 = form_letter_text1(title, name);
+    f.text2 = QString(7, QLatin1Char(' ')) + QStringLiteral("Bilgilerinizi ve gereğini rica ederim.");
+  }
+  return f;
+}
+
+letter::Form tis_form() {
+  letter::Form f{QStringLiteral("tis"), QStringLiteral("tis"), {}};
+  f.fields << "tarih" << "sayi" << "konu" << "ilgi" << "baslik" << "sehir" << "metin" << "metin2" << "ad" << "un";
+  for (int k = 1; k <= 7; ++k) f.fields << QStringLiteral("k") + QString::number(k);
+  for (const char* g : {"t", "un", "ad"})
+    for (int k = 1; k <= 6; ++k) f.fields << QString::fromLatin1(g) + QString::number(k);
+  return f;
+}
+
+letter::Fill tis_fill(const FormLetter& l, frame::Lookups& lookups) {
+  letter::Fill f;
+  f.template_name = QStringLiteral("tis");
+  f.set("tarih", l.date);
+  f.set("sayi", clip(l.number));
+  f.set("konu", clip(l.subject));
+  f.set("ilgi", clip(l.reference));
+  f.set("baslik", clip(l.heading));
+  f.set("sehir", clip(l.city));
+  f.set("metin", QString(6, QLatin1Char(' ')) + clip(l.text1));
+  f.set("metin2", QString(6, QLatin1Char(' ')) + clip(l.text2));
+  f.set("ad", clip(l.approver_name));
+  f.set("un", clip(l.approver_title));
+  f.set("k1", QStringLiteral("VLM-") + QString::number(l.sic_num));
+  f.set("k2", clip(l.title));
+  f.set("k3", clip(l.name));
+  f.set("k4", clip(l.unit));
+  f.set("k5", clip(extension_text(l.years, l.months, l.days, lookups.code_text_fn(), QStringLiteral(" - "))));
+  f.set("k6", dmy(l.start));
+  f.set("k7", l.end_date);
+  for (int k = 1; k <= 6; ++k) {
+    if (clip(l.initials_title[k]).isEmpty()) continue;
+    const QString n = QString::number(k);
+    f.set("t" + n, dotted_date(l.year));
+    f.set("un" + n, clip(l.initials_title[k]));
+    f.set("ad" + n, clip(l.initials_name[k]));
+  }
+  return f;
+}
+
+QString tis_file_name(const FormLetter& f) { return QStringLiteral("tis-") + QString::number(f.sic_num) + QStringLiteral(".doc"); }
+
+}  // namespace registers

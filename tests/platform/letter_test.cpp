@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <zip.h>
+
+#include "platform/letter/letter.h"
+#include "platform/letter/template_source.h"
+
+namespace {
+
+// A template of a few fields, one of them twice, with a footer and a table.
+const char* fixture_source =
+    "c **T.C.**\n"
+    "p Sayı\\t{sayi}\n"
+    "p Konu : {konu=İhtisas}\n"
+    "row 3000 6000 | Adı | {adsoy}\n"
+    "row 3000 6000 | Yine | {sayi}\n"
+    "footer Sabit alt bilgi\n";
+
+struct Fixture {
+  QTemporaryDir dir;
+  QString path = dir.filePath("letters/mektup.docx");
+  Fixture() {
+    QDir().mkpath(dir.filePath("letters"));
+    QString error;
+    auto parts = letter::pack_template_source(QString::fromUtf8(fixture_source), &error);
+    EXPECT_FALSE(parts.empty()) << error.toStdString();
+    EXPECT_TRUE(letter::write_package(path, parts, &error)) << error.toStdString();
+  }
+  QString out() const { return dir.filePath("out"); }
+};
+
+QByteArray part_of(const QString& path, const char* name) {
+  int err = 0;
+  zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+  if (!z) return {};
+  zip_stat_t st;
+  QByteArray data;
+  if (zip_stat(z, name, 0, &st) == 0) {
+    data.resize(qsizetype(st.size));
+    zip_file_t* f = zip_fopen(z, name, 0);
+    zip_fread(f, data.data(), st.size);
+    zip_fclose(f);
+  }
+  zip_discard(z);
+  return data;
+}
+
+}  // namespace
+
+TEST(Letter, TemplateFieldsInDocumentOrder) {
+  Fixture fx;
+  QString error;
+  EXPECT_EQ(letter::template_fields(fx.path, &error), (QStringList{"sayi", "konu", "adsoy", "sayi"}));
+  EXPECT_TRUE(error.isEmpty());
+}
+
+TEST(Letter, FillsEachFieldAndLeavesTheRest) {
+  Fixture fx;
+  letter::Fill fill;
+  fill.template_name = "mektup";
+  fill.set("sayi", ": B.30.2/12");
+  fill.set("adsoy", "Ayşe Işık\tİkinci\nsatır & <x>");
+  fill.set("sayi", ": B.30.2/13");  // the later value wins
+  letter::Result r = letter::fill_template(fx.path, fill, "ihtisas-12-Ayşe Işık.doc", fx.out());
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  EXPECT_EQ(QFileInfo(r.path).fileName(), "ihtisas-12-Ayşe Işık.docx");
+
+  QString error;
+  const auto fields = letter::filled_fields(r.path, &error);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  ASSERT_EQ(fields.size(), 4u);
+  EXPECT_EQ(fields[0], (std::pair<QString, QString>{"sayi", ": B.30.2/13"}));
+  EXPECT_EQ(fields[1], (std::pair<QString, QString>{"konu", "İhtisas"}));  // not filled: as the template has it
+  EXPECT_EQ(fields[2], (std::pair<QString, QString>{"adsoy", "Ayşe Işık\tİkinci\nsatır & <x>"}));
+  EXPECT_EQ(fields[3], (std::pair<QString, QString>{"sayi", ": B.30.2/13"}));
+
+  // The template's own text and its other parts stay as they were.
+  const QByteArray doc = part_of(r.path, "word/document.xml");
+  EXPECT_TRUE(doc.contains("T.C.")) << doc.toStdString();
+  EXPECT_TRUE(doc.contains("Konu : ")) << doc.toStdString();
+  EXPECT_EQ(part_of(r.path, "word/styles.xml"), part_of(fx.path, "word/styles.xml"));
+  EXPECT_EQ(part_of(r.path, "word/footer1.xml"), part_of(fx.path, "word/footer1.xml"));
+}
+
+TEST(Letter, FooterTextAtItsSize) {
+  Fixture fx;
+  letter::Fill fill;
+  fill.footer = letter::Footer{"Adres: Kampüs 06000 Tel: 1234", 10};
+  letter::Result r = letter::fill_template(fx.path, fill, "alt.doc", fx.out());
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  const letter::Footer f = letter::filled_footer(r.path);
+  // Put in front of what the footer had, as typing at its start would.
+  EXPECT_EQ(f.text, "Adres: Kampüs 06000 Tel: 1234Sabit alt bilgi");
+  EXPECT_EQ(f.size, 10);
+}
+
+TEST(Letter, MissingFieldsAndTemplatesAreNamed) {
+  Fixture fx;
+  letter::Fill fill;
+  fill.template_name = "mektup";
+  fill.set("sayi", "1");
+  fill.set("ekonu", "x");
+  fill.set("oad", "y");
+  letter::Result r = letter::fill_template(fx.path, fill, "a.doc", fx.out());
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.error, "Şablonda bu alanlar yok: mektup: ekonu, oad");
+  EXPECT_FALSE(QFile::exists(fx.dir.filePath("out/a.docx")));  // nothing half-filled is left behind
+
+  r = letter::fill_template(fx.dir.filePath("letters/yok.docx"), fill, "a.doc", fx.out());
+  EXPECT_FALSE(r.ok());
+  EXPECT_TRUE(r.error.startsWith("Şablon bulunamadı: yok")) << r.error.toStdString();
+
+  // A folder without the template falls back to the others, and the first place is named.
+  EXPECT_EQ(letter::template_path(fx.dir.path(), "mektup"), fx.path);
+  EXPECT_TRUE(letter::template_path(fx.dir.path(), "hic-yok").startsWith(fx.dir.path()));
+}
+
+TEST(Letter, FileNamesStayInTheFolder) {
+  Fixture fx;
+  letter::Fill fill;
+  for (const char* bad : {"../x.doc", "a/b.doc", "c:\\perdok\\x.doc", "nul.doc", ""}) {
+    letter::Result r = letter::fill_template(fx.path, fill, bad, fx.out());
+    EXPECT_FALSE(r.ok()) << bad;
+  }
+  EXPECT_EQ(letter::file_name_part(" Ali/Veli: \"x\". "), "Ali_Veli_ _x_");
+  EXPECT_EQ(letter::docx_file_name("emek-1-a.doc"), "emek-1-a.docx");
+  EXPECT_EQ(letter::docx_file_name("tis-5"), "tis-5.docx");
+}
+
+TEST(Letter, CheckerCatchesAFieldTheTemplateLacks) {
+  Fixture fx;
+  letter::Form form{"mektup", "mektup", {"sayi", "adsoy", "yeni_alan"}};
+  letter::Check c = letter::check_form(form, fx.dir.path());
+  EXPECT_FALSE(c.ok());
+  EXPECT_EQ(c.missing, QStringList{"yeni_alan"});
+  EXPECT_EQ(c.unused, QStringList{"konu"});
+  EXPECT_TRUE(letter::check_report({c}).contains("yeni_alan ŞABLONDA YOK"));
+
+  form.fields.removeLast();
+  EXPECT_TRUE(letter::check_form(form, fx.dir.path()).ok());
+  form.template_name = "hic-yok";
+  EXPECT_FALSE(letter::check_form(form, fx.dir.path()).ok());
+}
+
+TEST(Letter, SourceMistakesAreRefusedWithTheirLine) {
+  QString error;
+  EXPECT_TRUE(letter::pack_template_source("p ok\nq nonsense\n", &error).empty());
+  EXPECT_EQ(error, "satır 2: anlaşılmadı: q nonsense");
+  EXPECT_TRUE(letter::pack_template_source("p {unclosed\n", &error).empty());
+  EXPECT_TRUE(letter::pack_template_source("row 100 | a | b\n", &error).empty());
+}
