@@ -39,14 +39,25 @@ qint64 markers_bare(db::Database& db) {
   return rows;
 }
 
+// The registry numbers of the first thousand persons of `pnk`, read once.
+std::pair<qint64, qint64> first_thousand(db::Database& db) {
+  static std::pair<qint64, qint64> range{0, -1};
+  if (range.second < 0) {
+    db::Cursor c = db.query(QStringLiteral("SELECT SIC_NUM FROM pnk ORDER BY SIC_NUM"));
+    for (int n = 0; n < 1000 && c.next() == db::status::ok; ++n) {
+      if (n == 0) range.first = c.int_at(0);
+      range.second = c.int_at(0);
+    }
+  }
+  return range;
+}
+
 qint64 convert_1000(db::Database& db) {
-  const auto& staff = bench::active_staff(db);
-  if (staff.empty()) return 0;
-  const qint64 last = staff[std::min<size_t>(staff.size(), 1000) - 1];
+  const auto [from, to] = first_thousand(db);
   db::Transaction run(db);
   frame::Lookups lookups(db, bench::university_clerk(db).code_lists.get());
   const int persons = service::convert_all_reasons(
-      db, {}, [&](qint64 k) { return lookups.load_service_reason_code(double(k)); }, {}, staff.front(), last);
+      db, {}, [&](qint64 k) { return lookups.load_service_reason_code(double(k)); }, {}, from, to);
   run.rollback();
   return persons;
 }
@@ -59,7 +70,7 @@ ui::ScriptedPrompts& quiet() {
 
 const bool prepared = bench::setup([](db::Database& db) {
   quiet();
-  bench::active_staff(db);
+  first_thousand(db);
   bench::university_clerk(db);
 });
 const bool markers_registered = bench::pair("sicopr/ttar_every_row", markers, markers_bare);

@@ -9,6 +9,8 @@
 #include "person/registry_number.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "person/screens.h"
+#include "reference/screens.h"
 #include "service/screens.h"
 #include "service/sicopr.h"
 #include "tests/support/person_records.h"
@@ -283,6 +285,54 @@ TEST_F(Sicopr, TtarReportsAFailingRowAndWritesTheOthers) {
   std::vector<qint64> ttar;
   for (const auto& r : rows) ttar.push_back(r.TTAR);
   EXPECT_EQ(ttar, (std::vector<qint64>{2, 0, 2, 2}));
+}
+
+TEST_F(Sicopr, SatirKoyDerivesInTheListOnly) {
+  store(period(31, QDate(2001, 1, 1), 7000));
+  store(period(31, QDate(2002, 1, 1), 5));
+  store(period(31, QDate(2003, 1, 1), 6));
+  store(period(31, QDate(2004, 1, 1), 10000));
+  ui::ScriptedPrompts prompts;
+  run([&](QDialog* d, ui::ListBox* l) {
+    choose(d, 31);
+    press(d, "BBUL");
+    press(d, "BSATIRKOY");
+    EXPECT_EQ(column_of(l, xseb_col), (std::vector<qint64>{0, 0, 5, 1}));
+    EXPECT_EQ(column_of(l, islem_col), (std::vector<qint64>{0, 0, 0, 10}));
+    EXPECT_EQ(caption(d, "BBUL"), "3") << "the last row the pass set";
+    press(d, "BBUL");
+    press(d, "BSATIRKOY2");
+    EXPECT_EQ(column_of(l, xseb_col), (std::vector<qint64>{142, 309, 0, 0}));
+  });
+  for (const auto& r : stored(31)) EXPECT_GT(r.XSEB_KOD, 900) << "nothing is written";
+}
+
+TEST_F(Sicopr, ButtonsOpenTheScreensForTheRightPerson) {
+  store(period(32, QDate(2001, 1, 1), 5));
+  std::vector<std::pair<QString, qint64>> opened;
+  for (const char* p : {"egitek", "qpr", "asker", "sicoz", "unvan", "hickod"})
+    frame::register_screen(p, [&opened, p](frame::ScreenContext&, qint64 n) { opened.emplace_back(p, n); });
+  set_rights(7, "0111");  // no education screen
+  run([&](QDialog* d, ui::ListBox* l) {
+    choose(d, 32);
+    press(d, "BBUL");
+    click_row(l, 0);
+    for (const char* b : {"BEGITIM", "BKADRO", "BASKERLIK", "BSICOZ", "BUNVAN", "BSEBEPKOD"}) press(d, b);
+  });
+  EXPECT_EQ(opened, (std::vector<std::pair<QString, qint64>>{
+                        {"qpr", 32}, {"asker", 32}, {"sicoz", 32}, {"unvan", 0}, {"hickod", 0}}));
+  opened.clear();
+  set_rights(0, {});
+  run([&](QDialog* d, ui::ListBox*) {
+    press(d, "BASKERLIK");  // no row: nothing
+    press(d, "BEGITIM");    // no number: nothing
+    choose(d, 32);
+    press(d, "BEGITIM");
+  });
+  EXPECT_EQ(opened, (std::vector<std::pair<QString, qint64>>{{"egitek", 32}}));
+  person::register_screens();
+  reference::register_screens();
+  service::register_screens();
 }
 
 class SicoprConversion : public Sicopr {
