@@ -61,6 +61,7 @@ frame::RegisterSpec qonce_spec(std::shared_ptr<QonceInput> in) {
   s.double_click_needs_change_flag = false;
   s.add_failure = s.change_failure = frame::failure::message_then_table(t);
   s.focus_on_change = QStringLiteral("BIT_TAR");
+  s.cancel_text = QStringLiteral("Çıkış");
   auto at = [&t](const char* c) { return person::column_value(t, c); };
   using ui::column;
   auto fixed = [](ui::ListColumn c) {
@@ -171,6 +172,24 @@ frame::RegisterSpec qonce_spec(std::shared_ptr<QonceInput> in) {
     col->addWidget(new QLabel(QStringLiteral("** Yeni kayıt girişinde personelin en son kaydından yararlanılmaktadır.."),
                               hints));
     person::add_to_form(form, hints);
+    // "İptal" empties the entries and starts again at the registry number; "Çıkış" closes.
+    if (auto* accept = form.findChild<QPushButton*>(QStringLiteral("BKABUL"))) {
+      auto* clear = new QPushButton(QStringLiteral("İptal"), &form);
+      clear->setObjectName(QStringLiteral("BTEMIZLE"));
+      clear->setAutoDefault(false);
+      for (QBoxLayout* row : form.findChildren<QBoxLayout*>())
+        if (row->indexOf(accept) >= 0) {
+          row->insertWidget(row->indexOf(accept) + 1, clear);
+          break;
+        }
+      QObject::connect(clear, &QPushButton::clicked, &form, [&form, date_hint, group_hint] {
+        form.edit_row() = schema::Fonc{}.record();
+        form.show_values();
+        date_hint->clear();
+        group_hint->clear();
+        if (QWidget* w = form.field(QStringLiteral("SIC_NUM"))) w->setFocus();
+      });
+    }
     auto* title = qobject_cast<QComboBox*>(form.field(QStringLiteral("GOREV")));
     auto* reason = qobject_cast<QComboBox*>(form.field(QStringLiteral("SEBEP")));
     auto* gen = qobject_cast<QLineEdit*>(form.field(QStringLiteral("UNV_KOD")));

@@ -89,6 +89,11 @@ TEST_F(Qonce, AddsChangesAndDeletesWithTheRights) {
       ASSERT_FALSE(prompts.texts().isEmpty());
       EXPECT_TRUE(prompts.last_text().endsWith("fonc")) << prompts.last_text().toStdString();
       EXPECT_EQ(text_of(f, "ONC_YER"), "Maliye");
+      press(f, "BTEMIZLE");
+      EXPECT_EQ(text_of(f, "SIC_NUM"), "");
+      EXPECT_EQ(text_of(f, "ONC_YER"), "");
+      EXPECT_TRUE(f->isVisible());
+      screenshot(f, "qonce_form.png");
     });
     ASSERT_EQ(model(s)->size(), 2);
     click_row(s->list(), 1);
