@@ -216,33 +216,53 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
     qint64 satnum, sic_num, seb_kod, ttar;
     int index;
   };
-  std::vector<Marker> rows;
+  // The reasons first, with their row counts: only the rows whose marker
+  // changes are read and written.
+  const QString person = sic_num ? QStringLiteral(" WHERE SIC_NUM = :s") : QString();
+  const db::Binds person_bind =
+      sic_num ? db::Binds{{QStringLiteral(":s"), sic_num}} : db::Binds{};
+  qint64 total = 0;
+  std::vector<std::pair<qint64, int>> markers;  // reason, marker
   {
-    db::Cursor c = sic_num ? db.query(QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz "
-                                                     "WHERE SIC_NUM = :s ORDER BY SIC_NUM, BAS_TAR"),
-                                      {{QStringLiteral(":s"), sic_num}})
-                           : db.query(QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz "
-                                                     "ORDER BY SIC_NUM, BAS_TAR"));
+    db::Cursor c = db.query(
+        QStringLiteral("SELECT SEB_KOD, COUNT(*) FROM sicoz%1 GROUP BY SEB_KOD ORDER BY SEB_KOD").arg(person),
+        person_bind);
     int st;
-    while ((st = c.next()) == db::status::ok)
-      rows.push_back({c.int_at(0), c.int_at(1), c.int_at(2), c.int_at(3), int(rows.size())});
+    std::vector<std::pair<qint64, qint64>> counts;
+    while ((st = c.next()) == db::status::ok) counts.emplace_back(c.int_at(0), c.int_at(1));
     if (st != db::status::end_of_data) {
       ui::message(db::error_message(st));
       return 0;
     }
+    for (const auto& [k, n] : counts) {
+      total += n;
+      // Neither flag (or no such reason) keeps what is stored.
+      if (const int t = reason_kind(reasons(k)); t != 0) markers.emplace_back(k, t);
+    }
   }
-  // One reason's marker once, not once per row.
-  std::unordered_map<qint64, int> marker_of;
-  auto marker = [&](qint64 seb_kod) {
-    auto it = marker_of.find(seb_kod);
-    if (it == marker_of.end()) it = marker_of.emplace(seb_kod, reason_kind(reasons(seb_kod))).first;
-    return it->second;
-  };
-  // Neither flag (or no such reason) keeps what is stored; so does a marker already right.
   std::vector<Marker> writes;
-  for (const Marker& m : rows) {
-    const int t = marker(m.seb_kod);
-    if (t != 0 && t != m.ttar) writes.push_back({m.satnum, m.sic_num, m.seb_kod, t, m.index});
+  if (!markers.empty()) {
+    QString which;
+    db::Binds binds = person_bind;
+    for (const auto& [k, t] : markers) {
+      const QString code = QStringLiteral(":k%1").arg(binds.size()), marker = QStringLiteral(":t%1").arg(binds.size());
+      which += (which.isEmpty() ? QString() : QStringLiteral(" OR ")) +
+               QStringLiteral("(SEB_KOD = %1 AND TTAR <> %2)").arg(code, marker);
+      binds.emplace_back(code, k);
+      binds.emplace_back(marker, t);
+    }
+    db::Cursor c = db.query(QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz WHERE %1(%2) "
+                                           "ORDER BY SIC_NUM, BAS_TAR")
+                                .arg(sic_num ? QStringLiteral("SIC_NUM = :s AND ") : QString(), which),
+                            binds);
+    std::unordered_map<qint64, int> marker_of(markers.begin(), markers.end());
+    int st;
+    while ((st = c.next()) == db::status::ok)
+      writes.push_back({c.int_at(0), c.int_at(1), c.int_at(2), marker_of[c.int_at(2)], int(writes.size())});
+    if (st != db::status::end_of_data) {
+      ui::message(db::error_message(st));
+      return 0;
+    }
   }
   const QString one = QStringLiteral(
       "UPDATE sicoz SET TTAR = :t WHERE SATNUM = :n AND SIC_NUM = :s AND SEB_KOD = :k");
@@ -305,7 +325,7 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
       for (size_t i = first; i < last; ++i)
         if (writes[i].index >= 0) done(writes[i].index);
   }
-  return int(rows.size());
+  return int(total);
 }
 
 int store_derived_reasons(db::Database& db, const std::vector<schema::Sicoz>& rows, const RowDone& done) {
