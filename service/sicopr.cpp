@@ -286,39 +286,37 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
   };
   for (size_t first = 0; first < writes.size(); first += sicopr_batch_rows) {
     const size_t last = std::min(writes.size(), first + sicopr_batch_rows);
-    db::Transaction unit(db, 1, db::Transaction::all_or_nothing);
-    if (const int st = unit.status(); st != db::status::ok) {
+    auto unit = std::make_unique<db::Transaction>(db, 1, db::Transaction::all_or_nothing);
+    if (const int st = unit->status(); st != db::status::ok) {
       ui::message(db::error_message(st));
       break;
     }
-    bool together = false;
-    {
-      db::Transaction part(db, 1, db::Transaction::all_or_nothing);
-      int st = part.status();
-      for (qint64 ttar : {1, 2}) {
-        std::vector<const Marker*> numbered;
-        for (size_t i = first; i < last; ++i)
-          if (writes[i].ttar == ttar && writes[i].satnum != 0) numbered.push_back(&writes[i]);
-        if (st == db::status::ok && !numbered.empty()) st = write_together(numbered, ttar);
-      }
-      for (size_t i = first; i < last && st == db::status::ok; ++i)
-        if (writes[i].satnum == 0) st = write_one(writes[i]);
-      together = st == db::status::ok && part.commit() == db::status::ok;
+    int st = db::status::ok;
+    for (qint64 ttar : {1, 2}) {
+      std::vector<const Marker*> numbered;
+      for (size_t i = first; i < last; ++i)
+        if (writes[i].ttar == ttar && writes[i].satnum != 0) numbered.push_back(&writes[i]);
+      if (st == db::status::ok && !numbered.empty()) st = write_together(numbered, ttar);
     }
-    if (!together) {
+    for (size_t i = first; i < last && st == db::status::ok; ++i)
+      if (writes[i].satnum == 0) st = write_one(writes[i]);
+    if (st != db::status::ok) {
+      // Again row by row, each under its own savepoint, to find the rows that fail.
+      unit.reset();
+      unit = std::make_unique<db::Transaction>(db, 1, db::Transaction::all_or_nothing);
       for (size_t i = first; i < last; ++i) {
         db::Transaction row(db, 1, db::Transaction::all_or_nothing);
-        int st = row.status();
-        if (st == db::status::ok) st = write_one(writes[i]);
-        if (st == db::status::ok) st = row.commit();
-        if (st != db::status::ok) {
-          ui::message(QString::number(writes[i].sic_num) + QStringLiteral(" ...noda hata..") + QString::number(st));
+        int rs = row.status();
+        if (rs == db::status::ok) rs = write_one(writes[i]);
+        if (rs == db::status::ok) rs = row.commit();
+        if (rs != db::status::ok) {
+          ui::message(QString::number(writes[i].sic_num) + QStringLiteral(" ...noda hata..") + QString::number(rs));
           writes[i].index = -1;
         }
       }
     }
-    if (const int st = unit.commit(); st != db::status::ok) {
-      ui::message(db::error_message(st));
+    if (const int cs = unit->commit(); cs != db::status::ok) {
+      ui::message(db::error_message(cs));
       break;
     }
     if (done)

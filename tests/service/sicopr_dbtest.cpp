@@ -287,6 +287,28 @@ TEST_F(Sicopr, TtarReportsAFailingRowAndWritesTheOthers) {
   EXPECT_EQ(ttar, (std::vector<qint64>{2, 0, 2, 2}));
 }
 
+TEST_F(Sicopr, AciktanListsTheOpenAppointmentsOfTheLaw2547Titles) {
+  auto open = [&](qint64 sic, const QDate& start, qint64 title, const char* text) {
+    schema::Sicoz r = period(sic, start, 9999, title);
+    r.SEBEP = QString::fromUtf8(text);
+    store(r);
+  };
+  open(31, QDate(2001, 1, 1), 1550, "Açıktan atama");
+  open(31, QDate(2005, 1, 1), 1575, "açıktan");
+  open(32, QDate(2006, 1, 1), 1000, "Açıktan atama");  // not a law-2547 title
+  open(32, QDate(2007, 1, 1), 1550, "Naklen");
+  ui::ScriptedPrompts prompts;
+  run([&](QDialog* d, ui::ListBox* l) {
+    press(d, "BACIKTAN");
+    EXPECT_EQ(l->list()->size(), 2);
+    EXPECT_EQ(caption(d, "BACIKTAN"), "Açıktan 2");
+    type(d, "TTAR", "01.01.2003");
+    press(d, "BACIKTAN");
+    ASSERT_EQ(l->list()->size(), 1);
+    EXPECT_EQ(l->list()->row(0).value(7).toDate(), QDate(2005, 1, 1));
+  });
+}
+
 TEST_F(Sicopr, SatirKoyDerivesInTheListOnly) {
   store(period(31, QDate(2001, 1, 1), 7000));
   store(period(31, QDate(2002, 1, 1), 5));
