@@ -8,6 +8,8 @@
 #include "service/istirak.h"
 #include "service/kidsrhs.h"
 #include "service/sicdok.h"
+#include "service/qonce.h"
+#include "service/sicopr.h"
 #include "service/sicoz.h"
 #include "service/sicoz_repair.h"
 
@@ -24,6 +26,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("ekgoshes"), [](frame::ScreenContext& c, qint64) { ekgoshes(c); });
   frame::register_screen(QStringLiteral("fsbsic"), [](frame::ScreenContext& c, qint64) { fsbsic(c); });
   frame::register_screen(QStringLiteral("asksic"), [](frame::ScreenContext& c, qint64) { asksic(c); });
+  frame::register_screen(QStringLiteral("qonce"), [](frame::ScreenContext& c, qint64 n) { qonce(c, n); });
+  frame::register_screen(QStringLiteral("sicopr"), [](frame::ScreenContext& c, qint64 n) { sicopr(c, n); });
 }
 
 }  // namespace service

@@ -1,0 +1,410 @@
+#include "service/sicopr.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include "frame/session_values.h"
+#include "platform/text/pictures.h"
+#include "platform/ui/prompt.h"
+
+namespace service {
+
+namespace {
+
+const QString by_person = QStringLiteral("WHERE SIC_NUM = :s ORDER BY SIC_NUM, BAS_TAR");
+const QString saved_label = QStringLiteral("sicopr-ADD");
+
+QString d06(const QDate& d) { return text::format_picture(d, QStringLiteral("d06")); }
+
+bool social_security(const schema::Sicoz& r) { return r.SEB_KOD == 7777 || r.SEB_KOD == 7766 || r.SEB_KOD == 7755; }
+bool military(const schema::Sicoz& r) { return r.UNV_KOD == 22522 || r.UNV_KOD == 22533; }
+
+// The person listing's rows out of the person's stored ones.
+std::vector<schema::Sicoz> listed(std::vector<schema::Sicoz> rows, const SicoprFilters& f) {
+  std::erase_if(rows, [&](const schema::Sicoz& r) { return f.hides(r); });
+  for (schema::Sicoz& r : rows) {
+    r.XSEB_KOD = 0;
+    r.XSEBEP.clear();
+  }
+  return rows;
+}
+
+// A unit of work of a batch: begun when the first row of a batch is written,
+// committed every `sicopr_batch_rows` rows and at the end. Each row is written
+// under a savepoint of its own, so a failing row is undone alone.
+class Batch {
+ public:
+  explicit Batch(db::Database& db) : db_(db) {}
+  ~Batch() { end(); }
+  // Runs `write` for one row; false (after nothing is kept of it) when it failed.
+  int row(const std::function<int()>& write) {
+    if (!unit_) {
+      unit_ = std::make_unique<db::Transaction>(db_, 1, db::Transaction::all_or_nothing);
+      if (const int st = unit_->status(); st != db::status::ok) {
+        unit_.reset();
+        return st;
+      }
+    }
+    int st;
+    {
+      db::Transaction row(db_, 1, db::Transaction::all_or_nothing);
+      st = row.status();
+      if (st == db::status::ok) st = write();
+      if (st == db::status::ok) st = row.commit();
+    }
+    if (++rows_ >= sicopr_batch_rows) end();
+    return st;
+  }
+  void end() {
+    if (!unit_) return;
+    if (const int st = unit_->commit(); st != db::status::ok) ui::message(db::error_message(st));
+    unit_.reset();
+    rows_ = 0;
+  }
+
+ private:
+  db::Database& db_;
+  std::unique_ptr<db::Transaction> unit_;
+  int rows_ = 0;
+};
+
+}  // namespace
+
+bool SicoprFilters::hides(const schema::Sicoz& r) const {
+  return (hide_social_security && social_security(r)) || (hide_military && military(r)) ||
+         (skip_9999 && r.SEB_KOD == 9999);
+}
+
+std::vector<schema::Sicoz> sicopr_person_rows(db::Database& db, qint64 sic_num, const SicoprFilters& f, int* code) {
+  if (code) *code = db::status::ok;
+  if (sic_num <= 0 || sic_num > sicopr_last_registry_number) return {};
+  return listed(db.rows<schema::Sicoz>(by_person, {{QStringLiteral(":s"), sic_num}}, code), f);
+}
+
+std::vector<schema::Sicoz> sicopr_stored_rows(db::Database& db, qint64 sic_num, const SicoprFilters& f, int* code) {
+  if (code) *code = db::status::ok;
+  if (sic_num > sicopr_last_registry_number) return {};
+  auto rows = db.rows<schema::Sicoz>(by_person, {{QStringLiteral(":s"), sic_num}}, code);
+  std::erase_if(rows, [&](const schema::Sicoz& r) {
+    return (f.hide_social_security && social_security(r)) || (f.hide_military && military(r));
+  });
+  return rows;
+}
+
+std::vector<schema::Sicoz> sicopr_open_appointments(db::Database& db, const QDate& from, int* code) {
+  auto rows = db.rows<schema::Sicoz>(QStringLiteral("WHERE SEB_KOD = 9999 AND SEBEP LIKE :t ORDER BY SIC_NUM, BAS_TAR"),
+                                     {{QStringLiteral(":t"), QStringLiteral("%çık%")}}, code);
+  std::erase_if(rows, [&](const schema::Sicoz& r) {
+    if (!law_2547_title(r.UNV_KOD)) return true;
+    // A row without a start date lies before any date chosen.
+    return from.isValid() && (!r.BAS_TAR.isValid() || r.BAS_TAR < from);
+  });
+  return rows;
+}
+
+std::vector<schema::Sicoz> split_rows_of_reason(db::Database& db, qint64 seb_kod, qint64 islem, int* code) {
+  if (code) *code = db::status::ok;
+  if (seb_kod == 0 || islem == 0) {
+    ui::message(split_refusal);
+    return {};
+  }
+  const auto stored = db.rows<schema::Sicoz>(QStringLiteral("WHERE SEB_KOD = :k ORDER BY SIC_NUM, BAS_TAR"),
+                                             {{QStringLiteral(":k"), seb_kod}}, code);
+  std::vector<schema::Sicoz> rows;
+  rows.reserve(stored.size() * 2);
+  for (const schema::Sicoz& r : stored) {
+    rows.push_back(r);
+    schema::Sicoz copy = r;
+    copy.ISLEM = islem;
+    if (copy.BIT_TAR.isValid()) copy.BIT_TAR = copy.BIT_TAR.addDays(-1);
+    rows.push_back(copy);
+  }
+  return rows;
+}
+
+int save_split_rows(db::Database& db, const frame::LoginState& state, const std::vector<schema::Sicoz>& rows,
+                    const RowDone& saved) {
+  Batch batch(db);
+  int attempted = 0;
+  const QDate today = QDate::currentDate();
+  for (int i = 0; i < int(rows.size()); ++i) {
+    const schema::Sicoz& from = rows[size_t(i)];
+    if (from.ISLEM == 0) continue;
+    ++attempted;
+    schema::Sicoz r;
+    r.SIC_NUM = from.SIC_NUM;
+    r.BAS_TAR = from.BAS_TAR;
+    r.BIT_TAR = from.BIT_TAR;
+    r.ISLEM = from.ISLEM;
+    r.KAD_DER = from.KAD_DER;
+    r.EME_DER = from.EME_DER;
+    r.EME_KAD = from.EME_KAD;
+    r.GOR_DER = from.GOR_DER;
+    r.GOR_KAD = from.GOR_KAD;
+    r.KAZ_DER = from.KAZ_DER;
+    r.KAZ_KAD = from.KAZ_KAD;
+    r.KHA_GOS = from.KHA_GOS;
+    r.ONC_YER = from.ONC_YER;
+    r.SEBEP = from.SEBEP.left(110);
+    r.UNV_ADI = from.UNV_ADI;
+    r.PUA_MAA = from.PUA_MAA;
+    r.EME_GOS = from.EME_GOS;
+    r.SEB_KOD = from.SEB_KOD;
+    r.UNV_KOD = from.UNV_KOD;
+    r.SIN_ADI = from.SIN_ADI;
+    r.XSEB_KOD = from.XSEB_KOD;
+    r.XSEBEP = from.XSEBEP.left(110);
+    r.TTAR = from.TTAR;
+    r.PROG = saved_label;
+    r.USRNAME = state.UAD.left(10);
+    r.KAY_TAR = today;
+    r.UPD = 0;
+    // The draw shows its own failure; a row is never stored without its number.
+    bool drawn = false;
+    const int st = batch.row([&] {
+      const frame::ServerNumber n = frame::SICSATNUMBUL(db);
+      if (!n.ok()) return n.code;
+      drawn = true;
+      r.SATNUM = n.value;
+      return db.add(r);
+    });
+    if (!drawn) break;
+    if (st != db::status::ok) {
+      ui::message(QString::number(r.SIC_NUM) + QStringLiteral(" hata var..") + QString::number(st));
+      continue;
+    }
+    if (saved) saved(i);
+  }
+  return attempted;
+}
+
+int fill_missing_row_numbers(db::Database& db, const RowDone& done) {
+  int code = 0;
+  // Read first: the writes change the rows the query selects.
+  const auto rows = db.rows<schema::Sicoz>(QStringLiteral("WHERE SATNUM = 0 ORDER BY SIC_NUM, BAS_TAR"), {}, &code);
+  if (code != db::status::ok) {
+    ui::message(db::error_message(code));
+    return 0;
+  }
+  Batch batch(db);
+  int numbered = 0;
+  for (int i = 0; i < int(rows.size()); ++i) {
+    const schema::Sicoz& as_read = rows[size_t(i)];
+    schema::Sicoz r = as_read;
+    bool drawn = false;
+    const int st = batch.row([&] {
+      const frame::ServerNumber n = frame::SICSATNUMBUL(db);
+      if (!n.ok()) return n.code;
+      drawn = true;
+      r.SATNUM = n.value;
+      return db.put(as_read, r);
+    });
+    if (!drawn) break;  // the row keeps 0, so the next run finds it again
+    if (st != db::status::ok) {
+      ui::message(QString::number(r.SIC_NUM) + QStringLiteral("...") + QString::number(st));
+      continue;
+    }
+    ++numbered;
+    if (done) done(i);
+  }
+  return numbered;
+}
+
+int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_num, const RowDone& done) {
+  struct Marker {
+    qint64 satnum, sic_num, seb_kod, ttar;
+    int index;
+  };
+  // The reasons first, with their row counts: only the rows whose marker
+  // changes are read and written.
+  const QString person = sic_num ? QStringLiteral(" WHERE SIC_NUM = :s") : QString();
+  const db::Binds person_bind =
+      sic_num ? db::Binds{{QStringLiteral(":s"), sic_num}} : db::Binds{};
+  qint64 total = 0;
+  std::vector<std::pair<qint64, int>> markers;  // reason, marker
+  {
+    db::Cursor c = db.query(
+        QStringLiteral("SELECT SEB_KOD, COUNT(*) FROM sicoz%1 GROUP BY SEB_KOD ORDER BY SEB_KOD").arg(person),
+        person_bind);
+    int st;
+    std::vector<std::pair<qint64, qint64>> counts;
+    while ((st = c.next()) == db::status::ok) counts.emplace_back(c.int_at(0), c.int_at(1));
+    if (st != db::status::end_of_data) {
+      ui::message(db::error_message(st));
+      return 0;
+    }
+    for (const auto& [k, n] : counts) {
+      total += n;
+      // Neither flag (or no such reason) keeps what is stored.
+      if (const int t = reason_kind(reasons(k)); t != 0) markers.emplace_back(k, t);
+    }
+  }
+  std::vector<Marker> writes;
+  if (!markers.empty()) {
+    QString which;
+    db::Binds binds = person_bind;
+    for (const auto& [k, t] : markers) {
+      const QString code = QStringLiteral(":k%1").arg(binds.size()), marker = QStringLiteral(":t%1").arg(binds.size());
+      which += (which.isEmpty() ? QString() : QStringLiteral(" OR ")) +
+               QStringLiteral("(SEB_KOD = %1 AND TTAR <> %2)").arg(code, marker);
+      binds.emplace_back(code, k);
+      binds.emplace_back(marker, t);
+    }
+    db::Cursor c = db.query(QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz WHERE %1(%2) "
+                                           "ORDER BY SIC_NUM, BAS_TAR")
+                                .arg(sic_num ? QStringLiteral("SIC_NUM = :s AND ") : QString(), which),
+                            binds);
+    std::unordered_map<qint64, int> marker_of(markers.begin(), markers.end());
+    int st;
+    while ((st = c.next()) == db::status::ok)
+      writes.push_back({c.int_at(0), c.int_at(1), c.int_at(2), marker_of[c.int_at(2)], int(writes.size())});
+    if (st != db::status::end_of_data) {
+      ui::message(db::error_message(st));
+      return 0;
+    }
+  }
+  const QString one = QStringLiteral(
+      "UPDATE sicoz SET TTAR = :t WHERE SATNUM = :n AND SIC_NUM = :s AND SEB_KOD = :k");
+  auto write_one = [&](const Marker& m) {
+    return db.exec(one, {{QStringLiteral(":t"), m.ttar},
+                         {QStringLiteral(":n"), m.satnum},
+                         {QStringLiteral(":s"), m.sic_num},
+                         {QStringLiteral(":k"), m.seb_kod}});
+  };
+  // A batch's numbered rows of one marker go in one statement; rows without a
+  // number, and every row of a batch whose statement failed, one by one.
+  auto write_together = [&](const std::vector<const Marker*>& part, qint64 ttar) {
+    QString in;
+    db::Binds binds{{QStringLiteral(":t"), ttar}};
+    for (const Marker* m : part) {
+      const QString name = QStringLiteral(":n%1").arg(binds.size());
+      in += (in.isEmpty() ? QString() : QStringLiteral(", ")) + name;
+      binds.emplace_back(name, m->satnum);
+    }
+    return db.exec(QStringLiteral("UPDATE sicoz SET TTAR = :t WHERE SATNUM IN (%1)").arg(in), binds);
+  };
+  for (size_t first = 0; first < writes.size(); first += sicopr_batch_rows) {
+    const size_t last = std::min(writes.size(), first + sicopr_batch_rows);
+    auto unit = std::make_unique<db::Transaction>(db, 1, db::Transaction::all_or_nothing);
+    if (const int st = unit->status(); st != db::status::ok) {
+      ui::message(db::error_message(st));
+      break;
+    }
+    int st = db::status::ok;
+    for (qint64 ttar : {1, 2}) {
+      std::vector<const Marker*> numbered;
+      for (size_t i = first; i < last; ++i)
+        if (writes[i].ttar == ttar && writes[i].satnum != 0) numbered.push_back(&writes[i]);
+      if (st == db::status::ok && !numbered.empty()) st = write_together(numbered, ttar);
+    }
+    for (size_t i = first; i < last && st == db::status::ok; ++i)
+      if (writes[i].satnum == 0) st = write_one(writes[i]);
+    if (st != db::status::ok) {
+      // Again row by row, each under its own savepoint, to find the rows that fail.
+      unit.reset();
+      unit = std::make_unique<db::Transaction>(db, 1, db::Transaction::all_or_nothing);
+      for (size_t i = first; i < last; ++i) {
+        db::Transaction row(db, 1, db::Transaction::all_or_nothing);
+        int rs = row.status();
+        if (rs == db::status::ok) rs = write_one(writes[i]);
+        if (rs == db::status::ok) rs = row.commit();
+        if (rs != db::status::ok) {
+          ui::message(QString::number(writes[i].sic_num) + QStringLiteral(" ...noda hata..") + QString::number(rs));
+          writes[i].index = -1;
+        }
+      }
+    }
+    if (const int cs = unit->commit(); cs != db::status::ok) {
+      ui::message(db::error_message(cs));
+      break;
+    }
+    if (done)
+      for (size_t i = first; i < last; ++i)
+        if (writes[i].index >= 0) done(writes[i].index);
+  }
+  return int(total);
+}
+
+int store_derived_reasons(db::Database& db, const std::vector<schema::Sicoz>& rows, const RowDone& done) {
+  Batch person(db);
+  int written = 0;
+  const QString update = QStringLiteral(
+      "UPDATE sicoz SET XSEB_KOD = :k, XSEBEP = :t WHERE SATNUM = :n AND SIC_NUM = :s");
+  for (int i = 0; i < int(rows.size()); ++i) {
+    const schema::Sicoz& r = rows[size_t(i)];
+    // A row no pass filled keeps its stored reason: 0 is no reason code.
+    if (r.XSEB_KOD == 0) continue;
+    int affected = 0;
+    const int st = person.row([&] {
+      const int s = db.exec(update,
+                            {{QStringLiteral(":k"), r.XSEB_KOD},
+                             {QStringLiteral(":t"), r.XSEBEP.left(110)},
+                             {QStringLiteral(":n"), r.SATNUM},
+                             {QStringLiteral(":s"), r.SIC_NUM}},
+                            &affected);
+      return s == db::status::ok && affected == 0 ? int(db::status::not_found) : s;
+    });
+    if (st == db::status::not_found) {
+      ui::message(QString::number(r.SIC_NUM) + QStringLiteral(" get hatası..") + d06(r.BAS_TAR) +
+                  QStringLiteral(" -- ") + d06(r.BIT_TAR));
+      continue;
+    }
+    if (st != db::status::ok) {
+      ui::message(QString::number(r.SIC_NUM) + QStringLiteral(" sicil numarasında put hatası oldu.."));
+      continue;
+    }
+    ++written;
+    if (done) done(i);
+  }
+  person.end();
+  return written;
+}
+
+int convert_all_reasons(db::Database& db, const SicoprFilters& f, const ReasonLookup& reasons,
+                        const std::function<void(qint64, const std::vector<schema::Sicoz>&)>& person_done,
+                        qint64 from, qint64 to) {
+  to = std::min(to, sicopr_last_registry_number);
+  std::vector<qint64> persons;
+  {
+    db::Cursor c = db.query(QStringLiteral("SELECT SIC_NUM FROM pnk WHERE SIC_NUM >= :a AND SIC_NUM <= :b "
+                                           "ORDER BY SIC_NUM"),
+                            {{QStringLiteral(":a"), from}, {QStringLiteral(":b"), to}});
+    int st;
+    while ((st = c.next()) == db::status::ok) persons.push_back(c.int_at(0));
+    if (st != db::status::end_of_data) {
+      ui::message(db::error_message(st));
+      return 0;
+    }
+  }
+  // The rows are read for a few hundred persons at a time, not one query per person.
+  constexpr size_t chunk = 400;
+  int done = 0;
+  for (size_t first = 0; first < persons.size(); first += chunk) {
+    const size_t last = std::min(persons.size(), first + chunk) - 1;
+    int code = 0;
+    const auto stored = db.rows<schema::Sicoz>(
+        QStringLiteral("WHERE SIC_NUM >= :a AND SIC_NUM <= :b ORDER BY SIC_NUM, BAS_TAR"),
+        {{QStringLiteral(":a"), persons[first]}, {QStringLiteral(":b"), persons[last]}}, &code);
+    if (code != db::status::ok) {
+      ui::message(db::error_message(code));
+      return done;
+    }
+    auto at = stored.begin();
+    for (size_t p = first; p <= last; ++p) {
+      const qint64 sic = persons[p];
+      while (at != stored.end() && at->SIC_NUM < sic) ++at;
+      auto end = at;
+      while (end != stored.end() && end->SIC_NUM == sic) ++end;
+      std::vector<schema::Sicoz> rows = listed(std::vector<schema::Sicoz>(at, end), f);
+      at = end;
+      derive_new_reasons(rows, reasons);
+      store_derived_reasons(db, rows);
+      ++done;
+      if (person_done) person_done(sic, rows);
+    }
+  }
+  return done;
+}
+
+}  // namespace service
