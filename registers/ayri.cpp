@@ -25,9 +25,13 @@ QString clip(const QString& s) {
   return s.left(n);
 }
 
-std::pair<qint64, qint64> key_of(const db::Record& r) {
-  const QDate d = r.value(QStringLiteral("AYR_TAR")).toDate();
-  return {r.value(QStringLiteral("SIC_NUM")).toLongLong(), d.isValid() ? d.toJulianDay() : 0};
+// The registry number and the leaving day in one number, read by position.
+qint64 key_of(const db::Record& r) {
+  static const int sic_at = schema::Fayri::def().column_index(QStringLiteral("SIC_NUM"));
+  static const int day_at = schema::Fayri::def().column_index(QStringLiteral("AYR_TAR"));
+  const QDate d = r.values.value(day_at).toDate();
+  const quint32 day = d.isValid() ? quint32(d.toJulianDay()) : 0;
+  return (r.values.value(sic_at).toLongLong() << 32) | qint64(day);
 }
 
 // Names of titles and units from the login's lists, each asked once per fill.
@@ -143,12 +147,18 @@ std::vector<LeaverRow> leaver_rows(db::Database& db, const frame::LoginState& st
 
 const LeaverColumns& AyriInput::of(const db::Record& fayri) const {
   static const LeaverColumns blank;
-  auto it = shown.find(key_of(fayri));
-  return it == shown.end() ? blank : it->second;
+  const qint64 k = key_of(fayri);
+  if (last_ && k == last_key_) return *last_;
+  auto it = shown.find(k);
+  last_key_ = k;
+  last_ = it == shown.end() ? &blank : &it->second;
+  return *last_;
 }
 
 std::vector<db::Record> AyriInput::take(std::vector<LeaverRow> rows) {
+  last_ = nullptr;
   shown.clear();
+  shown.reserve(rows.size());
   std::vector<db::Record> out;
   out.reserve(rows.size());
   for (auto& r : rows) {

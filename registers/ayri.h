@@ -3,7 +3,7 @@
 // with the leaver's cadre as the leavers' table keeps it and the identity
 // record's numbers and contacts, filtered by dates, titles and the reason.
 #include <QDate>
-#include <map>
+#include <unordered_map>
 #include <memory>
 
 #include "person/person_register.h"
@@ -49,11 +49,16 @@ struct AyriInput {
   AyriFilter filter;
   // The derived columns of the last fill, by registry number and leaving date;
   // rows written since show them blank until the next fill.
-  std::map<std::pair<qint64, qint64>, LeaverColumns> shown;
+  std::unordered_map<qint64, LeaverColumns> shown;
 
   const LeaverColumns& of(const db::Record& fayri) const;
   std::vector<db::Record> take(std::vector<LeaverRow> rows);
   db::Record fresh_row() const;  // a new row with the proposed leaver number
+
+ private:
+  // The list asks for every column of a row in turn: the row found last is asked first.
+  mutable qint64 last_key_ = -1;
+  mutable const LeaverColumns* last_ = nullptr;
 };
 
 frame::RegisterSpec ayri_spec(std::shared_ptr<AyriInput> input);

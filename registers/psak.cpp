@@ -70,6 +70,20 @@ std::vector<person::PersonRow> psak_rows(db::Database& db, const frame::LoginSta
   return rows;
 }
 
+const person::PersonColumns& PsakInput::member(const db::Record& row) {
+  const qint64 sic = row.values.value(0).toLongLong();  // SIC_NUM comes first
+  if (!last_ || sic != last_sic_) {
+    last_ = &person(sic);  // elements of the map stay where they are until the next fill
+    last_sic_ = sic;
+  }
+  return *last_;
+}
+
+std::vector<db::Record> PsakInput::fill(std::vector<person::PersonRow> rows) {
+  last_ = nullptr;
+  return take(std::move(rows));
+}
+
 frame::RegisterSpec psak_spec(std::shared_ptr<PsakInput> in) {
   frame::RegisterSpec s;
   s.table = &schema::Psak::def();
@@ -88,7 +102,7 @@ frame::RegisterSpec psak_spec(std::shared_ptr<PsakInput> in) {
   };
   using ui::column;
   auto at = [](const char* c) { return person::column_value(schema::Psak::def(), c); };
-  auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
+  auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->member(r); };
   auto fixed = [](ui::ListColumn c) {
     c.sortable = false;
     return c;
@@ -145,7 +159,7 @@ frame::RegisterSpec psak_spec(std::shared_ptr<PsakInput> in) {
   // The form stays open with what was typed, for the next relative of the same member.
   s.next_after_add = [](db::Record&) {};
   s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {
-    return in->take(psak_rows(db, state, in->filter, code));
+    return in->fill(psak_rows(db, state, in->filter, code));
   };
   s.decorate_form = [in](frame::RegisterForm& form) {
     in->form = &form;

@@ -32,6 +32,15 @@ struct PsakInput : person::PersonListState {
   using PersonListState::PersonListState;
   PsakFilter filter;
   QPointer<QDialog> form;  // the edit form while it is open
+
+  // The member of a row; the list asks for every column of a row in turn, so
+  // the member found last is asked first.
+  const person::PersonColumns& member(const db::Record& row);
+  std::vector<db::Record> fill(std::vector<person::PersonRow> rows);
+
+ private:
+  qint64 last_sic_ = -1;
+  const person::PersonColumns* last_ = nullptr;
 };
 
 frame::RegisterSpec psak_spec(std::shared_ptr<PsakInput> input);

@@ -230,7 +230,7 @@ TEST_F(Psak, AnEmptySheetHasItsHeadsOnly) {
   registers::PsakFilter f;
   f.sic_num = 31;
   f.working_only = false;
-  std::vector<db::Record> rows = in->take(registers::psak_rows(t.db(), state, f));
+  std::vector<db::Record> rows = in->fill(registers::psak_rows(t.db(), state, f));
   r = registers::psak_sheet(*in, rows, QDate(2024, 3, 9)).build().save("psak2", output_folder());
   back = sheet::read_first_sheet(r.path);
   ASSERT_TRUE(back.ok());
