@@ -66,9 +66,11 @@ QString certificate_file_name(qint64 sic_num, const QString& name) {
 
 // ---------------------------------------------------------------- data
 
-PrintoutHeader load_printout_header(db::Database& db, const frame::LoginState& state, qint64 sic_num) {
+namespace {
+
+PrintoutHeader header_of(db::Database& db, const frame::LoginState& state, qint64 sic_num,
+                         person::DisplayNames& names) {
   PrintoutHeader h;
-  person::DisplayNames names(db, state.code_lists.get());
   schema::Pnk p;
   p.SIC_NUM = sic_num;
   if (db.get(p) == db::status::ok) {
@@ -105,7 +107,7 @@ PrintoutHeader load_printout_header(db::Database& db, const frame::LoginState& s
       h.mem_tar = t.MEM_TAR;
     }
   }
-  h.cadre_title = frame::Lookups(db, state.code_lists.get()).title_name(title).left(20);
+  h.cadre_title = names.title_name(title).left(20);
   schema::Fask f;
   f.SIC_NUM = sic_num;
   if (db.get(f) == db::status::ok)
@@ -114,11 +116,19 @@ PrintoutHeader load_printout_header(db::Database& db, const frame::LoginState& s
   return h;
 }
 
+}  // namespace
+
+PrintoutHeader load_printout_header(db::Database& db, const frame::LoginState& state, qint64 sic_num) {
+  person::DisplayNames names(db, state.code_lists.get());
+  return header_of(db, state, sic_num, names);
+}
+
 PrintoutData load_printout_data(db::Database& db, const frame::LoginState& state, qint64 sic_num) {
   PrintoutData d;
   d.sic_num = sic_num;
-  d.header = load_printout_header(db, state, sic_num);
+  // One set of names for the header and the lists: a code missing from the login's lists is read once.
   person::DisplayNames names(db, state.code_lists.get());
+  d.header = header_of(db, state, sic_num, names);
   const QString& full_name = d.header.full_name;
   const db::Binds sic{{QStringLiteral(":sic"), sic_num}};
   auto failed = [&d](int code) {

@@ -385,10 +385,20 @@ TEST_F(Sicdok, WorkbooksConvertForLooking) {
   service::CertificateInput in = input(d);
   in.logo = picture("vlm90.jpg");
   in.photo = picture("000031.jpg");
-  for (bool portrait : {true, false}) {
-    const QString name = portrait ? "sicdok_dikey" : "sicdok_yatay";
+  std::vector<const db::Record*> records;
+  std::vector<service::ServiceListRow> list;
+  for (const auto& s : d.service) {
+    records.push_back(&s.row);
+    list.push_back({&s.row, s.mark, d.header.full_name});
+  }
+  for (int kind = 0; kind < 4; ++kind) {
+    const QString name = QStringList{"sicdok_dikey", "sicdok_yatay", "hizmet_belgesi", "sicil_ozeti"}[kind];
     const sheet::Workbook book =
-        portrait ? service::write_certificate_vertical(in) : service::write_certificate_horizontal(in);
+        kind == 0   ? service::write_certificate_vertical(in)
+        : kind == 1 ? service::write_certificate_horizontal(in)
+        : kind == 2 ? service::service_document_workbook(31, service::load_service_document_data(t.db(), state, 31),
+                                                         records, today, in.logo, in.photo)
+                    : service::service_list_workbook(service::sicoz_list_sheet(), list, today);
     const sheet::SaveResult r = book.save(name, output_folder());
     ASSERT_TRUE(r.ok());
     QString error;

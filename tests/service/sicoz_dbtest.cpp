@@ -237,19 +237,21 @@ TEST_F(Sicoz, OutsideThePersonnelDepartmentRowsAreListedNotChanged) {
 TEST_F(Sicoz, ButtonsOpenTheRegisteredScreensForTheRightPerson) {
   store(period(31, QDate(2001, 3, 1), 1, 1));
   std::vector<std::pair<QString, qint64>> opened;
-  for (const char* p : {"egitek", "qpr", "asker", "unvan", "hickod"})
+  for (const char* p : {"egitek", "qpr", "asker", "unvan", "hickod", "sicdok"})
     frame::register_screen(p, [&opened, p](frame::ScreenContext&, qint64 n) { opened.emplace_back(p, n); });
   run_sicoz(31, [&](person::PersonRegisterScreen* s) {
     press(s, "BBUL");
     click_row(s->list(), 0);
     s->registry_number()->set_value(0);
     for (const char* b : {"BEGITIM", "BKADRO", "BASKERLIK", "BUNVAN", "BSEBEPKOD"}) press(s, b);
-    for (const char* b : {"BLISTE", "BYENISICIL", "BSICDOK"}) EXPECT_FALSE(child<QPushButton>(s, b)->isEnabled()) << b;
+    for (const char* b : {"BLISTE", "BYENISICIL"}) EXPECT_TRUE(child<QPushButton>(s, b)->isEnabled()) << b;
+    press(s, "BSICDOK");
   });
   person::register_screens();
   reference::register_screens();
   // No person chosen: no education screen; the cadre screen of the row last fetched.
-  EXPECT_EQ(opened, (std::vector<std::pair<QString, qint64>>{{"qpr", 31}, {"asker", 31}, {"unvan", 0}, {"hickod", 0}}));
+  EXPECT_EQ(opened, (std::vector<std::pair<QString, qint64>>{
+                        {"qpr", 31}, {"asker", 31}, {"unvan", 0}, {"hickod", 0}, {"sicdok", 31}}));
 }
 
 TEST_F(Sicoz, APersonsRowsWithTheirNamesInOneStatement) {
