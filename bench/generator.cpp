@@ -490,6 +490,7 @@ class Generator {
     write_grades_and_penalties();
     write_personnel_registers();
     write_specialisation_extensions();
+    write_service_record_cases();
     set_sequences();
   }
 
@@ -2250,6 +2251,22 @@ class Generator {
         f.GUN = rng.chance(0.2) ? rng.between(1, 20) : 0;
       }
     }
+  // What the service record's checks look for in a real department: staff whose
+  // record is not entered yet, first periods entered well after the entry into
+  // service, and rows without a general title code.
+  void write_service_record_cases() {
+    const QString t = db_.table_ref(schema::Sicoz::def());
+    const QString later = db_.engine() == db::Engine::Postgres ? QStringLiteral("BAS_TAR + 400")
+                                                               : QStringLiteral("date(BAS_TAR, '+400 days')");
+    const QString steps[] = {
+        QStringLiteral("DELETE FROM %1 WHERE SIC_NUM % 53 = 0").arg(t),
+        QStringLiteral("UPDATE %1 SET BAS_TAR = %2 WHERE SIC_NUM % 41 = 0 AND (SIC_NUM, BAS_TAR) IN "
+                       "(SELECT x.SIC_NUM, MIN(x.BAS_TAR) FROM %1 x GROUP BY x.SIC_NUM)")
+            .arg(t, later),
+        QStringLiteral("UPDATE %1 SET UNV_KOD = 0 WHERE SATNUM % 61 = 0").arg(t),
+    };
+    for (const QString& sql : steps)
+      if (const int code = db_.exec(sql); code != db::status::ok) throw Failure{code, t + QStringLiteral(": ") + db_.driver_text()};
   }
 
   // Rows numbered here must not collide with the numbers the screens draw later.

@@ -8,7 +8,7 @@ namespace {
 
 service::ServiceSearch search_of(int option) {
   service::ServiceSearch s;
-  if (option == 1) s.workplace = QStringLiteral("Fak.");
+  if (option == 1) s.workplace = QStringLiteral("Servis");
   return s;
 }
 

@@ -1,6 +1,7 @@
 #include "service/sicoz_search.h"
 
 #include <QStringList>
+#include <cstdio>
 #include <map>
 
 #include "platform/sys/settings.h"
@@ -13,7 +14,13 @@ namespace {
 constexpr const char* check_users_key = "personel/service_check_users";
 constexpr int last_checked_number = 99999;
 
-QString d06(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString d06(const QDate& d) {
+  if (!d.isValid()) return {};
+  // Thousands of rows: no locale-aware formatting per row.
+  char out[11];
+  std::snprintf(out, sizeof out, "%02d/%02d/%04d", d.day(), d.month(), d.year());
+  return QString::fromLatin1(out, 10);
+}
 
 // Persons' rows in start-date order: no start date first, then the tie column.
 QString start_order(const ServiceTable& t, const QString& alias, bool descending) {
@@ -23,11 +30,29 @@ QString start_order(const ServiceTable& t, const QString& alias, bool descending
   return o;
 }
 
-// Each person's rows numbered from the last (RN 1), over the rows `where` admits.
+// Each person's last row (RN 1) among the rows `where` admits (a condition over
+// the alias "a."): the latest start date, then the highest tie column; grouped,
+// so the key's index serves it.
 QString last_rows(db::Database& db, const ServiceTable& t, const QString& where = {}) {
-  return QStringLiteral("(SELECT x.*, ROW_NUMBER() OVER (PARTITION BY x.SIC_NUM ORDER BY %1) AS RN FROM %2 x%3)")
-      .arg(start_order(t, QStringLiteral("x"), true), db.table_ref(*t.table),
-           where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+  const QString table = db.table_ref(*t.table);
+  auto w = [&](const char* alias) {
+    return where.isEmpty() ? QString() : QString(where).replace(QStringLiteral("a."), QString::fromLatin1(alias) + QLatin1Char('.'));
+  };
+  auto and_w = [&](const char* alias) { return where.isEmpty() ? QString() : QStringLiteral(" AND ") + w(alias); };
+  auto where_w = [&](const char* alias) { return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + w(alias); };
+  const QString latest = QStringLiteral("(SELECT z.SIC_NUM, MAX(z.BAS_TAR) AS B FROM %1 z%2 GROUP BY z.SIC_NUM)")
+                             .arg(table, where_w("z"));
+  auto at_latest = [](const char* alias) {
+    const QString a = QString::fromLatin1(alias);
+    return QStringLiteral("m.SIC_NUM = %1.SIC_NUM AND (%1.BAS_TAR = m.B OR (m.B IS NULL AND %1.BAS_TAR IS NULL))").arg(a);
+  };
+  if (t.order_after_start.isEmpty())
+    return QStringLiteral("(SELECT e.*, 1 AS RN FROM %1 e JOIN %2 m ON %3%4)")
+        .arg(table, latest, at_latest("e"), and_w("e"));
+  const QString tie = t.order_after_start;
+  return QStringLiteral("(SELECT e.*, 1 AS RN FROM %1 e JOIN (SELECT y.SIC_NUM, MAX(y.%2) AS LAST_TIE FROM %1 y JOIN %3 m"
+                        " ON %4%5 GROUP BY y.SIC_NUM) l ON l.LAST_TIE = e.%2)")
+      .arg(table, tie, latest, at_latest("y"), and_w("y"));
 }
 
 // Each person's first start date: none when one of the rows has none.
@@ -197,7 +222,7 @@ SearchStatement old_end_statement(db::Database& db, const ServiceTable& t, const
       QStringLiteral("(SELECT %1 FROM %2 f JOIN %3 e ON e.SIC_NUM = f.SIC_NUM AND e.RN = 1 WHERE %4 AND e.BIT_TAR < :cut)")
           .arg(columns_of(t, {{QStringLiteral("SIC_NUM"), QStringLiteral("f.SIC_NUM")},
                               {QStringLiteral("BIT_TAR"), QStringLiteral("e.BIT_TAR")}}),
-               db.table_ref(schema::Fpkad::def()), last_rows(db, t, QStringLiteral("x.BIT_TAR IS NOT NULL")),
+               db.table_ref(schema::Fpkad::def()), last_rows(db, t, QStringLiteral("a.BIT_TAR IS NOT NULL")),
                active_staff(t, state, binds));
   binds.push_back({QStringLiteral(":cut"), s.today.addDays(-365)});
   return check_statement(db, t, source, std::move(binds));

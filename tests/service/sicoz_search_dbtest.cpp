@@ -140,6 +140,11 @@ TEST_F(ServiceChecks, EachCheckIsOneStatement) {
       service::run_service_search(t.db(), service::sicoz_table(), state, search(), option);
     })) << option;
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { service::list_staff_by_reason_codes(t.db(), state, search()); }));
+  auto place = search();
+  place.workplace = "Velmora";
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {
+    EXPECT_EQ(service::list_service_rows(t.db(), service::sicoz_table(), state, place).rows.size(), 12u);
+  }));
 }
 
 TEST_F(ServiceChecks, TheOldRecordTakesTheSameSearchesWithoutTheUnitRule) {
