@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <cstdio>
 
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
@@ -30,9 +31,22 @@ namespace {
 const QString browse_title = QStringLiteral("   SİCİL NOTLARI (194 - qfsic) - ");
 const QString marked = QStringLiteral("X");
 
-QString day_text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+// Written by hand: the list formats three dates and three tracks for each of
+// thousands of persons, and the locale's formatter costs more than the read.
+QString day_text(const QDate& d) {
+  if (!d.isValid()) return {};
+  int y = 0, m = 0, day = 0;
+  d.getDate(&y, &m, &day);
+  char buf[16];
+  const int n = std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, m, y);
+  return QString::fromLatin1(buf, n);
+}
 
-QString track(qint64 degree, qint64 step) { return QStringLiteral("%1/%2").arg(degree).arg(step); }
+QString track(qint64 degree, qint64 step) {
+  char buf[48];
+  const int n = std::snprintf(buf, sizeof buf, "%lld/%lld", static_cast<long long>(degree), static_cast<long long>(step));
+  return QString::fromLatin1(buf, n);
+}
 
 // Columns of the statement, by position.
 enum Col {
