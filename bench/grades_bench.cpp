@@ -1,6 +1,6 @@
 // The report grades over the whole university (the list, the window averages and
 // the running averages written back), the penalties list and the positive-report
-// steps with their printout, each beside the bare statement of the same rows.
+// steps, each beside the bare statement of the same rows.
 #include <QSqlQuery>
 
 #include "bench/bench_support.h"
@@ -87,13 +87,6 @@ qint64 folsic_list(db::Database& db) { return qint64(registers::load_folsic_list
 qint64 folsic_bare(db::Database& db) {
   return bench::bare(db, bench::select_all(db, schema::Folsic::def(), QStringLiteral("ORDER BY SIC_NUM, ODE_TAR, YIL, NUM")));
 }
-qint64 folsic_print(db::Database& db) {
-  std::vector<schema::Folsic> rows;
-  for (const auto& r : registers::load_folsic_list(db, {})) rows.push_back(schema::Folsic::from(r));
-  const report::Pages p = registers::print_folsic_list(registers::folsic_print_lines(rows), QDate(2024, 3, 9));
-  return p.count() > 0 ? qint64(rows.size()) : 0;
-}
-
 const bool prepared = bench::setup([](db::Database& db) {
   names(db);
   penalties(db);
@@ -104,6 +97,5 @@ const bool islem_registered = bench::pair("qfsic/islem", averages, averages_bare
 const bool sheet_registered = bench::pair("qfsic/export_step_candidates", step_sheet, grade_list_bare);
 const bool fcez_registered = bench::pair("fcez/list_and_book", penalty_list, penalty_list_bare);
 const bool folsic_registered = bench::pair("folsic/load_list", folsic_list, folsic_bare);
-const bool print_registered = bench::pair("folsic/print_list", folsic_print, folsic_bare);
 
 }  // namespace

@@ -6,27 +6,39 @@
 // reading and writing the table is in qfsic.h.
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace registers {
 
-// One entry of the grades list (FSICQ).
+// What the grades list shows of a person, shared by all the person's years.
+struct GradePerson {
+  QString UNV_ADI, AD_SOY, HIZ_ADI;
+  QString DSP;  // date of the latest penalty, dd/mm/yyyy
+  QString KAD_DER;
+  QString EME, KAZ, ODE;  // degree/step
+  QString EME_TAR, KAZ_TAR, ODE_TAR;
+};
+
+// One entry of the grades list (FSICQ). A list holds a row per person and year
+// of the whole university, so the person's texts are held once, not per year.
 struct GradeEntry {
   int FLG = 0;
   qint64 SIC_NUM = 0;
-  QString UNV_ADI, AD_SOY, HIZ_ADI;
   QString IM;  // "X": a positive-report year, which ends a run of grades
   int YIL = 0;
   int NOTT = 0;
   double ORT_NOT = 0;
   QString OLS;  // "X" when the person received a positive report that year
-  QString DSP;  // date of the latest penalty, dd/mm/yyyy
   QString HATA;
-  QString KAD_DER;
-  QString EME, KAZ, ODE;  // degree/step
-  QString EME_TAR, KAZ_TAR, ODE_TAR;
   QDate CZT;  // the latest penalty; invalid when none
   int OLSX = 0;
+  std::shared_ptr<const GradePerson> who;
+
+  const GradePerson& person() const {
+    static const GradePerson none;
+    return who ? *who : none;
+  }
 };
 
 // Running averages of each person's grades in year order: the sum over the count,

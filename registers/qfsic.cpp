@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <cstdio>
 
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
@@ -30,9 +31,22 @@ namespace {
 const QString browse_title = QStringLiteral("   SİCİL NOTLARI (194 - qfsic) - ");
 const QString marked = QStringLiteral("X");
 
-QString day_text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+// Written by hand: the list formats three dates and three tracks for each of
+// thousands of persons, and the locale's formatter costs more than the read.
+QString day_text(const QDate& d) {
+  if (!d.isValid()) return {};
+  int y = 0, m = 0, day = 0;
+  d.getDate(&y, &m, &day);
+  char buf[16];
+  const int n = std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, m, y);
+  return QString::fromLatin1(buf, n);
+}
 
-QString track(qint64 degree, qint64 step) { return QStringLiteral("%1/%2").arg(degree).arg(step); }
+QString track(qint64 degree, qint64 step) {
+  char buf[48];
+  const int n = std::snprintf(buf, sizeof buf, "%lld/%lld", static_cast<long long>(degree), static_cast<long long>(step));
+  return QString::fromLatin1(buf, n);
+}
 
 // Columns of the statement, by position.
 enum Col {
@@ -41,38 +55,39 @@ enum Col {
   c_ode_tar, c_penalty
 };
 
-// What every year of one person shares: computed once per person.
 struct PersonPart {
-  QString name, title, unit, kad_der, eme, kaz, ode, eme_tar, kaz_tar, ode_tar, dsp;
+  std::shared_ptr<const GradePerson> who;
   QDate czt;
 };
 
 PersonPart person_part(const db::Cursor& c, person::DisplayNames& names, GradeColumns columns) {
-  PersonPart p;
+  auto p = std::make_shared<GradePerson>();
   person::PersonColumns who;
   who.identity = !c.value(c_pnk).isNull();
   who.first_name = c.text_at(c_first, 30).trimmed();
   who.surname = c.text_at(c_last, 30).trimmed();
-  p.name = who.full_name().left(30);
+  p->AD_SOY = who.full_name().left(30);
   if (!c.value(c_cadre).isNull()) {
     const bool cadre = columns == GradeColumns::cadre;
-    p.title = names.title_name(int(c.int_at(cadre ? c_kad_unv : c_gor_unv))).left(30);
-    p.unit = names.main_unit_name(int(c.int_at(cadre ? c_kad_ana : c_gor_ana))).left(30);
+    p->UNV_ADI = names.title_name(int(c.int_at(cadre ? c_kad_unv : c_gor_unv))).left(30);
+    p->HIZ_ADI = names.main_unit_name(int(c.int_at(cadre ? c_kad_ana : c_gor_ana))).left(30);
     if (cadre) {
-      p.kad_der = QString::number(c.int_at(c_kad_der)).left(2);
-      p.eme = track(c.int_at(c_eme_der), c.int_at(c_eme_kad));
-      p.kaz = track(c.int_at(c_kaz_der), c.int_at(c_kaz_kad));
-      p.ode = track(c.int_at(c_ode_der), c.int_at(c_ode_kad));
-      p.eme_tar = day_text(c.date_at(c_eme_tar));
-      p.kaz_tar = day_text(c.date_at(c_kaz_tar));
-      p.ode_tar = day_text(c.date_at(c_ode_tar));
+      p->KAD_DER = QString::number(c.int_at(c_kad_der)).left(2);
+      p->EME = track(c.int_at(c_eme_der), c.int_at(c_eme_kad));
+      p->KAZ = track(c.int_at(c_kaz_der), c.int_at(c_kaz_kad));
+      p->ODE = track(c.int_at(c_ode_der), c.int_at(c_ode_kad));
+      p->EME_TAR = day_text(c.date_at(c_eme_tar));
+      p->KAZ_TAR = day_text(c.date_at(c_kaz_tar));
+      p->ODE_TAR = day_text(c.date_at(c_ode_tar));
     }
   }
+  PersonPart part;
   if (columns == GradeColumns::cadre) {
-    p.czt = c.date_at(c_penalty);
-    p.dsp = day_text(p.czt);
+    part.czt = c.date_at(c_penalty);
+    p->DSP = day_text(part.czt);
   }
-  return p;
+  part.who = std::move(p);
+  return part;
 }
 
 }  // namespace
@@ -97,7 +112,9 @@ QString grade_list_statement(db::Database& db, GradeColumns columns) {
 
 std::vector<GradeEntry> load_grade_list(db::Database& db, person::DisplayNames& names, int* code,
                                         GradeColumns columns) {
+  static const QString one = QStringLiteral("1"), zero = QStringLiteral("0");
   std::vector<GradeEntry> out;
+  out.reserve(4096);
   db::Cursor c = db.stream(grade_list_statement(db, columns));
   PersonPart part;
   qint64 last = -1;
@@ -114,18 +131,8 @@ std::vector<GradeEntry> load_grade_list(db::Database& db, person::DisplayNames& 
     e.ORT_NOT = c.real_at(c_ort);
     e.IM = c.text_at(c_im, 1).trimmed();
     const qint64 ols = c.int_at(c_ols);
-    e.OLS = columns == GradeColumns::cadre ? (ols == 1 ? marked : QString()) : QString::number(ols);
-    e.AD_SOY = part.name;
-    e.UNV_ADI = part.title;
-    e.HIZ_ADI = part.unit;
-    e.KAD_DER = part.kad_der;
-    e.EME = part.eme;
-    e.KAZ = part.kaz;
-    e.ODE = part.ode;
-    e.EME_TAR = part.eme_tar;
-    e.KAZ_TAR = part.kaz_tar;
-    e.ODE_TAR = part.ode_tar;
-    e.DSP = part.dsp;
+    e.OLS = columns == GradeColumns::cadre ? (ols == 1 ? marked : QString()) : (ols == 1 ? one : zero);
+    e.who = part.who;
     e.CZT = part.czt;
     out.push_back(std::move(e));
   }
@@ -205,11 +212,13 @@ GradeEntry entry_of_written_row(db::Database& db, person::DisplayNames& names, c
   e.IM = row.IM.trimmed();
   e.OLS = row.OLS == 1 ? marked : QString();
   const person::PersonColumns p = person::load_person_columns(db, row.SIC_NUM);
-  e.AD_SOY = p.full_name().left(30);
+  auto who = std::make_shared<GradePerson>();
+  who->AD_SOY = p.full_name().left(30);
   if (p.active()) {
-    e.UNV_ADI = names.title_name(p.duty_title).left(30);
-    e.HIZ_ADI = names.main_unit_name(p.gor_ana).left(30);
+    who->UNV_ADI = names.title_name(p.duty_title).left(30);
+    who->HIZ_ADI = names.main_unit_name(p.gor_ana).left(30);
   }
+  e.who = std::move(who);
   return e;
 }
 
@@ -235,22 +244,23 @@ sheet::Workbook step_candidates_sheet(const std::vector<GradeEntry>& entries, co
   int r = 5;
   for (const GradeEntry& e : entries) {
     for (int c : {11, 13, 15}) ws.number_format(sheet::Range(r, c), QStringLiteral("@"));
+    const GradePerson& p = e.person();
     ws.set(r, 1, double(e.SIC_NUM));
-    ws.set(r, 2, e.UNV_ADI);
-    ws.set(r, 3, e.AD_SOY);
-    ws.set(r, 4, e.HIZ_ADI);
+    ws.set(r, 2, p.UNV_ADI);
+    ws.set(r, 3, p.AD_SOY);
+    ws.set(r, 4, p.HIZ_ADI);
     ws.set(r, 5, double(e.YIL));
     ws.set(r, 6, double(e.NOTT));
     ws.set(r, 7, e.ORT_NOT);
     ws.set(r, 8, e.OLS);
-    ws.set(r, 9, e.DSP);
-    ws.set(r, 10, e.KAD_DER);
-    ws.set(r, 11, e.EME);
-    ws.set(r, 12, e.EME_TAR);
-    ws.set(r, 13, e.KAZ);
-    ws.set(r, 14, e.KAZ_TAR);
-    ws.set(r, 15, e.ODE);
-    ws.set(r, 16, e.ODE_TAR);
+    ws.set(r, 9, p.DSP);
+    ws.set(r, 10, p.KAD_DER);
+    ws.set(r, 11, p.EME);
+    ws.set(r, 12, p.EME_TAR);
+    ws.set(r, 13, p.KAZ);
+    ws.set(r, 14, p.KAZ_TAR);
+    ws.set(r, 15, p.ODE);
+    ws.set(r, 16, p.ODE_TAR);
     ws.select(sheet::Range(r, 1));
     ++r;
   }
@@ -560,9 +570,10 @@ QfsicScreen::QfsicScreen(frame::ScreenContext& c)
 }
 
 QVariantList QfsicScreen::values_of(const GradeEntry& e) const {
-  return {e.FLG ? QVariant(e.FLG) : QVariant(QString()), e.SIC_NUM, e.UNV_ADI, e.AD_SOY, e.HIZ_ADI, e.IM, e.YIL,
-          e.NOTT, QString::number(e.ORT_NOT, 'f', 2), e.OLS, e.DSP, e.HATA, e.KAD_DER, e.EME, e.EME_TAR, e.KAZ,
-          e.KAZ_TAR, e.ODE, e.ODE_TAR, e.CZT, e.OLSX ? QVariant(e.OLSX) : QVariant(QString())};
+  const GradePerson& p = e.person();
+  return {e.FLG ? QVariant(e.FLG) : QVariant(QString()), e.SIC_NUM, p.UNV_ADI, p.AD_SOY, p.HIZ_ADI, e.IM, e.YIL,
+          e.NOTT, QString::number(e.ORT_NOT, 'f', 2), e.OLS, p.DSP, e.HATA, p.KAD_DER, p.EME, p.EME_TAR, p.KAZ,
+          p.KAZ_TAR, p.ODE, p.ODE_TAR, e.CZT, e.OLSX ? QVariant(e.OLSX) : QVariant(QString())};
 }
 
 void QfsicScreen::show_entries() {

@@ -110,23 +110,23 @@ TEST_F(Grades, TheListBringsTheCadreAndTheLatestPenaltyInOneStatement) {
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { v = registers::load_grade_list(t.db(), names); }));
   ASSERT_EQ(v.size(), 3u);
   const GradeEntry& a = v[0];
-  EXPECT_EQ(a.AD_SOY, "Can Öz");
-  EXPECT_EQ(a.UNV_ADI, "Memur") << "the cadre title";
-  EXPECT_EQ(a.HIZ_ADI, "Rektörlük");
+  EXPECT_EQ(a.person().AD_SOY, "Can Öz");
+  EXPECT_EQ(a.person().UNV_ADI, "Memur") << "the cadre title";
+  EXPECT_EQ(a.person().HIZ_ADI, "Rektörlük");
   EXPECT_EQ(a.OLS, "X");
-  EXPECT_EQ(a.KAD_DER, "3");
-  EXPECT_EQ(a.EME, "3/4");
-  EXPECT_EQ(a.KAZ, "2/1");
-  EXPECT_EQ(a.ODE, "1/12");
-  EXPECT_EQ(a.EME_TAR, "04/03/2009");
-  EXPECT_EQ(a.KAZ_TAR, "") << "an empty date stays blank";
-  EXPECT_EQ(a.DSP, "01/06/2012") << "the latest decision";
+  EXPECT_EQ(a.person().KAD_DER, "3");
+  EXPECT_EQ(a.person().EME, "3/4");
+  EXPECT_EQ(a.person().KAZ, "2/1");
+  EXPECT_EQ(a.person().ODE, "1/12");
+  EXPECT_EQ(a.person().EME_TAR, "04/03/2009");
+  EXPECT_EQ(a.person().KAZ_TAR, "") << "an empty date stays blank";
+  EXPECT_EQ(a.person().DSP, "01/06/2012") << "the latest decision";
   EXPECT_EQ(a.CZT, QDate(2012, 6, 1));
   EXPECT_EQ(v[1].OLS, "");
   const GradeEntry& b = v[2];
-  EXPECT_EQ(b.AD_SOY, "Ela Su");
-  EXPECT_EQ(b.UNV_ADI, "") << "no active cadre row";
-  EXPECT_EQ(b.EME, "");
+  EXPECT_EQ(b.person().AD_SOY, "Ela Su");
+  EXPECT_EQ(b.person().UNV_ADI, "") << "no active cadre row";
+  EXPECT_EQ(b.person().EME, "");
   EXPECT_FALSE(b.CZT.isValid());
 }
 
@@ -153,8 +153,8 @@ TEST_F(Grades, IslemWritesEveryAverageAndReportsTheRowItCouldNotWrite) {
   EXPECT_EQ(run.code, 0) << t->driver_text().toStdString();
   EXPECT_EQ(run.messages, QStringList{"32..2009  kayıt put hatası oluştu.."});
   ASSERT_EQ(run.entries.size(), 6u);
-  EXPECT_EQ(run.entries[0].UNV_ADI, "Şef") << "the duty title";
-  EXPECT_EQ(run.entries[0].HIZ_ADI, "Tıp Fakültesi");
+  EXPECT_EQ(run.entries[0].person().UNV_ADI, "Şef") << "the duty title";
+  EXPECT_EQ(run.entries[0].person().HIZ_ADI, "Tıp Fakültesi");
   EXPECT_EQ(run.entries[0].OLS, "0");
   EXPECT_EQ(stored(), (std::vector<double>{90, 45, 64, 70, 71, 84})) << "every other average written";
 
