@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
@@ -89,6 +93,33 @@ TEST_F(Dernek, ASecondMembershipOnTheSameDayIsRefused) {
     screenshot(s, "dernek.png");
   });
   EXPECT_EQ(committed<schema::Fder>("WHERE SIC_NUM = 11").size(), 2u);
+}
+
+TEST_F(Dernek, PopupYazDoesNothingAndSilNeedsYes) {
+  ui::ScriptedPrompts prompts({ui::Answer::No, ui::Answer::Yes});
+  bool had_yaz = false, opened = false;
+  run(11, [&](person::PersonRegisterScreen* s) {
+    QTimer::singleShot(50, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* a : menu->actions())
+          if (a->text().trimmed() == "Yaz") {
+            had_yaz = true;
+            opened = opens_a_dialog([&] { a->trigger(); });
+          }
+        menu->close();
+      }
+    });
+    right_click_row(s->list(), 0);
+    press(s, "BSIL");
+    EXPECT_EQ(s->list()->list()->size(), 1) << "No keeps the row";
+    press(s, "BSIL");
+    EXPECT_EQ(s->list()->list()->size(), 0);
+  });
+  EXPECT_TRUE(had_yaz) << "no menu opened";
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(QDir(output_folder()).entryList(QDir::Files).isEmpty()) << "no sheet either";
+  EXPECT_EQ(prompts.texts(), (QStringList{"Eminmisiniz..!", "Eminmisiniz..!"}));
+  EXPECT_TRUE(committed<schema::Fder>("WHERE SIC_NUM = 11").empty());
 }
 
 TEST_F(Dernek, TheListLoadsInOneStatement) {
