@@ -333,9 +333,10 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
     show_person_photo(n);
     reload();
   });
-  connect(list(), &ui::ListBox::current_row_changed, this, [this](int) {
-    if (qint64 n = selected_sic_num()) show_person_photo(n);
-  });
+  if (options.photo_follows_row)
+    connect(list(), &ui::ListBox::current_row_changed, this, [this](int) {
+      if (qint64 n = selected_sic_num()) show_person_photo(n);
+    });
 }
 
 void PersonRegisterScreen::start(qint64 sic_num) {

@@ -137,6 +137,7 @@ struct PersonRegisterOptions {
   bool change_right_before_form = false;  // "Düzelt" refuses before the form opens
   int progress_wrap = 60;        // the bar starts again at 0 past this
   bool every_user_edits = false;  // Ekle, Düzelt, Sil for every user (the rights flags still decide)
+  bool photo_follows_row = true;  // choosing a row shows its person's photo
 };
 
 // Keeps the register declaration alive before the frame's screen is built on it.

@@ -116,6 +116,7 @@ class DernekScreen : public person::PersonRegisterScreen {
   static person::PersonRegisterOptions options() {
     person::PersonRegisterOptions o;
     o.long_popup = false;
+    o.photo_follows_row = false;  // a row is only selected here
     return o;
   }
   std::shared_ptr<DernekInput> in_;

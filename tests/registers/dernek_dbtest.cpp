@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
 #include "platform/ui/list_box.h"
+#include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 #include "registers/dernek.h"
 #include "tests/support/person_records.h"
@@ -61,6 +64,22 @@ TEST_F(Dernek, AUnitBoundUserSeesTheUnitsMemberships) {
     for (const auto& r : registers::dernek_rows(t.db(), state, 0)) got.push_back(r.row.value("SIC_NUM").toLongLong());
     EXPECT_EQ(got, c.expected) << c.main << "/" << c.sub;
   }
+}
+
+TEST_F(Dernek, ChoosingARowOnlySelectsIt) {
+  QImage img(20, 20, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(ui::photo_path(11)).absolutePath()));
+  ASSERT_TRUE(img.save(ui::photo_path(11), "JPG"));
+  run(0, [&](person::PersonRegisterScreen* s) {
+    s->show();
+    s->reload();  // every membership, 11's among them
+    ASSERT_EQ(s->list()->list()->size(), 2);
+    for (int row : {0, 1}) {
+      click_row(s->list(), row);
+      EXPECT_FALSE(s->photo()->has_photo()) << "row " << row;
+    }
+  });
 }
 
 TEST_F(Dernek, ASecondMembershipOnTheSameDayIsRefused) {
