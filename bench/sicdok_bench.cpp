@@ -17,7 +17,7 @@ constexpr int sheet_rows = 20000;
 // The first 20,000 service rows of the university, read once.
 struct ListRows {
   std::vector<db::Record> records;
-  std::vector<service::ServiceListRow> rows;
+  std::vector<service::ServiceSheetRow> rows;
   qint64 person = 0;  // the active person with the most service rows
 };
 ListRows& list_rows(db::Database& db) {
@@ -78,7 +78,7 @@ qint64 list_sheet_xlsxwriter(db::Database& db) {
             end = at("BIT_TAR");
   const int numbers[] = {at("KAD_DER"), at("KAZ_DER"), at("KAZ_KAD"), at("EME_DER"), at("EME_KAD"), at("GOR_DER"), at("GOR_KAD")};
   lxw_row_t row = 3;
-  for (const service::ServiceListRow& lr : l.rows) {
+  for (const service::ServiceSheetRow& lr : l.rows) {
     const QVariantList& v = lr.row->values;
     if (!lr.mark.isEmpty()) worksheet_write_string(ws, row, 0, lr.mark.toUtf8().constData(), cell);
     worksheet_write_number(ws, row, 1, v[sic].toDouble(), cell);

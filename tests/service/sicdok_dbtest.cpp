@@ -386,7 +386,7 @@ TEST_F(Sicdok, WorkbooksConvertForLooking) {
   in.logo = picture("vlm90.jpg");
   in.photo = picture("000031.jpg");
   std::vector<const db::Record*> records;
-  std::vector<service::ServiceListRow> list;
+  std::vector<service::ServiceSheetRow> list;
   for (const auto& s : d.service) {
     records.push_back(&s.row);
     list.push_back({&s.row, s.mark, d.header.full_name});
