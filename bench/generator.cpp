@@ -2084,6 +2084,10 @@ class Generator {
         a.YAZ_TAR = a.RAP_TAR.addDays(r.between(3, 30)).toString(QStringLiteral("dd/MM/yyyy")) +
                     QStringLiteral(" - ") + QString::number(r.between(100, 9999));
         put(a);
+      }
+    }
+  }
+
   // Report grades of the last six years of every active person, the penalties of a few
   // and the positive-report steps of some, from a stream of their own.
   void write_grades_and_penalties() {
@@ -2134,6 +2138,9 @@ class Generator {
         f.HIZ_ADI = u.name.left(30);
         put(f);
       }
+    }
+  }
+
   // Languages, e-signature certificates, courses, science-branch periods and
   // associations, from a stream of their own so the rows before stay as they were.
   void write_personnel_registers() {
@@ -2227,6 +2234,10 @@ class Generator {
         d.IL = QStringLiteral("Velmora");
         d.ULKE = QStringLiteral("Türkiye");
         put(d);
+      }
+    }
+  }
+
   // Specialisation periods of medical staff that were extended: the normal
   // length, then one to three extensions, each starting where the last ended.
   // They lie before the periods of write_specialisation_periods(), so no key meets one of those.
@@ -2251,6 +2262,8 @@ class Generator {
         f.GUN = rng.chance(0.2) ? rng.between(1, 20) : 0;
       }
     }
+  }
+
   // What the service record's checks look for in a real department: staff whose
   // record is not entered yet, first periods entered well after the entry into
   // service, and rows without a general title code.
