@@ -274,7 +274,7 @@ class SicozScreen : public person::PersonRegisterScreen {
     });
   }
   void write_list() {
-    std::vector<ServiceListRow> rows;
+    std::vector<ServiceSheetRow> rows;
     for (int i = 0; i < list()->list()->size(); ++i)
       if (const db::Record* r = record_at(i)) {
         const person::PersonColumns& p = in_->person_of(*r);

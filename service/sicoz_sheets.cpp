@@ -57,7 +57,7 @@ const ServiceListSheet& fonc_list_sheet() {
   return s;
 }
 
-sheet::Workbook service_list_workbook(const ServiceListSheet& decl, const std::vector<ServiceListRow>& rows,
+sheet::Workbook service_list_workbook(const ServiceListSheet& decl, const std::vector<ServiceSheetRow>& rows,
                                       const QDate& today) {
   sheet::Workbook book;
   sheet::Worksheet& w = book.sheet(1);
@@ -97,7 +97,7 @@ sheet::Workbook service_list_workbook(const ServiceListSheet& decl, const std::v
   const int numbers[] = {at(t, "KAD_DER"), at(t, "KAZ_DER"), at(t, "KAZ_KAD"), at(t, decl.retirement_degree),
                          at(t, decl.retirement_step), at(t, "GOR_DER"), at(t, "GOR_KAD")};
   int row = 3;
-  for (const ServiceListRow& lr : rows) {
+  for (const ServiceSheetRow& lr : rows) {
     ++row;
     const db::Record& r = *lr.row;
     if (!lr.mark.isEmpty()) w.set(row, 1, lr.mark);

@@ -32,14 +32,14 @@ const ServiceListSheet& sicoz_list_sheet();
 const ServiceListSheet& fonc_list_sheet();
 
 // A list row: the table's row, the leaver mark ("*") and the person's name.
-struct ServiceListRow {
+struct ServiceSheetRow {
   const db::Record* row = nullptr;
   QString mark;
   QString name;
 };
 
 // The list sheet of the rows in list order; written also for no rows.
-sheet::Workbook service_list_workbook(const ServiceListSheet& decl, const std::vector<ServiceListRow>& rows,
+sheet::Workbook service_list_workbook(const ServiceListSheet& decl, const std::vector<ServiceSheetRow>& rows,
                                       const QDate& today);
 
 // The person part of the service document: identity, cadre title, the

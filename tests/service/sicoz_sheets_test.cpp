@@ -68,7 +68,7 @@ TEST(ServiceListSheet, EmptyListHasTheThreeHeadingRows) {
 TEST(ServiceListSheet, RowsOfBothTablesCellByCell) {
   const std::vector<db::Record> records = {sicoz_row(31, {2000, 1, 5}, {}, 9, 2), sicoz_row(31, {}, {2001, 3, 4}, 0, 0),
                                            sicoz_row(432, {2002, 2, 2}, {2003, 3, 3}, 3, 0)};
-  std::vector<service::ServiceListRow> rows;
+  std::vector<service::ServiceSheetRow> rows;
   for (const db::Record& r : records) rows.push_back({&r, r.value("SIC_NUM").toLongLong() == 432 ? "*" : "", "Ayşe Kara"});
   const sheet::Workbook book = service::service_list_workbook(service::sicoz_list_sheet(), rows, today);
   EXPECT_EQ(book.sheet(1).style_at(6, 14).font_name, book.sheet(1).style_at(1, 1).font_name);
