@@ -181,8 +181,9 @@ TEST_F(Qonce, TheListSheetHoldsTheRowsAsListed) {
     press(s, "BBUL");
     EXPECT_EQ(model(s)->size(), 2);
   });
-  EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
-  const sheet::ReadResult back = sheet::read_first_sheet(output_folder() + "eski_sicil_ozeti_listesi.xlsx");
+  const QString file = output_folder() + "eski_sicil_ozeti_listesi.xlsx";
+  EXPECT_EQ(prompts.texts(), QStringList{"Dosya kaydedildi: " + file});
+  const sheet::ReadResult back = sheet::read_first_sheet(file);
   ASSERT_TRUE(back.ok()) << back.message.toStdString();
   const sheet::Grid& g = back.grid;
   EXPECT_EQ(g.text(2, 1), "PERSONEL SİCİL ÖZETİ");
