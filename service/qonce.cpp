@@ -14,7 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
-#include "service/sicopr.h"
+#include "service/sicoz_search.h"
 #include "service/sicoz_row.h"
 
 namespace service {
@@ -22,28 +22,22 @@ namespace service {
 namespace {
 
 const QString qonce_title = QStringLiteral("DAHA ÖNCE ÇALIŞILAN YERLER (qonce)");
-const QString search_finished_text = QStringLiteral("Arama işlemi bitti..");
 
 }  // namespace
 
-std::vector<person::PersonRow> list_old_service_rows(db::Database& db, const QonceInput& in, int* code) {
-  QString tail;
-  db::Binds binds;
-  if (in.reason != 0) {
-    tail = QStringLiteral("WHERE r.SEB_KOD = :k AND r.SIC_NUM <= :last ORDER BY r.SIC_NUM");
-    binds = {{QStringLiteral(":k"), in.reason}};
-  } else if (!in.workplace.isEmpty()) {
-    tail = QStringLiteral("WHERE r.ONC_YER LIKE :w ESCAPE '!' AND r.SIC_NUM <= :last ORDER BY r.SIC_NUM");
-    binds = {{QStringLiteral(":w"), frame::like_pattern(in.workplace, true)}};
-  } else if (in.sic_num != 0) {
-    tail = QStringLiteral("WHERE r.SIC_NUM = :s AND r.SIC_NUM <= :last ORDER BY r.SIC_NUM, r.BAS_TAR");
-    binds = {{QStringLiteral(":s"), in.sic_num}};
-  } else {
-    tail = QStringLiteral("WHERE r.SIC_NUM <= :last ORDER BY r.SIC_NUM");
-  }
-  binds.emplace_back(QStringLiteral(":last"), sicopr_last_registry_number);
-  auto rows = person::rows_with_persons(db, schema::Fonc::def(), tail, binds, code);
-  if (in.working_only) std::erase_if(rows, [](const person::PersonRow& r) { return !r.person.active(); });
+std::vector<person::PersonRow> list_old_service_rows(db::Database& db, QonceInput& in, int* code) {
+  ServiceSearch s;
+  s.sic_num = in.sic_num;
+  s.reason = int(in.reason);
+  s.reason_text = in.reason_text;
+  s.workplace = in.workplace;
+  s.working_only = in.working_only;
+  ServiceSearchResult r = run_service_search(db, fonc_table(), in.state, s, in.option);
+  if (code) *code = r.code;
+  in.closing = r.closing;
+  std::vector<person::PersonRow> rows;
+  rows.reserve(r.rows.size());
+  for (auto& x : r.rows) rows.push_back({std::move(x.row), std::move(x.person)});
   return rows;
 }
 
@@ -286,7 +280,6 @@ class QonceScreen : public person::PersonRegisterScreen {
       reason_code_->setText(k ? QString::number(k) : QString());
     });
 
-    // The checks over the old record come with the service record's checks.
     const char* options_text[] = {"", " Sicil Özeti Olmayan Personel",
                                   " Memuriyet Giriş Tarihi ile Sicil Özeti İlk Kayıt Tarihi Farklı Olanlar",
                                   " İlk sicil kaydı - Mem.Gir.Tar. > 365 gün olanlar", " Bugün - bit_tar > 365 olanlar",
@@ -296,10 +289,9 @@ class QonceScreen : public person::PersonRegisterScreen {
       auto* r = new QRadioButton(QString::fromUtf8(options_text[i]), this);
       r->setObjectName(QStringLiteral("SECIM%1").arg(i + 1));
       r->setChecked(i == 0);
-      if (i > 0) {
-        r->setEnabled(false);
-        r->setToolTip(QStringLiteral("Henüz yok"));
-      }
+      connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
+        if (on) in_->option = i + 1;
+      });
       radios->addWidget(r);
     }
     radios->addStretch(1);
@@ -315,9 +307,16 @@ class QonceScreen : public person::PersonRegisterScreen {
       frame::open_screen(QStringLiteral("asker"), inner, n);
     });
     QPushButton* sheet = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
-    sheet->setEnabled(false);
-    sheet->setToolTip(QStringLiteral("Henüz yok"));
     button_row()->insertWidget(4, sheet);
+    connect(sheet, &QPushButton::clicked, this, [this] {
+      std::vector<QonceSheetRow> rows;
+      for (int i = 0; i < list()->list()->size(); ++i)
+        if (const db::Record* r = record_at(i)) {
+          const person::PersonColumns& p = in_->person_of(*r);
+          rows.push_back({r, p.active() ? QString() : QStringLiteral("*"), p.full_name().left(40)});
+        }
+      save_qonce_list(rows);
+    });
 
     connect(list(), &ui::ListBox::current_row_changed, this, [this](int) {
       if (const db::Record* r = selected()) name_->setText(in_->person(r->value(QStringLiteral("SIC_NUM")).toLongLong()).full_name());
@@ -329,7 +328,8 @@ class QonceScreen : public person::PersonRegisterScreen {
       in_->reason = reason_->currentData().toLongLong();
       in_->reason_text = reason_->currentIndex() > 0 ? reason_->currentText() : QString();
       in_->working_only = working_only();
-      if (in_->sic_num == 0 && in_->workplace.isEmpty() && in_->reason == 0) return false;
+      in_->closing.clear();
+      if (in_->option == 1 && in_->sic_num == 0 && in_->workplace.isEmpty() && in_->reason == 0) return false;
       if (in_->sic_num) name_->setText(in_->person(in_->sic_num).full_name());
       return true;
     };
@@ -337,7 +337,7 @@ class QonceScreen : public person::PersonRegisterScreen {
       find->setText(QStringLiteral("Bul"));
       // After the frame's own fill, which is connected first.
       connect(find, &QPushButton::clicked, this, [this] {
-        if (!in_->workplace.isEmpty() || !in_->reason_text.isEmpty()) ui::message(search_finished_text);
+        if (!in_->closing.isEmpty()) ui::message(in_->closing);
       });
     }
     // A failed delete closes the screen: the list no longer says what is stored.

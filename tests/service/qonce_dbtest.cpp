@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "person/registry_number.h"
+#include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "service/qonce.h"
@@ -161,6 +163,38 @@ TEST_F(Qonce, TheWorkplaceSearchFindsRowsThatBeginWithTheText) {
     screenshot(s, "qonce.png");
   });
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { EXPECT_EQ(service::list_old_service_rows(t.db(), in).size(), 3u); }));
+}
+
+TEST_F(Qonce, TheListSheetHoldsTheRowsAsListed) {
+  store(period(31, QDate(1990, 1, 1), "Ziraat Bankası"));
+  schema::Fonc titled = period(31, QDate(1992, 1, 1), "Sümerbank");
+  titled.UNV_KOD = 50;
+  titled.ONC_DER = 7;
+  store(titled);
+  store(period(32, QDate(1991, 1, 1), "Maliye"));
+  ui::ScriptedPrompts prompts;
+  run(31, [&](person::PersonRegisterScreen* s) {
+    ASSERT_EQ(model(s)->size(), 2);
+    press(s, "BEXCEL");
+    // The check of rows without a general title code, over all staff.
+    child<QRadioButton>(s, "SECIM6")->setChecked(true);
+    press(s, "BBUL");
+    EXPECT_EQ(model(s)->size(), 2);
+  });
+  const QString file = output_folder() + "eski_sicil_ozeti_listesi.xlsx";
+  EXPECT_EQ(prompts.texts(), QStringList{"Dosya kaydedildi: " + file});
+  const sheet::ReadResult back = sheet::read_first_sheet(file);
+  ASSERT_TRUE(back.ok()) << back.message.toStdString();
+  const sheet::Grid& g = back.grid;
+  EXPECT_EQ(g.text(2, 1), "PERSONEL SİCİL ÖZETİ");
+  EXPECT_EQ(g.text(4, 3), "Memur");
+  EXPECT_EQ(g.text(4, 11), "01/01/1990");
+  EXPECT_EQ(g.text(4, 14), "Ziraat Bankası");
+  EXPECT_EQ(g.text(5, 11), "01/01/1992");
+  EXPECT_EQ(g.number(5, 7), 7);
+  EXPECT_EQ(g.text(5, 13), "Naklen");
+  EXPECT_EQ(g.text(5, 14), "Sümerbank");
+  EXPECT_TRUE(g.at(6, 3).is_empty()) << "only the listed rows";
 }
 
 }  // namespace
