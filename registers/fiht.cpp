@@ -82,21 +82,22 @@ const At& at() {
   return a;
 }
 
-std::pair<qint64, QDate> key_of(const db::Record& r) {
-  return {r.values[at().sic].toLongLong(), r.values[at().bas].toDate()};
+// Registry number and start day in one number: the day takes the last seven digits.
+qint64 key_of(const db::Record& r) {
+  const QDate d = r.values[at().bas].toDate();
+  return r.values[at().sic].toLongLong() * 10000000 + (d.isValid() ? d.toJulianDay() : 0);
 }
 
 FihtListed computed(const db::Record& r, const person::PersonColumns& p, int number) {
-  const schema::Fiht f = schema::Fiht::from(r);
   FihtListed l;
   l.SIR_NUM = number;
   l.ST = p.mark();
-  l.BIT_TAR = specialisation_end(f.BAS_TAR, int(f.YIL), int(f.AY), int(f.GUN));
-  l.SURE = period_text(int(f.YIL), int(f.AY), int(f.GUN));
-  l.start = f.BAS_TAR;
-  l.years = int(f.YIL);
-  l.months = int(f.AY);
-  l.days = int(f.GUN);
+  l.start = r.values[at().bas].toDate();
+  l.years = int(r.values[at().yil].toLongLong());
+  l.months = int(r.values[at().ay].toLongLong());
+  l.days = int(r.values[at().gun].toLongLong());
+  l.BIT_TAR = specialisation_end(l.start, l.years, l.months, l.days);
+  l.SURE = period_text(l.years, l.months, l.days);
   return l;
 }
 
@@ -104,11 +105,12 @@ FihtListed computed(const db::Record& r, const person::PersonColumns& p, int num
 
 void FihtInput::number_rows(const std::vector<db::Record>& rows) {
   listed.clear();
+  listed.reserve(rows.size());
   last_number = 0;
   for (const db::Record& r : rows) {
     // Counted in a byte, as the list's column holds it.
     last_number = (last_number + 1) % 256;
-    listed[key_of(r)] = computed(r, person_of(r), last_number);
+    listed.insert_or_assign(key_of(r), computed(r, person_of(r), last_number));
   }
 }
 
@@ -124,7 +126,7 @@ const FihtListed& FihtInput::listed_of(const db::Record& row) {
     return l;
   }
   last_number = (last_number + 1) % 256;
-  return listed[key] = computed(row, person(key.first), last_number);
+  return listed[key] = computed(row, person(row.values[at().sic].toLongLong()), last_number);
 }
 
 frame::RegisterSpec fiht_spec(std::shared_ptr<FihtInput> in) {

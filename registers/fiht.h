@@ -4,7 +4,7 @@
 // in a chosen month and prepares the extension letters (see fiht_letters.h).
 #include <QDate>
 #include <QString>
-#include <map>
+#include <unordered_map>
 #include <memory>
 
 #include "person/person_register.h"
@@ -49,8 +49,8 @@ std::vector<person::PersonRow> fiht_rows(db::Database& db, const frame::LoginSta
 struct FihtInput : person::PersonListState {
   using PersonListState::PersonListState;
   FihtFilter filter;
-  // What the list computed, by registry number and start date.
-  std::map<std::pair<qint64, QDate>, FihtListed> listed;
+  // What the list computed, by registry number and start date (see listed_key).
+  std::unordered_map<qint64, FihtListed> listed;
   int last_number = 0;  // the running number of the last row listed or added
   qint64 fetched = 0;   // rows the last fill read
 
