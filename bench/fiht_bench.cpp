@@ -35,12 +35,14 @@ qint64 all_staff(db::Database& db) {
   return shown(s.decl, s.reg->load(nullptr));
 }
 
-// The month search reads the same rows and keeps those ending this month.
+// The month search reads every period, computes its end and keeps those ending
+// this month: its rows are those it reads, the same as the bare read's.
 qint64 this_month(db::Database& db) {
   Screen& s = screen(db);
   const QDate today = QDate::currentDate();
   s.in->filter = {0, true, today.year(), today.month()};
-  return shown(s.decl, s.reg->load(nullptr));
+  shown(s.decl, s.reg->load(nullptr));
+  return s.in->fetched;
 }
 
 qint64 all_bare(db::Database& db) {

@@ -42,7 +42,7 @@ QString extension_text(int years, int months, int days, const text::CodeTextFn& 
 }
 
 std::vector<person::PersonRow> fiht_rows(db::Database& db, const frame::LoginState& state, const FihtFilter& f,
-                                         int* code) {
+                                         int* code, qint64* fetched) {
   db::Binds binds;
   QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
   if (f.sic_num != 0) {
@@ -50,6 +50,7 @@ std::vector<person::PersonRow> fiht_rows(db::Database& db, const frame::LoginSta
     binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
   }
   std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fiht::def(), tail, binds, code);
+  if (fetched) *fetched = qint64(rows.size());
   const db::TableDef& t = schema::Fiht::def();
   const int bas = t.column_index(QStringLiteral("BAS_TAR")), yil = t.column_index(QStringLiteral("YIL")),
             ay = t.column_index(QStringLiteral("AY")), gun = t.column_index(QStringLiteral("GUN"));
@@ -67,17 +68,36 @@ std::vector<person::PersonRow> fiht_rows(db::Database& db, const frame::LoginSta
 
 namespace {
 
-std::pair<qint64, QDate> key_of(const db::Record& r) {
-  return {r.value(QStringLiteral("SIC_NUM")).toLongLong(), r.value(QStringLiteral("BAS_TAR")).toDate()};
+// Column positions, found once: the list asks for them for every cell it shows.
+struct At {
+  int sic, bas, yil, ay, gun;
+};
+const At& at() {
+  static const At a = [] {
+    const db::TableDef& t = schema::Fiht::def();
+    return At{t.column_index(QStringLiteral("SIC_NUM")), t.column_index(QStringLiteral("BAS_TAR")),
+              t.column_index(QStringLiteral("YIL")), t.column_index(QStringLiteral("AY")),
+              t.column_index(QStringLiteral("GUN"))};
+  }();
+  return a;
+}
+
+// Registry number and start day in one number: the day takes the last seven digits.
+qint64 key_of(const db::Record& r) {
+  const QDate d = r.values[at().bas].toDate();
+  return r.values[at().sic].toLongLong() * 10000000 + (d.isValid() ? d.toJulianDay() : 0);
 }
 
 FihtListed computed(const db::Record& r, const person::PersonColumns& p, int number) {
-  const schema::Fiht f = schema::Fiht::from(r);
   FihtListed l;
   l.SIR_NUM = number;
   l.ST = p.mark();
-  l.BIT_TAR = specialisation_end(f.BAS_TAR, int(f.YIL), int(f.AY), int(f.GUN));
-  l.SURE = period_text(int(f.YIL), int(f.AY), int(f.GUN));
+  l.start = r.values[at().bas].toDate();
+  l.years = int(r.values[at().yil].toLongLong());
+  l.months = int(r.values[at().ay].toLongLong());
+  l.days = int(r.values[at().gun].toLongLong());
+  l.BIT_TAR = specialisation_end(l.start, l.years, l.months, l.days);
+  l.SURE = period_text(l.years, l.months, l.days);
   return l;
 }
 
@@ -85,26 +105,28 @@ FihtListed computed(const db::Record& r, const person::PersonColumns& p, int num
 
 void FihtInput::number_rows(const std::vector<db::Record>& rows) {
   listed.clear();
+  listed.reserve(rows.size());
   last_number = 0;
   for (const db::Record& r : rows) {
     // Counted in a byte, as the list's column holds it.
     last_number = (last_number + 1) % 256;
-    listed[key_of(r)] = computed(r, person_of(r), last_number);
+    listed.insert_or_assign(key_of(r), computed(r, person_of(r), last_number));
   }
 }
 
 const FihtListed& FihtInput::listed_of(const db::Record& row) {
   const auto key = key_of(row);
   auto it = listed.find(key);
-  const schema::Fiht f = schema::Fiht::from(row);
   if (it != listed.end()) {
-    // A changed length or a person who has left since shows at once.
-    FihtListed now = computed(row, person_of(row), it->second.SIR_NUM);
-    it->second = now;
-    return it->second;
+    // A length changed through the form shows at once; the number stays.
+    FihtListed& l = it->second;
+    if (l.years != row.values[at().yil].toLongLong() || l.months != row.values[at().ay].toLongLong() ||
+        l.days != row.values[at().gun].toLongLong())
+      l = computed(row, person_of(row), l.SIR_NUM);
+    return l;
   }
   last_number = (last_number + 1) % 256;
-  return listed[key] = computed(row, person(f.SIC_NUM), last_number);
+  return listed[key] = computed(row, person(row.values[at().sic].toLongLong()), last_number);
 }
 
 frame::RegisterSpec fiht_spec(std::shared_ptr<FihtInput> in) {
@@ -113,6 +135,7 @@ frame::RegisterSpec fiht_spec(std::shared_ptr<FihtInput> in) {
   s.title = QStringLiteral("  İHTİSAS SÜRELERİ ( 192 - fiht ) ");
   s.rights_group = fiht_rights_group;
   s.select_last_after_fill = true;
+  s.whole_university_only = true;  // only the personnel department adds, changes and deletes
   s.close_form_after_failed_write = true;
   s.delete_question = QStringLiteral("Silinmesinden Eminmisiniz..!");
   s.accept_text = QStringLiteral("Kabül");
@@ -153,7 +176,7 @@ frame::RegisterSpec fiht_spec(std::shared_ptr<FihtInput> in) {
   s.next_after_add = [](db::Record& r) { r = db::Record(schema::Fiht::def()); };
   s.focus_after_add = QStringLiteral("SIC_NUM");
   s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {
-    std::vector<db::Record> rows = in->take(fiht_rows(db, state, in->filter, code));
+    std::vector<db::Record> rows = in->take(fiht_rows(db, state, in->filter, code, &in->fetched));
     in->number_rows(rows);
     return rows;
   };

@@ -4,7 +4,7 @@
 // in a chosen month and prepares the extension letters (see fiht_letters.h).
 #include <QDate>
 #include <QString>
-#include <map>
+#include <unordered_map>
 #include <memory>
 
 #include "person/person_register.h"
@@ -36,18 +36,23 @@ struct FihtListed {
   QString ST;       // "X" without an active cadre record
   QDate BIT_TAR;
   QString SURE;
+  // What they were computed from, so a changed row is computed again.
+  QDate start;
+  int years = 0, months = 0, days = 0;
 };
 
-// The list's rows in one statement, filtered as the screen filters them.
+// The list's rows in one statement, filtered as the screen filters them; `fetched`
+// gets the number of rows read before the filters (the month is that of a computed date).
 std::vector<person::PersonRow> fiht_rows(db::Database& db, const frame::LoginState& state, const FihtFilter& f,
-                                         int* code = nullptr);
+                                         int* code = nullptr, qint64* fetched = nullptr);
 
 struct FihtInput : person::PersonListState {
   using PersonListState::PersonListState;
   FihtFilter filter;
-  // What the list computed, by registry number and start date.
-  std::map<std::pair<qint64, QDate>, FihtListed> listed;
+  // What the list computed, by registry number and start date (see listed_key).
+  std::unordered_map<qint64, FihtListed> listed;
   int last_number = 0;  // the running number of the last row listed or added
+  qint64 fetched = 0;   // rows the last fill read
 
   // The computed values of a row; a row added since the fill gets the next running number.
   const FihtListed& listed_of(const db::Record& row);

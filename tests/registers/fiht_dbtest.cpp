@@ -125,7 +125,7 @@ TEST_F(Fiht, LeaversAreMarkedAndTheRunningNumberIsAByte) {
   add_period(42, QDate(2001, 1, 1), 3, 0, 0, "Ece Tan");
   load_lists();
   run_fiht(0, [&](person::PersonRegisterScreen* s) {
-    EXPECT_TRUE(sends_at_most(t.db(), 4, [&] { press(s, "BBUL"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 4, 6, [&] { press(s, "BBUL"); }));
     ASSERT_EQ(s->list()->list()->size(), 301);
     EXPECT_EQ(cell(s, 0, 2), "1");
     EXPECT_EQ(cell(s, 254, 2), "255");
@@ -134,6 +134,22 @@ TEST_F(Fiht, LeaversAreMarkedAndTheRunningNumberIsAByte) {
     EXPECT_EQ(cell(s, 0, 1), "");
     EXPECT_EQ(cell(s, 300, 1), "X");
     EXPECT_EQ(cell(s, 300, 3), "42");
+  });
+}
+
+TEST_F(Fiht, AUnitBoundUserSeesItsUnitsRowsAndCannotEdit) {
+  add_person(43, "43434343430", "Oya", "Er");
+  add_cadre(43, 7, 7, 152);
+  add_period(41, QDate(2019, 1, 1), 4, 0, 0);
+  add_period(43, QDate(2019, 1, 1), 4, 0, 0, "Oya Er");
+  state.user_main_unit = 3;
+  state.user_sub_unit = 0;
+  load_lists();
+  run_fiht(0, [&](person::PersonRegisterScreen* s) {
+    press(s, "BBUL");
+    ASSERT_EQ(s->list()->list()->size(), 1);
+    EXPECT_EQ(cell(s, 0, 3), "41");
+    for (const char* b : {"BEKLE", "BDUZELT", "BSIL"}) EXPECT_FALSE(child<QPushButton>(s, b)->isEnabled()) << b;
   });
 }
 

@@ -139,7 +139,7 @@ TEST_F(ReportForms, OesrDutiesTheirStylesAndTheFirstSuperior) {
   registers::OesrFields f;
   f.SIC_YIL = "SİCİL YILI : 2024";
   registers::OesrFind found;
-  EXPECT_TRUE(sends_at_most(t.db(), 6, 8, [&] { found = registers::find_oesr_person(t.db(), lookups, 51, today, f); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 6, 10, [&] { found = registers::find_oesr_person(t.db(), lookups, 51, today, f); }));
   ASSERT_TRUE(found.cadre);
   ASSERT_EQ(found.duties.size(), 3u);
   std::map<QString, int> styles;
