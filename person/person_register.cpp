@@ -37,7 +37,6 @@ const char* const person_select =
     "COALESCE(p.GOR_ANA, t.GOR_ANA), COALESCE(p.GOR_ALT, t.GOR_ALT), COALESCE(p.GOR_ABD, t.GOR_ABD), "
     "COALESCE(p.KAD_ANA, t.KAD_ANA), COALESCE(p.KAD_ALT, t.KAD_ALT), COALESCE(p.KAD_ABD, t.KAD_ABD), "
     "COALESCE(p.MEM_TAR, t.MEM_TAR), n.INT_ADR";
-constexpr int person_select_columns = 20;
 
 QString person_joins(db::Database& db, const QString& key) {
   return QStringLiteral(" LEFT JOIN %1 n ON n.SIC_NUM = %4 LEFT JOIN %2 p ON p.SIC_NUM = %4"

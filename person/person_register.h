@@ -75,7 +75,7 @@ std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& t
 QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& source, const QString& tail,
                               const QStringList& extra);
 // The person's columns of such a statement's current row, read from position `at`.
-inline constexpr int person_column_count = 19;
+inline constexpr int person_column_count = 20;
 PersonColumns person_columns_at(const db::Cursor& c, int at, qint64 sic_num);
 // One person's columns (one statement).
 PersonColumns load_person_columns(db::Database& db, qint64 sic_num);
