@@ -302,13 +302,16 @@ int run(int argc, char** argv) {
   return 0;
 }
 
-qint64 fill_register(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
-  frame::Register reg(decl, db, state);
-  const std::vector<db::Record> rows = reg.load(nullptr);
+qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows) {
   qint64 cells = 0;
   for (const auto& r : rows)
     for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
   return cells > 0 ? qint64(rows.size()) : 0;
+}
+
+qint64 fill_register(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
+  frame::Register reg(decl, db, state);
+  return shown(decl, reg.load(nullptr));
 }
 
 }  // namespace bench

@@ -50,6 +50,8 @@ qint64 drain(QSqlQuery& q);
 // One statement run bare: prepared when it has values, forward-only, drained.
 qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds = {});
 
+// The rows as a list shows them: every display column of each; the row count.
+qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows);
 // A register's list as its screen fills it: the rows, then every display column of each.
 qint64 fill_register(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state);
 

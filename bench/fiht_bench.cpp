@@ -7,13 +7,6 @@
 
 namespace {
 
-qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows) {
-  qint64 cells = 0;
-  for (const auto& r : rows)
-    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
-  return cells > 0 ? qint64(rows.size()) : 0;
-}
-
 struct Screen {
   std::shared_ptr<registers::FihtInput> in;
   frame::RegisterSpec decl;
@@ -32,7 +25,7 @@ Screen& screen(db::Database& db) {
 qint64 all_staff(db::Database& db) {
   Screen& s = screen(db);
   s.in->filter = {};
-  return shown(s.decl, s.reg->load(nullptr));
+  return bench::shown(s.decl, s.reg->load(nullptr));
 }
 
 // The month search reads every period, computes its end and keeps those ending
@@ -41,7 +34,7 @@ qint64 this_month(db::Database& db) {
   Screen& s = screen(db);
   const QDate today = QDate::currentDate();
   s.in->filter = {0, true, today.year(), today.month()};
-  shown(s.decl, s.reg->load(nullptr));
+  bench::shown(s.decl, s.reg->load(nullptr));
   return s.in->fetched;
 }
 

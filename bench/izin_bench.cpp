@@ -24,13 +24,6 @@ int busiest_year(db::Database& db) {
   return year;
 }
 
-qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows) {
-  qint64 cells = 0;
-  for (const auto& r : rows)
-    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
-  return cells > 0 ? qint64(rows.size()) : 0;
-}
-
 struct Screen {
   std::shared_ptr<registers::IzinInput> in;
   frame::RegisterSpec decl;
@@ -56,7 +49,7 @@ registers::IzinFilter year_filter(db::Database& db) {
 qint64 fill(db::Database& db, const registers::IzinFilter& f) {
   Screen& s = screen(db);
   s.in->filter = f;
-  return shown(s.decl, s.reg->load(nullptr));
+  return bench::shown(s.decl, s.reg->load(nullptr));
 }
 
 qint64 bare(db::Database& db, const registers::IzinFilter& f) {

@@ -26,14 +26,6 @@ const Chosen& chosen(db::Database& db) {
   return c;
 }
 
-// The list as the screen shows it: the rows, then every display column of each.
-qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows) {
-  qint64 cells = 0;
-  for (const auto& r : rows)
-    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
-  return cells > 0 ? qint64(rows.size()) : 0;
-}
-
 // The screen's list, built once as the screen builds it when it opens; each
 // search then fills it anew.
 struct Screen {
@@ -53,7 +45,7 @@ Screen& screen(db::Database& db) {
 
 qint64 one_reason(db::Database& db) {
   Screen& s = screen(db);
-  return shown(s.decl, s.in->take(service::service_rows_of_reason(db, bench::university_clerk(db), int(chosen(db).reason))));
+  return bench::shown(s.decl, s.in->take(service::service_rows_of_reason(db, bench::university_clerk(db), int(chosen(db).reason))));
 }
 
 qint64 one_reason_bare(db::Database& db) {
@@ -66,7 +58,7 @@ qint64 one_reason_bare(db::Database& db) {
 qint64 one_person(db::Database& db) {
   Screen& s = screen(db);
   s.in->sic_num = chosen(db).person;
-  return shown(s.decl, s.reg->load(nullptr));
+  return bench::shown(s.decl, s.reg->load(nullptr));
 }
 
 qint64 one_person_bare(db::Database& db) {
