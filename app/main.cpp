@@ -11,6 +11,7 @@
 #include "frame/startup.h"
 #include "reference/screens.h"
 #include "person/screens.h"
+#include "platform/sys/machine.h"
 #include "platform/ui/translations.h"
 #include "service/screens.h"
 #include "registers/screens.h"
@@ -59,6 +60,7 @@ class Application : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
+  sys::keep_freed_memory();
   Application app(argc, argv);
   try {
     QApplication::setApplicationName(QStringLiteral("personel"));

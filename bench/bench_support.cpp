@@ -8,14 +8,17 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <memory>
 
 #include "bench/generator.h"
 #include "frame/code_lists.h"
 #include "frame/login_state.h"
 #include "platform/db/ddl.h"
+#include "platform/sys/machine.h"
 #include "schema/catalogue.h"
 
 namespace bench {
@@ -164,13 +167,23 @@ bool pair(const std::string& name, Operation operation, Operation bare_sql) {
   return true;
 }
 
-std::vector<std::function<void(db::Database&)>>& setups() {
-  static std::vector<std::function<void(db::Database&)>> s;
+struct Setup {
+  std::string prefix;  // empty: every run
+  std::function<void(db::Database&)> step;
+};
+
+std::vector<Setup>& setups() {
+  static std::vector<Setup> s;
   return s;
 }
 
 bool setup(std::function<void(db::Database&)> step) {
-  setups().push_back(std::move(step));
+  setups().push_back({{}, std::move(step)});
+  return true;
+}
+
+bool setup(const std::string& prefix, std::function<void(db::Database&)> step) {
+  setups().push_back({prefix, std::move(step)});
   return true;
 }
 
@@ -243,13 +256,20 @@ qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds) {
 }
 
 int run(int argc, char** argv) {
+  sys::keep_freed_memory();  // as the program's main does
   QCoreApplication app(argc, argv);
   QString path;
   int staff = 20000;
   std::vector<char*> rest;
   rest.push_back(argv[0]);
+  std::string filter;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a.rfind("--benchmark_filter=", 0) == 0) filter = a.substr(19);
+    if (a == "--list") {
+      for (const Pair& p : pairs()) std::printf("%s\n", p.name.c_str());
+      return 0;
+    }
     if (a == "--database" && i + 1 < argc) path = QString::fromLocal8Bit(argv[++i]);
     else if (a == "--staff" && i + 1 < argc) staff = std::atoi(argv[++i]);
     else rest.push_back(argv[i]);
@@ -263,10 +283,23 @@ int run(int argc, char** argv) {
   std::unique_ptr<db::Database> db;
   if (int rc = prepare_database(path, staff, db)) return rc;
   bare_statements_counted = db->engine() == db::Engine::Sqlite;
-  for (const auto& step : setups()) step(*db);
+  // Only the pairs that will be timed are prepared and checked, so one benchmark can be
+  // run on its own quickly.
+  const bool some = !filter.empty() && filter[0] != '-';
+  const std::regex chosen(some ? filter : std::string(), std::regex::extended);
+  auto timed = [&](const std::string& name) {
+    return !some || std::regex_search(name, chosen) || std::regex_search(name + bare_suffix, chosen);
+  };
+  for (const Setup& s : setups()) {
+    const bool wanted = s.prefix.empty() || std::any_of(pairs().begin(), pairs().end(), [&](const Pair& p) {
+                          return p.name.rfind(s.prefix, 0) == 0 && timed(p.name);
+                        });
+    if (wanted) s.step(*db);
+  }
 
   // A pair whose sides disagree on the rows would time two different things.
   for (Pair& p : pairs()) {
+    if (!timed(p.name)) continue;
     qint64 before = db->statements_sent();
     const qint64 a = p.operation(*db);
     p.statements = db->statements_sent() - before;

@@ -30,6 +30,8 @@ bool pair(const std::string& name, Operation operation, Operation bare_sql);
 bool single(const std::string& name, Operation operation);
 // Runs once on the prepared database, before anything is measured.
 bool setup(std::function<void(db::Database&)> step);
+// The same, only in a run that measures an operation whose name begins with `prefix`.
+bool setup(const std::string& prefix, std::function<void(db::Database&)> step);
 // A line printed under the table of this run ("peak memory ...").
 void note(const std::string& name, const std::string& text);
 
@@ -56,7 +58,8 @@ qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& row
 qint64 fill_register(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state);
 
 // The program's main: --database PATH or connection text (generated when it holds no persons),
-// --staff N for that generation, the rest goes to Google Benchmark.
+// --staff N for that generation, --list prints the operations' names and stops, the rest goes
+// to Google Benchmark.
 int run(int argc, char** argv);
 
 }  // namespace bench

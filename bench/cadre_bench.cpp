@@ -210,6 +210,6 @@ const bool ledger = bench::pair("cadre_ledger/bul_and_sort", ledger_find_and_sor
 const bool printout = bench::pair("cadre_ledger/dikey_dokum", ledger_printout, ledger_printout_bare);
 const bool deletion = bench::pair("cadre_ledger/delete_in_100", ledger_delete_typed, ledger_delete_bare);
 const bool checks = bench::pair("cadre_checks/kadhata", cadre_check, cadre_check_bare);
-const bool errors = bench::setup(make_count_errors);
+const bool errors = bench::setup("cadre_checks/", make_count_errors);
 
 }  // namespace

@@ -35,7 +35,7 @@ qint64 everybody_bare(db::Database& db) {
   return bench::bare(db, person::fihrist_statement(db), {{QStringLiteral(":top"), bounds[2]}});
 }
 
-const bool ranges = bench::setup(add_ranges);
+const bool ranges = bench::setup("fihrist/", add_ranges);
 const bool directory = bench::pair("fihrist/everybody", everybody, everybody_bare);
 
 }  // namespace

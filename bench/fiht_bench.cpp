@@ -42,7 +42,7 @@ qint64 all_bare(db::Database& db) {
   return bench::bare(db, person::person_rows_statement(db, schema::Fiht::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR")));
 }
 
-const bool prepared = bench::setup([](db::Database& db) { screen(db); });
+const bool prepared = bench::setup("fiht/", [](db::Database& db) { screen(db); });
 const bool all_registered = bench::pair("fiht/all_staff", all_staff, all_bare);
 const bool month_registered = bench::pair("fiht/this_month", this_month, all_bare);
 

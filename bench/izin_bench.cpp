@@ -63,7 +63,7 @@ qint64 all_leaves_bare(db::Database& db) { return bare(db, {}); }
 qint64 one_year(db::Database& db) { return fill(db, year_filter(db)); }
 qint64 one_year_bare(db::Database& db) { return bare(db, year_filter(db)); }
 
-const bool prepared = bench::setup([](db::Database& db) {
+const bool prepared = bench::setup("izin/", [](db::Database& db) {
   busiest_year(db);
   screen(db);
 });

@@ -23,7 +23,7 @@ person::EksikChoice whole_university(db::Database& db) {
   return {l.main_unit_code_first, l.main_unit_code_last, true};
 }
 
-const bool photos_ready = bench::setup([](db::Database& db) {
+const bool photos_ready = bench::setup("eksik/", [](db::Database& db) {
   static QTemporaryDir dir;
   qputenv("PERSONEL_SETTINGS", (dir.path() + QStringLiteral("/settings.ini")).toUtf8());
   sys::set_setting(sys::key::photo_folder, dir.path() + QStringLiteral("/vesika/"));

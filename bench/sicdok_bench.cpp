@@ -122,7 +122,7 @@ qint64 printout_data_bare(db::Database& db) {
          rows(schema::Sicoz::def(), schema::Sicoz::def().column_names().join(QStringLiteral(", ")), "BAS_TAR");
 }
 
-const bool prepared = bench::setup([](db::Database& db) { list_rows(db); });
+const bool prepared = bench::setup("sicdok/", [](db::Database& db) { list_rows(db); });
 const bool sheet_registered = bench::pair("sicoz/list_sheet_20000", list_sheet, list_sheet_xlsxwriter);
 const bool data_registered = bench::pair("sicdok/load_printout_data", printout_data, printout_data_bare);
 

@@ -68,7 +68,7 @@ ui::ScriptedPrompts& quiet() {
   return p;
 }
 
-const bool prepared = bench::setup([](db::Database& db) {
+const bool prepared = bench::setup("sicopr/", [](db::Database& db) {
   quiet();
   first_thousand(db);
   bench::university_clerk(db);

@@ -29,7 +29,7 @@ std::vector<RepeatEntry> repeat_rows(db::Database& db, int* code) {
   std::vector<RepeatEntry> out;
   db::Cursor c = db.query(relatives_statement(db, false, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1")));
   int st;
-  auto number = [&c](int i) { return qint64(c.value(i).toDouble()); };
+  auto number = [&c](int i) { return c.int_at(i); };
   auto text = [&c](int i) { return c.value(i).toString(); };
   auto date = [&c](int i) { return db::to_date(c.value(i)); };
   while ((st = c.next()) == db::status::ok) {

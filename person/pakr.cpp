@@ -74,7 +74,7 @@ std::vector<db::Record> read_relatives(db::Database& db, const frame::LoginState
   QString last_tc, last_tc1;
   while (int(out.size()) < pakr_list_limit && (st = c.next()) == db::status::ok) {
     if (state.user_main_unit != 99) {
-      const int kad = int(c.value(own + 5).toDouble()), gor = int(c.value(own + 6).toDouble());
+      const int kad = int(c.int_at(own + 5)), gor = int(c.int_at(own + 6));
       if (kad != state.user_main_unit && gor != state.user_main_unit) continue;
     }
     db::Record r(def);
@@ -91,7 +91,7 @@ std::vector<db::Record> read_relatives(db::Database& db, const frame::LoginState
     }
     int flag = 0;
     if (by_identity) {
-      r.values[sic_at] = qint64(c.value(own).toDouble());  // the staff member found, 0 without one
+      r.values[sic_at] = c.int_at(own);  // the staff member found, 0 without one
     } else {
       const QString tc = r.values[tc_at].toString(), tc1 = r.values[tc1_at].toString();
       flag = !out.empty() && tc == last_tc && tc1 == last_tc1 ? 1 : 0;

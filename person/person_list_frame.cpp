@@ -51,7 +51,7 @@ std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where,
   int st;
   while ((st = c.next()) == db::status::ok) {
     ListedPerson p;
-    p.sic_num = qint64(c.value(0).toDouble());
+    p.sic_num = c.int_at(0);
     p.tc_number = clip(c.value(1).toString());
     p.pension_number = clip(c.value(2).toString());
     p.first_name = clip(c.value(3).toString());
@@ -59,7 +59,7 @@ std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where,
     p.maiden_surname = clip(c.value(5).toString());
     p.mother_name = clip(c.value(6).toString());
     p.cadre_source = !c.value(7).isNull() ? 1 : !c.value(8).isNull() ? 2 : 0;
-    auto n = [&](int i) { return int(c.value(i).toDouble()); };
+    auto n = [&](int i) { return int(c.int_at(i)); };
     p.cal_kod = n(9);
     p.duty_title = n(10);
     p.cadre_title = n(11);

@@ -57,7 +57,7 @@ PersonColumns person_from(const db::Cursor& c, int at, qint64 sic_num) {
   p.pension_number = clip(c.value(at + 6).toString()).left(8);
   p.bagkur_number = clip(c.value(at + 7).toString()).left(11);
   p.cadre_source = !c.value(at + 8).isNull() ? 1 : !c.value(at + 9).isNull() ? 2 : 0;
-  auto n = [&](int i) { return int(c.value(at + i).toDouble()); };
+  auto n = [&](int i) { return int(c.int_at(at + i)); };
   p.duty_title = n(10);
   p.cadre_title = n(11);
   p.gor_ana = n(12);
@@ -123,7 +123,12 @@ std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& t
     for (int i = 0; i < own; ++i)
       r.row.values.append(db::Database::from_engine(table.columns[size_t(i)].type, table.columns[size_t(i)].length,
                                                      c.value(i)));
-    r.person = person_from(c, own, r.row.values[key].toLongLong());
+    const qint64 sic_num = r.row.values[key].toLongLong();
+    // A person's rows come one after another: the person's columns are the same for each.
+    if (!out.empty() && out.back().person.sic_num == sic_num)
+      r.person = out.back().person;
+    else
+      r.person = person_from(c, own, sic_num);
     out.push_back(std::move(r));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -205,13 +210,17 @@ const PersonColumns& PersonListState::person_of(const db::Record& row) {
 }
 
 const PersonColumns& PersonListState::person(qint64 sic_num) {
+  if (last_ && last_->sic_num == sic_num) return *last_;
   auto it = persons.find(sic_num);
   if (it == persons.end()) it = persons.emplace(sic_num, load_person_columns(db, sic_num)).first;
+  last_ = &it->second;  // the map's elements stay where they are until the next fill
   return it->second;
 }
 
 std::vector<db::Record> PersonListState::take(std::vector<PersonRow> rows) {
+  last_ = nullptr;
   persons.clear();
+  persons.reserve(rows.size());
   std::vector<db::Record> out;
   out.reserve(rows.size());
   for (auto& r : rows) {

@@ -126,6 +126,10 @@ struct PersonListState {
   const PersonColumns& person_of(const db::Record& row);
   // Keeps the persons of a fill and gives its rows to the frame.
   std::vector<db::Record> take(std::vector<PersonRow> rows);
+
+ private:
+  // A row's columns ask for its person one after another.
+  const PersonColumns* last_ = nullptr;
 };
 
 struct PersonRegisterOptions {

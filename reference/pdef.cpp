@@ -19,6 +19,7 @@
 #include <QSpinBox>
 
 #include "frame/lookups.h"
+#include "platform/text/text_utils.h"
 #include "frame/popup_menu.h"
 #include "frame/user_admin.h"
 #include "platform/ui/photo.h"
@@ -33,7 +34,12 @@ namespace reference {
 
 namespace {
 
-QString track(qint64 degree, qint64 step) { return QString::number(degree) + QLatin1Char('/') + QString::number(step); }
+QString track(qint64 degree, qint64 step) {
+  QString t = text::decimal(degree);
+  t += QLatin1Char('/');
+  t += text::decimal(step);
+  return t;
+}
 // dd/MM/yyyy, written digit by digit: a format pattern is parsed again for every date, and
 // the whole ledger shows three dates a position.
 QString dmy(const QDate& d) {
@@ -123,13 +129,22 @@ std::vector<LedgerEntry> ledger_rows(db::Database& db, const QString& where, con
   std::vector<LedgerEntry> out;
   // Nothing else is sent while the rows come.
   db::Cursor c = db.stream(sql, binds);
+  // The rows come unit by unit: a unit's path is made once for its run of rows.
+  qint64 unit[3] = {-1, -1, -1};
+  QString path;
   int st;
   while ((st = c.next()) == db::status::ok) {
     LedgerEntry e;
     e.row = joined_row<schema::Pdef>(c, 0);
     e.UNV_ADI = c.value(k).isNull() ? QStringLiteral("---") : listed_title_name(c.value(k + 1));
-    e.HIZ_ADI = unit_name_path_of(e.row.ALT_K, e.row.ABD_K, c.value(k + 2).toString(), c.value(k + 3).toString(),
-                          c.value(k + 4).toString());
+    if (e.row.ANA_K != unit[0] || e.row.ALT_K != unit[1] || e.row.ABD_K != unit[2]) {
+      unit[0] = e.row.ANA_K;
+      unit[1] = e.row.ALT_K;
+      unit[2] = e.row.ABD_K;
+      path = unit_name_path_of(e.row.ALT_K, e.row.ABD_K, c.value(k + 2).toString(), c.value(k + 3).toString(),
+                               c.value(k + 4).toString());
+    }
+    e.HIZ_ADI = path;
     if (!c.value(k + 5).isNull()) {
       e.EME = track(c.value(k + 6).toLongLong(), c.value(k + 7).toLongLong());
       e.EME_TAR = dmy(db::to_date(c.value(k + 8)));

@@ -110,8 +110,8 @@ std::vector<SeniorityEntry> find_seniority_staff(db::Database& db, const frame::
   int st;
   while ((st = c.next()) == db::status::ok) {
     SeniorityEntry e;
-    e.SIC_NUM = qint64(c.value(0).toDouble());
-    e.UNV_ADI = names.title_name(int(c.value(1).toDouble())).left(30);
+    e.SIC_NUM = c.int_at(0);
+    e.UNV_ADI = names.title_name(int(c.int_at(1))).left(30);
     e.MEM_TAR = db::to_date(c.value(2));
     e.MEM_TARST = text::format_picture(e.MEM_TAR, QStringLiteral("@d6"));
     const QString first = clip(c.value(3).toString()), last = clip(c.value(4).toString());

@@ -82,7 +82,7 @@ QDate date_value(const QVariant& v) {
   const int type = v.metaType().id();
   if (type == QMetaType::QDate) return v.toDate();
   if (type == QMetaType::QDateTime) return v.toDateTime().date();
-  const QString s = v.toString();
+  const QString s = type == QMetaType::QString ? *static_cast<const QString*>(v.constData()) : v.toString();
   // SQLite keeps dates as ISO text: read the common form by hand, the rest as before.
   if (s.size() >= 10 && s.at(4) == u'-' && s.at(7) == u'-' && (s.size() == 10 || !s.at(10).isDigit())) {
     const int y = digits(s.constData(), 4), m = digits(s.constData() + 5, 2), d = digits(s.constData() + 8, 2);
@@ -119,13 +119,23 @@ QString text_value(const QVariant& v, int length) {
 }
 
 QVariant normalized(ColType t, int length, const QVariant& v) {
+  // Values that already have their canonical form are shared, not rebuilt: lists read
+  // every column of thousands of rows through here.
+  const int type = v.isNull() ? QMetaType::UnknownType : v.metaType().id();
   switch (t) {
     case ColType::Int:
-      if (!v.isNull() && v.metaType().id() == QMetaType::LongLong) return v;
-      return QVariant::fromValue<qint64>(int_value(v));
-    case ColType::Real: return QVariant::fromValue<double>(v.isNull() ? 0.0 : v.toDouble());
-    case ColType::Text: return QVariant::fromValue(text_value(v, length));
-    case ColType::Date: return QVariant::fromValue(date_value(v));
+      if (type == QMetaType::LongLong) return v;
+      return QVariant(qlonglong(int_value(v)));
+    case ColType::Real:
+      if (type == QMetaType::Double) return v;
+      return QVariant(v.isNull() ? 0.0 : v.toDouble());
+    case ColType::Text:
+      if (type == QMetaType::QString) {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        if ((length <= 0 || s.size() <= length) && (s.isEmpty() || s.back() != QLatin1Char(' '))) return v;
+      }
+      return QVariant(text_value(v, length));
+    case ColType::Date: return QVariant(date_value(v));
     case ColType::Blob: return QVariant::fromValue(v.isNull() ? QByteArray() : v.toByteArray());
   }
   return v;

@@ -11,8 +11,20 @@
 #include <pwd.h>
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace sys {
+
+void keep_freed_memory() {
+#ifdef __GLIBC__
+  // Large blocks (a list's rows) come from the heap rather than from mappings of
+  // their own, and the heap's free top is given back only past 256 MB.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
 
 QString computer_name() {
 #ifdef Q_OS_WIN

@@ -19,6 +19,12 @@ struct VolumeSerial {
 // the first eight hexadecimal digits of /etc/machine-id stand in for it.
 VolumeSerial system_volume_serial();
 
+// Keeps the memory the program frees for its next use instead of handing it back
+// to the system at once: a clerk fills lists of twenty thousand rows again and
+// again, and memory handed back is paid for again, page by page, at each fill.
+// Called first thing in main.
+void keep_freed_memory();
+
 // Runs a command line and waits until it ends; false when it cannot be started.
 // An empty command does nothing and succeeds.
 bool run_and_wait(const QString& command_line);

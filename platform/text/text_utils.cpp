@@ -130,6 +130,20 @@ QString ascii_transliterate(const QString& text) {
   return result;
 }
 
+QString decimal(qint64 n) {
+  char16_t text[20];
+  int at = 20;
+  // Negative numbers are counted down as negative values, so the lowest one needs no special case.
+  qint64 v = n;
+  do {
+    const int digit = int(v % 10);
+    text[--at] = char16_t(u'0' + (digit < 0 ? -digit : digit));
+    v /= 10;
+  } while (v != 0);
+  if (n < 0) text[--at] = u'-';
+  return QString(reinterpret_cast<const QChar*>(text + at), 20 - at);
+}
+
 QString hex_string(quint32 n) {
   if (n == 0) return QStringLiteral("0");
   return QStringLiteral("0") + QString::number(n, 16).toUpper();

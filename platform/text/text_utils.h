@@ -26,6 +26,10 @@ QString turkish_proper_case(const QString& text);
 // blanks go, leading ones stay. At most 180 characters.
 QString ascii_transliterate(const QString& text);
 
+// A whole number in decimal digits, as QString::number writes it; written digit by
+// digit, for lists that write one for every row.
+QString decimal(qint64 n);
+
 // Upper-case hexadecimal digits; every non-zero number begins with "0"
 // (255 gives "0FF").
 QString hex_string(quint32 n);

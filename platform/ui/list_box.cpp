@@ -188,27 +188,41 @@ void ListModel::sort(int column, Qt::SortOrder order) {
     std::vector<qint64> days;
     std::vector<int> places;
   };
+  static const QVariant none;
+  auto cell = [&](size_t i, int at) -> const QVariant& {
+    const QVariantList& v = rows_[i].values;
+    return at < v.size() ? v.at(at) : none;
+  };
   auto key_of = [&](int at) {
     Key k;
     k.kind.resize(n);
     k.numbers.resize(n);
     k.days.resize(n);
     bool any_text = false;
+    bool mixed = false;
     for (size_t i = 0; i < n; ++i) {
-      const QVariant v = rows_[i].values.value(at);
+      const QVariant& v = cell(i, at);
       switch (v.metaType().id()) {
         case QMetaType::QString: k.kind[i] = text; any_text = true; break;
         case QMetaType::QDate: k.kind[i] = date; break;
         default: k.kind[i] = number;
       }
-      const QDate d = v.toDate();
-      k.days[i] = d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
-      k.numbers[i] = v.toDouble();
+      mixed = mixed || k.kind[i] != k.kind[0];
+    }
+    // A column of one kind needs only that kind's key; converting every value to a date
+    // and a number as well would parse each text twice.
+    for (size_t i = 0; i < n; ++i) {
+      const QVariant& v = cell(i, at);
+      if (mixed || k.kind[i] == date) {
+        const QDate d = k.kind[i] == date ? *static_cast<const QDate*>(v.constData()) : v.toDate();
+        k.days[i] = d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
+      }
+      if (mixed || k.kind[i] == number) k.numbers[i] = v.toDouble();
     }
     if (any_text) {
       std::vector<QString> texts;
       texts.reserve(n);
-      for (size_t i = 0; i < n; ++i) texts.push_back(rows_[i].values.value(at).toString());
+      for (size_t i = 0; i < n; ++i) texts.push_back(cell(i, at).toString());
       k.places = text::turkish_ranks(texts);
     }
     return k;
