@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <tuple>
@@ -164,6 +165,12 @@ TEST(TextHexString, PutsAZeroBeforeTheDigits) {
   struct Case { quint32 n; const char* hex; };
   const Case cases[] = {{0, "0"}, {255, "0FF"}, {16, "010"}, {10, "0A"}, {0xFFFFFFFFu, "0FFFFFFFF"}};
   for (const auto& c : cases) EXPECT_EQ(text::hex_string(c.n), q(c.hex)) << c.n;
+}
+
+TEST(TextDecimal, WritesWhatQStringNumberWrites) {
+  const qint64 cases[] = {0, 7, -7, 10, -10, 1234567890123, std::numeric_limits<qint64>::max(),
+                          std::numeric_limits<qint64>::min()};
+  for (qint64 n : cases) EXPECT_EQ(text::decimal(n), QString::number(n)) << n;
 }
 
 TEST(TextLawArticle, ChoosesTheArticleOfTheDecree) {

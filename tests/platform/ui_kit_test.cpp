@@ -69,6 +69,21 @@ TEST(UiListModel, PicturesBlanksAndTurkishSort) {
   EXPECT_EQ(m.row_id(1), 1) << "a row keeps its id through sorting";
   m.sort(1);
   EXPECT_EQ(m.row(0)[0].toString(), "Demir");
+  m.sort(2);
+  order.clear();
+  for (int i = 0; i < m.size(); ++i) order << m.row(i)[0].toString();
+  EXPECT_EQ(order, (QStringList{"Çelik", "Cem", "Demir"})) << "an empty date sorts first";
+}
+
+// A column holding texts and numbers, and a row shorter than the columns, still sort.
+TEST(UiListModel, SortsMixedAndShortRows) {
+  ui::ListModel m;
+  m.set_columns({{"Ad", 10}, {"Kod", 6}});
+  m.set_rows({{QString("b"), qint64(3)}, {QString("a"), QString("2")}, {QString("c")}});
+  m.sort(1);
+  QStringList order;
+  for (int i = 0; i < m.size(); ++i) order << m.row(i)[0].toString();
+  EXPECT_EQ(order, (QStringList{"c", "a", "b"}));
 }
 
 // Every way of choosing a row reports it once, and the handler already reads
