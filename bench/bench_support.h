@@ -11,15 +11,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/register_frame.h"
 #include "platform/db/database.h"
-
-namespace frame {
-struct LoginState;
-struct RegisterSpec;
-}
 
 namespace bench {
 
@@ -56,6 +53,25 @@ qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds = {});
 qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows);
 // A register's list as its screen fills it: the rows, then every display column of each.
 qint64 fill_register(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state);
+
+// A register screen's input, declaration and logic as the university clerk's
+// screen holds them, made once per run by `make_spec` (e.g. registers::izin_spec).
+template <class Input>
+struct Screen {
+  std::shared_ptr<Input> in;
+  frame::RegisterSpec decl;
+  std::unique_ptr<frame::Register> reg;
+};
+template <class Input>
+Screen<Input>& screen(db::Database& db, frame::RegisterSpec (*make_spec)(std::shared_ptr<Input>)) {
+  static Screen<Input> s;
+  if (!s.reg) {
+    s.in = std::make_shared<Input>(db, university_clerk(db));
+    s.decl = make_spec(s.in);
+    s.reg = std::make_unique<frame::Register>(s.decl, db, university_clerk(db));
+  }
+  return s;
+}
 
 // The program's main: --database PATH or connection text (generated when it holds no persons),
 // --staff N for that generation, --list prints the operations' names and stops, the rest goes

@@ -7,23 +7,10 @@
 
 namespace {
 
-struct Screen {
-  std::shared_ptr<registers::FihtInput> in;
-  frame::RegisterSpec decl;
-  std::unique_ptr<frame::Register> reg;
-};
-Screen& screen(db::Database& db) {
-  static Screen s;
-  if (!s.reg) {
-    s.in = std::make_shared<registers::FihtInput>(db, bench::university_clerk(db));
-    s.decl = registers::fiht_spec(s.in);
-    s.reg = std::make_unique<frame::Register>(s.decl, db, bench::university_clerk(db));
-  }
-  return s;
-}
+bench::Screen<registers::FihtInput>& screen(db::Database& db) { return bench::screen(db, &registers::fiht_spec); }
 
 qint64 all_staff(db::Database& db) {
-  Screen& s = screen(db);
+  auto& s = screen(db);
   s.in->filter = {};
   return bench::shown(s.decl, s.reg->load(nullptr));
 }
@@ -31,7 +18,7 @@ qint64 all_staff(db::Database& db) {
 // The month search reads every period, computes its end and keeps those ending
 // this month: its rows are those it reads, the same as the bare read's.
 qint64 this_month(db::Database& db) {
-  Screen& s = screen(db);
+  auto& s = screen(db);
   const QDate today = QDate::currentDate();
   s.in->filter = {0, true, today.year(), today.month()};
   bench::shown(s.decl, s.reg->load(nullptr));

@@ -24,20 +24,7 @@ int busiest_year(db::Database& db) {
   return year;
 }
 
-struct Screen {
-  std::shared_ptr<registers::IzinInput> in;
-  frame::RegisterSpec decl;
-  std::unique_ptr<frame::Register> reg;
-};
-Screen& screen(db::Database& db) {
-  static Screen s;
-  if (!s.reg) {
-    s.in = std::make_shared<registers::IzinInput>(db, bench::university_clerk(db));
-    s.decl = registers::izin_spec(s.in);
-    s.reg = std::make_unique<frame::Register>(s.decl, db, bench::university_clerk(db));
-  }
-  return s;
-}
+bench::Screen<registers::IzinInput>& screen(db::Database& db) { return bench::screen(db, &registers::izin_spec); }
 
 registers::IzinFilter year_filter(db::Database& db) {
   registers::IzinFilter f;
@@ -47,7 +34,7 @@ registers::IzinFilter year_filter(db::Database& db) {
 }
 
 qint64 fill(db::Database& db, const registers::IzinFilter& f) {
-  Screen& s = screen(db);
+  auto& s = screen(db);
   s.in->filter = f;
   return bench::shown(s.decl, s.reg->load(nullptr));
 }

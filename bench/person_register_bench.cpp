@@ -11,16 +11,6 @@
 
 namespace {
 
-// The list as the screen fills it: the rows, then every display column of each.
-qint64 fill(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
-  frame::Register reg(decl, db, state);
-  const std::vector<db::Record> rows = reg.load(nullptr);
-  qint64 cells = 0;
-  for (const auto& r : rows)
-    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
-  return cells > 0 ? qint64(rows.size()) : 0;
-}
-
 qint64 bare(db::Database& db, const db::TableDef& t, const QString& tail) {
   QSqlQuery q(db.sql());
   q.setForwardOnly(true);
@@ -31,7 +21,7 @@ qint64 bare(db::Database& db, const db::TableDef& t, const QString& tail) {
 qint64 asker_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<person::AskerInput>(db, state);
-  return fill(person::asker_spec(in), db, state);
+  return bench::fill_register(person::asker_spec(in), db, state);
 }
 
 qint64 asker_list_bare(db::Database& db) {
@@ -42,7 +32,7 @@ qint64 fsb_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<service::FsbInput>(db, state);
   in->filter.working_only = false;
-  return fill(service::fsb_spec(in), db, state);
+  return bench::fill_register(service::fsb_spec(in), db, state);
 }
 
 qint64 fsb_list_bare(db::Database& db) {

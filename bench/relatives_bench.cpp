@@ -11,15 +11,6 @@
 
 namespace {
 
-qint64 fill(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
-  frame::Register reg(decl, db, state);
-  const std::vector<db::Record> rows = reg.load(nullptr);
-  qint64 cells = 0;
-  for (const auto& r : rows)
-    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
-  return cells > 0 ? qint64(rows.size()) : 0;
-}
-
 qint64 bare(db::Database& db, const QString& sql) {
   QSqlQuery q(db.sql());
   q.setForwardOnly(true);
@@ -31,7 +22,7 @@ qint64 fisci_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<person::FisciInput>(db, state);
   in->filter.working_only = false;
-  return fill(person::fisci_spec(in), db, state);
+  return bench::fill_register(person::fisci_spec(in), db, state);
 }
 
 qint64 fisci_list_bare(db::Database& db) { return bare(db, person::fisci_statement(db, {})); }
@@ -40,7 +31,7 @@ qint64 pakr_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<person::PakrInput>(db, state);
   in->filter.search = person::PakrSearch::all;
-  return fill(person::pakr_spec(in), db, state);
+  return bench::fill_register(person::pakr_spec(in), db, state);
 }
 
 qint64 pakr_list_bare(db::Database& db) {

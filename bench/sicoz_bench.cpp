@@ -28,23 +28,10 @@ const Chosen& chosen(db::Database& db) {
 
 // The screen's list, built once as the screen builds it when it opens; each
 // search then fills it anew.
-struct Screen {
-  std::shared_ptr<service::SicozInput> in;
-  frame::RegisterSpec decl;
-  std::unique_ptr<frame::Register> reg;
-};
-Screen& screen(db::Database& db) {
-  static Screen s;
-  if (!s.reg) {
-    s.in = std::make_shared<service::SicozInput>(db, bench::university_clerk(db));
-    s.decl = service::sicoz_spec(s.in);
-    s.reg = std::make_unique<frame::Register>(s.decl, db, bench::university_clerk(db));
-  }
-  return s;
-}
+bench::Screen<service::SicozInput>& screen(db::Database& db) { return bench::screen(db, &service::sicoz_spec); }
 
 qint64 one_reason(db::Database& db) {
-  Screen& s = screen(db);
+  auto& s = screen(db);
   return bench::shown(s.decl, s.in->take(service::service_rows_of_reason(db, bench::university_clerk(db), int(chosen(db).reason))));
 }
 
@@ -56,7 +43,7 @@ qint64 one_reason_bare(db::Database& db) {
 }
 
 qint64 one_person(db::Database& db) {
-  Screen& s = screen(db);
+  auto& s = screen(db);
   s.in->sic_num = chosen(db).person;
   return bench::shown(s.decl, s.reg->load(nullptr));
 }

@@ -135,9 +135,11 @@ int Register::write(const std::function<int()>& op, const std::function<QString(
 
 int Register::add(db::Record& row) {
   if (!may_edit()) return refused;
-  bool rights_last = spec_.add_right == RightCheck::after_checks;
-  if (!rights_last && !check_add_right(state_, spec_.rights_group)) return refused;
+  const RightCheck at = spec_.add_right;
+  const bool rights_first = at != RightCheck::after_checks && at != RightCheck::after_entries;
+  if (rights_first && !check_add_right(state_, spec_.rights_group)) return refused;
   if (spec_.refuse_quietly && spec_.refuse_quietly(row, true)) return refused;
+  if (at == RightCheck::after_entries && !check_add_right(state_, spec_.rights_group)) return refused;
   if (spec_.validate) {
     QString why = spec_.validate(db_, row, true);
     if (!why.isEmpty()) {
@@ -145,7 +147,7 @@ int Register::add(db::Record& row) {
       return refused;
     }
   }
-  if (rights_last && !check_add_right(state_, spec_.rights_group)) return refused;
+  if (at == RightCheck::after_checks && !check_add_right(state_, spec_.rights_group)) return refused;
   stamp(row);
   if (spec_.before_write) spec_.before_write(db_, row);
   return write([&] { return db_.add(row); }, spec_.add_failure, WriteKind::add, row, row);
@@ -153,16 +155,18 @@ int Register::add(db::Record& row) {
 
 int Register::change(const db::Record& as_read, db::Record& row) {
   if (!may_edit()) return refused;
-  bool rights_last = spec_.change_right == RightCheck::after_checks;
-  if (!rights_last && !check_change_right(state_, spec_.rights_group)) return refused;
+  const RightCheck at = spec_.change_right;
+  const bool rights_first = at != RightCheck::after_checks && at != RightCheck::after_entries;
+  if (rights_first && !check_change_right(state_, spec_.rights_group)) return refused;
   if (spec_.refuse_quietly && spec_.refuse_quietly(row, false)) return refused;
+  if (at == RightCheck::after_entries && !check_change_right(state_, spec_.rights_group)) return refused;
   QString why = spec_.validate ? spec_.validate(db_, row, false) : QString();
   if (why.isEmpty() && spec_.validate_change) why = spec_.validate_change(db_, as_read, row);
   if (!why.isEmpty()) {
     ui::message(why);
     return refused;
   }
-  if (rights_last && !check_change_right(state_, spec_.rights_group)) return refused;
+  if (at == RightCheck::after_checks && !check_change_right(state_, spec_.rights_group)) return refused;
   stamp(row);
   if (spec_.before_write) spec_.before_write(db_, row);
   return write([&] { return db_.put(as_read, row); }, spec_.change_failure, WriteKind::change, as_read, row);
@@ -171,6 +175,13 @@ int Register::change(const db::Record& as_read, db::Record& row) {
 int Register::remove(const db::Record& as_read, bool ask) {
   if (!may_edit() || !check_delete_right(state_, spec_.rights_group)) return refused;
   if (ask && !ui::ask_yes_no(spec_.delete_question)) return declined;
+  if (spec_.delete_read_failure) {
+    db::Record fresh = as_read;
+    if (const int st = db_.get(fresh); st != db::status::ok) {
+      ui::message(spec_.delete_read_failure(st));
+      return st;
+    }
+  }
   if (spec_.before_delete) {
     QString why = spec_.before_delete(db_, as_read);
     if (!why.isEmpty()) {
@@ -407,7 +418,10 @@ void RegisterScreen::on_change() {
   if (!shown) return;
   if (!logic_.button_right(false)) return;
   db::Record fresh = *shown;
-  if (logic_.db().get(fresh) != db::status::ok) return;
+  if (const int st = logic_.db().get(fresh); st != db::status::ok) {
+    if (spec_.change_read_failure) ui::message(spec_.change_read_failure(st));
+    return;
+  }
   int id = list_->list()->row_id(row);
   RegisterForm form(logic_, fresh, false, this);
   form.exec();
@@ -655,7 +669,6 @@ bool RegisterForm::take_values() {
 void RegisterForm::accept_pressed() {
   if (!take_values()) return;
   const RegisterSpec& decl = logic_.decl();
-  if (decl.accept_when && !decl.accept_when(row_, adding_)) return;
   if (decl.own_accept && decl.own_accept(*this)) return;
   if (adding_) {
     const int st = logic_.add(row_);

@@ -76,6 +76,7 @@ enum class WriteKind { add, change, remove };
 // Where a right of the add or change form is tested.
 enum class RightCheck {
   at_accept,               // at "Kabul", before the form's own checks
+  after_entries,           // at "Kabul", once refuse_quietly has let the entries pass
   after_checks,            // at "Kabul", after the form's own checks
   at_button,               // when the button is pressed, and again at "Kabul"
 };
@@ -112,7 +113,9 @@ struct RegisterSpec {
   QString focus_after_add;                             // column that takes the focus then
   // A refusal text that stops the write (empty: go on).
   std::function<QString(db::Database&, const db::Record& row, bool adding)> validate;
-  // Entries left incomplete that stop the write without a message (the form stays).
+  // Entries left incomplete that stop the write with no message of the frame's
+  // (the hook shows the screen's own, if any; the form stays). Asked after the
+  // right unless the right is tested after_entries.
   std::function<bool(const db::Record& row, bool adding)> refuse_quietly;
   // On a change, with the row as it was read (e.g. to refuse moving a used key).
   std::function<QString(db::Database&, const db::Record& as_read, const db::Record& row)> validate_change;
@@ -125,6 +128,10 @@ struct RegisterSpec {
   std::function<QString(int code)> add_failure;
   std::function<QString(int code)> change_failure;
   std::function<QString(int code)> delete_failure;
+  // The chosen row can no longer be read: what "Düzelt" and "Sil" show of the
+  // code (nothing at all when not set). The delete reads it after the question.
+  std::function<QString(int code)> change_read_failure;
+  std::function<QString(int code)> delete_read_failure;
 
   QString form_title;  // the form's own title; the list's title when empty
   QString accept_text = QStringLiteral("Kabul");
@@ -161,8 +168,6 @@ struct RegisterSpec {
   QString focus_on_change;  // column that takes the focus when the change form opens (else the first)
   bool close_form_after_failed_write = false;  // a failed add or change (not a refusal) closes the form
   bool close_when_delete_declined = false;     // "No" to the delete question closes the list window
-  // "Kabul" does nothing at all (no message) unless the typed row passes this.
-  std::function<bool(const db::Record& row, bool adding)> accept_when;
   // The screen's own "Kabul", once the entries are in the row: true when it has
   // dealt with it (nothing more is done), false to go on with the frame's.
   std::function<bool(class RegisterForm&)> own_accept;

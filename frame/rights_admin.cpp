@@ -532,24 +532,28 @@ RightsUserList load_program_rights_users(db::Database& db, const LoginState& op,
   return load_rights_users(db, op, lists, true);
 }
 
+namespace {
+// The rights a write stored; else nothing, what went wrong told after the user's name.
+std::optional<QString> stored_or_told(const RightsWrite& w, const QString& user, const QString& missing,
+                                      const QString& failed) {
+  switch (w.outcome) {
+    case RightsWrite::written: return w.hak;
+    case RightsWrite::missing: ui::message(clipped(user) + missing); break;
+    case RightsWrite::failed: ui::message(clipped(user) + failed); break;
+    default: break;
+  }
+  return std::nullopt;
+}
+}  // namespace
+
 std::optional<QString> switch_user_screen_flag(db::Database& db, const LoginState& op, const QString& user, int n,
                                                int k) {
   const int position = screen_flag_position(n, k);
   RightsWrite w = store_screen_rights(db, op, user, [&](const QString& stored) {
     return with_flag_toggled(stored, position, screen_rights_length, FlagToggle::set_unless_one);
   });
-  const QString who = clipped(user);
-  switch (w.outcome) {
-    case RightsWrite::written: return w.hak;
-    case RightsWrite::missing:
-      ui::message(who + QStringLiteral(" kullanıcısının veri tabanı hakları (phak) bilgisine ulaşılamadı.."));
-      break;
-    case RightsWrite::failed:
-      ui::message(who + QStringLiteral(" kullanıcının veri tabanı (phak) bilgisi düzeltilemedi.."));
-      break;
-    default: break;
-  }
-  return std::nullopt;
+  return stored_or_told(w, user, QStringLiteral(" kullanıcısının veri tabanı hakları (phak) bilgisine ulaşılamadı.."),
+                        QStringLiteral(" kullanıcının veri tabanı (phak) bilgisi düzeltilemedi.."));
 }
 
 std::optional<QString> switch_user_program_flag(db::Database& db, const LoginState& op, const QString& user, int p) {
@@ -560,18 +564,8 @@ std::optional<QString> switch_user_program_flag(db::Database& db, const LoginSta
     if (!changed) return std::nullopt;
     return s;
   });
-  const QString who = clipped(user);
-  switch (w.outcome) {
-    case RightsWrite::written: return w.hak;
-    case RightsWrite::missing:
-      ui::message(who + QStringLiteral(" kullanıcısının program hakları (phprg) bilgisine ulaşılamadı.."));
-      break;
-    case RightsWrite::failed:
-      ui::message(who + QStringLiteral(" kullanıcının program (phprg) bilgisi düzeltilemedi.."));
-      break;
-    default: break;
-  }
-  return std::nullopt;
+  return stored_or_told(w, user, QStringLiteral(" kullanıcısının program hakları (phprg) bilgisine ulaşılamadı.."),
+                        QStringLiteral(" kullanıcının program (phprg) bilgisi düzeltilemedi.."));
 }
 
 bool copy_program_rights(db::Database& db, const LoginState& op, const QString& from, const QString& to) {
@@ -630,16 +624,8 @@ std::optional<QString> switch_account_program_flag(db::Database& db, const Login
   RightsWrite w = store_program_rights(db, op, user, [&](const QString& stored) {
     return with_flag_toggled(stored, p, program_rights_length, FlagToggle::set_unless_one);
   });
-  const QString who = clipped(user);
-  switch (w.outcome) {
-    case RightsWrite::written: return w.hak;
-    case RightsWrite::missing: ui::message(who + QStringLiteral(" kullanıcısının program haklarına erişilemedi..")); break;
-    case RightsWrite::failed:
-      ui::message(who + QStringLiteral(" kullanıcısının program hakkı değişikliği yapılamadı.."));
-      break;
-    default: break;
-  }
-  return std::nullopt;
+  return stored_or_told(w, user, QStringLiteral(" kullanıcısının program haklarına erişilemedi.."),
+                        QStringLiteral(" kullanıcısının program hakkı değişikliği yapılamadı.."));
 }
 
 std::vector<OwnRight> load_own_rights(db::Database& db, const QString& user, int* code) {

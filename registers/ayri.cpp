@@ -11,6 +11,7 @@
 #include "frame/lookups.h"
 #include "frame/session_values.h"
 #include "platform/ui/prompt.h"
+#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
@@ -18,12 +19,6 @@ namespace registers {
 namespace {
 
 const QString ayri_title = QStringLiteral("   AYRILANLAR (188 -ayri) ");
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 // The registry number and the leaving day in one number, read by position.
 qint64 key_of(const db::Record& r) {
@@ -291,14 +286,6 @@ sheet::ListExport ayri_sheet(const AyriInput& in, const std::vector<db::Record>&
 
 namespace {
 
-QLineEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& d) {
-  auto* e = new QLineEdit(d.toString(QStringLiteral("dd.MM.yyyy")), parent);
-  e->setObjectName(use_label);
-  e->setMaxLength(10);
-  e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
-  return e;
-}
-
 class AyriScreen : public person::PersonRegisterScreen {
  public:
   AyriScreen(std::shared_ptr<AyriInput> in, frame::ScreenContext& context)
@@ -308,8 +295,9 @@ class AyriScreen : public person::PersonRegisterScreen {
     const QDate today = QDate::currentDate();
     dates_ = new QCheckBox(QStringLiteral("Tarih...."), this);
     dates_->setObjectName(QStringLiteral("TARIH"));
-    from_ = date_entry(this, QStringLiteral("TAR1"), today.addDays(-30));
-    to_ = date_entry(this, QStringLiteral("TAR2"), today);
+    const QString shown = QStringLiteral("dd.MM.yyyy");
+    from_ = typed_date_entry(this, QStringLiteral("TAR1"), today.addDays(-30).toString(shown));
+    to_ = typed_date_entry(this, QStringLiteral("TAR2"), today.toString(shown));
     titles_ = new QCheckBox(QStringLiteral("Ünvan ......"), this);
     titles_->setObjectName(QStringLiteral("UNVAN"));
     title_low_ = person::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none);
@@ -338,21 +326,13 @@ class AyriScreen : public person::PersonRegisterScreen {
     filter_row()->addWidget(reason_, 1);
     filter_row()->addWidget(reason_code_);
 
-    auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
-    button_row()->insertWidget(3, sheet_button);
-    connect(sheet_button, &QPushButton::clicked, this, [this] { export_sheet(); });
+    add_sheet_button(*this, [this] { export_sheet(); });
     own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       AyriFilter f;
       f.sic_num = sic_num();
       f.dates = dates_->isChecked();
-      bool ok1 = true, ok2 = true;
-      f.from = frame::parse_date(from_->text(), &ok1);
-      f.to = frame::parse_date(to_->text(), &ok2);
-      if (f.dates && (!ok1 || !ok2)) {
-        ui::message(QStringLiteral("Tarih hatalı : ") + (ok1 ? to_ : from_)->text());
-        return false;
-      }
+      if (!typed_date_range(from_, to_, f.dates, &f.from, &f.to)) return false;
       f.titles = titles_->isChecked();
       f.title_low = person::chosen_code(title_low_);
       f.title_high = person::chosen_code(title_high_);

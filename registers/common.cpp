@@ -1,9 +1,14 @@
 #include "registers/common.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "frame/code_lists.h"
+#include "platform/ui/prompt.h"
+#include "service/stored_text.h"
 
 namespace registers {
 
@@ -25,7 +30,7 @@ QComboBox* bound_drop(QWidget* parent, const QString& use_label, const frame::Co
   return drop;
 }
 
-QDateEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& d) {
+QDateEdit* date_picker(QWidget* parent, const QString& use_label, const QDate& d) {
   auto* e = new QDateEdit(parent);
   e->setObjectName(use_label);
   e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -35,9 +40,26 @@ QDateEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& d)
   return e;
 }
 
-QDate entered_date(const QDateEdit* e) {
+QDate picked_date(const QDateEdit* e) {
   if (!e || e->date() == e->minimumDate()) return {};
   return e->date();
+}
+
+QLineEdit* typed_date_entry(QWidget* parent, const QString& use_label, const QString& text) {
+  auto* e = new QLineEdit(text, parent);
+  e->setObjectName(use_label);
+  e->setMaxLength(10);
+  e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 11 + 12);
+  return e;
+}
+
+bool typed_date_range(const QLineEdit* from, const QLineEdit* to, bool checked, QDate* low, QDate* high) {
+  bool ok1 = true, ok2 = true;
+  *low = frame::parse_date(from->text(), &ok1);
+  *high = frame::parse_date(to->text(), &ok2);
+  if (!checked || (ok1 && ok2)) return true;
+  ui::message(QStringLiteral("Tarih hatalı : ") + (ok1 ? to : from)->text());
+  return false;
 }
 
 bool date_within(const QDate& d, const QDate& low, const QDate& high) {
@@ -45,10 +67,24 @@ bool date_within(const QDate& d, const QDate& low, const QDate& high) {
   return day(d) >= day(low) && day(d) <= day(high);
 }
 
+QPushButton* add_sheet_button(frame::RegisterScreen& screen, std::function<void()> run) {
+  QPushButton* b = screen.make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
+  screen.button_row()->insertWidget(3, b);
+  QObject::connect(b, &QPushButton::clicked, &screen, std::move(run));
+  return b;
+}
+
+frame::RegisterField register_field(const char* column, const char* prompt, int width, frame::FieldKind kind) {
+  frame::RegisterField f;
+  f.column = QString::fromLatin1(column);
+  f.prompt = QString::fromUtf8(prompt);
+  f.width = width;
+  f.kind = kind;
+  return f;
+}
+
 QString clip(const QString& s, int width) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  QString out = s.left(n);
+  const QString out = service::clip(s);
   return width >= 0 ? out.left(width) : out;
 }
 

@@ -4,9 +4,12 @@
 #include <QString>
 
 #include "person/person_register.h"
+#include "service/stored_text.h"
 
 class QComboBox;
 class QDateEdit;
+class QLineEdit;
+class QPushButton;
 
 namespace registers {
 
@@ -14,12 +17,24 @@ namespace registers {
 int list_code(const frame::CodeList& list, int row, const QString& field);
 // A drop list of a code list (code_filter) that starts on `code`.
 QComboBox* bound_drop(QWidget* parent, const QString& use_label, const frame::CodeList& list, int code);
-// A date entry on `d`, an empty date shown blank.
-QDateEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& d);
-// A date entry's date; the blank entry is no date.
-QDate entered_date(const QDateEdit* e);
+// Two kinds of date entry, as the screens' filters want them:
+// - a picker on `d` holds a real date or none (shown blank): nothing to refuse;
+QDateEdit* date_picker(QWidget* parent, const QString& use_label, const QDate& d);
+QDate picked_date(const QDateEdit* e);  // the blank picker is no date
+// - a typed entry keeps the text as typed (starting as `text`), so a filter can
+//   refuse a text that is no date by showing it.
+QLineEdit* typed_date_entry(QWidget* parent, const QString& use_label, const QString& text);
+// The dates of two typed entries (empty text: no date). When `checked` (the range
+// is used) and one of them is no date: "Tarih hatalı : " and its text, and false.
+bool typed_date_range(const QLineEdit* from, const QLineEdit* to, bool checked, QDate* low, QDate* high);
 // Inclusive bounds where an empty date is the earliest of all.
 bool date_within(const QDate& d, const QDate& low, const QDate& high);
+using service::dmy;  // a date as the sheets and letters write it
+// The list's "Excel" button (BEXCEL), after "Sil", running `run`.
+QPushButton* add_sheet_button(frame::RegisterScreen& screen, std::function<void()> run);
+// A field of a register's form by its column, prompt, width and kind.
+frame::RegisterField register_field(const char* column, const char* prompt, int width = 0,
+                                    frame::FieldKind kind = frame::FieldKind::Auto);
 // The clipped text, cut to `width`.
 QString clip(const QString& s, int width = -1);
 

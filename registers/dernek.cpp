@@ -2,6 +2,7 @@
 
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
+#include "person/rows_by_person.h"
 #include "registers/common.h"
 #include "schema/catalogue.h"
 
@@ -9,13 +10,7 @@ namespace registers {
 
 std::vector<person::PersonRow> dernek_rows(db::Database& db, const frame::LoginState& state, qint64 sic_num,
                                            int* code) {
-  db::Binds binds;
-  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
-  if (sic_num != 0) {
-    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ") + tail;
-    binds.emplace_back(QStringLiteral(":sic"), sic_num);
-  }
-  std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fder::def(), tail, binds, code);
+  std::vector<person::PersonRow> rows = person::rows_by_person(db, schema::Fder::def(), sic_num, code);
   std::erase_if(rows, [&](const person::PersonRow& r) { return !person::person_visible(state, r.person); });
   return rows;
 }

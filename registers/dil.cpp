@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "frame/code_lists.h"
+#include "person/rows_by_person.h"
 #include "registers/common.h"
 #include "schema/catalogue.h"
 
@@ -34,13 +35,7 @@ DilFilter dil_defaults(const frame::CodeLists* lists, const QDate& today) {
 
 std::vector<person::PersonRow> dil_rows(db::Database& db, const frame::LoginState& state, const DilFilter& f,
                                         int* code) {
-  db::Binds binds;
-  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
-  if (f.sic_num != 0) {
-    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ") + tail;
-    binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
-  }
-  std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fdil::def(), tail, binds, code);
+  std::vector<person::PersonRow> rows = person::rows_by_person(db, schema::Fdil::def(), f.sic_num, code);
   const db::TableDef& t = schema::Fdil::def();
   const int dil_at = t.column_index(QStringLiteral("DIL_KOD")), sin_at = t.column_index(QStringLiteral("SIN_TUR")),
             duz_at = t.column_index(QStringLiteral("DIL_DUZ")), tar_at = t.column_index(QStringLiteral("BAS_TAR"));
@@ -199,8 +194,8 @@ class DilScreen : public person::PersonRegisterScreen {
     title_high_ = bound_drop(panel, QStringLiteral("UNV_ADI2"), list(titles), d.title_high);
     unit_low_ = bound_drop(panel, QStringLiteral("FAKADI1"), list(units), d.unit_low);
     unit_high_ = bound_drop(panel, QStringLiteral("FAKADI2"), list(units), d.unit_high);
-    from_ = date_entry(panel, QStringLiteral("TAR1"), d.from);
-    to_ = date_entry(panel, QStringLiteral("TAR2"), d.to);
+    from_ = date_picker(panel, QStringLiteral("TAR1"), d.from);
+    to_ = date_picker(panel, QStringLiteral("TAR2"), d.to);
     auto label = [panel](const char* t) { return new QLabel(QString::fromUtf8(t), panel); };
     grid->addWidget(label("Yabancı Dil"), 0, 0);
     grid->addWidget(language_, 0, 1);
@@ -220,9 +215,7 @@ class DilScreen : public person::PersonRegisterScreen {
     filter_row()->addWidget(panel);
     filter_row()->addStretch(1);
 
-    auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
-    button_row()->insertWidget(3, sheet_button);
-    connect(sheet_button, &QPushButton::clicked, this, [this] { export_sheet(); });
+    add_sheet_button(*this, [this] { export_sheet(); });
     own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       DilFilter& f = in_->filter;
@@ -234,8 +227,8 @@ class DilScreen : public person::PersonRegisterScreen {
       f.unit_high = person::chosen_code(unit_high_);
       f.title_low = person::chosen_code(title_low_);
       f.title_high = person::chosen_code(title_high_);
-      f.from = entered_date(from_);
-      f.to = entered_date(to_);
+      f.from = picked_date(from_);
+      f.to = picked_date(to_);
       f.working_only = working_only();
       return true;
     };

@@ -10,6 +10,7 @@
 #include "frame/code_lists.h"
 #include "platform/sheet/workbook.h"
 #include "platform/ui/prompt.h"
+#include "registers/common.h"
 
 namespace registers {
 
@@ -19,12 +20,10 @@ const QString fcez_title = QStringLiteral("   DİSİPLİN CEZALARI ( 145 - fcez 
 const QString cezdis_title = QStringLiteral("   DİSİPLİN CEZALARI ( 145 x - cezdis ) ");
 const QString book_title = QStringLiteral("DİSİPLİN VE CEZA SORUŞTURMA DEFTERİ");
 
-QString day_text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-
 sheet::CellValue day_cell(const QVariant& v) {
   const QDate d = v.toDate();
   if (!d.isValid()) return {};
-  return day_text(d);
+  return dmy(d);
 }
 
 void save_sheet(const sheet::Workbook& book, const QString& name) {
@@ -109,9 +108,12 @@ frame::RegisterSpec fcez_spec(std::shared_ptr<FcezInput> in) {
   penalty.editable = true;
   s.fields = {sic, {"KAR_TAR", "Karar Tarihi"}, penalty};
   s.focus_on_change = QStringLiteral("KAR_TAR");
-  s.accept_when = [](const db::Record& r, bool) {
-    return r.value(QStringLiteral("SIC_NUM")).toLongLong() != 0 && r.value(QStringLiteral("KAR_TAR")).toDate().isValid();
+  // A person and a decision date before anything, the rights included.
+  s.refuse_quietly = [](const db::Record& r, bool) {
+    return r.value(QStringLiteral("SIC_NUM")).toLongLong() == 0 || !r.value(QStringLiteral("KAR_TAR")).toDate().isValid();
   };
+  s.add_right = frame::RightCheck::after_entries;
+  s.change_right = frame::RightCheck::after_entries;
   s.next_after_add = [](db::Record& r) { r = db::Record(schema::Fcez::def()); };
   s.focus_after_add = QStringLiteral("SIC_NUM");
   s.load = [in](db::Database& db, const frame::LoginState&, int* code) { return in->take(penalty_rows(db, *in, code)); };
@@ -191,7 +193,7 @@ std::vector<BookRow> penalty_book_rows(FcezInput& in, const std::vector<db::Reco
     const schema::Fcez f = schema::Fcez::from(rec);
     const person::PersonColumns& p = in.person(f.SIC_NUM);
     out.push_back({double(f.SIC_NUM), p.full_name().left(45), p.cadre_source ? in.title2(p.duty_title).left(45) : QString(),
-                   day_text(f.KAR_TAR), f.SUC});
+                   dmy(f.KAR_TAR), f.SUC});
   }
   return out;
 }
@@ -204,8 +206,8 @@ std::vector<BookRow> investigation_book_rows(const std::vector<db::Record>& rows
   for (const db::Record& rec : rows) {
     const schema::Pcezdis d = schema::Pcezdis::from(rec);
     auto code = [](qint64 v) { return v ? sheet::CellValue(double(v)) : sheet::CellValue(); };
-    out.push_back({double(d.SATNUM), d.SUP_HEL, QString(), day_text(d.SUC_TAR), d.FIIL, code(d.KARAR),
-                   d.KAR_TAR_SAY, d.ITIRAZ, day_text(d.ITI_TAR)});
+    out.push_back({double(d.SATNUM), d.SUP_HEL, QString(), dmy(d.SUC_TAR), d.FIIL, code(d.KARAR),
+                   d.KAR_TAR_SAY, d.ITIRAZ, dmy(d.ITI_TAR)});
   }
   return out;
 }

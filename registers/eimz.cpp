@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "frame/code_lists.h"
+#include "person/rows_by_person.h"
 #include "registers/common.h"
 #include "schema/catalogue.h"
 
@@ -23,13 +24,7 @@ bool pair_admits(int value, int low, int high) { return low == 0 || high == 0 ||
 
 std::vector<person::PersonRow> eimz_rows(db::Database& db, const frame::LoginState& state, const EimzFilter& f,
                                          int* code) {
-  db::Binds binds;
-  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
-  if (f.sic_num != 0) {
-    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ") + tail;
-    binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
-  }
-  std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Eimz::def(), tail, binds, code);
+  std::vector<person::PersonRow> rows = person::rows_by_person(db, schema::Eimz::def(), f.sic_num, code);
   (void)state;
   std::erase_if(rows, [&](const person::PersonRow& r) {
     const person::PersonColumns& p = r.person;
@@ -192,9 +187,7 @@ class EimzScreen : public person::PersonRegisterScreen {
       set_drop("UNV1", list_code(lists->UNVQ, 1, QStringLiteral("KOD")));
       set_drop("UNV2", list_code(lists->UNVQ, -1, QStringLiteral("KOD")));
     }
-    auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
-    button_row()->insertWidget(3, sheet_button);
-    connect(sheet_button, &QPushButton::clicked, this, [this] { export_sheet(); });
+    add_sheet_button(*this, [this] { export_sheet(); });
     own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       in_->filter.sic_num = sic_num();

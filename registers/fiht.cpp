@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "person/rows_by_person.h"
 #include "schema/catalogue.h"
 
 namespace registers {
@@ -43,13 +44,7 @@ QString extension_text(int years, int months, int days, const text::CodeTextFn& 
 
 std::vector<person::PersonRow> fiht_rows(db::Database& db, const frame::LoginState& state, const FihtFilter& f,
                                          int* code, qint64* fetched) {
-  db::Binds binds;
-  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
-  if (f.sic_num != 0) {
-    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ") + tail;
-    binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
-  }
-  std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fiht::def(), tail, binds, code);
+  std::vector<person::PersonRow> rows = person::rows_by_person(db, schema::Fiht::def(), f.sic_num, code);
   if (fetched) *fetched = qint64(rows.size());
   const db::TableDef& t = schema::Fiht::def();
   const int bas = t.column_index(QStringLiteral("BAS_TAR")), yil = t.column_index(QStringLiteral("YIL")),

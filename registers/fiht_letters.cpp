@@ -1,19 +1,12 @@
 #include "registers/fiht_letters.h"
 
 #include "frame/login_state.h"
+#include "registers/common.h"
 #include "registers/fiht.h"
 
 namespace registers {
 
 namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 const char* const period_names[] = {" (Normal süre)", " (1.Uzatma)", " (2.Uzatma)", " (3.Uzatma)"};
 

@@ -16,6 +16,7 @@
 #include "frame/code_lists.h"
 #include "person/registry_number.h"
 #include "platform/ui/prompt.h"
+#include "registers/common.h"
 #include "registers/fiht.h"
 #include "registers/fiht_letters.h"
 #include "schema/catalogue.h"
@@ -23,8 +24,6 @@
 namespace registers {
 
 namespace {
-
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 // Moves what a layout holds into `page`, keeping its order and stretch.
 void move_into(QWidget* page, QBoxLayout* from) {
@@ -89,6 +88,44 @@ QComboBox* officials(QWidget* parent, const QString& label, const frame::CodeLis
       c->addItem(lists->officials_queue.text(i, QStringLiteral("AD")), lists->officials_queue.text(i, QStringLiteral("UNVAN")));
   c->setCurrentIndex(-1);
   return c;
+}
+
+// Two widgets in one row of a grid, each with its stretch.
+QWidget* in_a_row(QWidget* parent, QWidget* a, int a_stretch, QWidget* b, int b_stretch) {
+  auto* w = new QWidget(parent);
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addWidget(a, a_stretch);
+  h->addWidget(b, b_stretch);
+  return w;
+}
+
+// The letter's fields on the left, who initials and approves it on the right:
+// label and entry side by side, each side filling its own rows.
+struct TwoSides {
+  QGridLayout* grid;
+  QWidget* parent;
+  int rows[2] = {0, 0};
+  int side = 0;
+  int row = 0;  // the first row below both sides
+  void add(const char* label, QWidget* w) {
+    grid->addWidget(new QLabel(QString::fromUtf8(label), parent), rows[side], side * 2);
+    grid->addWidget(w, rows[side]++, side * 2 + 1);
+    row = std::max(rows[0], rows[1]);
+  }
+};
+
+// The six who initial a letter: an official chosen by name brings the title beside it.
+void add_initials(TwoSides& g, const QString& name_label, const QString& title_label, const frame::CodeLists* lists,
+                  std::array<QComboBox*, 7>& names, std::array<QLineEdit*, 7>& titles) {
+  for (int k = 1; k <= 6; ++k) {
+    QComboBox* name = names[k] = officials(g.parent, name_label.arg(k), lists);
+    QLineEdit* title = titles[k] = line(g.parent, "", 30);
+    title->setObjectName(title_label.arg(k));
+    QObject::connect(name, qOverload<int>(&QComboBox::activated), g.parent,
+                     [name, title](int i) { title->setText(name->itemData(i).toString().left(30)); });
+    g.add(k == 1 ? "Paraf" : "", in_a_row(g.parent, name, 1, title, 1));
+  }
 }
 
 // The letter part of the edit form.
@@ -249,15 +286,8 @@ class FihtScreen : public person::PersonRegisterScreen {
   QWidget* build_panel(const frame::CodeLists* lists) {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
-    // The letter's own fields on the left, who initials and approves it on the right.
-    int rows[2] = {0, 0};
-    int side = 0;
-    int row = 0;
-    auto add = [&](const char* label, QWidget* w) {
-      grid->addWidget(new QLabel(QString::fromUtf8(label), page), rows[side], side * 2);
-      grid->addWidget(w, rows[side]++, side * 2 + 1);
-      row = std::max(rows[0], rows[1]);
-    };
+    TwoSides g{grid, page};
+    auto add = [&g](const char* label, QWidget* w) { g.add(label, w); };
     number_ = new QComboBox(page);
     number_->setObjectName(QStringLiteral("ESAYI"));
     number_->setEditable(true);
@@ -308,7 +338,7 @@ class FihtScreen : public person::PersonRegisterScreen {
       show_panel();
     });
 
-    side = 1;
+    g.side = 1;
     profile_ = new QComboBox(page);
     profile_->setObjectName(QStringLiteral("KULLANICI"));
     if (lists)
@@ -321,20 +351,7 @@ class FihtScreen : public person::PersonRegisterScreen {
       show_panel();
     });
     add("Kullanıcı", profile_);
-    for (int k = 1; k <= 6; ++k) {
-      initials_name_[k] = officials(page, QStringLiteral("PAD%1").arg(k), lists);
-      initials_title_[k] = line(page, "", 30);
-      initials_title_[k]->setObjectName(QStringLiteral("PUN%1").arg(k));
-      auto* pair = new QWidget(page);
-      auto* h = new QHBoxLayout(pair);
-      h->setContentsMargins(0, 0, 0, 0);
-      h->addWidget(initials_name_[k], 1);
-      h->addWidget(initials_title_[k], 1);
-      connect(initials_name_[k], qOverload<int>(&QComboBox::activated), this, [this, k](int i) {
-        initials_title_[k]->setText(initials_name_[k]->itemData(i).toString().left(30));
-      });
-      add(k == 1 ? "Paraf" : "", pair);
-    }
+    add_initials(g, QStringLiteral("PAD%1"), QStringLiteral("PUN%1"), lists, initials_name_, initials_title_);
     approver_ = officials(page, QStringLiteral("OAD"), lists);
     approver_title_ = line(page, "OUNVAN", 50);
     connect(approver_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
@@ -343,27 +360,17 @@ class FihtScreen : public person::PersonRegisterScreen {
       context().state.POL_UNV = approver_->itemData(i).toString();
       approver_title_->setText(context().state.POL_UNV);
     });
-    auto* pair = new QWidget(page);
-    auto* h = new QHBoxLayout(pair);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(approver_, 1);
-    h->addWidget(approver_title_, 1);
-    add("Onay", pair);
+    add("Onay", in_a_row(page, approver_, 1, approver_title_, 1));
     rector_ = new QCheckBox(page);
     rector_->setObjectName(QStringLiteral("REKTORA"));
     rector_text_ = line(page, "REKTORA_TXT", 30);
-    auto* rp = new QWidget(page);
-    auto* rh = new QHBoxLayout(rp);
-    rh->setContentsMargins(0, 0, 0, 0);
-    rh->addWidget(rector_);
-    rh->addWidget(rector_text_, 1);
-    add("", rp);
+    add("", in_a_row(page, rector_, 0, rector_text_, 1));
     initials_date_ = line(page, "PARAF_TAR", 15);
     add("Paraf tarihi", initials_date_);
     auto* write = make_button(QStringLiteral("BWORD"), QStringLiteral("Word"));
     write->setToolTip(QStringLiteral("Uzatma yazısı"));
     connect(write, &QPushButton::clicked, this, [this] { browse_letter(); });
-    grid->addWidget(write, row, 1, Qt::AlignLeft);
+    grid->addWidget(write, g.row, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(3, 1);
     return page;
@@ -441,26 +448,15 @@ class FihtScreen : public person::PersonRegisterScreen {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     auto w = std::make_shared<FormLetterWidgets>();
-    int rows[2] = {0, 0};
-    int side = 0;
-    int row = 0;
-    auto add = [&](const char* label, QWidget* x) {
-      grid->addWidget(new QLabel(QString::fromUtf8(label), box), rows[side], side * 2);
-      grid->addWidget(x, rows[side]++, side * 2 + 1);
-      row = std::max(rows[0], rows[1]);
-    };
+    TwoSides g{grid, box};
+    auto add = [&g](const char* label, QWidget* x) { g.add(label, x); };
     w->number = line(box, "TSAYI", 50);
     add("Sayı", w->number);
     w->date = line(box, "TTARIH", 10);
     w->year = new QSpinBox(box);
     w->year->setObjectName(QStringLiteral("TYIL"));
     w->year->setRange(0, 9999);
-    auto* dates = new QWidget(box);
-    auto* dh = new QHBoxLayout(dates);
-    dh->setContentsMargins(0, 0, 0, 0);
-    dh->addWidget(w->date, 1);
-    dh->addWidget(w->year);
-    add("Evrak Tarihi", dates);
+    add("Evrak Tarihi", in_a_row(box, w->date, 1, w->year, 0));
     w->subject = line(box, "TKONU", 50);
     add("Konu", w->subject);
     w->heading = line(box, "TBASLIK", 50);
@@ -477,41 +473,23 @@ class FihtScreen : public person::PersonRegisterScreen {
     add("Açıklama", w->text1);
     w->text2 = line(box, "TMETIN2", 1000);
     add("", w->text2);
-    side = 1;
+    g.side = 1;
     w->approver = officials(box, QStringLiteral("TOAD"), lists);
     w->approver_title = line(box, "TOUNVAN", 30);
     connect(w->approver, qOverload<int>(&QComboBox::activated), box,
             [w](int i) { w->approver_title->setText(w->approver->itemData(i).toString().left(30)); });
-    auto* ap = new QWidget(box);
-    auto* ah = new QHBoxLayout(ap);
-    ah->setContentsMargins(0, 0, 0, 0);
-    ah->addWidget(w->approver, 1);
-    ah->addWidget(w->approver_title, 1);
-    add("Onay", ap);
-    for (int k = 1; k <= 6; ++k) {
-      w->initials_name[k] = officials(box, QStringLiteral("TPAD%1").arg(k), lists);
-      w->initials_title[k] = line(box, "", 30);
-      w->initials_title[k]->setObjectName(QStringLiteral("TPUN%1").arg(k));
-      connect(w->initials_name[k], qOverload<int>(&QComboBox::activated), box, [w, k](int i) {
-        w->initials_title[k]->setText(w->initials_name[k]->itemData(i).toString().left(30));
-      });
-      auto* p = new QWidget(box);
-      auto* h = new QHBoxLayout(p);
-      h->setContentsMargins(0, 0, 0, 0);
-      h->addWidget(w->initials_name[k], 1);
-      h->addWidget(w->initials_title[k], 1);
-      add(k == 1 ? "Paraf" : "", p);
-    }
+    add("Onay", in_a_row(box, w->approver, 1, w->approver_title, 1));
+    add_initials(g, QStringLiteral("TPAD%1"), QStringLiteral("TPUN%1"), lists, w->initials_name, w->initials_title);
     w->end_date = line(box, "TBITIS", 10);
     w->end_date->setReadOnly(true);
     add("Bitiş Tarihi", w->end_date);
-    grid->addWidget(new QLabel(QStringLiteral("< ---  Tarihi kontrol ediniz...."), box), rows[1], 3);
+    grid->addWidget(new QLabel(QStringLiteral("< ---  Tarihi kontrol ediniz...."), box), g.rows[1], 3);
     auto* write = new QPushButton(box);
     write->setObjectName(QStringLiteral("BTIS"));
     write->setToolTip(QStringLiteral("Yazı"));
     write->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    grid->addWidget(write, row++, 1, Qt::AlignLeft);
-    grid->addWidget(normal_lengths_box(box, lists), 0, 4, row, 1);
+    grid->addWidget(write, g.row++, 1, Qt::AlignLeft);
+    grid->addWidget(normal_lengths_box(box, lists), 0, 4, g.row, 1);
     person::add_to_form(form, box);
 
     const bool changing = !form.adding();

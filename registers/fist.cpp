@@ -8,7 +8,9 @@
 
 #include "frame/lookups.h"
 #include "frame/periods.h"
+#include "person/rows_by_person.h"
 #include "platform/ui/prompt.h"
+#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
@@ -20,13 +22,7 @@ const QString fist_title = QStringLiteral("  İSTİFA - GÖREVE BAŞLAMA ARASIND
 }  // namespace
 
 std::vector<person::PersonRow> fist_rows(db::Database& db, const frame::LoginState& state, qint64 sic_num, int* code) {
-  db::Binds binds;
-  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
-  if (sic_num != 0) {
-    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ") + tail;
-    binds.emplace_back(QStringLiteral(":sic"), sic_num);
-  }
-  std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fist::def(), tail, binds, code);
+  std::vector<person::PersonRow> rows = person::rows_by_person(db, schema::Fist::def(), sic_num, code);
   std::erase_if(rows, [&](const person::PersonRow& r) { return !person::person_visible(state, r.person); });
   return rows;
 }
@@ -57,26 +53,18 @@ frame::RegisterSpec fist_spec(std::shared_ptr<FistInput> in) {
       {column("YIL", 3, right), {}, at("YIL")},
   };
   using FK = frame::FieldKind;
-  auto field = [](const char* col, const char* prompt, int width = 0, FK k = FK::Auto) {
-    frame::RegisterField f;
-    f.column = QString::fromLatin1(col);
-    f.prompt = QString::fromUtf8(prompt);
-    f.width = width;
-    f.kind = k;
-    return f;
-  };
-  frame::RegisterField sic = field("SIC_NUM", "Sicil No", 7, FK::Number);
+  frame::RegisterField sic = register_field("SIC_NUM", "Sicil No", 7, FK::Number);
   sic.key_locked_on_change = true;
-  frame::RegisterField name = field("AD_SOY", "Adı Soyadı", 30, FK::Text);
+  frame::RegisterField name = register_field("AD_SOY", "Adı Soyadı", 30, FK::Text);
   name.read_only = true;
-  frame::RegisterField start = field("BAS_TAR", "Başlama Tarihi");
+  frame::RegisterField start = register_field("BAS_TAR", "Başlama Tarihi");
   start.key_locked_on_change = true;
   auto length = [&](const char* col, const char* prompt) {
-    frame::RegisterField f = field(col, prompt, 3, FK::Number);
+    frame::RegisterField f = register_field(col, prompt, 3, FK::Number);
     f.read_only = true;
     return f;
   };
-  s.fields = {sic, name, start, field("BIT_TAR", "Bitiş Tarihi"), length("YIL", "Yıl"), length("AY", "Ay"),
+  s.fields = {sic, name, start, register_field("BIT_TAR", "Bitiş Tarihi"), length("YIL", "Yıl"), length("AY", "Ay"),
               length("GUN", "Gün")};
 
   s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {

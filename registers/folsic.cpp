@@ -20,6 +20,7 @@
 #include "platform/ui/photo.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
+#include "registers/common.h"
 
 namespace registers {
 
@@ -27,7 +28,6 @@ namespace {
 
 const QString folsic_title = QStringLiteral(" OLUMLU SİCİL LİSTESİ ( 195 - folsic )");
 
-QString day_text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 QString track(qint64 degree, qint64 step) { return QStringLiteral("%1/%2").arg(degree).arg(step); }
 QString indicator(double v) { return v == 0 ? QStringLiteral("-----") : QString::number(qint64(v)); }
 
@@ -129,9 +129,9 @@ std::vector<FolsicLine> folsic_print_lines(const std::vector<schema::Folsic>& ro
       l.old_tracks[i] = olds[i].trimmed();
       l.new_tracks[i] = news[i].trimmed();
     }
-    l.dates[0] = day_text(r.EME_TAR);
-    l.dates[1] = day_text(r.KAZ_TAR);
-    l.dates[2] = day_text(r.ODE_TAR);
+    l.dates[0] = dmy(r.EME_TAR);
+    l.dates[1] = dmy(r.KAZ_TAR);
+    l.dates[2] = dmy(r.ODE_TAR);
     l.note = r.NOT1.trimmed();
     out.push_back(l);
     for (const QString& more : {r.NOT2, r.NOT3}) {
@@ -165,7 +165,7 @@ report::Band header_band(const QDate& date, int width) {
   b.items.push_back(text_item(QRect(0, 0, width, 180), QStringLiteral("T.C.  VELMORA  ÜNİVERSİTESİ"), bold, Qt::AlignCenter));
   b.items.push_back(text_item(QRect(0, 180, width, 180), QStringLiteral("OLUMLU SİCİL LİSTESİ"), bold, Qt::AlignCenter));
   b.items.push_back(text_item(QRect(0, 360, width / 2, 160), QStringLiteral("PERSONEL DAİRE BAŞKANLIĞI"), small));
-  b.items.push_back(text_item(QRect(width - 1200, 360, 1200, 160), day_text(date), small, Qt::AlignRight | Qt::AlignVCenter));
+  b.items.push_back(text_item(QRect(width - 1200, 360, 1200, 160), dmy(date), small, Qt::AlignRight | Qt::AlignVCenter));
   const int top = 560, low = 720;
   auto head = [&](int x, int w, int y, const char* t) {
     b.items.push_back(text_item(QRect(x, y, w, 150), QString::fromUtf8(t), small, Qt::AlignCenter));
@@ -280,7 +280,7 @@ sheet::Workbook folsic_sheet(const std::vector<schema::Folsic>& rows, const QDat
   ws.h_align("A2:P2", sheet::HAlign::Center);
   ws.set(2, 1, QStringLiteral("  OLUMLU SİCİL LİSTESİ"));
   ws.h_align("Q2", sheet::HAlign::Right);
-  ws.set(2, 17, day_text(today));
+  ws.set(2, 17, dmy(today));
   ws.border("A2:Q2", sheet::Edge::Bottom);
   ws.row_height(3, 14);
   ws.border("A3", sheet::Edge::Left);
@@ -312,9 +312,9 @@ sheet::Workbook folsic_sheet(const std::vector<schema::Folsic>& rows, const QDat
     const QString texts[] = {f.EME1, f.KAZ1, f.ODE1, QString::number(qint64(f.EK_GOS1)),
                              f.EME2, f.KAZ2, f.ODE2, QString::number(qint64(f.EK_GOS2))};
     for (int i = 0; i < 8; ++i) ws.set(r, 6 + i, texts[i].trimmed());
-    ws.set(r, 14, day_text(f.EME_TAR));
-    ws.set(r, 15, day_text(f.KAZ_TAR));
-    ws.set(r, 16, day_text(f.ODE_TAR));
+    ws.set(r, 14, dmy(f.EME_TAR));
+    ws.set(r, 15, dmy(f.KAZ_TAR));
+    ws.set(r, 16, dmy(f.ODE_TAR));
     ws.set(r, 17, f.NOT1.trimmed());
     ws.select(sheet::Range(r + 1, 1));
     ++r;
@@ -399,11 +399,14 @@ frame::RegisterSpec folsic_spec(frame::LoginState& state) {
       {"NOT3", "Not ( 3 )"},
   };
   s.init_new = [](db::Record& r) { r.set(QStringLiteral("YIL"), QDate::currentDate().year()); };
-  s.accept_when = [](const db::Record& r, bool) {
-    if (r.value(QStringLiteral("SIC_NUM")).toLongLong() != 0) return true;
+  // The registry number is asked for before the rights.
+  s.refuse_quietly = [](const db::Record& r, bool) {
+    if (r.value(QStringLiteral("SIC_NUM")).toLongLong() != 0) return false;
     ui::message(QStringLiteral("Sicil numarası sıfırdan farklı olması gerekir.."));
-    return false;
+    return true;
   };
+  s.add_right = frame::RightCheck::after_entries;
+  s.change_right = frame::RightCheck::after_entries;
   s.validate = [](db::Database&, const db::Record& r, bool adding) -> QString {
     if (!adding) return {};
     if (r.value(QStringLiteral("UNV_KOD")).toLongLong() == 0) return QStringLiteral("Ünvan kodu sıfır olamaz..");
@@ -423,7 +426,7 @@ frame::RegisterSpec folsic_spec(frame::LoginState& state) {
     if (!parts->school) return;
     const FolsicEducation e = sic ? folsic_education(db, state, sic) : FolsicEducation{};
     parts->school->setText(e.school);
-    parts->graduation->setText(day_text(e.graduation));
+    parts->graduation->setText(dmy(e.graduation));
     parts->level->setText(e.level);
     if (sic) parts->photo->show_person(sic);
     else parts->photo->clear_photo();

@@ -172,6 +172,8 @@ frame::RegisterSpec fpbd_spec(std::shared_ptr<FpbdInput> in) {
   };
   s.add_failure = frame::failure::text_then_code(QStringLiteral("Hata.."));
   s.change_failure = frame::failure::text_then_code(QStringLiteral("Hata.."));
+  s.change_read_failure = frame::failure::bare_code();
+  s.delete_read_failure = frame::failure::text_then_code(QStringLiteral("Hata.."));
   s.focus_on_change = QStringLiteral("BIT_TAR");
   s.decorate_form = [in](frame::RegisterForm& form) {
     person::add_to_form(form, new QLabel(QStringLiteral("Bilim Dalı İçin aşağıdaki listeden çift tıklayarak seçim yapınız ..."), &form));

@@ -21,6 +21,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
+#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
@@ -29,14 +30,6 @@ namespace {
 
 const QString browse_title = QStringLiteral("   ALINAN  İZİNLER ( 182 -izin )");
 const QString form_title = QStringLiteral("  ALINAN  İZİNLER ( 182 - izin ) - ");
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 }  // namespace
 
@@ -205,37 +198,29 @@ frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> in) {
   const frame::CodeLists* lists = in->state.code_lists.get();
   auto kinds = [lists] { return lists ? frame::choices_of(lists->IZKODQ) : std::vector<frame::Choice>{}; };
   using FK = frame::FieldKind;
-  auto field = [](const char* col, const char* prompt, int width = 0, FK k = FK::Auto) {
-    frame::RegisterField f;
-    f.column = QString::fromLatin1(col);
-    f.prompt = QString::fromUtf8(prompt);
-    f.width = width;
-    f.kind = k;
-    return f;
-  };
-  frame::RegisterField sic = field("SIC_NUM", "Sicil No", 7, FK::Number);
+  frame::RegisterField sic = register_field("SIC_NUM", "Sicil No", 7, FK::Number);
   sic.key_locked_on_change = true;
-  frame::RegisterField kind_field = field("IZI_KOD", "İzin Türü", 0, FK::Choice);
+  frame::RegisterField kind_field = register_field("IZI_KOD", "İzin Türü", 0, FK::Choice);
   kind_field.choices = kinds;
   kind_field.key_locked_on_change = true;
   kind_field.code_beside = true;
-  frame::RegisterField first = field("BAS_TAR", "Başlama Tarihi");
+  frame::RegisterField first = register_field("BAS_TAR", "Başlama Tarihi");
   first.key_locked_on_change = true;
   s.fields = {
       sic,
       kind_field,
-      field("GEC_YIL", "Geçen Yıl", 4, FK::Number),
-      field("GEC_IZI", "Geçen yıldan devreden izin", 3, FK::Number),
-      field("BU_YIL", "Bu Yıl", 4, FK::Number),
-      field("BU_IZI", "Bu yılki izin", 3, FK::Number),
-      field("KUL_IZI", "Kullandığı izin", 3, FK::Number),
-      field("KAL_IZI", "Kalan izin", 3, FK::Number),
+      register_field("GEC_YIL", "Geçen Yıl", 4, FK::Number),
+      register_field("GEC_IZI", "Geçen yıldan devreden izin", 3, FK::Number),
+      register_field("BU_YIL", "Bu Yıl", 4, FK::Number),
+      register_field("BU_IZI", "Bu yılki izin", 3, FK::Number),
+      register_field("KUL_IZI", "Kullandığı izin", 3, FK::Number),
+      register_field("KAL_IZI", "Kalan izin", 3, FK::Number),
       first,
-      field("BIT_TAR", "Bitiş Tarihi"),
-      field("ADRES", "Adres"),
-      field("IL", "İl"),
-      field("ULKE", "Ülke"),
-      field("TEL", "Telefon"),
+      register_field("BIT_TAR", "Bitiş Tarihi"),
+      register_field("ADRES", "Adres"),
+      register_field("IL", "İl"),
+      register_field("ULKE", "Ülke"),
+      register_field("TEL", "Telefon"),
   };
 
   s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {
@@ -650,15 +635,15 @@ class IzinScreen : public person::PersonRegisterScreen {
     year_->setValue(qBound(1975, year, 2050));
     filter_row()->addWidget(year_);
     range_on_ = check("TARIHLER", "Tarihler");
-    from_ = date_entry("TARIH1", QStringLiteral("01/01/%1").arg(year));
-    to_ = date_entry("TARIH2", QStringLiteral("31/12/%1").arg(year));
+    from_ = typed_date_entry(this, QStringLiteral("TARIH1"), QStringLiteral("01/01/%1").arg(year));
+    to_ = typed_date_entry(this, QStringLiteral("TARIH2"), QStringLiteral("31/12/%1").arg(year));
+    filter_row()->addWidget(from_);
+    filter_row()->addWidget(to_);
     working_ = check("CALISAN", "Çalışan personeli göster");
     filter_row()->addWidget(new QLabel(QStringLiteral("*   Ayrılan personel"), this));
     filter_row()->addStretch(1);
 
-    auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
-    button_row()->insertWidget(3, sheet_button);
-    connect(sheet_button, &QPushButton::clicked, this, [this] { export_sheet(); });
+    add_sheet_button(*this, [this] { export_sheet(); });
     auto* finder = make_button(QStringLiteral("BPERBUL"), QStringLiteral("Personel Bul"));
     button_row()->insertWidget(4, finder);
     finder->setEnabled(frame::screen_exists(QStringLiteral("perbul")));
@@ -678,9 +663,7 @@ class IzinScreen : public person::PersonRegisterScreen {
       f.year_on = year_on_->isChecked();
       f.year = year_->value();
       f.range_on = range_on_->isChecked();
-      bool ok = false;
-      f.from = frame::parse_date(from_->text(), &ok);
-      f.to = frame::parse_date(to_->text(), &ok);
+      typed_date_range(from_, to_, false, &f.from, &f.to);  // a text that is no date: no bound
       f.working_only = working_->isChecked();
       return true;
     };
@@ -698,14 +681,6 @@ class IzinScreen : public person::PersonRegisterScreen {
     c->setObjectName(QString::fromLatin1(name));
     filter_row()->addWidget(c);
     return c;
-  }
-  QLineEdit* date_entry(const char* name, const QString& text) {
-    auto* e = new QLineEdit(text, this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(10);
-    e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 11 + 12);
-    filter_row()->addWidget(e);
-    return e;
   }
   void export_sheet() {
     const sheet::SaveResult r = sheet::save_and_open(izin_sheet(*in_, person::shown_rows(*this), QDate::currentDate()),

@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 
 #include "frame/code_lists.h"
+#include "person/rows_by_person.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "registers/common.h"
@@ -38,13 +39,7 @@ KursFilter kurs_defaults(const frame::CodeLists* lists, const QDate& today) {
 
 std::vector<person::PersonRow> kurs_rows(db::Database& db, const frame::LoginState& state, const KursFilter& f,
                                          int* code) {
-  db::Binds binds;
-  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
-  if (f.sic_num != 0) {
-    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ") + tail;
-    binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
-  }
-  std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fkurs::def(), tail, binds, code);
+  std::vector<person::PersonRow> rows = person::rows_by_person(db, schema::Fkurs::def(), f.sic_num, code);
   const db::TableDef& t = schema::Fkurs::def();
   const int kind_at = t.column_index(QStringLiteral("KUR_KOD")), start_at = t.column_index(QStringLiteral("BAS_TAR"));
   const bool ranged = f.unit_low != 0 && f.unit_high != 0;
@@ -317,8 +312,8 @@ class KursScreen : public person::PersonRegisterScreen {
     dates_ = new QCheckBox(QStringLiteral("Tarihler ..."), panel);
     dates_->setObjectName(QStringLiteral("TARIHLER"));
     dates_->setChecked(true);
-    from_ = date_entry(panel, QStringLiteral("TAR1"), d.from);
-    to_ = date_entry(panel, QStringLiteral("TAR2"), d.to);
+    from_ = date_picker(panel, QStringLiteral("TAR1"), d.from);
+    to_ = date_picker(panel, QStringLiteral("TAR2"), d.to);
     grid->addWidget(new QLabel(QStringLiteral("Kurs Türü"), panel), 0, 0);
     grid->addWidget(kind_, 0, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Birim"), panel), 1, 0);
@@ -330,9 +325,7 @@ class KursScreen : public person::PersonRegisterScreen {
     filter_row()->addWidget(panel);
     filter_row()->addStretch(1);
 
-    auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
-    button_row()->insertWidget(3, sheet_button);
-    connect(sheet_button, &QPushButton::clicked, this, [this] { export_sheet(); });
+    add_sheet_button(*this, [this] { export_sheet(); });
     own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       KursFilter& f = in_->filter;
@@ -341,8 +334,8 @@ class KursScreen : public person::PersonRegisterScreen {
       f.unit_low = person::chosen_code(unit_low_);
       f.unit_high = person::chosen_code(unit_high_);
       f.dates = dates_->isChecked();
-      f.from = entered_date(from_);
-      f.to = entered_date(to_);
+      f.from = picked_date(from_);
+      f.to = picked_date(to_);
       f.working_only = working_only();
       return true;
     };

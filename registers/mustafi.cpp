@@ -9,17 +9,12 @@
 #include "frame/session_values.h"
 #include "person/person_register.h"
 #include "platform/ui/prompt.h"
+#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
 
 namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 const QString name_order = QStringLiteral("ORDER BY PER_ADI, SOY_ADI, DOG_TAR");
 

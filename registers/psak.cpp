@@ -13,6 +13,7 @@
 #include "frame/session_values.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
@@ -21,12 +22,6 @@ namespace {
 
 const QString psak_title = QStringLiteral("    ÖZÜRLÜ PERSONEL LİSTESİ ( 198 - psak )");
 const QString no_row_text = QStringLiteral("Listeden çalışan bir personel seçiniz..");
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 }  // namespace
 
@@ -209,14 +204,6 @@ sheet::ListExport psak_sheet(PsakInput& in, const std::vector<db::Record>& rows,
 
 namespace {
 
-QLineEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& d) {
-  auto* e = new QLineEdit(d.toString(QStringLiteral("dd.MM.yyyy")), parent);
-  e->setObjectName(use_label);
-  e->setMaxLength(10);
-  e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
-  return e;
-}
-
 class PsakScreen : public person::PersonRegisterScreen {
  public:
   PsakScreen(std::shared_ptr<PsakInput> in, frame::ScreenContext& context)
@@ -238,8 +225,9 @@ class PsakScreen : public person::PersonRegisterScreen {
     working_->setChecked(true);
     left_ = new QCheckBox(QStringLiteral("Tarihler arasında ayrılanları göster"), this);
     left_->setObjectName(QStringLiteral("AYRILAN"));
-    from_ = date_entry(this, QStringLiteral("TAR1"), today.addDays(-90));
-    to_ = date_entry(this, QStringLiteral("TAR2"), today);
+    const QString shown = QStringLiteral("dd.MM.yyyy");
+    from_ = typed_date_entry(this, QStringLiteral("TAR1"), today.addDays(-90).toString(shown));
+    to_ = typed_date_entry(this, QStringLiteral("TAR2"), today.toString(shown));
     for (QWidget* w : std::initializer_list<QWidget*>{working_, left_, from_, to_}) filter_row()->addWidget(w);
     auto* legend = new QLabel(QStringLiteral("X : Ayrılmış personel"), this);
     filter_row()->addWidget(legend);
@@ -259,9 +247,7 @@ class PsakScreen : public person::PersonRegisterScreen {
     own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // the list has no menu
     screen_button("BAYRILMA", "Ayrılma Bilgisi", "ayri");
     screen_button("BKADRO", "Personel Kadro Bilgisi", "qpr");
-    auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
-    button_row()->insertWidget(3, sheet_button);
-    connect(sheet_button, &QPushButton::clicked, this, [this] { export_sheet(); });
+    add_sheet_button(*this, [this] { export_sheet(); });
 
     before_fill = [this] {
       PsakFilter f;
@@ -270,13 +256,7 @@ class PsakScreen : public person::PersonRegisterScreen {
       f.relation = person::chosen_code(relation_);
       f.working_only = working_->isChecked();
       f.left_between = left_->isChecked();
-      bool ok1 = true, ok2 = true;
-      f.from = frame::parse_date(from_->text(), &ok1);
-      f.to = frame::parse_date(to_->text(), &ok2);
-      if (f.left_between && (!ok1 || !ok2)) {
-        ui::message(QStringLiteral("Tarih hatalı : ") + (ok1 ? to_ : from_)->text());
-        return false;
-      }
+      if (!typed_date_range(from_, to_, f.left_between, &f.from, &f.to)) return false;
       if (QString why = psak_range_refusal(f); !why.isEmpty()) {
         ui::message(why);
         return false;

@@ -12,17 +12,12 @@
 #include "frame/code_lists.h"
 #include "person/person_register.h"
 #include "platform/ui/prompt.h"
+#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
 
 namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 std::vector<frame::Choice> institutions(const frame::CodeLists* lists) {
   std::vector<frame::Choice> out;

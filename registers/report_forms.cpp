@@ -5,19 +5,12 @@
 #include <algorithm>
 
 #include "person/person_register.h"
+#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
 
 namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 const QString colon = QStringLiteral(":  ");
 

@@ -45,6 +45,27 @@ QLabel* page_image(QWidget* parent) {
   return l;
 }
 
+// Under the list the screen's buttons, then "Çıkış" on the right; beside it all
+// the photo over the page prepared.
+void finish_layout(ui::Screen* screen, QHBoxLayout* top, QVBoxLayout* left, std::initializer_list<QPushButton*> buttons,
+                   ui::PhotoControl*& photo, QLabel*& image) {
+  auto* row = new QHBoxLayout;
+  for (QPushButton* b : buttons) row->addWidget(b);
+  row->addStretch(1);
+  QPushButton* quit = screen->make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
+  row->addWidget(quit);
+  QObject::connect(quit, &QPushButton::clicked, screen, &QDialog::reject);
+  left->addLayout(row);
+  top->addLayout(left, 1);
+  auto* right = new QVBoxLayout;
+  photo = new ui::PhotoControl(screen);
+  image = page_image(screen);
+  right->addWidget(photo);
+  right->addWidget(image);
+  right->addStretch(1);
+  top->addLayout(right);
+}
+
 void show_first_page(QLabel* image, const report::Pages& pages) {
   if (pages.empty()) image->clear();
   else image->setPixmap(QPixmap::fromImage(report::page_image(pages, 0, image->size())));
@@ -86,24 +107,11 @@ class DmsrScreen : public ui::Screen {
     progress_->setRange(0, 40);
     progress_->setTextVisible(false);
     left->addWidget(progress_);
-    auto* buttons = new QHBoxLayout;
     auto* load = make_button(QStringLiteral("BBIRIM"), QStringLiteral("Birimdeki Çalışanlar"));
     auto* prepare_button = make_button(QStringLiteral("BDOKUM"), QStringLiteral("Döküm Dosyası Hazırla"));
     auto* preview = make_button(QStringLiteral("BGORME"), QStringLiteral("Önizleme"));
     auto* print = make_button(QStringLiteral("BYAZ"), QStringLiteral("Yaz"));
-    auto* quit = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
-    for (QPushButton* b : {load, prepare_button, preview, print}) buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(quit);
-    left->addLayout(buttons);
-    top->addLayout(left, 1);
-    auto* right = new QVBoxLayout;
-    photo_ = new ui::PhotoControl(this);
-    right->addWidget(photo_);
-    image_ = page_image(this);
-    right->addWidget(image_);
-    right->addStretch(1);
-    top->addLayout(right);
+    finish_layout(this, top, left, {load, prepare_button, preview, print}, photo_, image_);
 
     connect(load, &QPushButton::clicked, this, [this] { load_list(); });
     connect(prepare_button, &QPushButton::clicked, this, [this] { prepare(); });
@@ -117,7 +125,6 @@ class DmsrScreen : public ui::Screen {
     connect(print, &QPushButton::clicked, this, [this] {
       if (prepare()) report::print_pages(pages_, ui::current_printer());
     });
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
   }
 
  private:
@@ -233,24 +240,11 @@ class OesrScreen : public ui::Screen {
       return id >= 0 && id < int(found_.duties.size()) ? style_colour(found_.duties[size_t(id)].STY1) : QColor();
     };
     left->addWidget(duties_, 1);
-    auto* buttons = new QHBoxLayout;
     auto* page = make_button(QStringLiteral("BDOKUM"), QStringLiteral("Döküm Dosyası"));
     auto* preview = make_button(QStringLiteral("BGORME"), QStringLiteral("Önizleme"));
     auto* print = make_button(QStringLiteral("BYAZ"), QStringLiteral("YAZ"));
     auto* word = make_button(QStringLiteral("BWORD"), QStringLiteral("Word"));
-    auto* quit = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
-    for (QPushButton* b : {page, preview, print, word}) buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(quit);
-    left->addLayout(buttons);
-    top->addLayout(left, 1);
-    auto* right = new QVBoxLayout;
-    photo_ = new ui::PhotoControl(this);
-    right->addWidget(photo_);
-    image_ = page_image(this);
-    right->addWidget(image_);
-    right->addStretch(1);
-    top->addLayout(right);
+    finish_layout(this, top, left, {page, preview, print, word}, photo_, image_);
     show_fields();
 
     connect(find, &QPushButton::clicked, this, [this] { find_person(); });
@@ -269,7 +263,6 @@ class OesrScreen : public ui::Screen {
       if (prepare()) report::print_pages(pages_, ui::current_printer());
     });
     connect(word, &QPushButton::clicked, this, [this] { word_form(); });
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
   }
 
  private:

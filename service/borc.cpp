@@ -6,6 +6,7 @@
 
 #include "frame/code_lists.h"
 #include "frame/periods.h"
+#include "person/rows_by_person.h"
 #include "schema/catalogue.h"
 
 namespace service {
@@ -18,13 +19,7 @@ const QString title_base = QStringLiteral("   BORÇLANMA ( 186 - borc ) ");
 
 std::vector<person::PersonRow> borc_rows(db::Database& db, const frame::LoginState& state, const BorcFilter& f,
                                          int* code) {
-  db::Binds binds;
-  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
-  if (f.sic_num != 0) {
-    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ") + tail;
-    binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
-  }
-  std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fborc::def(), tail, binds, code);
+  std::vector<person::PersonRow> rows = person::rows_by_person(db, schema::Fborc::def(), f.sic_num, code);
   const int kind_at = schema::Fborc::def().column_index(QStringLiteral("BOR_KOD"));
   std::erase_if(rows, [&](const person::PersonRow& r) {
     if (!person::person_visible(state, r.person)) return true;

@@ -19,19 +19,13 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "schema/catalogue.h"
+#include "service/stored_text.h"
 
 namespace service {
 
 namespace {
 
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-
-QString d6(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-QString d06(const QDate& d) { return d6(d); }
+QString d06(const QDate& d) { return dmy(d); }
 
 qint64 whole(const QVariant& v) { return qint64(v.toDouble()); }
 
@@ -77,34 +71,7 @@ QVariant ServiceEntry::value(const char* column) const {
 SummaryHeader summary_header(db::Database& db, const frame::LoginState& state, qint64 sic_num) {
   SummaryHeader h;
   frame::Lookups lookups(db, state.code_lists.get());
-  schema::Pnk p;
-  p.SIC_NUM = sic_num;
-  if (sic_num != 0 && db.get(p) == db::status::ok) {
-    h.identity = true;
-    h.name = (clip(p.PER_ADI) + QLatin1Char(' ') + clip(p.SOY_ADI)).left(30);
-    h.pension_number = p.EME_NUM.left(8);
-    h.birthplace = p.DOG_YER.left(14);
-    h.birth_date = p.DOG_TAR;
-    h.tc_num = p.TC_NUM.left(20);
-    h.ssk_number = p.SSK_NUM.left(20);
-    h.bagkur_number = p.BAG_NUM.left(20);
-  } else {
-    h.birthplace = h.name = h.pension_number = h.ssk_number = h.bagkur_number = QStringLiteral("----");
-    h.tc_num = QStringLiteral("---");
-  }
-  schema::Fpkad a;
-  a.SIC_NUM = sic_num;
-  if (sic_num != 0 && db.get(a) == db::status::ok) {
-    h.mem_tar = a.MEM_TAR;
-    h.title_code = int(a.KAD_UNV);
-  } else {
-    schema::Fterk t;
-    t.SIC_NUM = sic_num;
-    if (sic_num != 0 && db.get(t) == db::status::ok) {
-      h.mem_tar = t.MEM_TAR;
-      h.title_code = int(t.KAD_UNV);
-    }
-  }
+  read_header_lines(db, sic_num, h);
   h.title_name = lookups.title_name(h.title_code).left(20);
 
   // Each side keeps the last-graduated row; of equal dates the first read.
@@ -129,14 +96,14 @@ SummaryHeader summary_header(db::Database& db, const frame::LoginState& state, q
       half.school = c.value(1).toString().left(45);
       half.faculty = c.value(2).toString().left(45);
       half.department = c.value(3).toString().left(45);
-      half.text = (d6(end) + QStringLiteral(" ( ") + clip(c.value(5).toString()) + QStringLiteral(" )")).left(70);
+      half.text = (dmy(end) + QStringLiteral(" ( ") + clip(c.value(5).toString()) + QStringLiteral(" )")).left(70);
       half.graduation = end;
     }
     schema::Fask f;
     f.SIC_NUM = sic_num;
     if (db.get(f) == db::status::ok)
       h.military = (clip(lookups.code_text(state.program_number, 12, int(f.ASK_KOD))) + QStringLiteral("  (Baş.Tar.: ") +
-                    d6(f.BAS_TAR) + QStringLiteral("  -  ") + d6(f.BIT_TAR) + QStringLiteral(")"))
+                    dmy(f.BAS_TAR) + QStringLiteral("  -  ") + dmy(f.BIT_TAR) + QStringLiteral(")"))
                        .left(100);
   }
   h.military_line = (QStringLiteral("Askerlik ..") + clip(h.military)).left(100);
@@ -309,7 +276,7 @@ sheet::Workbook summary_document(const ServiceSummary& s, const QDate& today, co
   w.select(Range("P2"));
   if (!photo.isEmpty()) w.insert_picture(Range("P2"), photo, {0, 100});
 
-  w.set(2, 7, QStringLiteral("PERSONEL HİZMET BELGESİ ( ") + d6(today) + QStringLiteral(" )"));
+  w.set(2, 7, QStringLiteral("PERSONEL HİZMET BELGESİ ( ") + dmy(today) + QStringLiteral(" )"));
   w.border(Range("A2:P2"), Edge::Bottom);
   auto value = [](const QString& v) { return QStringLiteral(": ") + v; };
   w.set(3, 1, QStringLiteral("T.C. KİMLİK NO"));

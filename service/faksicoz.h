@@ -10,6 +10,7 @@
 
 #include "frame/screen_registry.h"
 #include "platform/sheet/workbook.h"
+#include "service/header_lines.h"
 
 namespace service {
 
@@ -23,12 +24,7 @@ struct EducationHalf {
 
 // The header step: the person's identity, cadre, education on either side of
 // the civil-service start and military service.
-struct SummaryHeader {
-  bool identity = false;
-  QString birthplace, tc_num, name, pension_number, ssk_number, bagkur_number;
-  QDate birth_date;
-  QDate mem_tar;
-  int title_code = 0;
+struct SummaryHeader : HeaderLines {
   QString title_name;
   EducationHalf entry, later;
   QString military;       // the military text

@@ -17,17 +17,12 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "schema/catalogue.h"
+#include "service/stored_text.h"
 
 namespace service {
 
 namespace {
 
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-QString d6(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 QString indicator(double v) { return qRound64(v) == 0 ? QString() : QString::number(qRound64(v)); }
 QString degree_step(qint64 degree, qint64 step) {
   return (QString::number(degree) + QLatin1Char('/') + QString::number(step)).left(5);
@@ -59,7 +54,7 @@ IstirakForm istirak_form(db::Database& db, const frame::LoginState& state, const
   v[QStringLiteral("BAB_ADI")] = clip(p.BAB_ADI.left(14));
   v[QStringLiteral("ANA_ADI")] = clip(p.ANA_ADI.left(14));
   v[QStringLiteral("DOG_YER")] = clip(p.DOG_YER.left(20));
-  v[QStringLiteral("DOG_TAR")] = d6(p.DOG_TAR);
+  v[QStringLiteral("DOG_TAR")] = dmy(p.DOG_TAR);
   v[QStringLiteral("CINS")] = l.code_text(sys, 9, int(p.CIN_KOD)).left(5);
   v[QStringLiteral("MEDENI")] = l.code_text(sys, 8, int(p.MED_KOD)).left(15);
   v[QStringLiteral("NUF_IL")] = clip(p.NUF_IL.left(20));
@@ -69,8 +64,8 @@ IstirakForm istirak_form(db::Database& db, const frame::LoginState& state, const
   a.SIC_NUM = n;
   if (db.get(a) == db::status::ok) {
     v[QStringLiteral("ASK_DUR")] = l.code_text(sys, 12, int(a.ASK_KOD)).left(24);
-    v[QStringLiteral("ASK_BAS")] = d6(a.BAS_TAR);
-    v[QStringLiteral("ASK_BIT")] = d6(a.BIT_TAR);
+    v[QStringLiteral("ASK_BAS")] = dmy(a.BAS_TAR);
+    v[QStringLiteral("ASK_BIT")] = dmy(a.BIT_TAR);
   }
 
   schema::Fpkad c;
@@ -82,8 +77,8 @@ IstirakForm istirak_form(db::Database& db, const frame::LoginState& state, const
     v[QStringLiteral("EME_DK")] = degree_step(c.EME_DER, c.EME_KAD);
     v[QStringLiteral("ODE_DK")] = degree_step(c.ODE_DER, c.ODE_KAD);
     v[QStringLiteral("KAZ_DK")] = degree_step(c.KAZ_DER, c.KAZ_KAD);
-    v[QStringLiteral("MEM_TAR")] = d6(c.MEM_TAR);
-    v[QStringLiteral("EME_TAR")] = d6(c.EME_TAR);
+    v[QStringLiteral("MEM_TAR")] = dmy(c.MEM_TAR);
+    v[QStringLiteral("EME_TAR")] = dmy(c.EME_TAR);
     for (const char* g : {"EME_GOS", "ODE_GOS", "KAZ_GOS"}) v[QString::fromLatin1(g)] = indicator(c.KHA_GOS);
   }
   schema::Funv t;
@@ -105,7 +100,7 @@ IstirakForm istirak_form(db::Database& db, const frame::LoginState& state, const
                                       clip(l.code_text(sys, 2, int(e.EGI_KOD))) + QLatin1Char(')');
     v[side + QStringLiteral("FAK")] = clip(e.FAK_ADI.left(30));
     v[side + QStringLiteral("BOL")] = clip(e.BOL_ADI.left(30));
-    v[side + QStringLiteral("TAR")] = d6(e.BIT_TAR);
+    v[side + QStringLiteral("TAR")] = dmy(e.BIT_TAR);
   }
 
   if (in.official != 0) {
@@ -121,7 +116,7 @@ IstirakForm istirak_form(db::Database& db, const frame::LoginState& state, const
   v[QStringLiteral("DIG_SIC")] = clip(in.other_number.left(10));
   for (int i = 0; i < 3; ++i) {
     const QString k = QString::number(i + 1);
-    v[QStringLiteral("TAH_TAR") + k] = d6(in.accrual_date[i]);
+    v[QStringLiteral("TAH_TAR") + k] = dmy(in.accrual_date[i]);
     v[QStringLiteral("TAH_NUM") + k] = clip(in.accrual_number[i].left(8));
     v[QStringLiteral("TUTAR") + k] = clip(in.amount[i].left(8));
     v[QStringLiteral("SURE") + k] = clip(in.duration[i]);

@@ -17,16 +17,11 @@
 #include "platform/text/pictures.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "service/stored_text.h"
 
 namespace service {
 
 namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 constexpr int first_period_field = 5;  // EG
 constexpr int last_period_field = 60;  // O75

@@ -6,6 +6,7 @@
 #include "person/person_register.h"
 #include "schema/catalogue.h"
 #include "service/sicoz.h"
+#include "service/stored_text.h"
 
 namespace service {
 
@@ -15,20 +16,12 @@ using sheet::Edge;
 using sheet::HAlign;
 using sheet::Range;
 
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-
-QString d06(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-
 qint64 whole(const QVariant& v) { return qint64(v.toDouble()); }
 
 }  // namespace
 
 QString d6_date(const QDate& d) {
-  QString s = d06(d);
+  QString s = dmy(d);
   if (s.startsWith(QLatin1Char('0'))) s[0] = QLatin1Char(' ');
   return s;
 }
@@ -72,15 +65,8 @@ PrintoutHeader header_of(db::Database& db, const frame::LoginState& state, qint6
                          person::DisplayNames& names) {
   PrintoutHeader h;
   schema::Pnk p;
-  p.SIC_NUM = sic_num;
-  if (db.get(p) == db::status::ok) {
-    h.tc_num = p.TC_NUM.left(20);
-    h.birthplace = p.DOG_YER.left(14);
-    h.birth_date = p.DOG_TAR;
-    h.name = (clip(p.PER_ADI) + QLatin1Char(' ') + clip(p.SOY_ADI)).left(30);
-    h.pension_number = p.EME_NUM.left(8);
-    h.ssk_number = p.SSK_NUM.left(20);
-    h.bagkur_number = p.BAG_NUM.left(20);
+  read_header_lines(db, sic_num, h, &p);
+  if (h.identity) {
     person::PersonColumns who;
     who.identity = true;
     who.first_name = p.PER_ADI;
@@ -89,25 +75,8 @@ PrintoutHeader header_of(db::Database& db, const frame::LoginState& state, qint6
     h.identity_number = p.TC_NUM;
   } else {
     h.full_name = QStringLiteral("---");
-    h.birthplace = h.name = h.pension_number = h.ssk_number = h.bagkur_number = QStringLiteral("----");
-    h.tc_num = QStringLiteral("---");
   }
-  int title = 0;
-  schema::Fpkad a;
-  a.SIC_NUM = sic_num;
-  if (db.get(a) == db::status::ok) {
-    h.active = true;
-    title = int(a.KAD_UNV);
-    h.mem_tar = a.MEM_TAR;
-  } else {
-    schema::Fterk t;
-    t.SIC_NUM = sic_num;
-    if (db.get(t) == db::status::ok) {
-      title = int(t.KAD_UNV);
-      h.mem_tar = t.MEM_TAR;
-    }
-  }
-  h.cadre_title = names.title_name(title).left(20);
+  h.cadre_title = names.title_name(h.title_code).left(20);
   schema::Fask f;
   f.SIC_NUM = sic_num;
   if (db.get(f) == db::status::ok)
@@ -324,7 +293,7 @@ class CertificateWriter {
     const int value_at = p_ ? 2 : 3, label2 = p_ ? 6 : 5, value2 = p_ ? 9 : 8;
     const QString number = QString::number(d_.sic_num);
     const QString own[3][2] = {{h.tc_num, clip(h.birthplace)},
-                               {clip(h.cadre_title), d06(h.birth_date)},
+                               {clip(h.cadre_title), dmy(h.birth_date)},
                                {clip(in_.name), clip(h.bagkur_number)}};
     const char* labels[3][2] = {{" T.C. KİMLİK NO", "DOĞUM YERİ"}, {" KADRO UNVANI", "DOĞUM TARİHİ"},
                                 {" ADI-SOYADI", "BAĞKUR NO"}};
@@ -364,7 +333,7 @@ class CertificateWriter {
     for (const PrintoutEducation& e : d_.education) {
       ++r_;
       const QString line = (clip(e.school) + QLatin1Char('/') + clip(e.faculty) + QLatin1Char('/') +
-                            clip(e.department) + QStringLiteral(" - ") + d06(e.graduation) + QStringLiteral("  ( ") +
+                            clip(e.department) + QStringLiteral(" - ") + dmy(e.graduation) + QStringLiteral("  ( ") +
                             clip(e.level) + QStringLiteral(" )"))
                                .left(130);
       put(r_, 1, QStringLiteral(" ") + line);
@@ -396,7 +365,7 @@ class CertificateWriter {
     for (const PrintoutDebt& e : d_.debts) {
       ++r_;
       put(r_, 1, (p_ ? QStringLiteral("  ") : QStringLiteral(" ")) + clip(e.kind_text) + QStringLiteral("   ( ") +
-                     d06(e.start) + QStringLiteral(" - ") + d06(e.end) + QStringLiteral(" )"));
+                     dmy(e.start) + QStringLiteral(" - ") + dmy(e.end) + QStringLiteral(" )"));
       w_.h_align(Range(r_, 3), HAlign::Left);
       sides(r_);
     }
@@ -443,10 +412,10 @@ class CertificateWriter {
         put(r_, 1, QStringLiteral("  ") + e.kind_text);
         w_.merge(cols(3, 4));
         w_.h_align(cols(3, 4), HAlign::Left);
-        put(r_, 3, d06(e.start));
+        put(r_, 3, dmy(e.start));
         w_.merge(cols(5, 6));
         w_.h_align(cols(5, 6), HAlign::Left);
-        put(r_, 5, d06(e.end));
+        put(r_, 5, dmy(e.end));
         put(r_, 10, printout_duration(e.days, e.months, e.years));
         put(r_, 13, total);
         w_.h_align(Range(r_, 7), HAlign::Left);
@@ -454,10 +423,10 @@ class CertificateWriter {
       } else {
         put(r_, 1, QStringLiteral(" ") + e.kind_text);
         w_.h_align(Range(r_, 4), HAlign::Left);
-        put(r_, 4, d06(e.start));
+        put(r_, 4, dmy(e.start));
         w_.merge(cols(5, 6));
         w_.h_align(cols(5, 6), HAlign::Left);
-        put(r_, 5, d06(e.end));
+        put(r_, 5, dmy(e.end));
         w_.h_align(Range(r_, 7), HAlign::Left);
         put(r_, 7, printout_duration(e.days, e.months, e.years));
         put(r_, 11, total);
@@ -522,8 +491,8 @@ class CertificateWriter {
         if (const double n = num(i); n != 0) put(r_, column, n);
       };
       const int reason_kind = int(whole(v[ttar]));
-      const QString start = reason_kind == 1 ? d06(v[bas].toDate()) : QString();
-      const QString end = reason_kind == 2 ? d06(v[bit].toDate()) : QString();
+      const QString start = reason_kind == 1 ? dmy(v[bas].toDate()) : QString();
+      const QString end = reason_kind == 2 ? dmy(v[bit].toDate()) : QString();
       if (p_) {
         for (int c : {5, 6, 8}) w_.number_format(Range(r_, c), QStringLiteral("@"));
         put(r_, 1, QStringLiteral(" ") + text(onc_yer));

@@ -13,15 +13,13 @@
 #include "frame/screen_registry.h"
 #include "platform/db/table_def.h"
 #include "platform/sheet/workbook.h"
+#include "service/header_lines.h"
 
 namespace service {
 
 // The printout header the certificates print.
-struct PrintoutHeader {
-  QString tc_num, birthplace, name, pension_number, ssk_number, bagkur_number, cadre_title, military;
-  QDate birth_date;
-  bool active = false;  // the person has an active cadre record
-  QDate mem_tar;        // civil-service start, from the cadre record
+struct PrintoutHeader : HeaderLines {
+  QString cadre_title, military;
   QString full_name;    // the name as the lists show it
   QString identity_number;  // as stored, empty without identity row
 };

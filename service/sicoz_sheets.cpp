@@ -1,6 +1,7 @@
 #include "service/sicoz_sheets.h"
 
 #include "schema/catalogue.h"
+#include "service/stored_text.h"
 
 namespace service {
 
@@ -8,14 +9,6 @@ namespace {
 
 using sheet::Edge;
 using sheet::Range;
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-
-QString d06(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 // A column's position, found once per sheet: the lists run to thousands of rows.
 int at(const db::TableDef& t, const char* column) { return t.column_index(QString::fromLatin1(column)); }
@@ -79,7 +72,7 @@ sheet::Workbook service_list_workbook(const ServiceListSheet& decl, const std::v
   w.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   w.merge(Range("A2:M2"));
   w.set(2, 1, decl.heading);
-  w.set(2, 14, d06(today));
+  w.set(2, 14, dmy(today));
   if (decl.aligned) {
     w.h_align(Range("N2"), sheet::HAlign::Right);
     w.h_align(Range("A1"), sheet::HAlign::Center);
@@ -105,8 +98,8 @@ sheet::Workbook service_list_workbook(const ServiceListSheet& decl, const std::v
     w.set(row, 3, value_at(r, title).toString());
     for (int i = 0; i < 7; ++i)
       if (const double v = number_at(r, numbers[i]); v != 0) w.set(row, 4 + i, v);
-    if (const QString s = d06(value_at(r, start).toDate()); !s.isEmpty()) w.set(row, 11, s);
-    if (const QString s = d06(value_at(r, end).toDate()); !s.isEmpty()) w.set(row, 12, s);
+    if (const QString s = dmy(value_at(r, start).toDate()); !s.isEmpty()) w.set(row, 11, s);
+    if (const QString s = dmy(value_at(r, end).toDate()); !s.isEmpty()) w.set(row, 12, s);
     w.set(row, 13, value_at(r, reason).toString());
     w.set(row, 14, value_at(r, place).toString());
     if (decl.name_column) w.set(row, 15, lr.name);
@@ -150,7 +143,7 @@ sheet::Workbook service_document_workbook(qint64 sic_num, const ServiceDocumentD
   w.set(6, 8, QStringLiteral("VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ"));
   w.set(7, 8, QStringLiteral("PERSONEL DAİRE BAŞKANLIĞI"));
   w.set(9, 8, QStringLiteral("PERSONEL HİZMET BELGESİ"));
-  w.set(9, 18, d06(today));
+  w.set(9, 18, dmy(today));
   w.border(Range("A9:R9"), Edge::Bottom);
   w.border(Range("A10:A22"), Edge::Left);
   w.border(Range("R10:R22"), Edge::Right);
@@ -167,7 +160,7 @@ sheet::Workbook service_document_workbook(qint64 sic_num, const ServiceDocumentD
   w.set(11, 1, QStringLiteral("KADRO UNVANI"));
   w.set(11, 3, value(h.title_name));
   w.set(11, 5, QStringLiteral("DOĞUM TARİHİ"));
-  w.set(11, 7, value(d06(h.birth_date)));
+  w.set(11, 7, value(dmy(h.birth_date)));
   w.set(11, 9, QStringLiteral("EMEKLİ SİCİL NO"));
   w.set(11, 13, value(h.pension_number));
   w.set(12, 1, QStringLiteral("ADI-SOYADI"));
@@ -230,8 +223,8 @@ sheet::Workbook service_document_workbook(qint64 sic_num, const ServiceDocumentD
       if (x != 0 && y != 0) w.set(row, c, QStringLiteral("%1/%2").arg(x).arg(y));
       ++c;
     }
-    if (const QString s = d06(value_at(r, bas).toDate()); !s.isEmpty()) w.set(row, 12, s);
-    if (const QString s = d06(value_at(r, bit).toDate()); !s.isEmpty()) w.set(row, 13, s);
+    if (const QString s = dmy(value_at(r, bas).toDate()); !s.isEmpty()) w.set(row, 12, s);
+    if (const QString s = dmy(value_at(r, bit).toDate()); !s.isEmpty()) w.set(row, 13, s);
     w.set(row, 14, qint64(number_at(r, seb_kod)));
     w.set(row, 15, clip(value_at(r, xsebep).toString()));
     for (int col : {1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14}) w.border(Range(row, col), Edge::Left);

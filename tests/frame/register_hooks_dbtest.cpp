@@ -114,4 +114,35 @@ TEST_F(RegisterHooks, BeforeLoadCanKeepTheListAndTheFormIsDecorated) {
   EXPECT_EQ(decorated, (std::vector<bool>{true, false}));
 }
 
+// Without the add and change rights: an incomplete row is refused before the
+// rights are asked only where the register tests them after the entries.
+TEST_F(RegisterHooks, AQuietRefusalComesBeforeOrAfterTheRights) {
+  decl.refuse_quietly = [](const db::Record& r, bool) { return r.value("SIC_NUM").toLongLong() == 0; };
+  state.rights = rights_with(13, "1001");
+  const struct {
+    frame::RightCheck at;
+    qint64 sic;
+    QStringList add, change;
+  } cases[] = {
+      {frame::RightCheck::at_accept, 0, {"Kayıt ekleme hakkınız yok.."}, {"Kayıt düzeltme hakkınız yok.."}},
+      {frame::RightCheck::after_entries, 0, {}, {}},
+      {frame::RightCheck::after_entries, 7, {"Kayıt ekleme hakkınız yok.."}, {"Kayıt düzeltme hakkınız yok.."}},
+      {frame::RightCheck::after_checks, 0, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.at) * 1000 + c.sic);
+    decl.add_right = decl.change_right = c.at;
+    frame::Register reg(decl, t.db(), state);
+    ui::ScriptedPrompts prompts;
+    db::Record r = row_of(c.sic);
+    EXPECT_NE(reg.add(r), 0);
+    EXPECT_EQ(prompts.texts(), c.add);
+    prompts.clear();
+    db::Record changed = r;
+    EXPECT_NE(reg.change(r, changed), 0);
+    EXPECT_EQ(prompts.texts(), c.change);
+  }
+  EXPECT_TRUE(t->rows<schema::Fborc>().empty());
+}
+
 }  // namespace

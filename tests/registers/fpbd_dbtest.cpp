@@ -197,6 +197,37 @@ TEST_F(Fpbd, ChangingOpensTheTreeAlongTheBranchAndAFailedAddKeepsTheForm) {
   EXPECT_EQ(committed<schema::Fpbd>("WHERE SIC_NUM = 11").size(), 1u);
 }
 
+// A chosen period that can no longer be read: "Düzelt" says the bare code and
+// opens no form, "Sil" says "Hata.." and the code and deletes nothing.
+TEST_F(Fpbd, AChosenRowThatCannotBeReadIsToldByItsCode) {
+  const struct {
+    const char* name;
+    std::function<void()> inject, restore;
+    int code;
+  } cases[] = {
+      {"row deleted elsewhere",
+       [&] { ASSERT_EQ(t->exec("DELETE FROM " + t->table_ref(schema::Fpbd::def()) + " WHERE SIC_NUM = 11"), 0); },
+       [&] { period(11, QDate(2010, 1, 1), 3); }, db::status::not_found},
+      {"table gone", [&] { ASSERT_EQ(t->exec("DROP TABLE " + t->table_ref(schema::Fpbd::def())), 0); }, {},
+       db::status::file_not_found},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::ScriptedPrompts prompts({ui::Answer::Yes});
+    run(11, [&](person::PersonRegisterScreen* s) {
+      s->list()->select_row(0);
+      c.inject();
+      EXPECT_FALSE(opens_a_dialog([&] { press(s, "BDUZELT"); })) << "no form";
+      EXPECT_EQ(prompts.texts(), QStringList{QString::number(c.code)});
+      prompts.clear();
+      press(s, "BSIL");
+      EXPECT_EQ(prompts.texts(), (QStringList{"Silinecek Eminmisin ..!", "Hata.." + QString::number(c.code)}));
+      EXPECT_EQ(listed(s), (std::vector<qint64>{11})) << "the row stays listed";
+    });
+    if (c.restore) c.restore();
+  }
+}
+
 TEST_F(Fpbd, SheetIsReadBackCellByCell) {
   auto in = std::make_shared<registers::FpbdInput>(t.db(), state);
   in->tree = registers::load_branch_tree(t.db());
