@@ -1,4 +1,4 @@
-// The union-dues list of one month as the screen's search fills it, and the
+// The union register over every membership, the union-dues list of one month as the screen's search fills it, and the
 // creation of the next month's list, each beside the bare SQL of the same rows.
 #include "bench/bench_support.h"
 #include "platform/ui/prompt.h"
@@ -33,7 +33,7 @@ qint64 search_month(db::Database& db) {
 
 qint64 search_month_bare(db::Database& db) {
   const auto [y, m] = last_month(db);
-  return bench::bare(db, registers::person_rows_with_sex_statement(db, schema::Fsenaid::def(), month_tail),
+  return bench::bare(db, registers::fsenaid_statement(db, month_tail),
                      {{QStringLiteral(":yil"), y}, {QStringLiteral(":ay"), m}});
 }
 
@@ -76,6 +76,19 @@ qint64 create_month_bare(db::Database& db) {
   return n;
 }
 
+// Every membership of the university, as the union register lists them.
+qint64 fsen_list(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<registers::FsenInput>(db, state);
+  return bench::fill_register(registers::fsen_spec(in), db, state);
+}
+
+qint64 fsen_list_bare(db::Database& db) {
+  return bench::bare(db, registers::person_rows_with_sex_statement(db, schema::Fsen::def(),
+                                                                   QStringLiteral("ORDER BY r.SIC_NUM, r.UYE_TAR")));
+}
+
+const bool fsen_registered = bench::pair("fsen/full_list", fsen_list, fsen_list_bare);
 const bool search_registered = bench::pair("fsenaid/search_month", search_month, search_month_bare);
 const bool create_registered = bench::pair("fsenaid/create_month", create_month, create_month_bare);
 

@@ -42,6 +42,61 @@ void keep_sex(std::vector<person::PersonRow>& rows, int sex, const std::unordere
 
 // ---------------------------------------------------------------- search, period load, creation
 
+QString fsenaid_statement(db::Database& db, const QString& tail) {
+  QStringList cols;
+  for (const auto& c : schema::Fsenaid::def().columns) cols << QStringLiteral("r.") + c.name;
+  return QStringLiteral("SELECT %1, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, n.CIN_KOD, p.SIC_NUM, p.GOR_UNV, p.KAD_ANA, p.KAD_ALT, "
+                        "p.KAD_ABD FROM %2 r LEFT JOIN %3 n ON n.SIC_NUM = r.SIC_NUM LEFT JOIN %4 p ON p.SIC_NUM = r.SIC_NUM ")
+             .arg(cols.join(QStringLiteral(", ")), db.table_ref(schema::Fsenaid::def()), db.table_ref(schema::Pnk::def()),
+                  db.table_ref(schema::Fpkad::def())) +
+         tail;
+}
+
+namespace {
+
+// The rows of the statement, each with what the lists show of its person.
+std::vector<person::PersonRow> dues_rows(db::Database& db, const QString& tail, const db::Binds& binds,
+                                         std::unordered_map<qint64, int>& sexes, int* code) {
+  const db::TableDef& t = schema::Fsenaid::def();
+  std::vector<person::PersonRow> out;
+  out.reserve(1024);
+  sexes.reserve(sexes.size() + 1024);
+  db::Cursor c = db.stream(fsenaid_statement(db, tail), binds);
+  const int own = int(t.columns.size());
+  int st;
+  while ((st = c.next()) == db::status::ok) {
+    person::PersonRow r;
+    r.row.def = &t;
+    r.row.values.reserve(own);
+    for (int i = 0; i < own; ++i) {
+      const db::ColumnDef& col = t.columns[size_t(i)];
+      switch (col.type) {
+        case db::ColType::Int: r.row.values.append(c.int_at(i)); break;
+        case db::ColType::Date: r.row.values.append(c.date_at(i)); break;
+        default: r.row.values.append(c.text_at(i, col.length));
+      }
+    }
+    person::PersonColumns& p = r.person;
+    p.sic_num = r.row.values[0].toLongLong();
+    p.identity = !c.value(own).isNull();
+    p.first_name = clip(c.text_at(own + 1, 24));
+    p.surname = clip(c.text_at(own + 2, 24));
+    sexes[p.sic_num] = p.identity ? int(c.int_at(own + 3)) : 0;
+    if (!c.value(own + 4).isNull()) {
+      p.cadre_source = 1;
+      p.duty_title = int(c.int_at(own + 5));
+      p.kad_ana = int(c.int_at(own + 6));
+      p.kad_alt = int(c.int_at(own + 7));
+      p.kad_abd = int(c.int_at(own + 8));
+    }
+    out.push_back(std::move(r));
+  }
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  return out;
+}
+
+}  // namespace
+
 std::vector<person::PersonRow> fsenaid_search(db::Database& db, const FsenaidFilter& f,
                                               std::unordered_map<qint64, int>* sexes, FsenaidCounts* counts,
                                               int* code) {
@@ -66,7 +121,7 @@ std::vector<person::PersonRow> fsenaid_search(db::Database& db, const FsenaidFil
   tail += QStringLiteral("ORDER BY r.SIC_NUM, r.YIL, r.AY");
   std::unordered_map<qint64, int> own;
   std::unordered_map<qint64, int>& sex = sexes ? *sexes : own;
-  std::vector<person::PersonRow> rows = person_rows_with_sex(db, schema::Fsenaid::def(), tail, binds, &sex, code);
+  std::vector<person::PersonRow> rows = dues_rows(db, tail, binds, sex, code);
   FsenaidCounts c;
   const int union_at = schema::Fsenaid::def().column_index(QStringLiteral("SEN_KOD"));
   std::erase_if(rows, [&](const person::PersonRow& r) {
@@ -88,8 +143,8 @@ std::vector<person::PersonRow> fsenaid_period(db::Database& db, int year, int mo
   std::unordered_map<qint64, int> own;
   std::unordered_map<qint64, int>& s = sexes ? *sexes : own;
   std::vector<person::PersonRow> rows =
-      person_rows_with_sex(db, schema::Fsenaid::def(), QStringLiteral("WHERE r.YIL = :yil AND r.AY = :ay ORDER BY r.SIC_NUM"),
-                           {{QStringLiteral(":yil"), year}, {QStringLiteral(":ay"), month}}, &s, code);
+      dues_rows(db, QStringLiteral("WHERE r.YIL = :yil AND r.AY = :ay ORDER BY r.SIC_NUM"),
+                {{QStringLiteral(":yil"), year}, {QStringLiteral(":ay"), month}}, s, code);
   keep_sex(rows, sex, s);
   return rows;
 }
@@ -208,6 +263,30 @@ const QString& FsenaidInput::unit_text(int main, int sub, int department) {
   return it->second;
 }
 
+const QString& FsenaidInput::title_text(int title) {
+  auto it = title_texts.find(title);
+  if (it == title_texts.end()) it = title_texts.emplace(title, clip(names.title_name(title)).left(30)).first;
+  return it->second;
+}
+
+const QString& FsenaidInput::union_text(int code) {
+  auto it = union_texts.find(code);
+  if (it == union_texts.end()) it = union_texts.emplace(code, clip(names.code_text(39, code)).left(50)).first;
+  return it->second;
+}
+
+std::vector<db::Record> FsenaidInput::take_rows(std::vector<person::PersonRow> rows) {
+  persons.clear();
+  persons.reserve(rows.size());
+  std::vector<db::Record> out;
+  out.reserve(rows.size());
+  for (auto& r : rows) {
+    persons.try_emplace(r.person.sic_num, std::move(r.person));
+    out.push_back(std::move(r.row));
+  }
+  return out;
+}
+
 frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
   frame::RegisterSpec s;
   s.table = &schema::Fsenaid::def();
@@ -240,7 +319,7 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
       {column("CL", 1), {}, [in, person](const db::Record& r) { return in->period ? QString() : person(r).mark(); }},
       {column("UNVAN", 16), {}, [in, person](const db::Record& r) {
          const auto& p = person(r);
-         return in->period || !p.active() ? QString() : clip(in->names.title_name(p.duty_title)).left(30);
+         return in->period || !p.active() ? QString() : in->title_text(p.duty_title);
        }},
       {column("C", 1), {}, [in, sic](const db::Record& r) { return sex_letter(in->sex_of(sic(r).toLongLong())); }},
       {column("ADI", 12), {}, [person](const db::Record& r) {
@@ -248,18 +327,18 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
          return p.identity ? p.first_name.left(20) : QStringLiteral("?");
        }},
       {column("SOYADI", 12), {}, [person](const db::Record& r) { return person(r).surname.left(20); }},
-      {column("BIRNUM", 4, right), {}, at("BIR_NUM")},
+      {column("BIRNUM", 6, right), {}, at("BIR_NUM")},
       {column("", 3, right), {}, unit_part(0)},
       {column("", 3, right), {}, unit_part(1)},
       {column("", 3, right), {}, unit_part(2)},
-      {fixed(column("KADRO BİRİMİ", 30)), {}, [in](const db::Record& r) {
+      {column("KADRO BİRİMİ", 30), {}, [in](const db::Record& r) {
          const auto [a, b, c] = in->unit_of(r);
          return in->unit_text(a, b, c);
        }},
       {column("ÜYE NO", 8, right), {}, at("UYE_NO")},
       {column("", 2, right), {}, union_code},
       {fixed(column("SENDİKA ADI", 20)), {}, [in, union_code](const db::Record& r) {
-         return clip(in->names.code_text(39, union_code(r).toInt())).left(50);
+         return in->union_text(union_code(r).toInt());
        }},
       {fixed(column("CK", 1, right)), {}, [in, sic](const db::Record& r) {
          const int s = in->sex_of(sic(r).toLongLong());
@@ -341,8 +420,8 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
     in->sexes.clear();
     in->unit_texts.clear();
     const FsenaidFilter& f = in->filter;
-    if (in->period) return in->take(fsenaid_period(db, f.year, f.month, f.sex, &in->sexes, code));
-    return in->take(fsenaid_search(db, f, &in->sexes, &in->counts, code));
+    if (in->period) return in->take_rows(fsenaid_period(db, f.year, f.month, f.sex, &in->sexes, code));
+    return in->take_rows(fsenaid_search(db, f, &in->sexes, &in->counts, code));
   };
   s.init_new = [](db::Record& r) {
     const QDate d = QDate::currentDate();

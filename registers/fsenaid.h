@@ -31,6 +31,10 @@ struct FsenaidCounts {
   std::vector<qint64> persons_without_sex;  // one message each, in list order
 };
 
+// The one statement of the month lists: the table's columns, then of the person
+// the identity row's number, names and sex, and the active cadre record's
+// number, duty title and cadre unit (`tail` over alias r).
+QString fsenaid_statement(db::Database& db, const QString& tail);
 // The search: the rows the filter admits, each with its person.
 std::vector<person::PersonRow> fsenaid_search(db::Database& db, const FsenaidFilter& f,
                                               std::unordered_map<qint64, int>* sexes, FsenaidCounts* counts,
@@ -63,6 +67,12 @@ struct FsenaidInput : person::PersonListState {
   std::tuple<int, int, int> unit_of(const db::Record& row);
   const QString& unit_text(int main, int sub, int department);
   std::unordered_map<qint64, QString> unit_texts;
+  // The title's and the union's names as the list shows them, made once each.
+  const QString& title_text(int title);
+  const QString& union_text(int code);
+  std::unordered_map<int, QString> title_texts, union_texts;
+  // Keeps the persons of a fill and gives its rows to the frame.
+  std::vector<db::Record> take_rows(std::vector<person::PersonRow> rows);
 };
 
 frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> input);

@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QSpinBox>
 
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "registers/fsenaid.h"
+#include "registers/screens.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -430,6 +433,36 @@ TEST_F(Fsenaid, TheUnionListNumbersTheRowsUnderTheUnionsAddress) {
     EXPECT_EQ(g.text(7, 5), "Çelik");
     EXPECT_EQ(g.text(7, 6), "Tıp Fakültesi Dahiliye");
     EXPECT_EQ(g.text(10, 6), "") << "a leaver's unit is not shown after a search";
+  }
+}
+
+TEST_F(Fsenaid, ThePopupOpensTheMembershipsUnderTheirProgramRight) {
+  registers::register_screens();
+  december();
+  for (QChar flag : {QChar('1'), QChar('0')}) {
+    QString hak(frame::Rights::groups * 4, '1'), programs(frame::Rights::programs, '1');
+    programs[192] = flag;
+    state.rights = frame::Rights::from_strings(&hak, &programs);
+    bool found = false, enabled = false, opened = false;
+    run(11, [&](person::PersonRegisterScreen* s) {
+      s->show();
+      click_row(s->list(), 0);
+      QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+          for (QAction* a : menu->actions())
+            if (a->text().trimmed().endsWith("Sendika")) {
+              found = true;
+              enabled = a->isEnabled();
+              if (enabled) opened = opens_a_dialog([&] { a->trigger(); });
+            }
+          menu->close();
+        }
+      });
+      right_click_row(s->list(), 0);
+    });
+    EXPECT_TRUE(found) << "no menu";
+    EXPECT_EQ(enabled, flag == '1');
+    EXPECT_EQ(opened, flag == '1') << "the memberships of the row's person";
   }
 }
 
