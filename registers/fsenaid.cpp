@@ -392,7 +392,9 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
   frame::RegisterField unit = field("KAD_ANA", "Kadro Birimi  .................", 0, FK::Choice);
   unit.use_label = QStringLiteral("BIRIM");
   unit.choices = units;
+  // A unit the tree does not hold shows no entry; the row keeps it unless another is chosen.
   unit.chosen = [](db::Record& row, const QVariant& code) {
+    if (!code.isValid()) return;
     const qint64 k = code.toLongLong();
     row.set(QStringLiteral("KAD_ANA"), k / 100000000);
     row.set(QStringLiteral("KAD_ALT"), k / 10000 % 10000);
@@ -405,6 +407,9 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
   frame::RegisterField union_field = field("SEN_KOD", "Sendika .................", 0, FK::Choice);
   union_field.choices = unions;
   union_field.code_beside = true;
+  union_field.chosen = [](db::Record& row, const QVariant& code) {
+    if (code.isValid()) row.set(QStringLiteral("SEN_KOD"), code);
+  };
   s.fields = {
       number,
       field("YIL", "Yıl - Ay  ........................", 4, FK::Number),

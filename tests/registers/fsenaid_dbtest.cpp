@@ -316,6 +316,26 @@ TEST_F(Fsenaid, TheFormWritesTheChosenUnitAndUnion) {
   EXPECT_EQ(rows[0].BIR_NUM, 44);
 }
 
+TEST_F(Fsenaid, AChangeKeepsAUnitAndAUnionTheListsDoNotHold) {
+  dues(11, 2018, 12, 6, 8);  // neither union 6 nor unit 8 is in the login's lists
+  ui::ScriptedPrompts prompts;
+  run(11, [&](person::PersonRegisterScreen* s) {
+    s->show();
+    click_row(s->list(), 0);
+    on_next_dialog([&](QDialog* f) {
+      type(f, "UYE_NO", "999");
+      press(f, "BKABUL");
+    });
+    press(s, "BDUZELT");
+  });
+  EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+  const auto rows = month(2018, 12);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].UYE_NO, 999);
+  EXPECT_EQ(rows[0].KAD_ANA, 8);
+  EXPECT_EQ(rows[0].SEN_KOD, 6);
+}
+
 TEST_F(Fsenaid, NoToTheDeleteQuestionKeepsTheScreen) {
   december();
   ui::ScriptedPrompts prompts({ui::Answer::No, ui::Answer::Yes});
@@ -483,7 +503,8 @@ TEST_F(Fsenaid, StatementBudgets) {
   }));
   EXPECT_GT(cells, 0);
   ui::ScriptedPrompts prompts;
-  EXPECT_TRUE(sends_at_most(t.db(), 8, 10, [&] {
+  // A refused month and a written one: the count and one INSERT ... SELECT each, however many rows.
+  EXPECT_TRUE(sends_at_most(t.db(), 7, 9, [&] {
     EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 4, today), registers::Creation::exists);
     EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 5, today), registers::Creation::written);
   }));
