@@ -226,6 +226,29 @@ TEST_F(Fsen, AUnitBoundUserSeesTheUnitsStaff) {
   }
 }
 
+TEST_F(Fsen, APersonWithoutIdentityIsListedOnlyWithoutASexFilter) {
+  add_cadre(14, 5, 5, 50);  // no identity row
+  member(14, QDate(2010, 1, 1), "Sağlık-Sen", 1);
+  member(11, QDate(2010, 1, 1), "Sağlık-Sen", 1);
+  struct Case {
+    int sex;
+    std::vector<qint64> expected;
+  } cases[] = {{0, {11, 14}}, {2, {11}}, {1, {}}};
+  for (const Case& c : cases) {
+    registers::FsenFilter f;
+    f.sex = c.sex;
+    std::vector<qint64> got;
+    for (const auto& r : registers::fsen_rows(t.db(), state, f, today, nullptr)) got.push_back(r.row.value("SIC_NUM").toLongLong());
+    EXPECT_EQ(got, c.expected) << c.sex;
+  }
+  run(14, [&](person::PersonRegisterScreen* s) {
+    ASSERT_EQ(listed(s), std::vector<qint64>{14});
+    EXPECT_EQ(s->list()->list()->display_text(0, 4), "?");
+    EXPECT_EQ(s->list()->list()->display_text(0, 5), "");
+    EXPECT_EQ(s->list()->list()->display_text(0, 3), "") << "no sex letter";
+  });
+}
+
 TEST_F(Fsen, NoToTheDeleteQuestionKeepsTheScreenYesDeletes) {
   member(11, QDate(2010, 1, 1), "Eğitim-Bir-Sen", 2);
   member(11, QDate(2014, 1, 1), "Sağlık-Sen", 1);
