@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "bench/university_data.h"
@@ -491,6 +492,7 @@ class Generator {
     write_personnel_registers();
     write_specialisation_extensions();
     write_service_record_cases();
+    write_union_dues();
     set_sequences();
   }
 
@@ -2280,6 +2282,87 @@ class Generator {
     };
     for (const QString& sql : steps)
       if (const int code = db_.exec(sql); code != db::status::ok) throw Failure{code, t + QStringLiteral(": ") + db_.driver_text()};
+  }
+
+  // More union members (about 40 % of the working staff in all) and twelve
+  // monthly dues lists of the members with a continuing membership, the last
+  // one the month before today.
+  void write_union_dues() {
+    Random rng(opt_.seed * 0x9e3779b97f4a7c15ULL + 31);
+    static const char* const unions[] = {"Eğitim-Bir-Sen", "Türk Eğitim-Sen", "Eğitim-Sen", "Sağlık-Sen",
+                                         "Türk Sağlık-Sen"};  // codes 1 to 5 of the union list
+    const QString fsen = db_.table_ref(schema::Fsen::def());
+    std::unordered_map<qint64, int> union_of;
+    {
+      db::Cursor c = db_.query(QStringLiteral("SELECT SIC_NUM, AD FROM %1 WHERE SON_TAR IS NULL").arg(fsen));
+      while (c.next() == db::status::ok) {
+        const QString name = c.value(1).toString().trimmed();
+        int code = 1;
+        for (int k = 0; k < 5; ++k)
+          if (name == QString::fromUtf8(unions[k])) code = k + 1;
+        union_of[c.value(0).toLongLong()] = code;
+      }
+    }
+    int working = 0;
+    for (const Person& p : people_) working += p.leaving == Leaving::None ? 1 : 0;
+    int wanted = working * 2 / 5 - int(union_of.size()), left = working - int(union_of.size());
+    for (const Person& p : people_) {
+      if (p.leaving != Leaving::None || union_of.count(p.sic)) continue;
+      const bool take = wanted > 0 && rng.between(0, left - 1) < wanted;
+      --left;
+      if (!take) continue;
+      --wanted;
+      const bool health = unit(p.unit).decl->kind == UnitKind::Hospital;
+      const int code = health ? rng.between(4, 5) : rng.between(1, 3);
+      schema::Fsen f;
+      f.SIC_NUM = p.sic;
+      f.KOL = health ? 1 : 2;
+      f.AD = QString::fromUtf8(unions[code - 1]);
+      f.UYE_NO = QString::number(rng.between(10000, 99999));
+      const QDate first = std::max(p.mem_tar.isValid() ? p.mem_tar : opt_.today.addYears(-5), QDate(2002, 1, 1));
+      f.UYE_TAR = rng.day_between(std::min(first, opt_.today.addYears(-2)), opt_.today.addYears(-2));
+      f.USRNAME = QString::fromLatin1(user_names[rng.between(0, 5)]);
+      f.KAY_TAR = std::min(f.UYE_TAR.addDays(rng.between(0, 60)), opt_.today);
+      put(f);
+      union_of[p.sic] = code;
+    }
+    // The last month in full, the eleven before it copied from it.
+    const QDate last = QDate(opt_.today.year(), opt_.today.month(), 1).addMonths(-1);
+    for (const Person& p : people_) {
+      auto it = union_of.find(p.sic);
+      if (it == union_of.end()) continue;
+      const Unit& u = unit(p.unit);
+      schema::Fsenaid a;
+      a.SIC_NUM = p.sic;
+      a.YIL = last.year();
+      a.AY = last.month();
+      a.BIR_NUM = rng.between(1, 9999);
+      a.KAD_ANA = u.ana;
+      a.KAD_ALT = u.alt;
+      a.KAD_ABD = u.abd;
+      a.SEN_KOD = it->second;
+      a.UYE_NO = rng.between(10000, 99999);
+      a.USRNAME = QString::fromLatin1(user_names[rng.between(0, 5)]);
+      a.KAY_TAR = last;
+      put(a);
+    }
+    const QString dues = db_.table_ref(schema::Fsenaid::def());
+    for (int back = 1; back < 12; ++back) {
+      const QDate m = last.addMonths(-back);
+      const int code = db_.exec(
+          QStringLiteral("INSERT INTO %1 (SIC_NUM, YIL, AY, BIR_NUM, KAD_ANA, SEN_KOD, UYE_NO, USRNAME, KAY_TAR, KAD_ALT, KAD_ABD) "
+                         "SELECT a.SIC_NUM, :y, :m, a.BIR_NUM, a.KAD_ANA, a.SEN_KOD, a.UYE_NO, a.USRNAME, :tar, a.KAD_ALT, a.KAD_ABD "
+                         "FROM %1 a WHERE a.YIL = :ly AND a.AY = :lm AND a.SIC_NUM IN "
+                         "(SELECT f.SIC_NUM FROM %2 f WHERE f.SON_TAR IS NULL AND f.UYE_TAR < :next)")
+              .arg(dues, fsen),
+          {{QStringLiteral(":y"), m.year()},
+           {QStringLiteral(":m"), m.month()},
+           {QStringLiteral(":tar"), m},
+           {QStringLiteral(":ly"), last.year()},
+           {QStringLiteral(":lm"), last.month()},
+           {QStringLiteral(":next"), m.addMonths(1)}});
+      if (code != db::status::ok) throw Failure{code, dues + QStringLiteral(": ") + db_.driver_text()};
+    }
   }
 
   // Rows numbered here must not collide with the numbers the screens draw later.

@@ -19,6 +19,8 @@
 #include "registers/fiht.h"
 #include "registers/fiht_letters.h"
 #include "registers/report_forms.h"
+#include "registers/fsen.h"
+#include "registers/fsenaid.h"
 
 namespace registers {
 
@@ -48,6 +50,8 @@ void register_screens() {
   declare_letters();
   frame::register_screen(QStringLiteral("fiht"), [](frame::ScreenContext& c, qint64 n) { fiht(c, n); });
   frame::register_screen(QStringLiteral("dmsr"), [](frame::ScreenContext& c, qint64) { dmsr(c); });
+  frame::register_screen(QStringLiteral("fsen"), fsen);
+  frame::register_screen(QStringLiteral("fsenaid"), fsenaid);
   frame::register_screen(QStringLiteral("oesr"), [](frame::ScreenContext& c, qint64) { oesr(c); });
 }
 
