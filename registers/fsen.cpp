@@ -23,8 +23,6 @@ namespace {
 
 const QString fsen_title = QStringLiteral(" SENDİKA   LİSTESİ ( 193 - fsen ) ");
 
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- persons and their sex

@@ -25,8 +25,6 @@ const QString fsenaid_title = QStringLiteral(" SENDİKA  AİDAT  LİSTESİ ( 242
 const QString year_month_refusal = QStringLiteral("Yıl ve ay seçili hale getirip sorgulayın..");
 const QString empty_list_refusal = QStringLiteral("Lİste boş durumda , sorgulama yapınız..");
 
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-
 qint64 unit_key(qint64 main, qint64 sub, qint64 department) { return (main * 10000 + sub) * 10000 + department; }
 
 // Keeps the rows whose person has the sex (0: every row).
