@@ -55,7 +55,7 @@ qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& row
 qint64 fill_register(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state);
 
 // A register screen's input, declaration and logic as the university clerk's
-// screen holds them, made once per run by `make_spec` (e.g. registers::izin_spec).
+// screen holds them, made once per run by `make_decl` (e.g. registers::izin_spec).
 template <class Input>
 struct Screen {
   std::shared_ptr<Input> in;
@@ -63,11 +63,11 @@ struct Screen {
   std::unique_ptr<frame::Register> reg;
 };
 template <class Input>
-Screen<Input>& screen(db::Database& db, frame::RegisterSpec (*make_spec)(std::shared_ptr<Input>)) {
+Screen<Input>& screen(db::Database& db, frame::RegisterSpec (*make_decl)(std::shared_ptr<Input>)) {
   static Screen<Input> s;
   if (!s.reg) {
     s.in = std::make_shared<Input>(db, university_clerk(db));
-    s.decl = make_spec(s.in);
+    s.decl = make_decl(s.in);
     s.reg = std::make_unique<frame::Register>(s.decl, db, university_clerk(db));
   }
   return s;

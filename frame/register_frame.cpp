@@ -49,6 +49,15 @@ QDate parse_date(const QString& text, bool* ok) {
   return {};
 }
 
+RegisterField register_field(const char* column, const char* prompt, int width, FieldKind kind) {
+  RegisterField f;
+  f.column = QString::fromLatin1(column);
+  f.prompt = QString::fromUtf8(prompt);
+  f.width = width;
+  f.kind = kind;
+  return f;
+}
+
 std::vector<Choice> choices_of(const CodeList& list, const QString& code_field, const QString& text_field) {
   std::vector<Choice> out;
   out.reserve(size_t(list.size()));

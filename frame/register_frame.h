@@ -61,6 +61,9 @@ struct RegisterField {
   bool code_beside = false;
 };
 
+// A field by its column, prompt (UTF-8), width and kind; the rest as the struct sets it.
+RegisterField register_field(const char* column, const char* prompt, int width = 0, FieldKind kind = FieldKind::Auto);
+
 struct RegisterColumn {
   ui::ListColumn view;
   QString column;                                   // shown as stored, or

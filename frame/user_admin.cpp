@@ -706,6 +706,15 @@ class UserListScreen : public ui::Screen {
     return id >= 0 && id < int(entries_.size()) ? &entries_[size_t(id)] : nullptr;
   }
 
+  // The account of the list row, read again; false without a row or when it is gone.
+  bool read_chosen(int row, schema::Usr& r) {
+    const UserEntry* e = entry_at(row);
+    if (!e) return false;
+    r.PKOD = e->PKOD;
+    r.AD = e->AD;
+    return ctx_.db.get(r) == db::status::ok;
+  }
+
   // The list entry of a written row, filled as the loading fills it.
   UserEntry entry_of(const schema::Usr& r) {
     auto one = load_users(ctx_.db, ctx_.state.code_lists.get(), &r.AD, nullptr);
@@ -724,13 +733,9 @@ class UserListScreen : public ui::Screen {
 
   void on_change() {
     if (!may_edit_users(ctx_.state)) return;
-    int row = list_->current_row();
-    const UserEntry* e = entry_at(row);
-    if (!e) return;
+    const int row = list_->current_row();
     schema::Usr r;
-    r.PKOD = e->PKOD;
-    r.AD = e->AD;
-    if (ctx_.db.get(r) != db::status::ok) return;
+    if (!read_chosen(row, r)) return;
     if (!user_form(ctx_, 2, r, this)) return;
     int id = list_->list()->row_id(row);
     entries_[size_t(id)] = entry_of(r);
@@ -739,13 +744,9 @@ class UserListScreen : public ui::Screen {
 
   void on_delete() {
     if (!may_edit_users(ctx_.state)) return;
-    int row = list_->current_row();
-    const UserEntry* e = entry_at(row);
-    if (!e) return;
+    const int row = list_->current_row();
     schema::Usr r;
-    r.PKOD = e->PKOD;
-    r.AD = e->AD;
-    if (ctx_.db.get(r) != db::status::ok) return;
+    if (!read_chosen(row, r)) return;
     if (delete_user(ctx_.db, ctx_.state, r) != db::status::ok) return;
     list_->list()->remove_row(row);
     refresh_->setText(QString::number(list_->list()->size()));

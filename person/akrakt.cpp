@@ -16,21 +16,17 @@ PersonListSpec akrakt_spec(QLabel** counter) {
   s.title = QStringLiteral("  PERSONEL AKRABA KAYITLARI DUPLİCATE (pakr)");
   s.list_name = QStringLiteral("PXXQ");
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   s.columns = {
-      {fixed(column("FLG", 3, Qt::AlignRight)), QColor(Qt::red)},
-      {fixed(column("SICIL", 6, Qt::AlignRight))},
-      {fixed(column("TC NO", 11))},
-      {fixed(column("TC NO2", 11))},
-      {fixed(column("PERSONEL - ADSOY", 22))},
-      {fixed(column("AKRABA - ADSOY", 22))},
-      {fixed(column("YAKINLIK", 12))},
-      {fixed(column("DOG_TAR", 10, Qt::AlignLeft, "d06"))},
-      {fixed(column("CİNS", 6))},
-      {fixed(column("MED_DUR", 8))},
+      {ui::unsorted(column("FLG", 3, Qt::AlignRight)), QColor(Qt::red)},
+      {ui::unsorted(column("SICIL", 6, Qt::AlignRight))},
+      {ui::unsorted(column("TC NO", 11))},
+      {ui::unsorted(column("TC NO2", 11))},
+      {ui::unsorted(column("PERSONEL - ADSOY", 22))},
+      {ui::unsorted(column("AKRABA - ADSOY", 22))},
+      {ui::unsorted(column("YAKINLIK", 12))},
+      {ui::unsorted(column("DOG_TAR", 10, Qt::AlignLeft, "d06"))},
+      {ui::unsorted(column("CİNS", 6))},
+      {ui::unsorted(column("MED_DUR", 8))},
   };
   s.find_label = QStringLiteral("BCIFT");
   s.find_text = QStringLiteral("Çiftleri Bul");

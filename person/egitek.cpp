@@ -152,10 +152,6 @@ frame::RegisterSpec egitek_spec(std::shared_ptr<EgitekInput> in) {
   };
   auto level = at("EGI_KOD");
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   const Qt::Alignment right = Qt::AlignRight;
   s.columns = {
       {column("SİCİL", 6, right), {}, at("SIC_NUM")},
@@ -173,17 +169,17 @@ frame::RegisterSpec egitek_spec(std::shared_ptr<EgitekInput> in) {
       {column("OKUL ADI", 18), {}, cut("OKU_ADI", 40)},
       {column("FAKÜLTE ADI", 18), {}, cut("FAK_ADI", 40)},
       {column("BÖLÜM ADI", 18), {}, cut("BOL_ADI", 40)},
-      {fixed(column("EG_KOD", 3, right)), {}, at("EGI_KOD")},
-      {fixed(column("DDKT", 3, right)), {}, at("DKKT")},
-      {fixed(column("DURUM", 14)), {}, at("DURUM")},
-      {fixed(column("UH", 4, right)), {}, at("UNV_HAK")},
-      {fixed(column("USRNAME", 8)), {}, at("USRNAME")},
-      {fixed(column("KAY_TAR", 10, Qt::AlignLeft, "d06")), {}, date("KAY_TAR")},
-      {fixed(column("KAD_HİZ_ADI", 20)), {}, [person, in](const db::Record& r) {
+      {ui::unsorted(column("EG_KOD", 3, right)), {}, at("EGI_KOD")},
+      {ui::unsorted(column("DDKT", 3, right)), {}, at("DKKT")},
+      {ui::unsorted(column("DURUM", 14)), {}, at("DURUM")},
+      {ui::unsorted(column("UH", 4, right)), {}, at("UNV_HAK")},
+      {ui::unsorted(column("USRNAME", 8)), {}, at("USRNAME")},
+      {ui::unsorted(column("KAY_TAR", 10, Qt::AlignLeft, "d06")), {}, date("KAY_TAR")},
+      {ui::unsorted(column("KAD_HİZ_ADI", 20)), {}, [person, in](const db::Record& r) {
          const PersonColumns& p = person(r);
          return in->names.unit_path(p.kad_ana, p.kad_alt, p.kad_abd).left(60);
        }},
-      {fixed(column("SNF", 3)), {}, at("SNF")},
+      {ui::unsorted(column("SNF", 3)), {}, at("SNF")},
   };
 
   const frame::CodeLists* lists = in->state.code_lists.get();

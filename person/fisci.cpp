@@ -253,11 +253,7 @@ frame::RegisterSpec fisci_spec(std::shared_ptr<FisciInput> in) {
     };
   };
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
-  auto hidden = [fixed](int width = 3) { return fixed(column("", width, Qt::AlignRight)); };
+  auto hidden = [](int width = 3) { return ui::unsorted(column("", width, Qt::AlignRight)); };
   const Qt::Alignment right = Qt::AlignRight;
   const QString d6p = QStringLiteral("d06");
   s.columns = {
@@ -278,20 +274,20 @@ frame::RegisterSpec fisci_spec(std::shared_ptr<FisciInput> in) {
       {column("KADRO YER", 20), {}, unit("KAD_ANA", "KAD_ALT", "KAD_ABD")},
       {hidden(), {}, at("GOR_ANA")},
       {column("GÖREV YER", 20), {}, unit("GOR_ANA", "GOR_ALT", "GOR_ABD")},
-      {fixed(column("DOG YER", 12)), {}, [w](const db::Record& r) { return w(r).birthplace; }},
-      {fixed(column("DOG-TAR", 10, Qt::AlignLeft, d6p)), {}, [w](const db::Record& r) { return w(r).birth_date; }},
-      {fixed(column("EGİ ACIK", 12)), {}, [w](const db::Record& r) { return w(r).education; }},
-      {fixed(column("OKU ADI", 14)), {}, [w](const db::Record& r) { return w(r).school; }},
-      {fixed(column("BOL ADI", 14)), {}, [w](const db::Record& r) { return w(r).department; }},
-      {fixed(column("MEZ_TAR", 10, Qt::AlignLeft, d6p)), {}, [w](const db::Record& r) { return w(r).graduation; }},
+      {ui::unsorted(column("DOG YER", 12)), {}, [w](const db::Record& r) { return w(r).birthplace; }},
+      {ui::unsorted(column("DOG-TAR", 10, Qt::AlignLeft, d6p)), {}, [w](const db::Record& r) { return w(r).birth_date; }},
+      {ui::unsorted(column("EGİ ACIK", 12)), {}, [w](const db::Record& r) { return w(r).education; }},
+      {ui::unsorted(column("OKU ADI", 14)), {}, [w](const db::Record& r) { return w(r).school; }},
+      {ui::unsorted(column("BOL ADI", 14)), {}, [w](const db::Record& r) { return w(r).department; }},
+      {ui::unsorted(column("MEZ_TAR", 10, Qt::AlignLeft, d6p)), {}, [w](const db::Record& r) { return w(r).graduation; }},
       {hidden(), {}, at("SEB_KOD")},
-      {fixed(column("AYR SEBEBİ", 12)), {}, [w](const db::Record& r) { return w(r).reason_text; }},
-      {fixed(column("SENDİKA", 12)), {}, [w](const db::Record& r) { return w(r).union_name; }},
-      {fixed(column("ÜYE NO", 8)), {}, [w](const db::Record& r) { return w(r).member_number; }},
-      {fixed(column("BAS_TAR", 10, Qt::AlignLeft, d6p)), {}, [w](const db::Record& r) { return w(r).member_from; }},
-      {fixed(column("SON_TAR", 10, Qt::AlignLeft, d6p)), {}, [w](const db::Record& r) { return w(r).member_to; }},
-      {fixed(column("USRNAME", 8)), {}, at("USRNAME")},
-      {fixed(column("KAY_TAR", 10, Qt::AlignLeft, d6p)), {}, at("KAY_TAR")},
+      {ui::unsorted(column("AYR SEBEBİ", 12)), {}, [w](const db::Record& r) { return w(r).reason_text; }},
+      {ui::unsorted(column("SENDİKA", 12)), {}, [w](const db::Record& r) { return w(r).union_name; }},
+      {ui::unsorted(column("ÜYE NO", 8)), {}, [w](const db::Record& r) { return w(r).member_number; }},
+      {ui::unsorted(column("BAS_TAR", 10, Qt::AlignLeft, d6p)), {}, [w](const db::Record& r) { return w(r).member_from; }},
+      {ui::unsorted(column("SON_TAR", 10, Qt::AlignLeft, d6p)), {}, [w](const db::Record& r) { return w(r).member_to; }},
+      {ui::unsorted(column("USRNAME", 8)), {}, at("USRNAME")},
+      {ui::unsorted(column("KAY_TAR", 10, Qt::AlignLeft, d6p)), {}, at("KAY_TAR")},
   };
 
   const frame::CodeLists* lists = in->state.code_lists.get();

@@ -164,23 +164,19 @@ frame::RegisterSpec pakr_spec(std::shared_ptr<PakrInput> in) {
   s.select_last_after_fill = true;
   auto at = [](const char* c) { return column_value(schema::Pakr::def(), c); };
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   const Qt::Alignment right = Qt::AlignRight;
   s.columns = {
-      {fixed(column("", 1)), {}, [](const db::Record& r) { return pakr_flag(r) ? QStringLiteral("1") : QString(); }},
-      {fixed(column("SICIL", 6, right)), {}, at("SIC_NUM")},
-      {fixed(column("TC NO", 11)), {}, at("TC_NUM")},
-      {fixed(column("ADI - SOYADI", 22)), {}, [](const db::Record& r) { return pakr_staff_name(r); }},
-      {fixed(column("TC NO2", 11)), {}, at("TC_NUM1")},
-      {fixed(column("YAKINLIK", 12)), {}, at("YAKINLIK")},
-      {fixed(column("AD", 14)), {}, at("AD")},
-      {fixed(column("SOYAD", 14)), {}, at("SOYAD")},
-      {fixed(column("DOG_TAR", 10, Qt::AlignLeft, "d06")), {}, at("DOG_TAR")},
-      {fixed(column("CİNS", 6)), {}, at("CNSYT")},
-      {fixed(column("MED_DUR", 8)), {}, at("MDNYT")},
+      {ui::unsorted(column("", 1)), {}, [](const db::Record& r) { return pakr_flag(r) ? QStringLiteral("1") : QString(); }},
+      {ui::unsorted(column("SICIL", 6, right)), {}, at("SIC_NUM")},
+      {ui::unsorted(column("TC NO", 11)), {}, at("TC_NUM")},
+      {ui::unsorted(column("ADI - SOYADI", 22)), {}, [](const db::Record& r) { return pakr_staff_name(r); }},
+      {ui::unsorted(column("TC NO2", 11)), {}, at("TC_NUM1")},
+      {ui::unsorted(column("YAKINLIK", 12)), {}, at("YAKINLIK")},
+      {ui::unsorted(column("AD", 14)), {}, at("AD")},
+      {ui::unsorted(column("SOYAD", 14)), {}, at("SOYAD")},
+      {ui::unsorted(column("DOG_TAR", 10, Qt::AlignLeft, "d06")), {}, at("DOG_TAR")},
+      {ui::unsorted(column("CİNS", 6)), {}, at("CNSYT")},
+      {ui::unsorted(column("MED_DUR", 8)), {}, at("MDNYT")},
   };
   using FK = frame::FieldKind;
   s.fields = {

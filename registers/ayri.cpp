@@ -186,10 +186,6 @@ frame::RegisterSpec ayri_spec(std::shared_ptr<AyriInput> in) {
   s.cancel_text = QStringLiteral("Çıkış");
   using ui::column;
   auto at = [](const char* c) { return person::column_value(schema::Fayri::def(), c); };
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   auto shown = [in](QString LeaverColumns::*m) {
     return [in, m](const db::Record& r) -> QVariant { return in->of(r).*m; };
   };
@@ -198,19 +194,19 @@ frame::RegisterSpec ayri_spec(std::shared_ptr<AyriInput> in) {
       {column("SICIL", 6, right), {}, at("SIC_NUM")},
       {column("UNVAN", 16), {}, shown(&LeaverColumns::UNV_ADI)},
       {column("AD - SOYAD", 20), {}, shown(&LeaverColumns::AD_SOY)},
-      {fixed(column("TC_NUM", 11)), {}, shown(&LeaverColumns::TC_NUM)},
-      {fixed(column("EME_NUM", 9)), {}, shown(&LeaverColumns::EME_NUM)},
-      {fixed(column("KD", 2, right)), {}, shown(&LeaverColumns::KAD_DER)},
+      {ui::unsorted(column("TC_NUM", 11)), {}, shown(&LeaverColumns::TC_NUM)},
+      {ui::unsorted(column("EME_NUM", 9)), {}, shown(&LeaverColumns::EME_NUM)},
+      {ui::unsorted(column("KD", 2, right)), {}, shown(&LeaverColumns::KAD_DER)},
       {column("BİRİM", 18), {}, shown(&LeaverColumns::HIZ_ADI)},
-      {fixed(column("ABD", 16)), {}, shown(&LeaverColumns::ABD_ADI)},
+      {ui::unsorted(column("ABD", 16)), {}, shown(&LeaverColumns::ABD_ADI)},
       {column("TARİH", 10, Qt::AlignLeft, "d06"), {}, at("AYR_TAR")},
-      {fixed(column("", 3, right)), {}, at("SEB_KOD")},
+      {ui::unsorted(column("", 3, right)), {}, at("SEB_KOD")},
       {column("SEBEB", 20), {}, at("ACIK")},
       {column("GİTTİĞİ YER", 20), {}, at("ADRES")},
       {column("NUM", 5, right), {}, at("AYR_NUM")},
-      {fixed(column("EV_TEL", 8)), {}, shown(&LeaverColumns::EV_TEL)},
-      {fixed(column("CEP_TEL", 12)), {}, shown(&LeaverColumns::CEP_TLF)},
-      {fixed(column("İNT_ADR", 20)), {}, shown(&LeaverColumns::INT_ADR)},
+      {ui::unsorted(column("EV_TEL", 8)), {}, shown(&LeaverColumns::EV_TEL)},
+      {ui::unsorted(column("CEP_TEL", 12)), {}, shown(&LeaverColumns::CEP_TLF)},
+      {ui::unsorted(column("İNT_ADR", 20)), {}, shown(&LeaverColumns::INT_ADR)},
   };
 
   const frame::CodeLists* lists = in->state.code_lists.get();

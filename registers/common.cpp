@@ -74,15 +74,6 @@ QPushButton* add_sheet_button(frame::RegisterScreen& screen, std::function<void(
   return b;
 }
 
-frame::RegisterField register_field(const char* column, const char* prompt, int width, frame::FieldKind kind) {
-  frame::RegisterField f;
-  f.column = QString::fromLatin1(column);
-  f.prompt = QString::fromUtf8(prompt);
-  f.width = width;
-  f.kind = kind;
-  return f;
-}
-
 QString clip(const QString& s, int width) {
   const QString out = service::clip(s);
   return width >= 0 ? out.left(width) : out;

@@ -32,9 +32,6 @@ bool date_within(const QDate& d, const QDate& low, const QDate& high);
 using service::dmy;  // a date as the sheets and letters write it
 // The list's "Excel" button (BEXCEL), after "Sil", running `run`.
 QPushButton* add_sheet_button(frame::RegisterScreen& screen, std::function<void()> run);
-// A field of a register's form by its column, prompt, width and kind.
-frame::RegisterField register_field(const char* column, const char* prompt, int width = 0,
-                                    frame::FieldKind kind = frame::FieldKind::Auto);
 // The clipped text, cut to `width`.
 QString clip(const QString& s, int width = -1);
 

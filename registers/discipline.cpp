@@ -222,10 +222,6 @@ frame::RegisterSpec cezdis_spec(frame::LoginState& state) {
   s.select_last_after_fill = true;
   auto at = [](const char* c) { return person::column_value(schema::Pcezdis::def(), c); };
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   s.columns = {
       {column("SN", 5, Qt::AlignRight), {}, at("SATNUM")},
       {column("SİKAYETCİ", 18), {}, at("SIK_YET")},
@@ -233,11 +229,11 @@ frame::RegisterSpec cezdis_spec(frame::LoginState& state) {
       {column("SORUŞTURMACI", 18), {}, at("SOR_KIS")},
       {column("FİİL", 24), {}, at("FIIL")},
       {column("SUÇ-TAR", 10, Qt::AlignLeft, "d06"), {}, at("SUC_TAR")},
-      {fixed(column("KARAR", 5, Qt::AlignRight)), {}, [k = at("KARAR")](const db::Record& r) {
+      {ui::unsorted(column("KARAR", 5, Qt::AlignRight)), {}, [k = at("KARAR")](const db::Record& r) {
          const qint64 v = k(r).toLongLong();
          return v ? QVariant(v) : QVariant(QString());
        }},
-      {fixed(column("", 1)), {}, [i = at("ITIRAZ")](const db::Record& r) { return i(r).toString().left(1); }},
+      {ui::unsorted(column("", 1)), {}, [i = at("ITIRAZ")](const db::Record& r) { return i(r).toString().left(1); }},
   };
   using FK = frame::FieldKind;
   frame::RegisterField number{"SATNUM", "Kayit sira no", 5, FK::Number};

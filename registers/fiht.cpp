@@ -138,24 +138,20 @@ frame::RegisterSpec fiht_spec(std::shared_ptr<FihtInput> in) {
   auto at = [](const char* c) { return person::column_value(schema::Fiht::def(), c); };
   auto listed = [in](const db::Record& r) -> const FihtListed& { return in->listed_of(r); };
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   const Qt::Alignment right = Qt::AlignRight;
   s.columns = {
-      {fixed(column("", 1)), {}, [](const db::Record&) { return QString(); }},
-      {fixed(column("", 1)), {}, [listed](const db::Record& r) { return listed(r).ST; }},
-      {fixed(column("S", 3, right)), {}, [listed](const db::Record& r) { return listed(r).SIR_NUM; }},
-      {fixed(column("SİCİL", 6, right)), {}, at("SIC_NUM")},
-      {fixed(column("AD - SOYAD", 20)), {}, at("AD_SOY")},
-      {fixed(column("BÖLÜM", 20)), {}, at("HIZ_ADI")},
-      {fixed(column("BAŞ. TARİH", 10, Qt::AlignLeft, "d06")), {}, at("BAS_TAR")},
-      {fixed(column("YIL", 3, right)), {}, at("YIL")},
-      {fixed(column("AY", 3, right)), {}, at("AY")},
-      {fixed(column("GUN", 3, right)), {}, at("GUN")},
-      {fixed(column("BİTİŞ", 10, Qt::AlignLeft, "d06")), {}, [listed](const db::Record& r) { return listed(r).BIT_TAR; }},
-      {fixed(column("SÜRE", 16)), {}, [listed](const db::Record& r) { return listed(r).SURE; }},
+      {ui::unsorted(column("", 1)), {}, [](const db::Record&) { return QString(); }},
+      {ui::unsorted(column("", 1)), {}, [listed](const db::Record& r) { return listed(r).ST; }},
+      {ui::unsorted(column("S", 3, right)), {}, [listed](const db::Record& r) { return listed(r).SIR_NUM; }},
+      {ui::unsorted(column("SİCİL", 6, right)), {}, at("SIC_NUM")},
+      {ui::unsorted(column("AD - SOYAD", 20)), {}, at("AD_SOY")},
+      {ui::unsorted(column("BÖLÜM", 20)), {}, at("HIZ_ADI")},
+      {ui::unsorted(column("BAŞ. TARİH", 10, Qt::AlignLeft, "d06")), {}, at("BAS_TAR")},
+      {ui::unsorted(column("YIL", 3, right)), {}, at("YIL")},
+      {ui::unsorted(column("AY", 3, right)), {}, at("AY")},
+      {ui::unsorted(column("GUN", 3, right)), {}, at("GUN")},
+      {ui::unsorted(column("BİTİŞ", 10, Qt::AlignLeft, "d06")), {}, [listed](const db::Record& r) { return listed(r).BIT_TAR; }},
+      {ui::unsorted(column("SÜRE", 16)), {}, [listed](const db::Record& r) { return listed(r).SURE; }},
   };
   using FK = frame::FieldKind;
   s.fields = {

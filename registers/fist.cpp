@@ -53,18 +53,18 @@ frame::RegisterSpec fist_spec(std::shared_ptr<FistInput> in) {
       {column("YIL", 3, right), {}, at("YIL")},
   };
   using FK = frame::FieldKind;
-  frame::RegisterField sic = register_field("SIC_NUM", "Sicil No", 7, FK::Number);
+  frame::RegisterField sic = frame::register_field("SIC_NUM", "Sicil No", 7, FK::Number);
   sic.key_locked_on_change = true;
-  frame::RegisterField name = register_field("AD_SOY", "Adı Soyadı", 30, FK::Text);
+  frame::RegisterField name = frame::register_field("AD_SOY", "Adı Soyadı", 30, FK::Text);
   name.read_only = true;
-  frame::RegisterField start = register_field("BAS_TAR", "Başlama Tarihi");
+  frame::RegisterField start = frame::register_field("BAS_TAR", "Başlama Tarihi");
   start.key_locked_on_change = true;
   auto length = [&](const char* col, const char* prompt) {
-    frame::RegisterField f = register_field(col, prompt, 3, FK::Number);
+    frame::RegisterField f = frame::register_field(col, prompt, 3, FK::Number);
     f.read_only = true;
     return f;
   };
-  s.fields = {sic, name, start, register_field("BIT_TAR", "Bitiş Tarihi"), length("YIL", "Yıl"), length("AY", "Ay"),
+  s.fields = {sic, name, start, frame::register_field("BIT_TAR", "Bitiş Tarihi"), length("YIL", "Yıl"), length("AY", "Ay"),
               length("GUN", "Gün")};
 
   s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {

@@ -335,10 +335,6 @@ frame::RegisterSpec folsic_spec(frame::LoginState& state) {
   s.stamp = false;
   auto at = [](const char* c) { return person::column_value(schema::Folsic::def(), c); };
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   const Qt::Alignment right = Qt::AlignRight;
   auto ekg = [](std::function<QVariant(const db::Record&)> v) {
     return [v](const db::Record& r) { return QVariant(qint64(v(r).toDouble())); };
@@ -361,14 +357,14 @@ frame::RegisterSpec folsic_spec(frame::LoginState& state) {
       {column("KAZ-TAR", 10, Qt::AlignLeft, "d06"), {}, at("KAZ_TAR")},
       {column("EME-TAR", 10, Qt::AlignLeft, "d06"), {}, at("EME_TAR")},
       {column("", 5, right), {}, at("UNV_KOD")},
-      {fixed(column("KAD-UNV", 18)), {}, at("KAD_UNV")},
-      {fixed(column("", 3, right)), {}, at("KAD_ANA")},
-      {fixed(column("", 3, right)), {}, at("KAD_ALT")},
-      {fixed(column("", 3, right)), {}, at("KAD_ABD")},
-      {fixed(column("", 18)), {}, at("HIZ_ADI")},
-      {fixed(column("", 20)), {}, at("NOT1")},
-      {fixed(column("", 20)), {}, at("NOT2")},
-      {fixed(column("", 20)), {}, at("NOT3")},
+      {ui::unsorted(column("KAD-UNV", 18)), {}, at("KAD_UNV")},
+      {ui::unsorted(column("", 3, right)), {}, at("KAD_ANA")},
+      {ui::unsorted(column("", 3, right)), {}, at("KAD_ALT")},
+      {ui::unsorted(column("", 3, right)), {}, at("KAD_ABD")},
+      {ui::unsorted(column("", 18)), {}, at("HIZ_ADI")},
+      {ui::unsorted(column("", 20)), {}, at("NOT1")},
+      {ui::unsorted(column("", 20)), {}, at("NOT2")},
+      {ui::unsorted(column("", 20)), {}, at("NOT3")},
   };
   using FK = frame::FieldKind;
   s.fields = {

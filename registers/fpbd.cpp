@@ -126,10 +126,6 @@ frame::RegisterSpec fpbd_spec(std::shared_ptr<FpbdInput> in) {
   auto at = [](const char* c) { return person::column_value(schema::Fpbd::def(), c); };
   auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   const Qt::Alignment right = Qt::AlignRight;
   s.columns = {
       {column("SİCİL", 6, right), {}, at("SIC_NUM")},
@@ -137,13 +133,13 @@ frame::RegisterSpec fpbd_spec(std::shared_ptr<FpbdInput> in) {
       {column("BAŞ TAR.", 10, Qt::AlignLeft, "d06"), {}, at("BAS_TAR")},
       {column("BİT TAR", 10, Qt::AlignLeft, "d06"), {}, at("BIT_TAR")},
       {column("ANA", 3, right), {}, at("ANA_H"), {QStringLiteral("ANA_H"), QStringLiteral("ALT_H"), QStringLiteral("ABD_H"), QStringLiteral("BD_H")}},
-      {fixed(column("ALT", 3, right)), {}, at("ALT_H")},
-      {fixed(column("ABD", 3, right)), {}, at("ABD_H")},
-      {fixed(column("BD", 3, right)), {}, at("BD_H")},
+      {ui::unsorted(column("ALT", 3, right)), {}, at("ALT_H")},
+      {ui::unsorted(column("ABD", 3, right)), {}, at("ABD_H")},
+      {ui::unsorted(column("BD", 3, right)), {}, at("BD_H")},
       {column("BİLİM DALI", 30), {}, [in](const db::Record& r) {
          return in->branch_name(iv(r, "ANA_H"), iv(r, "ALT_H"), iv(r, "ABD_H"), iv(r, "BD_H"));
        }},
-      {fixed(column("TC", 11)), {}, [person](const db::Record& r) { return person(r).tc_number.left(11); }},
+      {ui::unsorted(column("TC", 11)), {}, [person](const db::Record& r) { return person(r).tc_number.left(11); }},
   };
   auto name_of = [](db::Database& db, const QString& typed) {
     const qint64 n = typed.trimmed().toLongLong();

@@ -154,10 +154,6 @@ frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> in) {
   auto at = [](const char* c) { return person::column_value(schema::Fizin::def(), c); };
   auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   const Qt::Alignment right = Qt::AlignRight;
   auto num = [&](const char* head, const char* col, int width = 4) {
     return frame::RegisterColumn{column(QString::fromUtf8(head), width, right), {}, at(col)};
@@ -171,7 +167,7 @@ frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> in) {
   auto duty = unit("GOR_ANA", "GOR_ALT", "GOR_ABD");
   s.columns = {
       num("SICIL", "SIC_NUM", 6),
-      {fixed(column("", 1)), {}, [person](const db::Record& r) { return person(r).active() ? QString() : QStringLiteral("*"); }},
+      {ui::unsorted(column("", 1)), {}, [person](const db::Record& r) { return person(r).active() ? QString() : QStringLiteral("*"); }},
       {column("ADI-SOYADI", 20), {}, [in, sic = at("SIC_NUM")](const db::Record& r) { return in->name_of(sic(r).toLongLong()); }},
       num("", "IZI_KOD", 2),
       {column("IZIN TURU", 10), {}, [in, kind](const db::Record& r) { return in->kind_text(kind(r).toInt()); }},
@@ -183,44 +179,44 @@ frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> in) {
       num("BU", "BU_IZI", 3),
       num("KUL", "KUL_IZI", 3),
       num("KAL", "KAL_IZI", 3),
-      {fixed(column("GÖREV BİRİMİ", 30)), {}, [in, duty](const db::Record& r) {
+      {ui::unsorted(column("GÖREV BİRİMİ", 30)), {}, [in, duty](const db::Record& r) {
          auto [a, b, c] = duty(r);
          return in->unit_text(a, b, c);
        }},
-      {fixed(column("", 3, right)), {}, at("GOR_ANA")},
-      {fixed(column("", 3, right)), {}, at("GOR_ALT")},
-      {fixed(column("", 3, right)), {}, at("GOR_ABD")},
-      {fixed(column("USRNAME", 10)), {}, at("USRNAME")},
-      {fixed(column("KAY_TAR", 10, Qt::AlignLeft, "d06")), {}, at("KAY_TAR")},
-      {fixed(column("", 3, right)), {}, at("FAK")},
+      {ui::unsorted(column("", 3, right)), {}, at("GOR_ANA")},
+      {ui::unsorted(column("", 3, right)), {}, at("GOR_ALT")},
+      {ui::unsorted(column("", 3, right)), {}, at("GOR_ABD")},
+      {ui::unsorted(column("USRNAME", 10)), {}, at("USRNAME")},
+      {ui::unsorted(column("KAY_TAR", 10, Qt::AlignLeft, "d06")), {}, at("KAY_TAR")},
+      {ui::unsorted(column("", 3, right)), {}, at("FAK")},
   };
 
   const frame::CodeLists* lists = in->state.code_lists.get();
   auto kinds = [lists] { return lists ? frame::choices_of(lists->IZKODQ) : std::vector<frame::Choice>{}; };
   using FK = frame::FieldKind;
-  frame::RegisterField sic = register_field("SIC_NUM", "Sicil No", 7, FK::Number);
+  frame::RegisterField sic = frame::register_field("SIC_NUM", "Sicil No", 7, FK::Number);
   sic.key_locked_on_change = true;
-  frame::RegisterField kind_field = register_field("IZI_KOD", "İzin Türü", 0, FK::Choice);
+  frame::RegisterField kind_field = frame::register_field("IZI_KOD", "İzin Türü", 0, FK::Choice);
   kind_field.choices = kinds;
   kind_field.key_locked_on_change = true;
   kind_field.code_beside = true;
-  frame::RegisterField first = register_field("BAS_TAR", "Başlama Tarihi");
+  frame::RegisterField first = frame::register_field("BAS_TAR", "Başlama Tarihi");
   first.key_locked_on_change = true;
   s.fields = {
       sic,
       kind_field,
-      register_field("GEC_YIL", "Geçen Yıl", 4, FK::Number),
-      register_field("GEC_IZI", "Geçen yıldan devreden izin", 3, FK::Number),
-      register_field("BU_YIL", "Bu Yıl", 4, FK::Number),
-      register_field("BU_IZI", "Bu yılki izin", 3, FK::Number),
-      register_field("KUL_IZI", "Kullandığı izin", 3, FK::Number),
-      register_field("KAL_IZI", "Kalan izin", 3, FK::Number),
+      frame::register_field("GEC_YIL", "Geçen Yıl", 4, FK::Number),
+      frame::register_field("GEC_IZI", "Geçen yıldan devreden izin", 3, FK::Number),
+      frame::register_field("BU_YIL", "Bu Yıl", 4, FK::Number),
+      frame::register_field("BU_IZI", "Bu yılki izin", 3, FK::Number),
+      frame::register_field("KUL_IZI", "Kullandığı izin", 3, FK::Number),
+      frame::register_field("KAL_IZI", "Kalan izin", 3, FK::Number),
       first,
-      register_field("BIT_TAR", "Bitiş Tarihi"),
-      register_field("ADRES", "Adres"),
-      register_field("IL", "İl"),
-      register_field("ULKE", "Ülke"),
-      register_field("TEL", "Telefon"),
+      frame::register_field("BIT_TAR", "Bitiş Tarihi"),
+      frame::register_field("ADRES", "Adres"),
+      frame::register_field("IL", "İl"),
+      frame::register_field("ULKE", "Ülke"),
+      frame::register_field("TEL", "Telefon"),
   };
 
   s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {

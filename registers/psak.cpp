@@ -98,10 +98,6 @@ frame::RegisterSpec psak_spec(std::shared_ptr<PsakInput> in) {
   using ui::column;
   auto at = [](const char* c) { return person::column_value(schema::Psak::def(), c); };
   auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->member(r); };
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   const Qt::Alignment right = Qt::AlignRight;
   auto relation = at("YAK_DER");
   s.columns = {
@@ -118,15 +114,15 @@ frame::RegisterSpec psak_spec(std::shared_ptr<PsakInput> in) {
       {column("RAP_KUR", 16), {}, at("RAP_KUR")},
       {column("TANI", 16), {}, at("TANI")},
       {column("SAK_DUR", 16), {}, at("SAK_DUR")},
-      {fixed(column("SAK_DER", 12)), {}, at("SAK_DER")},
-      {fixed(column("YAZI-TARİH", 16)), {}, at("YAZ_TAR")},
-      {fixed(column("GOR_HİZ", 24)), {}, [person, in](const db::Record& r) {
+      {ui::unsorted(column("SAK_DER", 12)), {}, at("SAK_DER")},
+      {ui::unsorted(column("YAZI-TARİH", 16)), {}, at("YAZ_TAR")},
+      {ui::unsorted(column("GOR_HİZ", 24)), {}, [person, in](const db::Record& r) {
          const person::PersonColumns& p = person(r);
          return p.active() ? in->names.unit_path(p.gor_ana, p.gor_alt, p.gor_abd).left(90) : QString();
        }},
-      {fixed(column("ANA", 4, right)), {}, [person](const db::Record& r) { return person(r).active() ? person(r).gor_ana : 0; }},
-      {fixed(column("ALT", 4, right)), {}, [person](const db::Record& r) { return person(r).active() ? person(r).gor_alt : 0; }},
-      {fixed(column("ABD", 4, right)), {}, [person](const db::Record& r) { return person(r).active() ? person(r).gor_abd : 0; }},
+      {ui::unsorted(column("ANA", 4, right)), {}, [person](const db::Record& r) { return person(r).active() ? person(r).gor_ana : 0; }},
+      {ui::unsorted(column("ALT", 4, right)), {}, [person](const db::Record& r) { return person(r).active() ? person(r).gor_alt : 0; }},
+      {ui::unsorted(column("ABD", 4, right)), {}, [person](const db::Record& r) { return person(r).active() ? person(r).gor_abd : 0; }},
   };
 
   const frame::CodeLists* lists = in->state.code_lists.get();

@@ -36,10 +36,6 @@ frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> in) {
   s.accept_text = QStringLiteral("Kabül");
   s.refuse_add_before_form = true;
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   const Qt::Alignment right = Qt::AlignRight;
   auto at = [](const char* c) { return person::column_value(schema::Fborc::def(), c); };
   auto date = at;
@@ -63,16 +59,16 @@ frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> in) {
       {column("DOLAR", 8, right), {}, at("DOLAR")},
       {column("SF", 2, right), {}, at("SAN_FLG")},
       {column("KANUN", 8), {}, at("KANUN")},
-      {fixed(column("BORTAR", 10, Qt::AlignLeft, "d06")), {}, date("BOR_TAR")},
-      {fixed(column("ODETAR", 10, Qt::AlignLeft, "d06")), {}, date("ODE_TAR")},
-      {fixed(column("KIBTAR", 10, Qt::AlignLeft, "d06")), {}, date("KIB_TAR")},
-      {fixed(column("KAYTAR", 10, Qt::AlignLeft, "d06")), {}, date("KAY_TAR")},
-      {fixed(column("ODETUT", 8, right)), {}, at("ODE_TUT")},
-      {fixed(column("TOPGUN", 6, right)), {}, at("TOP_GUN")},
-      {fixed(column("USRNAME", 8)), {}, at("USRNAME")},
-      {fixed(column("KURUM", 16)), {}, at("KUR_ADI")},
-      {fixed(column("İL", 10)), {}, at("KUR_IL")},
-      {fixed(column("ILCE", 10)), {}, at("KUR_ILC")},
+      {ui::unsorted(column("BORTAR", 10, Qt::AlignLeft, "d06")), {}, date("BOR_TAR")},
+      {ui::unsorted(column("ODETAR", 10, Qt::AlignLeft, "d06")), {}, date("ODE_TAR")},
+      {ui::unsorted(column("KIBTAR", 10, Qt::AlignLeft, "d06")), {}, date("KIB_TAR")},
+      {ui::unsorted(column("KAYTAR", 10, Qt::AlignLeft, "d06")), {}, date("KAY_TAR")},
+      {ui::unsorted(column("ODETUT", 8, right)), {}, at("ODE_TUT")},
+      {ui::unsorted(column("TOPGUN", 6, right)), {}, at("TOP_GUN")},
+      {ui::unsorted(column("USRNAME", 8)), {}, at("USRNAME")},
+      {ui::unsorted(column("KURUM", 16)), {}, at("KUR_ADI")},
+      {ui::unsorted(column("İL", 10)), {}, at("KUR_IL")},
+      {ui::unsorted(column("ILCE", 10)), {}, at("KUR_ILC")},
   };
 
   const frame::CodeLists* lists = in->state.code_lists.get();

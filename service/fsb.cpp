@@ -126,10 +126,6 @@ frame::RegisterSpec fsb_spec(std::shared_ptr<FsbInput> in) {
   auto kind = at("KUR_KOD");
   auto kiddkt = at("KIDDKT");
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   const Qt::Alignment right = Qt::AlignRight;
   s.columns = {
       {column("SICIL", 6, right), {}, at("SIC_NUM")},
@@ -164,7 +160,7 @@ frame::RegisterSpec fsb_spec(std::shared_ptr<FsbInput> in) {
          return in->names.title_name(person(r).cadre_title).left(30);
        }},
       {column("HİZMET YERİ", 20), {}, at("HIZ_YER")},
-      {fixed(column("EGİTİM", 8)), {}, [](const db::Record&) { return QVariant(); }},
+      {ui::unsorted(column("EGİTİM", 8)), {}, [](const db::Record&) { return QVariant(); }},
       {column("KULLANICI", 8), {}, at("USRNAME")},
       {column("KAY-TAR", 10, Qt::AlignLeft, "d06"), {}, col("KAY_TAR")},
       {column("KAD UNV", 4, right), {}, [person](const db::Record& r) { return person(r).cadre_title; }},

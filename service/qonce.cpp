@@ -58,25 +58,21 @@ frame::RegisterSpec qonce_spec(std::shared_ptr<QonceInput> in) {
   s.cancel_text = QStringLiteral("Çıkış");
   auto at = [&t](const char* c) { return person::column_value(t, c); };
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   const Qt::Alignment right = Qt::AlignRight;
   auto num = [&](const char* head, const char* col, int width = 3) {
-    return frame::RegisterColumn{fixed(column(QString::fromUtf8(head), width, right, QStringLiteral("n8b"))), {}, at(col)};
+    return frame::RegisterColumn{ui::unsorted(column(QString::fromUtf8(head), width, right, QStringLiteral("n8b"))), {}, at(col)};
   };
   auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
   auto sorted = [&](const char* head, const char* col, int width, Qt::Alignment a = Qt::AlignLeft) {
     return frame::RegisterColumn{column(QString::fromUtf8(head), width, a), {}, at(col), {QString::fromLatin1(col)}};
   };
   s.columns = {
-      {fixed(column(QString(), 1)), {}, [person](const db::Record& r) {
+      {ui::unsorted(column(QString(), 1)), {}, [person](const db::Record& r) {
          return person(r).active() ? QString() : QStringLiteral("*");
        }},
       sorted("SİCİL", "SIC_NUM", 6, right),
       num("", "UNV_KOD", 5),
-      {fixed(column(QStringLiteral("SIN"), 4)), {}, at("SIN_ADI")},
+      {ui::unsorted(column(QStringLiteral("SIN"), 4)), {}, at("SIN_ADI")},
       sorted(" GOREVI", "GOREV", 20),
       num("EMEG", "EME_GOS", 5),
       num("KHAG", "KHA_GOS", 5),
@@ -87,15 +83,15 @@ frame::RegisterSpec qonce_spec(std::shared_ptr<QonceInput> in) {
       num("EK", "ONC_KAD"),
       num(" OD", "GOR_DER"),
       num(" OK", "GOR_KAD"),
-      {fixed(column(QStringLiteral("BAS. TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))), {}, at("BAS_TAR")},
-      {fixed(column(QStringLiteral("BITIS TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))), {}, at("BIT_TAR")},
+      {ui::unsorted(column(QStringLiteral("BAS. TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))), {}, at("BAS_TAR")},
+      {ui::unsorted(column(QStringLiteral("BITIS TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))), {}, at("BIT_TAR")},
       num("", "SEB_KOD", 5),
       {column(QStringLiteral("SEBEP"), 24), {}, [u = at("SEBEP")](const db::Record& r) { return u(r).toString().left(80); },
        {QStringLiteral("SEBEP")}},
       {column(QStringLiteral("ÇAL. YER"), 22), {}, [u = at("ONC_YER")](const db::Record& r) { return u(r).toString().left(60); },
        {QStringLiteral("ONC_YER")}},
-      {fixed(column(QStringLiteral("GG"), 2)), {}, [](const db::Record&) { return QString(); }},
-      {fixed(column(QStringLiteral("CG"), 2)), {}, [](const db::Record&) { return QString(); }},
+      {ui::unsorted(column(QStringLiteral("GG"), 2)), {}, [](const db::Record&) { return QString(); }},
+      {ui::unsorted(column(QStringLiteral("CG"), 2)), {}, [](const db::Record&) { return QString(); }},
   };
 
   const frame::CodeLists* lists = in->state.code_lists.get();

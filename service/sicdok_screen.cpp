@@ -34,12 +34,8 @@ const QString sicdok_title = QStringLiteral("   PERSONEL HİZMET DÖKÜMÜ (  si
 
 std::vector<ui::ListColumn> service_columns() {
   const Qt::Alignment right = Qt::AlignRight;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
-  auto num = [&](const char* head, int width = 3) { return fixed(column(QString::fromUtf8(head), width, right)); };
-  auto txt = [&](const char* head, int width) { return fixed(column(QString::fromUtf8(head), width)); };
+  auto num = [&](const char* head, int width = 3) { return ui::unsorted(column(QString::fromUtf8(head), width, right)); };
+  auto txt = [&](const char* head, int width) { return ui::unsorted(column(QString::fromUtf8(head), width)); };
   // Only the registry number, the title, the old reason and the workplace sort the list.
   return {num("", 2),
           txt("", 1),
@@ -48,8 +44,8 @@ std::vector<ui::ListColumn> service_columns() {
           txt("SIN", 4),
           column(" UNVAN ADI", 20),
           txt("AD-SOYAD", 14),
-          fixed(column("BAS. TAR", 10, Qt::AlignLeft, "d06")),
-          fixed(column("BITIS TAR", 10, Qt::AlignLeft, "d06")),
+          ui::unsorted(column("BAS. TAR", 10, Qt::AlignLeft, "d06")),
+          ui::unsorted(column("BITIS TAR", 10, Qt::AlignLeft, "d06")),
           num("", 4),
           txt("SEBEP", 24),
           num("", 4),

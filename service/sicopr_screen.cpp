@@ -205,38 +205,34 @@ class SicoprScreen : public ui::Screen {
  private:
   static std::vector<ui::ListColumn> columns() {
     using ui::column;
-    auto fixed = [](ui::ListColumn c) {
-      c.sortable = false;
-      return c;
-    };
     const Qt::Alignment right = Qt::AlignRight;
     return {
-        fixed(column(QString(), 2, right, QStringLiteral("n5b"))),
-        fixed(column(QString(), 1)),
+        ui::unsorted(column(QString(), 2, right, QStringLiteral("n5b"))),
+        ui::unsorted(column(QString(), 1)),
         column(QStringLiteral("SİCİL"), 6, right),
-        fixed(column(QString(), 5, right)),
-        fixed(column(QStringLiteral("SIN"), 4)),
+        ui::unsorted(column(QString(), 5, right)),
+        ui::unsorted(column(QStringLiteral("SIN"), 4)),
         column(QStringLiteral(" UNVAN ADI"), 18),
-        fixed(column(QStringLiteral("AD-SOYAD"), 14)),
-        fixed(column(QStringLiteral("BAS. TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))),
-        fixed(column(QStringLiteral("BITIS TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))),
-        fixed(column(QStringLiteral("KOD"), 4, right)),
+        ui::unsorted(column(QStringLiteral("AD-SOYAD"), 14)),
+        ui::unsorted(column(QStringLiteral("BAS. TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))),
+        ui::unsorted(column(QStringLiteral("BITIS TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))),
+        ui::unsorted(column(QStringLiteral("KOD"), 4, right)),
         column(QStringLiteral("SEBEP"), 20),
-        fixed(column(QStringLiteral("XKOD"), 4, right)),
-        fixed(column(QStringLiteral("  XSEBEP"), 20)),
+        ui::unsorted(column(QStringLiteral("XKOD"), 4, right)),
+        ui::unsorted(column(QStringLiteral("  XSEBEP"), 20)),
         column(QStringLiteral("ÇAL. YER"), 18),
-        fixed(column(QStringLiteral("EMEG"), 5, right)),
-        fixed(column(QStringLiteral("KHAG"), 5, right)),
-        fixed(column(QStringLiteral("KD"), 3, right)),
-        fixed(column(QStringLiteral("KH"), 3, right)),
-        fixed(column(QStringLiteral("KK"), 3, right)),
-        fixed(column(QStringLiteral("ED"), 3, right)),
-        fixed(column(QStringLiteral("EK"), 3, right)),
-        fixed(column(QStringLiteral(" OD"), 3, right)),
-        fixed(column(QStringLiteral(" OK"), 3, right)),
-        fixed(column(QStringLiteral("GG"), 2)),
-        fixed(column(QStringLiteral("CG"), 2)),
-        fixed(column(QStringLiteral("TTAR"), 4, right)),
+        ui::unsorted(column(QStringLiteral("EMEG"), 5, right)),
+        ui::unsorted(column(QStringLiteral("KHAG"), 5, right)),
+        ui::unsorted(column(QStringLiteral("KD"), 3, right)),
+        ui::unsorted(column(QStringLiteral("KH"), 3, right)),
+        ui::unsorted(column(QStringLiteral("KK"), 3, right)),
+        ui::unsorted(column(QStringLiteral("ED"), 3, right)),
+        ui::unsorted(column(QStringLiteral("EK"), 3, right)),
+        ui::unsorted(column(QStringLiteral(" OD"), 3, right)),
+        ui::unsorted(column(QStringLiteral(" OK"), 3, right)),
+        ui::unsorted(column(QStringLiteral("GG"), 2)),
+        ui::unsorted(column(QStringLiteral("CG"), 2)),
+        ui::unsorted(column(QStringLiteral("TTAR"), 4, right)),
     };
   }
   QVariantList values(const schema::Sicoz& r) const {

@@ -72,28 +72,24 @@ frame::RegisterSpec sicoz_spec(std::shared_ptr<SicozInput> in) {
   auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
   using ui::column;
   // Only the registry number, the title and the workplace sort the list.
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
   const Qt::Alignment right = Qt::AlignRight;
   auto num = [&](const char* head, const char* col, int width = 3) {
-    return frame::RegisterColumn{fixed(column(QString::fromUtf8(head), width, right)), {}, at(col)};
+    return frame::RegisterColumn{ui::unsorted(column(QString::fromUtf8(head), width, right)), {}, at(col)};
   };
   auto txt = [&](const char* head, const char* col, int width) {
-    return frame::RegisterColumn{fixed(column(QString::fromUtf8(head), width)), {}, at(col)};
+    return frame::RegisterColumn{ui::unsorted(column(QString::fromUtf8(head), width)), {}, at(col)};
   };
   s.columns = {
       num("", "ISLEM", 2),
-      {fixed(column("", 1)), {}, [person, in](const db::Record& r) { return browse_mark(*in->search, person(r)); }},
+      {ui::unsorted(column("", 1)), {}, [person, in](const db::Record& r) { return browse_mark(*in->search, person(r)); }},
       {column("SİCİL", 6, right), {}, at("SIC_NUM"), {QStringLiteral("SIC_NUM")}},
       num("", "UNV_KOD", 5),
       txt("SIN", "SIN_ADI", 4),
       {column(" UNVAN ADI", 20), {}, [u = at("UNV_ADI")](const db::Record& r) { return u(r).toString().left(30); },
        {QStringLiteral("UNV_ADI")}},
-      {fixed(column("AD-SOYAD", 18)), {}, [person](const db::Record& r) { return person(r).full_name().left(40); }},
-      {fixed(column("BAS. TAR", 10, Qt::AlignLeft, "d06")), {}, at("BAS_TAR")},
-      {fixed(column("BITIS TAR", 10, Qt::AlignLeft, "d06")), {}, at("BIT_TAR")},
+      {ui::unsorted(column("AD-SOYAD", 18)), {}, [person](const db::Record& r) { return person(r).full_name().left(40); }},
+      {ui::unsorted(column("BAS. TAR", 10, Qt::AlignLeft, "d06")), {}, at("BAS_TAR")},
+      {ui::unsorted(column("BITIS TAR", 10, Qt::AlignLeft, "d06")), {}, at("BIT_TAR")},
       num("XKOD", "XSEB_KOD", 5),
       txt("  XSEBEP", "XSEBEP", 24),
       num("KOD", "SEB_KOD", 4),
@@ -110,12 +106,12 @@ frame::RegisterSpec sicoz_spec(std::shared_ptr<SicozInput> in) {
       num("EK", "EME_KAD"),
       num("EMEG", "EME_GOS", 5),
       num("TTAR", "TTAR", 4),
-      {fixed(column("GG", 2)), {}, [](const db::Record&) { return QString(); }},
-      {fixed(column("CG", 2)), {}, [](const db::Record&) { return QString(); }},
+      {ui::unsorted(column("GG", 2)), {}, [](const db::Record&) { return QString(); }},
+      {ui::unsorted(column("CG", 2)), {}, [](const db::Record&) { return QString(); }},
       num("SATNUM", "SATNUM", 8),
       num("HKAYNUM", "HKAY_NUM", 8),
       num("PUAN", "PUAN", 5),
-      {fixed(column("KON TAR", 10, Qt::AlignLeft, "d06")), {}, at("KON_TAR")},
+      {ui::unsorted(column("KON TAR", 10, Qt::AlignLeft, "d06")), {}, at("KON_TAR")},
       num("", "UPD", 2),
   };
   if (!in->search) in->search = std::make_shared<BrowseSearch>();

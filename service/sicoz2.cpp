@@ -444,51 +444,43 @@ class EditForm : public QObject {
 
 std::vector<frame::RegisterField> form_fields() {
   using FK = frame::FieldKind;
-  auto f = [](const char* col, const char* prompt, int width = 0, FK kind = FK::Auto) {
-    frame::RegisterField r;
-    r.column = QString::fromLatin1(col);
-    r.prompt = QString::fromUtf8(prompt);
-    r.width = width;
-    r.kind = kind;
-    return r;
-  };
   auto shown_only = [&](const char* col, const char* prompt) {
-    frame::RegisterField r = f(col, prompt);
+    frame::RegisterField r = frame::register_field(col, prompt);
     r.read_only = true;
     return r;
   };
   auto drop = [&](const char* col, const char* prompt) {
-    frame::RegisterField r = f(col, prompt, 0, FK::Choice);
+    frame::RegisterField r = frame::register_field(col, prompt, 0, FK::Choice);
     r.editable = true;  // the column takes the text; the entries are filled by the form
     r.choices = [] { return std::vector<frame::Choice>{}; };
     return r;
   };
-  frame::RegisterField sic = f("SIC_NUM", "Sicil No", 7, FK::Number);
+  frame::RegisterField sic = frame::register_field("SIC_NUM", "Sicil No", 7, FK::Number);
   sic.key_locked_on_change = true;
   return {
       shown_only("USRNAME", "Kullanici"),
       sic,
       drop("UNV_ADI", "Görevi"),
-      f("UNV_KOD", "Unvan genel kod", 7, FK::Number),
-      f("SIN_ADI", "unvan sinifi", 4),
-      f("XSEB_KOD", "Sebep kodu", 4, FK::Number),
+      frame::register_field("UNV_KOD", "Unvan genel kod", 7, FK::Number),
+      frame::register_field("SIN_ADI", "unvan sinifi", 4),
+      frame::register_field("XSEB_KOD", "Sebep kodu", 4, FK::Number),
       drop("XSEBEP", "Sebebi"),
-      f("BAS_TAR", "Başlama Tarihi", 0, FK::Date),
-      f("BIT_TAR", "Bitiş Tarihi", 0, FK::Date),
-      f("TTAR", "TTAR", 4, FK::Number),
-      f("ONC_YER", "Çalıştığı Yer", 45),
-      f("KAD_DER", "Kadro Derecesi", 2, FK::Number),
-      f("EME_DER", "EME Der", 2, FK::Number),
-      f("EME_KAD", "EME Kad", 1, FK::Number),
-      f("EME_GOS", "EME Gösterge", 6, FK::Number),
-      f("GOR_DER", "Görev Aylığı Der", 2, FK::Number),
-      f("GOR_KAD", "Görev Aylığı Kad", 1, FK::Number),
-      f("KAZ_DER", "KAZ Der", 2, FK::Number),
-      f("KAZ_KAD", "KAZ Kad", 1, FK::Number),
-      f("KHA_GOS", "KAZ Gösterge", 6, FK::Number),
-      f("PUA_MAA", "Puan / Maaş", 11),
-      f("KON_TAR", "Kurum onay tarihi", 0, FK::Date),
-      f("HKAY_NUM", "Hitap kayıt no", 18, FK::Number),
+      frame::register_field("BAS_TAR", "Başlama Tarihi", 0, FK::Date),
+      frame::register_field("BIT_TAR", "Bitiş Tarihi", 0, FK::Date),
+      frame::register_field("TTAR", "TTAR", 4, FK::Number),
+      frame::register_field("ONC_YER", "Çalıştığı Yer", 45),
+      frame::register_field("KAD_DER", "Kadro Derecesi", 2, FK::Number),
+      frame::register_field("EME_DER", "EME Der", 2, FK::Number),
+      frame::register_field("EME_KAD", "EME Kad", 1, FK::Number),
+      frame::register_field("EME_GOS", "EME Gösterge", 6, FK::Number),
+      frame::register_field("GOR_DER", "Görev Aylığı Der", 2, FK::Number),
+      frame::register_field("GOR_KAD", "Görev Aylığı Kad", 1, FK::Number),
+      frame::register_field("KAZ_DER", "KAZ Der", 2, FK::Number),
+      frame::register_field("KAZ_KAD", "KAZ Kad", 1, FK::Number),
+      frame::register_field("KHA_GOS", "KAZ Gösterge", 6, FK::Number),
+      frame::register_field("PUA_MAA", "Puan / Maaş", 11),
+      frame::register_field("KON_TAR", "Kurum onay tarihi", 0, FK::Date),
+      frame::register_field("HKAY_NUM", "Hitap kayıt no", 18, FK::Number),
       shown_only("KAY_TAR", "Kayit tarihi"),
   };
 }

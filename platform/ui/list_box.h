@@ -34,6 +34,12 @@ inline ListColumn column(const QString& header, int width, Qt::Alignment align =
   return c;
 }
 
+// The column as it is, but a click on its header does nothing.
+inline ListColumn unsorted(ListColumn c) {
+  c.sortable = false;
+  return c;
+}
+
 class ListModel : public QAbstractItemModel {
   Q_OBJECT
  public:
