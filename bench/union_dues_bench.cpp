@@ -88,7 +88,35 @@ qint64 fsen_list_bare(db::Database& db) {
                                                                    QStringLiteral("ORDER BY r.SIC_NUM, r.UYE_TAR")));
 }
 
+// The sheets of the lists: the rows as the screen holds them, then the workbook model.
+qint64 fsen_sheet(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<registers::FsenInput>(db, state);
+  const std::vector<db::Record> rows = in->take(registers::fsen_rows(db, state, {}, QDate::currentDate(), &in->sexes));
+  const sheet::Workbook wb = registers::fsen_sheet(*in, rows, QDate::currentDate());
+  return wb.sheet().value(int(rows.size()) + 4, 1).is_number() ? qint64(rows.size()) : 0;
+}
+
+qint64 dues_sheets(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<registers::FsenaidInput>(db, state);
+  const auto [y, m] = last_month(db);
+  in->filter.year_on = in->filter.month_on = true;
+  in->filter.year = y;
+  in->filter.month = m;
+  const std::vector<db::Record> rows = in->take_rows(registers::fsenaid_search(db, in->filter, &in->sexes, nullptr));
+  const registers::DuesSheetInput w{true, true, y, m, 0, {}};
+  const sheet::Workbook summary = registers::dues_summary_sheet(*in, rows, w);
+  const sheet::Workbook list = registers::dues_list_sheet(*in, rows, w, QDate::currentDate());
+  return list.sheet().value(int(rows.size()) + 6, 1).number() == double(rows.size()) &&
+                 summary.sheet().value(1, 1).is_text()
+             ? qint64(rows.size())
+             : 0;
+}
+
 const bool fsen_registered = bench::pair("fsen/full_list", fsen_list, fsen_list_bare);
+const bool fsen_sheet_registered = bench::pair("fsen/sheet", fsen_sheet, fsen_list_bare);
+const bool dues_sheets_registered = bench::pair("fsenaid/two_sheets", dues_sheets, search_month_bare);
 const bool search_registered = bench::pair("fsenaid/search_month", search_month, search_month_bare);
 const bool create_registered = bench::pair("fsenaid/create_month", create_month, create_month_bare);
 

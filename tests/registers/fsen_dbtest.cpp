@@ -359,6 +359,10 @@ TEST_F(Fsen, TheListLoadsInOneStatement) {
       for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
   }));
   EXPECT_GT(cells, 0);
+  const std::vector<db::Record> rows = in->take(registers::fsen_rows(t.db(), state, {}, today, &in->sexes));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] {
+    EXPECT_EQ(registers::fsen_sheet(*in, rows, today).sheet().value(24, 1).number(), 13);
+  }));
 }
 
 }  // namespace

@@ -502,6 +502,13 @@ TEST_F(Fsenaid, StatementBudgets) {
       for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
   }));
   EXPECT_GT(cells, 0);
+  // The workbooks take their rows from the list: the union table and the texts, never a row each.
+  const std::vector<db::Record> listed = in->take_rows(registers::fsenaid_search(t.db(), in->filter, &in->sexes, nullptr));
+  const registers::DuesSheetInput w{true, true, 2018, 3, 1, "Eğitim-Bir-Sen"};
+  EXPECT_TRUE(sends_at_most(t.db(), 4, 5, [&] {
+    EXPECT_EQ(registers::dues_summary_sheet(*in, listed, w).sheet().value(4, 1).number(), 1);
+    EXPECT_EQ(registers::dues_list_sheet(*in, listed, w, today).sheet().value(26, 1).number(), 20);
+  }));
   ui::ScriptedPrompts prompts;
   // A refused month and a written one: the count and one INSERT ... SELECT each, however many rows.
   EXPECT_TRUE(sends_at_most(t.db(), 7, 9, [&] {
