@@ -8,11 +8,13 @@ a batch can neither fail to compile nor pick a different function than the file 
 would. Files must also agree on their namespace-wide using-directives and on the C
 headers they include (those leak names and macros into the files after them).
 
-What the project headers a file includes declare counts as its own words: a header can
-bring a function that a neighbour's file-local one would meet in overload resolution.
+The project headers a file includes count as its own words too, in the namespace they
+are written in: a header can bring a function that a neighbour's file-local one of the
+same namespace would meet in overload resolution.
 
-Usage: unity_groups.py SIZE ROOT FILE...   (ROOT: where "folder/header.h" includes start)   Prints "GROUP<TAB>FILE" for every file that
-shares a batch; a file printed nowhere compiles alone.
+Usage: unity_groups.py SIZE ROOT FILE...   ROOT is where "folder/header.h" includes start.
+Prints "GROUP<TAB>FILE" for every file that shares a batch; a file printed nowhere
+compiles alone.
 """
 import os
 import re
@@ -102,45 +104,52 @@ def declared_name(head):
     return None if word in KEYWORDS else word
 
 
-HEADER_WORDS = {}
+HEADERS = {}
 
 
-def namespace_scope_words(code):
-    """The words a header says outside class and function bodies: what it declares."""
-    words = set()
-    depth_other = 0
+def scan_header(code):
+    """Per namespace: every word of the header's code in it, and the words of its declarations."""
+    every, declared = {}, {}
+    stack = []  # open braces: a namespace's name, "" for an anonymous one, None for any other
     head = []
     for ch in code:
-        if ch in "{;}":
-            h = "".join(head)
-            head = []
-            if depth_other == 0:
-                words.update(IDENT.findall(h))
-            if ch == "{":
-                if depth_other or not re.fullmatch(r'\s*(?:inline\s+)?namespace(?:\s+[\w:]+)?\s*|\s*extern\s*""\s*', h):
-                    depth_other += 1
-            elif ch == "}" and depth_other:
-                depth_other -= 1
-        else:
+        if ch not in "{;}":
             head.append(ch)
-    return words
+            continue
+        h = "".join(head)
+        head = []
+        path = "::".join(s for s in stack if s)
+        if ch == "{":
+            m = re.fullmatch(r"\s*(?:inline\s+)?namespace(?:\s+([\w:]+))?\s*", h)
+            if m and None not in stack:
+                stack.append(m.group(1) or "")
+                continue
+            if re.fullmatch(r'\s*extern\s*""\s*', h) and None not in stack:
+                stack.append("")
+                continue
+        words = set(IDENT.findall(h))
+        every.setdefault(path, set()).update(words)
+        if None not in stack:
+            declared.setdefault(path, set()).update(words)
+        if ch == "{":
+            stack.append(None)
+        elif ch == "}" and stack:
+            stack.pop()
+    return every, declared
 
 
-def header_words(root, name, seen):
-    """The words of a project header and of the project headers it includes."""
-    path = os.path.join(root, name)
-    if name in seen or not os.path.isfile(path):
-        return set()
-    seen.add(name)
-    if name not in HEADER_WORDS:
-        text = open(path, encoding="utf-8", errors="replace").read()
-        HEADER_WORDS[name] = (namespace_scope_words(strip_code(text)),
-                              re.findall(r'^\s*#\s*include\s*"([^"]+)"', text, flags=re.M))
-    words, includes = HEADER_WORDS[name]
-    words = set(words)
-    for inc in includes:
-        words |= header_words(root, inc, seen)
-    return words
+def included_headers(root, text, found):
+    """The project headers a text includes, directly or through other project headers."""
+    for name in re.findall(r'^\s*#\s*include\s*"([^"]+)"', text, flags=re.M):
+        path = os.path.join(root, name)
+        if name in found or not os.path.isfile(path):
+            continue
+        found.add(name)
+        if name not in HEADERS:
+            header = open(path, encoding="utf-8", errors="replace").read()
+            HEADERS[name] = scan_header(strip_code(header)) + (header,)
+        included_headers(root, HEADERS[name][2], found)
+    return found
 
 
 def analyse(path, root):
@@ -149,58 +158,72 @@ def analyse(path, root):
     for m in re.finditer(r"^\s*#\s*include\s*<([^>]+\.h(?:pp)?)>", text, flags=re.M):
         if m.group(1) not in ("gtest/gtest.h", "gmock/gmock.h", "benchmark/benchmark.h"):
             leaky.add(m.group(1))
-    local = set(re.findall(r"^\s*#\s*define\s+(\w+)", text, flags=re.M))
+    # A file-local name with the namespace it is declared in; "*" for what ignores namespaces.
+    local = {(n, "*") for n in re.findall(r"^\s*#\s*define\s+(\w+)", text, flags=re.M)}
     code = strip_code(text)
     tokens = set(IDENT.findall(code))
-    seen = set()
-    for inc in re.findall(r'^\s*#\s*include\s*"([^"]+)"', text, flags=re.M):
-        tokens |= header_words(root, inc, seen)
     for m in re.finditer(r"\benum\s+(?!class\b|struct\b)(?:\w+\s*)?(?::\s*[\w:\s]+)?\{([^}]*)\}", code):
-        local.update(re.findall(r"(?:^|,)\s*([A-Za-z_]\w*)", m.group(1)))
+        local.update((n, "*") for n in re.findall(r"(?:^|,)\s*([A-Za-z_]\w*)", m.group(1)))
     usings = set()
     same = {}  # using-declarations and aliases: the same one in two files is no clash
-    stack = []  # one entry per open brace: "ns", "anon" or "other"
+    stack = []  # open braces: a namespace's name, "" for an anonymous one, None for any other
     head = []
     for ch in code:
-        if ch in "{;}":
-            h = "".join(head).strip()
-            head = []
-            at_namespace_scope = all(s != "other" for s in stack)
-            if ch == "{":
-                if re.fullmatch(r"(?:inline\s+)?namespace", h):
-                    stack.append("anon")
-                    continue
-                if re.fullmatch(r"(?:inline\s+)?namespace\s+[\w:]+", h):
-                    stack.append("ns")
-                    continue
-                if re.fullmatch(r'extern\s*""', h):
-                    stack.append("ns")
-                    continue
-                stack.append("other")
-            elif ch == "}":
-                if stack:
-                    stack.pop()
-                continue
-            if not at_namespace_scope or not h:
-                continue
-            m = re.match(r"using\s+namespace\s+([\w:]+)", h)
-            if m:
-                usings.add(m.group(1))
-                continue
-            m = re.match(r"using\s+(\w+)\s*=", h) or re.match(r"using\s+(?:typename\s+)?[\w:]*::(\w+)$", h)
-            if m:
-                local.add(m.group(1))
-                same[m.group(1)] = re.sub(r"\s+", "", h)
-                continue
-            anon = "anon" in stack or re.match(r"(?:template\s*<.*?>\s*)?static\b", h, flags=re.S)
-            is_type = ch == "{" and re.match(r"(?:template\s*<.*?>\s*)?(?:struct|class|union|enum)\b", h, flags=re.S)
-            if anon or is_type:
-                name = declared_name(h)
-                if name:
-                    local.add(name)
-        else:
+        if ch not in "{;}":
             head.append(ch)
-    return local, tokens, (frozenset(usings), frozenset(leaky)), same
+            continue
+        h = "".join(head).strip()
+        head = []
+        at_namespace_scope = None not in stack
+        where = "::".join(s for s in stack if s)
+        if ch == "{":
+            m = re.fullmatch(r"(?:inline\s+)?namespace(?:\s+([\w:]+))?", h)
+            if m and at_namespace_scope:
+                stack.append(m.group(1) or "")
+                continue
+            if re.fullmatch(r'extern\s*""', h) and at_namespace_scope:
+                stack.append("")
+                continue
+            stack.append(None)
+        elif ch == "}":
+            if stack:
+                stack.pop()
+            continue
+        if not at_namespace_scope or not h:
+            continue
+        m = re.match(r"using\s+namespace\s+([\w:]+)", h)
+        if m:
+            usings.add(m.group(1))
+            continue
+        m = re.match(r"using\s+(\w+)\s*=", h) or re.match(r"using\s+(?:typename\s+)?[\w:]*::(\w+)$", h)
+        if m:
+            local.add((m.group(1), where))
+            same[m.group(1)] = re.sub(r"\s+", "", h)
+            continue
+        anon = "" in stack or re.match(r"(?:template\s*<.*?>\s*)?static\b", h, flags=re.S)
+        is_type = ch == "{" and re.match(r"(?:template\s*<.*?>\s*)?(?:struct|class|union|enum)\b", h, flags=re.S)
+        if anon or is_type:
+            name = declared_name(h)
+            if name:
+                local.add((name, where))
+    headers = included_headers(root, text, set())
+    return local, tokens, (frozenset(usings), frozenset(leaky)), same, headers
+
+
+def header_words(headers, where, usings):
+    """The words of the included headers that a file-local name declared in `where` could meet:
+    code in that namespace or in one inside it, and what the namespaces the files use declare.
+    Code in a named namespace finds its own names before those of the global namespace, so a
+    global file-local name meets only the global code of the headers."""
+    words = set()
+    for name in headers:
+        every, declared = HEADERS[name][0], HEADERS[name][1]
+        for path, w in every.items():
+            if where == "*" or path == where or (where and path.startswith(where + "::")):
+                words |= w
+        for u in usings:
+            words |= declared.get(u, set())
+    return words
 
 
 def main():
@@ -208,14 +231,20 @@ def main():
     root = sys.argv[2]
     files = sys.argv[3:]
     info = {f: analyse(f, root) for f in files}
+    cache = {}
 
-    def sees(la, sa, tb, sb):
-        return any(n in tb and not (n in sa and sa[n] == sb.get(n)) for n in la)
+    def words_of(f, where):
+        if (f, where) not in cache:
+            cache[(f, where)] = info[f][1] | header_words(info[f][4], where, info[f][2][0])
+        return cache[(f, where)]
+
+    def sees(a, b):
+        la, sa = info[a][0], info[a][3]
+        sb = info[b][3]
+        return any(n in words_of(b, where) and not (n in sa and sa[n] == sb.get(n)) for n, where in la)
 
     def clash(a, b):
-        la, ta, ka, sa = info[a]
-        lb, tb, kb, sb = info[b]
-        return ka != kb or sees(la, sa, tb, sb) or sees(lb, sb, ta, sa)
+        return info[a][2] != info[b][2] or sees(a, b) or sees(b, a)
 
     degree = {f: sum(clash(f, g) for g in files if g != f) for f in files}
     groups = []
