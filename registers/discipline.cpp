@@ -20,12 +20,6 @@ const QString fcez_title = QStringLiteral("   DİSİPLİN CEZALARI ( 145 - fcez 
 const QString cezdis_title = QStringLiteral("   DİSİPLİN CEZALARI ( 145 x - cezdis ) ");
 const QString book_title = QStringLiteral("DİSİPLİN VE CEZA SORUŞTURMA DEFTERİ");
 
-sheet::CellValue day_cell(const QVariant& v) {
-  const QDate d = v.toDate();
-  if (!d.isValid()) return {};
-  return dmy(d);
-}
-
 void save_sheet(const sheet::Workbook& book, const QString& name) {
   const sheet::SaveResult r = sheet::save_and_open(book, name);
   if (!r.ok()) ui::message(r.error);
