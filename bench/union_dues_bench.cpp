@@ -104,7 +104,7 @@ qint64 dues_sheets(db::Database& db) {
   in->filter.year_on = in->filter.month_on = true;
   in->filter.year = y;
   in->filter.month = m;
-  const std::vector<db::Record> rows = in->take_rows(registers::fsenaid_search(db, in->filter, &in->sexes, nullptr));
+  const std::vector<db::Record> rows = in->take(registers::fsenaid_search(db, in->filter, &in->sexes, nullptr));
   const registers::DuesSheetInput w{true, true, y, m, 0, {}};
   const sheet::Workbook summary = registers::dues_summary_sheet(*in, rows, w);
   const sheet::Workbook list = registers::dues_list_sheet(*in, rows, w, QDate::currentDate());

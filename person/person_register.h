@@ -119,7 +119,6 @@ struct PersonListState {
   db::Database& db;
   frame::LoginState& state;
   DisplayNames names;
-  std::unordered_map<qint64, PersonColumns> persons;
 
   // The person of a row: from the last fill, else read (rows added since).
   const PersonColumns& person(qint64 sic_num);
@@ -128,7 +127,8 @@ struct PersonListState {
   std::vector<db::Record> take(std::vector<PersonRow> rows);
 
  private:
-  // A row's columns ask for its person one after another.
+  std::unordered_map<qint64, PersonColumns> persons;
+  // A row's columns ask for its person one after another; only take() empties the map.
   const PersonColumns* last_ = nullptr;
 };
 

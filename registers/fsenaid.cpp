@@ -273,18 +273,6 @@ const QString& FsenaidInput::union_text(int code) {
   return it->second;
 }
 
-std::vector<db::Record> FsenaidInput::take_rows(std::vector<person::PersonRow> rows) {
-  persons.clear();
-  persons.reserve(rows.size());
-  std::vector<db::Record> out;
-  out.reserve(rows.size());
-  for (auto& r : rows) {
-    persons.try_emplace(r.person.sic_num, std::move(r.person));
-    out.push_back(std::move(r.row));
-  }
-  return out;
-}
-
 frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
   frame::RegisterSpec s;
   s.table = &schema::Fsenaid::def();
@@ -423,8 +411,8 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
     in->sexes.clear();
     in->unit_texts.clear();
     const FsenaidFilter& f = in->filter;
-    if (in->period) return in->take_rows(fsenaid_period(db, f.year, f.month, f.sex, &in->sexes, code));
-    return in->take_rows(fsenaid_search(db, f, &in->sexes, &in->counts, code));
+    if (in->period) return in->take(fsenaid_period(db, f.year, f.month, f.sex, &in->sexes, code));
+    return in->take(fsenaid_search(db, f, &in->sexes, &in->counts, code));
   };
   s.init_new = [](db::Record& r) {
     const QDate d = QDate::currentDate();

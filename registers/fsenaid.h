@@ -71,8 +71,6 @@ struct FsenaidInput : person::PersonListState {
   const QString& title_text(int title);
   const QString& union_text(int code);
   std::unordered_map<int, QString> title_texts, union_texts;
-  // Keeps the persons of a fill and gives its rows to the frame.
-  std::vector<db::Record> take_rows(std::vector<person::PersonRow> rows);
 };
 
 frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> input);

@@ -503,7 +503,7 @@ TEST_F(Fsenaid, StatementBudgets) {
   }));
   EXPECT_GT(cells, 0);
   // The workbooks take their rows from the list: the union table and the texts, never a row each.
-  const std::vector<db::Record> listed = in->take_rows(registers::fsenaid_search(t.db(), in->filter, &in->sexes, nullptr));
+  const std::vector<db::Record> listed = in->take(registers::fsenaid_search(t.db(), in->filter, &in->sexes, nullptr));
   const registers::DuesSheetInput w{true, true, 2018, 3, 1, "Eğitim-Bir-Sen"};
   EXPECT_TRUE(sends_at_most(t.db(), 4, 5, [&] {
     EXPECT_EQ(registers::dues_summary_sheet(*in, listed, w).sheet().value(4, 1).number(), 1);
