@@ -191,12 +191,7 @@ frame::RegisterSpec fsen_spec(std::shared_ptr<FsenInput> in) {
   };
   using FK = frame::FieldKind;
   auto field = [](const char* col, const char* prompt, int width = 0, FK k = FK::Auto) {
-    frame::RegisterField f;
-    f.column = QString::fromLatin1(col);
-    f.prompt = QString::fromUtf8(prompt);
-    f.width = width;
-    f.kind = k;
-    return f;
+    return frame::register_field(col, prompt, width, k);
   };
   frame::RegisterField number = field("SIC_NUM", "Sicil Numarası ................", 6, FK::Number);
   number.note = [](db::Database& db, const QString& typed) {

@@ -363,12 +363,7 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
   };
   using FK = frame::FieldKind;
   auto field = [](const char* col, const char* prompt, int width = 0, FK k = FK::Auto) {
-    frame::RegisterField f;
-    f.column = QString::fromLatin1(col);
-    f.prompt = QString::fromUtf8(prompt);
-    f.width = width;
-    f.kind = k;
-    return f;
+    return frame::register_field(col, prompt, width, k);
   };
   frame::RegisterField number = field("SIC_NUM", "Sicil No", 6, FK::Number);
   number.note = [](db::Database& db, const QString& typed) {
