@@ -138,10 +138,7 @@ frame::RegisterSpec fsen_spec(std::shared_ptr<FsenInput> in) {
   auto at = [](const char* c) { return person::column_value(schema::Fsen::def(), c); };
   auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
+  const auto fixed = ui::unsorted;
   auto text = [at](const char* col, int width) {
     return [v = at(col), width](const db::Record& r) { return clip(v(r).toString()).left(width); };
   };

@@ -285,10 +285,7 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
   auto at = [](const char* c) { return person::column_value(schema::Fsenaid::def(), c); };
   auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
   using ui::column;
-  auto fixed = [](ui::ListColumn c) {
-    c.sortable = false;
-    return c;
-  };
+  const auto fixed = ui::unsorted;
   const Qt::Alignment right = Qt::AlignRight;
   auto sic = at("SIC_NUM");
   auto unit_part = [in](int i) {
