@@ -11,6 +11,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "registers/fsen.h"
+#include "tests/registers/union_staff.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -19,30 +20,14 @@ using namespace testing_support;
 
 namespace {
 
-class Fsen : public PersonRecords {
+class Fsen : public UnionStaff {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    UnionStaff::SetUp();
     add_union(1, "Eğitim-Bir-Sen", 2);
     add_union(2, "Sağlık-Sen", 1);
     add_union(3, "Tüm Bel'Sen %_ Şube", 2);
-    add_code(9, 1, "Erkek");
-    add_code(9, 2, "Kadın");
-    add_unit(5, 0, 0, "Tıp Fakültesi");
-    add_unit(5, 3, 0, "Dahiliye");
-    add_unit(7, 0, 0, "Rektörlük");
-    add_unit(9, 0, 0, "Hukuk Fakültesi");
-    add_title(50, "Memur");
-    add_person(11, "11111111110", "AYŞE", "Çelik");
-    set_sex(11, 2);
-    add_cadre(11, 5, 7, 50);
-    set_cadre_sub(11, 3);
-    add_person(12, "22222222220", "Mehmet", "Demir");
-    set_sex(12, 1);
-    add_cadre(12, 9, 9, 50);
-    add_person(13, "33333333330", "Leyla", "Ayrılan");
-    set_sex(13, 2);
-    add_cadre(13, 5, 5, 50, false);
+    add_union_staff();
     load_lists();
     today = QDate::currentDate();
   }
@@ -54,12 +39,6 @@ class Fsen : public PersonRecords {
     k.MANA = name;
     k.DEG3 = branch;
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
-  }
-  void set_sex(qint64 sic, int sex) {
-    ASSERT_EQ(t->exec("UPDATE pnk SET CIN_KOD = :c WHERE SIC_NUM = :s", {{":c", sex}, {":s", sic}}), 0);
-  }
-  void set_cadre_sub(qint64 sic, int sub) {
-    ASSERT_EQ(t->exec("UPDATE fpkad SET KAD_ALT = :a WHERE SIC_NUM = :s", {{":a", sub}, {":s", sic}}), 0);
   }
   void member(qint64 sic, QDate joined, const QString& name, int branch, QDate ended = {}) {
     schema::Fsen f;

@@ -14,6 +14,7 @@
 #include "platform/ui/prompt.h"
 #include "registers/fsenaid.h"
 #include "registers/screens.h"
+#include "tests/registers/union_staff.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -24,32 +25,16 @@ namespace {
 
 const QString done = "Yeni dönem sendika kayıt işlemi tamamlandı..";
 
-class Fsenaid : public PersonRecords {
+class Fsenaid : public UnionStaff {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    UnionStaff::SetUp();
     add_code(39, 0, "Sendikalar");
     add_union(1, "Eğitim-Bir-Sen", "Eğitim-Bir-Sen Genel Merkezi ANKARA");
     add_union(2, "Sağlık-Sen", "");
     add_union(4, "Büro Memur-Sen", "Kızılay ANKARA");
     for (int m = 1; m <= 12; ++m) add_code(93, m, QDate(2000, m, 1).toString("MMMM"));
-    add_code(9, 1, "Erkek");
-    add_code(9, 2, "Kadın");
-    add_unit(5, 0, 0, "Tıp Fakültesi");
-    add_unit(5, 3, 0, "Dahiliye");
-    add_unit(7, 0, 0, "Rektörlük");
-    add_unit(9, 0, 0, "Hukuk Fakültesi");
-    add_title(50, "Memur");
-    add_person(11, "11111111110", "AYŞE", "Çelik");
-    set_sex(11, 2);
-    add_cadre(11, 5, 7, 50);
-    set_cadre_sub(11, 3);
-    add_person(12, "22222222220", "Mehmet", "Demir");
-    set_sex(12, 1);
-    add_cadre(12, 9, 9, 50);
-    add_person(13, "33333333330", "Leyla", "Ayrılan");
-    set_sex(13, 2);
-    add_cadre(13, 5, 5, 50, false);
+    add_union_staff();
     add_cadre(14, 7, 7, 50);  // no identity row
     ASSERT_EQ(t->exec("UPDATE fhiz SET AKD = 1"), 0);  // academic units, for the form's tree
     load_lists();
@@ -63,12 +48,6 @@ class Fsenaid : public PersonRecords {
     k.MANA = name;
     k.MANA2 = address;
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
-  }
-  void set_sex(qint64 sic, int sex) {
-    ASSERT_EQ(t->exec("UPDATE pnk SET CIN_KOD = :c WHERE SIC_NUM = :s", {{":c", sex}, {":s", sic}}), 0);
-  }
-  void set_cadre_sub(qint64 sic, int sub) {
-    ASSERT_EQ(t->exec("UPDATE fpkad SET KAD_ALT = :a WHERE SIC_NUM = :s", {{":a", sub}, {":s", sic}}), 0);
   }
   void dues(qint64 sic, int year, int month, int union_code, int unit = 7, int member = 0) {
     schema::Fsenaid a;
