@@ -79,7 +79,7 @@ std::vector<PersonRow> asker_rows(db::Database& db, const frame::LoginState& sta
   std::vector<PersonRow> rows = rows_with_persons(db, schema::Fask::def(), tail, binds, code);
   const int status_at = schema::Fask::def().column_index(QStringLiteral("ASK_KOD"));
   std::erase_if(rows, [&](const PersonRow& r) {
-    const PersonColumns& p = r.person;
+    const PersonColumns& p = *r.person;
     if (!person_visible(state, p)) return true;
     if (f.working_only && !p.active()) return true;
     if (f.status != 0 && r.row.values[status_at].toInt() != f.status) return true;

@@ -125,7 +125,7 @@ std::vector<PersonRow> egitek_rows(db::Database& db, const frame::LoginState& st
   const int level_at = def.column_index(QStringLiteral("EGI_KOD"));
   const int abroad_at = def.column_index(QStringLiteral("YURT"));
   std::erase_if(rows, [&](const PersonRow& r) {
-    const PersonColumns& p = r.person;
+    const PersonColumns& p = *r.person;
     if (f.staff == StaffKind::academic && p.duty_title > 200) return true;
     if (f.staff == StaffKind::administrative && p.duty_title < 200) return true;
     if (!person_visible(state, p)) return true;

@@ -57,7 +57,8 @@ PhotoFolder PhotoFolder::read() {
   return f;
 }
 
-bool PhotoFolder::has(qint64 sic_num) const { return names_.contains(QFileInfo(ui::photo_path(sic_num)).fileName()); }
+// By name alone: the folder is read once, and a list asks for thousands of numbers.
+bool PhotoFolder::has(qint64 sic_num) const { return names_.contains(ui::photo_file_name(sic_num)); }
 
 std::vector<EksikRow> eksik_rows(db::Database& db, DisplayNames& names, const EksikChoice& choice,
                                  const PhotoFolder& photos, EksikCounts* counts) {

@@ -80,6 +80,7 @@ std::vector<MkRow> load_mk_rows(db::Database& db, const MkChoice& choice, int* c
 }
 
 std::vector<db::Record> MkNameCache::take(std::vector<MkRow> rows) {
+  last_ = nullptr;
   names_.clear();
   std::vector<db::Record> out;
   out.reserve(rows.size());
@@ -91,6 +92,7 @@ std::vector<db::Record> MkNameCache::take(std::vector<MkRow> rows) {
 }
 
 void MkNameCache::refresh(db::Database& db, qint64 sic_num) {
+  last_ = nullptr;
   std::vector<MkRow> one = load_mk_rows(db, {1, sic_num});
   if (one.empty()) names_.erase(sic_num);
   else names_[sic_num] = std::move(one.front().names);
@@ -98,12 +100,15 @@ void MkNameCache::refresh(db::Database& db, qint64 sic_num) {
 
 const MkNames& MkNameCache::of(db::Database& db, const db::Record& r) {
   const qint64 sic = r.value(QStringLiteral("SIC_NUM")).toLongLong();
+  if (last_ && sic == last_sic_) return *last_;
   auto it = names_.find(sic);
   if (it == names_.end()) {
     refresh(db, sic);
     it = names_.find(sic);
     if (it == names_.end()) it = names_.emplace(sic, MkNames{}).first;
   }
+  last_sic_ = sic;
+  last_ = &it->second;
   return it->second;
 }
 

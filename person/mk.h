@@ -45,6 +45,9 @@ class MkNameCache {
 
  private:
   std::map<qint64, MkNames> names_;
+  // A row's columns ask for its names one after another; map elements stay put until erased.
+  qint64 last_sic_ = 0;
+  const MkNames* last_ = nullptr;
 };
 
 // "Sicil No > 100.000 olması gerekir.." for a row below 100000.

@@ -69,7 +69,9 @@ std::vector<db::Record> read_relatives(db::Database& db, const frame::LoginState
   const int tc_at = def.column_index(QStringLiteral("TC_NUM"));
   const int tc1_at = def.column_index(QStringLiteral("TC_NUM1"));
   std::vector<db::Record> out;
-  db::Cursor c = db.query(relatives_statement(db, by_identity, tail), binds);
+  // Nothing else is sent while the rows come.
+  db::Cursor c = db.stream(relatives_statement(db, by_identity, tail), binds);
+  db::RowReader reader(def);
   int st = db::status::ok;
   QString last_tc, last_tc1;
   while (int(out.size()) < pakr_list_limit && (st = c.next()) == db::status::ok) {
@@ -77,9 +79,8 @@ std::vector<db::Record> read_relatives(db::Database& db, const frame::LoginState
       const int kad = int(c.int_at(own + 5)), gor = int(c.int_at(own + 6));
       if (kad != state.user_main_unit && gor != state.user_main_unit) continue;
     }
-    db::Record r(def);
-    for (int i = 0; i < own; ++i)
-      r.values[i] = db::Database::from_engine(def.columns[size_t(i)].type, def.columns[size_t(i)].length, c.value(i));
+    db::Record r;
+    reader.read(c, r, 2);  // the flag and the staff member's name follow
     const bool named = !c.value(own + 1).isNull();
     QString name;
     if (named) {

@@ -115,20 +115,14 @@ std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& t
   db::Cursor c = db.stream(sql, binds);
   const int own = int(table.columns.size());
   const int key = table.column_index(QStringLiteral("SIC_NUM"));
+  db::RowReader reader(table);
   int st;
   while ((st = c.next()) == db::status::ok) {
     PersonRow r;
-    r.row.def = &table;
-    r.row.values.reserve(own);
-    for (int i = 0; i < own; ++i)
-      r.row.values.append(db::Database::from_engine(table.columns[size_t(i)].type, table.columns[size_t(i)].length,
-                                                     c.value(i)));
+    reader.read(c, r.row);
     const qint64 sic_num = r.row.values[key].toLongLong();
-    // A person's rows come one after another: the person's columns are the same for each.
-    if (!out.empty() && out.back().person.sic_num == sic_num)
-      r.person = out.back().person;
-    else
-      r.person = person_from(c, own, sic_num);
+    r.person = same_person(out, sic_num);
+    if (!r.person) r.person = std::make_shared<const PersonColumns>(person_from(c, own, sic_num));
     out.push_back(std::move(r));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -212,19 +206,24 @@ const PersonColumns& PersonListState::person_of(const db::Record& row) {
 const PersonColumns& PersonListState::person(qint64 sic_num) {
   if (last_ && last_->sic_num == sic_num) return *last_;
   auto it = persons.find(sic_num);
-  if (it == persons.end()) it = persons.emplace(sic_num, load_person_columns(db, sic_num)).first;
-  last_ = &it->second;  // the map's elements stay where they are until the next fill
-  return it->second;
+  if (it == persons.end())
+    it = persons.emplace(sic_num, std::make_shared<const PersonColumns>(load_person_columns(db, sic_num))).first;
+  last_ = it->second.get();  // held by the map until the next fill
+  return *last_;
 }
 
 std::vector<db::Record> PersonListState::take(std::vector<PersonRow> rows) {
   last_ = nullptr;
   persons.clear();
-  persons.reserve(rows.size());
   std::vector<db::Record> out;
   out.reserve(rows.size());
+  const PersonColumns* previous = nullptr;
   for (auto& r : rows) {
-    persons.try_emplace(r.person.sic_num, std::move(r.person));
+    // A person's rows share one copy: it is kept once.
+    if (r.person.get() != previous) {
+      previous = r.person.get();
+      persons.try_emplace(previous->sic_num, std::move(r.person));
+    }
     out.push_back(std::move(r.row));
   }
   return out;

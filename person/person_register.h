@@ -56,10 +56,20 @@ struct PersonColumns {
   QString tc_11() const;
 };
 
+// A person's columns, shared by the person's rows: a list holds a few rows of each
+// person, and a copy of the columns for every row cost a third of a fill.
+using SharedPerson = std::shared_ptr<const PersonColumns>;
+
 struct PersonRow {
   db::Record row;
-  PersonColumns person;
+  SharedPerson person;  // never null
 };
+
+// The last row's person when it is the one of `sic_num`, else null: a list's rows
+// come person by person, and the person's columns are read once.
+inline SharedPerson same_person(const std::vector<PersonRow>& rows, qint64 sic_num) {
+  return !rows.empty() && rows.back().person->sic_num == sic_num ? rows.back().person : nullptr;
+}
 
 // A column's value by its position in the table, found once (lists read thousands of rows).
 std::function<QVariant(const db::Record&)> column_value(const db::TableDef& table, const char* column);
@@ -127,7 +137,7 @@ struct PersonListState {
   std::vector<db::Record> take(std::vector<PersonRow> rows);
 
  private:
-  std::unordered_map<qint64, PersonColumns> persons;
+  std::unordered_map<qint64, SharedPerson> persons;
   // A row's columns ask for its person one after another; only take() empties the map.
   const PersonColumns* last_ = nullptr;
 };

@@ -32,7 +32,7 @@ std::vector<PtpkadRow> ptpkad_rows(db::Database& db, const frame::LoginState& st
 
   std::vector<PtpkadRow> out;
   for (PersonRow& r : rows_with_persons(db, t, tail, binds, code)) {
-    if (!person_visible(state, r.person)) continue;
+    if (!person_visible(state, *r.person)) continue;
     PtpkadRow row{std::move(r.row), std::move(r.person), {}};
     // A snapshot is compared only with the same person's previous one.
     if (!out.empty() && out.back().row.values[key] == row.row.values[key]) {
@@ -165,8 +165,8 @@ class PtpkadScreen : private PtpkadDecl, public PersonListScreen {
     for (PtpkadRow& r : ptpkad_rows(context().db, context().state, number_->value(), code)) {
       PersonListRow row;
       row.sic_num = r.row.value(QStringLiteral("SIC_NUM")).toLongLong();
-      row.gor_ana = r.person.gor_ana;
-      row.kad_ana = r.person.kad_ana;
+      row.gor_ana = r.person->gor_ana;
+      row.kad_ana = r.person->kad_ana;
       row.values = {row.sic_num};
       for (const Shown& s : shown_columns) row.values.push_back(r.row.value(QString::fromLatin1(s.column)));
       for (int st : r.style) row.values.push_back(st);

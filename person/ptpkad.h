@@ -19,7 +19,7 @@ enum PtpkadStyle { unmarked = 0, same = 1, changed = 2 };
 
 struct PtpkadRow {
   db::Record row;
-  PersonColumns person;
+  SharedPerson person;
   std::array<int, ptpkad_compared.size()> style{};  // by ptpkad_compared
 };
 

@@ -39,7 +39,7 @@ std::vector<frame::Choice> title_choices(const frame::CodeLists* lists) {
 std::vector<PersonRow> sicrez_rows(db::Database& db, const frame::LoginState& state, int* code) {
   std::vector<PersonRow> rows = rows_with_persons(
       db, schema::Sicrez::def(), QStringLiteral("ORDER BY r.SIC_NUM DESC LIMIT %1").arg(sicrez_list_limit), {}, code);
-  std::erase_if(rows, [&](const PersonRow& r) { return !person_visible(state, r.person); });
+  std::erase_if(rows, [&](const PersonRow& r) { return !person_visible(state, *r.person); });
   return rows;
 }
 

@@ -86,7 +86,7 @@ std::vector<PersonRow> tzmnt_rows(db::Database& db, const frame::LoginState& sta
   }
   tail += QStringLiteral("ORDER BY r.SIC_NUM, r.YIL");
   std::vector<PersonRow> rows = rows_with_persons(db, schema::Tzmnt::def(), tail, binds, code);
-  std::erase_if(rows, [&](const PersonRow& r) { return !person_visible(state, r.person); });
+  std::erase_if(rows, [&](const PersonRow& r) { return !person_visible(state, *r.person); });
   return rows;
 }
 

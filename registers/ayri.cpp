@@ -110,13 +110,11 @@ std::vector<LeaverRow> leaver_rows(db::Database& db, const frame::LoginState& st
   std::vector<LeaverRow> out;
   db::Cursor c = db.stream(sql, binds);
   const int own = int(t.columns.size());
+  db::RowReader reader(t);
   int st;
   while ((st = c.next()) == db::status::ok) {
     LeaverRow r;
-    r.row.def = &t;
-    r.row.values.reserve(own);
-    for (int i = 0; i < own; ++i)
-      r.row.values.append(db::Database::from_engine(t.columns[size_t(i)].type, t.columns[size_t(i)].length, c.value(i)));
+    reader.read(c, r.row);
     auto n = [&](int i) { return int(c.value(own + i).toLongLong()); };
     if (!c.value(own).isNull()) {
       r.shown.UNV_ADI = names.title(n(1));

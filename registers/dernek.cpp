@@ -11,7 +11,7 @@ namespace registers {
 std::vector<person::PersonRow> dernek_rows(db::Database& db, const frame::LoginState& state, qint64 sic_num,
                                            int* code) {
   std::vector<person::PersonRow> rows = person::rows_by_person(db, schema::Fder::def(), sic_num, code);
-  std::erase_if(rows, [&](const person::PersonRow& r) { return !person::person_visible(state, r.person); });
+  std::erase_if(rows, [&](const person::PersonRow& r) { return !person::person_visible(state, *r.person); });
   return rows;
 }
 

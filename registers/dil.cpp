@@ -42,7 +42,7 @@ std::vector<person::PersonRow> dil_rows(db::Database& db, const frame::LoginStat
   const QString level = f.level.trimmed();
   const bool whole = state.user_main_unit == 99;
   std::erase_if(rows, [&](const person::PersonRow& r) {
-    const person::PersonColumns& p = r.person;
+    const person::PersonColumns& p = *r.person;
     const QVariantList& v = r.row.values;
     if (f.language != 0 && v[dil_at].toInt() != f.language) return true;
     if (f.exam != 0 && v[sin_at].toInt() != f.exam) return true;

@@ -52,7 +52,7 @@ std::vector<person::PersonRow> penalty_rows(db::Database& db, const FcezInput& i
   // A lower bound above the upper one leaves the titles unfiltered.
   const bool titles = in.title_low != 0 && in.title_high != 0 && in.title_low <= in.title_high;
   std::erase_if(rows, [&](const person::PersonRow& r) {
-    const person::PersonColumns& p = r.person;
+    const person::PersonColumns& p = *r.person;
     if (in.working_only && !p.active()) return true;
     const int title = p.cadre_source != 0 ? p.duty_title : 0;
     return titles && (title < in.title_low || title > in.title_high);

@@ -27,7 +27,7 @@ std::vector<person::PersonRow> eimz_rows(db::Database& db, const frame::LoginSta
   std::vector<person::PersonRow> rows = person::rows_by_person(db, schema::Eimz::def(), f.sic_num, code);
   (void)state;
   std::erase_if(rows, [&](const person::PersonRow& r) {
-    const person::PersonColumns& p = r.person;
+    const person::PersonColumns& p = *r.person;
     if (!pair_admits(p.gor_ana, f.ranges.unit_low, f.ranges.unit_high)) return true;
     if (!pair_admits(p.duty_title, f.ranges.title_low, f.ranges.title_high)) return true;
     return f.working_only && !p.active();

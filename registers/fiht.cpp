@@ -50,7 +50,7 @@ std::vector<person::PersonRow> fiht_rows(db::Database& db, const frame::LoginSta
   const int bas = t.column_index(QStringLiteral("BAS_TAR")), yil = t.column_index(QStringLiteral("YIL")),
             ay = t.column_index(QStringLiteral("AY")), gun = t.column_index(QStringLiteral("GUN"));
   std::erase_if(rows, [&](const person::PersonRow& r) {
-    if (!person::person_visible(state, r.person)) return true;
+    if (!person::person_visible(state, *r.person)) return true;
     if (!f.ending_in_month) return false;
     const QDate end = specialisation_end(r.row.values[bas].toDate(), int(r.row.values[yil].toLongLong()),
                                          int(r.row.values[ay].toLongLong()), int(r.row.values[gun].toLongLong()));

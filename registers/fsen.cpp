@@ -42,17 +42,15 @@ std::vector<person::PersonRow> person_rows_with_sex(db::Database& db, const db::
   const int own = int(table.columns.size());
   const int key = table.column_index(QStringLiteral("SIC_NUM"));
   const int sex_at = own + person::person_column_count;
+  db::RowReader reader(table);
   int st;
   while ((st = c.next()) == db::status::ok) {
     person::PersonRow r;
-    r.row.def = &table;
-    r.row.values.reserve(own);
-    for (int i = 0; i < own; ++i)
-      r.row.values.append(
-          db::Database::from_engine(table.columns[size_t(i)].type, table.columns[size_t(i)].length, c.value(i)));
+    reader.read(c, r.row);
     const qint64 sic = r.row.values[key].toLongLong();
-    r.person = person::person_columns_at(c, own, sic);
-    if (sexes) (*sexes)[sic] = r.person.identity ? int(c.value(sex_at).toDouble()) : 0;
+    r.person = person::same_person(out, sic);
+    if (!r.person) r.person = std::make_shared<const person::PersonColumns>(person::person_columns_at(c, own, sic));
+    if (sexes) (*sexes)[sic] = r.person->identity ? int(c.value(sex_at).toDouble()) : 0;
     out.push_back(std::move(r));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -112,7 +110,7 @@ std::vector<person::PersonRow> fsen_rows(db::Database& db, const frame::LoginSta
   const int end_at = t.column_index(QStringLiteral("SON_TAR")), kol_at = t.column_index(QStringLiteral("KOL"));
   const bool range = f.unit_low != 0 && f.unit_high != 0;
   std::erase_if(rows, [&](const person::PersonRow& r) {
-    const person::PersonColumns& p = r.person;
+    const person::PersonColumns& p = *r.person;
     const QVariantList& v = r.row.values;
     if (!person::person_visible(state, p)) return true;
     if (f.continuing_only && membership_ended(v[end_at].toDate(), today)) return true;
@@ -280,12 +278,14 @@ sheet::Workbook fsen_sheet(FsenInput& in, const std::vector<db::Record>& rows, c
   const char* heads[] = {"SİCİL", "ÜNVAN", "AD-SOYAD", "KADRO BİRİMİ", "GÖREV BİRİMİ",
                          "SENDİKA", "ÜYE NO", "BAŞ_TAR", "BİT_TAR", "NOT"};
   for (int c = 0; c < 10; ++c) s.set(4, c + 1, heads[c]);
+  // The rows' column lines, a column at a time: the same cells, without a call per cell.
+  if (R > 0)
+    for (int c = 1; c <= 11; ++c) s.border(Range(5, c, last, c), Edge::Left);
   int r = 4;
   for (const db::Record& row : rows) {
     ++r;
     const schema::Fsen f = schema::Fsen::from(row);
     const person::PersonColumns& p = in.person(f.SIC_NUM);
-    for (int c = 1; c <= 11; ++c) s.border(Range(r, c), Edge::Left);
     s.set(r, 1, f.SIC_NUM);
     s.set(r, 2, p.active() ? clip(in.names.title_name(p.duty_title)).left(30) : QString());
     s.set(r, 3, (p.identity ? p.first_name.left(20) : QStringLiteral("?")) + QLatin1Char(' ') + p.surname.left(20));

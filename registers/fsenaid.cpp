@@ -31,7 +31,7 @@ qint64 unit_key(qint64 main, qint64 sub, qint64 department) { return (main * 100
 void keep_sex(std::vector<person::PersonRow>& rows, int sex, const std::unordered_map<qint64, int>& sexes) {
   if (sex == 0) return;
   std::erase_if(rows, [&](const person::PersonRow& r) {
-    auto it = sexes.find(r.person.sic_num);
+    auto it = sexes.find(r.person->sic_num);
     return it == sexes.end() || it->second != sex;
   });
 }
@@ -74,7 +74,7 @@ std::vector<person::PersonRow> dues_rows(db::Database& db, const QString& tail, 
         default: r.row.values.append(c.text_at(i, col.length));
       }
     }
-    person::PersonColumns& p = r.person;
+    person::PersonColumns p;
     p.sic_num = r.row.values[0].toLongLong();
     p.identity = !c.value(own).isNull();
     p.first_name = clip(c.text_at(own + 1, 24));
@@ -87,6 +87,7 @@ std::vector<person::PersonRow> dues_rows(db::Database& db, const QString& tail, 
       p.kad_alt = int(c.int_at(own + 7));
       p.kad_abd = int(c.int_at(own + 8));
     }
+    r.person = std::make_shared<const person::PersonColumns>(std::move(p));
     out.push_back(std::move(r));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -124,11 +125,11 @@ std::vector<person::PersonRow> fsenaid_search(db::Database& db, const FsenaidFil
   const int union_at = schema::Fsenaid::def().column_index(QStringLiteral("SEN_KOD"));
   std::erase_if(rows, [&](const person::PersonRow& r) {
     if (r.row.values[union_at].toLongLong() == 0) ++c.without_union;
-    const int s = sex[r.person.sic_num];
+    const int s = sex[r.person->sic_num];
     if (f.sex != 0) return s != f.sex;
     if (s != 1 && s != 2) {
       ++c.without_sex;
-      c.persons_without_sex.push_back(r.person.sic_num);
+      c.persons_without_sex.push_back(r.person->sic_num);
     }
     return false;
   });

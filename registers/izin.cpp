@@ -100,8 +100,8 @@ std::vector<person::PersonRow> izin_rows(db::Database& db, const frame::LoginSta
   const QString tail = izin_tail(state, f, &binds);
   std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fizin::def(), tail, binds, code);
   std::erase_if(rows, [&](const person::PersonRow& r) {
-    if (f.working_only && !r.person.active()) return true;
-    return !person::person_visible(state, r.person);
+    if (f.working_only && !r.person->active()) return true;
+    return !person::person_visible(state, *r.person);
   });
   return rows;
 }

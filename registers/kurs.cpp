@@ -44,7 +44,7 @@ std::vector<person::PersonRow> kurs_rows(db::Database& db, const frame::LoginSta
   const int kind_at = t.column_index(QStringLiteral("KUR_KOD")), start_at = t.column_index(QStringLiteral("BAS_TAR"));
   const bool ranged = f.unit_low != 0 && f.unit_high != 0;
   std::erase_if(rows, [&](const person::PersonRow& r) {
-    const person::PersonColumns& p = r.person;
+    const person::PersonColumns& p = *r.person;
     if (!person::person_visible(state, p)) return true;
     if (f.kind != 0 && r.row.values[kind_at].toInt() != f.kind) return true;
     if (f.dates && !date_within(r.row.values[start_at].toDate(), f.from, f.to)) return true;

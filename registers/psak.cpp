@@ -61,7 +61,7 @@ std::vector<person::PersonRow> psak_rows(db::Database& db, const frame::LoginSta
   QString tail = where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND "));
   tail += QStringLiteral(" ORDER BY r.SIC_NUM, r.AD_SOY");
   std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Psak::def(), tail, binds, code);
-  std::erase_if(rows, [&](const person::PersonRow& r) { return !person::person_visible(state, r.person); });
+  std::erase_if(rows, [&](const person::PersonRow& r) { return !person::person_visible(state, *r.person); });
   return rows;
 }
 

@@ -194,7 +194,7 @@ OesrFind find_oesr_person(db::Database& db, frame::Lookups& lookups, qint64 sic_
     for (const person::PersonRow& r : rows) {
       const schema::Fidgor d = schema::Fidgor::from(r.row);
       if (!d.BAS_TAR.isValid() || d.BAS_TAR > today || !d.BIT_TAR.isValid() || d.BIT_TAR < today) continue;
-      out.candidates.push_back({clip(lookups.title_name(r.person.duty_title)) + QLatin1Char(' ') + r.person.full_name(),
+      out.candidates.push_back({clip(lookups.title_name(r.person->duty_title)) + QLatin1Char(' ') + r.person->full_name(),
                                 clip(d.UNV_ADI)});
     }
     if (!out.candidates.empty()) {

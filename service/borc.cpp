@@ -22,7 +22,7 @@ std::vector<person::PersonRow> borc_rows(db::Database& db, const frame::LoginSta
   std::vector<person::PersonRow> rows = person::rows_by_person(db, schema::Fborc::def(), f.sic_num, code);
   const int kind_at = schema::Fborc::def().column_index(QStringLiteral("BOR_KOD"));
   std::erase_if(rows, [&](const person::PersonRow& r) {
-    if (!person::person_visible(state, r.person)) return true;
+    if (!person::person_visible(state, *r.person)) return true;
     return f.kind != 0 && r.row.values[kind_at].toInt() != f.kind;
   });
   return rows;

@@ -74,7 +74,8 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
     int EGI_KOD, EKGS, DKKT, UNV_HAK;
     QString OKU_ADI, FAK_ADI, BOL_ADI;
   };
-  std::map<qint64, std::vector<Education>> educations;
+  // In the order of the cadre rows below (by person): walked beside them, not looked up.
+  std::vector<std::pair<qint64, Education>> educations;
   {
     db::Cursor c = db.stream(
         QStringLiteral("SELECT f.SIC_NUM, f.BIT_TAR, f.EGI_KOD, f.EKGS, f.DKKT, f.UNV_HAK, f.OKU_ADI, f.FAK_ADI, f.BOL_ADI "
@@ -84,15 +85,19 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
         binds);
     while ((st = c.next()) == db::status::ok) {
       const QVariantList& v = c.row();
-      educations[v.at(0).toLongLong()].push_back({date_of(fegi, "BIT_TAR", v.at(1)), v.at(2).toInt(), v.at(3).toInt(),
-                                                  v.at(4).toInt(), v.at(5).toInt(), v.at(6).toString(),
-                                                  v.at(7).toString(), v.at(8).toString()});
+      educations.push_back({v.at(0).toLongLong(),
+                            {date_of(fegi, "BIT_TAR", v.at(1)), v.at(2).toInt(), v.at(3).toInt(), v.at(4).toInt(),
+                             v.at(5).toInt(), v.at(6).toString(), v.at(7).toString(), v.at(8).toString()}});
     }
     if (st != db::status::end_of_data) return fail(st);
     // The key's own order, so no sort is needed; a row without a date goes last, on either engine.
-    for (auto& [sic, rows] : educations)
-      std::stable_partition(rows.begin(), rows.end(), [](const Education& e) { return e.BIT_TAR.isValid(); });
+    for (auto first = educations.begin(); first != educations.end();) {
+      auto end = std::find_if(first, educations.end(), [&](const auto& e) { return e.first != first->first; });
+      std::stable_partition(first, end, [](const auto& e) { return e.second.BIT_TAR.isValid(); });
+      first = end;
+    }
   }
+  auto next_education = educations.cbegin();
 
   frame::Lookups names(db, lists);
   std::map<int, QString> level_texts;  // a handful of levels: each looked up once
@@ -109,7 +114,6 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
                      "WHERE %1%2 ORDER BY p.SIC_NUM")
           .arg(where, recorded),
       binds);
-  const std::vector<Education> none;
   while ((st = c.next()) == db::status::ok) {
     const QVariantList& v = c.row();
     IndicatorEntry e;
@@ -123,10 +127,13 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
                    : (text::turkish_proper_case(v.at(6).toString()) + QLatin1Char(' ') + clipped(v.at(7).toString())).left(45);
     e.UNV_ADI = v.at(8).isNull() ? QStringLiteral("---") : clipped(v.at(9).toString()).left(31);
 
-    const auto found = educations.find(e.SIC_NUM);
-    const std::vector<Education>& rows = found == educations.end() ? none : found->second;
+    while (next_education != educations.cend() && next_education->first < e.SIC_NUM) ++next_education;
+    const auto first_education = next_education;
+    while (next_education != educations.cend() && next_education->first == e.SIC_NUM) ++next_education;
+    const bool educated = first_education != next_education;
     int klass = 0, entitlement = 0, last_level = 0;
-    for (const Education& r : rows) {
+    for (auto at = first_education; at != next_education; ++at) {
+      const Education& r = at->second;
       if (r.UNV_HAK != 0) entitlement = r.UNV_HAK;  // every row, DKKT 1 included
       last_level = r.EGI_KOD;
       if (r.DKKT == 1) continue;
@@ -145,7 +152,7 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
       if (auto it = table.find({title, e.ODE_DER}); it != table.end()) e.KHA_GOS2 = it->second.by_class[klass - 1];
     // Fixed cases, on the cadre title.
     if (e.KAD_UNV == 101 && title_date.isValid() && title_date.daysTo(today) > 1461) e.KHA_GOS2 = 6400;
-    if (e.KAD_UNV == 103 && !rows.empty() && last_level == 17) e.KHA_GOS2 = 4800;
+    if (e.KAD_UNV == 103 && educated && last_level == 17) e.KHA_GOS2 = 4800;
     e.DURUM = e.KHA_GOS2 != e.KHA_GOS ? QStringLiteral("X") : QStringLiteral(" ");
     out.push_back(std::move(e));
   }

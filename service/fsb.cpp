@@ -88,8 +88,8 @@ std::vector<person::PersonRow> fsb_rows(db::Database& db, const frame::LoginStat
   std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fsb::def(), tail, binds, code);
   const int kind_at = schema::Fsb::def().column_index(QStringLiteral("KUR_KOD"));
   std::erase_if(rows, [&](const person::PersonRow& r) {
-    if (!person::person_visible(state, r.person)) return true;
-    if (f.working_only && !r.person.active()) return true;
+    if (!person::person_visible(state, *r.person)) return true;
+    if (f.working_only && !r.person->active()) return true;
     return f.kind != 0 && r.row.values[kind_at].toInt() != f.kind;
   });
   return rows;

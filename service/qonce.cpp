@@ -35,9 +35,7 @@ std::vector<person::PersonRow> list_old_service_rows(db::Database& db, QonceInpu
   ServiceSearchResult r = run_service_search(db, fonc_table(), in.state, s, in.option);
   if (code) *code = r.code;
   in.closing = r.closing;
-  std::vector<person::PersonRow> rows;
-  rows.reserve(r.rows.size());
-  for (auto& x : r.rows) rows.push_back({std::move(x.row), std::move(x.person)});
+  std::vector<person::PersonRow> rows = person_rows(std::move(r.rows));
   return rows;
 }
 

@@ -25,7 +25,7 @@ const QString sicoz_title = QStringLiteral("   DAHA ÖNCE ÇALIŞILAN YERLER ( 2
 constexpr int start_column = 7, end_column = 8;  // where the list shows BAS_TAR and BIT_TAR
 
 std::vector<person::PersonRow> visible(const frame::LoginState& state, std::vector<person::PersonRow> rows) {
-  std::erase_if(rows, [&](const person::PersonRow& r) { return !person::person_visible(state, r.person); });
+  std::erase_if(rows, [&](const person::PersonRow& r) { return !person::person_visible(state, *r.person); });
   return rows;
 }
 

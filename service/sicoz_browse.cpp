@@ -32,9 +32,7 @@ std::vector<db::Record> browse_fill(person::PersonListState& in, BrowseSearch& b
     r = run_service_search(in.db, sicoz_table(), in.state, b.search, b.option);
   }
   if (code) *code = r.code;
-  std::vector<person::PersonRow> rows;
-  rows.reserve(r.rows.size());
-  for (auto& x : r.rows) rows.push_back({std::move(x.row), std::move(x.person)});
+  std::vector<person::PersonRow> rows = person_rows(std::move(r.rows));
   // The persons listed before stay known: they are read again when asked for.
   for (db::Record& added : in.take(std::move(rows))) out.push_back(std::move(added));
   if (!r.closing.isEmpty()) ui::message(r.closing);

@@ -102,15 +102,11 @@ int read_rows(db::Database& db, const ServiceTable& t, const QString& sql, const
   db::Cursor c = db.stream(sql, binds);
   const int own = int(t.table->columns.size());
   const int key = t.table->column_index(QStringLiteral("SIC_NUM"));
+  db::RowReader reader(*t.table);
   int st;
   while ((st = c.next()) == db::status::ok) {
     ServiceListRow r;
-    r.row.def = t.table;
-    r.row.values.reserve(own);
-    for (int i = 0; i < own; ++i) {
-      const auto& col = t.table->columns[size_t(i)];
-      r.row.values.append(db::Database::from_engine(col.type, col.length, c.value(i)));
-    }
+    reader.read(c, r.row);
     r.person = person::person_columns_at(c, own, r.row.values[key].toLongLong());
     r.ST = r.person.active() ? QString() : QStringLiteral("*");
     each(r, c, own + person::person_column_count);
@@ -382,6 +378,17 @@ ServiceSearchResult run_service_search(db::Database& db, const ServiceTable& t, 
     case 7: return list_staff_with_closed_last_period(db, t, state, s);
     default: return {};
   }
+}
+
+std::vector<person::PersonRow> person_rows(std::vector<ServiceListRow> rows) {
+  std::vector<person::PersonRow> out;
+  out.reserve(rows.size());
+  for (auto& x : rows) {
+    person::SharedPerson who = person::same_person(out, x.person.sic_num);
+    if (!who) who = std::make_shared<const person::PersonColumns>(std::move(x.person));
+    out.push_back({std::move(x.row), std::move(who)});
+  }
+  return out;
 }
 
 }  // namespace service

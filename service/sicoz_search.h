@@ -57,6 +57,9 @@ struct ServiceSearchResult {
   QString closing;  // "Arama işlemi bitti.." where the search ends with it
 };
 
+// The rows as a person register keeps them (a person's adjacent rows share its columns).
+std::vector<person::PersonRow> person_rows(std::vector<ServiceListRow> rows);
+
 inline const QString search_finished = QStringLiteral("Arama işlemi bitti..");
 
 // Option 1: the person's rows; the workplace text's rows over all staff

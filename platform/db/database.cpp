@@ -189,7 +189,11 @@ QByteArray Cursor::blob_at(int column) const {
 int Cursor::next(Record& r) {
   int c = next();
   if (c == status::ok) {
-    // A list of its own: the caller usually keeps the record, and the next row must not copy it back.
+    if (def_ && columns_ == int(def_->columns.size())) {
+      if (!reader_) reader_ = std::make_shared<RowReader>(*def_);
+      reader_->read(*this, r);
+      return c;
+    }
     QVariantList v;
     v.reserve(columns_);
     for (int i = 0; i < columns_; ++i) v.append(value(i));
@@ -200,6 +204,32 @@ int Cursor::next(Record& r) {
 }
 
 QDate to_date(const QVariant& v) { return date_value(v); }
+
+RowReader::RowReader(const TableDef& table) : table_(table), texts_(table.columns.size()) {}
+
+void RowReader::read(const Cursor& c, Record& r, int extra) {
+  // Past this many different texts a column is taken to be one of addresses or notes.
+  constexpr qsizetype distinct_limit = 256;
+  const int n = int(table_.columns.size());
+  r.def = &table_;
+  r.values = QVariantList();  // a list of its own: the caller keeps the last one
+  r.values.reserve(n + extra);
+  for (int i = 0; i < n; ++i) {
+    const ColumnDef& col = table_.columns[size_t(i)];
+    QVariant v = normalized(col.type, col.length, c.raw(i));
+    Texts& t = texts_[size_t(i)];
+    if (col.type == ColType::Text && t.sharing) {
+      const QString& text = *static_cast<const QString*>(v.constData());
+      if (auto it = t.seen.constFind(text); it != t.seen.constEnd()) {
+        r.values.append(*it);
+        continue;
+      }
+      if (t.seen.size() < distinct_limit) t.seen.insert(text, v);
+      else t.sharing = false;
+    }
+    r.values.append(std::move(v));
+  }
+}
 
 // ---------------------------------------------------------------- Database
 

@@ -42,6 +42,7 @@ QString connection_lost_text();
 using Binds = std::vector<std::pair<QString, QVariant>>;
 
 class Database;
+class RowReader;
 
 // Rows of a query, fetched one at a time. next() gives 0 for a row, 33 at the end
 // and the mapped code when the fetch fails; a failed fetch is never repeated.
@@ -79,14 +80,34 @@ class Cursor {
 
  private:
   friend class Database;
+  friend class RowReader;
   QVariant raw(int column) const;
   Database* db_ = nullptr;
   const TableDef* def_ = nullptr;
   std::shared_ptr<QSqlQuery> query_;
+  std::shared_ptr<RowReader> reader_;  // for next(Record&), made with its first row
   mutable QVariantList row_;   // built only for callers that ask for the whole row
   mutable bool row_built_ = false;
   int columns_ = -1;  // read from the result once, not for every row
   int status_ = 0;
+};
+
+// Reads a catalogue table's columns, at the start of each row of a list's statement,
+// into records of canonical values. A text that recurs down the list (a city, a user's
+// name) is kept once: a list holds thousands of rows, and every copy is memory to fill.
+class RowReader {
+ public:
+  explicit RowReader(const TableDef& table);
+  // `extra`: room for values the caller appends after the table's.
+  void read(const Cursor& c, Record& r, int extra = 0);
+
+ private:
+  struct Texts {
+    QHash<QString, QVariant> seen;
+    bool sharing = true;  // off once the column proves to hold mostly distinct texts
+  };
+  const TableDef& table_;
+  std::vector<Texts> texts_;  // by column
 };
 
 enum class OpenMode { Existing, MayCreate };
@@ -190,7 +211,7 @@ class Database {
 
   // Value conversions between C++ and the engine.
   QVariant to_engine(const QVariant& v) const;
-  static QVariant from_engine(ColType t, int length, const QVariant& v) { return normalized(t, length, v); }
+  static QVariant from_engine(ColType t, int length, QVariant v) { return normalized(t, length, std::move(v)); }
 
   int map_error(const class QSqlError& e) const;
 

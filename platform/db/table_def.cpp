@@ -5,6 +5,10 @@
 namespace db {
 
 int TableDef::column_index(const QString& c) const {
+  // Callers nearly always write the name as the catalogue does, and lists ask for
+  // every cell of thousands of rows: the exact comparison first, it is the cheap one.
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (columns[i].name == c) return int(i);
   for (size_t i = 0; i < columns.size(); ++i)
     if (columns[i].name.compare(c, Qt::CaseInsensitive) == 0) return int(i);
   return -1;
@@ -118,7 +122,7 @@ QString text_value(const QVariant& v, int length) {
   return s;
 }
 
-QVariant normalized(ColType t, int length, const QVariant& v) {
+QVariant normalized(ColType t, int length, QVariant v) {
   // Values that already have their canonical form are shared, not rebuilt: lists read
   // every column of thousands of rows through here.
   const int type = v.isNull() ? QMetaType::UnknownType : v.metaType().id();

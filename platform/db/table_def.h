@@ -66,7 +66,7 @@ struct Record {
 // The empty value of a column: 0, "", a null date, an empty blob.
 QVariant empty_value(ColType t);
 // Brings a value into the column's canonical C++ form (qint64, double, QString, QDate, QByteArray).
-QVariant normalized(ColType t, int length, const QVariant& v);
+QVariant normalized(ColType t, int length, QVariant v);
 // The same conversions, each to its plain type.
 qint64 int_value(const QVariant& v);
 QString text_value(const QVariant& v, int length);

@@ -9,9 +9,9 @@
 
 namespace ui {
 
-QString photo_path(qint64 sic_num) {
-  return sys::folder_setting(sys::key::photo_folder) + text::zero_padded(sic_num, 6) + QStringLiteral(".JPG");
-}
+QString photo_file_name(qint64 sic_num) { return text::zero_padded(sic_num, 6) + QStringLiteral(".JPG"); }
+
+QString photo_path(qint64 sic_num) { return sys::folder_setting(sys::key::photo_folder) + photo_file_name(sic_num); }
 
 PhotoControl::PhotoControl(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);

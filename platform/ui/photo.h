@@ -5,8 +5,10 @@
 
 namespace ui {
 
-// The file of a person's photo (numbers of a million and more keep all their digits).
+// The file of a person's photo (numbers of a million and more keep all their digits),
+// and its name alone.
 QString photo_path(qint64 sic_num);
+QString photo_file_name(qint64 sic_num);
 
 class PhotoControl : public QLabel {
   Q_OBJECT
