@@ -223,27 +223,28 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
   // same expression lets the key give the order instead of a sort of the table.
   const QString order = db.engine() == db::Engine::Sqlite ? QStringLiteral("ORDER BY SIC_NUM, IFNULL(BAS_TAR, '')")
                                                           : QStringLiteral("ORDER BY SIC_NUM, BAS_TAR");
-  db::Cursor c = db.query(QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz %1%2")
-                              .arg(sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString(), order),
-                          sic_num ? db::Binds{{QStringLiteral(":s"), sic_num}} : db::Binds{});
   qint64 total = 0;
   std::vector<Marker> writes;
-  // Neither flag (or no such reason) keeps what is stored: marker 0.
-  std::unordered_map<qint64, int> marker_of;
-  int st;
-  while ((st = c.next()) == db::status::ok) {
-    ++total;
-    const qint64 k = c.int_at(2);
-    auto it = marker_of.find(k);
-    if (it == marker_of.end()) it = marker_of.emplace(k, reason_kind(reasons(k))).first;
-    if (it->second == 0 || c.int_at(3) == it->second) continue;
-    writes.push_back({c.int_at(0), c.int_at(1), k, it->second, int(writes.size())});
+  {
+    db::Cursor c = db.query(QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz %1%2")
+                                .arg(sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString(), order),
+                            sic_num ? db::Binds{{QStringLiteral(":s"), sic_num}} : db::Binds{});
+    // Neither flag (or no such reason) keeps what is stored: marker 0.
+    std::unordered_map<qint64, int> marker_of;
+    int st;
+    while ((st = c.next()) == db::status::ok) {
+      ++total;
+      const qint64 k = c.int_at(2);
+      auto it = marker_of.find(k);
+      if (it == marker_of.end()) it = marker_of.emplace(k, reason_kind(reasons(k))).first;
+      if (it->second == 0 || c.int_at(3) == it->second) continue;
+      writes.push_back({c.int_at(0), c.int_at(1), k, it->second, int(writes.size())});
+    }
+    if (st != db::status::end_of_data) {
+      ui::message(db::error_message(st));
+      return 0;
+    }
   }
-  if (st != db::status::end_of_data) {
-    ui::message(db::error_message(st));
-    return 0;
-  }
-  c = db::Cursor();
   const QString one = QStringLiteral(
       "UPDATE sicoz SET TTAR = :t WHERE SATNUM = :n AND SIC_NUM = :s AND SEB_KOD = :k");
   auto write_one = [&](const Marker& m) {
