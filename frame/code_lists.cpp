@@ -1034,14 +1034,14 @@ struct ListLoading {
     int st;
     while ((st = c.next()) == db::status::ok) {
       ++l.rows_read;
-      QVariantList v;
-      v.reserve(qsizetype(fields.size()));
-      for (int i = 0; i < 3; ++i) v.append(QVariant(double(c.int_at(i))));
-      for (int i = 3; i < 9; ++i) v.append(QVariant(qlonglong(c.int_at(i))));
+      QVariantList v(qsizetype(fields.size()));
+      QVariant* e = v.data();
+      for (int i = 0; i < 3; ++i) e[i] = QVariant(double(c.int_at(i)));
+      for (int i = 3; i < 9; ++i) e[i] = QVariant(qlonglong(c.int_at(i)));
       for (size_t i = 9; i < fields.size(); ++i)
-        v.append(fields[i].type == FT::Text ? QVariant(QString())
-                 : fields[i].type == FT::Real ? QVariant(0.0)
-                                              : QVariant(qlonglong(0)));
+        e[i] = fields[i].type == FT::Text ? QVariant(QString())
+               : fields[i].type == FT::Real ? QVariant(0.0)
+                                            : QVariant(qlonglong(0));
       l.KQ.rows_.push_back(std::move(v));
     }
     if (st != db::status::end_of_data) report(l, db, QStringLiteral("KQ"), st, db.external_name(t));
