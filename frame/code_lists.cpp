@@ -25,6 +25,23 @@ int CodeList::field_index(const QString& name) const {
   return -1;
 }
 
+namespace {
+
+// The value already has the form `fitted` gives it for the field. A typed null holds
+// its type's empty value, which `fitted` replaces: empty texts and zeros are left to it.
+bool has_form(const FieldDef& d, const QVariant& v) {
+  const int id = v.metaType().id();
+  if (d.type == FT::Text) {
+    if (id != QMetaType::QString) return false;
+    const QString& s = *static_cast<const QString*>(v.constData());
+    return !s.isEmpty() && (d.width <= 0 || s.size() <= d.width) && !s.endsWith(QLatin1Char(' '));
+  }
+  if (d.type == FT::Real) return id == QMetaType::Double && *static_cast<const double*>(v.constData()) != 0;
+  return id == QMetaType::LongLong && *static_cast<const qlonglong*>(v.constData()) != 0;
+}
+
+}  // namespace
+
 QVariant CodeList::fitted(int field, const QVariant& v) const {
   const FieldDef& d = fields_[size_t(field)];
   // A value that already has the field's form is taken over directly: a login fits some
@@ -73,6 +90,24 @@ void CodeList::append(const QVariantList& values) {
     }
   }
   rows_.push_back(std::move(row));
+}
+
+void CodeList::append(QVariantList&& values) {
+  // An entry built for the list is fitted where it stands: most of its values have
+  // their field's form already, and a login appends some hundred thousand of them.
+  const qsizetype n = qsizetype(fields_.size());
+  if (values.size() > n) values.resize(n);
+  for (qsizetype i = 0; i < values.size(); ++i)
+    if (!has_form(fields_[size_t(i)], values.at(i))) values[i] = fitted(int(i), values.at(i));
+  values.reserve(n);
+  for (qsizetype i = values.size(); i < n; ++i) {
+    switch (fields_[size_t(i)].type) {
+      case FT::Text: values.append(QVariant(QString())); break;
+      case FT::Real: values.append(QVariant(0.0)); break;
+      default: values.append(QVariant(qlonglong(0))); break;
+    }
+  }
+  rows_.push_back(std::move(values));
 }
 
 void CodeList::sort_by(const QString& field) {
@@ -556,52 +591,6 @@ struct ListLoading {
     ui::message(text + QLatin1Char(' ') + e.file);
   }
 
-  // A column's value in the catalogue's form, as db::normalized gives it. One that already
-  // has that form is taken over directly: the general rule rounds every whole number through
-  // a double and copies every text, which on the cadre and unit lists cost about as much as
-  // reading the rows. A typed null holds its type's empty value, as the rule gives it.
-  static QVariant column_value(const db::ColumnDef& c, const QVariant& v) {
-    constexpr qint64 exact = qint64(1) << 53;  // a double holds every whole number below this
-    const int id = v.metaType().id();
-    if (c.type == db::ColType::Int) {
-      if (id == QMetaType::LongLong) {
-        const qint64 n = *static_cast<const qlonglong*>(v.constData());
-        if (n > -exact && n < exact) return QVariant(qlonglong(n));
-      } else if (id == QMetaType::Int) {
-        return QVariant(qlonglong(*static_cast<const int*>(v.constData())));
-      }
-    } else if (c.type == db::ColType::Text && id == QMetaType::QString) {
-      const QString& s = *static_cast<const QString*>(v.constData());
-      if ((c.length <= 0 || s.size() <= c.length) && !s.endsWith(QLatin1Char(' '))) return QVariant(s);
-    }
-    return db::normalized(c.type, c.length, v);
-  }
-
-  // The values of `columns` of each row that `tail` selects, in the catalogue's form, handed
-  // to `f` as they are read. A failed read is reported against the table.
-  template <class F>
-  static void each_values(CodeLists& l, Db& db, const QString& list, const db::TableDef& t,
-                          const std::vector<db::ColumnDef>& columns, const QString& tail, const db::Binds& binds,
-                          F&& f) {
-    QStringList names;
-    for (const db::ColumnDef& c : columns) names << c.name;
-    QString sql =
-        QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + db.table_ref(t);
-    if (!tail.isEmpty()) sql += QLatin1Char(' ') + tail;
-    // Nothing else is sent while the rows come, so PostgreSQL may hand them over as they arrive.
-    db::Cursor c = db.stream(sql, binds);
-    QVariantList values(qsizetype(columns.size()));
-    int st;
-    while ((st = c.next()) == db::status::ok) {
-      ++l.rows_read;
-      const QVariantList& raw = c.row();
-      for (qsizetype i = 0; i < values.size() && i < raw.size(); ++i)
-        values[i] = column_value(columns[size_t(i)], raw.at(i));
-      f(std::as_const(values));
-    }
-    if (st != db::status::end_of_data) report(l, db, list, st, db.external_name(t));
-  }
-
   // The rows Database::rows gives for the same statement.
   template <class Row>
   static std::vector<Row> read(CodeLists& l, Db& db, const QString& list, const QString& tail,
@@ -896,8 +885,16 @@ struct ListLoading {
 
   static void unit_code_names(CodeList& list, const Picked<schema::Fhiz>& rows) {
     list.clear();
-    for (const auto& r : rows)
-      list.append({QStringLiteral("%1 %2 %3 %4").arg(r.ANA_H).arg(r.ALT_H).arg(r.ABD_H).arg(r.HIZ_ADI)});
+    for (const auto& r : rows) {
+      // "ANA ALT ABD name", put together in one pass.
+      QString text;
+      text.reserve(r.HIZ_ADI.size() + 16);
+      text += QString::number(r.ANA_H) + QLatin1Char(' ');
+      text += QString::number(r.ALT_H) + QLatin1Char(' ');
+      text += QString::number(r.ABD_H) + QLatin1Char(' ');
+      text += r.HIZ_ADI;
+      list.append({std::move(text)});
+    }
   }
 
   static void indented_tree(CodeList& list, const Picked<schema::Fhiz>& rows, int sub_indent) {
@@ -1023,19 +1020,31 @@ struct ListLoading {
     l.HICKODQ.sort_by(QStringLiteral("MANA"));
   }
 
-  static void cadre_queue(CodeLists& l, Db& db, Sources& s) {
-    // The login's largest list: the counts go straight into the entries, without typed rows.
-    static const std::vector<db::ColumnDef> counts = [] {
-      std::vector<db::ColumnDef> c;
-      for (const char* name :
-           {"ANA_K", "ALT_K", "ABD_K", "UNV_KOD", "KAD_DER", "SER_SAY", "KUL_SAY", "BOS_SAY", "BLO_SAY"})
-        c.push_back(*schema::Fkad::def().column(QLatin1String(name)));
-      return c;
-    }();
+  static void cadre_queue(CodeLists& l, Db& db, Sources&) {
+    // The login's largest list: the counts go straight into the entries by position,
+    // without typed rows or a list of values per row in between.
+    const db::TableDef& t = schema::Fkad::def();
     l.KQ.clear();
-    each_values(l, db, "KQ", schema::Fkad::def(), counts,
-                QStringLiteral("ORDER BY ANA_K, ALT_K, ABD_K, UNV_KOD, KAD_DER"), {},
-                [&](const QVariantList& v) { l.KQ.append(v); });
+    db::Cursor c = db.stream(QStringLiteral("SELECT ANA_K, ALT_K, ABD_K, UNV_KOD, KAD_DER, SER_SAY, KUL_SAY, BOS_SAY, "
+                                            "BLO_SAY FROM ") +
+                             db.table_ref(t) + QStringLiteral(" ORDER BY ANA_K, ALT_K, ABD_K, UNV_KOD, KAD_DER"));
+    // The entry in the list's own form: the unit triple as reals, the title, degree
+    // and counts as whole numbers, the names and the rest empty.
+    const std::vector<FieldDef>& fields = l.KQ.fields();
+    int st;
+    while ((st = c.next()) == db::status::ok) {
+      ++l.rows_read;
+      QVariantList v(qsizetype(fields.size()));
+      QVariant* e = v.data();
+      for (int i = 0; i < 3; ++i) e[i] = QVariant(double(c.int_at(i)));
+      for (int i = 3; i < 9; ++i) e[i] = QVariant(qlonglong(c.int_at(i)));
+      for (size_t i = 9; i < fields.size(); ++i)
+        e[i] = fields[i].type == FT::Text ? QVariant(QString())
+               : fields[i].type == FT::Real ? QVariant(0.0)
+                                            : QVariant(qlonglong(0));
+      l.KQ.rows_.push_back(std::move(v));
+    }
+    if (st != db::status::end_of_data) report(l, db, QStringLiteral("KQ"), st, db.external_name(t));
   }
 
   // ------------------------------------------------------------ staff

@@ -45,6 +45,7 @@ class CodeList {
   void clear() { rows_.clear(); }
   // Values in field order; missing ones are blank or 0.
   void append(const QVariantList& values);
+  void append(QVariantList&& values);
   // An entry whose texts are blank and whose numbers are 0.
   void append_blank() { append({}); }
   // Ascending and stable; texts in Turkish order, so blank entries come first.
@@ -63,6 +64,7 @@ class CodeList {
                   const QString& code_field = QStringLiteral("KOD")) const;
 
  private:
+  friend struct ListLoading;
   QVariant fitted(int field, const QVariant& v) const;
   std::vector<FieldDef> fields_;
   std::vector<QVariantList> rows_;

@@ -216,49 +216,30 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
     qint64 satnum, sic_num, seb_kod, ttar;
     int index;
   };
-  // The reasons first, with their row counts: only the rows whose marker
-  // changes are read and written.
-  const QString person = sic_num ? QStringLiteral(" WHERE SIC_NUM = :s") : QString();
-  const db::Binds person_bind =
-      sic_num ? db::Binds{{QStringLiteral(":s"), sic_num}} : db::Binds{};
+  // Every row in one read, in registry-number and start-date order: the row count
+  // comes with it, each reason is looked up once, and only the rows whose marker
+  // changes are kept for writing. SQLite keeps the start date of its key as
+  // IFNULL(BAS_TAR, ''), which sorts as BAS_TAR does (an empty date first); the
+  // same expression lets the key give the order instead of a sort of the table.
+  const QString order = db.engine() == db::Engine::Sqlite ? QStringLiteral("ORDER BY SIC_NUM, IFNULL(BAS_TAR, '')")
+                                                          : QStringLiteral("ORDER BY SIC_NUM, BAS_TAR");
   qint64 total = 0;
-  std::vector<std::pair<qint64, int>> markers;  // reason, marker
-  {
-    db::Cursor c = db.query(
-        QStringLiteral("SELECT SEB_KOD, COUNT(*) FROM sicoz%1 GROUP BY SEB_KOD ORDER BY SEB_KOD").arg(person),
-        person_bind);
-    int st;
-    std::vector<std::pair<qint64, qint64>> counts;
-    while ((st = c.next()) == db::status::ok) counts.emplace_back(c.int_at(0), c.int_at(1));
-    if (st != db::status::end_of_data) {
-      ui::message(db::error_message(st));
-      return 0;
-    }
-    for (const auto& [k, n] : counts) {
-      total += n;
-      // Neither flag (or no such reason) keeps what is stored.
-      if (const int t = reason_kind(reasons(k)); t != 0) markers.emplace_back(k, t);
-    }
-  }
   std::vector<Marker> writes;
-  if (!markers.empty()) {
-    QString which;
-    db::Binds binds = person_bind;
-    for (const auto& [k, t] : markers) {
-      const QString code = QStringLiteral(":k%1").arg(binds.size()), marker = QStringLiteral(":t%1").arg(binds.size());
-      which += (which.isEmpty() ? QString() : QStringLiteral(" OR ")) +
-               QStringLiteral("(SEB_KOD = %1 AND TTAR <> %2)").arg(code, marker);
-      binds.emplace_back(code, k);
-      binds.emplace_back(marker, t);
-    }
-    db::Cursor c = db.query(QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz WHERE %1(%2) "
-                                           "ORDER BY SIC_NUM, BAS_TAR")
-                                .arg(sic_num ? QStringLiteral("SIC_NUM = :s AND ") : QString(), which),
-                            binds);
-    std::unordered_map<qint64, int> marker_of(markers.begin(), markers.end());
+  {
+    db::Cursor c = db.query(QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz %1%2")
+                                .arg(sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString(), order),
+                            sic_num ? db::Binds{{QStringLiteral(":s"), sic_num}} : db::Binds{});
+    // Neither flag (or no such reason) keeps what is stored: marker 0.
+    std::unordered_map<qint64, int> marker_of;
     int st;
-    while ((st = c.next()) == db::status::ok)
-      writes.push_back({c.int_at(0), c.int_at(1), c.int_at(2), marker_of[c.int_at(2)], int(writes.size())});
+    while ((st = c.next()) == db::status::ok) {
+      ++total;
+      const qint64 k = c.int_at(2);
+      auto it = marker_of.find(k);
+      if (it == marker_of.end()) it = marker_of.emplace(k, reason_kind(reasons(k))).first;
+      if (it->second == 0 || c.int_at(3) == it->second) continue;
+      writes.push_back({c.int_at(0), c.int_at(1), k, it->second, int(writes.size())});
+    }
     if (st != db::status::end_of_data) {
       ui::message(db::error_message(st));
       return 0;
@@ -273,16 +254,24 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
                          {QStringLiteral(":k"), m.seb_kod}});
   };
   // A batch's numbered rows of one marker go in one statement; rows without a
-  // number, and every row of a batch whose statement failed, one by one.
+  // number, and every row of a batch whose statement failed, one by one. The
+  // statement depends only on the row count, so every full batch reuses one.
+  std::vector<QString> names;
+  std::unordered_map<size_t, QString> statements;
   auto write_together = [&](const std::vector<const Marker*>& part, qint64 ttar) {
-    QString in;
-    db::Binds binds{{QStringLiteral(":t"), ttar}};
-    for (const Marker* m : part) {
-      const QString name = QStringLiteral(":n%1").arg(binds.size());
-      in += (in.isEmpty() ? QString() : QStringLiteral(", ")) + name;
-      binds.emplace_back(name, m->satnum);
+    const size_t n = part.size();
+    while (names.size() < n) names.push_back(QStringLiteral(":n%1").arg(names.size()));
+    QString& sql = statements[n];
+    if (sql.isEmpty()) {
+      QStringList in;
+      for (size_t i = 0; i < n; ++i) in << names[i];
+      sql = QStringLiteral("UPDATE sicoz SET TTAR = :t WHERE SATNUM IN (%1)").arg(in.join(QStringLiteral(", ")));
     }
-    return db.exec(QStringLiteral("UPDATE sicoz SET TTAR = :t WHERE SATNUM IN (%1)").arg(in), binds);
+    db::Binds binds;
+    binds.reserve(n + 1);
+    binds.emplace_back(QStringLiteral(":t"), ttar);
+    for (size_t i = 0; i < n; ++i) binds.emplace_back(names[i], part[i]->satnum);
+    return db.exec(sql, binds);
   };
   for (size_t first = 0; first < writes.size(); first += sicopr_batch_rows) {
     const size_t last = std::min(writes.size(), first + sicopr_batch_rows);

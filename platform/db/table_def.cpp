@@ -100,10 +100,15 @@ QDate date_value(const QVariant& v) {
 }
 
 qint64 int_value(const QVariant& v) {
-  if (v.isNull()) return 0;
+  // A whole number is read before the null test: a typed null holds 0 as well, and
+  // lists read some hundred thousand of them.
   switch (v.metaType().id()) {
     case QMetaType::LongLong: return *static_cast<const qlonglong*>(v.constData());
     case QMetaType::Int: return *static_cast<const int*>(v.constData());
+    default: break;
+  }
+  if (v.isNull()) return 0;
+  switch (v.metaType().id()) {
     case QMetaType::UInt:
     case QMetaType::ULongLong: return v.toLongLong();
     default:

@@ -58,13 +58,16 @@ int turkish_compare(const QString& a, const QString& b) {
 namespace {
 
 // The collator's first-level order of the characters the staff's names and the
-// program's texts are made of: blank, digits, then the Turkish alphabet with q, w
-// and x in their places. Case and the circumflex differ only at later levels;
+// program's texts are made of: blank, the ASCII punctuation and symbols, digits,
+// then the Turkish alphabet with q, w and x in their places. Case and the circumflex differ only at later levels;
 // Î is the dotless I with a circumflex, so it goes with ı.
 // 0: a character outside this table.
 char16_t primary_weight(char16_t c) {
   static const char16_t* const letters[] = {
-      u" ",   u"0",  u"1",  u"2",  u"3",  u"4",  u"5",  u"6",  u"7",  u"8",  u"9",  u"aA\u00e2\u00c2", u"bB",
+      u" ",   u"_",  u"-",  u",",  u";",  u":",  u"!",  u"?",  u".",  u"'",  u"\"", u"(",  u")",
+      u"[",   u"]",  u"{",  u"}",  u"@",  u"*",  u"/",  u"\\", u"&", u"#",  u"%",  u"`",  u"^",
+      u"+",   u"<",  u"=",  u">",  u"|",  u"~",  u"$",
+      u"0",   u"1",  u"2",  u"3",  u"4",  u"5",  u"6",  u"7",  u"8",  u"9",  u"aA\u00e2\u00c2", u"bB",
       u"cC",  u"\u00e7\u00c7", u"dD", u"eE", u"fF", u"gG", u"\u011f\u011e", u"hH", u"\u0131I\u00ce", u"i\u0130\u00ee",
       u"jJ",  u"kK", u"lL", u"mM", u"nN", u"oO", u"\u00f6\u00d6", u"pP", u"qQ", u"rR", u"sS", u"\u015f\u015e",
       u"tT",  u"uU\u00fb\u00db", u"\u00fc\u00dc", u"vV", u"wW", u"xX", u"yY", u"zZ"};

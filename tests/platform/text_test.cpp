@@ -89,8 +89,9 @@ TEST(TurkishCollation, RanksOrderTextsAsTheCollatorDoes) {
   // Random texts of the letters (both cases, with circumflexes), digits and blanks, and a
   // second set with characters outside them: every pair must compare as the collator says.
   const QString common = QString::fromUtf8("aAâÂbBcCçÇdDeEfFgGğĞhHıIiİîÎjJkKlLmMnNoOöÖpPqQrRsSşŞtTuUûÛüÜvVwWxXyYzZ0123456789  ");
+  const QString punctuated = common + QString::fromUtf8("_-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$");
   const QString other = common + QString::fromUtf8(".-'éÉ,/()");
-  for (const QString& alphabet : {common, other}) {
+  for (const QString& alphabet : {common, punctuated, other}) {
     std::vector<QString> texts = {QString(), QStringLiteral(" "), QStringLiteral("Cem"), QString::fromUtf8("Çelik"),
                                   QStringLiteral("Demir"), QStringLiteral("cem"), QStringLiteral("CEM")};
     quint32 seed = 12345;

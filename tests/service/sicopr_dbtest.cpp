@@ -287,6 +287,30 @@ TEST_F(Sicopr, TtarReportsAFailingRowAndWritesTheOthers) {
   EXPECT_EQ(ttar, (std::vector<qint64>{2, 0, 2, 2}));
 }
 
+TEST_F(Sicopr, TtarWritesWholeBatchesAndMarksARowWithoutAValue) {
+  // 250 rows to change (three units of work), every tenth already right, and one
+  // whose marker was never set at all.
+  std::vector<qint64> expected;
+  for (int i = 0; i < 275; ++i) {
+    schema::Sicoz r = period(31 + i % 2, QDate(1980, 1, 1).addDays(i * 40), i % 3 ? 501 : 500);
+    const qint64 marker = i % 3 ? 2 : 1;
+    r.TTAR = i % 11 == 0 ? marker : 0;
+    store(r);
+  }
+  ASSERT_EQ(t->exec("UPDATE sicoz SET TTAR = NULL WHERE SATNUM = 1002"), 0) << t->driver_text().toStdString();
+  frame::Lookups lookups(t.db());
+  auto reasons = [&](qint64 k) { return lookups.load_service_reason_code(double(k)); };
+  ui::ScriptedPrompts prompts;
+  int written = 0;
+  EXPECT_TRUE(sends_at_most(t.db(), 15, 22, [&] {
+    EXPECT_EQ(service::fill_date_markers(t.db(), reasons, 0, [&](int) { ++written; }), 275);
+  }));
+  EXPECT_EQ(written, 250);
+  EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+  for (qint64 s : {31, 32})
+    for (const auto& r : stored(s)) EXPECT_EQ(r.TTAR, r.SEB_KOD == 500 ? 1 : 2) << r.SATNUM;
+}
+
 TEST_F(Sicopr, AciktanListsTheOpenAppointmentsOfTheLaw2547Titles) {
   auto open = [&](qint64 sic, const QDate& start, qint64 title, const char* text) {
     schema::Sicoz r = period(sic, start, 9999, title);
