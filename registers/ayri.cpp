@@ -1,5 +1,6 @@
 #include "registers/ayri.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -24,9 +25,11 @@ const QString ayri_title = QStringLiteral("   AYRILANLAR (188 -ayri) ");
 qint64 key_of(const db::Record& r) {
   static const int sic_at = schema::Fayri::def().column_index(QStringLiteral("SIC_NUM"));
   static const int day_at = schema::Fayri::def().column_index(QStringLiteral("AYR_TAR"));
-  const QDate d = r.values.value(day_at).toDate();
+  // Asked for every cell a list shows: the values are read in place.
+  if (r.values.size() <= std::max(sic_at, day_at)) return 0;
+  const QDate d = r.values.at(day_at).toDate();
   const quint32 day = d.isValid() ? quint32(d.toJulianDay()) : 0;
-  return (r.values.value(sic_at).toLongLong() << 32) | qint64(day);
+  return (r.values.at(sic_at).toLongLong() << 32) | qint64(day);
 }
 
 // Names of titles and units from the login's lists, each asked once per fill.

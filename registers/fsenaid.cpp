@@ -572,6 +572,9 @@ sheet::Workbook dues_list_sheet(FsenaidInput& in, const std::vector<db::Record>&
   s.border("F6", Edge::Right);
   const char* heads[] = {"SIRA", "SİCİL NO", "ÜYE NO", "ADI", "SOYADI", "BİRİMİ"};
   for (int c = 0; c < 6; ++c) s.set(6, c + 1, heads[c]);
+  // The rows' column lines, a column at a time: the same cells, without a call per cell.
+  if (R > 0)
+    for (int c = 1; c <= 7; ++c) s.border(Range(7, c, 6 + R, c), Edge::Left);
   int k = 0;
   for (const db::Record& r : rows) {
     ++k;
@@ -579,7 +582,6 @@ sheet::Workbook dues_list_sheet(FsenaidInput& in, const std::vector<db::Record>&
     const person::PersonColumns& p = in.person(a.SIC_NUM);
     const auto [x, y, z] = in.unit_of(r);
     const int row = 6 + k;
-    for (int c = 1; c <= 7; ++c) s.border(Range(row, c), Edge::Left);
     s.set(row, 1, k);
     s.set(row, 2, a.SIC_NUM);
     s.set(row, 3, QString::number(a.UYE_NO));
