@@ -110,8 +110,10 @@ Span date_difference(const QDate& start, const QDate& end) {
   const qint64 s = text::day_number(start);
   if (s == 0 || s == text::day_number_1900_01_01 || !end.isValid() || end < start) return {};
 
-  const int ds = start.day(), ms = start.month(), ys = start.year();
-  const int de = end.day(), me = end.month(), ye = end.year();
+  // One calendar conversion per date, not one per part.
+  int ds, ms, ys, de, me, ye;
+  start.getDate(&ys, &ms, &ds);
+  end.getDate(&ye, &me, &de);
   if (ys == ye && ms == me) return {0, 0, de - ds};
 
   // The anchor is always the first day of a month. A start in December counts
@@ -348,7 +350,11 @@ void military_service_duration(ServiceTotals& t, const std::optional<MilitaryRec
   t.ASK_IKZ.clear();
   if (!record) return;
   const QString excluded = clipped(excluded_codes).left(50);
-  if (excluded.contains(QStringLiteral("%1").arg(record->ask_kod, 2, 10, QLatin1Char('0')))) return;
+  const int k = record->ask_kod;
+  // Two digits, as the codes are listed; everybody's totals at once look this up 10,000 times.
+  const QChar digits[] = {QChar(u'0' + k / 10), QChar(u'0' + k % 10)};
+  const QString code = k >= 0 && k <= 99 ? QString(digits, 2) : QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+  if (excluded.contains(code)) return;
   const Span s = date_difference(record->bas_tar, record->bit_tar);
   set_brut(t, s);
   t.ASK_GUN = s.days;

@@ -32,53 +32,113 @@ QString excluded_military_codes(db::Database& db) {
 
 namespace {
 
-InsurancePeriod insurance_of(const schema::Fsb& r) {
-  InsurancePeriod p;
-  p.kur_kod = double(r.KUR_KOD);
-  p.gun_top = double(r.GUN_TOP);
-  p.gun = double(r.GUN);
-  p.ay = double(r.AY);
-  p.yil = double(r.YIL);
-  p.y18 = double(r.Y18);
-  p.aogs = double(r.AOGS);
-  p.g75 = double(r.G75);
-  p.m4b = double(r.M4B);
-  p.kiddkt = double(r.KIDDKT);
-  return p;
-}
-DebtPeriod debt_of(const schema::Fborc& r) { return {int(r.BOR_KOD), int(r.GUN), int(r.AY), int(r.YIL)}; }
-LeavePeriod leave_of(const schema::Fizin& r) { return {r.BAS_TAR, r.BIT_TAR, int(r.IZI_KOD)}; }
-ResignationGap gap_of(const schema::Fist& r) { return {double(r.GUN), double(r.AY), double(r.YIL)}; }
-MilitaryRecord military_of(const schema::Fask& r) { return {int(r.ASK_KOD), r.BAS_TAR, r.BIT_TAR}; }
-CadreEntry cadre_of(const schema::Fpkad& r) {
-  return {r.MEM_TAR, int(r.SIG_GUN), int(r.SIG_AY), int(r.SIG_YIL)};
+// Only the fields the totals use are read (the cadre row alone has sixty), by position in
+// the order listed, each converted as the typed row converts it. The narrowed table keeps
+// the register's name, so a failed read names the register as a whole read does.
+db::TableDef narrowed(const db::TableDef& t, std::initializer_list<const char*> columns) {
+  db::TableDef d;
+  d.label = t.label;
+  d.name = t.name;
+  d.schema = t.schema;
+  d.noun = t.noun;
+  for (const char* name : columns) d.columns.push_back(*t.column(QLatin1String(name)));
+  return d;
 }
 
-// Reads every row of a register (or one person's) and hands each to `put`.
-template <class Row, class Put>
-int each_row(db::Database& db, const QString& tail, const db::Binds& binds, Put put) {
+InsurancePeriod insurance_of(const db::Cursor& c) {
+  InsurancePeriod p;
+  p.kur_kod = double(c.int_at(1));
+  p.gun_top = double(c.int_at(2));
+  p.gun = double(c.int_at(3));
+  p.ay = double(c.int_at(4));
+  p.yil = double(c.int_at(5));
+  p.y18 = double(c.int_at(6));
+  p.aogs = double(c.int_at(7));
+  p.g75 = double(c.int_at(8));
+  p.m4b = double(c.int_at(9));
+  p.kiddkt = double(c.int_at(10));
+  return p;
+}
+DebtPeriod debt_of(const db::Cursor& c) {
+  return {int(c.int_at(1)), int(c.int_at(2)), int(c.int_at(3)), int(c.int_at(4))};
+}
+LeavePeriod leave_of(const db::Cursor& c) { return {c.date_at(1), c.date_at(2), int(c.int_at(3))}; }
+ResignationGap gap_of(const db::Cursor& c) {
+  return {double(c.int_at(1)), double(c.int_at(2)), double(c.int_at(3))};
+}
+MilitaryRecord military_of(const db::Cursor& c) { return {int(c.int_at(1)), c.date_at(2), c.date_at(3)}; }
+CadreEntry cadre_of(const db::Cursor& c) {
+  return {c.date_at(1), int(c.int_at(2)), int(c.int_at(3)), int(c.int_at(4))};
+}
+
+// Reads every row of a register (or one person's) and hands each to `put` with its registry number.
+template <class Put>
+int each_row(db::Database& db, const db::TableDef& t, const QString& tail, const db::Binds& binds, Put put) {
   // Nothing else is sent while the rows come.
-  db::Cursor c = db.stream_select(Row::def(), tail, binds);
-  Row r;
+  db::Cursor c = db.stream_select(t, tail, binds);
   int st;
-  while ((st = c.next(r)) == db::status::ok) put(r);
+  while ((st = c.next()) == db::status::ok) put(c.int_at(0), c);
   return st == db::status::end_of_data ? db::status::ok : st;
+}
+
+struct Reads {
+  db::TableDef cadre, insurance, debts, leaves, gaps, military;
+};
+const Reads& reads() {
+  static const Reads r{
+      narrowed(schema::Fpkad::def(), {"SIC_NUM", "MEM_TAR", "SIG_GUN", "SIG_AY", "SIG_YIL"}),
+      narrowed(schema::Fsb::def(),
+               {"SIC_NUM", "KUR_KOD", "GUN_TOP", "GUN", "AY", "YIL", "Y18", "AOGS", "G75", "M4B", "KIDDKT"}),
+      narrowed(schema::Fborc::def(), {"SIC_NUM", "BOR_KOD", "GUN", "AY", "YIL"}),
+      narrowed(schema::Fizin::def(), {"SIC_NUM", "BAS_TAR", "BIT_TAR", "IZI_KOD"}),
+      narrowed(schema::Fist::def(), {"SIC_NUM", "GUN", "AY", "YIL"}),
+      narrowed(schema::Fask::def(), {"SIC_NUM", "ASK_KOD", "BAS_TAR", "BIT_TAR"})};
+  return r;
+}
+
+// The same for a register of many rows per person: a person's run of rows is gathered and
+// stored in one go, so each list is allocated once at its size instead of growing row by row.
+template <class Item, class Fill, class Make>
+int each_list(db::Database& db, const db::TableDef& t, const QString& tail, const db::Binds& binds, Fill& person,
+              std::vector<Item> PersonPeriods::*list, Make make) {
+  std::vector<Item> run;
+  qint64 run_of = 0;
+  auto store = [&] {
+    if (run.empty()) return;
+    std::vector<Item>& to = person(run_of).*list;
+    to.insert(to.end(), run.begin(), run.end());
+    run.clear();
+  };
+  const int st = each_row(db, t, tail, binds, [&](qint64 sic, const db::Cursor& c) {
+    if (sic != run_of) store();
+    run_of = sic;
+    run.push_back(make(c));
+  });
+  store();
+  return st;
 }
 
 template <class Fill>
 int read_registers(db::Database& db, const QString& tail, const db::Binds& binds, Fill&& person) {
-  int st = each_row<schema::Fpkad>(db, tail, binds, [&](const schema::Fpkad& r) { person(r.SIC_NUM).cadre = cadre_of(r); });
-  int s2 = each_row<schema::Fsb>(db, tail, binds, [&](const schema::Fsb& r) { person(r.SIC_NUM).insurance.push_back(insurance_of(r)); });
-  int s3 = each_row<schema::Fborc>(db, tail, binds, [&](const schema::Fborc& r) { person(r.SIC_NUM).debts.push_back(debt_of(r)); });
-  int s4 = each_row<schema::Fizin>(db, tail, binds, [&](const schema::Fizin& r) { person(r.SIC_NUM).leaves.push_back(leave_of(r)); });
-  int s5 = each_row<schema::Fist>(db, tail, binds, [&](const schema::Fist& r) { person(r.SIC_NUM).gaps.push_back(gap_of(r)); });
-  int s6 = each_row<schema::Fask>(db, tail, binds, [&](const schema::Fask& r) { person(r.SIC_NUM).military = military_of(r); });
+  const auto& [cadre, insurance, debts, leaves, gaps, military] = reads();
+  using C = const db::Cursor&;
+  int st = each_row(db, cadre, tail, binds, [&](qint64 sic, C c) { person(sic).cadre = cadre_of(c); });
+  int s2 = each_list(db, insurance, tail, binds, person, &PersonPeriods::insurance, insurance_of);
+  int s3 = each_list(db, debts, tail, binds, person, &PersonPeriods::debts, debt_of);
+  int s4 = each_list(db, leaves, tail, binds, person, &PersonPeriods::leaves, leave_of);
+  int s5 = each_list(db, gaps, tail, binds, person, &PersonPeriods::gaps, gap_of);
+  int s6 = each_row(db, military, tail, binds, [&](qint64 sic, C c) { person(sic).military = military_of(c); });
   for (int s : {s2, s3, s4, s5, s6})
     if (st == db::status::ok) st = s;
   return st;
 }
 
 }  // namespace
+
+std::vector<const db::TableDef*> period_reads() {
+  const Reads& r = reads();
+  return {&r.cadre, &r.insurance, &r.debts, &r.leaves, &r.gaps, &r.military};
+}
 
 PersonPeriods read_person_periods(db::Database& db, qint64 sic_num, int* code) {
   PersonPeriods p;
@@ -95,7 +155,17 @@ ServiceTotals service_totals(db::Database& db, qint64 sic_num, const QDate& toda
 
 std::map<qint64, PersonPeriods> read_all_periods(db::Database& db, int* code) {
   std::map<qint64, PersonPeriods> all;
-  int st = read_registers(db, QString(), {}, [&](qint64 sic) -> PersonPeriods& { return all[sic]; });
+  // A register's rows mostly come person by person in ascending order: the entry of the last
+  // row, or one a few places after it, is found without a search.
+  auto at = all.end();
+  auto person = [&](qint64 sic) -> PersonPeriods& {
+    for (int step = 0; at != all.end() && at->first <= sic && step < 4; ++at, ++step)
+      if (at->first == sic) return at->second;
+    at = all.lower_bound(sic);
+    if (at == all.end() || at->first != sic) at = all.emplace_hint(at, sic, PersonPeriods{});
+    return at->second;
+  };
+  int st = read_registers(db, QString(), {}, person);
   if (code) *code = st;
   return all;
 }
