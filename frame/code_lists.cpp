@@ -34,7 +34,7 @@ QVariant CodeList::fitted(int field, const QVariant& v) const {
   if (d.type == FT::Text) {
     if (id == QMetaType::QString) {
       const QString& s = *static_cast<const QString*>(v.constData());
-      if ((d.width <= 0 || s.size() <= d.width) && !s.endsWith(QLatin1Char(' '))) return QVariant(s);
+      if ((d.width <= 0 || s.size() <= d.width) && (s.isEmpty() || s.back() != u' ')) return QVariant(s);
     }
   } else if (d.type == FT::Real) {
     if (id == QMetaType::Double) return QVariant(*static_cast<const double*>(v.constData()));
@@ -582,7 +582,7 @@ struct ListLoading {
       }
     } else if (c.type == db::ColType::Text && id == QMetaType::QString) {
       const QString& s = *static_cast<const QString*>(v.constData());
-      if ((c.length <= 0 || s.size() <= c.length) && !s.endsWith(QLatin1Char(' '))) return QVariant(s);
+      if ((c.length <= 0 || s.size() <= c.length) && (s.isEmpty() || s.back() != u' ')) return QVariant(s);
     }
     return db::normalized(c.type, c.length, v);
   }

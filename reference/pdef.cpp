@@ -3,6 +3,7 @@
 
 #include <QBoxLayout>
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,11 +36,27 @@ namespace reference {
 namespace {
 
 QString track(qint64 degree, qint64 step) {
-  QString t = text::decimal(degree);
-  t += QLatin1Char('/');
-  t += text::decimal(step);
+  const QString d = text::decimal(degree), s = text::decimal(step);
+  QString t(d.size() + 1 + s.size(), Qt::Uninitialized);
+  QChar* out = std::copy(d.cbegin(), d.cend(), t.data());
+  *out++ = QLatin1Char('/');
+  std::copy(s.cbegin(), s.cend(), out);
   return t;
 }
+
+// A ledger of thousands of positions has a few dozen degree/step pairs: each text is made
+// once and shared by the positions that show it.
+class Tracks {
+ public:
+  const QString& of(qint64 degree, qint64 step) {
+    auto [it, added] = made_.try_emplace({degree, step});
+    if (added) it->second = track(degree, step);
+    return it->second;
+  }
+
+ private:
+  std::map<std::pair<qint64, qint64>, QString> made_;
+};
 // dd/MM/yyyy, written digit by digit: a format pattern is parsed again for every date, and
 // the whole ledger shows three dates a position.
 QString dmy(const QDate& d) {
@@ -132,6 +149,7 @@ std::vector<LedgerEntry> ledger_rows(db::Database& db, const QString& where, con
   // The rows come unit by unit: a unit's path is made once for its run of rows.
   qint64 unit[3] = {-1, -1, -1};
   QString path;
+  Tracks tracks;
   int st;
   while ((st = c.next()) == db::status::ok) {
     LedgerEntry e;
@@ -146,11 +164,11 @@ std::vector<LedgerEntry> ledger_rows(db::Database& db, const QString& where, con
     }
     e.HIZ_ADI = path;
     if (!c.value(k + 5).isNull()) {
-      e.EME = track(c.value(k + 6).toLongLong(), c.value(k + 7).toLongLong());
+      e.EME = tracks.of(c.value(k + 6).toLongLong(), c.value(k + 7).toLongLong());
       e.EME_TAR = dmy(db::to_date(c.value(k + 8)));
-      e.KAZ = track(c.value(k + 9).toLongLong(), c.value(k + 10).toLongLong());
+      e.KAZ = tracks.of(c.value(k + 9).toLongLong(), c.value(k + 10).toLongLong());
       e.KAZ_TAR = dmy(db::to_date(c.value(k + 11)));
-      e.ODE = track(c.value(k + 12).toLongLong(), c.value(k + 13).toLongLong());
+      e.ODE = tracks.of(c.value(k + 12).toLongLong(), c.value(k + 13).toLongLong());
       e.ODE_TAR = dmy(db::to_date(c.value(k + 14)));
     }
     out.push_back(std::move(e));
@@ -188,11 +206,11 @@ std::optional<std::vector<LedgerEntry>> ledger_load(db::Database& db, const Ledg
   }
   where += QStringLiteral(" ORDER BY p.ANA_K, p.ALT_K, p.ABD_K, p.UNV_KOD, p.KAD_DER, p.SIR_NUM");
   std::vector<LedgerEntry> rows = ledger_rows(db, where, binds, code);
-  std::vector<LedgerEntry> kept;
-  kept.reserve(rows.size());
-  for (auto& e : rows)
-    if (ledger_rank_kept(s, e.row) && ledger_flags_kept(s, e.row)) kept.push_back(std::move(e));
-  return kept;
+  // Filtered where they stand: a "Bul" without filters moves none of its thousands of entries.
+  rows.erase(std::remove_if(rows.begin(), rows.end(),
+                            [&](const LedgerEntry& e) { return !(ledger_rank_kept(s, e.row) && ledger_flags_kept(s, e.row)); }),
+             rows.end());
+  return rows;
 }
 
 LedgerEntry ledger_entry(db::Database& db, const schema::Pdef& row) {

@@ -149,6 +149,8 @@ std::vector<int> turkish_ranks(const std::vector<QString>& texts) {
     auto compare = [&](size_t a, size_t b) {
       if (prefix[a] != prefix[b]) return prefix[a] < prefix[b] ? -1 : 1;
       if (const int c = primary(a).compare(primary(b)); c != 0) return c;
+      // The same text (blank names of a list, say) is equal without asking the collator.
+      if (texts[a] == texts[b]) return 0;
       return collator.compare(texts[a], texts[b]);
     };
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return compare(a, b) < 0; });
