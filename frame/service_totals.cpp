@@ -155,14 +155,18 @@ ServiceTotals service_totals(db::Database& db, qint64 sic_num, const QDate& toda
 
 std::map<qint64, PersonPeriods> read_all_periods(db::Database& db, int* code) {
   std::map<qint64, PersonPeriods> all;
-  // A register's rows mostly come person by person in ascending order: the entry of the last
-  // row, or one a few places after it, is found without a search.
+  // A register's rows come person by person in ascending order: the entry for the next run of
+  // rows is found by walking on from the last one (the entries lie in order), and a person far
+  // ahead or behind is searched for.
   auto at = all.end();
   auto person = [&](qint64 sic) -> PersonPeriods& {
-    for (int step = 0; at != all.end() && at->first <= sic && step < 4; ++at, ++step)
-      if (at->first == sic) return at->second;
-    at = all.lower_bound(sic);
-    if (at == all.end() || at->first != sic) at = all.emplace_hint(at, sic, PersonPeriods{});
+    for (int step = 0; at != all.end() && at->first < sic && step < 16; ++step) ++at;
+    if (at == all.end() || at->first != sic) {
+      // `at` is where the person belongs when the entry before it is lower and it is higher.
+      const bool belongs = (at == all.end() || at->first > sic) && (at == all.begin() || std::prev(at)->first < sic);
+      if (!belongs) at = all.lower_bound(sic);
+      if (at == all.end() || at->first != sic) at = all.emplace_hint(at, sic, PersonPeriods{});
+    }
     return at->second;
   };
   int st = read_registers(db, QString(), {}, person);
