@@ -1,5 +1,7 @@
 #include "frame/service_totals.h"
 
+#include <algorithm>
+
 #include "schema/catalogue.h"
 
 namespace frame {
@@ -118,11 +120,13 @@ int each_list(db::Database& db, const db::TableDef& t, const QString& tail, cons
   return st;
 }
 
-template <class Fill>
-int read_registers(db::Database& db, const QString& tail, const db::Binds& binds, Fill&& person) {
+// `cadre_person` takes the cadre register's rows, `person` the others'.
+template <class CadreFill, class Fill>
+int read_registers(db::Database& db, const QString& tail, const db::Binds& binds, CadreFill&& cadre_person,
+                   Fill&& person) {
   const auto& [cadre, insurance, debts, leaves, gaps, military] = reads();
   using C = const db::Cursor&;
-  int st = each_row(db, cadre, tail, binds, [&](qint64 sic, C c) { person(sic).cadre = cadre_of(c); });
+  int st = each_row(db, cadre, tail, binds, [&](qint64 sic, C c) { cadre_person(sic).cadre = cadre_of(c); });
   int s2 = each_list(db, insurance, tail, binds, person, &PersonPeriods::insurance, insurance_of);
   int s3 = each_list(db, debts, tail, binds, person, &PersonPeriods::debts, debt_of);
   int s4 = each_list(db, leaves, tail, binds, person, &PersonPeriods::leaves, leave_of);
@@ -142,8 +146,8 @@ std::vector<const db::TableDef*> period_reads() {
 
 PersonPeriods read_person_periods(db::Database& db, qint64 sic_num, int* code) {
   PersonPeriods p;
-  int st = read_registers(db, QStringLiteral("WHERE SIC_NUM = :s"), {{QStringLiteral(":s"), sic_num}},
-                          [&](qint64) -> PersonPeriods& { return p; });
+  auto one = [&](qint64) -> PersonPeriods& { return p; };
+  int st = read_registers(db, QStringLiteral("WHERE SIC_NUM = :s"), {{QStringLiteral(":s"), sic_num}}, one, one);
   if (code) *code = st;
   return p;
 }
@@ -154,22 +158,43 @@ ServiceTotals service_totals(db::Database& db, qint64 sic_num, const QDate& toda
 }
 
 std::map<qint64, PersonPeriods> read_all_periods(db::Database& db, int* code) {
-  std::map<qint64, PersonPeriods> all;
-  // A register's rows come person by person in ascending order: the entry for the next run of
-  // rows is found by walking on from the last one (the entries lie in order), and a person far
-  // ahead or behind is searched for.
-  auto at = all.end();
-  auto person = [&](qint64 sic) -> PersonPeriods& {
-    for (int step = 0; at != all.end() && at->first < sic && step < 16; ++step) ++at;
-    if (at == all.end() || at->first != sic) {
-      // `at` is where the person belongs when the entry before it is lower and it is higher.
-      const bool belongs = (at == all.end() || at->first > sic) && (at == all.begin() || std::prev(at)->first < sic);
-      if (!belongs) at = all.lower_bound(sic);
-      if (at == all.end() || at->first != sic) at = all.emplace_hint(at, sic, PersonPeriods{});
-    }
-    return at->second;
+  // The cadre register names nearly everybody: its persons are kept in a flat list in registry
+  // order while the other registers are read, and each of their runs of rows finds its person by
+  // walking on from the last one's place (the rows come in registry order), or else by a search.
+  // Persons found only in the other registers are kept apart; the map is made once at the end.
+  using Entry = std::pair<qint64, PersonPeriods>;
+  std::vector<Entry> staff;
+  std::map<qint64, PersonPeriods> others;
+  bool ordered = false;
+  size_t at = 0;
+  auto cadre_person = [&](qint64 sic) -> PersonPeriods& { return staff.emplace_back(sic, PersonPeriods{}).second; };
+  auto order_staff = [&] {
+    ordered = true;
+    auto by_number = [](const Entry& a, const Entry& b) { return a.first < b.first; };
+    if (!std::is_sorted(staff.begin(), staff.end(), by_number)) std::stable_sort(staff.begin(), staff.end(), by_number);
+    // A registry number read twice keeps its last row, as one entry per person does.
+    auto kept = std::unique(staff.rbegin(), staff.rend(), [](const Entry& a, const Entry& b) { return a.first == b.first; });
+    staff.erase(staff.begin(), kept.base());
   };
-  int st = read_registers(db, QString(), {}, person);
+  auto person = [&](qint64 sic) -> PersonPeriods& {
+    if (!ordered) order_staff();
+    for (int step = 0; at < staff.size() && staff[at].first < sic && step < 16; ++step) ++at;
+    if (at < staff.size() && staff[at].first == sic) return staff[at].second;
+    auto it = std::lower_bound(staff.begin(), staff.end(), sic, [](const Entry& e, qint64 n) { return e.first < n; });
+    if (it != staff.end() && it->first == sic) {
+      at = size_t(it - staff.begin());
+      return it->second;
+    }
+    return others[sic];
+  };
+  int st = read_registers(db, QString(), {}, cadre_person, person);
+  if (!ordered) order_staff();
+  std::map<qint64, PersonPeriods> all = std::move(others);
+  auto hint = all.begin();
+  for (Entry& e : staff) {
+    while (hint != all.end() && hint->first < e.first) ++hint;
+    hint = std::next(all.emplace_hint(hint, e.first, std::move(e.second)));
+  }
   if (code) *code = st;
   return all;
 }
