@@ -151,10 +151,19 @@ std::vector<LedgerEntry> ledger_rows(db::Database& db, const QString& where, con
   QString path;
   Tracks tracks;
   int st;
+  // Title names too are made once each and shared.
+  std::map<qint64, QString> titles;
+  const QString no_title = QStringLiteral("---");
   while ((st = c.next()) == db::status::ok) {
-    LedgerEntry e;
-    e.row = joined_row<schema::Pdef>(c, 0);
-    e.UNV_ADI = c.value(k).isNull() ? QStringLiteral("---") : listed_title_name(c.value(k + 1));
+    LedgerEntry& e = out.emplace_back();
+    e.row.read(c, 0);
+    if (const QVariant title = c.value(k); title.isNull()) {
+      e.UNV_ADI = no_title;
+    } else {
+      auto [it, added] = titles.try_emplace(title.toLongLong());
+      if (added) it->second = listed_title_name(c.value(k + 1));
+      e.UNV_ADI = it->second;
+    }
     if (e.row.ANA_K != unit[0] || e.row.ALT_K != unit[1] || e.row.ABD_K != unit[2]) {
       unit[0] = e.row.ANA_K;
       unit[1] = e.row.ALT_K;
@@ -171,7 +180,6 @@ std::vector<LedgerEntry> ledger_rows(db::Database& db, const QString& where, con
       e.ODE = tracks.of(c.value(k + 12).toLongLong(), c.value(k + 13).toLongLong());
       e.ODE_TAR = dmy(db::to_date(c.value(k + 14)));
     }
-    out.push_back(std::move(e));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
@@ -223,9 +231,23 @@ LedgerEntry ledger_entry(db::Database& db, const schema::Pdef& row) {
 QVariantList ledger_row_values(const LedgerEntry& e) {
   const schema::Pdef& r = e.row;
   if (e.separator) return QVariantList(26);
-  return {r.ANA_K,   r.ALT_K,   r.ABD_K,  e.HIZ_ADI,  e.REZ_SBT(), e.DEG_MARK(), r.SIN_ADI, r.UNV_KOD, e.UNV_ADI,
-          r.KAD_DER, r.SIR_NUM, r.SIC_NUM, r.AD_SOY,   r.SIC_KIM,   r.AD_KIM,     r.DAYANAK, e.EME,     e.EME_TAR,
-          e.KAZ,     e.KAZ_TAR, e.ODE,     e.ODE_TAR, r.REZ,       r.KTS,        r.IZI,     r.UNI};
+  // Built in place: the whole ledger is some 30,000 rows of 26 values.
+  QVariantList v;
+  v.reserve(26);
+  for (qint64 n : {r.ANA_K, r.ALT_K, r.ABD_K}) v.emplace_back(n);
+  v.emplace_back(e.HIZ_ADI);
+  v.emplace_back(e.REZ_SBT());
+  v.emplace_back(e.DEG_MARK());
+  v.emplace_back(r.SIN_ADI);
+  v.emplace_back(r.UNV_KOD);
+  v.emplace_back(e.UNV_ADI);
+  for (qint64 n : {r.KAD_DER, r.SIR_NUM, r.SIC_NUM}) v.emplace_back(n);
+  v.emplace_back(r.AD_SOY);
+  v.emplace_back(r.SIC_KIM);
+  for (const QString* t : {&r.AD_KIM, &r.DAYANAK, &e.EME, &e.EME_TAR, &e.KAZ, &e.KAZ_TAR, &e.ODE, &e.ODE_TAR, &r.REZ})
+    v.emplace_back(*t);
+  for (qint64 n : {r.KTS, r.IZI, r.UNI}) v.emplace_back(n);
+  return v;
 }
 
 schema::Fkad ledger_counts(db::Database& db, const CadreKey& k) {
