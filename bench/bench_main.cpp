@@ -116,7 +116,14 @@ qint64 service_totals_typed(db::Database& db) {
   return rows;
 }
 
-const bool totals = bench::pair("service_totals/all_staff", service_totals_typed, all_periods_bare);
+// The same registers' fields the totals read, each fetched bare in one statement.
+qint64 service_totals_bare(db::Database& db) {
+  qint64 rows = 0;
+  for (const db::TableDef* t : frame::period_reads()) rows += bench::bare(db, select_all(db, *t));
+  return rows;
+}
+
+const bool totals = bench::pair("service_totals/all_staff", service_totals_typed, service_totals_bare);
 const bool all_periods = bench::pair("service_periods/all_staff", all_periods_typed, all_periods_bare);
 const bool person_periods = bench::pair("service_periods/by_person", person_periods_typed, person_periods_bare);
 
@@ -150,7 +157,7 @@ qint64 all_loaders_typed(db::Database& db) {
 QString staff_list_sql(const QString& staff_condition, const QString& leaver_condition) {
   return QStringLiteral(
              "SELECT s.STAT, s.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, t.UNV_KOD, t.UNV_ADI, s.KAD_ANA, s.GOR_ANA, "
-             "ka.HIZ_ADI, kb.HIZ_ADI, ga.HIZ_ADI, gb.HIZ_ADI "
+             "ka.HIZ_ADI, kb.HIZ_ADI, ga.HIZ_ADI, gb.HIZ_ADI, s.KAD_ALT, s.GOR_ALT "
              "FROM (SELECT 0 AS STAT, %1 FROM fpkad WHERE %2 UNION ALL SELECT 1 AS STAT, %1 FROM fterk WHERE %3) s "
              "LEFT JOIN pnk n ON n.SIC_NUM = s.SIC_NUM "
              "LEFT JOIN funv t ON t.UNV_KOD = s.KAD_UNV "

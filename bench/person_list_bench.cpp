@@ -6,6 +6,7 @@
 #include "frame/login_state.h"
 #include "person/perbul.h"
 #include "schema/catalogue.h"
+#include "frame/service_totals.h"
 #include "service/kidsrhs.h"
 
 namespace {
@@ -63,9 +64,8 @@ qint64 seniority_bare(db::Database& db) {
                             {{QStringLiteral(":st"), 1}, {QStringLiteral(":u1"), 0}, {QStringLiteral(":u2"), 999},
                              {QStringLiteral(":t1"), 0}, {QStringLiteral(":t2"), 9999}});
   bench::bare(db, bench::select_all(db, schema::Kodlar::def(), QStringLiteral("WHERE PKOD = 1 AND KOD1 = 96 AND KOD2 = 7")));
-  for (const db::TableDef* t : {&schema::Fpkad::def(), &schema::Fsb::def(), &schema::Fborc::def(), &schema::Fizin::def(),
-                                &schema::Fist::def(), &schema::Fask::def()})
-    rows += bench::bare(db, bench::select_all(db, *t));
+  // The registers' fields the totals read.
+  for (const db::TableDef* t : frame::period_reads()) rows += bench::bare(db, bench::select_all(db, *t));
   return rows;
 }
 

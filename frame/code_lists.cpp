@@ -51,7 +51,7 @@ QVariant CodeList::fitted(int field, const QVariant& v) const {
   if (d.type == FT::Text) {
     if (id == QMetaType::QString) {
       const QString& s = *static_cast<const QString*>(v.constData());
-      if ((d.width <= 0 || s.size() <= d.width) && !s.endsWith(QLatin1Char(' '))) return QVariant(s);
+      if ((d.width <= 0 || s.size() <= d.width) && (s.isEmpty() || s.back() != u' ')) return QVariant(s);
     }
   } else if (d.type == FT::Real) {
     if (id == QMetaType::Double) return QVariant(*static_cast<const double*>(v.constData()));
@@ -1078,7 +1078,7 @@ struct ListLoading {
     const QString sql =
         QStringLiteral(
             "SELECT s.STAT, s.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, t.UNV_KOD, t.UNV_ADI, s.KAD_ANA, s.GOR_ANA, "
-            "ka.HIZ_ADI, kb.HIZ_ADI, ga.HIZ_ADI, gb.HIZ_ADI "
+            "ka.HIZ_ADI, kb.HIZ_ADI, ga.HIZ_ADI, gb.HIZ_ADI, s.KAD_ALT, s.GOR_ALT "
             "FROM (SELECT 0 AS STAT, %1 FROM fpkad WHERE %2 UNION ALL SELECT 1 AS STAT, %1 FROM fterk WHERE %3) s "
             "LEFT JOIN pnk n ON n.SIC_NUM = s.SIC_NUM "
             "LEFT JOIN funv t ON t.UNV_KOD = s.KAD_UNV "
@@ -1094,19 +1094,52 @@ struct ListLoading {
       while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
       return s.left(n);
     };
-    auto unit_name = [&](const QVariant& main, const QVariant& sub) {
-      if (sub_unit == 0) return clip(main);
-      return clip(main) + QLatin1Char('-') + clip(sub);
+    // Unit and title names are made once each and shared by their entries: a list of
+    // 20,000 entries has a few hundred of them.
+    std::map<std::pair<qint64, qint64>, QString> unit_names;
+    auto unit_name = [&](qint64 main, int sub_code, int main_name) -> QString {
+      auto [it, added] = unit_names.try_emplace({main, sub_unit == 0 ? 0 : c.int_at(sub_code)});
+      if (added) {
+        it->second = clip(c.value(main_name));
+        if (sub_unit != 0) {
+          const QString below = clip(c.value(main_name + 1));
+          it->second.reserve(it->second.size() + 1 + below.size());
+          it->second.append(QLatin1Char('-')).append(below);
+        }
+      }
+      return it->second;
     };
+    std::map<qint64, QString> title_names;
+    const QString none = QStringLiteral("---");
     int st;
     while ((st = c.next()) == db::status::ok) {
       ++l.rows_read;
-      auto v = [&c](int i) { return c.value(i); };
-      QString name = QStringLiteral("---");
-      if (!v(2).isNull()) name = (text::turkish_proper_case(v(3).toString()) + QLatin1Char(' ') + clip(v(4))).left(50);
-      QString title = v(5).isNull() ? QStringLiteral("---") : clip(v(6)).left(31);
-      q.append({v(1).toLongLong(), v(0).toInt() == 1 ? QStringLiteral("X") : QString(), name, title, v(7).toLongLong(),
-                unit_name(v(9), v(10)), v(8).toLongLong(), unit_name(v(11), v(12))});
+      QString name = none;
+      if (!c.value(2).isNull()) {
+        const QString given = text::turkish_proper_case(c.value(3).toString()), surname = clip(c.value(4));
+        name.clear();
+        name.reserve(given.size() + 1 + surname.size());
+        name.append(given).append(QLatin1Char(' ')).append(surname);
+        if (name.size() > 50) name.truncate(50);
+      }
+      QString title = none;
+      if (const QVariant code = c.value(5); !code.isNull()) {
+        auto [it, added] = title_names.try_emplace(code.toLongLong());
+        if (added) it->second = clip(c.value(6)).left(31);
+        title = it->second;
+      }
+      QVariantList entry;
+      entry.reserve(8);
+      entry.append(c.value(1).toLongLong());
+      entry.append(c.value(0).toInt() == 1 ? QStringLiteral("X") : QString());
+      entry.append(std::move(name));
+      entry.append(std::move(title));
+      const qint64 cadre_unit = c.value(7).toLongLong(), duty_unit = c.value(8).toLongLong();
+      entry.append(cadre_unit);
+      entry.append(unit_name(cadre_unit, 13, 9));
+      entry.append(duty_unit);
+      entry.append(unit_name(duty_unit, 14, 11));
+      q.append(std::move(entry));
       if (step) step();
     }
     if (st != db::status::end_of_data) report(l, db, QStringLiteral("ADSOYQUE"), st, QStringLiteral("personel.fpkad"));

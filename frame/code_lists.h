@@ -45,6 +45,7 @@ class CodeList {
   void clear() { rows_.clear(); }
   // Values in field order; missing ones are blank or 0.
   void append(const QVariantList& values);
+  // The same, fitting the values where they stand (a list of thousands of entries).
   void append(QVariantList&& values);
   // An entry whose texts are blank and whose numbers are 0.
   void append_blank() { append({}); }

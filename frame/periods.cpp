@@ -106,16 +106,8 @@ double added_service(const ServiceTotals& t) {
 
 int day_total(const Span& span) { return span.years * 360 + span.months * 30 + span.days; }
 
-Span date_difference(const QDate& start, const QDate& end) {
-  const qint64 s = text::day_number(start);
-  if (s == 0 || s == text::day_number_1900_01_01 || !end.isValid() || end < start) return {};
-
-  const int ds = start.day(), ms = start.month(), ys = start.year();
-  const int de = end.day(), me = end.month(), ye = end.year();
-  if (ys == ye && ms == me) return {0, 0, de - ds};
-
-  // The anchor is always the first day of a month. A start in December counts
-  // its month as 30 days, whatever its length.
+// The same counting through QDate, for starts in the first years of the calendar (QDate has no year 0).
+static Span date_difference_by_dates(const QDate& start, const QDate& end, int ds, int ms, int ys, int de, int me, int ye) {
   int days = 0, months = 0;
   QDate anchor;
   if (ms < 12) {
@@ -147,6 +139,57 @@ Span date_difference(const QDate& start, const QDate& end) {
     anchor = anchor.addYears(-1);
   }
   months += anchor.year() == ye ? me - anchor.month() : 12 - anchor.month() + me;
+  if (months > 11) {
+    ++years;
+    months -= 12;
+  }
+  return {years, months, days};
+}
+
+Span date_difference(const QDate& start, const QDate& end) {
+  const qint64 s = text::day_number(start);
+  if (s == 0 || s == text::day_number_1900_01_01 || !end.isValid() || end < start) return {};
+
+  // One calendar conversion per date, not one per part.
+  int ds, ms, ys, de, me, ye;
+  start.getDate(&ys, &ms, &ds);
+  end.getDate(&ye, &me, &de);
+  if (ys == ye && ms == me) return {0, 0, de - ds};
+
+  // The anchor is always the first day of a month, kept as its year and month: no calendar
+  // conversions for it (everybody's totals take some 100,000 differences). A start in December
+  // counts its month as 30 days, whatever its length.
+  if (ys < 2) return date_difference_by_dates(start, end, ds, ms, ys, de, me, ye);
+  int days = 0, months = 0, ay = ys, am = ms;
+  if (ms < 12) {
+    if (de < ds) {
+      am = ms + 1;
+      days = start.daysInMonth() - ds + 1;
+    } else {
+      days = 1 - ds;
+    }
+  } else {
+    ay = ys + 1;
+    am = 1;
+    if (ds > 1) {
+      days = 31 - ds;
+    } else {
+      months = 1;
+    }
+  }
+  days += de - 1;
+  if (days > 29) {
+    days -= 30;
+    ++months;
+  }
+
+  int years = ye - ys;
+  ay += years;
+  if (ay > ye || (ay == ye && am > me)) {
+    --years;
+    --ay;
+  }
+  months += ay == ye ? me - am : 12 - am + me;
   if (months > 11) {
     ++years;
     months -= 12;
@@ -348,7 +391,11 @@ void military_service_duration(ServiceTotals& t, const std::optional<MilitaryRec
   t.ASK_IKZ.clear();
   if (!record) return;
   const QString excluded = clipped(excluded_codes).left(50);
-  if (excluded.contains(QStringLiteral("%1").arg(record->ask_kod, 2, 10, QLatin1Char('0')))) return;
+  const int k = record->ask_kod;
+  // Two digits, as the codes are listed; everybody's totals at once look this up 10,000 times.
+  const QChar digits[] = {QChar(u'0' + k / 10), QChar(u'0' + k % 10)};
+  const QString code = k >= 0 && k <= 99 ? QString(digits, 2) : QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+  if (excluded.contains(code)) return;
   const Span s = date_difference(record->bas_tar, record->bit_tar);
   set_brut(t, s);
   t.ASK_GUN = s.days;

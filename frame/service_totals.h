@@ -34,4 +34,8 @@ ServiceTotals service_totals(db::Database& db, qint64 sic_num, const QDate& toda
 // Everybody's rows at once: one query per register, grouped by registry number.
 std::map<qint64, PersonPeriods> read_all_periods(db::Database& db, int* code = nullptr);
 
+// The registers' columns these reads fetch, in the order they are read (as tables of the
+// registers' names): the benchmarks fetch the same fields bare.
+std::vector<const db::TableDef*> period_reads();
+
 }  // namespace frame

@@ -152,7 +152,8 @@ QString cadre_count_statement() {
 CadreCountCheck check_cadre_counts(db::Database& db, int* code) {
   CadreCountCheck out;
   const int n = int(schema::Fkad::def().columns.size());
-  db::Cursor c = db.query(cadre_count_statement());
+  // Nothing else is sent while the rows come.
+  db::Cursor c = db.stream(cadre_count_statement());
   int st;
   while ((st = c.next()) == db::status::ok) {
     const schema::Fkad f = joined_row<schema::Fkad>(c, 0);

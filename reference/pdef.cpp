@@ -3,6 +3,7 @@
 
 #include <QBoxLayout>
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,11 +36,27 @@ namespace reference {
 namespace {
 
 QString track(qint64 degree, qint64 step) {
-  QString t = text::decimal(degree);
-  t += QLatin1Char('/');
-  t += text::decimal(step);
+  const QString d = text::decimal(degree), s = text::decimal(step);
+  QString t(d.size() + 1 + s.size(), Qt::Uninitialized);
+  QChar* out = std::copy(d.cbegin(), d.cend(), t.data());
+  *out++ = QLatin1Char('/');
+  std::copy(s.cbegin(), s.cend(), out);
   return t;
 }
+
+// A ledger of thousands of positions has a few dozen degree/step pairs: each text is made
+// once and shared by the positions that show it.
+class Tracks {
+ public:
+  const QString& of(qint64 degree, qint64 step) {
+    auto [it, added] = made_.try_emplace({degree, step});
+    if (added) it->second = track(degree, step);
+    return it->second;
+  }
+
+ private:
+  std::map<std::pair<qint64, qint64>, QString> made_;
+};
 // dd/MM/yyyy, written digit by digit: a format pattern is parsed again for every date, and
 // the whole ledger shows three dates a position.
 QString dmy(const QDate& d) {
@@ -132,11 +149,21 @@ std::vector<LedgerEntry> ledger_rows(db::Database& db, const QString& where, con
   // The rows come unit by unit: a unit's path is made once for its run of rows.
   qint64 unit[3] = {-1, -1, -1};
   QString path;
+  Tracks tracks;
   int st;
+  // Title names too are made once each and shared.
+  std::map<qint64, QString> titles;
+  const QString no_title = QStringLiteral("---");
   while ((st = c.next()) == db::status::ok) {
-    LedgerEntry e;
-    e.row = joined_row<schema::Pdef>(c, 0);
-    e.UNV_ADI = c.value(k).isNull() ? QStringLiteral("---") : listed_title_name(c.value(k + 1));
+    LedgerEntry& e = out.emplace_back();
+    e.row.read(c, 0);
+    if (const QVariant title = c.value(k); title.isNull()) {
+      e.UNV_ADI = no_title;
+    } else {
+      auto [it, added] = titles.try_emplace(title.toLongLong());
+      if (added) it->second = listed_title_name(c.value(k + 1));
+      e.UNV_ADI = it->second;
+    }
     if (e.row.ANA_K != unit[0] || e.row.ALT_K != unit[1] || e.row.ABD_K != unit[2]) {
       unit[0] = e.row.ANA_K;
       unit[1] = e.row.ALT_K;
@@ -146,14 +173,13 @@ std::vector<LedgerEntry> ledger_rows(db::Database& db, const QString& where, con
     }
     e.HIZ_ADI = path;
     if (!c.value(k + 5).isNull()) {
-      e.EME = track(c.value(k + 6).toLongLong(), c.value(k + 7).toLongLong());
+      e.EME = tracks.of(c.value(k + 6).toLongLong(), c.value(k + 7).toLongLong());
       e.EME_TAR = dmy(db::to_date(c.value(k + 8)));
-      e.KAZ = track(c.value(k + 9).toLongLong(), c.value(k + 10).toLongLong());
+      e.KAZ = tracks.of(c.value(k + 9).toLongLong(), c.value(k + 10).toLongLong());
       e.KAZ_TAR = dmy(db::to_date(c.value(k + 11)));
-      e.ODE = track(c.value(k + 12).toLongLong(), c.value(k + 13).toLongLong());
+      e.ODE = tracks.of(c.value(k + 12).toLongLong(), c.value(k + 13).toLongLong());
       e.ODE_TAR = dmy(db::to_date(c.value(k + 14)));
     }
-    out.push_back(std::move(e));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
@@ -188,11 +214,11 @@ std::optional<std::vector<LedgerEntry>> ledger_load(db::Database& db, const Ledg
   }
   where += QStringLiteral(" ORDER BY p.ANA_K, p.ALT_K, p.ABD_K, p.UNV_KOD, p.KAD_DER, p.SIR_NUM");
   std::vector<LedgerEntry> rows = ledger_rows(db, where, binds, code);
-  std::vector<LedgerEntry> kept;
-  kept.reserve(rows.size());
-  for (auto& e : rows)
-    if (ledger_rank_kept(s, e.row) && ledger_flags_kept(s, e.row)) kept.push_back(std::move(e));
-  return kept;
+  // Filtered where they stand: a "Bul" without filters moves none of its thousands of entries.
+  rows.erase(std::remove_if(rows.begin(), rows.end(),
+                            [&](const LedgerEntry& e) { return !(ledger_rank_kept(s, e.row) && ledger_flags_kept(s, e.row)); }),
+             rows.end());
+  return rows;
 }
 
 LedgerEntry ledger_entry(db::Database& db, const schema::Pdef& row) {
@@ -205,9 +231,23 @@ LedgerEntry ledger_entry(db::Database& db, const schema::Pdef& row) {
 QVariantList ledger_row_values(const LedgerEntry& e) {
   const schema::Pdef& r = e.row;
   if (e.separator) return QVariantList(26);
-  return {r.ANA_K,   r.ALT_K,   r.ABD_K,  e.HIZ_ADI,  e.REZ_SBT(), e.DEG_MARK(), r.SIN_ADI, r.UNV_KOD, e.UNV_ADI,
-          r.KAD_DER, r.SIR_NUM, r.SIC_NUM, r.AD_SOY,   r.SIC_KIM,   r.AD_KIM,     r.DAYANAK, e.EME,     e.EME_TAR,
-          e.KAZ,     e.KAZ_TAR, e.ODE,     e.ODE_TAR, r.REZ,       r.KTS,        r.IZI,     r.UNI};
+  // Built in place: the whole ledger is some 30,000 rows of 26 values.
+  QVariantList v;
+  v.reserve(26);
+  for (qint64 n : {r.ANA_K, r.ALT_K, r.ABD_K}) v.emplace_back(n);
+  v.emplace_back(e.HIZ_ADI);
+  v.emplace_back(e.REZ_SBT());
+  v.emplace_back(e.DEG_MARK());
+  v.emplace_back(r.SIN_ADI);
+  v.emplace_back(r.UNV_KOD);
+  v.emplace_back(e.UNV_ADI);
+  for (qint64 n : {r.KAD_DER, r.SIR_NUM, r.SIC_NUM}) v.emplace_back(n);
+  v.emplace_back(r.AD_SOY);
+  v.emplace_back(r.SIC_KIM);
+  for (const QString* t : {&r.AD_KIM, &r.DAYANAK, &e.EME, &e.EME_TAR, &e.KAZ, &e.KAZ_TAR, &e.ODE, &e.ODE_TAR, &r.REZ})
+    v.emplace_back(*t);
+  for (qint64 n : {r.KTS, r.IZI, r.UNI}) v.emplace_back(n);
+  return v;
 }
 
 schema::Fkad ledger_counts(db::Database& db, const CadreKey& k) {

@@ -17,6 +17,31 @@ static QDate as_date(const QVariant& v) {
   return d;
 }
 
+// A date as "dd/MM/yyyy", "d/M/yyyy" or "dd.MM.yyyy" written digit by digit: a format pattern
+// is parsed again for every date, and lists format one or two dates a row. Years outside four
+// digits go through the pattern.
+static QString date_text(const QDate& d, bool padded, char16_t separator) {
+  int y = 0, m = 0, day = 0;
+  d.getDate(&y, &m, &day);
+  if (y < 1000 || y > 9999) {
+    const QString pattern = padded ? (separator == u'/' ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd.MM.yyyy"))
+                                   : QStringLiteral("d/M/yyyy");
+    return d.toString(pattern);
+  }
+  char16_t text[10];
+  int n = 0;
+  auto two = [&](int v) {
+    if (padded || v >= 10) text[n++] = char16_t(u'0' + v / 10);
+    text[n++] = char16_t(u'0' + v % 10);
+  };
+  two(day);
+  text[n++] = separator;
+  two(m);
+  text[n++] = separator;
+  for (int div : {1000, 100, 10, 1}) text[n++] = char16_t(u'0' + y / div % 10);
+  return QString(reinterpret_cast<const QChar*>(text), n);
+}
+
 QString format_picture(const QVariant& value, const QString& picture) {
   QString p = picture.trimmed().toLower();
   if (p.startsWith(QLatin1Char('@'))) p = p.mid(1);
@@ -26,9 +51,9 @@ QString format_picture(const QVariant& value, const QString& picture) {
   if (kind == QLatin1Char('d')) {
     QDate d = as_date(value);
     if (!d.isValid()) return {};
-    if (decl.startsWith(QLatin1Char('0'))) return d.toString(QStringLiteral("dd/MM/yyyy"));
-    if (decl == QLatin1String("6")) return d.toString(QStringLiteral("d/M/yyyy"));
-    return d.toString(QStringLiteral("dd.MM.yyyy"));
+    if (decl.startsWith(QLatin1Char('0'))) return date_text(d, true, u'/');
+    if (decl == QLatin1String("6")) return date_text(d, false, u'/');
+    return date_text(d, true, u'.');
   }
   if (kind == QLatin1Char('s')) {
     bool ok = false;

@@ -1,5 +1,6 @@
 #include "platform/text/text_utils.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/turkish.h"
@@ -23,24 +24,28 @@ QString clip(const QString& s) {
 // characters converted.
 QString convert_words(const QString& text, QChar (*convert)(QChar)) {
   const QString clipped = clip(text);
-  QString result;
-  if (clipped.isEmpty()) return result;
-  result.reserve(clipped.size());
-  result += clipped[0];
+  if (clipped.isEmpty()) return QString();
+  // Written in place: the result is never longer than the text (runs of blanks shrink).
+  QString result(clipped.size(), Qt::Uninitialized);
+  const QChar* in = clipped.constData();
+  QChar* out = result.data();
+  qsizetype n = 0;
+  out[n++] = in[0];
   bool blank_pending = false;
   for (qsizetype i = 1; i < clipped.size(); ++i) {
-    const QChar c = clipped[i];
+    const QChar c = in[i];
     if (c == u' ') {
       blank_pending = true;
     } else if (blank_pending) {
-      result += u' ';
-      result += c;
+      out[n++] = u' ';
+      out[n++] = c;
       blank_pending = false;
     } else {
-      result += convert(c);
+      out[n++] = convert(c);
     }
   }
-  return result.left(50);
+  result.truncate(std::min<qsizetype>(n, 50));
+  return result;
 }
 
 int article_case_of_kind(const DecreeArticleArgs& a) {

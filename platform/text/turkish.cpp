@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 namespace text {
 
@@ -20,10 +21,36 @@ constexpr int alphabet_size = 32;
 static_assert(sizeof(upper_letters) / sizeof(char16_t) == alphabet_size + 1);
 static_assert(sizeof(lower_letters) / sizeof(char16_t) == alphabet_size + 1);
 
-QChar convert(QChar c, const char16_t* from, const char16_t* to) {
-  for (int k = 0; k < alphabet_size; ++k)
-    if (from[k] == c.unicode()) return QChar(to[k]);
-  return c;
+// Every letter of both alphabets lies below U+0200: one table look-up per character
+// instead of a search through the alphabet (names are converted by the tens of thousands).
+constexpr char16_t table_size = 0x200;
+struct CaseTables {
+  char16_t upper[table_size];
+  char16_t lower[table_size];
+};
+const CaseTables& case_tables() {
+  static const CaseTables t = [] {
+    CaseTables m;
+    for (char16_t c = 0; c < table_size; ++c) m.upper[c] = m.lower[c] = c;
+    // From the end, so the first of two equal letters wins, as a search from the front does.
+    for (int k = alphabet_size - 1; k >= 0; --k) {
+      m.upper[lower_letters[k]] = upper_letters[k];
+      m.lower[upper_letters[k]] = lower_letters[k];
+    }
+    return m;
+  }();
+  return t;
+}
+
+constexpr bool below_table(const char16_t* s) {
+  for (; *s; ++s)
+    if (*s >= table_size) return false;
+  return true;
+}
+static_assert(below_table(upper_letters) && below_table(lower_letters));
+
+inline QChar convert(QChar c, const char16_t* table) {
+  return c.unicode() < table_size ? QChar(table[c.unicode()]) : c;
 }
 
 QString convert(const QString& text, QChar (*one)(QChar)) {
@@ -42,8 +69,8 @@ QString excel_columns(int n) {
   return QString(letters, 2);
 }
 
-QChar turkish_upper(QChar c) { return convert(c, lower_letters, upper_letters); }
-QChar turkish_lower(QChar c) { return convert(c, upper_letters, lower_letters); }
+QChar turkish_upper(QChar c) { return convert(c, case_tables().upper); }
+QChar turkish_lower(QChar c) { return convert(c, case_tables().lower); }
 
 QString turkish_upper(const QString& text) { return convert(text, &turkish_upper); }
 QString turkish_lower(const QString& text) { return convert(text, &turkish_lower); }
@@ -93,29 +120,46 @@ std::vector<int> turkish_ranks(const std::vector<QString>& texts) {
   std::vector<int> rank(n, 0);
   if (n == 0) return rank;
 
-  std::vector<std::u16string> primary(n);
+  // The first-level weights of all texts in one buffer, and the first ten weights of each
+  // packed into a number (six bits each, 0 past the end): most comparisons are settled by
+  // the numbers, and only texts that begin alike compare their weights or ask the collator.
+  std::vector<char16_t> weights;
+  weights.reserve(std::accumulate(texts.begin(), texts.end(), size_t(0),
+                                  [](size_t sum, const QString& t) { return sum + size_t(t.size()); }));
+  std::vector<size_t> from(n + 1, 0);
+  std::vector<quint64> prefix(n, 0);
+  constexpr int packed = 10, bits = 6;
   bool covered = true;
   for (size_t i = 0; i < n && covered; ++i) {
     const QString& t = texts[i];
-    primary[i].resize(size_t(t.size()));
+    from[i] = weights.size();
+    quint64 p = 0;
     for (qsizetype k = 0; k < t.size(); ++k) {
       const char16_t w = primary_weight(t.at(k).unicode());
       if (w == 0) {
         covered = false;
         break;
       }
-      primary[i][size_t(k)] = w;
+      weights.push_back(w);
+      if (k < packed) p |= quint64(w) << (bits * (packed - 1 - k));
     }
+    prefix[i] = p;
+    from[i + 1] = weights.size();
   }
   if (covered) {
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-      if (primary[a] != primary[b]) return primary[a] < primary[b];
-      return collator.compare(texts[a], texts[b]) < 0;
-    });
+    static_assert((1 << bits) > 43, "every weight fits its bits");
+    auto primary = [&](size_t i) { return std::u16string_view(weights.data() + from[i], from[i + 1] - from[i]); };
+    auto compare = [&](size_t a, size_t b) {
+      if (prefix[a] != prefix[b]) return prefix[a] < prefix[b] ? -1 : 1;
+      if (const int c = primary(a).compare(primary(b)); c != 0) return c;
+      // The same text (blank names of a list, say) is equal without asking the collator.
+      if (texts[a] == texts[b]) return 0;
+      return collator.compare(texts[a], texts[b]);
+    };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return compare(a, b) < 0; });
     for (size_t k = 1; k < n; ++k) {
       const size_t a = order[k - 1], b = order[k];
-      const bool same = primary[a] == primary[b] && collator.compare(texts[a], texts[b]) == 0;
-      rank[b] = same ? rank[a] : int(k);
+      rank[b] = compare(a, b) == 0 ? rank[a] : int(k);
     }
     return rank;
   }

@@ -296,6 +296,14 @@ TEST_F(CodeListsTest, StaffListOfAUnitHasStatusOneStaffAndLeaversMarkedX) {
   }
   load_staff_queue(lists, t.db(), 99, 2, true);
   EXPECT_EQ(lists.ADSOYQUE.size(), 6);  // the blank entry and every status-1 person, leavers included
+  // Unit names of a user with a sub unit are "main-sub" of each entry's own sub unit, also where
+  // entries share a main unit (7/1 beside 7/3, 10/1 beside 10/0) or have no sub unit row.
+  EXPECT_EQ(entries(lists.ADSOYQUE, fields),
+            (std::vector<QString>{"0|||||", "1006||---|Profesör|Mühendislik Fak.-İnşaat Böl.|Mühendislik Fak.-İnşaat Böl.",
+                                  "1001||Ahmet YILMAZ|Profesör|Mühendislik Fak.-İnşaat Böl.|Mühendislik Fak.-İnşaat Böl.",
+                                  "1004|X|Cem KAYA|Doçent|Mühendislik Fak.-İnşaat Böl.|Mühendislik Fak.-İnşaat Böl.",
+                                  "1003||Çağla DEMİR|---|Mühendislik Fak.-|Tıp Fak.-",
+                                  "1005||Deniz AK|Profesör|Tıp Fak.-Tıp Fak.|Tıp Fak.-Tıp Fak."}));
 }
 
 TEST_F(CodeListsTest, StaffListOfTwentyThousandLoadsWellUnderASecond) {

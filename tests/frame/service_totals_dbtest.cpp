@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/service_totals.h"
 #include "schema/catalogue.h"
 #include "tests/support/test_db.h"
@@ -105,6 +107,53 @@ TEST(ServiceTotalsFromRegisters, ReadEveryRegisterIntoTheArithmetic) {
     EXPECT_EQ(frame::combined_service_totals(all[sic], "06 07", today), frame::service_totals(t.db(), sic, today)) << sic;
   EXPECT_FALSE(all[11].cadre);
   EXPECT_EQ(frame::service_totals(t.db(), 11, today).BAG_YIL, 2);
+}
+
+// Rows stored in no order of persons, one person's rows apart from each other: everybody at
+// once still gives each person exactly their own rows.
+TEST(ServiceTotalsFromRegisters, EverybodyAtOnceWhateverTheOrderOfTheRows) {
+  TestDb t;
+  db::Database& db = t.db();
+  struct Leave { qint64 sic; int year; int kind; };
+  const Leave leaves[] = {{50, 2001, 6}, {20, 2002, 6}, {40, 2003, 1}, {20, 2004, 6}, {10, 2005, 6},
+                          {30, 2006, 6}, {60, 2007, 6}, {10, 2008, 1}, {20, 2009, 6}};
+  for (const Leave& l : leaves) {
+    schema::Fizin i;
+    i.SIC_NUM = l.sic;
+    i.BAS_TAR = QDate(l.year, 1, 1);
+    i.BIT_TAR = QDate(l.year, 3, 10);
+    i.IZI_KOD = l.kind;
+    ASSERT_EQ(db.add(i), 0);
+  }
+  for (qint64 sic : {40, 10, 70}) {
+    schema::Fpkad c;
+    c.SIC_NUM = sic;
+    c.MEM_TAR = QDate(1990, 1, 1);
+    ASSERT_EQ(db.add(c), 0);
+  }
+  const QDate today(2026, 12, 16);
+  int code = -1;
+  auto all = frame::read_all_periods(db, &code);
+  ASSERT_EQ(code, 0);
+  std::vector<qint64> persons;
+  for (const auto& [sic, p] : all) persons.push_back(sic);
+  EXPECT_EQ(persons, (std::vector<qint64>{10, 20, 30, 40, 50, 60, 70}));
+  auto years = [](const frame::PersonPeriods& p) {
+    std::vector<int> y;
+    for (const auto& l : p.leaves) y.push_back(l.bas_tar.year());
+    std::sort(y.begin(), y.end());
+    return y;
+  };
+  EXPECT_EQ(years(all[20]), (std::vector<int>{2002, 2004, 2009}));
+  for (const auto& [sic, p] : all) {
+    const frame::PersonPeriods one = frame::read_person_periods(db, sic);
+    EXPECT_EQ(years(p), years(one)) << sic;
+    EXPECT_EQ(p.cadre.has_value(), one.cadre.has_value()) << sic;
+    EXPECT_EQ(frame::combined_service_totals(p, QString(), today), frame::combined_service_totals(one, QString(), today))
+        << sic;
+  }
+  EXPECT_EQ(all[20].leaves.size(), 3u);
+  EXPECT_EQ(frame::combined_service_totals(all[20], QString(), today).UCR_AY, 6);  // three leaves of 2 months 9 days
 }
 
 }  // namespace

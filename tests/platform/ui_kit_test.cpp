@@ -233,6 +233,8 @@ TEST(TextPictures, FormatNumbersDatesAndTexts) {
       {qint64(42), "n6b", "42"},         {qint64(0), "n6b", ""},      {qint64(0), "n6", "0"},
       {qint64(42), "n06", "000042"},     {12.5, "n8.2", "12.50"},     {QDate(2024, 3, 5), "d6", "5/3/2024"},
       {QDate(2024, 3, 5), "d06", "05/03/2024"}, {QDate(), "d06", ""}, {QString("Ankara"), "s3", "Ank"},
+      {QDate(1999, 12, 31), "d6", "31/12/1999"}, {QDate(2024, 3, 5), "@D", "05.03.2024"},
+      {QDate(999, 1, 2), "d06", "02/01/0999"},   {QDate(2024, 3, 15), "d6", "15/3/2024"},
   };
   for (const auto& c : cases) EXPECT_EQ(text::format_picture(c.v, c.picture), c.out) << c.picture;
 }
