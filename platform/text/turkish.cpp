@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
+#include <iterator>
 #include <string_view>
 
 namespace text {
@@ -89,8 +90,7 @@ namespace {
 // then the Turkish alphabet with q, w and x in their places. Case and the circumflex differ only at later levels;
 // Î is the dotless I with a circumflex, so it goes with ı.
 // 0: a character outside this table.
-char16_t primary_weight(char16_t c) {
-  static const char16_t* const letters[] = {
+constexpr const char16_t* weight_groups[] = {
       u" ",   u"_",  u"-",  u",",  u";",  u":",  u"!",  u"?",  u".",  u"'",  u"\"", u"(",  u")",
       u"[",   u"]",  u"{",  u"}",  u"@",  u"*",  u"/",  u"\\", u"&", u"#",  u"%",  u"`",  u"^",
       u"+",   u"<",  u"=",  u">",  u"|",  u"~",  u"$",
@@ -98,10 +98,14 @@ char16_t primary_weight(char16_t c) {
       u"cC",  u"\u00e7\u00c7", u"dD", u"eE", u"fF", u"gG", u"\u011f\u011e", u"hH", u"\u0131I\u00ce", u"i\u0130\u00ee",
       u"jJ",  u"kK", u"lL", u"mM", u"nN", u"oO", u"\u00f6\u00d6", u"pP", u"qQ", u"rR", u"sS", u"\u015f\u015e",
       u"tT",  u"uU\u00fb\u00db", u"\u00fc\u00dc", u"vV", u"wW", u"xX", u"yY", u"zZ"};
+// The highest weight: the groups are weighed 1, 2, ... in their order.
+constexpr size_t weight_count = std::size(weight_groups);
+
+char16_t primary_weight(char16_t c) {
   static const std::vector<char16_t> table = [] {
     std::vector<char16_t> t(0x200, 0);
     char16_t w = 1;
-    for (const char16_t* group : letters) {
+    for (const char16_t* group : weight_groups) {
       for (const char16_t* p = group; *p; ++p) t[*p] = w;
       ++w;
     }
@@ -120,15 +124,15 @@ std::vector<int> turkish_ranks(const std::vector<QString>& texts) {
   std::vector<int> rank(n, 0);
   if (n == 0) return rank;
 
-  // The first-level weights of all texts in one buffer, and the first ten weights of each
-  // packed into a number (six bits each, 0 past the end): most comparisons are settled by
+  // The first-level weights of all texts in one buffer, and the first nine weights of each
+  // packed into a number (seven bits each, 0 past the end): most comparisons are settled by
   // the numbers, and only texts that begin alike compare their weights or ask the collator.
   std::vector<char16_t> weights;
   weights.reserve(std::accumulate(texts.begin(), texts.end(), size_t(0),
                                   [](size_t sum, const QString& t) { return sum + size_t(t.size()); }));
   std::vector<size_t> from(n + 1, 0);
   std::vector<quint64> prefix(n, 0);
-  constexpr int packed = 10, bits = 6;
+  constexpr int packed = 9, bits = 7;
   bool covered = true;
   for (size_t i = 0; i < n && covered; ++i) {
     const QString& t = texts[i];
@@ -147,7 +151,7 @@ std::vector<int> turkish_ranks(const std::vector<QString>& texts) {
     from[i + 1] = weights.size();
   }
   if (covered) {
-    static_assert((1 << bits) > 43, "every weight fits its bits");
+    static_assert((1u << bits) > weight_count && packed * bits <= 64, "every weight fits its bits");
     auto primary = [&](size_t i) { return std::u16string_view(weights.data() + from[i], from[i + 1] - from[i]); };
     auto compare = [&](size_t a, size_t b) {
       if (prefix[a] != prefix[b]) return prefix[a] < prefix[b] ? -1 : 1;
