@@ -1,20 +1,11 @@
 #include "person/akrakt.h"
 
 #include "person/pakr.h"
+#include "person/stored_text.h"
 #include "platform/text/text_utils.h"
 #include "schema/catalogue.h"
 
 namespace person {
-
-namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-
-}  // namespace
 
 std::vector<RepeatEntry> repeat_rows(db::Database& db, int* code) {
   const db::TableDef& def = schema::Pakr::def();

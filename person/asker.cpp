@@ -11,6 +11,7 @@
 
 #include "frame/code_lists.h"
 #include "frame/session_values.h"
+#include "person/stored_text.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 
@@ -19,12 +20,6 @@ namespace person {
 namespace {
 
 const QString title_base = QStringLiteral("   ASKERLİK   LİSTESİ ( 219 - asker ) ");
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 }  // namespace
 

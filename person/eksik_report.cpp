@@ -2,6 +2,7 @@
 
 #include "frame/code_lists.h"
 #include "person/eksik.h"
+#include "person/stored_text.h"
 #include "platform/report/report.h"
 #include "platform/sys/settings.h"
 #include "platform/text/text_utils.h"
@@ -11,12 +12,6 @@
 namespace person {
 
 namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 QString star(bool missing) { return missing ? QStringLiteral("*") : QString(); }
 

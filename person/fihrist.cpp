@@ -5,20 +5,11 @@
 #include <unordered_map>
 
 #include "person/person_list_frame.h"
+#include "person/stored_text.h"
 #include "platform/ui/controls.h"
 #include "schema/catalogue.h"
 
 namespace person {
-
-namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-
-}  // namespace
 
 std::vector<qint64> fihrist_bounds(db::Database& db, int* code) {
   std::vector<qint64> out;

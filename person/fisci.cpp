@@ -15,6 +15,7 @@
 #include "frame/popup_menu.h"
 #include "person/egitek.h"
 #include "person/registry_number.h"
+#include "person/stored_text.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
@@ -25,12 +26,6 @@ namespace {
 
 const QString title_base = QStringLiteral("   İŞÇİ  BİLGİLERİ ( 254 - fisci ) ");
 const QString form_title_base = QStringLiteral("   İŞÇİ  BİLGİLERİ ( 220 - fisci ) ");
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 qint64 day_key(const QVariant& d) { return d.toDate().isValid() ? d.toDate().toJulianDay() : 0; }
 

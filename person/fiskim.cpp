@@ -14,6 +14,7 @@
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "person/person_register.h"
+#include "person/stored_text.h"
 #include "platform/report/page_print.h"
 #include "platform/report/report.h"
 #include "platform/sys/settings.h"
@@ -26,11 +27,6 @@ namespace person {
 
 namespace {
 
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 QString d6(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 const frame::CodeList& no_list() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "frame/code_lists.h"
+#include "person/stored_text.h"
 #include "platform/ui/controls.h"
 #include "person/person_list_frame.h"
 #include "platform/ui/list_box.h"
@@ -18,12 +19,6 @@
 namespace person {
 
 namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 // A typed text as a LIKE pattern that matches it anywhere and nothing else.
 QString contains_pattern(const QString& typed) {

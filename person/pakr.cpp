@@ -10,6 +10,7 @@
 
 #include "frame/code_lists.h"
 #include "person/registry_number.h"
+#include "person/stored_text.h"
 #include "platform/text/text_utils.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
@@ -20,12 +21,6 @@ namespace person {
 namespace {
 
 const QString title_text = QStringLiteral("  PERSONEL AKRABA KAYITLARI  ( 221 - pakr )");
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 int own_columns() { return int(schema::Pakr::def().columns.size()); }
 

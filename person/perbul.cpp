@@ -12,19 +12,10 @@
 #include "frame/code_lists.h"
 #include "frame/session_values.h"
 #include "person/person_register.h"
+#include "person/stored_text.h"
 #include "platform/ui/prompt.h"
 
 namespace person {
-
-namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-
-}  // namespace
 
 PerbulResult find_persons(db::Database& db, const frame::CodeLists* lists, const PerbulSearch& s) {
   // An empty first-name part still asks for a first name; the other parts only when typed.

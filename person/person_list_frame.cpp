@@ -7,21 +7,12 @@
 
 #include "frame/popup_menu.h"
 #include "person/person_register.h"
+#include "person/stored_text.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 
 namespace person {
-
-namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-
-}  // namespace
 
 QString status_mark(int cadre_source) {
   switch (cadre_source) {

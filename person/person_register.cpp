@@ -12,6 +12,7 @@
 #include "frame/popup_menu.h"
 #include "person/person_form.h"
 #include "person/registry_number.h"
+#include "person/stored_text.h"
 #include "platform/sheet/workbook.h"
 #include "platform/text/text_utils.h"
 #include "platform/ui/photo.h"
@@ -21,12 +22,6 @@
 namespace person {
 
 namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 // Person columns after the row's own: identity, then the cadre record of
 // active staff, else of the leavers.

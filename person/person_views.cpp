@@ -9,6 +9,7 @@
 
 #include "frame/lookups.h"
 #include "person/person_register.h"
+#include "person/stored_text.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
@@ -18,12 +19,6 @@
 namespace person {
 
 namespace {
-
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 QString cut(const QString& s, int width) { return clip(clip(s).left(width)); }
 

@@ -1,18 +1,11 @@
 #include "person/sicnumko.h"
 
 #include "person/person_list_frame.h"
+#include "person/stored_text.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 
 namespace person {
-
-namespace {
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
-}  // namespace
 
 QString sicnumko_statement(db::Database& db) {
   return QStringLiteral(
