@@ -106,6 +106,14 @@ double added_service(const ServiceTotals& t) {
 
 int day_total(const Span& span) { return span.years * 360 + span.months * 30 + span.days; }
 
+// Days past 29 make a month, months past 11 a year.
+static void carry(int& part, int& whole, int size) {
+  if (part >= size) {
+    part -= size;
+    ++whole;
+  }
+}
+
 // The same counting through QDate, for starts in the first years of the calendar (QDate has no year 0).
 static Span date_difference_by_dates(const QDate& start, const QDate& end, int ds, int ms, int ys, int de, int me, int ye) {
   int days = 0, months = 0;
@@ -127,10 +135,7 @@ static Span date_difference_by_dates(const QDate& start, const QDate& end, int d
     }
   }
   days += de - 1;
-  if (days > 29) {
-    days -= 30;
-    ++months;
-  }
+  carry(days, months, 30);
 
   int years = ye - ys;
   anchor = anchor.addYears(years);
@@ -139,10 +144,7 @@ static Span date_difference_by_dates(const QDate& start, const QDate& end, int d
     anchor = anchor.addYears(-1);
   }
   months += anchor.year() == ye ? me - anchor.month() : 12 - anchor.month() + me;
-  if (months > 11) {
-    ++years;
-    months -= 12;
-  }
+  carry(months, years, 12);
   return {years, months, days};
 }
 
@@ -178,10 +180,7 @@ Span date_difference(const QDate& start, const QDate& end) {
     }
   }
   days += de - 1;
-  if (days > 29) {
-    days -= 30;
-    ++months;
-  }
+  carry(days, months, 30);
 
   int years = ye - ys;
   ay += years;
@@ -190,10 +189,7 @@ Span date_difference(const QDate& start, const QDate& end) {
     --ay;
   }
   months += ay == ye ? me - am : 12 - am + me;
-  if (months > 11) {
-    ++years;
-    months -= 12;
-  }
+  carry(months, years, 12);
   return {years, months, days};
 }
 
