@@ -43,20 +43,26 @@ namespace {
 std::vector<MkRow> read_rows(db::Database& db, const QString& where, const db::Binds& binds, int* code) {
   std::vector<MkRow> out;
   const int first = int(schema::Fpkad::def().columns.size());
-  db::Cursor c = db.query(mk_list_select() + where, binds);
+  // Nothing else is sent while the rows come.
+  db::Cursor c = db.stream(mk_list_select() + where, binds);
   auto title = [&c](int at) {
     return c.value(at).isNull() ? QStringLiteral("---") : reference::listed_title_name(c.value(at + 1));
   };
+  // The row goes to the list as a record: read as one straight away, not typed and turned back.
+  db::RowReader reader(schema::Fpkad::def());
+  static const int alt_at = schema::Fpkad::def().column_index(QStringLiteral("KAD_ALT"));
+  static const int abd_at = schema::Fpkad::def().column_index(QStringLiteral("KAD_ABD"));
   int st;
   while ((st = c.next()) == db::status::ok) {
     MkRow r;
-    r.row = reference::joined_row<schema::Fpkad>(c, 0);
+    reader.read(c, r.row);
     r.names.AD_SOY = cut(c.value(first).isNull() ? QStringLiteral("---")
                                                  : reference::listed_person_name(c.value(first + 1), c.value(first + 2)));
     r.names.KAD_UNV_ADI = cut(title(first + 3));
     r.names.GOR_UNV_ADI = cut(title(first + 5));
     r.names.GOR_KOD_ADI = cut(title(first + 7));
-    r.names.HIZ_ADI = cut(reference::unit_name_path_simple_of(r.row.KAD_ALT, r.row.KAD_ABD, c.value(first + 9).toString(),
+    r.names.HIZ_ADI = cut(reference::unit_name_path_simple_of(r.row.values.at(alt_at).toLongLong(),
+                                                              r.row.values.at(abd_at).toLongLong(), c.value(first + 9).toString(),
                                                               c.value(first + 10).toString(),
                                                               c.value(first + 11).toString()));
     out.push_back(std::move(r));
@@ -85,8 +91,9 @@ std::vector<db::Record> MkNameCache::take(std::vector<MkRow> rows) {
   std::vector<db::Record> out;
   out.reserve(rows.size());
   for (MkRow& r : rows) {
-    names_[r.row.SIC_NUM] = std::move(r.names);
-    out.push_back(r.row.record());
+    static const int sic_at = schema::Fpkad::def().column_index(QStringLiteral("SIC_NUM"));
+    names_[r.row.values.at(sic_at).toLongLong()] = std::move(r.names);
+    out.push_back(std::move(r.row));
   }
   return out;
 }

@@ -26,7 +26,7 @@ struct MkNames {
 };
 
 struct MkRow {
-  schema::Fpkad row;
+  db::Record row;  // fpkad, as the list keeps it
   MkNames names;
 };
 

@@ -220,6 +220,10 @@ void RowReader::read(const Cursor& c, Record& r, int extra) {
     Texts& t = texts_[size_t(i)];
     if (col.type == ColType::Text && t.sharing) {
       const QString& text = *static_cast<const QString*>(v.constData());
+      if (text.isEmpty()) {  // nothing to share
+        r.values.append(std::move(v));
+        continue;
+      }
       if (auto it = t.seen.constFind(text); it != t.seen.constEnd()) {
         r.values.append(*it);
         continue;

@@ -256,7 +256,7 @@ TEST_F(GuestList, ChoicesListTheirRowsWithNamesInOneStatement) {
     std::vector<person::MkRow> rows;
     EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { rows = person::load_mk_rows(t.db(), c.choice); })) << c.choice.kind;
     QList<qint64> got;
-    for (const auto& r : rows) got << r.row.SIC_NUM;
+    for (const auto& r : rows) got << r.row.value(QStringLiteral("SIC_NUM")).toLongLong();
     EXPECT_EQ(got, c.rows) << c.choice.kind;
   }
   const auto rows = person::load_mk_rows(t.db(), {1, 100001});
