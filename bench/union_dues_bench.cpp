@@ -21,14 +21,19 @@ std::pair<int, int> last_month(db::Database& db) {
 
 const QString month_tail = QStringLiteral("WHERE r.YIL = :yil AND r.AY = :ay ORDER BY r.SIC_NUM, r.YIL, r.AY");
 
-qint64 search_month(db::Database& db) {
-  frame::LoginState& state = bench::university_clerk(db);
-  auto in = std::make_shared<registers::FsenaidInput>(db, state);
+// The dues screen's state with the last month chosen.
+std::shared_ptr<registers::FsenaidInput> last_month_input(db::Database& db) {
+  auto in = std::make_shared<registers::FsenaidInput>(db, bench::university_clerk(db));
   const auto [y, m] = last_month(db);
   in->filter.year_on = in->filter.month_on = true;
   in->filter.year = y;
   in->filter.month = m;
-  return bench::fill_register(registers::fsenaid_spec(in), db, state);
+  return in;
+}
+
+qint64 search_month(db::Database& db) {
+  auto in = last_month_input(db);
+  return bench::fill_register(registers::fsenaid_spec(in), db, bench::university_clerk(db));
 }
 
 qint64 search_month_bare(db::Database& db) {
@@ -98,12 +103,8 @@ qint64 fsen_sheet(db::Database& db) {
 }
 
 qint64 dues_sheets(db::Database& db) {
-  frame::LoginState& state = bench::university_clerk(db);
-  auto in = std::make_shared<registers::FsenaidInput>(db, state);
-  const auto [y, m] = last_month(db);
-  in->filter.year_on = in->filter.month_on = true;
-  in->filter.year = y;
-  in->filter.month = m;
+  auto in = last_month_input(db);
+  const int y = in->filter.year, m = in->filter.month;
   const std::vector<db::Record> rows = in->take(registers::fsenaid_search(db, in->filter, &in->sexes, nullptr));
   const registers::DuesSheetInput w{true, true, y, m, 0, {}};
   const sheet::Workbook summary = registers::dues_summary_sheet(*in, rows, w);
