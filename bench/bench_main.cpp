@@ -6,11 +6,9 @@
 
 #include "bench/bench_support.h"
 #include "frame/code_lists.h"
-#include "frame/code_table_seed.h"
 #include "frame/login.h"
 #include "frame/login_state.h"
 #include "frame/passwords.h"
-#include "frame/seed_data.h"
 #include "frame/service_totals.h"
 #include "schema/catalogue.h"
 
@@ -128,22 +126,11 @@ const bool all_periods = bench::pair("service_periods/all_staff", all_periods_ty
 const bool person_periods = bench::pair("service_periods/by_person", person_periods_typed, person_periods_bare);
 
 // ---------------------------------------------------------------- code lists
-// The generated university has no code table; the shipped rows go in once, as a new installation gets them.
-void ensure_code_table(db::Database& db) {
-  static bool checked = false;
-  if (checked) return;
-  checked = true;
-  if (db.value(QStringLiteral("SELECT COUNT(*) FROM kodlar")).toLongLong() > 0) return;
-  const frame::SeedResult r = frame::seed_code_table(db, frame::code_table_seed_text());
-  if (!r.ok()) std::fprintf(stderr, "code table seed failed (%d): %s\n", r.code, qPrintable(r.error));
-  else std::printf("seeded %d code rows\n", r.added);
-}
 
 // A clerk of the engineering faculty: the login's lists plus the staff list of their unit.
 constexpr qint64 clerk_main_unit = 13, clerk_sub_unit = 0;
 
 qint64 all_loaders_typed(db::Database& db) {
-  ensure_code_table(db);
   frame::LoginState state;
   state.user_main_unit = clerk_main_unit;
   state.user_sub_unit = clerk_sub_unit;
@@ -185,7 +172,6 @@ qint64 login_lists_bare(db::Database& db) {
 }
 
 qint64 all_loaders_bare(db::Database& db) {
-  ensure_code_table(db);
   return login_lists_bare(db);
 }
 
@@ -202,7 +188,6 @@ frame::LoginState clerk_state(db::Database& db) {
 }
 
 qint64 complete_login_typed(db::Database& db) {
-  ensure_code_table(db);
   frame::LoginState state = clerk_state(db);
   frame::complete_login(db, state, {});
   return state.code_lists->rows_read;
@@ -211,7 +196,6 @@ qint64 complete_login_typed(db::Database& db) {
 // The same statements, each sent once bare: the table check, the lists' rows, the rights,
 // the initials, the client address and the identity number.
 qint64 complete_login_bare(db::Database& db) {
-  ensure_code_table(db);
   const qint64 sic = bench::active_staff(db).front();
   if (db.engine() == db::Engine::Postgres) {
     bench::bare(db, QStringLiteral("SELECT n.nspname, c.relname, has_table_privilege(c.oid, 'SELECT') FROM pg_class c "

@@ -16,6 +16,8 @@
 
 #include "bench/generator.h"
 #include "frame/code_lists.h"
+#include "frame/code_table_seed.h"
+#include "frame/seed_data.h"
 #include "frame/login_state.h"
 #include "platform/db/ddl.h"
 #include "platform/sys/machine.h"
@@ -138,6 +140,15 @@ int prepare_database(const QString& path, int staff, std::unique_ptr<db::Databas
   if (rep.code != 0) {
     std::fprintf(stderr, "personel_bench: schema (%d): %s\n", rep.code, qPrintable(rep.error));
     return 1;
+  }
+  // The generated university has no code table; the shipped rows go in once, as a new
+  // installation gets them, before any operation is timed or counted.
+  if (out->value(QStringLiteral("SELECT COUNT(*) FROM kodlar")).toLongLong() == 0) {
+    const frame::SeedResult r = frame::seed_code_table(*out, frame::code_table_seed_text());
+    if (!r.ok()) {
+      std::fprintf(stderr, "personel_bench: code table seed failed (%d): %s\n", r.code, qPrintable(r.error));
+      return 1;
+    }
   }
   // An interrupted generation rolls back to an empty schema, which is simply filled again.
   const qint64 persons = out->value(QStringLiteral("SELECT COUNT(*) FROM pnk")).toLongLong();

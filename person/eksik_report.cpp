@@ -1,9 +1,10 @@
-#include <QDir>
+#include <QFileInfo>
 
 #include "frame/code_lists.h"
 #include "person/eksik.h"
 #include "person/stored_text.h"
 #include "platform/report/report.h"
+#include "platform/sys/machine.h"
 #include "platform/sys/settings.h"
 #include "platform/text/text_utils.h"
 #include "platform/ui/photo.h"
@@ -46,9 +47,7 @@ QString eksik_identity_statement(db::Database& db) {
 
 PhotoFolder PhotoFolder::read() {
   PhotoFolder f;
-  const QString any = ui::photo_path(0);
-  QDir dir(QFileInfo(any).absolutePath());
-  for (const QString& n : dir.entryList(QDir::Files)) f.names_.insert(n);
+  f.names_ = sys::file_names(QFileInfo(ui::photo_path(0)).absolutePath());
   return f;
 }
 

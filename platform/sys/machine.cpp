@@ -1,5 +1,6 @@
 #include "platform/sys/machine.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -8,6 +9,8 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -24,6 +27,28 @@ void keep_freed_memory() {
   mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
   mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 #endif
+}
+
+QSet<QString> file_names(const QString& folder) {
+  QSet<QString> names;
+#ifdef Q_OS_WIN
+  for (QDirIterator it(folder, QDir::Files); it.hasNext();) names.insert(it.nextFileInfo().fileName());
+#else
+  const QByteArray path = QFile::encodeName(folder);
+  DIR* dir = opendir(path.constData());
+  if (!dir) return names;
+  while (const dirent* e = readdir(dir)) {
+    bool plain = e->d_type == DT_REG;
+    // Some file systems do not say what an entry is; those few are asked one by one.
+    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+      struct stat st;
+      plain = fstatat(dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    }
+    if (plain) names.insert(QFile::decodeName(e->d_name));
+  }
+  closedir(dir);
+#endif
+  return names;
 }
 
 QString computer_name() {

@@ -1,6 +1,7 @@
 #pragma once
 // What the system tells about this workstation, one call per function, for
 // the main window's status bar; and the running of a command that must finish.
+#include <QSet>
 #include <QString>
 
 namespace sys {
@@ -24,6 +25,11 @@ VolumeSerial system_volume_serial();
 // again, and memory handed back is paid for again, page by page, at each fill.
 // Called first thing in main.
 void keep_freed_memory();
+
+// The names of the plain files of a folder, in no order; none when it cannot be read.
+// One pass over the folder, without asking about each file: a photo folder holds a file
+// per member of staff.
+QSet<QString> file_names(const QString& folder);
 
 // Runs a command line and waits until it ends; false when it cannot be started.
 // An empty command does nothing and succeeds.
