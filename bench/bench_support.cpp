@@ -64,12 +64,13 @@ class RatioReporter : public benchmark::BenchmarkReporter {
         errors_[r.run_name.function_name] = r.error_message;
         continue;
       }
-      // With repetitions, the median stands for the run; otherwise the single run does.
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+      // Of the repetitions the fastest stands for each side: what the machine's other work
+      // adds to a run is never taken off again, so the fastest is the least disturbed.
+      if (r.run_type != Run::RT_Iteration) continue;
       Measured& m = measured_[r.run_name.function_name];
-      if (r.run_type == Run::RT_Iteration && m.from_median) continue;
-      m.ms = r.GetAdjustedRealTime() * milliseconds_per(r.time_unit);
-      m.from_median = r.run_type == Run::RT_Aggregate;
+      const double ms = r.GetAdjustedRealTime() * milliseconds_per(r.time_unit);
+      if (m.seen && ms >= m.ms) continue;
+      m.ms = ms;
       auto rows = r.counters.find("rows");
       if (rows != r.counters.end()) m.rows = qint64(rows->second.value);
       m.seen = true;
@@ -103,7 +104,7 @@ class RatioReporter : public benchmark::BenchmarkReporter {
   struct Measured {
     double ms = 0;
     qint64 rows = 0;
-    bool seen = false, from_median = false;
+    bool seen = false;
   };
   static double milliseconds_per(benchmark::TimeUnit u) {
     switch (u) {

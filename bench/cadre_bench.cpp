@@ -4,7 +4,6 @@
 // and the cadre-count check.
 #include <xlsxwriter.h>
 
-#include <malloc.h>
 
 #include <QFile>
 #include <QSqlError>
@@ -51,17 +50,20 @@ double status_mb(const char* field) {
     if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
   return 0;
 }
-// Memory the earlier benchmarks freed goes back to the system first, so the peak
-// above the resident memory before is what the printout itself needs.
+// The peak since now: the kernel's high-water mark is set back to what is resident.
 void reset_peak() {
-  malloc_trim(0);
   QFile f(QStringLiteral("/proc/self/clear_refs"));
   if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
 // "Dikey Döküm" of the whole ledger, pages of 20 rows, written to a file.
 qint64 ledger_printout(db::Database& db) {
-  reset_peak();
+  // Measured on the first printout of the process only: the program keeps the memory it
+  // frees (sys::keep_freed_memory), so a later printout runs in what an earlier one left.
+  static bool measured = false;
+  const bool measure = !measured;
+  measured = true;
+  if (measure) reset_peak();
   const double before = status_mb("VmRSS");
   qint64 written = 0;
   {
@@ -71,11 +73,13 @@ qint64 ledger_printout(db::Database& db) {
         reference::ledger_print(*entries, reference::LedgerPrintOptions{}).save(QStringLiteral("kadro_defteri"), dir.path());
     if (saved.ok()) written = qint64(entries->size());
   }
-  char text[96];
-  const double peak = status_mb("VmHWM");
-  std::snprintf(text, sizeof text, "peak memory %.0f MB above the %.0f MB the process held before", peak - before,
-                before);
-  bench::note("cadre_ledger/dikey_dokum", text);
+  if (measure) {
+    char text[96];
+    const double peak = status_mb("VmHWM");
+    std::snprintf(text, sizeof text, "peak memory %.0f MB above the %.0f MB the process held before", peak - before,
+                  before);
+    bench::note("cadre_ledger/dikey_dokum", text);
+  }
   return written;
 }
 

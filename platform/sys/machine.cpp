@@ -17,10 +17,17 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#if __has_include(<mimalloc.h>)
+#include <mimalloc.h>  // the allocator the programs link when it is installed
+#endif
 
 namespace sys {
 
 void keep_freed_memory() {
+#if __has_include(<mimalloc.h>)
+  // Freed pages stay mapped; handed back, every fill of a large list faults them in again.
+  mi_option_disable(mi_option_allow_decommit);
+#endif
 #ifdef __GLIBC__
   // Large blocks (a list's rows) come from the heap rather than from mappings of
   // their own, and the heap's free top is given back only past 256 MB.
