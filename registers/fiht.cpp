@@ -83,7 +83,9 @@ qint64 key_of(const db::Record& r) {
   return r.values[at().sic].toLongLong() * 10000000 + (d.isValid() ? d.toJulianDay() : 0);
 }
 
-FihtListed computed(const db::Record& r, const person::PersonColumns& p, int number) {
+}  // namespace
+
+FihtListed FihtInput::computed(const db::Record& r, const person::PersonColumns& p, int number) {
   FihtListed l;
   l.SIR_NUM = number;
   l.ST = p.mark();
@@ -92,13 +94,16 @@ FihtListed computed(const db::Record& r, const person::PersonColumns& p, int num
   l.months = int(r.values[at().ay].toLongLong());
   l.days = int(r.values[at().gun].toLongLong());
   l.BIT_TAR = specialisation_end(l.start, l.years, l.months, l.days);
-  l.SURE = period_text(l.years, l.months, l.days);
+  // Lengths are two-digit fields; the three make one key.
+  const qint64 length = (qint64(l.years) * 1000000) + (qint64(l.months) * 1000) + l.days;
+  auto [text, added] = period_texts_.try_emplace(length);
+  if (added) text->second = period_text(l.years, l.months, l.days);
+  l.SURE = text->second;
   return l;
 }
 
-}  // namespace
-
 void FihtInput::number_rows(const std::vector<db::Record>& rows) {
+  last_ = nullptr;
   listed.clear();
   listed.reserve(rows.size());
   last_number = 0;
@@ -111,17 +116,22 @@ void FihtInput::number_rows(const std::vector<db::Record>& rows) {
 
 const FihtListed& FihtInput::listed_of(const db::Record& row) {
   const auto key = key_of(row);
-  auto it = listed.find(key);
-  if (it != listed.end()) {
-    // A length changed through the form shows at once; the number stays.
-    FihtListed& l = it->second;
-    if (l.years != row.values[at().yil].toLongLong() || l.months != row.values[at().ay].toLongLong() ||
-        l.days != row.values[at().gun].toLongLong())
-      l = computed(row, person_of(row), l.SIR_NUM);
-    return l;
+  FihtListed* l = last_ && key == last_key_ ? last_ : nullptr;
+  if (!l) {
+    auto it = listed.find(key);
+    if (it == listed.end()) {
+      last_number = (last_number + 1) % 256;
+      it = listed.insert_or_assign(key, computed(row, person(row.values[at().sic].toLongLong()), last_number)).first;
+    }
+    l = &it->second;  // an entry stays where it is while others are added
+    last_key_ = key;
+    last_ = l;
   }
-  last_number = (last_number + 1) % 256;
-  return listed[key] = computed(row, person(row.values[at().sic].toLongLong()), last_number);
+  // A length changed through the form shows at once; the number stays.
+  if (l->years != row.values[at().yil].toLongLong() || l->months != row.values[at().ay].toLongLong() ||
+      l->days != row.values[at().gun].toLongLong())
+    *l = computed(row, person_of(row), l->SIR_NUM);
+  return *l;
 }
 
 frame::RegisterSpec fiht_spec(std::shared_ptr<FihtInput> in) {

@@ -57,6 +57,14 @@ struct FihtInput : person::PersonListState {
   // The computed values of a row; a row added since the fill gets the next running number.
   const FihtListed& listed_of(const db::Record& row);
   void number_rows(const std::vector<db::Record>& rows);
+
+ private:
+  FihtListed computed(const db::Record& r, const person::PersonColumns& p, int number);
+  // A list shows a handful of different lengths: each one's text is made once.
+  std::unordered_map<qint64, QString> period_texts_;
+  // The list asks for several cells of one row in a row.
+  qint64 last_key_ = -1;
+  FihtListed* last_ = nullptr;
 };
 
 frame::RegisterSpec fiht_spec(std::shared_ptr<FihtInput> input);

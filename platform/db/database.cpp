@@ -210,6 +210,9 @@ RowReader::RowReader(const TableDef& table) : table_(table), texts_(table.column
 void RowReader::read(const Cursor& c, Record& r, int extra) {
   // Past this many different texts a column is taken to be one of addresses or notes.
   constexpr qsizetype distinct_limit = 256;
+  // Texts are shared from this row on: below it, the copies are little memory.
+  constexpr qint64 share_from = 4096;
+  const bool share = ++rows_ > share_from;
   const int n = int(table_.columns.size());
   r.def = &table_;
   r.values = QVariantList();  // a list of its own: the caller keeps the last one
@@ -218,7 +221,7 @@ void RowReader::read(const Cursor& c, Record& r, int extra) {
     const ColumnDef& col = table_.columns[size_t(i)];
     QVariant v = normalized(col.type, col.length, c.raw(i));
     Texts& t = texts_[size_t(i)];
-    if (col.type == ColType::Text && t.sharing) {
+    if (share && col.type == ColType::Text && t.sharing) {
       const QString& text = *static_cast<const QString*>(v.constData());
       if (text.isEmpty()) {  // nothing to share
         r.values.append(std::move(v));

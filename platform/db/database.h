@@ -93,8 +93,9 @@ class Cursor {
 };
 
 // Reads a catalogue table's columns, at the start of each row of a list's statement,
-// into records of canonical values. A text that recurs down the list (a city, a user's
-// name) is kept once: a list holds thousands of rows, and every copy is memory to fill.
+// into records of canonical values. A text that recurs down a long list (a city, a user's
+// name) is kept once: such a list holds tens of thousands of rows, and every copy is memory
+// to fill; a short one is read without the look-ups that cost more than they save.
 class RowReader {
  public:
   explicit RowReader(const TableDef& table);
@@ -108,6 +109,7 @@ class RowReader {
   };
   const TableDef& table_;
   std::vector<Texts> texts_;  // by column
+  qint64 rows_ = 0;           // read so far
 };
 
 enum class OpenMode { Existing, MayCreate };

@@ -1115,7 +1115,8 @@ TEST_F(SheetFiles, RefusesHostileWorkbooks) {
             << peak_mb << " MB; far-column file "
             << QFileInfo(path("uzak.xlsx")).size() / 1024 << " KB, bomb " << QFileInfo(path("bomba.xlsx")).size() / 1024
             << " KB ]" << std::endl;
-  EXPECT_LT(peak_mb, 200);
+  // Above what the process held already: the allocator keeps what the earlier tests freed.
+  EXPECT_LT(peak_mb - before_mb, 200);
 }
 
 // A malformed .xls that brings freexl down ends only the reader's child program.
