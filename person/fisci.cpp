@@ -1,5 +1,7 @@
 #include "person/fisci.h"
 
+#include "platform/text/pictures.h"
+
 #include <QBoxLayout>
 #include <algorithm>
 #include <QCheckBox>
@@ -29,7 +31,7 @@ const QString form_title_base = QStringLiteral("   İŞÇİ  BİLGİLERİ ( 220 
 
 qint64 day_key(const QVariant& d) { return d.toDate().isValid() ? d.toDate().toJulianDay() : 0; }
 
-QString d6(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString d6(const QDate& d) { return text::day_month_year(d); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "person/person_register.h"
 
+#include "platform/text/pictures.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -491,7 +493,7 @@ sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::Lis
 
 sheet::CellValue date_cell(const QDate& d) {
   if (!d.isValid()) return {};
-  return d.toString(QStringLiteral("dd/MM/yyyy"));
+  return text::day_month_year(d);
 }
 
 void save_list_sheet(const sheet::ListExport& list, const QString& file_name) {

@@ -1,5 +1,6 @@
 #include "platform/ui/controls.h"
 #include "reference/pdef.h"
+#include "platform/text/pictures.h"
 
 #include <QBoxLayout>
 #include <algorithm>
@@ -57,19 +58,7 @@ class Tracks {
  private:
   std::map<std::pair<qint64, qint64>, QString> made_;
 };
-// dd/MM/yyyy, written digit by digit: a format pattern is parsed again for every date, and
-// the whole ledger shows three dates a position.
-QString dmy(const QDate& d) {
-  if (!d.isValid()) return {};
-  int y = 0, m = 0, day = 0;
-  d.getDate(&y, &m, &day);
-  if (y < 0 || y > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
-  const char16_t text[10] = {char16_t(u'0' + day / 10), char16_t(u'0' + day % 10), u'/',
-                             char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),   u'/',
-                             char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10),
-                             char16_t(u'0' + y % 10)};
-  return QString(reinterpret_cast<const QChar*>(text), 10);
-}
+QString dmy(const QDate& d) { return text::day_month_year(d); }
 
 const QString cadre_where = QStringLiteral(
     "WHERE ANA_K = :ka AND ALT_K = :kb AND ABD_K = :kc AND UNV_KOD = :ku AND KAD_DER = :kd");

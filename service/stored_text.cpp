@@ -1,5 +1,7 @@
 #include "service/stored_text.h"
 
+#include "platform/text/pictures.h"
+
 namespace service {
 
 QString clip(const QString& s) {
@@ -8,6 +10,6 @@ QString clip(const QString& s) {
   return s.left(n);
 }
 
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString dmy(const QDate& d) { return text::day_month_year(d); }
 
 }  // namespace service

@@ -42,6 +42,8 @@ static QString date_text(const QDate& d, bool padded, char16_t separator) {
   return QString(reinterpret_cast<const QChar*>(text), n);
 }
 
+QString day_month_year(const QDate& d) { return d.isValid() ? date_text(d, true, u'/') : QString(); }
+
 QString format_picture(const QVariant& value, const QString& picture) {
   QString p = picture.trimmed().toLower();
   if (p.startsWith(QLatin1Char('@'))) p = p.mid(1);

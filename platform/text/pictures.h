@@ -2,12 +2,16 @@
 // The display pictures of the screens and lists: "n6b" (number in six places,
 // blank when zero), "n03" (zero-padded), "n8.2" (two decimals), "d6"/"d06"
 // (day/month/year), "s30" (text of 30 characters).
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
 namespace text {
 
 QString format_picture(const QVariant& value, const QString& picture);
+
+// A date as "dd/MM/yyyy", empty for none: what lists and sheets show of a date.
+QString day_month_year(const QDate& d);
 
 // Digits only, padded with zeros to `width` (the six-digit registry number and codes).
 QString zero_padded(qint64 v, int width);
