@@ -171,10 +171,6 @@ qint64 login_lists_bare(db::Database& db) {
   return rows;
 }
 
-qint64 all_loaders_bare(db::Database& db) {
-  return login_lists_bare(db);
-}
-
 // ---------------------------------------------------------------- the login
 // From the accepted password to the main window's lists; the password hash is timed apart.
 
@@ -233,7 +229,7 @@ qint64 staff_list_bare(db::Database& db) {
   return bench::bare(db, staff_list_sql(QStringLiteral("CAL_KOD = 1"), QStringLiteral("CAL_KOD = 1")));
 }
 
-const bool loaders = bench::pair("code_lists/all_loaders", all_loaders_typed, all_loaders_bare);
+const bool loaders = bench::pair("code_lists/all_loaders", all_loaders_typed, login_lists_bare);
 const bool staff_list = bench::pair("main_window/staff_list", staff_list_typed, staff_list_bare);
 
 }  // namespace

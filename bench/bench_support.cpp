@@ -242,11 +242,11 @@ QString select_all(db::Database& db, const db::TableDef& t, const QString& tail)
   return sql;
 }
 
-qint64 drain(QSqlQuery& q) {
+qint64 drain(QSqlQuery& q, qint64 limit) {
   qint64 rows = 0;
   qint64 valid = 0;
   const int n = q.record().count();
-  while (q.next()) {
+  while (rows != limit && q.next()) {
     for (int i = 0; i < n; ++i) valid += q.value(i).isNull() ? 0 : 1;
     ++rows;
   }

@@ -43,9 +43,9 @@ const std::vector<qint64>& active_staff(db::Database& db);
 // so the bare side sends the same text.
 QString select_all(db::Database& db, const db::TableDef& t, const QString& tail = {});
 
-// Steps a bare query to its end, touching every value by position (the column count is
-// read once); returns the rows read.
-qint64 drain(QSqlQuery& q);
+// Steps a bare query to its end, or through `limit` rows, touching every value by position
+// (the column count is read once); returns the rows read.
+qint64 drain(QSqlQuery& q, qint64 limit = -1);
 // One statement run bare: prepared when it has values, forward-only, drained.
 qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds = {});
 

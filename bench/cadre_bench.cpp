@@ -4,7 +4,6 @@
 // and the cadre-count check.
 #include <xlsxwriter.h>
 
-
 #include <QFile>
 #include <QSqlError>
 #include <QSqlRecord>

@@ -1,8 +1,6 @@
 // The relatives, their repeat finder and the workers' office over the whole university: each list
 // as its screen fills it, beside the bare read of the same statement.
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
 #include "frame/code_lists.h"
@@ -40,15 +38,7 @@ qint64 pakr_list_bare(db::Database& db) {
   QSqlQuery q(db.sql());
   q.setForwardOnly(true);
   q.exec(person::relatives_statement(db, false, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1")));
-  // The screen stops at its limit; its rows' values are read as every cheapest fetch reads them.
-  qint64 n = 0, valid = 0;
-  const int columns = q.record().count();
-  while (n < person::pakr_list_limit && q.next()) {
-    for (int i = 0; i < columns; ++i) valid += q.value(i).isNull() ? 0 : 1;
-    ++n;
-  }
-  benchmark::DoNotOptimize(valid);
-  return n;
+  return bench::drain(q, person::pakr_list_limit);  // the screen stops at its limit
 }
 
 // The repeat finder reads every relative row with its staff member and marks the repeats.
