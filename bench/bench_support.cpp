@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -64,15 +65,25 @@ class RatioReporter : public benchmark::BenchmarkReporter {
         errors_[r.run_name.function_name] = r.error_message;
         continue;
       }
-      // Of the repetitions the fastest stands for each side: what the machine's other work
-      // adds to a run is never taken off again, so the fastest is the least disturbed.
       if (r.run_type != Run::RT_Iteration) continue;
       Measured& m = measured_[r.run_name.function_name];
+      auto counter = [&](const char* name, double fallback) {
+        auto c = r.counters.find(name);
+        return c == r.counters.end() ? fallback : double(c->second.value);
+      };
+      if (auto rows = r.counters.find("rows"); rows != r.counters.end()) m.rows = qint64(rows->second.value);
+      // A pair measured in turns brings both sides' times of its middle turn.
+      if (r.counters.count("bare_ms")) {
+        m.ms = counter("op_ms", 0);
+        m.bare_ms = counter("bare_ms", 0);
+        m.paired = m.seen = true;
+        continue;
+      }
+      // An operation alone: of its repetitions the fastest stands, since what the
+      // machine's other work adds to a run is never taken off again.
       const double ms = r.GetAdjustedRealTime() * milliseconds_per(r.time_unit);
       if (m.seen && ms >= m.ms) continue;
       m.ms = ms;
-      auto rows = r.counters.find("rows");
-      if (rows != r.counters.end()) m.rows = qint64(rows->second.value);
       m.seen = true;
     }
   }
@@ -80,7 +91,6 @@ class RatioReporter : public benchmark::BenchmarkReporter {
     std::printf("\n%-40s %12s %12s %8s %10s %12s\n", "operation", "time", "cheapest", "ratio", "rows", "statements");
     for (const Pair& p : pairs()) {
       const Measured& op = measured_[p.name];
-      const Measured& bare = measured_[p.name + bare_suffix];
       if (auto e = errors_.find(p.name); e != errors_.end()) {
         std::printf("%-40s failed: %s\n", p.name.c_str(), e->second.c_str());
         continue;
@@ -88,12 +98,12 @@ class RatioReporter : public benchmark::BenchmarkReporter {
       if (!op.seen) continue;  // filtered out
       const std::string statements =
           std::to_string(p.statements) + (bare_statements_counted ? " / " + std::to_string(p.bare_statements) : "");
-      if (!p.bare_sql || !bare.seen || bare.ms <= 0) {
+      if (!p.bare_sql || !op.paired || op.bare_ms <= 0) {
         std::printf("%-40s %9.2f ms %12s %8s %10lld %12lld\n", p.name.c_str(), op.ms, "-", "-", (long long)op.rows,
                     (long long)p.statements);
         continue;
       }
-      std::printf("%-40s %9.2f ms %9.2f ms %8.2f %10lld %12s\n", p.name.c_str(), op.ms, bare.ms, op.ms / bare.ms,
+      std::printf("%-40s %9.2f ms %9.2f ms %8.2f %10lld %12s\n", p.name.c_str(), op.ms, op.bare_ms, op.ms / op.bare_ms,
                   (long long)op.rows, statements.c_str());
     }
     for (const auto& [name, text] : notes()) std::printf("%-40s %s\n", name.c_str(), text.c_str());
@@ -102,9 +112,9 @@ class RatioReporter : public benchmark::BenchmarkReporter {
 
  private:
   struct Measured {
-    double ms = 0;
+    double ms = 0, bare_ms = 0;
     qint64 rows = 0;
-    bool seen = false;
+    bool seen = false, paired = false;
   };
   static double milliseconds_per(benchmark::TimeUnit u) {
     switch (u) {
@@ -124,6 +134,58 @@ void time_operation(benchmark::State& state, db::Database& db, const Operation& 
   for (auto _ : state) {
     rows = op(db);
     benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = double(rows);
+}
+
+// How a pair is measured: in `turns` turns, each side runs back to back for at least
+// `turn_seconds` right after the other, and the side that goes first changes from turn
+// to turn, so both meet the same spell of the machine. The turn with the middle ratio
+// stands for the pair.
+int turns = 3;
+double turn_seconds = 0.2;
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds per run of `op`, run until `turn_seconds` have passed.
+double run_for_a_turn(db::Database& db, const Operation& op, qint64& rows) {
+  const Clock::time_point start = Clock::now();
+  qint64 runs = 0;
+  std::chrono::duration<double> spent{};
+  do {
+    rows = op(db);
+    benchmark::DoNotOptimize(rows);
+    ++runs;
+    spent = Clock::now() - start;
+  } while (spent.count() < turn_seconds);
+  return spent.count() * 1000.0 / double(runs);
+}
+
+void time_in_turns(benchmark::State& state, db::Database& db, const Operation& op, const Operation& bare) {
+  struct Turn {
+    double op_ms, bare_ms;
+  };
+  std::vector<Turn> done;
+  qint64 rows = 0;
+  for (auto _ : state) {
+    for (int t = 0; t < turns; ++t) {
+      Turn turn{};
+      qint64 bare_rows = 0;
+      if (t % 2 == 0) {
+        turn.op_ms = run_for_a_turn(db, op, rows);
+        turn.bare_ms = run_for_a_turn(db, bare, bare_rows);
+      } else {
+        turn.bare_ms = run_for_a_turn(db, bare, bare_rows);
+        turn.op_ms = run_for_a_turn(db, op, rows);
+      }
+      done.push_back(turn);
+    }
+    std::sort(done.begin(), done.end(),
+              [](const Turn& a, const Turn& b) { return a.op_ms * b.bare_ms < b.op_ms * a.bare_ms; });
+    const Turn& middle = done[done.size() / 2];
+    state.SetIterationTime(middle.op_ms / 1000.0);
+    state.counters["op_ms"] = middle.op_ms;
+    state.counters["bare_ms"] = middle.bare_ms;
   }
   state.counters["rows"] = double(rows);
 }
@@ -283,6 +345,8 @@ int run(int argc, char** argv) {
       return 0;
     }
     if (a == "--database" && i + 1 < argc) path = QString::fromLocal8Bit(argv[++i]);
+    else if (a == "--turns" && i + 1 < argc) turns = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--turn_seconds" && i + 1 < argc) turn_seconds = std::max(0.0, std::atof(argv[++i]));
     else if (a == "--staff" && i + 1 < argc) staff = std::atoi(argv[++i]);
     else rest.push_back(argv[i]);
   }
@@ -329,14 +393,19 @@ int run(int argc, char** argv) {
     db::Database* d = db.get();
     const Operation* op = &p.operation;
     const Operation* bare = &p.bare_sql;
-    benchmark::RegisterBenchmark(p.name.c_str(), [d, op](benchmark::State& s) { time_operation(s, *d, *op); })
+    if (!p.bare_sql) {
+      benchmark::RegisterBenchmark(p.name.c_str(), [d, op](benchmark::State& s) { time_operation(s, *d, *op); })
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+      continue;
+    }
+    // The turns are the repetitions of a pair; its one iteration runs them all.
+    benchmark::RegisterBenchmark(p.name.c_str(),
+                                 [d, op, bare](benchmark::State& s) { time_in_turns(s, *d, *op, *bare); })
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    if (!p.bare_sql) continue;
-    benchmark::RegisterBenchmark((p.name + bare_suffix).c_str(),
-                                 [d, bare](benchmark::State& s) { time_operation(s, *d, *bare); })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->UseManualTime();
   }
   int bargc = int(rest.size());
   benchmark::Initialize(&bargc, rest.data());

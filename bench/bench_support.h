@@ -1,7 +1,9 @@
 #pragma once
 // The benchmark harness: every operation is measured beside the bare SQL that
 // fetches the same rows, in the same run, on one synthetic university, and
-// reported as "operation  time  bare-SQL time  ratio".
+// reported as "operation  time  bare-SQL time  ratio". The two take turns
+// (--turns N, default 3, each side running for --turn_seconds, default 0.2, right
+// after the other) and the turn with the middle ratio is reported.
 //
 // Adding a pair is one call at namespace scope:
 //   const bool registered = bench::pair("cadre_list", cadre_list_typed, cadre_list_bare);
