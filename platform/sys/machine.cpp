@@ -27,6 +27,13 @@ void keep_freed_memory() {
 #if __has_include(<mimalloc.h>)
   // Freed pages stay mapped; handed back, every fill of a large list faults them in again.
   mi_option_disable(mi_option_allow_decommit);
+  // The switch above is fixed for the memory taken before main runs, where most of a
+  // fill's short-lived blocks lie; the delays are read at each decommit, so out of reach
+  // they keep that memory too.
+  constexpr long never_ms = 1L << 30;
+  mi_option_set(mi_option_decommit_delay, never_ms);
+  mi_option_set(mi_option_segment_decommit_delay, never_ms);
+  mi_option_set(mi_option_decommit_extend_delay, never_ms);
 #endif
 #ifdef __GLIBC__
   // Large blocks (a list's rows) come from the heap rather than from mappings of
