@@ -174,6 +174,10 @@ const QVariantList& Cursor::row() const {
   return row_;
 }
 
+bool Cursor::is_null(int column) const {
+  if (status_ != status::ok || column < 0 || column >= columns_) return true;
+  return query_->isNull(column);
+}
 qint64 Cursor::int_at(int column) const { return int_value(raw(column)); }
 double Cursor::real_at(int column) const {
   const QVariant v = raw(column);
@@ -219,22 +223,19 @@ void RowReader::read(const Cursor& c, Record& r, int extra) {
   r.values.reserve(n + extra);
   for (int i = 0; i < n; ++i) {
     const ColumnDef& col = table_.columns[size_t(i)];
-    QVariant v = normalized(col.type, col.length, c.raw(i));
+    QVariant& v = r.values.emplace_back(c.raw(i));
+    normalize(col.type, col.length, v);
     Texts& t = texts_[size_t(i)];
     if (share && col.type == ColType::Text && t.sharing) {
       const QString& text = *static_cast<const QString*>(v.constData());
-      if (text.isEmpty()) {  // nothing to share
-        r.values.append(std::move(v));
-        continue;
-      }
+      if (text.isEmpty()) continue;  // nothing to share
       if (auto it = t.seen.constFind(text); it != t.seen.constEnd()) {
-        r.values.append(*it);
+        v = *it;
         continue;
       }
       if (t.seen.size() < distinct_limit) t.seen.insert(text, v);
       else t.sharing = false;
     }
-    r.values.append(std::move(v));
   }
 }
 

@@ -72,6 +72,8 @@ class Cursor {
 
   // A column of the current row converted as the catalogue converts it (normalized()); a column
   // the query does not have reads as the empty value.
+  // Whether the driver's value of a column of the current row is NULL, without converting it.
+  bool is_null(int column) const;
   qint64 int_at(int column) const;
   double real_at(int column) const;
   QString text_at(int column, int length) const;

@@ -84,7 +84,7 @@ int digits(const QChar* p, int n) {
 QDate date_value(const QVariant& v) {
   if (v.isNull()) return {};
   const int type = v.metaType().id();
-  if (type == QMetaType::QDate) return v.toDate();
+  if (type == QMetaType::QDate) return *static_cast<const QDate*>(v.constData());
   if (type == QMetaType::QDateTime) return v.toDateTime().date();
   const QString s = type == QMetaType::QString ? *static_cast<const QString*>(v.constData()) : v.toString();
   // SQLite keeps dates as ISO text: read the common form by hand, the rest as before.
@@ -127,26 +127,39 @@ QString text_value(const QVariant& v, int length) {
   return s;
 }
 
-QVariant normalized(ColType t, int length, QVariant v) {
-  // Values that already have their canonical form are shared, not rebuilt: lists read
-  // every column of thousands of rows through here.
+void normalize(ColType t, int length, QVariant& v) {
+  // Values that already have their canonical form stay where they are: lists read every
+  // column of thousands of rows through here.
   const int type = v.isNull() ? QMetaType::UnknownType : v.metaType().id();
   switch (t) {
     case ColType::Int:
-      if (type == QMetaType::LongLong) return v;
-      return QVariant(qlonglong(int_value(v)));
+      if (type != QMetaType::LongLong) v = QVariant(qlonglong(int_value(v)));
+      return;
     case ColType::Real:
-      if (type == QMetaType::Double) return v;
-      return QVariant(v.isNull() ? 0.0 : v.toDouble());
-    case ColType::Text:
-      if (type == QMetaType::QString) {
-        const QString& s = *static_cast<const QString*>(v.constData());
-        if ((length <= 0 || s.size() <= length) && (s.isEmpty() || s.back() != QLatin1Char(' '))) return v;
+      if (type != QMetaType::Double) v = QVariant(v.isNull() ? 0.0 : v.toDouble());
+      return;
+    case ColType::Text: {
+      if (type != QMetaType::QString) {
+        v = QVariant(text_value(v, length));
+        return;
       }
-      return QVariant(text_value(v, length));
-    case ColType::Date: return QVariant(date_value(v));
-    case ColType::Blob: return QVariant::fromValue(v.isNull() ? QByteArray() : v.toByteArray());
+      const QString& s = *static_cast<const QString*>(v.constData());
+      qsizetype n = length > 0 ? qMin(s.size(), qsizetype(length)) : s.size();
+      while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
+      if (n < s.size()) static_cast<QString*>(v.data())->truncate(n);
+      return;
+    }
+    case ColType::Date:
+      if (type != QMetaType::QDate) v = QVariant(date_value(v));
+      return;
+    case ColType::Blob:
+      if (type != QMetaType::QByteArray) v = QVariant::fromValue(v.isNull() ? QByteArray() : v.toByteArray());
+      return;
   }
+}
+
+QVariant normalized(ColType t, int length, QVariant v) {
+  normalize(t, length, v);
   return v;
 }
 

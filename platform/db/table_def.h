@@ -67,6 +67,8 @@ struct Record {
 QVariant empty_value(ColType t);
 // Brings a value into the column's canonical C++ form (qint64, double, QString, QDate, QByteArray).
 QVariant normalized(ColType t, int length, QVariant v);
+// The same, where the value lies.
+void normalize(ColType t, int length, QVariant& v);
 // The same conversions, each to its plain type.
 qint64 int_value(const QVariant& v);
 QString text_value(const QVariant& v, int length);

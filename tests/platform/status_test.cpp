@@ -49,3 +49,39 @@ TEST(ConnectionText, NamesTheEngineAndItsPlace) {
   for (const char* bad : {"", "oracle:x", "sqlite:", "postgresql://host"})
     EXPECT_FALSE(db::parse_connection_text(bad).valid()) << bad;
 }
+
+// Lists convert each driver value where it lies; the shared text a driver hands out must
+// not change under another holder.
+TEST(CanonicalValues, AreMadeInPlaceAsTheCopyingConversionMakesThem) {
+  struct Case {
+    db::ColType type;
+    int length;
+    QVariant in, out;
+  };
+  const Case cases[] = {
+      {db::ColType::Int, 0, QVariant(qlonglong(7)), QVariant(qlonglong(7))},
+      {db::ColType::Int, 0, QVariant(42), QVariant(qlonglong(42))},
+      {db::ColType::Int, 0, QVariant(QStringLiteral("12")), QVariant(qlonglong(12))},
+      {db::ColType::Int, 0, QVariant(2.6), QVariant(qlonglong(3))},
+      {db::ColType::Int, 0, QVariant(), QVariant(qlonglong(0))},
+      {db::ColType::Real, 0, QVariant(QStringLiteral("1.5")), QVariant(1.5)},
+      {db::ColType::Real, 0, QVariant(), QVariant(0.0)},
+      {db::ColType::Text, 0, QVariant(QStringLiteral("ANKARA   ")), QVariant(QStringLiteral("ANKARA"))},
+      {db::ColType::Text, 4, QVariant(QStringLiteral("ANKARA")), QVariant(QStringLiteral("ANKA"))},
+      {db::ColType::Text, 5, QVariant(QStringLiteral("AB   CD")), QVariant(QStringLiteral("AB"))},
+      {db::ColType::Text, 0, QVariant(qlonglong(15)), QVariant(QStringLiteral("15"))},
+      {db::ColType::Text, 0, QVariant(), QVariant(QString())},
+      {db::ColType::Date, 0, QVariant(QStringLiteral("2004-02-29")), QVariant(QDate(2004, 2, 29))},
+      {db::ColType::Date, 0, QVariant(QDate(1999, 1, 2)), QVariant(QDate(1999, 1, 2))},
+      {db::ColType::Date, 0, QVariant(QStringLiteral("  ")), QVariant(QDate())},
+  };
+  for (const Case& c : cases) {
+    QVariant held = c.in;  // the driver's copy
+    QVariant v = held;
+    db::normalize(c.type, c.length, v);
+    EXPECT_EQ(v, c.out) << c.in.toString().toStdString();
+    EXPECT_EQ(v.metaType(), c.out.metaType()) << c.in.toString().toStdString();
+    EXPECT_EQ(db::normalized(c.type, c.length, c.in), c.out) << c.in.toString().toStdString();
+    EXPECT_EQ(held, c.in) << "the driver's copy changed: " << c.in.toString().toStdString();
+  }
+}
