@@ -45,15 +45,15 @@ QString person_joins(db::Database& db, const QString& key) {
 PersonColumns person_from(const db::Cursor& c, int at, qint64 sic_num) {
   PersonColumns p;
   p.sic_num = sic_num;
-  p.identity = !c.value(at).isNull();
-  p.first_name = clip(c.value(at + 1).toString());
-  p.surname = clip(c.value(at + 2).toString());
-  p.tc_number = c.value(at + 3).toString();
+  p.identity = !c.is_null(at);
+  p.first_name = clip(c.value(at + 1));
+  p.surname = clip(c.value(at + 2));
+  p.tc_number = taken_text(c.value(at + 3));
   p.birth_date = db::to_date(c.value(at + 4));
-  p.ssk_number = clip(c.value(at + 5).toString()).left(11);
-  p.pension_number = clip(c.value(at + 6).toString()).left(8);
-  p.bagkur_number = clip(c.value(at + 7).toString()).left(11);
-  p.cadre_source = !c.value(at + 8).isNull() ? 1 : !c.value(at + 9).isNull() ? 2 : 0;
+  p.ssk_number = clip(c.value(at + 5), 11);
+  p.pension_number = clip(c.value(at + 6), 8);
+  p.bagkur_number = clip(c.value(at + 7), 11);
+  p.cadre_source = !c.is_null(at + 8) ? 1 : !c.is_null(at + 9) ? 2 : 0;
   auto n = [&](int i) { return int(c.int_at(at + i)); };
   p.duty_title = n(10);
   p.cadre_title = n(11);
@@ -64,7 +64,7 @@ PersonColumns person_from(const db::Cursor& c, int at, qint64 sic_num) {
   p.kad_alt = n(16);
   p.kad_abd = n(17);
   p.mem_tar = db::to_date(c.value(at + 18));
-  p.email = clip(c.value(at + 19).toString());
+  p.email = clip(c.value(at + 19));
   return p;
 }
 
@@ -157,37 +157,42 @@ bool in_range(int value, int low, int high) {
 
 // ---------------------------------------------------------------- names
 
-QString DisplayNames::title_name(int code) {
-  if (code == 0) return QStringLiteral("---");
+namespace {
+const QString no_title = QStringLiteral("---");
+const QString no_text;
+}  // namespace
+
+const QString& DisplayNames::title_name(int code) {
+  if (code == 0) return no_title;
   auto it = titles_.find(code);
   if (it == titles_.end()) it = titles_.emplace(code, lookups_.title_name(code)).first;
   return it->second;
 }
 
-QString DisplayNames::title_class(int code) {
-  if (code == 0) return QStringLiteral("---");
+const QString& DisplayNames::title_class(int code) {
+  if (code == 0) return no_title;
   auto it = classes_.find(code);
   if (it == classes_.end()) it = classes_.emplace(code, lookups_.title_class_code(code)).first;
   return it->second;
 }
 
-QString DisplayNames::code_text(int group, int code) {
-  if (code == 0) return {};
+const QString& DisplayNames::code_text(int group, int code) {
+  if (code == 0) return no_text;
   const qint64 k = qint64(group) * 1000000 + code;
   auto it = codes_.find(k);
   if (it == codes_.end()) it = codes_.emplace(k, clip(lookups_.code_text(1, group, code))).first;
   return it->second;
 }
 
-QString DisplayNames::unit_path(int main, int sub, int department) {
-  if (main == 0) return {};
+const QString& DisplayNames::unit_path(int main, int sub, int department) {
+  if (main == 0) return no_text;
   const qint64 k = (qint64(main) * 10000 + sub) * 10000 + department;
   auto it = units_.find(k);
   if (it == units_.end()) it = units_.emplace(k, lookups_.unit_name_path(main, sub, department).path).first;
   return it->second;
 }
 
-QString DisplayNames::main_unit_name(int main) { return unit_path(main, 0, 0); }
+const QString& DisplayNames::main_unit_name(int main) { return unit_path(main, 0, 0); }
 
 std::function<QVariant(const db::Record&)> column_value(const db::TableDef& table, const char* column) {
   const int at = table.column_index(QString::fromLatin1(column));
@@ -197,7 +202,7 @@ std::function<QVariant(const db::Record&)> column_value(const db::TableDef& tabl
 
 const PersonColumns& PersonListState::person_of(const db::Record& row) {
   // Every person register's table begins with SIC_NUM.
-  return person(row.values.value(0).toLongLong());
+  return person(row.values.isEmpty() ? 0 : db::int_value(row.values.front()));
 }
 
 const PersonColumns& PersonListState::person(qint64 sic_num) {
@@ -212,6 +217,7 @@ const PersonColumns& PersonListState::person(qint64 sic_num) {
 std::vector<db::Record> PersonListState::take(std::vector<PersonRow> rows) {
   last_ = nullptr;
   persons.clear();
+  persons.reserve(rows.size());  // one rehash at most, not one per doubling
   std::vector<db::Record> out;
   out.reserve(rows.size());
   const PersonColumns* previous = nullptr;

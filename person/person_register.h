@@ -109,11 +109,12 @@ bool in_range(int value, int low, int high);
 class DisplayNames {
  public:
   DisplayNames(db::Database& db, const frame::CodeLists* lists) : lookups_(db, lists) {}
-  QString title_name(int code);
-  QString title_class(int code);
-  QString code_text(int group, int code);
-  QString unit_path(int main, int sub, int department);
-  QString main_unit_name(int main);
+  // By reference: a list asks for one per row and cell. The map's nodes keep their place.
+  const QString& title_name(int code);
+  const QString& title_class(int code);
+  const QString& code_text(int group, int code);
+  const QString& unit_path(int main, int sub, int department);
+  const QString& main_unit_name(int main);
 
  private:
   frame::Lookups lookups_;

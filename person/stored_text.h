@@ -1,6 +1,7 @@
 #pragma once
 // Texts as the tables store them: padded with blanks to the column's length.
 #include <QString>
+#include <QVariant>
 
 namespace person {
 
@@ -9,6 +10,23 @@ inline QString clip(const QString& s) {
   qsizetype n = s.size();
   while (n > 0 && s[n - 1].isSpace()) --n;
   return s.left(n);
+}
+
+// The text of a value the caller gives up, taken out of it rather than copied, and cut
+// where it lies: lists read a dozen texts a row this way.
+inline QString taken_text(QVariant&& v) {
+  if (v.metaType().id() != QMetaType::QString) return v.toString();
+  return std::move(*static_cast<QString*>(v.data()));
+}
+
+// clip() of such a value, then at most `width` characters (0: all).
+inline QString clip(QVariant&& v, qsizetype width = 0) {
+  QString s = taken_text(std::move(v));
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1].isSpace()) --n;
+  if (width > 0 && n > width) n = width;
+  if (n < s.size()) s.truncate(n);
+  return s;
 }
 
 }  // namespace person

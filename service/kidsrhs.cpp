@@ -99,23 +99,41 @@ std::vector<SeniorityEntry> find_seniority_staff(db::Database& db, const frame::
   }
   sql += QStringLiteral(" ORDER BY p.SIC_NUM");
   person::DisplayNames names(db, state.code_lists.get());
-  std::vector<SeniorityEntry> out;
+  // The texts are gathered first and the entries made at their final count: an entry
+  // carries all its periods, and a growing list of them would copy every one again.
+  struct Found {
+    qint64 sic_num;
+    QString title, name, entry_text, birth_text, tc_num;
+    QDate entry;
+  };
+  std::vector<Found> found;
   // Buffered: a title missing from the login lists is looked up inside the loop.
   db::Cursor c = db.query(sql, binds);
   int st;
   while ((st = c.next()) == db::status::ok) {
-    SeniorityEntry e;
-    e.SIC_NUM = c.int_at(0);
-    e.UNV_ADI = names.title_name(int(c.int_at(1))).left(30);
-    e.MEM_TAR = db::to_date(c.value(2));
-    e.MEM_TARST = text::format_picture(e.MEM_TAR, QStringLiteral("@d6"));
+    Found& e = found.emplace_back();
+    e.sic_num = c.int_at(0);
+    e.title = names.title_name(int(c.int_at(1))).left(30);
+    e.entry = db::to_date(c.value(2));
+    e.entry_text = text::short_day_month_year(e.entry);
     const QString first = clip(c.value(3).toString()), last = clip(c.value(4).toString());
-    e.ADSOY = clip((first + QLatin1Char(' ') + last).left(30));
-    e.TC_NUM = clip(c.value(5).toString()).left(11);
-    e.DOG_TAR = text::format_picture(db::to_date(c.value(6)), QStringLiteral("@d6"));
-    out.push_back(std::move(e));
+    e.name = clip((first + QLatin1Char(' ') + last).left(30));
+    e.tc_num = clip(c.value(5).toString()).left(11);
+    e.birth_text = text::short_day_month_year(db::to_date(c.value(6)));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  std::vector<SeniorityEntry> out(found.size());
+  for (size_t i = 0; i < found.size(); ++i) {
+    SeniorityEntry& e = out[i];
+    Found& f = found[i];
+    e.SIC_NUM = f.sic_num;
+    e.UNV_ADI = std::move(f.title);
+    e.ADSOY = std::move(f.name);
+    e.MEM_TAR = f.entry;
+    e.MEM_TARST = std::move(f.entry_text);
+    e.DOG_TAR = std::move(f.birth_text);
+    e.TC_NUM = std::move(f.tc_num);
+  }
   return out;
 }
 

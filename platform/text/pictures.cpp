@@ -44,6 +44,8 @@ static QString date_text(const QDate& d, bool padded, char16_t separator) {
 
 QString day_month_year(const QDate& d) { return d.isValid() ? date_text(d, true, u'/') : QString(); }
 
+QString short_day_month_year(const QDate& d) { return d.isValid() ? date_text(d, false, u'/') : QString(); }
+
 QString format_picture(const QVariant& value, const QString& picture) {
   QString p = picture.trimmed().toLower();
   if (p.startsWith(QLatin1Char('@'))) p = p.mid(1);

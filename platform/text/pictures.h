@@ -12,6 +12,8 @@ QString format_picture(const QVariant& value, const QString& picture);
 
 // A date as "dd/MM/yyyy", empty for none: what lists and sheets show of a date.
 QString day_month_year(const QDate& d);
+// The same without leading zeros, "d/M/yyyy": the "d6" picture.
+QString short_day_month_year(const QDate& d);
 
 // Digits only, padded with zeros to `width` (the six-digit registry number and codes).
 QString zero_padded(qint64 v, int width);

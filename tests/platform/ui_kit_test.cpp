@@ -239,6 +239,14 @@ TEST(TextPictures, FormatNumbersDatesAndTexts) {
   for (const auto& c : cases) EXPECT_EQ(text::format_picture(c.v, c.picture), c.out) << c.picture;
 }
 
+// Lists write their dates without parsing a picture each time; they must write what the picture does.
+TEST(TextPictures, DirectDateFormattersWriteWhatThePicturesWrite) {
+  for (const QDate& d : {QDate(2024, 3, 5), QDate(1999, 12, 31), QDate(2000, 10, 1), QDate(999, 1, 2), QDate()}) {
+    EXPECT_EQ(text::day_month_year(d), text::format_picture(d, "d06")) << d.toString().toStdString();
+    EXPECT_EQ(text::short_day_month_year(d), text::format_picture(d, "d6")) << d.toString().toStdString();
+  }
+}
+
 }  // namespace
 
 #include <QApplication>
