@@ -34,6 +34,12 @@ void keep_freed_memory() {
   mi_option_set(mi_option_decommit_delay, never_ms);
   mi_option_set(mi_option_segment_decommit_delay, never_ms);
   mi_option_set(mi_option_decommit_extend_delay, never_ms);
+  // Blocks past 16 MB (the rows of a long list) get segments of their own, which are
+  // unmapped when freed. Taken from an arena that stays committed, they are reused:
+  // the address space is reserved here, a page is only taken when first written.
+#ifndef Q_OS_WIN  // there a committed range is charged to the page file as a whole
+  mi_reserve_os_memory(size_t(1) << 30, true, false);
+#endif
 #endif
 #ifdef __GLIBC__
   // Large blocks (a list's rows) come from the heap rather than from mappings of
