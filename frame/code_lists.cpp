@@ -1115,7 +1115,7 @@ struct ListLoading {
     while ((st = c.next()) == db::status::ok) {
       ++l.rows_read;
       QString name = none;
-      if (!c.value(2).isNull()) {
+      if (!c.is_null(2)) {
         const QString given = text::turkish_proper_case(c.value(3).toString()), surname = clip(c.value(4));
         name.clear();
         name.reserve(given.size() + 1 + surname.size());

@@ -19,6 +19,8 @@ std::vector<RepeatEntry> repeat_rows(db::Database& db, int* code) {
             kay = at("KAY_TAR"), sic = at("SIC_NUM");
   std::vector<RepeatEntry> out;
   db::Cursor c = db.query(relatives_statement(db, false, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1")));
+  // An entry is some twenty texts: a growing list would move every one of them again.
+  if (const qint64 n = c.size_hint(); n > 0) out.reserve(size_t(n));
   int st;
   auto number = [&c](int i) { return c.int_at(i); };
   auto text = [&c](int i) { return c.value(i).toString(); };

@@ -49,8 +49,11 @@ std::vector<person::PersonRow> person_rows_with_sex(db::Database& db, const db::
     reader.read(c, r.row);
     const qint64 sic = r.row.values[key].toLongLong();
     r.person = person::same_person(out, sic);
-    if (!r.person) r.person = std::make_shared<const person::PersonColumns>(person::person_columns_at(c, own, sic));
-    if (sexes) (*sexes)[sic] = r.person->identity ? int(c.value(sex_at).toDouble()) : 0;
+    // A person's rows come together: the person and the sex are read with the first.
+    if (!r.person) {
+      r.person = std::make_shared<const person::PersonColumns>(person::person_columns_at(c, own, sic));
+      if (sexes) (*sexes)[sic] = r.person->identity ? int(c.value(sex_at).toDouble()) : 0;
+    }
     out.push_back(std::move(r));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -281,21 +284,28 @@ sheet::Workbook fsen_sheet(FsenInput& in, const std::vector<db::Record>& rows, c
   // The rows' column lines, a column at a time: the same cells, without a call per cell.
   if (R > 0)
     for (int c = 1; c <= 11; ++c) s.border(Range(5, c, last, c), Edge::Left);
+  // The few values written are read where they lie, not copied into a typed row each.
+  const db::TableDef& t = schema::Fsen::def();
+  auto at = [&t](const char* c) { return t.column_index(QString::fromLatin1(c)); };
+  const int sic_at = at("SIC_NUM"), ad_at = at("AD"), no_at = at("UYE_NO"), start_at = at("UYE_TAR"),
+            end_at = at("SON_TAR"), note_at = at("NOTT");
   int r = 4;
   for (const db::Record& row : rows) {
     ++r;
-    const schema::Fsen f = schema::Fsen::from(row);
-    const person::PersonColumns& p = in.person(f.SIC_NUM);
-    s.set(r, 1, f.SIC_NUM);
+    const QVariantList& v = row.values;
+    const qint64 sic_num = db::int_value(v[sic_at]);
+    const QDate start = db::date_value(v[start_at]), end = db::date_value(v[end_at]);
+    const person::PersonColumns& p = in.person(sic_num);
+    s.set(r, 1, sic_num);
     s.set(r, 2, p.active() ? clip(in.names.title_name(p.duty_title)).left(30) : QString());
     s.set(r, 3, (p.identity ? p.first_name.left(20) : QStringLiteral("?")) + QLatin1Char(' ') + p.surname.left(20));
     s.set(r, 4, p.active() ? in.unit_text(p.kad_ana, p.kad_alt, p.kad_abd) : QString());
     s.set(r, 5, p.active() ? in.unit_text(p.gor_ana, p.gor_alt, p.gor_abd) : QString());
-    s.set(r, 6, clip(f.AD));
-    s.set(r, 7, clip(f.UYE_NO));
-    if (f.UYE_TAR.isValid()) s.set(r, 8, dmy(f.UYE_TAR));
-    if (f.SON_TAR.isValid()) s.set(r, 9, dmy(f.SON_TAR));
-    s.set(r, 10, clip(f.NOTT));
+    s.set(r, 6, clip(v[ad_at].toString()));
+    s.set(r, 7, clip(v[no_at].toString()));
+    if (start.isValid()) s.set(r, 8, dmy(start));
+    if (end.isValid()) s.set(r, 9, dmy(end));
+    s.set(r, 10, clip(v[note_at].toString()));
   }
   s.border(Range(last, 1, last, 10), Edge::Bottom);
   return wb;

@@ -27,15 +27,6 @@ const QString empty_list_refusal = QStringLiteral("Lİste boş durumda , sorgula
 
 qint64 unit_key(qint64 main, qint64 sub, qint64 department) { return (main * 10000 + sub) * 10000 + department; }
 
-// Keeps the rows whose person has the sex (0: every row).
-void keep_sex(std::vector<person::PersonRow>& rows, int sex, const std::unordered_map<qint64, int>& sexes) {
-  if (sex == 0) return;
-  std::erase_if(rows, [&](const person::PersonRow& r) {
-    auto it = sexes.find(r.person->sic_num);
-    return it == sexes.end() || it->second != sex;
-  });
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- search, period load, creation
@@ -52,9 +43,13 @@ QString fsenaid_statement(db::Database& db, const QString& tail) {
 
 namespace {
 
-// The rows of the statement, each with what the lists show of its person.
+// Decides on a row as it is read, from its values and its person's sex (0: none).
+using KeepRow = std::function<bool(const db::Cursor& row, int sex)>;
+
+// The rows of the statement that `keep` keeps, each with what the lists show of its person.
+// A row is decided on as it comes, and a dropped one reads only what the decision needs.
 std::vector<person::PersonRow> dues_rows(db::Database& db, const QString& tail, const db::Binds& binds,
-                                         std::unordered_map<qint64, int>& sexes, int* code) {
+                                         std::unordered_map<qint64, int>& sexes, const KeepRow& keep, int* code) {
   const db::TableDef& t = schema::Fsenaid::def();
   std::vector<person::PersonRow> out;
   out.reserve(1024);
@@ -63,6 +58,9 @@ std::vector<person::PersonRow> dues_rows(db::Database& db, const QString& tail, 
   const int own = int(t.columns.size());
   int st;
   while ((st = c.next()) == db::status::ok) {
+    const bool identity = !c.is_null(own);
+    const int sex = identity ? int(c.int_at(own + 3)) : 0;
+    if (keep && !keep(c, sex)) continue;
     person::PersonRow r;
     r.row.def = &t;
     r.row.values.reserve(own);
@@ -75,12 +73,12 @@ std::vector<person::PersonRow> dues_rows(db::Database& db, const QString& tail, 
       }
     }
     person::PersonColumns p;
-    p.sic_num = r.row.values[0].toLongLong();
-    p.identity = !c.value(own).isNull();
+    p.sic_num = db::int_value(r.row.values.front());
+    p.identity = identity;
     p.first_name = clip(c.text_at(own + 1, 24));
     p.surname = clip(c.text_at(own + 2, 24));
-    sexes[p.sic_num] = p.identity ? int(c.int_at(own + 3)) : 0;
-    if (!c.value(own + 4).isNull()) {
+    sexes[p.sic_num] = sex;
+    if (!c.is_null(own + 4)) {
       p.cadre_source = 1;
       p.duty_title = int(c.int_at(own + 5));
       p.kad_ana = int(c.int_at(own + 6));
@@ -120,19 +118,20 @@ std::vector<person::PersonRow> fsenaid_search(db::Database& db, const FsenaidFil
   tail += QStringLiteral("ORDER BY r.SIC_NUM, r.YIL, r.AY");
   std::unordered_map<qint64, int> own;
   std::unordered_map<qint64, int>& sex = sexes ? *sexes : own;
-  std::vector<person::PersonRow> rows = dues_rows(db, tail, binds, sex, code);
   FsenaidCounts c;
   const int union_at = schema::Fsenaid::def().column_index(QStringLiteral("SEN_KOD"));
-  std::erase_if(rows, [&](const person::PersonRow& r) {
-    if (r.row.values[union_at].toLongLong() == 0) ++c.without_union;
-    const int s = sex[r.person->sic_num];
-    if (f.sex != 0) return s != f.sex;
-    if (s != 1 && s != 2) {
-      ++c.without_sex;
-      c.persons_without_sex.push_back(r.person->sic_num);
-    }
-    return false;
-  });
+  std::vector<person::PersonRow> rows = dues_rows(
+      db, tail, binds, sex,
+      [&](const db::Cursor& row, int s) {
+        if (row.int_at(union_at) == 0) ++c.without_union;
+        if (f.sex != 0) return s == f.sex;
+        if (s != 1 && s != 2) {
+          ++c.without_sex;
+          c.persons_without_sex.push_back(row.int_at(0));
+        }
+        return true;
+      },
+      code);
   if (counts) *counts = std::move(c);
   return rows;
 }
@@ -141,11 +140,10 @@ std::vector<person::PersonRow> fsenaid_period(db::Database& db, int year, int mo
                                               std::unordered_map<qint64, int>* sexes, int* code) {
   std::unordered_map<qint64, int> own;
   std::unordered_map<qint64, int>& s = sexes ? *sexes : own;
-  std::vector<person::PersonRow> rows =
-      dues_rows(db, QStringLiteral("WHERE r.YIL = :yil AND r.AY = :ay ORDER BY r.SIC_NUM"),
-                {{QStringLiteral(":yil"), year}, {QStringLiteral(":ay"), month}}, s, code);
-  keep_sex(rows, sex, s);
-  return rows;
+  KeepRow of_sex;
+  if (sex != 0) of_sex = [sex](const db::Cursor&, int s) { return s == sex; };
+  return dues_rows(db, QStringLiteral("WHERE r.YIL = :yil AND r.AY = :ay ORDER BY r.SIC_NUM"),
+                   {{QStringLiteral(":yil"), year}, {QStringLiteral(":ay"), month}}, s, of_sex, code);
 }
 
 std::pair<int, int> next_period(int year, int month) {
@@ -575,16 +573,19 @@ sheet::Workbook dues_list_sheet(FsenaidInput& in, const std::vector<db::Record>&
   // The rows' column lines, a column at a time: the same cells, without a call per cell.
   if (R > 0)
     for (int c = 1; c <= 7; ++c) s.border(Range(7, c, 6 + R, c), Edge::Left);
+  // The two values written are read where they lie, not copied into a typed row each.
+  const db::TableDef& t = schema::Fsenaid::def();
+  const int sic_at = t.column_index(QStringLiteral("SIC_NUM")), no_at = t.column_index(QStringLiteral("UYE_NO"));
   int k = 0;
   for (const db::Record& r : rows) {
     ++k;
-    const schema::Fsenaid a = schema::Fsenaid::from(r);
-    const person::PersonColumns& p = in.person(a.SIC_NUM);
+    const qint64 sic_num = db::int_value(r.values[sic_at]);
+    const person::PersonColumns& p = in.person(sic_num);
     const auto [x, y, z] = in.unit_of(r);
     const int row = 6 + k;
     s.set(row, 1, k);
-    s.set(row, 2, a.SIC_NUM);
-    s.set(row, 3, QString::number(a.UYE_NO));
+    s.set(row, 2, sic_num);
+    s.set(row, 3, QString::number(db::int_value(r.values[no_at])));
     s.set(row, 4, p.identity ? p.first_name.left(20) : QStringLiteral("?"));
     s.set(row, 5, p.surname.left(20));
     s.set(row, 6, in.unit_text(x, y, z));

@@ -109,6 +109,7 @@ std::vector<SeniorityEntry> find_seniority_staff(db::Database& db, const frame::
   std::vector<Found> found;
   // Buffered: a title missing from the login lists is looked up inside the loop.
   db::Cursor c = db.query(sql, binds);
+  if (const qint64 n = c.size_hint(); n > 0) found.reserve(size_t(n));
   int st;
   while ((st = c.next()) == db::status::ok) {
     Found& e = found.emplace_back();

@@ -174,6 +174,11 @@ const QVariantList& Cursor::row() const {
   return row_;
 }
 
+qint64 Cursor::size_hint() const {
+  if (!query_ || !query_->isActive() || query_->isForwardOnly()) return -1;
+  return query_->size();
+}
+
 bool Cursor::is_null(int column) const {
   if (status_ != status::ok || column < 0 || column >= columns_) return true;
   return query_->isNull(column);
