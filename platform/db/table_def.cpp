@@ -105,12 +105,13 @@ qint64 int_value(const QVariant& v) {
   switch (v.metaType().id()) {
     case QMetaType::LongLong: return *static_cast<const qlonglong*>(v.constData());
     case QMetaType::Int: return *static_cast<const int*>(v.constData());
+    // PostgreSQL's driver hands out positive BIGINTs as unsigned.
+    case QMetaType::ULongLong: return qint64(*static_cast<const qulonglong*>(v.constData()));
     default: break;
   }
   if (v.isNull()) return 0;
   switch (v.metaType().id()) {
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: return v.toLongLong();
+    case QMetaType::UInt: return v.toLongLong();
     default:
       // Whole numbers may arrive as doubles from older rows or as text from imports.
       return qint64(qRound64(v.toDouble()));

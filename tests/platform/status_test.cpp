@@ -61,6 +61,8 @@ TEST(CanonicalValues, AreMadeInPlaceAsTheCopyingConversionMakesThem) {
   const Case cases[] = {
       {db::ColType::Int, 0, QVariant(qlonglong(7)), QVariant(qlonglong(7))},
       {db::ColType::Int, 0, QVariant(42), QVariant(qlonglong(42))},
+      {db::ColType::Int, 0, QVariant(qulonglong(123456789012)), QVariant(qlonglong(123456789012))},
+      {db::ColType::Int, 0, QVariant(QMetaType(QMetaType::ULongLong)), QVariant(qlonglong(0))},
       {db::ColType::Int, 0, QVariant(QStringLiteral("12")), QVariant(qlonglong(12))},
       {db::ColType::Int, 0, QVariant(2.6), QVariant(qlonglong(3))},
       {db::ColType::Int, 0, QVariant(), QVariant(qlonglong(0))},
