@@ -38,6 +38,7 @@ std::vector<person::PersonRow> person_rows_with_sex(db::Database& db, const db::
                                                     int* code) {
   const QString sql = person_rows_with_sex_statement(db, table, tail);
   std::vector<person::PersonRow> out;
+  if (sexes) sexes->reserve(sexes->size() + 1024);
   db::Cursor c = db.stream(sql, binds);
   const int own = int(table.columns.size());
   const int key = table.column_index(QStringLiteral("SIC_NUM"));
