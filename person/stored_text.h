@@ -5,12 +5,15 @@
 
 namespace person {
 
-// The text without its trailing blanks (any white space).
-inline QString clip(const QString& s) {
+// The length of the text without its trailing blanks (any white space).
+inline qsizetype clipped_size(const QString& s) {
   qsizetype n = s.size();
   while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
+  return n;
 }
+
+// The text without its trailing blanks.
+inline QString clip(const QString& s) { return s.left(clipped_size(s)); }
 
 // The text of a value the caller gives up, taken out of it rather than copied, and cut
 // where it lies: lists read a dozen texts a row this way.
@@ -22,8 +25,7 @@ inline QString taken_text(QVariant&& v) {
 // clip() of such a value, then at most `width` characters (0: all).
 inline QString clip(QVariant&& v, qsizetype width = 0) {
   QString s = taken_text(std::move(v));
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
+  qsizetype n = clipped_size(s);
   if (width > 0 && n > width) n = width;
   if (n < s.size()) s.truncate(n);
   return s;

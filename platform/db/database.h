@@ -70,13 +70,14 @@ class Cursor {
   int status() const { return status_; }
   int columns() const { return columns_; }
 
-  // A column of the current row converted as the catalogue converts it (normalized()); a column
-  // the query does not have reads as the empty value.
   // The rows of the result when the driver already holds them all (a buffered PostgreSQL
   // result), else -1: room for a list can be made once.
   qint64 size_hint() const;
   // Whether the driver's value of a column of the current row is NULL, without converting it.
   bool is_null(int column) const;
+
+  // A column of the current row converted as the catalogue converts it (normalized()); a column
+  // the query does not have reads as the empty value.
   qint64 int_at(int column) const;
   double real_at(int column) const;
   QString text_at(int column, int length) const;

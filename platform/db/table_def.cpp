@@ -118,13 +118,21 @@ qint64 int_value(const QVariant& v) {
   }
 }
 
-QString text_value(const QVariant& v, int length) {
-  // Fixed-length texts of the original compare without their trailing blanks.
-  if (v.isNull()) return {};
-  QString s = v.toString();
+namespace {
+
+// Fixed-length texts of the original compare without their trailing blanks.
+void cut_text(QString& s, int length) {
   qsizetype n = length > 0 ? qMin(s.size(), qsizetype(length)) : s.size();
   while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
   if (n < s.size()) s.truncate(n);
+}
+
+}  // namespace
+
+QString text_value(const QVariant& v, int length) {
+  if (v.isNull()) return {};
+  QString s = v.toString();
+  cut_text(s, length);
   return s;
 }
 
@@ -144,10 +152,10 @@ void normalize(ColType t, int length, QVariant& v) {
         v = QVariant(text_value(v, length));
         return;
       }
+      // Only a text that must be cut is written to: data() would copy a shared value.
       const QString& s = *static_cast<const QString*>(v.constData());
-      qsizetype n = length > 0 ? qMin(s.size(), qsizetype(length)) : s.size();
-      while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
-      if (n < s.size()) static_cast<QString*>(v.data())->truncate(n);
+      if ((length <= 0 || s.size() <= length) && (s.isEmpty() || s.back() != QLatin1Char(' '))) return;
+      cut_text(*static_cast<QString*>(v.data()), length);
       return;
     }
     case ColType::Date:
