@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "bench/generator.h"
+#include "bench/lan_link.h"
 #include "frame/code_lists.h"
 #include "frame/code_table_seed.h"
 #include "frame/seed_data.h"
@@ -234,6 +235,21 @@ int prepare_database(const QString& path, int staff, std::unique_ptr<db::Databas
   return 0;
 }
 
+// What one statement's round trip costs through the link, measured on the connection.
+std::string link_round_trip_note(db::Database& db, const LinkShape& shape) {
+  constexpr int trips = 20;
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.exec(QStringLiteral("SELECT 1"));
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < trips; ++i) q.exec(QStringLiteral("SELECT 1"));
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / trips;
+  char text[160];
+  std::snprintf(text, sizeof text, "%.2f ms each way, %.0f Mbit/s; one statement's round trip %.2f ms",
+                shape.delay_ms, shape.bits_per_second / 1e6, ms);
+  return text;
+}
+
 }  // namespace
 
 bool pair(const std::string& name, Operation operation, Operation bare_sql) {
@@ -334,6 +350,7 @@ int run(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QString path;
   int staff = 20000;
+  bool lan = false;
   std::vector<char*> rest;
   rest.push_back(argv[0]);
   std::string filter;
@@ -348,6 +365,7 @@ int run(int argc, char** argv) {
     else if (a == "--turns" && i + 1 < argc) turns = std::max(1, std::atoi(argv[++i]));
     else if (a == "--turn_seconds" && i + 1 < argc) turn_seconds = std::max(0.0, std::atof(argv[++i]));
     else if (a == "--staff" && i + 1 < argc) staff = std::atoi(argv[++i]);
+    else if (a == "--lan") lan = true;
     else rest.push_back(argv[i]);
   }
   if (staff < 1 || staff > demo::max_staff_count) {
@@ -356,8 +374,25 @@ int run(int argc, char** argv) {
   }
   if (path.isEmpty()) path = QStringLiteral("/tmp/personel-bench-%1.db").arg(staff);
   if (!path.contains(QLatin1String("://")) && !path.startsWith(QLatin1String("sqlite:"))) path.prepend(QStringLiteral("sqlite:"));
+  // A department's workstation reaches its server over a network: the server is
+  // reached through the delaying link, and everything below pays for its round trips.
+  std::unique_ptr<LanLink> link;
+  if (lan) {
+    const db::ConnectionSpec spec = db::parse_connection_text(path);
+    if (spec.engine != db::Engine::Postgres || !spec.valid()) {
+      std::fprintf(stderr, "personel_bench: --lan needs a PostgreSQL server\n");
+      return 2;
+    }
+    link = std::make_unique<LanLink>(spec.host, spec.port);
+    if (!link->listening()) {
+      std::fprintf(stderr, "personel_bench: the link cannot listen on loopback\n");
+      return 1;
+    }
+    path = through_link(path, *link);
+  }
   std::unique_ptr<db::Database> db;
   if (int rc = prepare_database(path, staff, db)) return rc;
+  if (link) note("lan link", link_round_trip_note(*db, link->shape()));
   bare_statements_counted = db->engine() == db::Engine::Sqlite;
   // Only the pairs that will be timed are prepared and checked, so one benchmark can be
   // run on its own quickly.

@@ -76,8 +76,9 @@ Screen<Input>& screen(db::Database& db, frame::RegisterSpec (*make_decl)(std::sh
 }
 
 // The program's main: --database PATH or connection text (generated when it holds no persons),
-// --staff N for that generation, --list prints the operations' names and stops, the rest goes
-// to Google Benchmark.
+// --staff N for that generation, --list prints the operations' names and stops, --lan reaches
+// the PostgreSQL server through a link of 0.25 ms each way and 100 Mbit/s (bench/lan_link.h),
+// the rest goes to Google Benchmark.
 int run(int argc, char** argv);
 
 }  // namespace bench
