@@ -191,6 +191,22 @@ void time_in_turns(benchmark::State& state, db::Database& db, const Operation& o
   state.counters["rows"] = double(rows);
 }
 
+// A university written in one go has no statistics until the server's own upkeep gets
+// round to it, which a run that starts the server and stops it again never waits for;
+// without them PostgreSQL plans every join for a handful of rows. A department's server
+// has had its statistics for long: they are gathered once here.
+int gather_statistics(db::Database& db) {
+  if (db.engine() != db::Engine::Postgres) return 0;
+  if (db.value(QStringLiteral("SELECT COUNT(*) FROM pg_stats WHERE schemaname = 'personel' AND tablename = 'sicoz'"))
+          .toLongLong() > 0)
+    return 0;
+  if (const int st = db.exec(QStringLiteral("ANALYZE")); st != 0) {
+    std::fprintf(stderr, "personel_bench: ANALYZE (%d): %s\n", st, qPrintable(db.driver_text()));
+    return 1;
+  }
+  return 0;
+}
+
 // Returns 0 with the database ready, or an exit code.
 int prepare_database(const QString& path, int staff, std::unique_ptr<db::Database>& out) {
   int code = 0;
@@ -218,7 +234,7 @@ int prepare_database(const QString& path, int staff, std::unique_ptr<db::Databas
   const qint64 persons = out->value(QStringLiteral("SELECT COUNT(*) FROM pnk")).toLongLong();
   if (persons > 0) {
     std::printf("database %s (%lld persons)\n", qPrintable(path), (long long)persons);
-    return 0;
+    return gather_statistics(*out);
   }
   std::printf("generating %d staff into %s ...\n", staff, qPrintable(path));
   std::fflush(stdout);
@@ -232,7 +248,7 @@ int prepare_database(const QString& path, int staff, std::unique_ptr<db::Databas
     return 1;
   }
   std::printf("generated in %.1f s\n", double(t.elapsed()) / 1000.0);
-  return 0;
+  return gather_statistics(*out);
 }
 
 // What one statement's round trip costs through the link, measured on the connection.
