@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "bench/lan_link.h"
+#include "tests/support/loopback_port.h"
 
 namespace {
 
@@ -20,17 +21,8 @@ using Clock = std::chrono::steady_clock;
 class Echo {
  public:
   Echo() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(listener_, 1);
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
     thread_ = std::thread([this] {
-      const int c = ::accept(listener_, nullptr, nullptr);
+      const int c = ::accept(listener_.fd(), nullptr, nullptr);
       if (c < 0) return;
       char buf[65536];
       ssize_t n;
@@ -40,14 +32,13 @@ class Echo {
     });
   }
   ~Echo() {
-    ::shutdown(listener_, SHUT_RDWR);
+    ::shutdown(listener_.fd(), SHUT_RDWR);
     thread_.join();
-    ::close(listener_);
   }
-  int port() const { return port_; }
+  int port() const { return listener_.port(); }
 
  private:
-  int listener_ = -1, port_ = 0;
+  testing_support::LoopbackPort listener_;
   std::thread thread_;
 };
 
