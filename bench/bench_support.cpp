@@ -251,18 +251,21 @@ int prepare_database(const QString& path, int staff, std::unique_ptr<db::Databas
   return gather_statistics(*out);
 }
 
-// What one statement's round trip costs through the link, measured on the connection.
-std::string link_round_trip_note(db::Database& db, const LinkShape& shape) {
+// What one statement's round trip costs on the connection, in milliseconds.
+double round_trip_ms(db::Database& db) {
   constexpr int trips = 20;
   QSqlQuery q(db.sql());
   q.setForwardOnly(true);
   q.exec(QStringLiteral("SELECT 1"));
   const Clock::time_point start = Clock::now();
   for (int i = 0; i < trips; ++i) q.exec(QStringLiteral("SELECT 1"));
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / trips;
-  char text[160];
-  std::snprintf(text, sizeof text, "%.2f ms each way, %.0f Mbit/s; one statement's round trip %.2f ms",
-                shape.delay_ms, shape.bits_per_second / 1e6, ms);
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / trips;
+}
+
+std::string link_note(const LinkShape& shape, double through, double direct) {
+  char text[200];
+  std::snprintf(text, sizeof text, "%.2f ms each way, %.0f Mbit/s; one statement's round trip %.2f ms, %.2f ms without it",
+                shape.delay_ms, shape.bits_per_second / 1e6, through, direct);
   return text;
 }
 
@@ -367,6 +370,7 @@ int run(int argc, char** argv) {
   QString path;
   int staff = 20000;
   bool lan = false;
+  QString direct_path;
   std::vector<char*> rest;
   rest.push_back(argv[0]);
   std::string filter;
@@ -399,6 +403,7 @@ int run(int argc, char** argv) {
       std::fprintf(stderr, "personel_bench: --lan needs a PostgreSQL server\n");
       return 2;
     }
+    direct_path = path;
     link = std::make_unique<LanLink>(spec.host, spec.port);
     if (!link->listening()) {
       std::fprintf(stderr, "personel_bench: the link cannot listen on loopback\n");
@@ -406,9 +411,16 @@ int run(int argc, char** argv) {
     }
     path = through_link(path, *link);
   }
+  double direct_trip = 0;
+  if (link) {
+    int code = 0;
+    QString error;
+    if (auto direct = db::Database::open(direct_path, db::OpenMode::Existing, &code, &error))
+      direct_trip = round_trip_ms(*direct);
+  }
   std::unique_ptr<db::Database> db;
   if (int rc = prepare_database(path, staff, db)) return rc;
-  if (link) note("lan link", link_round_trip_note(*db, link->shape()));
+  if (link) note("lan link", link_note(link->shape(), round_trip_ms(*db), direct_trip));
   bare_statements_counted = db->engine() == db::Engine::Sqlite;
   // Only the pairs that will be timed are prepared and checked, so one benchmark can be
   // run on its own quickly.

@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 
 namespace bench {
@@ -45,73 +45,62 @@ bool send_all(int fd, const char* p, size_t n) {
 
 }  // namespace
 
-// One direction of a connection: what is read from `from` is written to `to` when due.
+// One direction of a connection, on a thread of its own: what is read from `from` is
+// written to `to` when it is due. One thread both reads and writes, so a segment waits
+// for one wake-up at its due time and never for a hand-over between threads.
 struct Direction {
   int from = -1, to = -1;
-  struct Piece {
-    Clock::time_point due;
-    std::string bytes;  // empty: the sender has closed its side
-  };
-  std::mutex m;
-  std::condition_variable ready;
-  std::deque<Piece> queue;
-  Clock::time_point link_free{};
-  std::thread reader, writer;
+  std::thread thread;
 
-  void read_loop(const LinkShape& shape) {
+  void run(const LinkShape& shape) {
     precise_wakeups();
-    std::string buf(64 * 1024, '\0');
+    struct Piece {
+      Clock::time_point due;
+      std::string bytes;
+    };
+    std::deque<Piece> queue;
+    std::string buf(64 * 1024, '\0'), out;
     const auto per_byte = std::chrono::duration<double>(8.0 / shape.bits_per_second);
-    const auto delay = std::chrono::duration<double, std::milli>(shape.delay_ms);
+    const auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(shape.delay_ms));
+    // Under this the wait is spent awake: a wake-up from sleep can come later than that.
+    constexpr auto spin = std::chrono::microseconds(60);
+    Clock::time_point link_free{};
+    bool sender_closed = false;
     for (;;) {
-      const ssize_t n = ::recv(from, buf.data(), buf.size(), 0);
-      const Clock::time_point now = Clock::now();
-      std::lock_guard<std::mutex> lock(m);
-      if (n <= 0) {
-        queue.push_back({std::max(now, link_free) + std::chrono::duration_cast<Clock::duration>(delay), {}});
-        ready.notify_one();
-        return;
+      Clock::time_point now = Clock::now();
+      out.clear();
+      while (!queue.empty() && queue.front().due <= now) {
+        out += queue.front().bytes;
+        queue.pop_front();
       }
+      if (!out.empty() && !send_all(to, out.data(), out.size())) break;
+      if (sender_closed && queue.empty()) break;
+      if (!queue.empty() && queue.front().due - now <= spin) continue;
+      timespec wait{};
+      if (!queue.empty()) {
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(queue.front().due - now - spin).count();
+        wait.tv_sec = time_t(ns / 1'000'000'000);
+        wait.tv_nsec = long(ns % 1'000'000'000);
+      }
+      pollfd p{from, short(POLLIN), 0};
+      const int ready = ::ppoll(&p, sender_closed ? 0 : 1, queue.empty() ? nullptr : &wait, nullptr);
+      if (ready <= 0 || sender_closed) continue;
+      const ssize_t n = ::recv(from, buf.data(), buf.size(), MSG_DONTWAIT);
+      if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+      now = Clock::now();
+      if (n <= 0) {
+        sender_closed = true;
+        continue;
+      }
+      // Each segment leaves when the link has carried the ones before it and itself.
       for (size_t at = 0; at < size_t(n); at += segment) {
         const size_t len = std::min(segment, size_t(n) - at);
-        const Clock::time_point start = std::max(now, link_free);
-        link_free = start + std::chrono::duration_cast<Clock::duration>(per_byte * double(len));
-        queue.push_back({link_free + std::chrono::duration_cast<Clock::duration>(delay), buf.substr(at, len)});
-      }
-      ready.notify_one();
-    }
-  }
-
-  void write_loop() {
-    precise_wakeups();
-    std::string out;
-    for (;;) {
-      bool closed = false;
-      {
-        std::unique_lock<std::mutex> lock(m);
-        ready.wait(lock, [&] { return !queue.empty(); });
-        const Clock::time_point due = queue.front().due;
-        ready.wait_until(lock, due, [&] { return Clock::now() >= due; });
-        // Every segment due by now goes in one write.
-        const Clock::time_point now = Clock::now();
-        out.clear();
-        while (!queue.empty() && queue.front().due <= now) {
-          if (queue.front().bytes.empty()) {
-            closed = true;
-            queue.clear();
-            break;
-          }
-          out += queue.front().bytes;
-          queue.pop_front();
-        }
-      }
-      if (!out.empty() && !send_all(to, out.data(), out.size())) closed = true;
-      if (closed) {
-        ::shutdown(to, SHUT_WR);
-        ::shutdown(from, SHUT_RD);
-        return;
+        link_free = std::max(now, link_free) + std::chrono::duration_cast<Clock::duration>(per_byte * double(len));
+        queue.push_back({link_free + delay, buf.substr(at, len)});
       }
     }
+    ::shutdown(to, SHUT_WR);
+    ::shutdown(from, SHUT_RD);
   }
 };
 
@@ -121,7 +110,7 @@ struct LanLink::Connection {
   ~Connection() {
     ::shutdown(client, SHUT_RDWR);
     ::shutdown(server, SHUT_RDWR);
-    for (std::thread* t : {&up.reader, &up.writer, &down.reader, &down.writer})
+    for (std::thread* t : {&up.thread, &down.thread})
       if (t->joinable()) t->join();
     ::close(client);
     ::close(server);
@@ -199,10 +188,7 @@ void LanLink::connect_pair(int client) {
   c->up.to = server;
   c->down.from = server;
   c->down.to = client;
-  for (Direction* d : {&c->up, &c->down}) {
-    d->reader = std::thread([d, this] { d->read_loop(shape_); });
-    d->writer = std::thread([d] { d->write_loop(); });
-  }
+  for (Direction* d : {&c->up, &c->down}) d->thread = std::thread([d, this] { d->run(shape_); });
   std::lock_guard<std::mutex> lock(mutex_);
   connections_.push_back(std::move(c));
 }
