@@ -141,7 +141,11 @@ TEST_F(Fsenaid, CreationCases) {
       {"1011", 2018, 12, "Oluşturma yetkiniz yok..", registers::Creation::refused},
       {"1111", 0, 12, "Yıl ve ay sıfırdan farklı değer olacak..", registers::Creation::refused},
       {"1111", 2018, 0, "Yıl ve ay sıfırdan farklı değer olacak..", registers::Creation::refused},
-      {"1 11", 2018, 12, "Yeni dönem sendika kayıt işlemi tamamlandı..", registers::Creation::written},
+      // Only "1" lets the month be made: a blank, any other character or a string too short to reach it refuse.
+      {"1 11", 2018, 12, "Oluşturma yetkiniz yok..", registers::Creation::refused},
+      {"1X11", 2018, 12, "Oluşturma yetkiniz yok..", registers::Creation::refused},
+      {"1", 2018, 12, "Oluşturma yetkiniz yok..", registers::Creation::refused},
+      {"1111", 2018, 12, "Yeni dönem sendika kayıt işlemi tamamlandı..", registers::Creation::written},
       {"1111", 2018, 12, "2019-1 dönemine ait kayıt mevcut, yeni liste kaydedilemez..", registers::Creation::exists},
       {"1111", 2020, 3, "2020-4 dönemine ait kayıt mevcut, yeni liste kaydedilemez..", registers::Creation::exists},
       {"1111", 2017, 5, "Yeni dönem sendika kayıt işlemi tamamlandı..", registers::Creation::written},
@@ -495,6 +499,38 @@ TEST_F(Fsenaid, StatementBudgets) {
     EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 5, today), registers::Creation::written);
   }));
   EXPECT_EQ(month(2018, 6).size(), 4u);
+}
+
+TEST_F(Fsenaid, ACreationTheConnectionLossEndsSendsNothingMoreAndTheNextOneWorks) {
+  if (!t.postgres()) GTEST_SKIP() << "a lost PostgreSQL connection";
+  for (qint64 sic = 11; sic <= 22; ++sic) dues(sic, 2018, 12, 1);
+  std::unique_ptr<db::Database> other = t.connect_again();
+  ASSERT_TRUE(other);
+  const qint64 backend = t->value("SELECT pg_backend_pid()").toLongLong();
+  ASSERT_TRUE(other->value("SELECT pg_terminate_backend(:p)", {{":p", backend}}).toBool());
+  ui::ScriptedPrompts prompts;
+  // Beginning the unit meets the loss: nothing is sent after it, least of all a statement a row.
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 2, [&] {
+    EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 12, today), registers::Creation::failed);
+  }));
+  EXPECT_EQ(prompts.texts(), QStringList{"2019-1 dönemi, kayıt hatası..90"});
+  prompts.clear();
+  EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 12, today), registers::Creation::written);
+  EXPECT_EQ(prompts.texts(), QStringList{done});
+  EXPECT_EQ(month(2019, 1).size(), 12u);
+}
+
+TEST_F(Fsenaid, TheFailingRowIsFoundWithoutAStatementARow) {
+  for (qint64 sic = 11; sic <= 74; ++sic) dues(sic, 2018, 12, 1);
+  refuse_person_in(37, 2019);
+  ui::ScriptedPrompts prompts;
+  // The copy, then a halving search of the 64 rows: a few statements a halving, where a replay sends one a row.
+  EXPECT_TRUE(sends_at_most(t.db(), 40, 48, [&] {
+    EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 12, today), registers::Creation::failed);
+  }));
+  ASSERT_EQ(prompts.texts().size(), 1);
+  EXPECT_TRUE(prompts.texts()[0].startsWith("2019-1 dönemi, 37 sicil noda kayıt hatası..")) << prompts.texts()[0].toStdString();
+  EXPECT_TRUE(month(2019, 1).empty());
 }
 
 }  // namespace
