@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QTimer>
 #include <QSpinBox>
+#include <future>
+#include <thread>
 
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
@@ -525,12 +527,42 @@ TEST_F(Fsenaid, TheFailingRowIsFoundWithoutAStatementARow) {
   refuse_person_in(37, 2019);
   ui::ScriptedPrompts prompts;
   // The copy, then a halving search of the 64 rows: a few statements a halving, where a replay sends one a row.
-  EXPECT_TRUE(sends_at_most(t.db(), 40, 48, [&] {
+  EXPECT_TRUE(sends_at_most(t.db(), 36, 40, [&] {
     EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 12, today), registers::Creation::failed);
   }));
   ASSERT_EQ(prompts.texts().size(), 1);
   EXPECT_TRUE(prompts.texts()[0].startsWith("2019-1 dönemi, 37 sicil noda kayıt hatası..")) << prompts.texts()[0].toStdString();
   EXPECT_TRUE(month(2019, 1).empty());
+}
+
+// Another station writes the month after this one counted it and before the copy: the copy
+// meets its rows and says the month exists, as when the count had seen them.
+TEST_F(Fsenaid, AMonthAnotherStationCreatedFirstIsSaidToExist) {
+  if (!t.postgres()) GTEST_SKIP() << "one writer at a time on SQLite";
+  december();
+  std::promise<void> holding;
+  std::thread other([&, text = t.connection_text()] {
+    int code = 0;
+    QString error;
+    auto station = db::Database::open(text, db::OpenMode::Existing, &code, &error);
+    if (!station) return holding.set_value();
+    db::Transaction unit(*station, 5);
+    schema::Fsenaid first;
+    first.SIC_NUM = 11;
+    first.YIL = 2019;
+    first.AY = 1;
+    station->add(first);
+    holding.set_value();
+    // Committed while this station's copy waits on the row.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    unit.commit();
+  });
+  holding.get_future().wait();
+  ui::ScriptedPrompts prompts;
+  EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 12, today), registers::Creation::exists);
+  other.join();
+  EXPECT_EQ(prompts.texts(), QStringList{"2019-1 dönemine ait kayıt mevcut, yeni liste kaydedilemez.."});
+  EXPECT_EQ(month(2019, 1).size(), 1u) << "only the other station's row";
 }
 
 }  // namespace
