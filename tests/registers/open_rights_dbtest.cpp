@@ -5,15 +5,9 @@
 
 #include <map>
 
-#include "frame/admin_screens.h"
-#include "frame/outbox_screens.h"
 #include "frame/screen_registry.h"
-#include "person/screens.h"
 #include "platform/ui/prompt.h"
-#include "reference/pay_screens.h"
-#include "reference/screens.h"
 #include "registers/screens.h"
-#include "service/screens.h"
 #include "tests/support/test_db.h"
 
 namespace {
@@ -25,13 +19,7 @@ frame::Rights rights_of(const QString& screen, const QString& programs) { return
 class EveryScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame::register_admin_screens();
-    frame::register_outbox_screens();
-    reference::register_pay_screens();
-    reference::register_screens();
-    person::register_screens();
-    service::register_screens();
-    registers::register_screens();
+    registers::register_every_screen();
     screens = frame::registered_screens();
     for (const QString& p : screens) {
       real[p] = *frame::find_screen(p);
