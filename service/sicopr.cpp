@@ -254,19 +254,23 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
                          {QStringLiteral(":s"), m.sic_num},
                          {QStringLiteral(":k"), m.seb_kod}});
   };
-  // A batch goes in one statement, which commits it as the batch's unit of work would;
-  // a row without a number is found as the row-by-row update finds it. A batch whose
-  // statement failed wrote nothing and goes again row by row, to find the rows that fail.
-  db::BlockUpdate markers(db, schema::Sicoz::def(),
-                          {QStringLiteral("SATNUM"), QStringLiteral("SIC_NUM"), QStringLiteral("SEB_KOD")},
-                          {QStringLiteral("TTAR")});
+  // A batch's numbered rows go in one statement, which commits them as the batch's unit
+  // of work would; a row without a number (rare: a repair pass gives every row one) goes
+  // alone. A batch whose statement failed goes again row by row, to find the rows that fail.
+  db::BlockUpdate markers(db, schema::Sicoz::def(), {QStringLiteral("SATNUM")}, {QStringLiteral("TTAR")});
   std::vector<QVariant> values;
   for (size_t first = 0; first < writes.size(); first += sicopr_batch_rows) {
     const size_t last = std::min(writes.size(), first + sicopr_batch_rows);
     values.clear();
     for (size_t i = first; i < last; ++i)
-      for (qint64 v : {writes[i].satnum, writes[i].sic_num, writes[i].seb_kod, writes[i].ttar}) values.emplace_back(v);
-    if (markers.write(values) != db::status::ok) {
+      if (writes[i].satnum != 0) {
+        values.emplace_back(writes[i].satnum);
+        values.emplace_back(writes[i].ttar);
+      }
+    int st = markers.write(values);
+    for (size_t i = first; i < last && st == db::status::ok; ++i)
+      if (writes[i].satnum == 0) st = write_one(writes[i]);
+    if (st != db::status::ok) {
       db::Transaction unit(db, 1, db::Transaction::all_or_nothing);
       if (const int st = unit.status(); st != db::status::ok) {
         ui::message(db::error_message(st));
