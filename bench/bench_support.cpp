@@ -316,6 +316,9 @@ frame::LoginState& university_clerk(db::Database& db) {
     s.UAD = QStringLiteral("bench");
     s.user_main_unit = 99;
     s.user_sub_unit = 2;
+    // The department's clerk holds every screen's rights, as the operations measured need.
+    const QString screens(frame::Rights::groups * 4, QLatin1Char('1')), programs(frame::Rights::programs, QLatin1Char('1'));
+    s.rights = frame::Rights::from_strings(&screens, &programs);
     auto lists = std::make_shared<frame::CodeLists>();
     for (const frame::LoaderStep& step : frame::code_list_loaders(*lists, db, s)) step.run();
     s.code_lists = lists;

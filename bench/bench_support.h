@@ -34,8 +34,8 @@ bool setup(const std::string& prefix, std::function<void(db::Database&)> step);
 // A line printed under the table of this run ("peak memory ...").
 void note(const std::string& name, const std::string& text);
 
-// A clerk of main unit 99/2, who sees the whole university, with the login's code lists
-// (loaded once per run).
+// A clerk of main unit 99/2, who sees the whole university and holds every right, with the
+// login's code lists (loaded once per run).
 frame::LoginState& university_clerk(db::Database& db);
 
 // Registry numbers of every active person, ascending (read once per run).
