@@ -191,17 +191,20 @@ void time_in_turns(benchmark::State& state, db::Database& db, const Operation& o
   state.counters["rows"] = double(rows);
 }
 
-// A university written in one go has no statistics until the server's own upkeep gets
-// round to it, which a run that starts the server and stops it again never waits for;
-// without them PostgreSQL plans every join for a handful of rows. A department's server
-// has had its statistics for long: they are gathered once here.
+// A university written in one go has no statistics and no map of its all-visible pages
+// until the server's own upkeep gets round to it, which a run that starts the server and
+// stops it again never waits for: PostgreSQL then plans every join for a handful of rows
+// and reads the table behind every index. A department's server has had its upkeep for
+// long: it is done once here.
 int gather_statistics(db::Database& db) {
   if (db.engine() != db::Engine::Postgres) return 0;
   if (db.value(QStringLiteral("SELECT COUNT(*) FROM pg_stats WHERE schemaname = 'personel' AND tablename = 'sicoz'"))
-          .toLongLong() > 0)
+              .toLongLong() > 0 &&
+      db.value(QStringLiteral("SELECT relallvisible FROM pg_class WHERE oid = CAST('personel.sicoz' AS regclass)"))
+              .toLongLong() > 0)
     return 0;
-  if (const int st = db.exec(QStringLiteral("ANALYZE")); st != 0) {
-    std::fprintf(stderr, "personel_bench: ANALYZE (%d): %s\n", st, qPrintable(db.driver_text()));
+  if (const int st = db.exec(QStringLiteral("VACUUM ANALYZE")); st != 0) {
+    std::fprintf(stderr, "personel_bench: VACUUM ANALYZE (%d): %s\n", st, qPrintable(db.driver_text()));
     return 1;
   }
   return 0;
