@@ -1,5 +1,7 @@
 #include "platform/ui/screen.h"
 
+#include <QFontMetrics>
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "platform/ui/printer.h"
 
@@ -47,7 +50,47 @@ void Screen::showEvent(QShowEvent* e) {
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w))
       w->installEventFilter(this);
   }
+  // A title bar cuts a long title: the window opens as wide as its title needs,
+  // beside the icon and the three buttons, in the bold face of most window managers.
+  QFont title_font = font();
+  title_font.setBold(true);
+  const int title_width = QFontMetrics(title_font).horizontalAdvance(windowTitle().trimmed()) + 120;
+  if (width() < title_width) resize(qMin(title_width, screen_room_width), height());
   QDialog::showEvent(e);
+}
+
+void Screen::setVisible(bool visible) {
+  // Before the window shows, so the moved controls show with it.
+  if (visible && !scroll_checked_) {
+    scroll_checked_ = true;
+    scroll_body_when_tall();
+  }
+  QDialog::setVisible(visible);
+}
+
+void Screen::scroll_body_when_tall() {
+  auto* box = qobject_cast<QBoxLayout*>(layout());
+  if (!box || box->count() < 2 || minimumSizeHint().height() <= screen_room_height) return;
+  // Everything above the last row (the buttons) scrolls; the buttons stay in sight.
+  auto* moved = new QVBoxLayout;
+  moved->setContentsMargins(0, 0, 0, 0);
+  while (box->count() > 1) {
+    QLayoutItem* item = box->takeAt(0);
+    if (QLayout* l = item->layout()) {
+      l->setParent(nullptr);
+      moved->addLayout(l);
+    } else if (QWidget* w = item->widget()) {
+      moved->addWidget(w);
+      delete item;
+    } else {
+      moved->addItem(item);
+    }
+  }
+  const int buttons = box->itemAt(0)->sizeHint().height() + box->spacing() + 2 * box->contentsMargins().top();
+  auto* area = scroll_when_tall(moved, screen_room_height - buttons - 16, this);
+  box->insertWidget(0, area, 1);
+  box->activate();  // the window's least size is now the scrolled one
+  resize(width(), qMin(height(), screen_room_height));
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
@@ -67,6 +110,34 @@ void Screen::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QDialog::keyPressEvent(e);
+}
+
+FittingScrollArea::FittingScrollArea(QWidget* content, int max_height, QWidget* parent)
+    : QScrollArea(parent), max_height_(max_height) {
+  setWidget(content);
+  setWidgetResizable(true);
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QSize FittingScrollArea::sizeHint() const {
+  const QSize content = widget() ? widget()->sizeHint() : QSize();
+  const bool scrolls = content.height() > max_height_;
+  const int bar = scrolls ? verticalScrollBar()->sizeHint().width() : 0;
+  return QSize(content.width() + bar + 2 * frameWidth(), qMin(content.height(), max_height_) + 2 * frameWidth());
+}
+
+QSize FittingScrollArea::minimumSizeHint() const {
+  const QSize content = widget() ? widget()->minimumSizeHint() : QSize();
+  const int bar = content.height() > max_height_ ? verticalScrollBar()->sizeHint().width() : 0;
+  // Narrower than its content it would cut the fields; lower it scrolls.
+  return QSize(content.width() + bar + 2 * frameWidth(), qMin(content.height(), max_height_) + 2 * frameWidth());
+}
+
+FittingScrollArea* scroll_when_tall(QLayout* content, int max_height, QWidget* parent) {
+  auto* inner = new QWidget;
+  inner->setLayout(content);
+  return new FittingScrollArea(inner, max_height, parent);
 }
 
 QString record_title(const QString& base, const QString& flags) { return base + QStringLiteral("IEDS:") + flags; }
