@@ -1,5 +1,12 @@
 #include "registers/screens.h"
 
+#include "frame/admin_screens.h"
+#include "frame/outbox_screens.h"
+#include "person/screens.h"
+#include "reference/pay_screens.h"
+#include "reference/screens.h"
+#include "service/screens.h"
+
 #include "frame/screen_registry.h"
 #include "registers/fist.h"
 #include "registers/izin.h"
@@ -53,6 +60,16 @@ void register_screens() {
   frame::register_screen(QStringLiteral("fsen"), fsen);
   frame::register_screen(QStringLiteral("fsenaid"), fsenaid);
   frame::register_screen(QStringLiteral("oesr"), [](frame::ScreenContext& c, qint64) { oesr(c); });
+}
+
+void register_every_screen() {
+  frame::register_admin_screens();
+  frame::register_outbox_screens();
+  reference::register_pay_screens();
+  reference::register_screens();
+  person::register_screens();
+  service::register_screens();
+  register_screens();
 }
 
 }  // namespace registers

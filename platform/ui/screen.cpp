@@ -1,15 +1,15 @@
 #include "platform/ui/screen.h"
 
-#include <QFontMetrics>
-
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include "platform/ui/printer.h"
@@ -68,6 +68,32 @@ void Screen::setVisible(bool visible) {
   QDialog::setVisible(visible);
 }
 
+namespace {
+
+// Holds the part of a window above its buttons when the window is taller than
+// a small screen: as tall as its content up to `max_height`, scrolling up and
+// down beyond it; never sideways, so the window stays as wide as its content.
+class FittingScrollArea : public QScrollArea {
+ public:
+  FittingScrollArea(QWidget* content, int max_height, QWidget* parent) : QScrollArea(parent), max_height_(max_height) {
+    setWidget(content);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  QSize sizeHint() const override { return around(widget()->sizeHint()); }
+  QSize minimumSizeHint() const override { return around(widget()->minimumSizeHint()); }
+
+ private:
+  QSize around(QSize content) const {
+    const int bar = content.height() > max_height_ ? verticalScrollBar()->sizeHint().width() : 0;
+    return QSize(content.width() + bar + 2 * frameWidth(), qMin(content.height(), max_height_) + 2 * frameWidth());
+  }
+  int max_height_;
+};
+
+}  // namespace
+
 void Screen::scroll_body_when_tall() {
   auto* box = qobject_cast<QBoxLayout*>(layout());
   if (!box || box->count() < 2 || minimumSizeHint().height() <= screen_room_height) return;
@@ -87,8 +113,9 @@ void Screen::scroll_body_when_tall() {
     }
   }
   const int buttons = box->itemAt(0)->sizeHint().height() + box->spacing() + 2 * box->contentsMargins().top();
-  auto* area = scroll_when_tall(moved, screen_room_height - buttons - 16, this);
-  box->insertWidget(0, area, 1);
+  auto* inner = new QWidget;
+  inner->setLayout(moved);
+  box->insertWidget(0, new FittingScrollArea(inner, screen_room_height - buttons - 16, this), 1);
   box->activate();  // the window's least size is now the scrolled one
   resize(width(), qMin(height(), screen_room_height));
 }
@@ -110,34 +137,6 @@ void Screen::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QDialog::keyPressEvent(e);
-}
-
-FittingScrollArea::FittingScrollArea(QWidget* content, int max_height, QWidget* parent)
-    : QScrollArea(parent), max_height_(max_height) {
-  setWidget(content);
-  setWidgetResizable(true);
-  setFrameShape(QFrame::NoFrame);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-QSize FittingScrollArea::sizeHint() const {
-  const QSize content = widget() ? widget()->sizeHint() : QSize();
-  const bool scrolls = content.height() > max_height_;
-  const int bar = scrolls ? verticalScrollBar()->sizeHint().width() : 0;
-  return QSize(content.width() + bar + 2 * frameWidth(), qMin(content.height(), max_height_) + 2 * frameWidth());
-}
-
-QSize FittingScrollArea::minimumSizeHint() const {
-  const QSize content = widget() ? widget()->minimumSizeHint() : QSize();
-  const int bar = content.height() > max_height_ ? verticalScrollBar()->sizeHint().width() : 0;
-  // Narrower than its content it would cut the fields; lower it scrolls.
-  return QSize(content.width() + bar + 2 * frameWidth(), qMin(content.height(), max_height_) + 2 * frameWidth());
-}
-
-FittingScrollArea* scroll_when_tall(QLayout* content, int max_height, QWidget* parent) {
-  auto* inner = new QWidget;
-  inner->setLayout(content);
-  return new FittingScrollArea(inner, max_height, parent);
 }
 
 QString record_title(const QString& base, const QString& flags) { return base + QStringLiteral("IEDS:") + flags; }

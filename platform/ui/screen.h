@@ -2,7 +2,6 @@
 // The base of every screen: a modal dialog with the keys of the house (Up and
 // Down move between controls, Ctrl+Y chooses the printer).
 #include <QDialog>
-#include <QScrollArea>
 #include <QString>
 
 class QPushButton;
@@ -42,23 +41,6 @@ class Screen : public QDialog {
 // The smallest screen of the department's workstations, less its panel and the title bar.
 inline constexpr int screen_room_width = 1366;
 inline constexpr int screen_room_height = 768 - 70;
-
-// Holds a part of a window that may be taller than a small screen: as tall as
-// its content while that is at most `max_height`, scrolling up and down beyond
-// it; never scrolling sideways, so the window stays as wide as the content.
-class FittingScrollArea : public QScrollArea {
-  Q_OBJECT
- public:
-  FittingScrollArea(QWidget* content, int max_height, QWidget* parent = nullptr);
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
-
- private:
-  int max_height_;
-};
-
-// The layout `content` in a FittingScrollArea.
-FittingScrollArea* scroll_when_tall(QLayout* content, int max_height, QWidget* parent);
 
 // Composes the title of a record screen: "... - IEDS:" followed by the four flags.
 QString record_title(const QString& base, const QString& rights_group_flags);

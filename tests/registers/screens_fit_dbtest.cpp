@@ -6,15 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "frame/admin_screens.h"
-#include "frame/outbox_screens.h"
 #include "frame/screen_registry.h"
-#include "person/screens.h"
 #include "platform/ui/prompt.h"
-#include "reference/pay_screens.h"
-#include "reference/screens.h"
 #include "registers/screens.h"
-#include "service/screens.h"
 #include "tests/support/person_records.h"
 #include "tests/support/ui_driver.h"
 
@@ -29,13 +23,7 @@ class ScreensFit : public PersonRecords {
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
-    frame::register_admin_screens();
-    frame::register_outbox_screens();
-    reference::register_pay_screens();
-    reference::register_screens();
-    person::register_screens();
-    service::register_screens();
-    registers::register_screens();
+    registers::register_every_screen();
     add_unit(3, 0, 0, "Tıp Fakültesi");
     add_title(152, "Profesör", "AKD");
     add_person(41, "41414141410", "Deniz", "Kaya");
