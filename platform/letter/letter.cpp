@@ -253,7 +253,9 @@ QStringList Fill::names() const {
 QString template_path(const QString& folder, const QString& template_name) {
   const QString file = template_name + QStringLiteral(".docx");
   QStringList candidates;
-  if (!folder.trimmed().isEmpty()) candidates << QDir(folder.trimmed()).filePath(QStringLiteral("letters/") + file);
+  // The code table's folder may hold the templates themselves, as it did on the original, or their letters/ folder.
+  if (!folder.trimmed().isEmpty())
+    candidates << QDir(folder.trimmed()).filePath(file) << QDir(folder.trimmed()).filePath(QStringLiteral("letters/") + file);
   candidates << QDir(sys::folder_setting(sys::key::template_folder)).filePath(QStringLiteral("letters/") + file);
   if (const QString built = built_templates_folder(); !built.isEmpty()) candidates << QDir(built).filePath(file);
   for (const QString& c : candidates)
