@@ -201,15 +201,41 @@ void key(QWidget* w, Qt::Key k) {
   QApplication::sendEvent(w, &release);
 }
 
-void click_header(QHeaderView* header, int section) {
+namespace {
+
+QPointF header_point(QHeaderView* header, int section) {
+  return {header->sectionViewportPosition(section) + header->sectionSize(section) / 2.0,
+          header->viewport()->height() / 2.0};
+}
+
+void press_header(QHeaderView* header, int section, bool twice) {
   if (!header) return;
   QWidget* v = header->viewport();
-  const QPointF at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2.0, v->height() / 2.0);
+  const QPointF at = header_point(header, section);
   const QPointF global = v->mapToGlobal(at);
-  QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &down);
-  QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &up);
+  auto send = [&](QEvent::Type type) {
+    QMouseEvent e(type, at, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(v, &e);
+  };
+  send(QEvent::MouseButtonPress);
+  send(QEvent::MouseButtonRelease);
+  if (twice) {
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+  }
+}
+
+}  // namespace
+
+void click_header(QHeaderView* header, int section) { press_header(header, section, false); }
+void double_click_header(QHeaderView* header, int section) { press_header(header, section, true); }
+
+void right_click_header(QHeaderView* header, int section) {
+  if (!header) return;
+  const QPoint at = header_point(header, section).toPoint();
+  QContextMenuEvent e(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(header->viewport(), &e);
 }
 
 }  // namespace testing_support
