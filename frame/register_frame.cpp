@@ -2,11 +2,9 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -249,18 +247,23 @@ RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const
   }
   list_ = new ui::ListBox(this);
   list_->setObjectName(QStringLiteral("LST"));
+  // Columns that sort by columns of the row: those values ride along past the
+  // shown ones, and the list sorts by them.
   std::vector<ui::ListColumn> cols;
-  bool keyed_sort = false;
   for (const auto& c : decl.columns) {
     cols.push_back(c.view);
-    if (!c.sort_by.isEmpty()) {
-      cols.back().sortable = false;  // the frame sorts the rows themselves
-      keyed_sort = true;
+    if (c.sort_by.isEmpty()) continue;
+    cols.back().sort_keys.clear();
+    for (const QString& name : c.sort_by) {
+      qsizetype at = sort_values_.indexOf(name);
+      if (at < 0) {
+        at = sort_values_.size();
+        sort_values_ << name;
+      }
+      cols.back().sort_keys.push_back(int(decl.columns.size() + size_t(at)));
     }
   }
   list_->list()->set_columns(cols);
-  if (keyed_sort)
-    connect(list_->header(), &QHeaderView::sectionClicked, this, &RegisterScreen::sort_by_keys);
   layout->addWidget(list_, 1);
 
   buttons_ = new QHBoxLayout;
@@ -329,8 +332,9 @@ RegisterScreen::~RegisterScreen() = default;
 
 QVariantList RegisterScreen::values_of(const db::Record& r) const {
   QVariantList v;
-  v.reserve(qsizetype(spec_.columns.size()));
+  v.reserve(qsizetype(spec_.columns.size()) + sort_values_.size());
   for (const auto& c : spec_.columns) v.push_back(c.value ? c.value(r) : r.value(c.column));
+  for (const QString& name : sort_values_) v.push_back(r.value(name));
   return v;
 }
 
@@ -357,48 +361,6 @@ void RegisterScreen::show_records(std::vector<db::Record> records) {
   list_->list()->set_rows(std::move(rows), std::move(levels));
   search_->setText(QString::number(records_.size()));
   if (spec_.select_last_after_fill && !records_.empty()) list_->select_row(list_->list()->size() - 1);
-}
-
-void RegisterScreen::sort_by_keys(int column) {
-  if (column < 0 || column >= int(spec_.columns.size()) || spec_.tree_level) return;
-  const QStringList& keys = spec_.columns[size_t(column)].sort_by;
-  if (keys.isEmpty()) return;
-  static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
-  auto compare = [](const QVariant& x, const QVariant& y) {
-    switch (x.metaType().id()) {
-      case QMetaType::QString: return collator.compare(x.toString(), y.toString());
-      case QMetaType::QDate: return x.toDate() < y.toDate() ? -1 : (y.toDate() < x.toDate() ? 1 : 0);
-      default: {
-        double a = x.toDouble(), b = y.toDouble();
-        return a < b ? -1 : (b < a ? 1 : 0);
-      }
-    }
-  };
-  // Positions into records_, in the order shown now, so equal keys keep that order.
-  std::vector<int> order;
-  order.reserve(records_.size());
-  for (int i = 0; i < list_->list()->size(); ++i) order.push_back(list_->list()->row_id(i));
-  int keep = list_->current_row() >= 0 ? list_->list()->row_id(list_->current_row()) : -1;
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    for (const QString& k : keys) {
-      int c = compare(records_[size_t(a)].value(k), records_[size_t(b)].value(k));
-      if (c != 0) return c < 0;
-    }
-    return false;
-  });
-  std::vector<db::Record> sorted;
-  std::vector<QVariantList> rows;
-  sorted.reserve(order.size());
-  rows.reserve(order.size());
-  int keep_at = -1;
-  for (int id : order) {
-    if (id == keep) keep_at = int(sorted.size());
-    sorted.push_back(std::move(records_[size_t(id)]));
-    rows.push_back(values_of(sorted.back()));
-  }
-  records_ = std::move(sorted);
-  list_->list()->set_rows(std::move(rows));
-  if (keep_at >= 0) list_->select_row(keep_at);
 }
 
 const db::Record* RegisterScreen::record_at(int row) const {

@@ -70,8 +70,8 @@ struct RegisterColumn {
   ui::ListColumn view;
   QString column;                                   // shown as stored, or
   std::function<QVariant(const db::Record&)> value;  // computed from the row
-  // A header click sorts by these columns of the rows, in turn, instead of by the
-  // value shown (view.sortable = false: the click does nothing).
+  // A header press sorts by these columns of the rows, in turn, instead of by the
+  // value shown (view.sortable = false: the press does nothing).
   QStringList sort_by = {};
 };
 
@@ -242,7 +242,6 @@ class RegisterScreen : public ui::Screen {
   void show_row(const db::Record& r, int at_row = -1);
   QVariantList values_of(const db::Record& r) const;
   void popup(int row, const QPoint& at);
-  void sort_by_keys(int column);
 
   const RegisterSpec& spec_;
   Register logic_;
@@ -250,6 +249,7 @@ class RegisterScreen : public ui::Screen {
   QPushButton* search_ = nullptr;
   QBoxLayout* buttons_ = nullptr;
   std::vector<db::Record> records_;  // by list row id
+  QStringList sort_values_;  // columns of the row some header sorts by, past the shown ones
 };
 
 // The add and change form of a register.
