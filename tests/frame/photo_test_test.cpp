@@ -7,6 +7,7 @@
 #include "frame/photo_test.h"
 #include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/photos.h"
 
 namespace {
 
@@ -27,10 +28,8 @@ QByteArray entry(const QString& xlsx, const char* name) {
 
 TEST(ExcelPhotoTest, PutsThePhotoIntoAWorkbookWithItsCaption) {
   QTemporaryDir dir;
-  QImage img(120, 160, QImage::Format_RGB32);
-  img.fill(Qt::darkGreen);
   const QString photo = dir.path() + "/000001.JPG";
-  ASSERT_TRUE(img.save(photo, "JPG"));
+  ASSERT_TRUE(testing_support::save_picture(photo, Qt::darkGreen, 120));
   ui::ScriptedPrompts prompts;
   sheet::SaveResult r = frame::excel_photo_test(photo, dir.path());
   ASSERT_TRUE(r.ok()) << r.error.toStdString();
@@ -47,10 +46,8 @@ TEST(ExcelPhotoTest, PutsThePhotoIntoAWorkbookWithItsCaption) {
 
 TEST(WordPhotoTest, OpensTheTestLetterOfTheTemplateFolderWithThePhoto) {
   QTemporaryDir dir;
-  QImage img(120, 160, QImage::Format_RGB32);
-  img.fill(Qt::darkGreen);
   const QString photo = dir.path() + "/000001.JPG";
-  ASSERT_TRUE(img.save(photo, "JPG"));
+  ASSERT_TRUE(testing_support::save_picture(photo, Qt::darkGreen, 120));
   ui::ScriptedPrompts prompts;
   // No folder of the code table: the template built with the program.
   letter::Result r = frame::word_photo_test(QString(), photo, dir.path());

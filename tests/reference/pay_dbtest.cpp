@@ -257,6 +257,17 @@ class Pude : public PayScreens {
     reference::pude(t.db(), state);
   }
   std::vector<schema::Pude> rows() { return t->rows<schema::Pude>("ORDER BY UNV_KOD, GA_DER, TARIH"); }
+  // A stamped row of degree 1 for the title, stored.
+  schema::Pude stored(qint64 title) {
+    schema::Pude p;
+    p.UNV_KOD = title;
+    p.GA_DER = 1;
+    p.TARIH = QDate(2020, 1, 1);
+    p.EK_GOS = 3000;
+    p.KTS = reference::new_row_stamp();
+    EXPECT_EQ(t->add(p), 0);
+    return p;
+  }
 };
 
 TEST_F(Pude, EveryAddedRowGetsAStampOfItsOwn) {
@@ -341,13 +352,7 @@ TEST_F(Pude, ChangesOneEntryInPlaceAndDeletesWithTheQuestion) {
 }
 
 TEST_F(Pude, AFormWithoutAnIndicatorStaysSilentAndAChangeFindsItsRowByTheStamp) {
-  schema::Pude p;
-  p.UNV_KOD = 101;
-  p.GA_DER = 1;
-  p.TARIH = QDate(2020, 1, 1);
-  p.EK_GOS = 3000;
-  p.KTS = reference::new_row_stamp();
-  ASSERT_EQ(t->add(p), 0);
+  const schema::Pude p = stored(101);
   ui::ScriptedPrompts prompts;
   run([&](frame::RegisterScreen* s) {
     press(s, "BBUL");
@@ -372,15 +377,7 @@ TEST_F(Pude, AFormWithoutAnIndicatorStaysSilentAndAChangeFindsItsRowByTheStamp) 
 }
 
 TEST_F(Pude, ListsTheTitlesOfStaffAtWorkUnlessTheBoxIsCleared) {
-  for (qint64 title : {101, 102}) {
-    schema::Pude p;
-    p.UNV_KOD = title;
-    p.GA_DER = 1;
-    p.TARIH = QDate(2020, 1, 1);
-    p.EK_GOS = 3000;
-    p.KTS = reference::new_row_stamp();
-    ASSERT_EQ(t->add(p), 0);
-  }
+  for (qint64 title : {101, 102}) stored(title);
   run([&](frame::RegisterScreen* s) {
     auto* working = child<QCheckBox>(s, "CALISAN");
     EXPECT_TRUE(working->isChecked());
@@ -397,13 +394,7 @@ TEST_F(Pude, ListsTheTitlesOfStaffAtWorkUnlessTheBoxIsCleared) {
 
 TEST_F(Pude, RefusesWritesWithoutTheFlags) {
   state.rights = rights_with(reference::pude_rights_group, "1000");
-  schema::Pude p;
-  p.UNV_KOD = 101;
-  p.GA_DER = 1;
-  p.TARIH = QDate(2020, 1, 1);
-  p.EK_GOS = 3000;
-  p.KTS = reference::new_row_stamp();
-  ASSERT_EQ(t->add(p), 0);
+  stored(101);
   ui::ScriptedPrompts prompts({ui::Answer::Yes});
   run([&](frame::RegisterScreen* s) {
     press(s, "BBUL");

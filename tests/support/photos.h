@@ -10,12 +10,14 @@
 
 namespace testing_support {
 
-inline bool save_photo(qint64 sic_num, QColor colour = Qt::darkBlue) {
-  const QString path = ui::photo_path(sic_num);
+// A JPEG picture of one colour, three by four as photos are, at `path`.
+inline bool save_picture(const QString& path, QColor colour = Qt::darkBlue, int width = 30) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-  QImage img(30, 40, QImage::Format_RGB32);
+  QImage img(width, width * 4 / 3, QImage::Format_RGB32);
   img.fill(colour);
   return img.save(path, "JPG");
 }
+
+inline bool save_photo(qint64 sic_num, QColor colour = Qt::darkBlue) { return save_picture(ui::photo_path(sic_num), colour); }
 
 }  // namespace testing_support

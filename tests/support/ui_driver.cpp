@@ -160,11 +160,9 @@ void screenshot(QWidget* w, const QString& file_name) {
 
 namespace {
 
-void mouse(QAbstractItemView* view, const QModelIndex& index, bool twice) {
-  view->scrollTo(index);
-  const QPoint at = view->visualRect(index).center();
-  QWidget* port = view->viewport();
-  const QPointF local(at), global(port->mapToGlobal(at));
+// A left click (or two) at a point of a view's viewport, press and release as the mouse sends them.
+void left_click(QWidget* port, const QPointF& local, bool twice) {
+  const QPointF global(port->mapToGlobal(local));
   auto send = [&](QEvent::Type type) {
     QMouseEvent e(type, local, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                   Qt::NoModifier);
@@ -176,6 +174,11 @@ void mouse(QAbstractItemView* view, const QModelIndex& index, bool twice) {
     send(QEvent::MouseButtonDblClick);
     send(QEvent::MouseButtonRelease);
   }
+}
+
+void mouse(QAbstractItemView* view, const QModelIndex& index, bool twice) {
+  view->scrollTo(index);
+  left_click(view->viewport(), QPointF(view->visualRect(index).center()), twice);
 }
 
 }  // namespace
@@ -209,21 +212,7 @@ QPointF header_point(QHeaderView* header, int section) {
 }
 
 void press_header(QHeaderView* header, int section, bool twice) {
-  if (!header) return;
-  QWidget* v = header->viewport();
-  const QPointF at = header_point(header, section);
-  const QPointF global = v->mapToGlobal(at);
-  auto send = [&](QEvent::Type type) {
-    QMouseEvent e(type, at, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(v, &e);
-  };
-  send(QEvent::MouseButtonPress);
-  send(QEvent::MouseButtonRelease);
-  if (twice) {
-    send(QEvent::MouseButtonDblClick);
-    send(QEvent::MouseButtonRelease);
-  }
+  if (header) left_click(header->viewport(), header_point(header, section), twice);
 }
 
 }  // namespace
