@@ -1,5 +1,4 @@
 #include "platform/letter/letter.h"
-#include "platform/sys/templates.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +15,7 @@
 
 #include "platform/letter/template_source.h"
 #include "platform/sys/settings.h"
+#include "platform/sys/templates.h"
 #include "platform/ui/output.h"
 
 namespace letter {
@@ -337,7 +337,12 @@ QStringList Fill::names() const {
 }
 
 QString template_path(const QString& folder, const QString& template_name) {
-  return sys::find_template(folder, QStringLiteral("letters/") + template_name + QStringLiteral(".docx"));
+  const QString file = template_name + QStringLiteral(".docx");
+  // The code table's folder may hold the templates themselves, as it did on the original, or their letters/ folder.
+  const QString direct = folder.trimmed().isEmpty() ? QString() : QDir(folder.trimmed()).filePath(file);
+  if (!direct.isEmpty() && QFileInfo(direct).isFile()) return direct;
+  const QString found = sys::find_template(folder, QStringLiteral("letters/") + file);
+  return direct.isEmpty() || QFileInfo(found).isFile() ? found : direct;
 }
 
 QStringList template_fields(const QString& path, QString* error) {

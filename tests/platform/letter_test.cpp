@@ -116,6 +116,9 @@ TEST(Letter, MissingFieldsAndTemplatesAreNamed) {
   // A folder without the template falls back to the others, and the first place is named.
   EXPECT_EQ(letter::template_path(fx.dir.path(), "mektup"), fx.path);
   EXPECT_TRUE(letter::template_path(fx.dir.path(), "hic-yok").startsWith(fx.dir.path()));
+  // A code-table folder that names the letters' folder itself holds them directly, never in letters/letters/.
+  EXPECT_EQ(letter::template_path(fx.dir.filePath("letters/"), "mektup"), fx.path);
+  EXPECT_FALSE(letter::template_path(fx.dir.filePath("letters/"), "hic-yok").contains("letters/letters"));
 }
 
 TEST(Letter, FileNamesStayInTheFolder) {
