@@ -611,8 +611,9 @@ class UserListScreen : public ui::Screen {
                                 ui::column(QString(), 2, Qt::AlignRight),
                                 ui::column(QStringLiteral("PROJE"), 14),
                                 ui::column(QStringLiteral("TARİH"), 10, Qt::AlignLeft, QStringLiteral("d06")),
-                                ui::column(QString(), 3, Qt::AlignRight),
-                                ui::column(QString(), 3, Qt::AlignRight),
+                                // The unit codes sort together: main unit, then sub-unit.
+                                ui::sorted_by(ui::column(QString(), 3, Qt::AlignRight), {10, 11}),
+                                ui::sorted_by(ui::column(QString(), 3, Qt::AlignRight), {10, 11}),
                                 ui::column(QStringLiteral("BOLUM"), 34),
                                 ui::column(QStringLiteral("EMAİL"), 30)});
     list_->list()->foreground = [this](int row, int column) {

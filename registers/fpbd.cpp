@@ -196,7 +196,7 @@ frame::RegisterSpec fpbd_spec(std::shared_ptr<FpbdInput> in) {
       const Branch& b = in->tree[size_t(i)];
       if (b.ana == iv(r, "ANA_H") && b.alt == iv(r, "ALT_H") && b.abd == iv(r, "ABD_H") && b.bd == iv(r, "BD_H")) {
         const QModelIndex at = tree->list()->index_of_row(i);
-        if (at.parent().isValid()) tree->expand(at.parent());
+        for (QModelIndex up = at.parent(); up.isValid(); up = up.parent()) tree->expand(up);
         tree->select_row(i);
         break;
       }
