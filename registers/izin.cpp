@@ -617,7 +617,6 @@ class IzinScreen : public person::PersonRegisterScreen {
     const frame::CodeLists* lists = context.state.code_lists.get();
     // Every user may choose a person; the choice waits for the search.
     registry_number()->set_read_only(false);
-    disconnect(registry_number(), &person::RegistryNumberCombo::accepted, this, nullptr);
     progress()->hide();
 
     const int year = QDate::currentDate().year();
@@ -670,6 +669,8 @@ class IzinScreen : public person::PersonRegisterScreen {
     person::PersonRegisterOptions o;
     o.long_popup = false;
     o.own_procedure = QStringLiteral("izin");
+    o.selector_searches = false;
+    o.selector_caption = QStringLiteral("Biriminizdeki  personel  listesi");
     return o;
   }
   QCheckBox* check(const char* name, const char* text) {

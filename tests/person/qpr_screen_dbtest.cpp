@@ -410,4 +410,44 @@ TEST_F(QprScreenTest, ATickedLineIsWrittenWithTheChange) {
   EXPECT_EQ(s.service_lines()->list()->background(0, 5), QColor(164, 164, 164));
 }
 
+TEST_F(QprScreenTest, ATypedReasonCodeTakesItsOwnText) {
+  ASSERT_EQ(t->add(working(4711, room)), 0);
+  identity(4711);
+  schema::Hickod h;
+  h.KOD = 18;
+  h.MANA = QStringLiteral("Aylıksız izin dönüşü");
+  ASSERT_EQ(t->add(h), 0);
+  auto ctx = context();
+  person::QprScreen s(ctx);
+  s.show();
+  ui::ScriptedPrompts prompts;
+  enter(&s, "SIC_NUM", "4711");
+  auto* reasons = child<QComboBox>(&s, "XSEBEP");
+  reasons->setCurrentIndex(1);
+  emit reasons->activated(1);
+  enter(&s, "XSEB_KOD", "18");  // a code the chosen list does not hold
+  EXPECT_EQ(reasons->currentIndex(), -1);
+  const QDate day = QDate::currentDate().addDays(-3);
+  enter(&s, "BAS_TAR", day.toString("dd.MM.yyyy"));
+  child<QCheckBox>(&s, "SOVV")->setChecked(true);
+  press(&s, "BKABUL");
+  auto lines = t->rows<schema::Sicoz>();
+  ASSERT_EQ(lines.size(), 1u) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(lines[0].XSEB_KOD, 18);
+  EXPECT_EQ(lines[0].XSEBEP, "Aylıksız izin dönüşü");
+
+  // A code no row holds leaves the text empty, not the previous one.
+  enter(&s, "SIC_NUM", "4711");
+  reasons->setCurrentIndex(1);
+  emit reasons->activated(1);
+  enter(&s, "XSEB_KOD", "77");
+  enter(&s, "BAS_TAR", day.toString("dd.MM.yyyy"));
+  child<QCheckBox>(&s, "SOVV")->setChecked(true);
+  press(&s, "BKABUL");
+  lines = t->rows<schema::Sicoz>("ORDER BY SATNUM");
+  ASSERT_EQ(lines.size(), 2u) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(lines[1].XSEB_KOD, 77);
+  EXPECT_EQ(lines[1].XSEBEP, "");
+}
+
 }  // namespace
