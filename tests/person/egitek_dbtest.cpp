@@ -192,6 +192,7 @@ TEST_F(Egitek, AChangeReplacesTheRowWithItsNumbers) {
   on_next_dialog([&](QDialog* f) {
     type(f, "FAK_ADI", "Fen");
     press(f, "BKABUL");
+    if (f->isVisible()) f->reject();  // a refused change keeps the form open
   });
   EXPECT_TRUE(person::egitek_form(ctx, 2, QDate(1995, 6, 30), 13, 41));
   EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();

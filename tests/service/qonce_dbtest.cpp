@@ -167,9 +167,12 @@ TEST_F(Qonce, TheFormShowsTheCadreTitleTheStaffGroupAndOrdersTheTitles) {
   load_lists();
   store(period(31, QDate(1990, 1, 1), "Ziraat Bankası"));
   ui::ScriptedPrompts prompts;
+  bool opened = false;
   run(31, [&](person::PersonRegisterScreen* s) {
+    ASSERT_EQ(model(s)->size(), 1);
     click_row(s->list(), 0);
     with_form(s, "BDUZELT", [&](QDialog* f) {
+      opened = true;
       EXPECT_EQ(child<QLabel>(f, "KADUNV_ADI")->text(), "Memur");
       EXPECT_EQ(child<QLabel>(f, "KADUNV_KOD")->text(), "50");
       const struct {
@@ -206,6 +209,7 @@ TEST_F(Qonce, TheFormShowsTheCadreTitleTheStaffGroupAndOrdersTheTitles) {
       EXPECT_EQ(order(), first);
     });
   });
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(Qonce, TheWorkplaceSearchFindsRowsThatBeginWithTheText) {
