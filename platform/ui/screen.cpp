@@ -7,8 +7,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/text/text_utils.h"
 #include "platform/ui/printer.h"
 
 namespace ui {
@@ -40,12 +42,41 @@ QPushButton* Screen::add_accept_row(QBoxLayout* layout, const QString& accept_te
   return ok;
 }
 
+namespace {
+const char* const kept_storable = "personel_kept_storable";
+
+// A NUL or half a surrogate pair, pasted or typed, leaves an entry at once: PostgreSQL refuses
+// the first and SQLite stores the second changed, so neither may reach a statement.
+void keep_storable(QLineEdit* e) {
+  if (e->property(kept_storable).toBool()) return;
+  e->setProperty(kept_storable, true);
+  QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
+    if (!text::has_unstorable_characters(t)) return;
+    const int cursor = int(text::storable_text(QStringView(t).left(e->cursorPosition())).size());
+    e->setText(text::storable_text(t));
+    e->setCursorPosition(cursor);
+  });
+}
+
+void keep_storable(QPlainTextEdit* e) {
+  if (e->property(kept_storable).toBool()) return;
+  e->setProperty(kept_storable, true);
+  QObject::connect(e, &QPlainTextEdit::textChanged, e, [e] {
+    const QString t = e->toPlainText();
+    if (text::has_unstorable_characters(t)) e->setPlainText(text::storable_text(t));
+  });
+}
+}  // namespace
+
 void Screen::showEvent(QShowEvent* e) {
   // Entry fields and buttons take the arrow keys for moving between controls;
   // lists and drop lists keep them for their own rows.
   for (QWidget* w : findChildren<QWidget*>()) {
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w))
       w->installEventFilter(this);
+    // Drop lists and spin boxes have entries of their own inside them, found here too.
+    if (auto* line = qobject_cast<QLineEdit*>(w)) keep_storable(line);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) keep_storable(memo);
   }
   QDialog::showEvent(e);
 }

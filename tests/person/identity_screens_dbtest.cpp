@@ -400,7 +400,7 @@ TEST_F(IdentityScreens, AFailingStepLeavesNothingBehind) {
                    0)
              << t->driver_text().toStdString();
        },
-       "eusr kayıt hatası.."},
+       "eusr kayıt hatası..90..4711"},  // the code, never the driver's English text
   };
   auto ctx = context();
   for (const auto& c : cases) {

@@ -1081,7 +1081,8 @@ TEST_F(SheetFiles, RefusesHostileWorkbooks) {
       {"bomba.xlsx", max_columns, default_cell_limit, ReadError::TooLarge, "aşırı büyüyor"},
       {"metin_no.xlsx", max_columns, default_cell_limit, ReadError::Unreadable, "B2 hücresi olmayan bir ortak metne (7)"},
       {"boyut.xlsx", 2, default_cell_limit, ReadError::Unreadable, "bildirdiği alan A1:B2, ama A40"},
-      {"kirik.xlsx", max_columns, default_cell_limit, ReadError::Unreadable, "sheet1.xml"},
+      // The XML parser's own texts are English: the clerk reads what is wrong in Turkish.
+      {"kirik.xlsx", max_columns, default_cell_limit, ReadError::Unreadable, "sheet1.xml: bölümün yapısı bozuk (satır 1"},
       {"on_bir.xlsx", max_columns, 10, ReadError::TooLarge, "en çok 10 hücre"},
       {"on_bir.xlsx", max_columns, 11, ReadError::None, ""},
       {"bozuk.xls", max_columns, default_cell_limit, ReadError::NotAWorkbook, "Excel"},
