@@ -484,6 +484,13 @@ RegistryNumberCombo* staff_drop_on_form(frame::RegisterForm& form) {
   return drop;
 }
 
+void beside_person_on_form(frame::RegisterForm& form, QWidget* w) {
+  auto* name = form.findChild<QLabel*>(QStringLiteral("ADSOY"));
+  auto* row = name ? qobject_cast<QBoxLayout*>(name->parentWidget()->layout()) : nullptr;
+  if (row) row->insertWidget(1, w, 2);
+  else add_to_form(form, w);
+}
+
 void add_form_heading(frame::RegisterForm& form, const QString& text) {
   auto* heading = new QLabel(text, &form);
   heading->setObjectName(QStringLiteral("BASLIK"));

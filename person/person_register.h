@@ -235,6 +235,9 @@ std::vector<db::Record> shown_rows(const frame::RegisterScreen& screen);
 
 // Controls of a screen's own on a register form, above its buttons.
 void add_to_form(frame::RegisterForm& form, QWidget* w);
+// Controls of a screen's own between the name and the photo that
+// show_person_on_form put on the form (after it), taking no line of their own.
+void beside_person_on_form(frame::RegisterForm& form, QWidget* w);
 // The form's own heading above its fields, the window's caption on the paper form.
 void add_form_heading(frame::RegisterForm& form, const QString& text);
 // The form's registry number as a drop combo over the staff list: the entry

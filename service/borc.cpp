@@ -156,8 +156,7 @@ frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> in) {
       values[3]->setText(c.found ? number(c.cadre.KAZ_KAD) : QString());
       values[4]->setText(c.found ? number(c.cadre.KHA_GOS) : QString());
     });
-    if (auto* name = form.findChild<QLabel*>(QStringLiteral("ADSOY")))
-      if (auto* row = qobject_cast<QBoxLayout*>(name->parentWidget()->layout())) row->insertWidget(1, panel);
+    person::beside_person_on_form(form, panel);
     if (!form.adding())
       if (QWidget* w = form.field(QStringLiteral("BIT_TAR"))) w->setFocus();
   };

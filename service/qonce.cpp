@@ -150,23 +150,26 @@ frame::RegisterSpec qonce_spec(std::shared_ptr<QonceInput> in) {
     auto* hints = new QWidget(&form);
     auto* col = new QVBoxLayout(hints);
     col->setContentsMargins(0, 0, 0, 0);
-    // The person's cadre title beside the name, and the button that orders the titles.
-    auto* cadre = new QHBoxLayout;
-    auto* title_name = new QLabel(hints);
+    // The person's cadre title and the button that orders the titles, beside the name.
+    auto* cadre_panel = new QWidget(&form);
+    auto* cadre = new QHBoxLayout(cadre_panel);
+    cadre->setContentsMargins(0, 0, 0, 0);
+    auto* title_name = new QLabel(cadre_panel);
     title_name->setObjectName(QStringLiteral("KADUNV_ADI"));
-    auto* title_gen = new QLabel(hints);
+    auto* title_gen = new QLabel(cadre_panel);
     title_gen->setObjectName(QStringLiteral("KADUNV_GEN"));
-    auto* title_code = new QLabel(hints);
+    auto* title_code = new QLabel(cadre_panel);
     title_code->setObjectName(QStringLiteral("KADUNV_KOD"));
-    auto* order = new QPushButton(QStringLiteral("Unvan sırası"), hints);
+    for (QLabel* l : {title_gen, title_code}) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+    auto* order = new QPushButton(QStringLiteral("Unvan sırası"), cadre_panel);
     order->setObjectName(QStringLiteral("BUNVSIRA"));
     order->setAutoDefault(false);
-    cadre->addWidget(new QLabel(QStringLiteral("Kadro:"), hints));
+    cadre->addWidget(new QLabel(QStringLiteral("Kadro:"), cadre_panel));
     cadre->addWidget(title_name, 2);
     cadre->addWidget(title_gen);
     cadre->addWidget(title_code);
     cadre->addWidget(order);
-    col->addLayout(cadre);
+    person::beside_person_on_form(form, cadre_panel);
     auto* date_hint = new QLabel(hints);
     date_hint->setObjectName(QStringLiteral("TARIH_IPUCU"));
     auto* group_hint = new QLabel(hints);

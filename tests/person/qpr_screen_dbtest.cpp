@@ -421,33 +421,28 @@ TEST_F(QprScreenTest, ATypedReasonCodeTakesItsOwnText) {
   person::QprScreen s(ctx);
   s.show();
   ui::ScriptedPrompts prompts;
-  enter(&s, "SIC_NUM", "4711");
-  auto* reasons = child<QComboBox>(&s, "XSEBEP");
-  reasons->setCurrentIndex(1);
-  emit reasons->activated(1);
-  enter(&s, "XSEB_KOD", "18");  // a code the chosen list does not hold
-  EXPECT_EQ(reasons->currentIndex(), -1);
   const QDate day = QDate::currentDate().addDays(-3);
-  enter(&s, "BAS_TAR", day.toString("dd.MM.yyyy"));
-  child<QCheckBox>(&s, "SOVV")->setChecked(true);
-  press(&s, "BKABUL");
-  auto lines = t->rows<schema::Sicoz>();
-  ASSERT_EQ(lines.size(), 1u) << prompts.texts().join("|").toStdString();
-  EXPECT_EQ(lines[0].XSEB_KOD, 18);
-  EXPECT_EQ(lines[0].XSEBEP, "Aylıksız izin dönüşü");
-
-  // A code no row holds leaves the text empty, not the previous one.
-  enter(&s, "SIC_NUM", "4711");
-  reasons->setCurrentIndex(1);
-  emit reasons->activated(1);
-  enter(&s, "XSEB_KOD", "77");
-  enter(&s, "BAS_TAR", day.toString("dd.MM.yyyy"));
-  child<QCheckBox>(&s, "SOVV")->setChecked(true);
-  press(&s, "BKABUL");
-  lines = t->rows<schema::Sicoz>("ORDER BY SATNUM");
-  ASSERT_EQ(lines.size(), 2u) << prompts.texts().join("|").toStdString();
-  EXPECT_EQ(lines[1].XSEB_KOD, 77);
-  EXPECT_EQ(lines[1].XSEBEP, "");
+  // After "Kademe ilerlemesi" was chosen: a code the chosen list does not hold, then one no row holds.
+  const struct {
+    const char* code;
+    qint64 kod;
+    const char* text;
+  } cases[] = {{"18", 18, "Aylıksız izin dönüşü"}, {"77", 77, ""}};
+  for (const auto& c : cases) {
+    enter(&s, "SIC_NUM", "4711");
+    auto* reasons = child<QComboBox>(&s, "XSEBEP");
+    reasons->setCurrentIndex(1);
+    emit reasons->activated(1);
+    enter(&s, "XSEB_KOD", c.code);
+    EXPECT_EQ(reasons->currentIndex(), -1) << c.code;
+    enter(&s, "BAS_TAR", day.toString("dd.MM.yyyy"));
+    child<QCheckBox>(&s, "SOVV")->setChecked(true);
+    press(&s, "BKABUL");
+    const auto lines = t->rows<schema::Sicoz>("ORDER BY SATNUM");
+    ASSERT_FALSE(lines.empty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(lines.back().XSEB_KOD, c.kod);
+    EXPECT_EQ(lines.back().XSEBEP, QString::fromUtf8(c.text)) << c.code;
+  }
 }
 
 }  // namespace
