@@ -175,6 +175,7 @@ int Register::add(db::Record& row) {
   if (at == RightCheck::after_checks && !add_right(state_, spec_.rights_group)) return refused;
   stamp(row);
   if (spec_.before_write) spec_.before_write(db_, row);
+  if (spec_.before_add) spec_.before_add(db_, row);
   return write([&] { return db_.add(row); }, spec_.add_failure, WriteKind::add, row, row);
 }
 

@@ -132,6 +132,8 @@ struct RegisterSpec {
   QString delete_question = QStringLiteral("Silinmesinden Eminmisiniz..!");
   // Completes a row just before it is written (names copied from a chosen code, and such).
   std::function<void(db::Database&, db::Record& row)> before_write;
+  // Completes a new row after before_write (its number from a sequence, and such); a change never calls it.
+  std::function<void(db::Database&, db::Record& row)> before_add;
   // The messages of failed writes; the error text of the code when not set.
   std::function<QString(int code)> add_failure;
   std::function<QString(int code)> change_failure;

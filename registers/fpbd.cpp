@@ -239,7 +239,6 @@ class FpbdScreen : public person::PersonRegisterScreen {
     // Anybody may look a person up; only the department changes the periods.
     registry_number()->set_read_only(false);
     progress()->hide();
-    disconnect(registry_number(), &person::RegistryNumberCombo::accepted, this, nullptr);
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("ADSOYX"));
     name_->setReadOnly(true);
@@ -299,6 +298,7 @@ class FpbdScreen : public person::PersonRegisterScreen {
   static person::PersonRegisterOptions options() {
     person::PersonRegisterOptions o;
     o.long_popup = false;
+    o.selector_searches = false;
     return o;
   }
   void show_name() {
