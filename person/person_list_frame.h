@@ -66,12 +66,12 @@ bool unit_allows(const frame::LoginState& state, int gor_ana, int kad_ana);
 
 struct PersonListRow {
   qint64 sic_num = 0;   // 0: a row without a person (a blank or heading row)
-  QVariantList values;  // one per column, then any hidden values that then_by names
+  QVariantList values;  // one per column, then any hidden values that sort_keys names
   int gor_ana = 0, kad_ana = 0;  // for unit_allows
 };
 
 struct PersonListColumn {
-  ui::ListColumn view;  // sortable = false: a header click does nothing; view.then_by breaks ties
+  ui::ListColumn view;  // sortable = false: a header click does nothing; view.sort_keys orders by other values
   QColor colour = {};   // the column's text colour ("ST" in red)
 };
 
@@ -85,8 +85,9 @@ struct PersonListSpec {
   std::function<std::vector<PersonListRow>(PersonListScreen&, int* code)> search;
   QString find_label = QStringLiteral("BBUL");
   QString find_text = QStringLiteral(" BUL");
-  // The find button's caption after a search; "(" + rows + ")" by default.
-  std::function<QString(int rows)> count_caption = [](int n) { return QStringLiteral("(%1)").arg(n); };
+  // The find button's caption after a search, given the rows listed; "(" + rows + ")" by default.
+  std::function<QString(const std::vector<PersonListRow>& rows)> count_caption =
+      [](const std::vector<PersonListRow>& rows) { return QStringLiteral("(%1)").arg(rows.size()); };
   bool search_on_open = false;  // searches when the window first shows (the screen's fields are built by then)
   bool select_last = true;  // the last row is selected after a search, as the lists fill
   QStringList legend;       // lines under the list

@@ -333,10 +333,11 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
       {column("YIL", 4, right), {}, at("YIL")},
       {column("AY", 2, right), {}, at("AY")},
       {column("SICIL", 6, right), {}, sic},
-      {column("CL", 1), {}, [in, person](const db::Record& r) { return in->period ? QString() : person(r).mark(); }},
+      // A loaded month shows who works and as what as well, so the clerk sees whom it copies.
+      {column("CL", 1), {}, [person](const db::Record& r) { return person(r).mark(); }},
       {column("UNVAN", 16), {}, [in, person](const db::Record& r) {
          const auto& p = person(r);
-         return in->period || !p.active() ? QString() : in->title_text(p.duty_title);
+         return !p.active() ? QString() : in->title_text(p.duty_title);
        }},
       {column("C", 1), {}, [in, sic](const db::Record& r) { return sex_letter(in->sex_of(sic(r).toLongLong())); }},
       {column("ADI", 12), {}, [person](const db::Record& r) {
@@ -644,17 +645,7 @@ class FsenaidScreen : public person::PersonRegisterScreen {
     grid->setContentsMargins(0, 0, 0, 0);
     auto label = [panel](const char* t) { return new QLabel(QString::fromUtf8(t), panel); };
     union_ = person::code_filter(panel, QStringLiteral("SEN_ADI"), lists ? lists->SENQ : none);
-    union_code_ = new QLineEdit(panel);
-    union_code_->setObjectName(QStringLiteral("SEN_KOD"));
-    union_code_->setMaximumWidth(50);
-    connect(union_, &QComboBox::currentIndexChanged, this, [this] {
-      const int k = person::chosen_code(union_);
-      union_code_->setText(k ? QString::number(k) : QString());
-    });
-    connect(union_code_, &QLineEdit::editingFinished, this, [this] {
-      const int at = union_->findData(union_code_->text().trimmed().toInt());
-      union_->setCurrentIndex(at < 0 ? 0 : at);
-    });
+    union_code_ = person::code_entry_beside(union_, QStringLiteral("SEN_KOD"));
     sex_ = person::code_filter(panel, QStringLiteral("CINSIYET"), lists ? lists->qq(9) : none);
     const QDate today = QDate::currentDate();
     year_on_ = new QCheckBox(QStringLiteral("Yıl"), panel);

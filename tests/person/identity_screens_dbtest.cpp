@@ -288,6 +288,20 @@ TEST_F(IdentityScreens, DeleteAsksAndLeavesAccountAndRelatives) {
   EXPECT_TRUE(all<schema::Pog>().empty());
 }
 
+TEST_F(IdentityScreens, ANumberTypedIntoTheFocusedFieldIsTakenByEnterAndByTab) {
+  add_person(5000, tc_ayse, "Ayşe", "Yılmaz");
+  auto ctx = context();
+  ui::ScriptedPrompts prompts;
+  for (Qt::Key end : {Qt::Key_Return, Qt::Key_Tab}) {
+    person::PnkScreen s(ctx);
+    s.show();
+    type_into_focus(&s, "SIC_NUM", "5000", end);
+    EXPECT_EQ(text_of(&s, "TC_NUM"), tc_ayse) << end;
+    EXPECT_EQ(text_of(&s, "PER_ADI"), "Ayşe") << end;
+  }
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+}
+
 TEST_F(IdentityScreens, AUserOfAnotherUnitSeesOnlyTheStaffOfHisOwn) {
   add_person(5000, tc_ayse);
   add_person(5001, tc_other);
@@ -542,6 +556,22 @@ TEST_F(IdentityScreens, GuestStaffForm) {
   EXPECT_TRUE(prompts.last_text().endsWith(" sicil nolu personelde " + tc_other + " tc nosu mevcut.."));
   EXPECT_EQ(all<schema::Pnk>("WHERE SIC_NUM = 100001").at(0).EV_TEL, "1234567");
   screenshot(&s, "mispnk_form.png");
+}
+
+TEST_F(IdentityScreens, AFailedGuestAddShowsTheDatabasesOwnCode) {
+  add_person(100001, tc_other);
+  schema::Pnk scr;
+  scr.SIC_NUM = 100001;  // taken: the add fails on the key
+  scr.TC_NUM = tc_ayse;
+  ui::ScriptedPrompts prompts;
+  EXPECT_EQ(person::save_guest_identity(t.db(), state, person::form_mode::add, {}, scr).status,
+            db::status::duplicate_key);
+  const QString head = "ADD.." + QString::number(db::status::duplicate_key) + "...";
+  ASSERT_TRUE(prompts.last_text().startsWith(head)) << prompts.last_text().toStdString();
+  // The engine's code of a unique key broken, not its text.
+  const QStringList own = testing_support::test_engine() == "postgresql" ? QStringList{"23505"}
+                                                                         : QStringList{"19", "1555", "2067"};
+  EXPECT_TRUE(own.contains(prompts.last_text().mid(head.size()))) << prompts.last_text().toStdString();
 }
 
 }  // namespace

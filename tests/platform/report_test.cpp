@@ -24,8 +24,12 @@
 #include "platform/report/report.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/office.h"
+#include "tests/support/session_printer.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace testing_support;
 
 namespace {
 
@@ -33,32 +37,6 @@ using namespace report;
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-bool have_poppler() {
-  return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
-         !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
-QString run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdf_page_count(const QString& file) {
-  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {file}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QSizeF pdf_page_points(const QString& file) {
-  const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(run("pdfinfo", {file}));
-  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
-
-// Runs of blanks come out of a PDF as the layout spaces them; compare words.
-QString pdf_page_text(const QString& file, int page) {
-  return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", file, "-"}).simplified();
-}
 
 // Registry numbers ("S0042") in the order they stand on a page.
 QList<int> registry_numbers(const QString& text) {
@@ -350,21 +328,7 @@ TEST(PreviewWindow, PrintsThroughThePagePrintingWindow) {
 
 // The session's printer, chosen once with Ctrl+Y ("Print to File (PDF)" in the
 // printer dialog), is the one the preview's "Yazdır" prints on; put back after.
-class SessionPrinter {
- public:
-  SessionPrinter() : format_(ui::current_printer().outputFormat()), file_(ui::current_printer().outputFileName()),
-                     name_(ui::current_printer().printerName()) {}
-  ~SessionPrinter() {
-    QPrinter& p = ui::current_printer();
-    p.setOutputFormat(format_);
-    if (format_ == QPrinter::NativeFormat) p.setPrinterName(name_);
-    p.setOutputFileName(file_);
-  }
-
- private:
-  QPrinter::OutputFormat format_;
-  QString file_, name_;
-};
+using testing_support::SessionPrinter;
 
 TEST(PreviewWindow, PrintsToTheFileChosenForTheSessionAndTheFileRenders) {
   if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
