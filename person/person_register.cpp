@@ -260,6 +260,7 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
     : RegisterSpecHolder([&] {
         decl.whole_university_only = !options.every_user_edits;
         decl.load_on_open = false;
+        if (options.select_last_after_fill) decl.select_last_after_fill = true;
         return std::move(decl);
       }()),
       frame::RegisterScreen(held_spec, context.db, context.state, parent),
@@ -500,6 +501,11 @@ sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::Lis
 sheet::CellValue date_cell(const QDate& d) {
   if (!d.isValid()) return {};
   return text::day_month_year(d);
+}
+
+void person_register_page(sheet::ListExport& list) {
+  list.orientation = sheet::Orientation::Portrait;
+  list.center_horizontally = false;
 }
 
 void save_list_sheet(const sheet::ListExport& list, const QString& file_name) {

@@ -153,6 +153,8 @@ struct PersonRegisterOptions {
   int progress_wrap = 60;        // the bar starts again at 0 past this
   bool every_user_edits = false;  // Ekle, Düzelt, Sil for every user (the rights flags still decide)
   bool photo_follows_row = true;  // choosing a row shows its person's photo
+  // A fill ends on its last row, so "Düzelt", "Sil" and the popup act at once.
+  bool select_last_after_fill = true;
 };
 
 // Keeps the register declaration alive before the frame's screen is built on it.
@@ -229,8 +231,11 @@ QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::C
 int chosen_code(const QComboBox* drop);
 
 // The sheet of a list: the university's line, the title and the rows.
+// Landscape and centred until the export declares its own page.
 sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::ListColumn> columns,
                                     std::vector<std::vector<sheet::CellValue>> rows);
+// The page of the person registers' exports: portrait, not centred.
+void person_register_page(sheet::ListExport& list);
 // A date cell: empty for no date.
 sheet::CellValue date_cell(const QDate& d);
 // Saves the sheet into the output folder and opens it; a failure is shown.
