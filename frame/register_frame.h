@@ -193,7 +193,7 @@ class Register {
   std::vector<db::Record> load(int* code);
 
   bool may_edit() const;  // the unit rule of whole_university_only
-  // The right of the add or change button, where the screen tests it there (shown when refused).
+  // The right of the add or change button when the screen tests it there (shown when refused).
   bool button_right(bool adding) const;
   db::Record new_row() const;
   QString error_text(int code) const;

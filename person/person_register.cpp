@@ -260,7 +260,8 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
     : RegisterSpecHolder([&] {
         decl.whole_university_only = !options.every_user_edits;
         decl.load_on_open = false;
-        if (options.select_last_after_fill) decl.select_last_after_fill = true;
+        // A fill ends on its last row, so "Düzelt", "Sil" and the popup act on it at once.
+        decl.select_last_after_fill = true;
         return std::move(decl);
       }()),
       frame::RegisterScreen(held_spec, context.db, context.state, parent),

@@ -153,8 +153,6 @@ struct PersonRegisterOptions {
   int progress_wrap = 60;        // the bar starts again at 0 past this
   bool every_user_edits = false;  // Ekle, Düzelt, Sil for every user (the rights flags still decide)
   bool photo_follows_row = true;  // choosing a row shows its person's photo
-  // A fill ends on its last row, so "Düzelt", "Sil" and the popup act at once.
-  bool select_last_after_fill = true;
 };
 
 // Keeps the register declaration alive before the frame's screen is built on it.
