@@ -21,6 +21,9 @@ Workbook ListExport::build() const {
   page.orientation = orientation;
   page.set_margins(0);
   page.center_horizontally = center_horizontally;
+  // A list wider than the paper shrinks to its width, so no column runs past
+  // the first page.
+  page.fit_pages_wide = 1;
   page.center_footer = footer;
   ws.show_gridlines(false);
 

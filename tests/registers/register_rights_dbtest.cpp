@@ -9,12 +9,10 @@
 #include <QSpinBox>
 
 #include "frame/register_frame.h"
-#include "person/screens.h"
 #include "platform/ui/prompt.h"
 #include "registers/screens.h"
 #include "schema/catalogue.h"
 #include "service/fsb.h"
-#include "service/screens.h"
 #include "tests/support/person_records.h"
 #include "tests/support/ui_driver.h"
 
@@ -42,9 +40,7 @@ class RegisterRights : public PersonRecords {
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
-    person::register_screens();
-    service::register_screens();
-    registers::register_screens();
+    registers::register_every_screen();
     add_title(50, "Memur");
     add_unit(5, 0, 0, "Fakülte");
     for (auto [k, text] : {std::pair{1, "SSK-KAMU"}, {2, "SSK-ÖZEL"}}) add_code(7, k, text);
