@@ -298,6 +298,7 @@ sheet::ListExport fsb_sheet(FsbInput& in, const std::vector<db::Record>& rows, c
   list.date = today;
   list.date_column = 11;
   list.bordered_width = 11;
+  list.header_sides_only = true;
   person::person_register_page(list);
   return list;
 }

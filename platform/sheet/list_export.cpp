@@ -61,9 +61,10 @@ Workbook ListExport::build() const {
   if (grid) {
     ws.borders(Range(head, 1, last, boxed));
   } else {
-    ws.border(Range(head, 1, last, boxed), Edge::Left);
-    ws.border(Range(head, 1, last, boxed), Edge::InsideVertical);
-    ws.border(Range(head, 1, last, boxed), Edge::Right);
+    const int sides_to = header_sides_only ? head : last;
+    ws.border(Range(head, 1, sides_to, boxed), Edge::Left);
+    ws.border(Range(head, 1, sides_to, boxed), Edge::InsideVertical);
+    ws.border(Range(head, 1, sides_to, boxed), Edge::Right);
     ws.border(Range(head, 1, head, boxed), Edge::Bottom);
   }
   for (int c = 0; c < int(columns.size()); ++c) {

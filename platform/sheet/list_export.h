@@ -45,6 +45,7 @@ struct ListExport {
   int bordered_width = 0;  // columns inside the borders; every column when 0 (later ones stand outside)
   bool bold_centred_header = false;  // the header row bold and centred, as the titles
   bool grid = false;       // every cell edge of the header and data rows drawn
+  bool header_sides_only = false;  // the side edges on the header row alone, the data rows open
   QString font_name = QStringLiteral("Tahoma");
   double font_size = 7;
   double title_font_size = 8;

@@ -26,21 +26,9 @@ class RegisterExports : public PersonRecords {
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
-    add_title(50, "Memur");
-    add_unit(5, 0, 0, "Fakülte");
-    add_person(31, "31313131310", "Can", "Öz");
-    add_cadre(31, 5, 5, 50);
-    load_lists();
+    one_member_of_staff();
   }
-  // One row of person 31 in `table`, its dates set.
-  static std::vector<db::Record> one_row(const db::TableDef& table) {
-    db::Record r(table);
-    for (const db::ColumnDef& c : table.columns) {
-      if (c.name == QLatin1String("SIC_NUM")) r.set(c.name, 31);
-      else if (c.type == db::ColType::Date) r.set(c.name, QDate(2020, 5, 4));
-    }
-    return {r};
-  }
+  static std::vector<db::Record> one_row(const db::TableDef& table) { return {row_of(table, 31, QDate(2020, 5, 4))}; }
 };
 
 // The smallest range holding every cell of rows first..last that `has` picks; empty when none.
@@ -77,7 +65,7 @@ TEST_F(RegisterExports, TitleWidthsBordersAndPagesAsDeclared) {
       {"fisci", [&](db::Database& db, frame::LoginState& s) { person::FisciInput in(db, s); return person::fisci_sheet(in, one_row(schema::Fisci::def())); },
        {"A1:Z1", "A2:Z2"}, "A1:V2", "A3:V4", O::Portrait, false},
       {"fsb", [&](db::Database& db, frame::LoginState& s) { service::FsbInput in(db, s); return service::fsb_sheet(in, one_row(schema::Fsb::def()), today); },
-       {"A1:L1", "A2:J2"}, "A1:K2", "A3:K4", O::Portrait, false},
+       {"A1:L1", "A2:J2"}, "A1:K2", "A3:K3", O::Portrait, false},
       {"ayri", [&](db::Database& db, frame::LoginState& s) { registers::AyriInput in(db, s); return registers::ayri_sheet(in, one_row(schema::Fayri::def()), today); },
        {"A1:I1", "A2:I2"}, "A1:N2", "A3:N4", O::Landscape, true},
       {"psak", [&](db::Database& db, frame::LoginState& s) { registers::PsakInput in(db, s); return registers::psak_sheet(in, one_row(schema::Psak::def()), today); },

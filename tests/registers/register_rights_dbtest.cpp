@@ -41,13 +41,9 @@ class RegisterRights : public PersonRecords {
   void SetUp() override {
     PersonRecords::SetUp();
     registers::register_every_screen();
-    add_title(50, "Memur");
-    add_unit(5, 0, 0, "Fakülte");
     for (auto [k, text] : {std::pair{1, "SSK-KAMU"}, {2, "SSK-ÖZEL"}}) add_code(7, k, text);
     add_code(10, 1, "İngilizce");
-    add_person(31, "31313131310", "Can", "Öz");
-    add_cadre(31, 5, 5, 50);
-    load_lists();
+    one_member_of_staff();
   }
 
   // Opens the screen for person 31 and runs `steps` on it once it holds one
@@ -81,13 +77,8 @@ class RegisterRights : public PersonRecords {
 
   // A row of person 31 in the screen's table, its dates a month ago.
   void store_row(const db::TableDef& table) {
-    db::Record r(table);
-    const QDate day = QDate::currentDate().addMonths(-1);
-    for (const db::ColumnDef& c : table.columns) {
-      if (c.name == QLatin1String("SIC_NUM")) r.set(c.name, 31);
-      else if (c.type == db::ColType::Date) r.set(c.name, day);
-    }
-    ASSERT_EQ(t->add(r), db::status::ok) << table.name.toStdString() << " " << t->driver_text().toStdString();
+    ASSERT_EQ(t->add(row_of(table, 31, QDate::currentDate().addMonths(-1))), db::status::ok)
+        << table.name.toStdString() << " " << t->driver_text().toStdString();
   }
 
   // Presses a list button and runs `in_form` on the form it opens, then closes the form.
