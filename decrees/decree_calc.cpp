@@ -49,8 +49,6 @@ struct Calc {
   void new_dates(const QDate& d) { r.YGA_TAR = r.YKH_TAR = r.YEM_TAR = d; }
 };
 
-QString degree_step(qint64 degree, qint64 step) { return QString::number(degree) + '/' + QString::number(step); }
-
 // A date moved by whole years; the leap day falls back to 28 February.
 QDate plus_years(const QDate& d, int years) {
   if (!d.isValid()) return {};

@@ -45,8 +45,6 @@ const DecreeVariant fkarolr_variant{
 
 namespace {
 
-QString degree_step(qint64 degree, qint64 step) { return QString::number(degree) + '/' + QString::number(step); }
-
 // A whole number kept in a REAL column, as text ("3600", not "3600.0").
 QString number_text(double v) { return QString::number(v, 'f', 0); }
 

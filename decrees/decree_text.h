@@ -11,4 +11,9 @@ inline QString rtrim(const QString& s) {
   return s.left(n);
 }
 
+// A track's degree and step as the decree writes them: "3/2", no leading zeros.
+inline QString degree_step(qint64 degree, qint64 step) {
+  return QString::number(degree) + QLatin1Char('/') + QString::number(step);
+}
+
 }  // namespace decrees

@@ -7,14 +7,13 @@
 #include "frame/periods.h"
 #include "platform/text/pictures.h"
 #include "tests/support/statement_count.h"
-#include "tests/support/test_db.h"
+#include "tests/support/person_records.h"
 
 // Failures show texts and dates as text.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 void PrintTo(const QDate& d, std::ostream* os) { *os << d.toString(Qt::ISODate).toStdString(); }
 
 using namespace decrees;
-using testing_support::TestDb;
 
 namespace {
 
@@ -52,26 +51,27 @@ struct Cadre {
   QDate son_tar = term_end;
 };
 
-class DecreeCalc : public ::testing::Test {
+class DecreeCalc : public testing_support::PersonRecords {
  protected:
   void SetUp() override {
-    for (int n = 1; n <= 60; ++n) code(32, n, article(n));
-    for (int k = 1; k <= 24; ++k) code(55, k, wording(k), QStringLiteral("Onay cümlesi %1").arg(k));
-    code(2, 5, "Lise");
-    code(2, 8, "Lisans");
-    code(2, 9, "Yüksek Lisans");
-    code(2, 17, "Doktora");
-    code(79, 5, "Fen Fakültesi Dekanlığına");
-    title(103, "Öğretim Görevlisi", "ÖY");
-    title(104, "Doçent", "ÖY");
-    title(105, "Yardımcı Doçent", "ÖY");
-    title(106, "Okutman", "ÖY");
-    title(108, "Araştırma Görevlisi", "ÖY");
-    title(110, "Uzman", "ÖY");
-    title(201, "Şube Müdürü", "GİH");
-    unit(5, 0, 0, "Fen Fakültesi");
-    unit(5, 2, 0, "Fizik Bölümü");
-    unit(5, 2, 3, "Katıhal Fiziği");
+    PersonRecords::SetUp();
+    for (int n = 1; n <= 60; ++n) add_code(32, n, article(n));
+    for (int k = 1; k <= 24; ++k) add_code(55, k, wording(k), QStringLiteral("Onay cümlesi %1").arg(k));
+    add_code(2, 5, "Lise");
+    add_code(2, 8, "Lisans");
+    add_code(2, 9, "Yüksek Lisans");
+    add_code(2, 17, "Doktora");
+    add_code(79, 5, "Fen Fakültesi Dekanlığına");
+    add_title(103, "Öğretim Görevlisi", "ÖY");
+    add_title(104, "Doçent", "ÖY");
+    add_title(105, "Yardımcı Doçent", "ÖY");
+    add_title(106, "Okutman", "ÖY");
+    add_title(108, "Araştırma Görevlisi", "ÖY");
+    add_title(110, "Uzman", "ÖY");
+    add_title(201, "Şube Müdürü", "GİH");
+    add_unit(5, 0, 0, "Fen Fakültesi");
+    add_unit(5, 2, 0, "Fizik Bölümü");
+    add_unit(5, 2, 3, "Katıhal Fiziği");
     for (qint64 sic : {full, bare, no_cadre_person}) {
       schema::Pnk p;
       p.SIC_NUM = sic;
@@ -100,31 +100,6 @@ class DecreeCalc : public ::testing::Test {
   template <class Row>
   void add(const Row& row) {
     ASSERT_EQ(t->add(row), 0) << t->driver_text().toStdString();
-  }
-  void code(int group, int c, const QString& text, const QString& text2 = {}) {
-    schema::Kodlar k;
-    k.PKOD = 1;
-    k.KOD1 = group;
-    k.KOD2 = c;
-    k.MANA = text;
-    k.MANA2 = text2;
-    add(k);
-  }
-  void title(int c, const QString& name, const QString& cls) {
-    schema::Funv u;
-    u.UNV_KOD = c;
-    u.UNV_ADI = name;
-    u.SIN_ADI = cls;
-    add(u);
-  }
-  void unit(int a, int b, int c, const QString& name) {
-    schema::Fhiz h;
-    h.ANA_H = a;
-    h.ALT_H = b;
-    h.ABD_H = c;
-    h.HIZ_ADI = name;
-    h.AKT = 1;
-    add(h);
   }
   void education(qint64 sic, const QString& school, const QString& faculty, const QString& department,
                  const QDate& graduated, int level) {
@@ -188,7 +163,6 @@ class DecreeCalc : public ::testing::Test {
     compute_decree_by_kind(ctx, v, f);
   }
 
-  TestDb t;
   frame::Lookups lookups{t.db()};
   QStringList messages;
   const QDate today = d(18, 12, 2026);
