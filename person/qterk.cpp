@@ -301,7 +301,7 @@ QterkScreen::QterkScreen(frame::ScreenContext& context, QWidget* parent)
   set_record_buttons(false);
   clear_form();
   show_placeholder_photo();
-  resize(1100, 800);
+  resize(1100, 680);
 }
 
 frame::Lookups QterkScreen::lookups() { return frame::Lookups(db(), state().code_lists.get()); }

@@ -333,10 +333,11 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
       {column("YIL", 4, right), {}, at("YIL")},
       {column("AY", 2, right), {}, at("AY")},
       {column("SICIL", 6, right), {}, sic},
-      {column("CL", 1), {}, [in, person](const db::Record& r) { return in->period ? QString() : person(r).mark(); }},
+      // A loaded month shows who works and as what as well, so the clerk sees whom it copies.
+      {column("CL", 1), {}, [person](const db::Record& r) { return person(r).mark(); }},
       {column("UNVAN", 16), {}, [in, person](const db::Record& r) {
          const auto& p = person(r);
-         return in->period || !p.active() ? QString() : in->title_text(p.duty_title);
+         return !p.active() ? QString() : in->title_text(p.duty_title);
        }},
       {column("C", 1), {}, [in, sic](const db::Record& r) { return sex_letter(in->sex_of(sic(r).toLongLong())); }},
       {column("ADI", 12), {}, [person](const db::Record& r) {

@@ -244,6 +244,7 @@ TEST_F(Fsenaid, TheSearchShowsThePresentUnitTheLoadTheStoredOne) {
     EXPECT_EQ(m->display_text(0, 9), "9") << "the unit stored in the row";
     EXPECT_EQ(m->display_text(0, 12), "Hukuk Fakültesi");
     EXPECT_EQ(m->display_text(0, 3), "");
+    EXPECT_EQ(m->display_text(0, 4), "Memur") << "the title of the copied month's member";
   });
 }
 
