@@ -78,12 +78,13 @@ class PersonRecords : public ::testing::Test {
       ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
     }
   }
-  void add_code(int group, int code, const QString& text) {
+  void add_code(int group, int code, const QString& text, const QString& text2 = {}) {
     schema::Kodlar k;
     k.PKOD = 1;
     k.KOD1 = group;
     k.KOD2 = code;
     k.MANA = text;
+    k.MANA2 = text2;
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
   }
   void add_title(int code, const QString& name, const QString& cls = "GİH") {
