@@ -24,7 +24,7 @@ QTextStream out(stdout);
 QTextStream err(stderr);
 
 const char* usage =
-    "Kullanım: personel-admin VERB ...\n"
+    "Usage: personel-admin VERB ...\n"
     "  init CONNECTION      creates the schema in a database (safe to run again)\n"
     "                       e.g. personel-admin init sqlite:/var/lib/personel/personel.db\n"
     "                            personel-admin init postgresql://personel@dbhost/personel\n"
@@ -38,7 +38,8 @@ const char* usage =
     "                       or read from standard input when that is not a terminal\n"
     "  user passwd NAME     sets a new password\n"
     "  rights grant-all NAME  gives an account every screen and program right\n"
-    "  setting KEY VALUE    stores a setting, e.g. personel/template_folder /srv/personel/sablon/\n"
+    "  setting KEY VALUE    stores a setting, e.g. personel/template_folder /srv/personel/sablon/,\n"
+    "                       and names the settings file it wrote\n"
     "  setting KEY          stores a secret (personel/share_password, personel/registry_password,\n"
     "                       personel/outbox_token), asked for or read from standard input\n"
     "  templates check [FOLDER]  lists each letter template's fields against the fields its\n"
@@ -95,7 +96,7 @@ int init(const QString& connection, bool bare) {
   QString error;
   auto db = db::Database::open(connection, db::OpenMode::MayCreate, &code, &error);
   if (!db && db::parse_connection_text(connection).engine == db::Engine::Postgres && wants_password(error)) {
-    const QString password = read_secret("PostgreSQL şifresi: ");
+    const QString password = read_secret("PostgreSQL password: ");
     if (!password.isEmpty())
       db = db::Database::open(with_password(connection, password), db::OpenMode::MayCreate, &code, &error);
   }
@@ -127,7 +128,7 @@ int connect(const QString& given) {
   if (password_on_command_line(given)) return 2;
   QString connection = given;
   if (decl.engine == db::Engine::Postgres)
-    connection = with_password(given, read_secret("PostgreSQL şifresi (boş bırakılırsa ~/.pgpass kullanılır): "));
+    connection = with_password(given, read_secret("PostgreSQL password (empty: ~/.pgpass is used): "));
   if (!sys::set_setting(sys::key::connection, frame::encode_connection_string(connection))) {
     err << "personel-admin: cannot write the settings at " << sys::settings_location() << "\n";
     return 1;
@@ -146,8 +147,8 @@ std::unique_ptr<db::Database> open_configured() {
 
 QString read_password() {
   if (!isatty(fileno(stdin))) return read_secret("");
-  QString first = read_secret("Şifre: ");
-  QString second = read_secret("Şifre (tekrar): ");
+  QString first = read_secret("Password: ");
+  QString second = read_secret("Password (again): ");
   if (first != second) {
     err << "personel-admin: the two passwords differ\n";
     return {};
@@ -295,11 +296,12 @@ int run(int argc, char** argv) {
                      : "personel-admin: setting KEY VALUE\n");
       return 2;
     }
-    const QString value = secret ? read_secret("Değer: ") : args[2];
+    const QString value = secret ? read_secret("Value: ") : args[2];
     if (!sys::set_setting(args[1].toUtf8().constData(), value)) {
       err << "personel-admin: cannot write the settings at " << sys::settings_location() << "\n";
       return 1;
     }
+    out << "Setting " << args[1] << " stored in " << sys::settings_location() << "\n";
     return 0;
   }
   if ((verb == "user" && args.size() >= 3 && (args[1] == "add" || args[1] == "passwd")) ||

@@ -469,6 +469,12 @@ bool UserRightsEditor::give_first_rights() {
     return false;
   }
   groups = screen_groups(row.HAK);
+  int opened = 0;
+  for (const QString& g : groups) opened += g.startsWith(one) ? 1 : 0;
+  ui::message(QStringLiteral("%1 kullanıcısına %2 ekranda yalnız izleme hakkı verildi; ekleme, düzeltme ve silme "
+                             "hakları F6, F7 ve F8 ile verilir..")
+                  .arg(row.AD)
+                  .arg(opened));
   return true;
 }
 
@@ -581,7 +587,12 @@ bool copy_program_rights(db::Database& db, const LoginState& op, const QString& 
     ui::message(clipped(from) + missing);
     return false;
   }
-  RightsWrite w = store_program_rights(db, op, to, [&](const QString&) { return source.HAK; });
+  // An account made in the user form has no program rights yet: the copy is how it gets them.
+  schema::Usr account;
+  account.PKOD = 1;
+  account.AD = clipped(to);
+  const qint64 sic_num = db.get(account) == db::status::ok ? account.SIC_NUM : 0;
+  RightsWrite w = store_program_rights(db, op, to, [&](const QString&) { return source.HAK; }, true, sic_num);
   switch (w.outcome) {
     case RightsWrite::written:
     case RightsWrite::unchanged: return true;
@@ -805,7 +816,7 @@ class UserRightsForm : public ui::Screen {
     } else {
       name_->setFocus();
     }
-    resize(1180, 720);
+    resize(1180, 680);
   }
 
   UserRightsEditor& editor() { return editor_; }

@@ -235,6 +235,12 @@ int save_user(db::Database& db, const LoginState& op, const schema::Usr* as_read
     ui::message(why);
     return refused;
   }
+  // The login turns away an active account without an address: one made without it could never start work.
+  const bool had_address = as_read && !as_read->EMAIL.trimmed().isEmpty();
+  if (row.CAL_DUR.trimmed() != QLatin1String("0") && row.EMAIL.trimmed().isEmpty() && (!as_read || had_address)) {
+    ui::message(QStringLiteral("Email adresi boş olamaz; adresi olmayan kullanıcı programa giremez..."));
+    return refused;
+  }
   const QString password = clipped(new_password);  // the login compares without trailing blanks
   if (!as_read && password.isEmpty()) {
     ui::message(QStringLiteral("Yeni kullanıcının şifresi boş olamaz, bir şifre yazınız..."));

@@ -309,6 +309,7 @@ class AskerScreen : public PersonRegisterScreen {
     o.long_popup = false;
     o.own_procedure = QStringLiteral("asker");
     o.change_right_before_form = true;
+    o.periods = {{QStringLiteral("BAS_TAR"), QStringLiteral("BIT_TAR")}};
     return o;
   }
   void export_sheet() { save_list_sheet(asker_sheet(*in_, shown_rows(*this), QDate::currentDate()), "asker"); }

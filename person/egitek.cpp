@@ -295,6 +295,9 @@ sheet::ListExport egitek_sheet(EgitekInput& in, const std::vector<db::Record>& r
 
 namespace {
 
+// The schooling's years, shown and counted from its two dates.
+std::vector<RowPeriod> egitek_periods() { return {{QStringLiteral("BAS_TAR"), QStringLiteral("BIT_TAR")}}; }
+
 class EgitekScreen : public PersonRegisterScreen {
  public:
   EgitekScreen(std::shared_ptr<EgitekInput> in, frame::ScreenContext& context)
@@ -361,6 +364,7 @@ class EgitekScreen : public PersonRegisterScreen {
     PersonRegisterOptions o;
     o.own_procedure = QStringLiteral("egitek");
     o.change_right_before_form = true;
+    o.periods = egitek_periods();
     return o;
   }
   void export_sheet() { save_list_sheet(egitek_sheet(*in_, shown_rows(*this)), "egitek"); }
@@ -385,7 +389,8 @@ void egitek(frame::ScreenContext& context, qint64 sic_num) {
 bool egitek_form(frame::ScreenContext& context, int mode, const QDate& bit_tar, int egi_kod, qint64 sic_num) {
   (void)egi_kod;  // the key is the person and the graduation date
   auto in = std::make_shared<EgitekInput>(context.db, context.state);
-  const frame::RegisterSpec decl = egitek_spec(in);
+  frame::RegisterSpec decl = egitek_spec(in);
+  refuse_rows_of_nobody(decl, egitek_periods());
   frame::Register logic(decl, context.db, context.state);
   db::Record row = logic.new_row();
   const bool adding = mode != 2;

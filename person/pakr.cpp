@@ -301,6 +301,7 @@ class PakrScreen : public PersonRegisterScreen {
     o.long_popup = false;
     o.own_procedure = QStringLiteral("pakr");
     o.change_right_before_form = true;
+    o.periods = {{QStringLiteral("DOG_TAR"), QStringLiteral("OL_TAR"), QStringLiteral("Ölüm tarihi doğum tarihinden önce olamaz..")}};
     return o;
   }
 

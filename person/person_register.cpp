@@ -139,6 +139,32 @@ PersonColumns load_person_columns(db::Database& db, qint64 sic_num) {
   return person_from(c, 0, sic_num);
 }
 
+QString person_row_refusal(db::Database& db, const db::Record& row, const std::vector<RowPeriod>& periods,
+                           bool number_free) {
+  if (!number_free && row.def->column_index(QStringLiteral("SIC_NUM")) >= 0) {
+    const qint64 n = row.value(QStringLiteral("SIC_NUM")).toLongLong();
+    if (n != 0) {
+      const PersonColumns p = load_person_columns(db, n);
+      // Every later list and report joins the person: a row of nobody breaks them.
+      if (!p.identity && p.cadre_source == 0) return QString::number(n) + QStringLiteral(" sicil nolu personel kayıtlı değil..");
+    }
+  }
+  for (const RowPeriod& period : periods) {
+    const QDate start = row.value(period.start).toDate(), end = row.value(period.end).toDate();
+    if (start.isValid() && end.isValid() && end < start && (!period.judged || period.judged(row))) return period.refusal;
+  }
+  return {};
+}
+
+void refuse_rows_of_nobody(frame::RegisterSpec& spec, std::vector<RowPeriod> periods, bool number_free) {
+  spec.validate = [inner = spec.validate, periods = std::move(periods), number_free](
+                      db::Database& db, const db::Record& row, bool adding) {
+    // The screen's own refusals, in the words of its own, come first.
+    if (QString why = inner ? inner(db, row, adding) : QString(); !why.isEmpty()) return why;
+    return person_row_refusal(db, row, periods, number_free);
+  };
+}
+
 bool person_visible(const frame::LoginState& state, const PersonColumns& p) {
   if (state.user_main_unit == 99) return true;
   return p.kad_ana == state.user_main_unit || p.gor_ana == state.user_main_unit;
@@ -327,6 +353,7 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
     return !before_fill || before_fill();
   };
   held_spec.popup = [this](frame::RegisterScreen&, int row, const QPoint& at) { show_popup(row, at); };
+  refuse_rows_of_nobody(held_spec, options.periods, options.number_free);
   if (auto inner = held_spec.load)
     held_spec.load = [this, inner](db::Database& db, const frame::LoginState& state, int* code) {
       std::vector<db::Record> rows = inner(db, state, code);

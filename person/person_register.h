@@ -143,6 +143,25 @@ struct PersonListState {
   const PersonColumns* last_ = nullptr;
 };
 
+// Two date columns of a row that make a period the screen shows or computes, and
+// the refusal when the second is before the first.
+inline const QString period_ends_early = QStringLiteral("Bitiş tarihi başlama tarihinden önce olamaz..");
+struct RowPeriod {
+  QString start, end;
+  QString refusal = period_ends_early;
+  // When set, the pair is judged only where this holds (an end the form computed itself is the screen's own).
+  std::function<bool(const db::Record&)> judged = {};
+};
+
+// The refusal of a row keyed by a person: a registry number nobody holds (no
+// identity, cadre or leaver's row; unless `number_free`), or a period that ends
+// before it starts. Empty when the row may be written; a number of 0 is left to
+// the screen's own checks.
+QString person_row_refusal(db::Database& db, const db::Record& row, const std::vector<RowPeriod>& periods = {},
+                           bool number_free = false);
+// Gives a register's "Kabul" that refusal, after the register's own checks.
+void refuse_rows_of_nobody(frame::RegisterSpec& spec, std::vector<RowPeriod> periods, bool number_free = false);
+
 struct PersonRegisterOptions {
   bool ranges = false;           // unit and title range drop lists
   QString working_text;          // the working-staff box; none when empty
@@ -153,6 +172,8 @@ struct PersonRegisterOptions {
   int progress_wrap = 60;        // the bar starts again at 0 past this
   bool every_user_edits = false;  // Ekle, Düzelt, Sil for every user (the rights flags still decide)
   bool photo_follows_row = true;  // choosing a row shows its person's photo
+  std::vector<RowPeriod> periods;  // refused when they end before they start
+  bool number_free = false;  // the rows are of numbers nobody holds yet (reservations)
 };
 
 // Keeps the register declaration alive before the frame's screen is built on it.

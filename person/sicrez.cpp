@@ -141,6 +141,7 @@ class SicrezScreen : public PersonRegisterScreen {
   static PersonRegisterOptions options() {
     PersonRegisterOptions o;
     o.own_procedure = QStringLiteral("sicrez");
+    o.number_free = true;  // a number is reserved before anybody holds it
     return o;
   }
   std::shared_ptr<SicrezInput> in_;

@@ -424,6 +424,7 @@ class FsenScreen : public person::PersonRegisterScreen {
   static person::PersonRegisterOptions options() {
     person::PersonRegisterOptions o;
     o.own_procedure = QStringLiteral("fsen");
+    o.periods = {{QStringLiteral("UYE_TAR"), QStringLiteral("SON_TAR"), QStringLiteral("Sonlanma tarihi üyelik tarihinden önce olamaz..")}};
     return o;
   }
   void export_sheet() {

@@ -670,6 +670,11 @@ class IzinScreen : public person::PersonRegisterScreen {
     person::PersonRegisterOptions o;
     o.long_popup = false;
     o.own_procedure = QStringLiteral("izin");
+    // The last day the form sets from the days used is one before the first for a leave of no days.
+    o.periods = {{QStringLiteral("BAS_TAR"), QStringLiteral("BIT_TAR"), person::period_ends_early, [](const db::Record& r) {
+                    return r.value(QStringLiteral("BIT_TAR")).toDate() !=
+                           leave_last_day(r.value(QStringLiteral("BAS_TAR")).toDate(), r.value(QStringLiteral("KUL_IZI")).toInt());
+                  }}};
     return o;
   }
   QCheckBox* check(const char* name, const char* text) {

@@ -396,6 +396,10 @@ class GradeForm : public ui::Screen {
     } else if (!frame::check_change_right(state, qfsic_rights_group)) {
       return;
     }
+    if (const QString why = person::person_row_refusal(db, row.record()); !why.isEmpty()) {
+      ui::message(why);
+      return;
+    }
     int st;
     {
       db::Transaction tx(db, 1);

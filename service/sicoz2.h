@@ -12,10 +12,14 @@
 
 namespace service {
 
+// The row is stored all the same and only its message is held back, so the
+// warning says so: the bare words read as if nothing had been written.
+inline const QString approval_not_sent = QStringLiteral(" Kayıt saklandı, Hitapa aktarılmadı..");
 inline const QString approval_too_old_on_add =
-    QStringLiteral("Kurum onay tarihi ile bugünün tarihi farkı 85 günden büyük kayıt yapılamaz..Düzeltin..");
+    QStringLiteral("Kurum onay tarihi ile bugünün tarihi farkı 85 günden büyük kayıt yapılamaz..Düzeltin..") +
+    approval_not_sent;
 inline const QString approval_too_old_on_change =
-    QStringLiteral("Kurum onay tarihi ile bugünün tarihi farkı 85 günden büyük olamaz..Düzeltin..");
+    QStringLiteral("Kurum onay tarihi ile bugünün tarihi farkı 85 günden büyük olamaz..Düzeltin..") + approval_not_sent;
 
 // Whether a written row's message goes to the outbox: an approval date given
 // and less than 86 days before today (a later one too).

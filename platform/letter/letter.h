@@ -33,8 +33,8 @@ struct Result {
   bool ok() const { return error.isEmpty(); }
 };
 
-// The templates' folder: `folder`/letters/ when it holds the template, else the
-// installation's template folder setting, else the templates built with the program.
+// The template's file: in `folder` (the code table's) or its letters/ when either holds it, else in
+// letters/ of the installation's template folder setting, else among the templates built with the program.
 QString template_path(const QString& folder, const QString& template_name);
 
 // The form-field names of a template in document order, or empty with `error` set.

@@ -226,6 +226,7 @@ TEST_F(AccountGuards, RowsLeftUnderANameReachNoNewAccountOfThatName) {
   u.UANA = 12;
   u.UALT = 3;
   u.CAL_DUR = "1";
+  u.EMAIL = "ali@velmora.edu.tr";
   prompts.clear();
   ASSERT_EQ(save_user(t.db(), op, nullptr, u, "Yeni-1"), 0) << prompts.texts().join("|").toStdString();
   EXPECT_EQ(screen_rights("ali"), "-");

@@ -18,6 +18,7 @@ namespace {
 struct ToolRun {
   int code = -1;
   QString err;
+  QString out;
 };
 
 class AdminTool : public ::testing::Test {
@@ -42,7 +43,7 @@ class AdminTool : public ::testing::Test {
     p.write(input);
     p.closeWriteChannel();
     EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), QString::fromUtf8(p.readAllStandardOutput())};
   }
   QString tool_;
   QByteArray previous_;
@@ -64,6 +65,11 @@ TEST_F(AdminTool, APostgreSQLPasswordIsAskedForNeverTakenFromTheCommandLine) {
   EXPECT_EQ(stored.user, "personel");
   EXPECT_EQ(stored.host, "dbhost");
   EXPECT_EQ(stored.password, "sifre@1:x") << "read from standard input, trailing blanks dropped";
+
+  // Which file was written, since the machine's and scripts/run's differ.
+  r = run({"setting", "personel/output_folder", "/srv/perdok/"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.out.contains(settings())) << r.out.toStdString();
 
   EXPECT_EQ(run({"setting", "personel/share_password", "gizli"}).code, 2);
   ASSERT_EQ(run({"setting", "personel/share_password"}, "paylasim-1\n").code, 0);

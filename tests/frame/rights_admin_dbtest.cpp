@@ -191,7 +191,10 @@ TEST_F(RightsEditors, TheFirstRightsRowOfANewUser) {
   again.name = "ali";
   EXPECT_FALSE(again.give_first_rights()) << "ali has a row already";
   EXPECT_TRUE(again.groups.empty()) << "a row that was not made is not offered for F5 to F8";
-  EXPECT_EQ(prompts.texts(), (QStringList{"KUllanıcı adını giriniz...", "Table hak dosyası boş olması gerekir..",
+  EXPECT_EQ(prompts.texts(), (QStringList{"KUllanıcı adını giriniz...",
+                                          "yeni kullanıcısına 63 ekranda yalnız izleme hakkı verildi; ekleme, düzeltme "
+                                          "ve silme hakları F6, F7 ve F8 ile verilir..",
+                                          "Table hak dosyası boş olması gerekir..",
                                           "Kullanıcı hakları kayıt edilemedi.. Hata-40 : Kayıt mevcut ..!"}));
   schema::Phak h;
   h.AD = "yeni";
@@ -308,13 +311,17 @@ TEST_F(RightsEditors, ClickedRowsChooseTheUserAndTheScreenWhoseFlagsAreShownAndP
   EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
 }
 
-TEST_F(RightsEditors, ProgramRightsAreCopiedWholeOnlyToAnExistingRow) {
+TEST_F(RightsEditors, ProgramRightsAreCopiedWholeToAnAccount) {
   ui::ScriptedPrompts prompts;
+  // veli has screen rights but no account: no program rights row waits for a later account of that name.
   EXPECT_FALSE(copy_program_rights(t.db(), op, "ali", "veli"));
-  EXPECT_EQ(prompts.last_text(), "veli kullanıcısının program hakları (phprg) bilgisine ulaşılamadı..");
+  EXPECT_EQ(prompts.last_text(), "veli adında bir kullanıcı hesabı yok; önce kullanıcıyı tanımlayınız..");
   EXPECT_EQ(program_rights("veli"), "-");
   EXPECT_FALSE(copy_program_rights(t.db(), op, "ali", " "));
   EXPECT_EQ(prompts.last_text(), "Kullanıcı adları boş geçilemez...");
+  // ayse's account has no program rights yet: the copy gives them.
+  EXPECT_TRUE(copy_program_rights(t.db(), op, "ali", "ayse"));
+  EXPECT_EQ(program_rights("ayse"), program_rights("ali"));
 
   add_phprg("veli", QString(254, '1'));
   EXPECT_TRUE(copy_program_rights(t.db(), op, "ali", "veli"));

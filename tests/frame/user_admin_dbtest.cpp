@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "frame/code_lists.h"
+#include "frame/login.h"
 #include "frame/passwords.h"
 #include "frame/screen_registry.h"
 #include "frame/user_admin.h"
@@ -167,6 +168,10 @@ TEST_F(Accounts, TheListAddsAnAccountWithAHashedPasswordAndShowsNoPassword) {
   EXPECT_EQ(m->UALT, 3);
   EXPECT_EQ(m->CAL_DUR, "1");
   EXPECT_FALSE(has_rights_rows("mehmet"));
+  LoginState session;
+  session.program_number = 1;
+  const LoginCheck login = check_login(t.db(), "mehmet", "Yeni-Şifre1", session);
+  EXPECT_EQ(login.outcome, LoginOutcome::Accepted) << login.messages.join("|").toStdString();
 }
 
 TEST_F(Accounts, TheFormRefusesWhatItMustAndStaysOpen) {
@@ -174,11 +179,14 @@ TEST_F(Accounts, TheFormRefusesWhatItMustAndStaysOpen) {
     const char* name;
     const char* password;
     int level;
+    const char* email;
     const char* message;
   } cases[] = {
-      {"ali", "x", 50, "Hata-40 : Kayıt mevcut ..!"},
-      {"yeni", "", 50, "Yeni kullanıcının şifresi boş olamaz, bir şifre yazınız..."},
-      {"yeni", "x", 90, "90 statüsünü tanımlayamazsınız..."},
+      {"ali", "x", 50, "ali@velmora.edu.tr", "Hata-40 : Kayıt mevcut ..!"},
+      {"yeni", "", 50, "yeni@velmora.edu.tr", "Yeni kullanıcının şifresi boş olamaz, bir şifre yazınız..."},
+      {"yeni", "x", 90, "yeni@velmora.edu.tr", "90 statüsünü tanımlayamazsınız..."},
+      // The login would turn the account away.
+      {"yeni", "x", 50, " ", "Email adresi boş olamaz; adresi olmayan kullanıcı programa giremez..."},
   };
   set_operator(88, 99, 2);
   for (const auto& c : cases) {
@@ -188,6 +196,7 @@ TEST_F(Accounts, TheFormRefusesWhatItMustAndStaysOpen) {
         type(form, "AD", c.name);
         type(form, "PAS", c.password);
         choose(form, "ST", c.level);
+        type(form, "EMAIL", c.email);
         press(form, "BKABUL");
         EXPECT_TRUE(form->isVisible()) << c.name;
         press(form, "BIPTAL");
