@@ -22,9 +22,11 @@ namespace {
 constexpr const char* staff =
     "(SELECT SIC_NUM, KAD_UNV, KAD_ANA, UNV_TAR, ESK_KAD_UNV FROM fpkad WHERE SIC_NUM < 100000 UNION ALL "
     "SELECT SIC_NUM, KAD_UNV, KAD_ANA, UNV_TAR, ESK_KAD_UNV FROM fterk WHERE SIC_NUM < 100000)";
+// The holders counted once per cadre, not once per row of the book.
 constexpr const char* drifted =
-    "SELECT COUNT(*) FROM fkad k WHERE k.KUL_SAY <> (SELECT COUNT(*) FROM fpkad f WHERE k.ANA_K = f.KAD_ANA "
-    "AND k.ALT_K = f.KAD_ALT AND k.ABD_K = f.KAD_ABD AND k.UNV_KOD = f.KAD_UNV AND k.KAD_DER = f.KAD_DER)";
+    "SELECT COUNT(*) FROM fkad k LEFT JOIN (SELECT KAD_ANA, KAD_ALT, KAD_ABD, KAD_UNV, KAD_DER, COUNT(*) AS N FROM fpkad "
+    "GROUP BY KAD_ANA, KAD_ALT, KAD_ABD, KAD_UNV, KAD_DER) f ON f.KAD_ANA = k.ANA_K AND f.KAD_ALT = k.ALT_K AND "
+    "f.KAD_ABD = k.ABD_K AND f.KAD_UNV = k.UNV_KOD AND f.KAD_DER = k.KAD_DER WHERE k.KUL_SAY <> COALESCE(f.N, 0)";
 constexpr const char* range_bound = "(SELECT DEG2 FROM kodlar WHERE PKOD = 1 AND KOD1 = 92 AND KOD2 = %1)";
 
 class DemoUniversity : public ::testing::Test {
@@ -165,7 +167,8 @@ TEST_F(DemoUniversity, HoldsTheCasesOfARealDepartment) {
   const QString sql_staff = QString::fromLatin1(staff);
   const QString first = QString::fromLatin1(range_bound).arg(1), second = QString::fromLatin1(range_bound).arg(2);
   for (const Case& c : cases) {
-    const QString sql = QString::fromLatin1(c.sql).arg(sql_staff, first, second);
+    QString sql = QString::fromLatin1(c.sql);
+    sql.replace(QStringLiteral("%1"), sql_staff).replace(QStringLiteral("%2"), first).replace(QStringLiteral("%3"), second);
     db::Binds binds;
     if (sql.contains(QStringLiteral(":today"))) binds = {{QStringLiteral(":today"), today_}, {QStringLiteral(":today2"), today_}};
     const qint64 n = count(sql, binds);
