@@ -14,6 +14,7 @@
 #include "platform/sys/machine.h"
 #include "platform/ui/translations.h"
 #include "service/screens.h"
+#include "assignments/screens.h"
 #include "registers/screens.h"
 
 namespace {
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     person::register_screens();
     service::register_screens();
     registers::register_screens();
+    assignments::register_screens();
     const int code = frame::run_startup([](std::unique_ptr<db::Database> db, const QString& connection_text) {
       frame::LoginState state;
       state.connection_text = connection_text;

@@ -115,6 +115,7 @@ class DisplayNames {
   const QString& code_text(int group, int code);
   const QString& unit_path(int main, int sub, int department);
   const QString& main_unit_name(int main);
+  frame::Lookups& lookups() { return lookups_; }
 
  private:
   frame::Lookups lookups_;
