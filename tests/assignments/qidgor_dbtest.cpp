@@ -230,6 +230,7 @@ TEST_F(Qidgor, FillingFiveOrFiveHundredDutiesSendsTheSameStatements) {
       for (const db::Record& r : in->take(assignments::duty_rows(*in))) in->entry(r);
     });
   };
+  count();  // the connection prepares the statement once
   const qint64 few = count();
   for (int i = 0; i < 500; ++i) duty(100 + i, 500, 30, 0, today, today.addDays(i));
   EXPECT_EQ(count(), few);
