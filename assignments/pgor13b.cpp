@@ -44,9 +44,7 @@ int assignment_style(const QDate& end, const QDate& today) {
   return 1;
 }
 
-std::vector<person::PersonRow> assignment_rows(Pgor13bInput& in, int* code) {
-  const AssignmentFilter& f = in.filter;
-  db::Binds binds;
+QString assignment_rows_tail(const AssignmentFilter& f, db::Binds& binds) {
   QString tail;
   if (f.sic_num != 0) {
     tail = QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BAS_TAR");
@@ -66,6 +64,13 @@ std::vector<person::PersonRow> assignment_rows(Pgor13bInput& in, int* code) {
   } else {
     tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
   }
+  return tail;
+}
+
+std::vector<person::PersonRow> assignment_rows(Pgor13bInput& in, int* code) {
+  const AssignmentFilter& f = in.filter;
+  db::Binds binds;
+  const QString tail = assignment_rows_tail(f, binds);
   std::vector<person::PersonRow> rows = person::rows_with_persons(in.db, schema::Pgor13b::def(), tail, binds, code);
   std::erase_if(rows, [&](const person::PersonRow& r) {
     return !admitted(f, in.state, schema::Pgor13b::from(r.row), *r.person);

@@ -37,6 +37,8 @@ struct Pgor13bInput : person::PersonListState {
   AssignmentEntry entry(const db::Record& row);
 };
 
+// WHERE and ORDER BY of the list's statement over the table's alias r.
+QString assignment_rows_tail(const AssignmentFilter& f, db::Binds& binds);
 // The assignments the filter admits, each with its person, in one statement.
 std::vector<person::PersonRow> assignment_rows(Pgor13bInput& in, int* code = nullptr);
 // 3 ended, 2 in its last ten days, else 1.

@@ -68,10 +68,9 @@ DutyPerson duty_person_at(const db::Cursor& c, int at) {
 }
 
 bool admitted(const DutyFilter& f, const frame::LoginState& state, const schema::Fidgor& d,
-              const person::PersonColumns& p, const DutyPerson& dp, const QDate& today) {
+              const person::PersonColumns& p, const QDate& today) {
   if (!person::person_visible(state, p)) return false;
   if (f.manner != 0 && f.manner != d.ASA_VEK) return false;
-  if ((f.university_on || f.by_titles) && f.university != dp.uni) return false;
   if (f.unit_on && (d.ANA != f.ana || (f.alt != 0 && d.ALT != f.alt) || (f.abd != 0 && d.ABD != f.abd))) return false;
   // An empty date counts as the earliest day.
   auto after = [](const QDate& a, const QDate& b) { return a.isValid() && (!b.isValid() || a > b); };
@@ -90,10 +89,7 @@ bool branch_title(int t) {
   return false;
 }
 
-std::vector<person::PersonRow> duty_rows(QidgorInput& in, int* code) {
-  db::Database& db = in.db;
-  const DutyFilter& f = in.filter;
-  db::Binds binds;
+QString duty_rows_statement(db::Database& db, const DutyFilter& f, const QDate& today, db::Binds& binds) {
   QString where;
   if (f.sic_num != 0) {
     where = QStringLiteral("WHERE r.SIC_NUM = :sic ");
@@ -106,11 +102,24 @@ std::vector<person::PersonRow> duty_rows(QidgorInput& in, int* code) {
     }
     where = QStringLiteral("WHERE r.UNV_KOD IN (%1) ").arg(marks.join(QStringLiteral(", ")));
   }
-  bind_today(binds, in.today);
+  // By titles the university is always compared.
+  if (f.university_on || (f.by_titles && f.sic_num == 0)) {
+    where += (where.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) +
+             QStringLiteral("COALESCE(p.UNI, t.UNI) = :uni ");
+    binds.emplace_back(QStringLiteral(":uni"), qint64(f.university));
+  }
+  bind_today(binds, today);
   const db::TableDef& table = schema::Fidgor::def();
-  const QString sql = person::person_rows_statement(db, table, db.table_ref(table),
-                                                    where + QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR"),
-                                                    duty_person_columns(db));
+  return person::person_rows_statement(db, table, db.table_ref(table), where + QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR"),
+                                       duty_person_columns(db));
+}
+
+std::vector<person::PersonRow> duty_rows(QidgorInput& in, int* code) {
+  db::Database& db = in.db;
+  const DutyFilter& f = in.filter;
+  db::Binds binds;
+  const QString sql = duty_rows_statement(db, f, in.today, binds);
+  const db::TableDef& table = schema::Fidgor::def();
   std::vector<person::PersonRow> out;
   in.duty_persons.clear();
   db::Cursor c = db.stream(sql, binds);
@@ -124,9 +133,8 @@ std::vector<person::PersonRow> duty_rows(QidgorInput& in, int* code) {
     const schema::Fidgor d = schema::Fidgor::from(r.row);
     r.person = person::same_person(out, d.SIC_NUM);
     if (!r.person) r.person = std::make_shared<const person::PersonColumns>(person::person_columns_at(c, own, d.SIC_NUM));
-    auto it = in.duty_persons.find(d.SIC_NUM);
-    if (it == in.duty_persons.end()) it = in.duty_persons.emplace(d.SIC_NUM, duty_person_at(c, extra)).first;
-    if (!admitted(f, in.state, d, *r.person, it->second, in.today)) continue;
+    if (in.duty_persons.find(d.SIC_NUM) == in.duty_persons.end()) in.duty_persons.emplace(d.SIC_NUM, duty_person_at(c, extra));
+    if (!admitted(f, in.state, d, *r.person, in.today)) continue;
     out.push_back(std::move(r));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -159,10 +167,21 @@ DutyEntry QidgorInput::entry(const db::Record& row) {
   e.EIMZ = dp.valid_certificate ? QString() : QStringLiteral("X");
   e.EIM_TAR = dp.valid_certificate ? dp.certificate_end : QDate();
   e.AD_SOY = p.full_name();
-  e.GORUNV = registers::duty_person_title(names.lookups(), p.duty_title, dp.level17, p.active()).left(40);
+  // Names are looked up once per title and unit of a fill, not per row.
+  const qint64 title_key = (qint64(p.duty_title) * 2 + (dp.level17 ? 1 : 0)) * 2 + (p.active() ? 1 : 0);
+  auto title = person_titles.find(title_key);
+  if (title == person_titles.end())
+    title = person_titles
+                .emplace(title_key, registers::duty_person_title(names.lookups(), p.duty_title, dp.level17, p.active()).left(40))
+                .first;
+  e.GORUNV = title->second;
   e.KOL = branch_title(int(e.row.UNV_KOD)) && dp.branch != 0 ? QString::number(dp.branch) : QString();
   e.ATA = names.code_text(23, int(e.row.ASA_VEK)).left(20);
-  const frame::UnitNames u = names.lookups().unit_name_path_simple(int(e.row.ANA), int(e.row.ALT), int(e.row.ABD));
+  const qint64 unit_key = (e.row.ANA * 10000 + e.row.ALT) * 10000 + e.row.ABD;
+  auto unit = unit_names.find(unit_key);
+  if (unit == unit_names.end())
+    unit = unit_names.emplace(unit_key, names.lookups().unit_name_path_simple(int(e.row.ANA), int(e.row.ALT), int(e.row.ABD))).first;
+  const frame::UnitNames& u = unit->second;
   e.ANA_ADI = u.main.left(40);
   e.ALT_ADI = e.row.ALT != 0 ? u.sub.left(40) : QString();
   e.ABD_ADI = e.row.ABD != 0 ? u.department.left(40) : QString();

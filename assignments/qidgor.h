@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frame/lookups.h"
 #include "person/person_register.h"
 #include "platform/sheet/workbook.h"
 #include "schema/catalogue.h"
@@ -52,12 +53,16 @@ struct QidgorInput : person::PersonListState {
   QDate today;
   DutyFilter filter;
   std::unordered_map<qint64, DutyPerson> duty_persons;
+  std::unordered_map<qint64, QString> person_titles;
+  std::unordered_map<qint64, frame::UnitNames> unit_names;
   // The person's duty columns: from the last fill, else read (one statement).
   const DutyPerson& duty_person(qint64 sic_num);
   // The one row builder of the list, for filled and stored rows alike.
   DutyEntry entry(const db::Record& row);
 };
 
+// The one statement of the duty list (the filter's rows before the checks made per row).
+QString duty_rows_statement(db::Database& db, const DutyFilter& f, const QDate& today, db::Binds& binds);
 // The duties the filter admits, each with its person, in one statement.
 std::vector<person::PersonRow> duty_rows(QidgorInput& in, int* code = nullptr);
 
