@@ -309,7 +309,7 @@ MainWindow::MainWindow(ScreenContext& context, const Workstation& w, const QStri
 
   apply_menu_rights(rights_, context_.state);
   show_rights();
-  resize(1180, 720);
+  resize(1180, 680);
 }
 
 void MainWindow::build_menus(QVBoxLayout* layout) {

@@ -1,5 +1,6 @@
 #include "frame/login.h"
 
+#include "frame/anamenu.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/passwords.h"
@@ -80,7 +81,8 @@ void complete_login(db::Database& db, LoginState& state, const ProgressFn& progr
   OpenAllTables steps;
   steps.progress = progress;
   CodeLists& lists = *state.code_lists;
-  steps.staff_list_loader = [&] { load_unit_staff_queue(lists, db, state); };
+  // Every user's name drop lists hold their staff from the start, the whole university's too.
+  steps.staff_list_loader = [&] { load_unit_staff_list(db, state); };
   for (LoaderStep& l : code_list_loaders(lists, db, state)) steps.loaders.push_back({l.progress_text, std::move(l.run)});
   open_all_tables(db, state, steps);
   state.DOK_TAR = QDate::currentDate();

@@ -188,7 +188,7 @@ void open_all_tables(db::Database& db, const LoginState& state, const OpenAllTab
       ui::message(failing + QStringLiteral("...") + QString::number(code));
   }
   step(QStringLiteral("ORACLE...."));
-  if (!state.whole_university() && steps.staff_list_loader) {
+  if (steps.staff_list_loader) {
     steps.staff_list_loader();
     step(QStringLiteral("adsoyx"));
   }

@@ -816,7 +816,7 @@ class UserRightsForm : public ui::Screen {
     } else {
       name_->setFocus();
     }
-    resize(1180, 720);
+    resize(1180, 680);
   }
 
   UserRightsEditor& editor() { return editor_; }

@@ -22,7 +22,7 @@ bool screen_exists(const QString& procedure) { return find_screen(procedure) != 
 
 bool open_screen(const QString& procedure, ScreenContext& context, qint64 sic_num) {
   const ScreenProcedure* s = find_screen(procedure);
-  if (!s) return false;
+  if (!s || !may_open_screen(context.state.rights, procedure)) return false;
   (*s)(context, sic_num);
   return true;
 }

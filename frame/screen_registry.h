@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "frame/login_state.h"
 #include "platform/db/database.h"
@@ -27,7 +28,20 @@ void register_screen(const QString& procedure, ScreenProcedure run);
 // nullptr when the screen is not built.
 const ScreenProcedure* find_screen(const QString& procedure);
 bool screen_exists(const QString& procedure);
-// Opens a registered screen; false when it is not built.
+// Who may open a screen: the open flag of any of its screen groups, or any of its program
+// flags, is "1"; a free screen opens for anybody logged in.
+struct OpenRight {
+  std::vector<int> groups;
+  std::vector<int> programs;
+  bool free = false;
+};
+// nullptr for a procedure no right is declared for: it never opens.
+const OpenRight* open_right(const QString& procedure);
+bool may_open_screen(const Rights& rights, const QString& procedure);
+
+// Opens a registered screen; false when it is not built or the user may not open it. Every
+// menu item, popup entry and button of another screen comes through here, so this is where
+// the open right is tested; a refusal, as every refused open, shows nothing.
 bool open_screen(const QString& procedure, ScreenContext& context, qint64 sic_num = 0);
 QStringList registered_screens();
 

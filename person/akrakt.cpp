@@ -30,7 +30,7 @@ PersonListSpec akrakt_spec(QLabel** counter) {
   };
   s.find_label = QStringLiteral("BCIFT");
   s.find_text = QStringLiteral("Çiftleri Bul");
-  s.count_caption = [](int) { return QStringLiteral("Çiftleri Bul"); };
+  s.count_caption = [](const std::vector<PersonListRow>&) { return QStringLiteral("Çiftleri Bul"); };
   s.select_last = true;
   s.photo = false;
   s.person_popup = false;

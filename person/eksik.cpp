@@ -126,7 +126,7 @@ class EksikScreen : private EksikDecl, public PersonListScreen {
       return eksik_sheet(eksik_rows_of(s.shown_rows()), QDate::currentDate()).build();
     };
     d.find_text = QString();
-    d.count_caption = [](int) { return QString(); };  // the counters tell the figures
+    d.count_caption = [](const std::vector<PersonListRow>&) { return QString(); };  // the counters tell the figures
     d.photo = false;
     d.sheet_file = QStringLiteral("eksik");
     d.size = QSize(980, 600);
@@ -180,9 +180,10 @@ class EksikScreen : private EksikDecl, public PersonListScreen {
     EksikCounts n;
     std::vector<PersonListRow> out;
     for (const EksikRow& r : eksik_rows(context().db, names_, choice, PhotoFolder::read(), &n)) out.push_back(list_row(r));
-    // The counters stand at the last section's figures, as they do at the end of a run.
-    kisi_->setText(QString::number(n.listed2));
-    abo_->setText(QString::number(n.examined2));
+    // At the end of a run the counters tell the whole list: the rows of both
+    // sections beside the list that shows them, and every person examined.
+    kisi_->setText(QString::number(n.listed1 + n.listed2));
+    abo_->setText(QString::number(n.examined1 + n.examined2));
     progress_->setValue((n.examined1 + n.examined2) % 46);
     return out;
   }

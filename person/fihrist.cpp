@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <algorithm>
 #include <unordered_map>
 
 #include "person/person_list_frame.h"
@@ -95,7 +96,7 @@ std::vector<FihristRow> fihrist_rows(db::Database& db, const frame::CodeLists* l
     int listed = 0;
     for (auto it = first; it != persons.end() && it->SIC_NUM >= lower; ++it) {
       out.push_back(*it);
-      if (mode == fihrist_last_ten && ++listed == 11) {
+      if (mode == fihrist_last_ten && ++listed == fihrist_last_count) {
         out.push_back(FihristRow{true});
         out.push_back(FihristRow{true});
         break;
@@ -140,7 +141,10 @@ class FihristScreen : public PersonListScreen {
       d.columns[5].view.then_by = {6};  // first name, then surname
       d.legend = {QStringLiteral("X  : Ayrılan personel"), QStringLiteral("-   :  Kayıtlı değil")};
       d.find_text = QStringLiteral("BUL");
-      d.count_caption = [](int n) { return QString::number(n); };
+      // The persons listed: the blank rows after a range are none.
+      d.count_caption = [](const std::vector<PersonListRow>& rows) {
+        return QString::number(std::count_if(rows.begin(), rows.end(), [](const PersonListRow& r) { return r.sic_num != 0; }));
+      };
       d.size = QSize(1200, 600);
       d.search = [](PersonListScreen& screen, int* code) {
         const frame::ScreenContext& c = screen.context();

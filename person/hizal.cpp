@@ -254,10 +254,10 @@ class HizalScreen : public PersonListScreen {
                    {column(QStringLiteral("KAY TAR"), 10, Qt::AlignLeft, QStringLiteral("d06"))},
                    {column(QStringLiteral("AKT"), 3, Qt::AlignRight)}};
       d.find_text = QStringLiteral("Bul");
-      d.count_caption = [](int n) { return QString::number(n); };
+      d.count_caption = [](const std::vector<PersonListRow>& rows) { return QString::number(rows.size()); };
       d.photo = false;
       d.person_popup = false;  // outsourced staff have no registry number
-      d.size = QSize(1200, 700);
+      d.size = QSize(1200, 680);
       d.search = [](PersonListScreen& screen, int* code) {
         auto& s = static_cast<HizalScreen&>(screen);
         s.rows() = hizal_rows(s.context().db, s.names(), s.filter(), code);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "frame/code_lists.h"
 #include "frame/outbox.h"
@@ -244,10 +245,15 @@ IdentityForm::IdentityForm(const IdentityFormDecl& decl, frame::ScreenContext& c
   rb->addWidget(transfer_);
   rg->addLayout(rb, rg->rowCount(), 0, 1, 6);
 
-  auto* columns = new QHBoxLayout;
-  columns->addWidget(stored, 3);
-  columns->addWidget(registry, 2);
-  body()->addLayout(columns);
+  // The stored record and the registry's answer side by side are wider than a
+  // workstation's screen: each has a page of its own.
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("SAYFALAR"));
+  pages_->addTab(stored, stored->title());
+  pages_->addTab(registry, registry->title());
+  stored->setTitle(QString());
+  registry->setTitle(QString());
+  body()->addWidget(pages_);
 
   connect(pull_, &QPushButton::clicked, this, &IdentityForm::pull_from_registry);
   connect(transfer_, &QPushButton::clicked, this, &IdentityForm::transfer_from_registry);
@@ -291,6 +297,7 @@ void IdentityForm::pull_from_registry() {
   };
   panel_ = pull_identity(db(), *registry_, state(), scr().TC_NUM, options);
   show_panel();
+  pages_->setCurrentIndex(1);  // what came, to compare before "Aktar"
 }
 
 void IdentityForm::transfer_from_registry() {

@@ -12,6 +12,8 @@
 
 class QLineEdit;
 
+class QTabWidget;
+
 namespace person {
 
 struct IdentityFormDecl {
@@ -65,6 +67,7 @@ class IdentityForm : public PersonForm {
   QPushButton *transfer_ = nullptr, *pull_ = nullptr;
   QLabel *tc_fault_ = nullptr, *durum_ = nullptr, *attempt_ = nullptr;
   QLineEdit* tc_ = nullptr;
+  QTabWidget* pages_ = nullptr;  // the stored record, the registry's answer
   std::vector<std::pair<QLineEdit*, const QString RegistryPanel::*>> panel_fields_;
 };
 

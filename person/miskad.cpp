@@ -279,7 +279,7 @@ MiskadScreen::MiskadScreen(frame::ScreenContext& context, QWidget* parent)
   note_->hide();
   clear_form();
   show_placeholder_photo();
-  resize(1300, 820);
+  resize(1300, 680);
 }
 
 frame::Lookups MiskadScreen::lookups() { return frame::Lookups(db(), state().code_lists.get()); }

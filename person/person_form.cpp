@@ -68,7 +68,8 @@ QLineEdit* PersonForm::text_entry(const QString& column, int width) {
   const db::ColumnDef* c = decl_.table->column(column);
   const int length = c && c->length > 0 ? c->length : 0;
   if (length > 0) e->setMaxLength(length);
-  const int chars = qBound(3, width > 0 ? width : (length > 0 ? length : 12), 40);
+  // Long texts scroll inside their entry: wider minimums would push the form past a small screen.
+  const int chars = qBound(3, width > 0 ? width : (length > 0 ? length : 12), 24);
   e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * chars * 2 / 3 + 10);
   bindings_.push_back({column, e, Binding::text});
   return e;

@@ -162,7 +162,7 @@ void PersonListScreen::set_rows(std::vector<PersonListRow> rows) {
   list_->list()->set_rows(std::move(values));
   if (spec_.select_last && !rows_.empty()) list_->select_row(list_->list()->size() - 1);
   else selection_changed(list_->current_row());
-  find_->setText(spec_.count_caption ? spec_.count_caption(int(rows_.size())) : spec_.find_text);
+  find_->setText(spec_.count_caption ? spec_.count_caption(rows_) : spec_.find_text);
 }
 
 QPushButton* PersonListScreen::add_button(const QString& use_label, const QString& text, std::function<void()> run) {

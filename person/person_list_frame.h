@@ -85,8 +85,9 @@ struct PersonListSpec {
   std::function<std::vector<PersonListRow>(PersonListScreen&, int* code)> search;
   QString find_label = QStringLiteral("BBUL");
   QString find_text = QStringLiteral(" BUL");
-  // The find button's caption after a search; "(" + rows + ")" by default.
-  std::function<QString(int rows)> count_caption = [](int n) { return QStringLiteral("(%1)").arg(n); };
+  // The find button's caption after a search, given the rows listed; "(" + rows + ")" by default.
+  std::function<QString(const std::vector<PersonListRow>& rows)> count_caption =
+      [](const std::vector<PersonListRow>& rows) { return QStringLiteral("(%1)").arg(rows.size()); };
   bool search_on_open = false;  // searches when the window first shows (the screen's fields are built by then)
   bool select_last = true;  // the last row is selected after a search, as the lists fill
   QStringList legend;       // lines under the list

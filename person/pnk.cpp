@@ -99,12 +99,6 @@ schema::Eusr new_account(const Pnk& row) {
   return a;
 }
 
-// The driver may quote the failing row back; the password never reaches a message.
-QString without_secret(QString text, const QString& secret) {
-  if (!secret.isEmpty()) text.replace(secret, QStringLiteral("***"));
-  return text;
-}
-
 }  // namespace
 
 IdentitySave save_identity(db::Database& db, const frame::LoginState& state, int mode, const Pnk& as_read,
@@ -147,15 +141,14 @@ IdentitySave save_identity(db::Database& db, const frame::LoginState& state, int
       account.SIC_NUM = row.SIC_NUM;
       st = db.get(account);
       if (st == db::status::ok) return st;  // the person has an account already
-      QString secret;
       if (st == db::status::not_found) {
         account = new_account(row);
-        secret = account.PAS;
         st = db.add(account);
       }
       if (st != db::status::ok) {
-        ui::message(QStringLiteral("eusr kayıt hatası..") + QString::number(st) + without_secret(db.driver_text(), secret) +
-                    QStringLiteral("..") + QString::number(row.SIC_NUM));
+        // The driver's own words are English and may quote the row; the clerk gets the code.
+        ui::message(QStringLiteral("eusr kayıt hatası..") + QString::number(st) + QStringLiteral("..") +
+                    QString::number(row.SIC_NUM));
         return st;
       }
       account_added = true;

@@ -179,7 +179,7 @@ const PersonListSpec& pnkkont_spec() {
       return rows;
     };
     d.activated = [](PersonListScreen& s, int) { s.open_for_selected(QStringLiteral("pnk")); };
-    d.size = QSize(1100, 720);
+    d.size = QSize(1100, 680);
     return d;
   }();
   return decl;

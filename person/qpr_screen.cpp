@@ -78,11 +78,21 @@ QprScreen::QprScreen(frame::ScreenContext& context, QWidget* parent)
   columns->addWidget(build_panels(), 2);
   body()->addLayout(columns);
 
-  // Buttons that open other screens.
-  auto add_button = [this](const QString& label, const QString& text, const QString& tip = {}) {
+  // Buttons that open other screens, in a row of their own above the form's
+  // buttons: in one row they are wider than a workstation's screen.
+  auto* openings_row = new QHBoxLayout;
+  if (auto* outer = qobject_cast<QBoxLayout*>(layout())) {
+    auto* foot = new QVBoxLayout;
+    outer->takeAt(outer->indexOf(buttons()));  // the item is the row itself, kept
+    buttons()->setParent(nullptr);
+    foot->addLayout(openings_row);
+    foot->addLayout(buttons());
+    outer->addLayout(foot);
+  }
+  auto add_button = [this, openings_row](const QString& label, const QString& text, const QString& tip = {}) {
     QPushButton* b = make_button(label, text);
     if (!tip.isEmpty()) b->setToolTip(tip);
-    buttons()->insertWidget(buttons()->count() - 5, b);
+    openings_row->addWidget(b);
     return b;
   };
   const frame::Rights& r = st.rights;
@@ -153,6 +163,7 @@ QprScreen::QprScreen(frame::ScreenContext& context, QWidget* parent)
   calc->setEnabled(!calculator_program().isEmpty());
   connect(calc, &QPushButton::clicked, this, [] { QProcess::startDetached(calculator_program(), {}); });
 
+  openings_row->addStretch(1);
   show_buttons_by_rights();
   cancel_button()->setVisible(accept_button()->isVisible() || delete_button()->isVisible());
 
@@ -168,7 +179,7 @@ QprScreen::QprScreen(frame::ScreenContext& context, QWidget* parent)
   reminder_->hide();
   clear_form();
   show_placeholder_photo();
-  resize(1400, 900);
+  resize(1340, 680);
 }
 
 frame::Lookups QprScreen::lookups() { return frame::Lookups(db(), state().code_lists.get()); }
@@ -187,7 +198,7 @@ QLineEdit* QprScreen::title_field(QGridLayout* grid, int row, int col, const QSt
     const qint64 k = qint64(titles.number(i, QStringLiteral("KOD")));
     if (k != 0) drop->addItem(titles.text(i, QStringLiteral("AD")), k);
   }
-  drop->setMinimumContentsLength(24);
+  drop->setMinimumContentsLength(14);
   drop->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   grid->addWidget(drop, row, col + 2);
   connect(drop, qOverload<int>(&QComboBox::activated), this, [this, column, code, drop, sets_line](int) {
@@ -238,6 +249,7 @@ QLineEdit* QprScreen::line_entry(const QString& name, int chars, bool date) {
 QWidget* QprScreen::build_form() {
   auto* box = new QGroupBox(this);
   auto* g = new QGridLayout(box);
+  g->setHorizontalSpacing(3);  // eight columns: the window must fit a small screen
   const frame::CodeLists* lists = state().code_lists.get();
   const frame::CodeList& unvq = lists ? lists->UNVQ : empty_list();
   const frame::CodeList& unvtumq = lists ? lists->UNVTUMQ : empty_list();
@@ -245,10 +257,12 @@ QWidget* QprScreen::build_form() {
   auto label = [&](const QString& text, int r, int c) { g->addWidget(new QLabel(text, box), r, c); };
 
   label(QStringLiteral("Başlama Nedeni"), row, 0);
-  QLineEdit* bas_ned = text_entry(QStringLiteral("BAS_NED"), 40);
+  QLineEdit* bas_ned = text_entry(QStringLiteral("BAS_NED"), 16);
   g->addWidget(bas_ned, row, 1, 1, 2);
   start_reasons_ = new QComboBox(box);
   start_reasons_->setObjectName(QStringLiteral("BASNEDQ"));
+  start_reasons_->setMinimumContentsLength(8);
+  start_reasons_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   start_reasons_->addItem(QString());
   if (lists)
     for (int i = 0; i < lists->BASNEDQ.size(); ++i) start_reasons_->addItem(lists->BASNEDQ.text(i, QStringLiteral("MANA")));
@@ -329,12 +343,12 @@ QWidget* QprScreen::build_form() {
   }
 
   label(QStringLiteral("Son İşlem"), row, 0);
-  g->addWidget(text_entry(QStringLiteral("SON_ISL"), 40), row, 1, 1, 3);
+  g->addWidget(text_entry(QStringLiteral("SON_ISL"), 24), row, 1, 1, 3);
   label(QStringLiteral("Not"), row, 4);
-  g->addWidget(text_entry(QStringLiteral("NOT1"), 40), row, 5, 1, 3);
+  g->addWidget(text_entry(QStringLiteral("NOT1"), 24), row, 5, 1, 3);
   ++row;
   label(QStringLiteral("Mec.Hiz.Sür"), row, 0);
-  g->addWidget(text_entry(QStringLiteral("MEC_HIZ"), 30), row, 1, 1, 2);
+  g->addWidget(text_entry(QStringLiteral("MEC_HIZ"), 20), row, 1, 1, 2);
   label(QStringLiteral("SGK"), row, 3);
   QComboBox* sgk = code_drop(QStringLiteral("SGK"), lists ? lists->qq(63) : empty_list(), QStringLiteral("SGK_ADI"));
   g->addWidget(field(QStringLiteral("SGK")), row, 4);
@@ -468,6 +482,9 @@ QWidget* QprScreen::build_panels() {
   auto* side = new QWidget(this);
   auto* v = new QVBoxLayout(side);
   v->setContentsMargins(0, 0, 0, 0);
+  // The photo heads the panels rather than a column of its own, which would
+  // make the window wider than a workstation's screen.
+  v->addWidget(photo(), 0, Qt::AlignRight);
   auto* tabs = new QTabWidget(side);
   tabs->setObjectName(QStringLiteral("PANELS"));
   v->addWidget(tabs, 3);
@@ -475,6 +492,7 @@ QWidget* QprScreen::build_panels() {
   auto* totals = new QWidget(tabs);
   auto* tg = new QGridLayout(totals);
   tg->setVerticalSpacing(1);
+  tg->setHorizontalSpacing(3);
   tg->addWidget(new QLabel(QStringLiteral("Yıl"), totals), 0, 1);
   tg->addWidget(new QLabel(QStringLiteral("Ay"), totals), 0, 2);
   tg->addWidget(new QLabel(QStringLiteral("Gün"), totals), 0, 3);
@@ -573,7 +591,7 @@ QWidget* QprScreen::build_panels() {
     trees_.push_back(tree);
     connect(tree, &UnitTree::chosen, this, [this, i](const UnitTriple& u) { unit_chosen(i, u); });
   }
-  side->setMinimumWidth(520);
+  side->setMinimumWidth(330);
   return side;
 }
 

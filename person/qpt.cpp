@@ -145,9 +145,9 @@ LeaveResult leave_cadre(db::Database& db, const frame::LoginState& state, const 
     return out;
   };
   st = db.add(left);
-  if (st != db::status::ok) return fail(n(st) + QStringLiteral("--ADD(fterk)"), LeaveEnd::closed, st);
+  if (st != db::status::ok) return fail(db::code_shown(st) + QStringLiteral("--ADD(fterk)"), LeaveEnd::closed, st);
   st = db.del(loaded);
-  if (st != db::status::ok) return fail(n(st) + QStringLiteral("--DELETE(fpkad)"), LeaveEnd::closed, st);
+  if (st != db::status::ok) return fail(db::code_shown(st) + QStringLiteral("--DELETE(fpkad)"), LeaveEnd::closed, st);
   if (!working) {
     st = tx.commit();
     if (st != db::status::ok) return fail(db::error_message(st), LeaveEnd::kept, st);
@@ -177,7 +177,7 @@ LeaveResult leave_cadre(db::Database& db, const frame::LoginState& state, const 
   ev.KAY_TAR = today;
   st = db.add(ev);
   if (st != db::status::ok)
-    return fail(n(st) + QStringLiteral("--") + db.driver_text() + QStringLiteral("  fayri kayıt hatası"),
+    return fail(db::code_shown(st) + QStringLiteral("--") + db.driver_text() + QStringLiteral("  fayri kayıt hatası"),
                 LeaveEnd::kept, st);
 
   const LeaverMessage message{cadre_message(lookups, loaded, {}), event.SEB_KOD};

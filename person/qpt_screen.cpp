@@ -216,7 +216,7 @@ QptScreen::QptScreen(frame::ScreenContext& context, QWidget* parent)
           [this] { frame::open_screen(QStringLiteral("fiht"), own_, registry_number()->value()); });
   clear_form();
   show_placeholder_photo();
-  resize(1100, 760);
+  resize(1100, 680);
 }
 
 frame::Lookups QptScreen::lookups() { return frame::Lookups(db(), state().code_lists.get()); }

@@ -104,12 +104,12 @@ ReturnResult return_to_active(db::Database& db, const frame::LoginState& state, 
   };
   st = db.add(back);
   if (st != db::status::ok)
-    return fail(working ? code_and_file(db, st) + QStringLiteral(" ADD(fpkad)") : n(st) + QStringLiteral("--ADD(fpkad)"),
+    return fail(working ? code_and_file(db, st) + QStringLiteral(" ADD(fpkad)") : db::code_shown(st) + QStringLiteral("--ADD(fpkad)"),
                 st);
   st = db.del(loaded);
   if (st != db::status::ok)
     return fail(working ? code_and_file(db, st) + QStringLiteral(" DELETE(fterk)")
-                        : n(st) + QStringLiteral("--DELETE(fterk)"),
+                        : db::code_shown(st) + QStringLiteral("--DELETE(fterk)"),
                 st);
   reference::CadreMove move;
   if (working) {
@@ -301,7 +301,7 @@ QterkScreen::QterkScreen(frame::ScreenContext& context, QWidget* parent)
   set_record_buttons(false);
   clear_form();
   show_placeholder_photo();
-  resize(1100, 800);
+  resize(1100, 680);
 }
 
 frame::Lookups QterkScreen::lookups() { return frame::Lookups(db(), state().code_lists.get()); }

@@ -99,6 +99,9 @@ RegistryNumberCombo::RegistryNumberCombo(const frame::CodeList* staff, QWidget* 
   lineEdit()->setObjectName(use_label);
   lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), this));
   lineEdit()->installEventFilter(this);
+  // A key typed into the field goes to the combo, which holds the focus and passes
+  // it on to its line edit directly, past any filter there: watch both.
+  installEventFilter(this);
   setMinimumContentsLength(8);
   setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   setCurrentIndex(-1);
@@ -135,7 +138,7 @@ void RegistryNumberCombo::accept_text() {
 }
 
 bool RegistryNumberCombo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+  if ((watched == lineEdit() || watched == this) && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     // The combo's own Enter would pick the matching entry and accept it, read-only or not.

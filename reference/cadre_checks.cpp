@@ -384,7 +384,7 @@ void serkont(frame::ScreenContext& c) {
   });
   QObject::connect(view, &QPushButton::clicked, holders, &HolderList::view_selected);
   QObject::connect(quit, &QPushButton::clicked, &screen, &QDialog::reject);
-  screen.resize(1150, 820);
+  screen.resize(1150, 680);
   screen.exec();
 }
 
@@ -494,7 +494,7 @@ void kadhata(frame::ScreenContext& c) {
   });
   QObject::connect(view, &QPushButton::clicked, holders, &HolderList::view_selected);
   QObject::connect(quit, &QPushButton::clicked, &screen, &QDialog::reject);
-  screen.resize(1100, 800);
+  screen.resize(1100, 680);
   screen.exec();
 }
 

@@ -146,7 +146,7 @@ void kadro(frame::ScreenContext& c) {
     const db::Record* r = screen.selected();
     holders->set_holders(r ? cadre_holders(c.db, key_of(schema::Fkad::from(*r))) : std::vector<CadreHolder>{});
   });
-  screen.resize(1100, 700);
+  screen.resize(1100, 680);
   screen.exec();
 }
 

@@ -314,7 +314,7 @@ void katelist(frame::ScreenContext& c, qint64 ana, qint64 alt, qint64 abd) {
     frame::show_popup_menu(c.state.popup_menu_records, host, c.state, &c, at, &screen);
   };
 
-  screen.resize(1200, 760);
+  screen.resize(1200, 680);
   screen.exec();
 }
 
@@ -395,7 +395,7 @@ void kadroakt(frame::ScreenContext& c) {
                    [person_list](int) { person_list->list()->clear(); });
   QObject::connect(confirm, &QPushButton::clicked, &screen, [unit_list] { unit_list->list()->clear(); });
   QObject::connect(quit, &QPushButton::clicked, &screen, &QDialog::reject);
-  screen.resize(900, 700);
+  screen.resize(900, 680);
   screen.exec();
 }
 

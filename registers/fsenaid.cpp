@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <optional>
 
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
@@ -153,28 +154,62 @@ std::pair<int, int> next_period(int year, int month) {
 namespace {
 
 QString creation_failure(int year, int month, qint64 sic_num, int code) {
+  if (sic_num == 0) return QStringLiteral("%1-%2 dönemi, kayıt hatası..%3").arg(year).arg(month).arg(code);
   return QStringLiteral("%1-%2 dönemi, %3 sicil noda kayıt hatası..%4").arg(year).arg(month).arg(sic_num).arg(code);
 }
 
-// The row a failed copy stumbled on: the month's rows one by one in a unit of
-// their own that is taken back whatever happens. 0 when every row goes in.
+// Copies the month's rows, or those of them whose registry numbers lie from `first` to
+// `last`, into the target month in one statement.
+int copy_month(db::Database& db, int year, int month, int ty, int tm, const QString& user, const QDate& today,
+               int* written, std::optional<std::pair<qint64, qint64>> range = std::nullopt) {
+  QString sql = QStringLiteral(
+                    "INSERT INTO %1 (SIC_NUM, YIL, AY, BIR_NUM, KAD_ANA, SEN_KOD, UYE_NO, USRNAME, KAY_TAR, KAD_ALT, KAD_ABD) "
+                    "SELECT SIC_NUM, :ty, :tm, BIR_NUM, KAD_ANA, SEN_KOD, UYE_NO, :usr, :tar, KAD_ALT, KAD_ABD "
+                    "FROM %1 WHERE YIL = :y AND AY = :m")
+                    .arg(db.table_ref(schema::Fsenaid::def()));
+  db::Binds binds{{QStringLiteral(":ty"), ty},   {QStringLiteral(":tm"), tm}, {QStringLiteral(":usr"), user},
+                  {QStringLiteral(":tar"), today}, {QStringLiteral(":y"), year}, {QStringLiteral(":m"), month}};
+  if (range) {
+    sql += QStringLiteral(" AND SIC_NUM BETWEEN :first AND :last");
+    binds.emplace_back(QStringLiteral(":first"), range->first);
+    binds.emplace_back(QStringLiteral(":last"), range->second);
+  }
+  return db.exec(sql, binds, written);
+}
+
+// The row a failed copy stumbled on, found by copying halves of the month in a unit that is
+// taken back whatever happens: a few statements for any month, never one a row. 0 when
+// no part of the month fails on its own.
 qint64 failing_row(db::Database& db, int year, int month, int ty, int tm, const QString& user, const QDate& today,
                    int* code) {
-  std::vector<schema::Fsenaid> rows =
-      db.rows<schema::Fsenaid>(QStringLiteral("WHERE YIL = :y AND AY = :m ORDER BY SIC_NUM"),
+  std::vector<qint64> numbers;
+  for (db::Cursor c = db.query(QStringLiteral("SELECT SIC_NUM FROM %1 WHERE YIL = :y AND AY = :m ORDER BY SIC_NUM")
+                                   .arg(db.table_ref(schema::Fsenaid::def())),
                                {{QStringLiteral(":y"), year}, {QStringLiteral(":m"), month}});
+       c.next() == db::status::ok;)
+    numbers.push_back(c.int_at(0));
+  if (numbers.empty()) return 0;
   db::Transaction probe(db, 0);
-  for (schema::Fsenaid r : rows) {
-    r.YIL = ty;
-    r.AY = tm;
-    r.USRNAME = user;
-    r.KAY_TAR = today;
-    if (const int st = db.add(r); st != db::status::ok) {
-      *code = st;
-      return r.SIC_NUM;
-    }
+  if (probe.status() != db::status::ok) return 0;
+  int last_code = db::status::ok;
+  auto fails = [&](size_t from, size_t to) {
+    // Taken back whatever happens, so its one statement needs no savepoint of its own.
+    db::Transaction half(db, 0, db::Transaction::all_or_nothing);
+    int n = 0;
+    const int st = copy_month(db, year, month, ty, tm, user, today, &n, std::pair{numbers[from], numbers[to]});
+    half.rollback();
+    if (st != db::status::ok) last_code = st;
+    return st != db::status::ok;
+  };
+  size_t lo = 0, hi = numbers.size() - 1;
+  while (lo < hi && !db.connection_lost()) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (fails(lo, mid)) hi = mid;
+    else lo = mid + 1;
   }
-  return 0;
+  if (db.connection_lost() || !fails(lo, lo)) return 0;
+  *code = last_code;
+  return numbers[lo];
 }
 
 }  // namespace
@@ -182,7 +217,7 @@ qint64 failing_row(db::Database& db, int year, int month, int ty, int tm, const 
 Creation create_next_period(db::Database& db, const frame::LoginState& state, int year, int month,
                             const QDate& today, int* rows_written) {
   if (rows_written) *rows_written = 0;
-  if (state.rights.group(fsenaid_rights_group).mid(1, 1) == QLatin1String("0")) {
+  if (!state.rights.may_add(fsenaid_rights_group)) {
     ui::message(QStringLiteral("Oluşturma yetkiniz yok.."));
     return Creation::refused;
   }
@@ -191,39 +226,39 @@ Creation create_next_period(db::Database& db, const frame::LoginState& state, in
     return Creation::refused;
   }
   const auto [ty, tm] = next_period(year, month);
-  const db::TableDef& t = schema::Fsenaid::def();
   const QString user = state.UAD.left(10);
+  const auto exists = [&, ty = ty, tm = tm](int* st) {
+    const QVariant n = db.value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE YIL = :y AND AY = :m")
+                                    .arg(db.table_ref(schema::Fsenaid::def())),
+                                {{QStringLiteral(":y"), ty}, {QStringLiteral(":m"), tm}}, st);
+    return *st == db::status::ok && n.toLongLong() > 0;
+  };
+  const QString exists_text = QStringLiteral("%1-%2 dönemine ait kayıt mevcut, yeni liste kaydedilemez..").arg(ty).arg(tm);
   db::Transaction unit(db, 0, db::Transaction::all_or_nothing);
   int st = unit.status();
-  if (st == db::status::ok) {
-    // Counted inside the unit: a month is written whole or not at all.
-    const QVariant n = db.value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE YIL = :y AND AY = :m").arg(db.table_ref(t)),
-                                {{QStringLiteral(":y"), ty}, {QStringLiteral(":m"), tm}}, &st);
-    if (st == db::status::ok && n.toLongLong() > 0) {
-      unit.rollback();
-      ui::message(QStringLiteral("%1-%2 dönemine ait kayıt mevcut, yeni liste kaydedilemez..").arg(ty).arg(tm));
-      return Creation::exists;
-    }
+  // Counted inside the unit: a month is written whole or not at all.
+  if (st == db::status::ok && exists(&st)) {
+    unit.rollback();
+    ui::message(exists_text);
+    return Creation::exists;
   }
   int written = 0;
-  if (st == db::status::ok) {
-    const QString sql =
-        QStringLiteral("INSERT INTO %1 (SIC_NUM, YIL, AY, BIR_NUM, KAD_ANA, SEN_KOD, UYE_NO, USRNAME, KAY_TAR, KAD_ALT, KAD_ABD) "
-                       "SELECT SIC_NUM, :ty, :tm, BIR_NUM, KAD_ANA, SEN_KOD, UYE_NO, :usr, :tar, KAD_ALT, KAD_ABD "
-                       "FROM %1 WHERE YIL = :y AND AY = :m")
-            .arg(db.table_ref(t));
-    st = db.exec(sql,
-                 {{QStringLiteral(":ty"), ty},
-                  {QStringLiteral(":tm"), tm},
-                  {QStringLiteral(":usr"), user},
-                  {QStringLiteral(":tar"), today},
-                  {QStringLiteral(":y"), year},
-                  {QStringLiteral(":m"), month}},
-                 &written);
-  }
+  if (st == db::status::ok) st = copy_month(db, year, month, ty, tm, user, today, &written);
   if (st == db::status::ok) st = unit.commit();
   if (st != db::status::ok) {
     unit.rollback();
+    // After a lost connection nothing more is sent: the loss has been told, and the month
+    // is written whole or not at all.
+    if (db.connection_lost()) {
+      ui::message(creation_failure(ty, tm, 0, st));
+      return Creation::failed;
+    }
+    // Another station created the month between the count and the copy.
+    int counted = db::status::ok;
+    if (st == db::status::duplicate_key && exists(&counted)) {
+      ui::message(exists_text);
+      return Creation::exists;
+    }
     int code = st;
     const qint64 sic = failing_row(db, year, month, ty, tm, user, today, &code);
     ui::message(creation_failure(ty, tm, sic, code));
@@ -298,10 +333,11 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
       {column("YIL", 4, right), {}, at("YIL")},
       {column("AY", 2, right), {}, at("AY")},
       {column("SICIL", 6, right), {}, sic},
-      {column("CL", 1), {}, [in, person](const db::Record& r) { return in->period ? QString() : person(r).mark(); }},
+      // A loaded month shows who works and as what as well, so the clerk sees whom it copies.
+      {column("CL", 1), {}, [person](const db::Record& r) { return person(r).mark(); }},
       {column("UNVAN", 16), {}, [in, person](const db::Record& r) {
          const auto& p = person(r);
-         return in->period || !p.active() ? QString() : in->title_text(p.duty_title);
+         return !p.active() ? QString() : in->title_text(p.duty_title);
        }},
       {column("C", 1), {}, [in, sic](const db::Record& r) { return sex_letter(in->sex_of(sic(r).toLongLong())); }},
       {column("ADI", 12), {}, [person](const db::Record& r) {

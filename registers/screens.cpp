@@ -1,6 +1,12 @@
 #include "registers/screens.h"
 
+#include "frame/admin_screens.h"
+#include "frame/outbox_screens.h"
 #include "frame/screen_registry.h"
+#include "person/screens.h"
+#include "reference/pay_screens.h"
+#include "reference/screens.h"
+#include "service/screens.h"
 #include "registers/fist.h"
 #include "registers/izin.h"
 #include "registers/ayri.h"
@@ -23,6 +29,16 @@
 #include "registers/fsenaid.h"
 
 namespace registers {
+
+void register_every_screen() {
+  frame::register_admin_screens();
+  frame::register_outbox_screens();
+  reference::register_pay_screens();
+  reference::register_screens();
+  person::register_screens();
+  service::register_screens();
+  register_screens();
+}
 
 void declare_letters() {
   letter::declare(ihtisas_form());

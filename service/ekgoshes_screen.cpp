@@ -151,7 +151,7 @@ const person::PersonListSpec& ekgoshes_spec() {
     d.title = QStringLiteral("    EK GÖSTERGE HESABI ( ekgoshes )");
     d.list_name = QStringLiteral("LST");
     d.find_text = QString();
-    d.count_caption = [](int n) { return QString::number(n); };
+    d.count_caption = [](const std::vector<person::PersonListRow>& rows) { return QString::number(rows.size()); };
     d.progress_wrap = 60;
     auto col = [](const char* header, int width, Qt::Alignment align = Qt::AlignLeft, const char* picture = "",
                   bool sortable = true) {

@@ -317,7 +317,7 @@ const person::PersonListSpec& kidsrhs_spec() {
     d.title = QStringLiteral("PERSONEL KIDEM SURELERİ HESABI ( 19 - kidsrhs )");
     d.list_name = QStringLiteral("KSQ");
     d.find_text = QStringLiteral("Bul");
-    d.count_caption = [](int n) { return QString::number(n); };
+    d.count_caption = [](const std::vector<person::PersonListRow>& rows) { return QString::number(rows.size()); };
     d.photo = true;
     d.progress_wrap = 60;
     const auto& names = seniority_field_names();

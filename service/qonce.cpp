@@ -1,6 +1,7 @@
 #include "service/qonce.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -278,7 +279,8 @@ class QonceScreen : public person::PersonRegisterScreen {
                                   " Memuriyet Giriş Tarihi ile Sicil Özeti İlk Kayıt Tarihi Farklı Olanlar",
                                   " İlk sicil kaydı - Mem.Gir.Tar. > 365 gün olanlar", " Bugün - bit_tar > 365 olanlar",
                                   " Unvan kodu bulunmayanlar"};
-    auto* radios = new QHBoxLayout;
+    // In two rows: in one they are wider than a workstation's screen.
+    auto* radios = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
       auto* r = new QRadioButton(QString::fromUtf8(options_text[i]), this);
       r->setObjectName(QStringLiteral("SECIM%1").arg(i + 1));
@@ -286,9 +288,9 @@ class QonceScreen : public person::PersonRegisterScreen {
       connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
         if (on) in_->option = i + 1;
       });
-      radios->addWidget(r);
+      radios->addWidget(r, i / 3, i % 3);
     }
-    radios->addStretch(1);
+    radios->setColumnStretch(3, 1);
     static_cast<QBoxLayout*>(layout())->insertLayout(1, radios);
 
     QPushButton* military = make_button(QStringLiteral("BASKERLIK"), QStringLiteral("Askerlik"));

@@ -246,6 +246,7 @@ class CertificateWriter {
     page.right_margin = 0;
     page.center_horizontally = true;
     page.center_vertically = false;
+    page.fit_pages_wide = 1;  // the photo and the last column stay on the sheet
     if (p_) {
       page.first_page_number = 0;  // automatic
       page.center_footer = QStringLiteral("Sayfa &P / &N");

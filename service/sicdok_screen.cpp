@@ -241,7 +241,7 @@ class SicdokScreen : public ui::Screen {
       if (const PrintoutService* s = service_at(row))
         photo_->show_person(qint64(s->row.value(QStringLiteral("SIC_NUM")).toDouble()));
     });
-    resize(1200, 720);
+    resize(1200, 680);
   }
 
   void start(qint64 n) {

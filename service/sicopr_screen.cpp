@@ -199,7 +199,7 @@ class SicoprScreen : public ui::Screen {
     });
     connect(convert_, &QPushButton::clicked, this, [this] { convert(); });
     connect(quit, &QPushButton::clicked, this, &QDialog::reject);
-    resize(1280, 720);
+    resize(1280, 680);
   }
 
  private:

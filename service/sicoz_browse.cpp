@@ -1,6 +1,7 @@
 #include "service/sicoz_browse.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,7 +87,8 @@ void add_search_controls(person::PersonRegisterScreen& screen, std::shared_ptr<B
   first->addWidget(working);
   rows->addLayout(first);
 
-  auto* second = new QHBoxLayout;
+  // The options in two rows: in one they are wider than a workstation's screen.
+  auto* second = new QGridLayout;
   auto* options = new QButtonGroup(panel);
   const char* const captions[] = {"",
                                   " Sicil Özeti Olmayan Personel",
@@ -100,13 +102,13 @@ void add_search_controls(person::PersonRegisterScreen& screen, std::shared_ptr<B
     radio->setObjectName(QStringLiteral("SECENEK%1").arg(i + 1));
     radio->setChecked(i + 1 == b->option);
     options->addButton(radio, i + 1);
-    second->addWidget(radio);
+    second->addWidget(radio, i / 4, i % 4);
   }
   auto* check = new QPushButton(reason_check_caption(), panel);
   check->setObjectName(QStringLiteral("BKONTROL"));
   check->setAutoDefault(false);
   check->setVisible(may_run_reason_check(screen.context().state));
-  second->addStretch(1);
+  second->setColumnStretch(4, 1);
   rows->addLayout(second);
   rows->addWidget(check);
   auto* box = static_cast<QBoxLayout*>(screen.layout());

@@ -247,7 +247,7 @@ class FsbsicScreen : public RepairScreen {
     // A line dragged from the list and dropped anywhere on the window is previewed, as "Aktar" does.
     setAcceptDrops(true);
     lines_->viewport()->installEventFilter(this);
-    resize(1100, 700);
+    resize(1100, 680);
   }
 
  protected:
@@ -430,7 +430,7 @@ class AsksicScreen : public RepairScreen {
       show_lines(std::move(lines), code);
     });
     connect(quit, &QPushButton::clicked, this, &QDialog::reject);
-    resize(1100, 700);
+    resize(1100, 680);
   }
 
  private:

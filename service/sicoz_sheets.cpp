@@ -129,6 +129,7 @@ sheet::Workbook service_document_workbook(qint64 sic_num, const ServiceDocumentD
   w.show_gridlines(false);
   w.page().set_margins(0);
   w.page().center_horizontally = true;
+  w.page().fit_pages_wide = 1;  // the photo column stays on the sheet
   book.set_caption(QStringLiteral("PERSONEL SİCİL ÖZETİ"));
   const Range all(1, 1, n + 25, 18);
   w.font_name(all, QStringLiteral("Tahoma"));

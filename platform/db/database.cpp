@@ -12,10 +12,16 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/sys/owner_only.h"
 #include "platform/sys/settings.h"
+#include "platform/sys/socket_cut.h"
+#include "platform/text/text_utils.h"
 
 namespace db {
 
@@ -28,13 +34,33 @@ bool valid_identifier(const QString& s) {
   return re.match(s).hasMatch();
 }
 
+// The driver's handle of a PostgreSQL connection; Qt names its type by the struct behind PGconn.
+bool is_pg_handle(const QVariant& h) {
+  return h.isValid() && (qstrcmp(h.typeName(), "PGconn*") == 0 || qstrcmp(h.typeName(), "pg_conn*") == 0);
+}
+
+PGconn* pg_handle(const QSqlDatabase& sql) {
+  if (!sql.isValid() || !sql.driver()) return nullptr;
+  QVariant h = sql.driver()->handle();
+  if (!is_pg_handle(h)) return nullptr;
+  return *static_cast<PGconn* const*>(h.constData());
+}
+
 // A PostgreSQL connection whose socket is gone: nothing sent on it can succeed.
 bool pg_connection_bad(const QSqlDatabase& sql) {
-  if (!sql.isValid() || !sql.driver()) return false;
-  QVariant h = sql.driver()->handle();
-  if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0) return false;
-  PGconn* c = *static_cast<PGconn* const*>(h.constData());
+  if (!sql.isValid() || !sql.driver() || !is_pg_handle(sql.driver()->handle())) return false;
+  PGconn* c = pg_handle(sql);
   return !c || PQstatus(c) == CONNECTION_BAD;
+}
+
+// The driver words a server that does not answer in English; the clerk reads it in Turkish.
+QString connect_failure_text(const QSqlError& e, const ConnectionSpec& spec) {
+  const QString text = e.text();
+  if (text.contains(QLatin1String("timeout expired"), Qt::CaseInsensitive) ||
+      text.contains(QLatin1String("timed out"), Qt::CaseInsensitive))
+    return QStringLiteral("Veritabanı sunucusu (%1) bağlantı süresi içinde yanıt vermedi; sunucuya ulaşılamıyor..")
+        .arg(spec.host.isEmpty() ? spec.database : spec.host);
+  return text;
 }
 
 int seconds_setting_ms(const char* key, int fallback_seconds) {
@@ -74,6 +100,107 @@ int turkish_collate(void*, int n1, const void* s1, int n2, const void* s2) {
 }
 
 }  // namespace
+
+// Bounds every call on a PostgreSQL connection on the client side. A server process
+// that stops answering while its kernel still acknowledges leaves the statement
+// time-out, the keepalives and tcp_user_timeout without effect: the call would wait
+// for ever. A call still waiting after the statement time-out and a margin is
+// cancelled; after a second margin its socket is shut, so the driver returns with
+// the connection lost. Starting and ending a call only store a time: the watch looks
+// a few times a second, and nothing is sent or woken per statement.
+class CallWatch {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit CallWatch(int statement_ms)
+      : cancel_after_(std::chrono::milliseconds(statement_ms + Database::call_margin_ms())),
+        cut_after_(std::chrono::milliseconds(statement_ms + 2 * Database::call_margin_ms())),
+        thread_([this] { run(); }) {}
+  ~CallWatch() {
+    {
+      std::lock_guard l(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+    forget();
+  }
+  CallWatch(const CallWatch&) = delete;
+  CallWatch& operator=(const CallWatch&) = delete;
+
+  // The connection now watched; its socket and cancel key are taken while it is idle.
+  void connected(PGconn* conn) {
+    std::lock_guard l(mutex_);
+    forget_locked();
+    if (!conn) return;
+    socket_ = sys::hold_socket(PQsocket(conn));
+    cancel_ = std::shared_ptr<PGcancel>(PQgetCancel(conn), [](PGcancel* c) {
+      if (c) PQfreeCancel(c);
+    });
+  }
+  void forget() {
+    std::lock_guard l(mutex_);
+    forget_locked();
+  }
+
+  void start() { started_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed); }
+  void end() { started_.store(0, std::memory_order_relaxed); }
+
+ private:
+  void forget_locked() {
+    sys::release_socket(socket_);
+    socket_ = -1;
+    cancel_.reset();
+  }
+
+  void run() {
+    std::unique_lock l(mutex_);
+    Clock::rep seen = 0;  // the call already cancelled
+    while (!wake_.wait_for(l, std::chrono::milliseconds(100), [this] { return stop_; })) {
+      const Clock::rep started = started_.load(std::memory_order_relaxed);
+      if (started == 0) continue;
+      const auto waited = Clock::now() - Clock::time_point(Clock::duration(started));
+      if (waited >= cut_after_) {
+        sys::shut_socket(socket_);
+        Clock::rep cut = started;
+        started_.compare_exchange_strong(cut, 0);  // once; a call begun since is watched anew
+      } else if (waited >= cancel_after_ && seen != started && cancel_) {
+        seen = started;
+        // The cancel request is a connection of its own to the server, which may not
+        // answer either: it must not hold up the cut.
+        std::thread([cancel = cancel_] {
+          char why[256];
+          PQcancel(cancel.get(), why, sizeof why);
+        }).detach();
+      }
+    }
+  }
+
+  const Clock::duration cancel_after_, cut_after_;
+  std::atomic<Clock::rep> started_{0};
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+  std::intptr_t socket_ = -1;
+  std::shared_ptr<PGcancel> cancel_;
+  std::thread thread_;
+};
+
+// One call to the server under the watch; nothing on SQLite.
+class BoundedCall {
+ public:
+  explicit BoundedCall(Database& db) : watch_(db.watch_.get()) {
+    if (watch_) watch_->start();
+  }
+  ~BoundedCall() {
+    if (watch_) watch_->end();
+  }
+  BoundedCall(const BoundedCall&) = delete;
+  BoundedCall& operator=(const BoundedCall&) = delete;
+
+ private:
+  CallWatch* watch_;
+};
 
 ConnectionSpec parse_connection_text(const QString& raw) {
   ConnectionSpec s;
@@ -140,7 +267,14 @@ Cursor::~Cursor() {
 int Cursor::next() {
   if (status_ != status::ok) return status_;  // never repeat a failed or finished fetch
   row_built_ = false;
-  if (!query_ || !query_->next()) {
+  bool fetched = false;
+  if (query_) {
+    // A streamed read fetches from the server as it goes; a buffered one has its rows.
+    std::optional<BoundedCall> call;
+    if (query_->isForwardOnly() && db_->engine_ == Engine::Postgres) call.emplace(*db_);
+    fetched = query_->next();
+  }
+  if (!fetched) {
     QSqlError e = query_ ? query_->lastError() : QSqlError();
     if (query_) query_->finish();
     status_ = e.type() == QSqlError::NoError ? status::end_of_data
@@ -344,10 +478,12 @@ bool Database::connect_postgres(QString* error) {
   sql_.setPassword(spec_.password);
   sql_.setConnectOptions(spec_.options);
   if (!sql_.open()) {
-    *error = sql_.lastError().text();
+    *error = connect_failure_text(sql_.lastError(), spec_);
     return false;
   }
   sent();  // the driver asks the server for its version and settings on opening
+  if (!watch_) watch_ = std::make_unique<CallWatch>(statement_ms_);
+  watch_->connected(pg_handle(sql_));
   // No call may wait without bound: a held lock gives up after the lock time-out
   // (43), a statement the server cannot finish after the statement time-out (90).
   QSqlError err;
@@ -367,6 +503,7 @@ bool Database::connect_postgres(QString* error) {
 }
 
 void Database::close_connection() {
+  if (watch_) watch_->forget();
   statements_.clear();
   if (sql_.isValid()) sql_.close();
   sql_ = QSqlDatabase();
@@ -474,6 +611,7 @@ int Database::refuse_while_lost() {
 bool Database::control(const QString& sql, QSqlError* error) {
   QSqlQuery q(sql_);
   sent();
+  BoundedCall call(*this);
   if (q.exec(sql)) return true;
   if (error) *error = q.lastError();
   return false;
@@ -495,10 +633,15 @@ int Database::ok() {
 
 QVariant Database::to_engine(const QVariant& v) const {
   switch (v.metaType().id()) {
-    case QMetaType::QString:
+    case QMetaType::QString: {
       // An empty text is stored as '' so that it equals itself in keys; a null one would be NULL.
-      if (v.toString().isNull()) return QVariant::fromValue(QString(QLatin1String("")));
+      const QString s = v.toString();
+      if (s.isNull()) return QVariant::fromValue(QString(QLatin1String("")));
+      // A NUL or a lone surrogate half from a typed or pasted entry: PostgreSQL refuses the
+      // first and SQLite merges the second with its neighbour; both engines store the text without them.
+      if (text::has_unstorable_characters(s)) return text::storable_text(s);
       return v;
+    }
     case QMetaType::QDate: {
       QDate d = v.toDate();
       if (!d.isValid()) return QVariant();  // an empty date is NULL
@@ -529,7 +672,10 @@ std::shared_ptr<QSqlQuery> Database::prepared(const QString& sql, bool* ok, bool
   auto q = std::make_shared<QSqlQuery>(sql_);
   q->setForwardOnly(streaming || forward_only());
   sent();
-  *ok = q->prepare(sql);
+  {
+    BoundedCall call(*this);
+    *ok = q->prepare(sql);
+  }
   if (*ok && it == statements_.end()) {
     if (statements_.size() > 256) statements_.clear();  // texts built per call must not pile up
     statements_.insert(key, q);
@@ -564,6 +710,7 @@ bool Database::prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, c
     q = std::make_shared<QSqlQuery>(sql_);
     q->setForwardOnly(streaming || forward_only());
     sent();
+    BoundedCall call(*this);
     return q->exec(sql);
   }
   bool ok = false;
@@ -571,6 +718,7 @@ bool Database::prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, c
   if (!ok) return false;
   for (const auto& [name, value] : binds) q->bindValue(name, to_engine(value));
   sent();
+  BoundedCall call(*this);
   return q->exec();
 }
 
@@ -800,6 +948,12 @@ void Database::end_unit() {
   if (depth_ > 0 && inner != lock_ms_.back()) set_lock_timeout(lock_ms_.back());
 }
 
+bool Database::begin_on_server() {
+  sent();
+  BoundedCall call(*this);
+  return sql_.transaction();
+}
+
 int Database::begin(int lock_timeout_seconds) {
   if (lost_ && refuse_while_lost() != status::ok) return code_;
   const int ms = qMax(1, lock_timeout_seconds) * 1000;
@@ -814,7 +968,7 @@ int Database::begin(int lock_timeout_seconds) {
       if (ms != current) set_lock_timeout(current);
       return failed(err, {});
     }
-  } else if (sent(), !sql_.transaction()) {
+  } else if (!begin_on_server()) {
     return failed(sql_.lastError(), {});
   }
   ++depth_;
@@ -843,6 +997,7 @@ int Database::commit() {
     if (!done) control(QStringLiteral("ROLLBACK"));
   } else {
     sent();
+    BoundedCall call(*this);
     done = sql_.commit();
     err = sql_.lastError();
     if (!done && !pg_connection_bad(sql_)) sql_.rollback();
@@ -868,6 +1023,7 @@ int Database::rollback() {
     done = control(QStringLiteral("ROLLBACK"), &err);
   } else {
     sent();
+    BoundedCall call(*this);
     done = sql_.rollback();
     err = sql_.lastError();
   }

@@ -43,6 +43,7 @@ using Binds = std::vector<std::pair<QString, QVariant>>;
 
 class Database;
 class RowReader;
+class CallWatch;
 
 // Rows of a query, fetched one at a time. next() gives 0 for a row, 33 at the end
 // and the mapped code when the fetch fails; a failed fetch is never repeated.
@@ -213,7 +214,10 @@ class Database {
   int statement_timeout_ms() const { return statement_ms_; }
 
   // A lost server connection fails the call that met it with 90, tells `notice` once
-  // and is opened again by the next call outside a unit. Nothing is retried.
+  // and is opened again by the next call outside a unit. Nothing is retried. A call the
+  // server leaves unanswered counts as lost once it has waited the statement time-out
+  // and call_margin_ms() twice: cancelled after the first margin, cut after the second.
+  static constexpr int call_margin_ms() { return 2000; }
   void set_connection_lost_notice(std::function<void(const QString&)> notice) { lost_notice_ = std::move(notice); }
   bool connection_lost() const { return lost_; }
 
@@ -232,6 +236,7 @@ class Database {
   Database() = default;
   friend class Cursor;
   friend class Transaction;
+  friend class BoundedCall;
   void install_statement_counter();
   void sent(int n = 1) {
     if (engine_ == Engine::Postgres) statements_sent_ += n;
@@ -241,6 +246,7 @@ class Database {
   bool prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds, bool streaming = false);
   int run_statement(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds, bool streaming = false);
   bool control(const QString& sql, QSqlError* error = nullptr);
+  bool begin_on_server();
   int failed(const QSqlError& e, const QString& file);
   int refuse_while_lost();
   bool connect_postgres(QString* error);
@@ -275,6 +281,7 @@ class Database {
   QString failing_file_;
   QString driver_text_;
   qint64 statements_sent_ = 0;
+  std::unique_ptr<CallWatch> watch_;  // PostgreSQL only
 };
 
 // RAII unit of work: begins on construction, rolls back when it goes out of scope

@@ -56,4 +56,9 @@ QString error_message(int code) {
   return {};
 }
 
+QString code_shown(int code) {
+  const QString text = error_message(code);
+  return text.isEmpty() ? QString::number(code) : text;
+}
+
 }  // namespace db

@@ -21,5 +21,7 @@ inline constexpr int driver_error = 90;
 
 // error_messages of the original: the text for a code, blank for a code without one.
 QString error_message(int code);
+// What a message shows for a code: its text where it has one ("Hata-43 : ..."), the number otherwise.
+QString code_shown(int code);
 
 }  // namespace db

@@ -12,7 +12,9 @@
 #include <zip.h>
 
 #include "platform/letter/template_source.h"
+#include "platform/sys/owner_only.h"
 #include "platform/sys/settings.h"
+#include "platform/text/text_utils.h"
 #include "platform/ui/output.h"
 
 namespace letter {
@@ -145,8 +147,9 @@ std::vector<FieldSpan> find_fields(pugi::xml_node root) {
   return out;
 }
 
+// Every value a letter shows is written here, so nothing XML cannot hold reaches a part.
 void put_text(pugi::xml_node run, const QString& value) {
-  const QStringList lines = value.split(QLatin1Char('\n'));
+  const QStringList lines = text::xml_text(value).split(QLatin1Char('\n'));
   for (int i = 0; i < lines.size(); ++i) {
     if (i > 0) run.append_child("w:br");
     const QStringList pieces = lines[i].split(QLatin1Char('\t'));
@@ -350,14 +353,19 @@ Result fill_template(const QString& path, const Fill& fill, const QString& file_
 
   if (folder.trimmed().isEmpty()) return {{}, QStringLiteral("Çıktı klasörü belirtilmemiş")};
   QDir dir(folder);
-  if (!dir.exists() && !QDir().mkpath(dir.absolutePath()))
+  if (!sys::make_owner_only_folder(dir.absolutePath()))
     return {{}, QStringLiteral("Klasör oluşturulamadı: %1").arg(shown_path(dir.absolutePath()))};
   const QString target = dir.absoluteFilePath(name);
   if (QFileInfo(target).isDir()) return {{}, QStringLiteral("Bu adda bir klasör var: %1").arg(shown_path(target))};
   // Written beside the target and moved over it only when complete.
   const QString temp = temp_beside(dir, name);
   QString e;
-  if (!write_package(temp, pkg.parts, &e)) {
+  bool written = false;
+  {
+    sys::OwnerOnlyCreation owner_only;
+    written = write_package(temp, pkg.parts, &e);
+  }
+  if (!written || !sys::keep_to_owner(temp)) {
     QFile::remove(temp);
     return {{}, QStringLiteral("Dosya yazılamadı: %1").arg(shown_path(target))};
   }

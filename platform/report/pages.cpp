@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/report/report.h"
+#include "platform/sys/owner_only.h"
 
 namespace report {
 
@@ -65,6 +66,8 @@ QImage page_image(const Pages& pages, int index, QSize size) {
 
 bool write_pdf(const Pages& pages, const QString& file_name) {
   if (pages.empty()) return false;
+  // Report pages hold personal data: the file is its owner's alone, as the other outputs are.
+  sys::OwnerOnlyCreation owner_only;
   QPdfWriter writer(file_name);
   writer.setResolution(1200);
   writer.setCreator(QStringLiteral("personel"));
@@ -76,7 +79,7 @@ bool write_pdf(const Pages& pages, const QString& file_name) {
     if (i > 0) writer.newPage();
     paint_page(painter, pages, i, full);
   }
-  return painter.end();
+  return painter.end() && sys::keep_to_owner(file_name);
 }
 
 void prepare_printer(QPrinter& printer, const PageSetup& setup) {

@@ -19,6 +19,9 @@ Workbook ListExport::build() const {
   page.orientation = orientation;
   page.set_margins(0);
   page.center_horizontally = true;
+  // A list wider than the paper shrinks to its width: the title is centred over
+  // every column and would otherwise run past the first page.
+  page.fit_pages_wide = 1;
   page.center_footer = footer;
   ws.show_gridlines(false);
 

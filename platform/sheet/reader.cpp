@@ -215,6 +215,17 @@ Entry read_entry(zip_t* z, const QString& name, qint64 max_bytes, QByteArray* ou
   return n < 0 ? Entry::Broken : Entry::Ok;
 }
 
+// What went wrong in a part, in the clerk's words: the parser's own texts are English.
+QString xml_problem(const QXmlStreamReader& xml) {
+  const QString where = QStringLiteral(" (satır %1, sütun %2)").arg(xml.lineNumber()).arg(xml.columnNumber());
+  switch (xml.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError: return QStringLiteral("bölüm yarıda kesilmiş") + where;
+    case QXmlStreamReader::UnexpectedElementError: return QStringLiteral("beklenmeyen bir öğe var") + where;
+    case QXmlStreamReader::NotWellFormedError: return QStringLiteral("bölümün yapısı bozuk") + where;
+    default: return QStringLiteral("bölüm okunamadı") + where;
+  }
+}
+
 // Feeds a part to `token` one XML token at a time, unpacking 64 KiB at a time,
 // so that a large sheet never lies in memory whole; at most max_bytes are
 // unpacked, whatever the package's header claims. `token` returns false to stop.
@@ -243,12 +254,12 @@ Entry stream_entry(zip_t* z, const QString& name, qint64 max_bytes, const std::f
       if (!token(xml)) return Entry::Stopped;
     }
     if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
-      *xml_error = xml.errorString();
+      *xml_error = xml_problem(xml);
       return Entry::Broken;
     }
   }
   if (xml.hasError() || !xml.atEnd()) {
-    *xml_error = xml.hasError() ? xml.errorString() : QStringLiteral("eksik");
+    *xml_error = xml.hasError() ? xml_problem(xml) : QStringLiteral("eksik");
     return Entry::Broken;
   }
   return Entry::Ok;
@@ -558,7 +569,7 @@ ReadResult read_first_sheet(const QString& path, const ReadLimits& limits) {
   if (!info.exists() || !info.isFile())
     return failure(ReadError::MissingFile, QStringLiteral("Dosya bulunamadı: %1").arg(shown(path)));
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return unreadable(path, f.errorString());
+  if (!f.open(QIODevice::ReadOnly)) return unreadable(path, QStringLiteral("dosya açılamadı, erişim izni olmayabilir"));
   QByteArray magic = f.read(8);
   f.close();
   if (magic.startsWith("PK\x03\x04")) return read_xlsx(path, limits);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "platform/sys/owner_only.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/output.h"
 
@@ -456,7 +457,7 @@ SaveResult Workbook::save(const QString& file_name, const QString& folder) const
   if (QString e = check_file_name(file_name); !e.isEmpty()) return {{}, e};
   if (folder.trimmed().isEmpty()) return {{}, QStringLiteral("Çıktı klasörü belirtilmemiş")};
   QDir dir(folder);
-  if (!dir.exists() && !QDir().mkpath(dir.absolutePath()))
+  if (!sys::make_owner_only_folder(dir.absolutePath()))
     return {{}, QStringLiteral("Klasör oluşturulamadı: %1").arg(QDir::toNativeSeparators(dir.absolutePath()))};
   QString name = xlsx_file_name(file_name);
   QString target = dir.absoluteFilePath(name);
@@ -467,9 +468,14 @@ SaveResult Workbook::save(const QString& file_name, const QString& folder) const
   // failed save never leaves half a file in place of the old one.
   QString temp = dir.absoluteFilePath(
       QStringLiteral(".~%1.%2").arg(QString::number(QRandomGenerator::global()->generate(), 36), name));
-  if (QString e = write_xlsx(temp); !e.isEmpty()) {
+  QString written;
+  {
+    sys::OwnerOnlyCreation owner_only;
+    written = write_xlsx(temp);
+  }
+  if (!written.isEmpty() || !sys::keep_to_owner(temp)) {
     QFile::remove(temp);
-    return {{}, e};
+    return {{}, written.isEmpty() ? QStringLiteral("Dosya yazılamadı: %1").arg(QDir::toNativeSeparators(target)) : written};
   }
   std::error_code ec;
   std::filesystem::rename(std::filesystem::path(temp.toStdU16String()), std::filesystem::path(target.toStdU16String()), ec);

@@ -278,6 +278,8 @@ QString Workbook::write_xlsx(const QString& path) const {
         worksheet_set_print_scale(ws, std::uint16_t(pg.zoom));
       }
     }
+    if (pg.fit_pages_wide > 0 || pg.fit_pages_tall > 0)
+      worksheet_fit_to_pages(ws, std::uint16_t(qMax(0, pg.fit_pages_wide)), std::uint16_t(qMax(0, pg.fit_pages_tall)));
     if (pg.paper_size > 0 && pg.paper_size < 256) worksheet_set_paper(ws, std::uint8_t(pg.paper_size));
     if (pg.first_page_number > 0 && pg.first_page_number < 65536)
       worksheet_set_start_page(ws, std::uint16_t(pg.first_page_number));

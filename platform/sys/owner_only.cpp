@@ -1,5 +1,8 @@
 #include "platform/sys/owner_only.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #ifndef Q_OS_WIN
@@ -16,5 +19,20 @@ OwnerOnlyCreation::~OwnerOnlyCreation() { ::umask(mode_t(previous_)); }
 OwnerOnlyCreation::OwnerOnlyCreation() {}
 OwnerOnlyCreation::~OwnerOnlyCreation() {}
 #endif
+
+bool make_owner_only_folder(const QString& path) {
+  if (QFileInfo(path).isDir()) return true;
+  OwnerOnlyCreation owner_only;
+  return QDir().mkpath(path);
+}
+
+bool keep_to_owner(const QString& path) {
+#ifndef Q_OS_WIN
+  return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#else
+  Q_UNUSED(path);
+  return true;
+#endif
+}
 
 }  // namespace sys

@@ -149,6 +149,55 @@ QString decimal(qint64 n) {
   return QString(reinterpret_cast<const QChar*>(text + at), 20 - at);
 }
 
+namespace {
+enum class Kept { stored, xml };
+
+// Copies `text` without the characters `kept` cannot hold; a valid surrogate pair stays whole.
+QString without_unwritable(QStringView text, Kept kept) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      out += c;
+      out += text[++i];
+      continue;
+    }
+    if (c.isSurrogate() || c.unicode() == 0) continue;
+    if (kept == Kept::xml) {
+      const char16_t u = c.unicode();
+      if (u == u'\r') {
+        if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        out += u'\n';
+        continue;
+      }
+      if ((u < 0x20 && u != u'\t' && u != u'\n') || u == 0xFFFE || u == 0xFFFF) continue;
+    }
+    out += c;
+  }
+  return out;
+}
+}  // namespace
+
+bool has_unstorable_characters(QStringView text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.unicode() == 0) return true;
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      ++i;
+      continue;
+    }
+    if (c.isSurrogate()) return true;
+  }
+  return false;
+}
+
+QString storable_text(QStringView text) {
+  return has_unstorable_characters(text) ? without_unwritable(text, Kept::stored) : text.toString();
+}
+
+QString xml_text(QStringView text) { return without_unwritable(text, Kept::xml); }
+
 QString hex_string(quint32 n) {
   if (n == 0) return QStringLiteral("0");
   return QStringLiteral("0") + QString::number(n, 16).toUpper();

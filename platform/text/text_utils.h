@@ -30,6 +30,16 @@ QString ascii_transliterate(const QString& text);
 // digit, for lists that write one for every row.
 QString decimal(qint64 n);
 
+// A NUL or half a surrogate pair without its other half: PostgreSQL refuses the
+// first, SQLite changes the second; an entry drops them before anything is stored.
+bool has_unstorable_characters(QStringView text);
+QString storable_text(QStringView text);
+
+// Without what an XML 1.0 document cannot hold (the control characters but tab
+// and line ends, lone surrogate halves, U+FFFE and U+FFFF); CR LF and a lone CR
+// become a line end.
+QString xml_text(QStringView text);
+
 // Upper-case hexadecimal digits; every non-zero number begins with "0"
 // (255 gives "0FF").
 QString hex_string(quint32 n);

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <optional>
 
+#include "platform/sys/owner_only.h"
 #include "platform/sys/settings.h"
 #include "platform/textfile/code_page.h"
 
@@ -83,7 +84,7 @@ Outcome ExportFile::open(const ReplaceQuestion& ask) {
   path_ = QDir(folder_).filePath(name);
 
   // A failure here shows up, with the system's reason, when the file opens.
-  QDir().mkpath(folder_);
+  sys::make_owner_only_folder(folder_);
   const bool appending = options_.when_exists == WhenExists::append;
   if (auto stop = settle_existing(path_, ask, !appending)) return *stop;
 
@@ -96,7 +97,12 @@ Outcome ExportFile::open(const ReplaceQuestion& ask) {
     if (!kept.isEmpty() && !kept.endsWith('\n')) kept += "\r\n";
   }
   save_ = std::make_unique<QSaveFile>(path_);
-  if (!save_->open(QIODevice::WriteOnly)) return fail(save_->errorString());
+  bool opened = false;
+  {
+    sys::OwnerOnlyCreation owner_only;
+    opened = save_->open(QIODevice::WriteOnly);
+  }
+  if (!opened) return fail(save_->errorString());
   if (!kept.isEmpty() && save_->write(kept) != kept.size()) return fail(save_->errorString());
   return {Outcome::Status::ok, native(path_), {}};
 }
@@ -129,6 +135,7 @@ Outcome ExportFile::commit() {
   if (!write_error_.isEmpty()) return fail(write_error_);
   if (!save_->commit()) return fail(save_->errorString());
   save_.reset();
+  if (!sys::keep_to_owner(path_)) return fail(QStringLiteral("Dosyanın izinleri ayarlanamadı."));
   return {Outcome::Status::ok, native(path_), {}};
 }
 
@@ -150,11 +157,17 @@ Outcome copy_to_folder(const QString& file, const QString& folder, const Replace
   if (QFileInfo(target).canonicalFilePath() == QFileInfo(file).canonicalFilePath())
     return {Outcome::Status::ok, native(target), {}};
 
-  QDir().mkpath(folder);
+  sys::make_owner_only_folder(folder);
   if (auto stop = settle_existing(target, ask, true)) return *stop;
   QSaveFile copy(target);
-  if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
+  bool opened = false;
+  {
+    sys::OwnerOnlyCreation owner_only;
+    opened = copy.open(QIODevice::WriteOnly);
+  }
+  if (!opened || copy.write(bytes) != bytes.size() || !copy.commit())
     return {Outcome::Status::failed, native(target), copy.errorString()};
+  sys::keep_to_owner(target);
   return {Outcome::Status::ok, native(target), {}};
 }
 

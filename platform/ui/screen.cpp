@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include "platform/text/text_utils.h"
 #include "platform/ui/printer.h"
 
 namespace ui {
@@ -40,14 +45,110 @@ QPushButton* Screen::add_accept_row(QBoxLayout* layout, const QString& accept_te
   return ok;
 }
 
+namespace {
+const char* const kept_storable = "personel_kept_storable";
+
+// A NUL or half a surrogate pair, pasted or typed, leaves an entry at once: PostgreSQL refuses
+// the first and SQLite stores the second changed, so neither may reach a statement.
+void keep_storable(QLineEdit* e) {
+  if (e->property(kept_storable).toBool()) return;
+  e->setProperty(kept_storable, true);
+  QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
+    if (!text::has_unstorable_characters(t)) return;
+    const int cursor = int(text::storable_text(QStringView(t).left(e->cursorPosition())).size());
+    e->setText(text::storable_text(t));
+    e->setCursorPosition(cursor);
+  });
+}
+
+void keep_storable(QPlainTextEdit* e) {
+  if (e->property(kept_storable).toBool()) return;
+  e->setProperty(kept_storable, true);
+  QObject::connect(e, &QPlainTextEdit::textChanged, e, [e] {
+    const QString t = e->toPlainText();
+    if (text::has_unstorable_characters(t)) e->setPlainText(text::storable_text(t));
+  });
+}
+}  // namespace
+
 void Screen::showEvent(QShowEvent* e) {
   // Entry fields and buttons take the arrow keys for moving between controls;
   // lists and drop lists keep them for their own rows.
   for (QWidget* w : findChildren<QWidget*>()) {
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w))
       w->installEventFilter(this);
+    // Drop lists and spin boxes have entries of their own inside them, found here too.
+    if (auto* line = qobject_cast<QLineEdit*>(w)) keep_storable(line);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) keep_storable(memo);
   }
+  // A title bar cuts a long title: the window opens as wide as its title needs,
+  // beside the icon and the three buttons, in the bold face of most window managers.
+  QFont title_font = font();
+  title_font.setBold(true);
+  const int title_width = QFontMetrics(title_font).horizontalAdvance(windowTitle().trimmed()) + 120;
+  if (width() < title_width) resize(qMin(title_width, screen_room_width), height());
   QDialog::showEvent(e);
+}
+
+void Screen::setVisible(bool visible) {
+  // Before the window shows, so the moved controls show with it.
+  if (visible && !scroll_checked_) {
+    scroll_checked_ = true;
+    scroll_body_when_tall();
+  }
+  QDialog::setVisible(visible);
+}
+
+namespace {
+
+// Holds the part of a window above its buttons when the window is taller than
+// a small screen: as tall as its content up to `max_height`, scrolling up and
+// down beyond it; never sideways, so the window stays as wide as its content.
+class FittingScrollArea : public QScrollArea {
+ public:
+  FittingScrollArea(QWidget* content, int max_height, QWidget* parent) : QScrollArea(parent), max_height_(max_height) {
+    setWidget(content);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  QSize sizeHint() const override { return around(widget()->sizeHint()); }
+  QSize minimumSizeHint() const override { return around(widget()->minimumSizeHint()); }
+
+ private:
+  QSize around(QSize content) const {
+    const int bar = content.height() > max_height_ ? verticalScrollBar()->sizeHint().width() : 0;
+    return QSize(content.width() + bar + 2 * frameWidth(), qMin(content.height(), max_height_) + 2 * frameWidth());
+  }
+  int max_height_;
+};
+
+}  // namespace
+
+void Screen::scroll_body_when_tall() {
+  auto* box = qobject_cast<QBoxLayout*>(layout());
+  if (!box || box->count() < 2 || minimumSizeHint().height() <= screen_room_height) return;
+  // Everything above the last row (the buttons) scrolls; the buttons stay in sight.
+  auto* moved = new QVBoxLayout;
+  moved->setContentsMargins(0, 0, 0, 0);
+  while (box->count() > 1) {
+    QLayoutItem* item = box->takeAt(0);
+    if (QLayout* l = item->layout()) {
+      l->setParent(nullptr);
+      moved->addLayout(l);
+    } else if (QWidget* w = item->widget()) {
+      moved->addWidget(w);
+      delete item;
+    } else {
+      moved->addItem(item);
+    }
+  }
+  const int buttons = box->itemAt(0)->sizeHint().height() + box->spacing() + 2 * box->contentsMargins().top();
+  auto* inner = new QWidget;
+  inner->setLayout(moved);
+  box->insertWidget(0, new FittingScrollArea(inner, screen_room_height - buttons - 16, this), 1);
+  box->activate();  // the window's least size is now the scrolled one
+  resize(width(), qMin(height(), screen_room_height));
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {

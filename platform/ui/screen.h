@@ -28,7 +28,19 @@ class Screen : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
+
+ public:
+  void setVisible(bool visible) override;
+
+ private:
+  // A window taller than a small screen scrolls what lies above its buttons.
+  void scroll_body_when_tall();
+  bool scroll_checked_ = false;
 };
+
+// The smallest screen of the department's workstations, less its panel and the title bar.
+inline constexpr int screen_room_width = 1366;
+inline constexpr int screen_room_height = 768 - 70;
 
 // Composes the title of a record screen: "... - IEDS:" followed by the four flags.
 QString record_title(const QString& base, const QString& rights_group_flags);

@@ -166,6 +166,7 @@ TEST_F(Pgor13b, TheFormKeepsTheBatchAndADuplicate) {
   ui::ScriptedPrompts prompts;
   run(0, [&](person::PersonRegisterScreen* s) {
     on_next_dialog([&](QDialog* f) {
+      expect_fits_screen(f);
       type(f, "SIC_NUM", "14");
       child<QLineEdit>(f, "SIC_NUM")->editingFinished();
       EXPECT_EQ(child<QComboBox>(f, "KAD_ANA")->currentData().toLongLong(), 5000000) << "the cadre unit of the person";

@@ -363,6 +363,7 @@ TEST_F(Qidgor, TheFormWarnsStoresAndKeepsADuplicate) {
   ui::ScriptedPrompts prompts;
   run(0, [&](person::PersonRegisterScreen* s) {
     on_next_dialog([&](QDialog* f) {
+      expect_fits_screen(f);
       type(f, "SIC_NUM", "0");
       press(f, "BKABUL");
       EXPECT_EQ(prompts.last_text(), assignments::number_refusal);

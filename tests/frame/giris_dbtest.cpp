@@ -282,6 +282,13 @@ TEST_F(Login, TheSuccessSequenceStaysWithinItsStatementBudget) {
   EXPECT_EQ(state.user_tc_number, "10000000146");
   EXPECT_EQ(state.code_lists->ADSOYQUE.size(), 1 + 3);
   EXPECT_EQ(state.code_lists->FAKQ.size(), 1 + 1);
+
+  // The personnel department's name drop lists hold the whole staff from the login on.
+  state.user_main_unit = 99;
+  state.user_sub_unit = 2;
+  state.code_lists.reset();
+  EXPECT_TRUE(sends_at_most(t.db(), 15, 25, [&] { frame::complete_login(t.db(), state, {}); }));
+  EXPECT_EQ(state.code_lists->ADSOYQUE.size(), 1 + 3);
 }
 
 TEST(Passwords, StoreOnlyHashesAndCompareExactly) {

@@ -143,9 +143,10 @@ TEST(Sequence, AFailureIsShownAndGivesNoNumber) {
       {"connection lost", [](TestDb& t) { t->sql().close(); }, db::status::driver_error, "90 Hatası.."},
   };
   for (const auto& c : cases) {
-    TestDb t;
-    c.breaks(t);
     for (const auto& s : sequences) {
+      // A database of its own for each number: a lost connection is opened again by the next call.
+      TestDb t;
+      c.breaks(t);
       ui::ScriptedPrompts prompts;
       frame::ServerNumber n = s.next(t.db());
       EXPECT_FALSE(n.ok()) << c.what << " " << s.name;

@@ -184,8 +184,8 @@ TEST(OpenAllTables, StepsThroughTheTablesAndLoadersAndReportsAMissingFisci) {
   state.user_sub_unit = 2;
   texts.clear();
   frame::open_all_tables(t.db(), state, steps);
-  EXPECT_EQ(staff_runs, 1);  // the whole university gets its staff list on demand
-  EXPECT_FALSE(texts.contains("adsoyx"));
+  EXPECT_EQ(staff_runs, 2);  // the whole university gets its staff list at login too
+  EXPECT_TRUE(texts.contains("adsoyx"));
 }
 
 }  // namespace

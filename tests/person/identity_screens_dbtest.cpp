@@ -288,6 +288,20 @@ TEST_F(IdentityScreens, DeleteAsksAndLeavesAccountAndRelatives) {
   EXPECT_TRUE(all<schema::Pog>().empty());
 }
 
+TEST_F(IdentityScreens, ANumberTypedIntoTheFocusedFieldIsTakenByEnterAndByTab) {
+  add_person(5000, tc_ayse, "Ayşe", "Yılmaz");
+  auto ctx = context();
+  ui::ScriptedPrompts prompts;
+  for (Qt::Key end : {Qt::Key_Return, Qt::Key_Tab}) {
+    person::PnkScreen s(ctx);
+    s.show();
+    type_into_focus(&s, "SIC_NUM", "5000", end);
+    EXPECT_EQ(text_of(&s, "TC_NUM"), tc_ayse) << end;
+    EXPECT_EQ(text_of(&s, "PER_ADI"), "Ayşe") << end;
+  }
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+}
+
 TEST_F(IdentityScreens, AUserOfAnotherUnitSeesOnlyTheStaffOfHisOwn) {
   add_person(5000, tc_ayse);
   add_person(5001, tc_other);
@@ -400,7 +414,7 @@ TEST_F(IdentityScreens, AFailingStepLeavesNothingBehind) {
                    0)
              << t->driver_text().toStdString();
        },
-       "eusr kayıt hatası.."},
+       "eusr kayıt hatası..90..4711"},  // the code, never the driver's English text
   };
   auto ctx = context();
   for (const auto& c : cases) {

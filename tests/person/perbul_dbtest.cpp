@@ -301,6 +301,23 @@ TEST_F(Perbul, ThePersonButtonsFollowTheUnitRule) {
   }
 }
 
+// Every flag "0": the finder opens (it needs no right) and finds, its person buttons open
+// nothing and, as every refused open, say nothing.
+TEST_F(Perbul, WithoutRightsThePersonButtonsOpenNothing) {
+  person::register_screens();
+  QString hak = QString("0000").repeated(frame::Rights::groups), programs(frame::Rights::programs, '0');
+  state.rights = frame::Rights::from_strings(&hak, &programs);
+  ui::ScriptedPrompts prompts;
+  run([&](person::PersonListScreen* s) {
+    press(s, "BBUL");
+    ASSERT_GT(s->size(), 0);
+    s->list()->select_row(0);
+    for (const char* button : {"BKIMLIK", "BEGITIM", "BASKERLIK", "BKADRO"})
+      EXPECT_EQ(opened_by(s, button), QString()) << button;
+  });
+  EXPECT_EQ(prompts.texts(), QStringList{});
+}
+
 TEST_F(Perbul, ThePopupOpensBuiltScreensAndDisablesTheOthers) {
   person::register_screens();
   QMap<QString, bool> enabled;

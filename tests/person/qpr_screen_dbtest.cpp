@@ -339,6 +339,21 @@ TEST_F(QprScreenTest, OpeningWithANumberLoadsThePersonAndWithZeroAnEmptyForm) {
   EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
 }
 
+TEST_F(QprScreenTest, ANumberTypedIntoTheFocusedFieldIsTakenByEnterAndByTab) {
+  ASSERT_EQ(t->add(working(4711, room)), 0);
+  identity(4711);
+  auto ctx = context();
+  ui::ScriptedPrompts prompts;
+  for (Qt::Key end : {Qt::Key_Return, Qt::Key_Tab}) {
+    person::QprScreen s(ctx);
+    s.show();
+    type_into_focus(&s, "SIC_NUM", "4711", end);
+    EXPECT_EQ(s.mode(), person::form_mode::change) << end;
+    EXPECT_EQ(text_of(&s, "KAD_DER"), "4") << end;
+  }
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+}
+
 TEST_F(QprScreenTest, AUserSeesThePersonsOfHisMainUnitOnly) {
   schema::Fpkad p = working(4711, room);
   p.KAD_ANA = 7, p.GOR_ANA = 5;

@@ -4,6 +4,12 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <thread>
 
 #include "platform/db/ddl.h"
 #include "platform/sys/settings.h"
@@ -177,6 +183,75 @@ TEST(LostConnection, IsReportedOnceAndOpenedAgainByTheNextCall) {
   ASSERT_TRUE(server.start());
   EXPECT_EQ(numbers(*db), (QList<qint64>{1, 2}));
   EXPECT_EQ(notices.size(), 2);
+}
+
+// A server process that stops answering while its kernel still acknowledges: neither
+// the server's statement time-out nor the keepalives can end the call; the client does.
+TEST(StoppedServer, ACallReturnsWithinItsBoundAsALostConnectionAndTheNextStepWorks) {
+  if (testing_support::test_engine() != "postgresql") GTEST_SKIP() << "stops a PostgreSQL server process";
+  OwnPostgres server;
+  ASSERT_TRUE(server.ok()) << server.error().toStdString();
+  OwnSettings settings;
+  ASSERT_TRUE(sys::set_setting(sys::key::statement_timeout, "1"));
+  int code = 0;
+  QString error;
+  auto db = Database::open(server.connection_text(), OpenMode::Existing, &code, &error);
+  ASSERT_TRUE(db) << error.toStdString();
+  QStringList notices;
+  db->set_connection_lost_notice([&](const QString& text) { notices << text; });
+  // The process serving this connection belongs to the test's own server.
+  const pid_t backend = pid_t(db->value("SELECT pg_backend_pid()").toLongLong());
+  ASSERT_GT(backend, 0);
+
+  std::thread stopper([backend] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(backend, SIGSTOP);
+  });
+  QElapsedTimer clock;
+  clock.start();
+  db->value("SELECT pg_sleep(0.6)", {}, &code);
+  const qint64 waited = clock.elapsed();
+  stopper.join();
+  ::kill(backend, SIGCONT);
+
+  EXPECT_EQ(code, status::driver_error);
+  EXPECT_TRUE(db->connection_lost()) << db->driver_text().toStdString();
+  const int bound = db->statement_timeout_ms() + 2 * Database::call_margin_ms();
+  EXPECT_LT(waited, bound + 1500) << "the call waited past its bound";
+  EXPECT_GE(waited, db->statement_timeout_ms()) << "a call the server may still answer was given up";
+  EXPECT_EQ(notices, QStringList{connection_lost_text()});
+
+  EXPECT_EQ(db->value("SELECT 41 + 1", {}, &code).toInt(), 42);
+  EXPECT_EQ(code, status::ok) << db->driver_text().toStdString();
+  EXPECT_FALSE(db->connection_lost());
+  EXPECT_EQ(db->value("SHOW statement_timeout").toString(), "1s");
+}
+
+// A server that takes the connection but never answers its first words.
+TEST(StoppedServer, ANewConnectionThatTimesOutSaysSoInTurkish) {
+  if (testing_support::test_engine() != "postgresql") GTEST_SKIP() << "a PostgreSQL connection";
+  // A listening socket nobody accepts from: the kernel completes the handshake, nothing answers.
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 4), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const QString text =
+      QString("postgresql://personel@127.0.0.1:%1/personel?connect_timeout=2").arg(ntohs(address.sin_port));
+  int code = 0;
+  QString error;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(Database::open(text, OpenMode::Existing, &code, &error));
+  EXPECT_LT(clock.elapsed(), 5000);
+  ::close(listener);
+  EXPECT_EQ(code, status::driver_error);
+  EXPECT_TRUE(error.startsWith("Veritabanı sunucusu")) << error.toStdString();
+  EXPECT_FALSE(error.contains("timeout")) << error.toStdString();
 }
 
 }  // namespace

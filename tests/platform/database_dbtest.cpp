@@ -510,3 +510,28 @@ TEST_F(DatabaseTest, AnAllOrNothingUnitNeedsNoSavepointsAndStillRollsBack) {
 }
 
 }  // namespace
+
+// A NUL or half a surrogate pair typed or pasted into an entry: PostgreSQL would refuse the
+// statement and SQLite store the text changed; both engines store and find it without them.
+TEST_F(DatabaseTest, TextsWithANulOrALoneSurrogateAreStoredAlikeOnBothEngines) {
+  const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+  struct Case {
+    const char* what;
+    QString typed, stored;
+  } cases[] = {
+      {"a NUL", QString("Ay") + QChar(0) + "şe", "Ayşe"},
+      {"a lone high half", QString("Ali") + QChar(0xD83D) + "x", "Alix"},
+      {"a lone low half", QString("Ö") + QChar(0xDE00) + "mer", "Ömer"},
+      {"a whole pair", "Can" + pair, "Can" + pair},
+  };
+  qint64 year = 2000;
+  for (const Case& c : cases) {
+    ASSERT_EQ(t->add(row(9, ++year, c.typed)), status::ok) << c.what << ": " << t->driver_text().toStdString();
+    Record back = row(9, year, "");
+    ASSERT_EQ(t->get(back), status::ok) << c.what;
+    EXPECT_EQ(back.value("AD").toString(), c.stored) << c.what;
+    int code = 0;
+    EXPECT_EQ(t->value("SELECT YIL FROM probe WHERE AD = :a", {{":a", c.typed}}, &code).toLongLong(), year) << c.what;
+    EXPECT_EQ(code, status::ok) << c.what;
+  }
+}

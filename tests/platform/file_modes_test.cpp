@@ -6,9 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/db/database.h"
+#include "platform/letter/letter.h"
+#include "platform/letter/template_source.h"
+#include "platform/sheet/workbook.h"
 #include "platform/sys/settings.h"
+#include "platform/textfile/export_file.h"
 
 namespace {
 
@@ -75,6 +80,53 @@ TEST_F(FileModes, AnEmptyFileIsNoDatabase) {
   }
   EXPECT_EQ(QFileInfo(file).size(), 0) << "nothing was written into it";
   EXPECT_FALSE(QFileInfo::exists(dir_.filePath("bos-maas.db")));
+}
+
+// Each output with personal data, written into an output folder the program makes, and
+// again over a copy others could read.
+TEST_F(FileModes, OutputsAndTheOutputFolderAreTheOwnersAlone) {
+  const QString templates = dir_.filePath("sablon");
+  ASSERT_TRUE(QDir().mkpath(templates));
+  QString error;
+  const auto parts = letter::pack_template_source("p {adsoy}\n", &error);
+  ASSERT_TRUE(letter::write_package(templates + "/mektup.docx", parts, &error)) << error.toStdString();
+
+  struct Output {
+    const char* what;
+    const char* file;
+    std::function<QString(const QString& folder)> write;  // the written path, empty on failure
+  };
+  const Output outputs[] = {
+      {"letter", "mektup-1.docx",
+       [&](const QString& folder) {
+         letter::Fill fill;
+         fill.set("adsoy", "Ayşe Işık");
+         return letter::fill_template(templates + "/mektup.docx", fill, "mektup-1.doc", folder).path;
+       }},
+      {"workbook", "liste.xlsx",
+       [](const QString& folder) {
+         sheet::Workbook book;
+         book.add_sheet("Liste").set(1, 1, sheet::CellValue(QStringLiteral("Ayşe Işık")));
+         const sheet::SaveResult r = book.save("liste", folder);
+         EXPECT_TRUE(r.ok()) << r.error.toStdString();
+         return r.path;
+       }},
+      {"text export", "aktar.txt",
+       [](const QString& folder) {
+         const auto r = textfile::write_export(folder, "aktar.txt", {"000123 AYSE ISIK"}, [](const QString&) { return true; });
+         return r.ok() ? r.path : QString();
+       }},
+  };
+  for (const Output& o : outputs) {
+    const QString folder = dir_.filePath(QString("cikti-%1/perdok").arg(o.what));
+    ASSERT_FALSE(o.write(folder).isEmpty()) << o.what;
+    const QString file = QDir(folder).filePath(o.file);
+    EXPECT_EQ(mode_of(file), mode_t(0600)) << o.what;
+    EXPECT_EQ(mode_of(folder), mode_t(0700)) << o.what;
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::permissions(file) | QFile::ReadOther | QFile::ReadGroup));
+    ASSERT_FALSE(o.write(folder).isEmpty()) << o.what << ", again";
+    EXPECT_EQ(mode_of(file), mode_t(0600)) << o.what << ": written over a file others could read";
+  }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <zip.h>
 
 #include "platform/letter/letter.h"
 #include "platform/letter/template_source.h"
+#include "tests/support/office.h"
 
 namespace {
 
@@ -154,4 +156,54 @@ TEST(Letter, SourceMistakesAreRefusedWithTheirLine) {
   EXPECT_EQ(error, "satır 2: anlaşılmadı: q nonsense");
   EXPECT_TRUE(letter::pack_template_source("p {unclosed\n", &error).empty());
   EXPECT_TRUE(letter::pack_template_source("row 100 | a | b\n", &error).empty());
+}
+
+namespace {
+// Every character XML 1.0 forbids, lone halves of surrogate pairs, U+FFFE and U+FFFF,
+// among text that must stay: Turkish letters, a tab, a line end and a whole pair.
+QString hostile_value() {
+  QString v = QStringLiteral("Işık");
+  for (char16_t c = 0; c < 0x20; ++c) v += QChar(c);
+  v += QChar(0xD800);
+  v += QStringLiteral("Ç");
+  v += QChar(0xDC00);
+  v += QChar(0xFFFE);
+  v += QChar(0xFFFF);
+  v += QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, a pair that is whole
+  return v + QStringLiteral("\r\nson");
+}
+
+// The XML 1.0 character production: tab, line ends, U+0020..U+D7FF, U+E000..U+FFFD, U+10000..
+bool xml_character(char32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         c >= 0x10000;
+}
+}  // namespace
+
+TEST(Letter, ValuesXmlCannotHoldNeverReachTheDocument) {
+  Fixture fx;
+  letter::Fill fill;
+  fill.set("sayi", hostile_value());
+  fill.set("adsoy", hostile_value());
+  fill.set("konu", hostile_value());
+  fill.footer = letter::Footer{hostile_value(), 9};
+  letter::Result r = letter::fill_template(fx.path, fill, "bozuk.doc", fx.out());
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+
+  for (const char* part : {"word/document.xml", "word/footer1.xml"}) {
+    const QByteArray xml = part_of(r.path, part);
+    ASSERT_FALSE(xml.isEmpty()) << part;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(xml);
+    EXPECT_FALSE(utf8.hasError()) << part;
+    for (char32_t c : text.toUcs4()) EXPECT_TRUE(xml_character(c)) << part << " holds U+" << std::hex << unsigned(c);
+  }
+  const QString kept = QStringLiteral("Işık\t\n\nÇ") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("\nson");
+  QString error;
+  for (const auto& [name, value] : letter::filled_fields(r.path, &error)) EXPECT_EQ(value, kept) << name.toStdString();
+  EXPECT_TRUE(letter::filled_footer(r.path).text.startsWith(kept));
+
+  if (!testing_support::office_available()) GTEST_SKIP() << "soffice is not installed; the opening check is skipped";
+  const QString pdf = testing_support::convert_to_pdf(r.path, fx.dir.filePath("pdf"), &error);
+  EXPECT_FALSE(pdf.isEmpty()) << error.toStdString();
 }

@@ -24,8 +24,11 @@
 #include "platform/report/report.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/office.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace testing_support;
 
 namespace {
 
@@ -33,32 +36,6 @@ using namespace report;
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-bool have_poppler() {
-  return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
-         !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
-QString run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdf_page_count(const QString& file) {
-  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run("pdfinfo", {file}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QSizeF pdf_page_points(const QString& file) {
-  const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(run("pdfinfo", {file}));
-  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
-
-// Runs of blanks come out of a PDF as the layout spaces them; compare words.
-QString pdf_page_text(const QString& file, int page) {
-  return run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", file, "-"}).simplified();
-}
 
 // Registry numbers ("S0042") in the order they stand on a page.
 QList<int> registry_numbers(const QString& text) {

@@ -1081,7 +1081,8 @@ TEST_F(SheetFiles, RefusesHostileWorkbooks) {
       {"bomba.xlsx", max_columns, default_cell_limit, ReadError::TooLarge, "aşırı büyüyor"},
       {"metin_no.xlsx", max_columns, default_cell_limit, ReadError::Unreadable, "B2 hücresi olmayan bir ortak metne (7)"},
       {"boyut.xlsx", 2, default_cell_limit, ReadError::Unreadable, "bildirdiği alan A1:B2, ama A40"},
-      {"kirik.xlsx", max_columns, default_cell_limit, ReadError::Unreadable, "sheet1.xml"},
+      // The XML parser's own texts are English: the clerk reads what is wrong in Turkish.
+      {"kirik.xlsx", max_columns, default_cell_limit, ReadError::Unreadable, "sheet1.xml: bölümün yapısı bozuk (satır 1"},
       {"on_bir.xlsx", max_columns, 10, ReadError::TooLarge, "en çok 10 hücre"},
       {"on_bir.xlsx", max_columns, 11, ReadError::None, ""},
       {"bozuk.xls", max_columns, default_cell_limit, ReadError::NotAWorkbook, "Excel"},
@@ -1149,6 +1150,26 @@ TEST_F(SheetFiles, AWrittenWorkbookConvertsToPdf) {
   QFile pdf(pdf_path);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST_F(SheetFiles, AListWiderThanThePaperPrintsAcrossOneA4Page) {
+  if (!testing_support::office_available() || !testing_support::have_poppler())
+    GTEST_SKIP() << "soffice or poppler-utils is not installed";
+  ListExport list = sample_list(3);
+  list.orientation = Orientation::Portrait;
+  for (int i = 0; i < 8; ++i) list.columns.push_back({q("SÜTUN%1").arg(i), "20"});
+  list.columns.back().header = q("SONSÜTUN");
+  for (auto& row : list.rows) row.resize(list.columns.size());
+  SaveResult r = list.build().save("genis_liste", folder());
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  QString error;
+  const QString pdf = testing_support::convert_to_pdf(r.path, folder(), &error);
+  ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+  EXPECT_EQ(testing_support::pdf_page_count(pdf), 1);
+  EXPECT_NEAR(testing_support::pdf_page_points(pdf).width(), 595, 2) << "A4, portrait";
+  const QString page = testing_support::pdf_page_text(pdf, 1);
+  EXPECT_TRUE(page.contains(q("EİMZA LİSTESİ"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(q("SONSÜTUN"))) << page.toStdString();
 }
 
 }  // namespace

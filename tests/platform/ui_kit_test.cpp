@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -274,4 +277,30 @@ TEST(UiScreen, UpAndDownMoveBetweenEntries) {
   EXPECT_TRUE(e[0]->hasFocus());
   EXPECT_EQ(ui::record_title("ASKERLİK   LİSTESİ ( 219 - asker ) ", "1101"), "ASKERLİK   LİSTESİ ( 219 - asker ) IEDS:1101");
 }
+
+// A NUL or a lone surrogate half pasted into an entry of a screen leaves it at once, the rest
+// and a whole surrogate pair stay, and the cursor stays where the paste ended.
+TEST(UiScreen, EntriesDropWhatNoEngineStoresAlike) {
+  ui::Screen s("Deneme ( 1 - deneme )");
+  auto* layout = new QVBoxLayout(&s);
+  auto* line = new QLineEdit(&s);
+  auto* memo = new QPlainTextEdit(&s);
+  auto* combo = new QComboBox(&s);
+  combo->setEditable(true);
+  layout->addWidget(line);
+  layout->addWidget(memo);
+  layout->addWidget(combo);
+  s.show();
+  const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString pasted = QString("Ay") + QChar(0) + "şe" + QChar(0xD800) + " Işık" + QChar(0xDC01) + pair;
+  const QString kept = "Ayşe Işık" + pair;
+  line->insert(pasted);
+  EXPECT_EQ(line->text(), kept);
+  EXPECT_EQ(line->cursorPosition(), kept.size());
+  memo->insertPlainText(pasted);
+  EXPECT_EQ(memo->toPlainText(), kept);
+  combo->lineEdit()->insert(pasted);
+  EXPECT_EQ(combo->currentText(), kept);
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QTimer>
 #include <QSpinBox>
+#include <future>
+#include <thread>
 
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
@@ -141,7 +143,11 @@ TEST_F(Fsenaid, CreationCases) {
       {"1011", 2018, 12, "Oluşturma yetkiniz yok..", registers::Creation::refused},
       {"1111", 0, 12, "Yıl ve ay sıfırdan farklı değer olacak..", registers::Creation::refused},
       {"1111", 2018, 0, "Yıl ve ay sıfırdan farklı değer olacak..", registers::Creation::refused},
-      {"1 11", 2018, 12, "Yeni dönem sendika kayıt işlemi tamamlandı..", registers::Creation::written},
+      // Only "1" lets the month be made: a blank, any other character or a string too short to reach it refuse.
+      {"1 11", 2018, 12, "Oluşturma yetkiniz yok..", registers::Creation::refused},
+      {"1X11", 2018, 12, "Oluşturma yetkiniz yok..", registers::Creation::refused},
+      {"1", 2018, 12, "Oluşturma yetkiniz yok..", registers::Creation::refused},
+      {"1111", 2018, 12, "Yeni dönem sendika kayıt işlemi tamamlandı..", registers::Creation::written},
       {"1111", 2018, 12, "2019-1 dönemine ait kayıt mevcut, yeni liste kaydedilemez..", registers::Creation::exists},
       {"1111", 2020, 3, "2020-4 dönemine ait kayıt mevcut, yeni liste kaydedilemez..", registers::Creation::exists},
       {"1111", 2017, 5, "Yeni dönem sendika kayıt işlemi tamamlandı..", registers::Creation::written},
@@ -238,6 +244,7 @@ TEST_F(Fsenaid, TheSearchShowsThePresentUnitTheLoadTheStoredOne) {
     EXPECT_EQ(m->display_text(0, 9), "9") << "the unit stored in the row";
     EXPECT_EQ(m->display_text(0, 12), "Hukuk Fakültesi");
     EXPECT_EQ(m->display_text(0, 3), "");
+    EXPECT_EQ(m->display_text(0, 4), "Memur") << "the title of the copied month's member";
   });
 }
 
@@ -495,6 +502,68 @@ TEST_F(Fsenaid, StatementBudgets) {
     EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 5, today), registers::Creation::written);
   }));
   EXPECT_EQ(month(2018, 6).size(), 4u);
+}
+
+TEST_F(Fsenaid, ACreationTheConnectionLossEndsSendsNothingMoreAndTheNextOneWorks) {
+  if (!t.postgres()) GTEST_SKIP() << "a lost PostgreSQL connection";
+  for (qint64 sic = 11; sic <= 22; ++sic) dues(sic, 2018, 12, 1);
+  std::unique_ptr<db::Database> other = t.connect_again();
+  ASSERT_TRUE(other);
+  const qint64 backend = t->value("SELECT pg_backend_pid()").toLongLong();
+  ASSERT_TRUE(other->value("SELECT pg_terminate_backend(:p)", {{":p", backend}}).toBool());
+  ui::ScriptedPrompts prompts;
+  // Beginning the unit meets the loss: nothing is sent after it, least of all a statement a row.
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 2, [&] {
+    EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 12, today), registers::Creation::failed);
+  }));
+  EXPECT_EQ(prompts.texts(), QStringList{"2019-1 dönemi, kayıt hatası..90"});
+  prompts.clear();
+  EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 12, today), registers::Creation::written);
+  EXPECT_EQ(prompts.texts(), QStringList{done});
+  EXPECT_EQ(month(2019, 1).size(), 12u);
+}
+
+TEST_F(Fsenaid, TheFailingRowIsFoundWithoutAStatementARow) {
+  for (qint64 sic = 11; sic <= 74; ++sic) dues(sic, 2018, 12, 1);
+  refuse_person_in(37, 2019);
+  ui::ScriptedPrompts prompts;
+  // The copy, then a halving search of the 64 rows: a few statements a halving, where a replay sends one a row.
+  EXPECT_TRUE(sends_at_most(t.db(), 36, 40, [&] {
+    EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 12, today), registers::Creation::failed);
+  }));
+  ASSERT_EQ(prompts.texts().size(), 1);
+  EXPECT_TRUE(prompts.texts()[0].startsWith("2019-1 dönemi, 37 sicil noda kayıt hatası..")) << prompts.texts()[0].toStdString();
+  EXPECT_TRUE(month(2019, 1).empty());
+}
+
+// Another station writes the month after this one counted it and before the copy: the copy
+// meets its rows and says the month exists, as when the count had seen them.
+TEST_F(Fsenaid, AMonthAnotherStationCreatedFirstIsSaidToExist) {
+  if (!t.postgres()) GTEST_SKIP() << "one writer at a time on SQLite";
+  december();
+  std::promise<void> holding;
+  std::thread other([&, text = t.connection_text()] {
+    int code = 0;
+    QString error;
+    auto station = db::Database::open(text, db::OpenMode::Existing, &code, &error);
+    if (!station) return holding.set_value();
+    db::Transaction unit(*station, 5);
+    schema::Fsenaid first;
+    first.SIC_NUM = 11;
+    first.YIL = 2019;
+    first.AY = 1;
+    station->add(first);
+    holding.set_value();
+    // Committed while this station's copy waits on the row.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    unit.commit();
+  });
+  holding.get_future().wait();
+  ui::ScriptedPrompts prompts;
+  EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 12, today), registers::Creation::exists);
+  other.join();
+  EXPECT_EQ(prompts.texts(), QStringList{"2019-1 dönemine ait kayıt mevcut, yeni liste kaydedilemez.."});
+  EXPECT_EQ(month(2019, 1).size(), 1u) << "only the other station's row";
 }
 
 }  // namespace

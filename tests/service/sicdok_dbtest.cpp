@@ -404,6 +404,13 @@ TEST_F(Sicdok, WorkbooksConvertForLooking) {
     QString error;
     const QString pdf = convert_to_pdf(r.path, output_folder(), &error);
     EXPECT_FALSE(pdf.isEmpty()) << error.toStdString();
+    // The certificates are one A4 sheet each, photo and last column included.
+    if (kind < 3 && have_poppler()) {
+      EXPECT_EQ(pdf_page_count(pdf), 1) << name.toStdString();
+      const QSizeF page = pdf_page_points(pdf);
+      EXPECT_NEAR(std::max(page.width(), page.height()), 842, 2) << name.toStdString();
+      EXPECT_NEAR(std::min(page.width(), page.height()), 595, 2) << name.toStdString();
+    }
     if (qEnvironmentVariableIsSet("PERSONEL_LOOK")) QFile::copy(pdf, QString::fromLocal8Bit(qgetenv("PERSONEL_LOOK")) + "/" + name + ".pdf");
   }
 }

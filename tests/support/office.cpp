@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -33,6 +34,37 @@ QString convert_to_pdf(const QString& file, const QString& folder, QString* erro
   if (p.exitCode() == 0 && QFileInfo(pdf).size() > 0) return pdf;
   if (error) *error = QString::fromUtf8(p.readAllStandardError()) + QString::fromUtf8(p.readAllStandardOutput());
   return {};
+}
+
+namespace {
+QString run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+bool have_poppler() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+int pdf_page_count(const QString& file) {
+  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {file}));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QSizeF pdf_page_points(const QString& file) {
+  const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                     .match(run(QStringLiteral("pdfinfo"), {file}));
+  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+QString pdf_page_text(const QString& file, int page) {
+  return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                           QString::number(page), QStringLiteral("-layout"), file, QStringLiteral("-")})
+      .simplified();
 }
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
 // LibreOffice, when installed, turns a produced workbook or letter into a PDF.
+#include <QSizeF>
 #include <QString>
 
 namespace testing_support {
@@ -7,5 +8,12 @@ namespace testing_support {
 bool office_available();
 // Converts `file` into `folder`; returns the PDF's path, or empty with `error` set.
 QString convert_to_pdf(const QString& file, const QString& folder, QString* error = nullptr);
+
+// Reading a PDF back with poppler's tools (pdfinfo, pdftotext), when installed.
+bool have_poppler();
+int pdf_page_count(const QString& file);  // -1 when it cannot be read
+QSizeF pdf_page_points(const QString& file);  // of the first page
+// The words of one page (1 up); runs of blanks come out as the layout spaces them.
+QString pdf_page_text(const QString& file, int page);
 
 }  // namespace testing_support

@@ -6,12 +6,14 @@
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -71,8 +73,25 @@ void enter(QWidget* screen, const QString& name, const QString& text) {
   auto* e = child<QLineEdit>(screen, name);
   if (!e) return;
   e->setText(text);
+  // The key goes where a clerk's key goes: the entry of a drop combo hands its focus to the combo.
+  QWidget* target = e->focusProxy() ? e->focusProxy() : e;
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(e, &press);
+  QApplication::sendEvent(target, &press);
+}
+
+void type_into_focus(QWidget* screen, const QString& name, const QString& text, Qt::Key end) {
+  QWidget* w = child<QWidget>(screen, name);
+  if (!w) return;
+  screen->activateWindow();
+  if (!QTest::qWaitForWindowActive(screen)) ADD_FAILURE() << "the window did not become active";
+  w->setFocus(Qt::MouseFocusReason);
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) {
+    ADD_FAILURE() << "no widget holds the focus";
+    return;
+  }
+  QTest::keyClicks(focus, text);
+  QTest::keyClick(QApplication::focusWidget(), end);
 }
 
 QString text_of(QWidget* screen, const QString& name) {
@@ -119,10 +138,25 @@ void expect_fits_screen(QWidget* window, QSize screen) {
   EXPECT_LE(window->height(), room.height()) << "opening height";
   window->resize(window->size().boundedTo(room));
   QApplication::processEvents();
+  // The title bar shows the title beside the icon and three buttons, in a bold face.
+  QFont title_font = QApplication::font();
+  title_font.setBold(true);
+  const int title_needs = QFontMetrics(title_font).horizontalAdvance(window->windowTitle().trimmed()) + 120;
+  EXPECT_GE(window->width(), title_needs) << "cut title: " << window->windowTitle().toStdString();
   const QRect inside = window->rect();
   for (auto* b : window->findChildren<QAbstractButton*>()) {
     if (!b->isVisibleTo(window) || b->window() != window) continue;
-    const QRect at(b->mapTo(window, QPoint(0, 0)), b->size());
+    QRect at(b->mapTo(window, QPoint(0, 0)), b->size());
+    // A button of a part that scrolls up and down is reached by scrolling: its
+    // part must lie inside the window, and the button within the part's width.
+    for (QWidget* p = b->parentWidget(); p && p != window; p = p->parentWidget()) {
+      auto* area = qobject_cast<QScrollArea*>(p);
+      if (!area) continue;
+      const QRect port(area->viewport()->mapTo(window, QPoint(0, 0)), area->viewport()->size());
+      EXPECT_TRUE(inside.contains(QRect(area->mapTo(window, QPoint(0, 0)), area->size())));
+      at = QRect(QPoint(at.x(), port.y()), QSize(at.width(), qMin(at.height(), port.height())));
+      break;
+    }
     EXPECT_TRUE(inside.contains(at)) << "button " << b->objectName().toStdString() << " \"" << b->text().toStdString()
                                      << "\" lies outside the window";
     if (!b->text().isEmpty()) {

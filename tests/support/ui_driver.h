@@ -33,8 +33,13 @@ void press(QWidget* screen, const QString& name);
 // Types into an entry by its use label (replacing its text).
 void type(QWidget* screen, const QString& name, const QString& text);
 QString text_of(QWidget* screen, const QString& name);
-// Types into an entry and presses Enter in it, as a user accepts a field.
+// Types into an entry and presses Enter in it, as a user accepts a field (the
+// key goes to the widget that takes a real key: a drop combo for its entry).
 void enter(QWidget* screen, const QString& name, const QString& text);
+// Gives the control `name` the focus as a click would, types `text` key by key
+// into the focused widget and ends with `end` (Enter, Tab ...), all as real key
+// presses go, through the application to whatever holds the focus.
+void type_into_focus(QWidget* screen, const QString& name, const QString& text, Qt::Key end);
 
 // Clicks row `row` of a list with the mouse, in the middle of its first
 // column, as a user picks a row (the list must be shown for the row to have a place).
@@ -44,8 +49,8 @@ void double_click_row(QAbstractItemView* list, int row);
 
 // Lays `window` out on a screen of `screen` pixels as a window manager would (at
 // most the screen less its title bar and panel) and checks that every visible
-// button lies inside it and that no button, check box or label is narrower
-// than its text needs.
+// button lies inside it, that no button, check box or label is narrower
+// than its text needs and that the title bar has room for the whole title.
 void expect_fits_screen(QWidget* window, QSize screen = QSize(1366, 768));
 // Right-clicks a row: the list's popup menu.
 void right_click_row(QAbstractItemView* view, int row);

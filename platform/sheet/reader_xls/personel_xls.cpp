@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     if (quint64(rows) * columns > max_xls_cells) return answer(out, ReadError::TooLarge, protocol::too_many_cells);
   }
   Handle book;
-  if (freexl_open(path.constData(), &book.h) != FREEXL_OK) return answer(out, ReadError::Unreadable, "freexl");
+  if (freexl_open(path.constData(), &book.h) != FREEXL_OK) return answer(out, ReadError::Unreadable, "çalışma kitabı açılamadı");
   if (freexl_select_active_worksheet(book.h, 0) != FREEXL_OK ||
       freexl_worksheet_dimensions(book.h, &rows, &columns) != FREEXL_OK)
     return answer(out, ReadError::Unreadable, "sayfa boyutları");

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "frame/screen_registry.h"
+#include "platform/ui/prompt.h"
+#include "registers/screens.h"
+#include "tests/support/person_records.h"
+#include "tests/support/ui_driver.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Every window the program opens must be usable on the smallest screen of the
+// department's workstations: each registered screen, opened as the menu opens
+// it, and the add form of each that has one.
+class ScreensFit : public PersonRecords {
+ protected:
+  void SetUp() override {
+    PersonRecords::SetUp();
+    registers::register_every_screen();
+    add_unit(3, 0, 0, "Tıp Fakültesi");
+    add_title(152, "Profesör", "AKD");
+    add_person(41, "41414141410", "Deniz", "Kaya");
+    add_cadre(41, 3, 3, 152);
+    load_lists();
+  }
+};
+
+// Until `done` turns true, runs `step` on every modal dialog that opens above
+// `below` (a procedure may ask in a window of its own before its screen opens).
+void on_each_dialog(QPointer<QWidget> below, const std::shared_ptr<bool>& done, std::function<void(QDialog*)> step) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  auto seen = std::make_shared<QList<QPointer<QDialog>>>();
+  QObject::connect(timer, &QTimer::timeout, [timer, below, done, step, seen] {
+    if (*done) {
+      timer->stop();
+      timer->deleteLater();
+      return;
+    }
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d || d == below.data() || !d->isVisible() || seen->contains(d)) return;
+    seen->append(d);
+    step(d);
+  });
+  timer->start();
+}
+
+TEST_F(ScreensFit, EveryScreenAndItsAddFormFitASmallScreen) {
+  ui::ScriptedPrompts prompts;
+  auto ctx = context();
+  const QStringList screens = frame::registered_screens();
+  ASSERT_GT(screens.size(), 50);
+  int windows = 0, forms = 0;
+  // Pictures of the widest screens and of tall forms, kept for a person to look at.
+  const QStringList kept = {"pnk", "qpr", "sicoz"}, kept_forms = {"asker", "pakr", "qfsic"};
+  for (const QString& name : screens) {
+    SCOPED_TRACE(name.toStdString());
+    auto returned = std::make_shared<bool>(false);
+    on_each_dialog(QApplication::activeModalWidget(), returned, [&](QDialog* screen) {
+      ++windows;
+      expect_fits_screen(screen);
+      if (kept.contains(name)) kept_screenshot(screen, name + "_1366x768.png");
+      auto* add = screen->findChild<QPushButton*>(QStringLiteral("BEKLE"));
+      if (add && add->isVisibleTo(screen) && add->isEnabled()) {
+        auto form_closed = std::make_shared<bool>(false);
+        on_each_dialog(screen, form_closed, [&](QDialog* form) {
+          ++forms;
+          SCOPED_TRACE("form " + form->windowTitle().toStdString());
+          expect_fits_screen(form);
+          if (kept_forms.contains(name)) kept_screenshot(form, name + "_form_1366x768.png");
+          form->reject();
+        });
+        add->click();
+        *form_closed = true;
+      }
+      screen->reject();
+    });
+    frame::open_screen(name, ctx, 0);
+    *returned = true;
+  }
+  RecordProperty("windows", windows);
+  RecordProperty("forms", forms);
+  EXPECT_GE(windows, screens.size());
+}
+
+}  // namespace
