@@ -214,15 +214,19 @@ TEST_F(Pgor13b, AFailedMessageTakesEveryWriteBack) {
       {"change", [&] { db::Record r = changed; return reg.change(stored, r); }},
       {"delete", [&] { return reg.remove(stored); }},
   };
-  drop_sequence("POGSATNUM");
-  for (const auto& [what, write] : writes) {
-    ui::ScriptedPrompts prompts({ui::Answer::Yes});
-    EXPECT_NE(write(), 0) << what;
-    EXPECT_TRUE(prompts.last_text().startsWith("Hata..")) << what;
-    const auto rows = committed<schema::Pgor13b>("WHERE SIC_NUM = 12");
-    ASSERT_EQ(rows.size(), 1u) << what;
-    EXPECT_EQ(rows[0].BIT_TAR, today.addDays(10)) << what;
-    EXPECT_TRUE(outbox().empty()) << what;
+  for (const bool ahead : {true, false}) {
+    if (!ahead) drop_sequence("POGSATNUM");
+    for (const auto& [what, write] : writes) {
+      if (ahead) take_next_outbox_number();
+      const size_t messages = outbox().size();
+      ui::ScriptedPrompts prompts({ui::Answer::Yes});
+      EXPECT_NE(write(), 0) << what << ahead;
+      EXPECT_TRUE(prompts.last_text().startsWith("Hata..")) << what;
+      const auto rows = committed<schema::Pgor13b>("WHERE SIC_NUM = 12");
+      ASSERT_EQ(rows.size(), 1u) << what;
+      EXPECT_EQ(rows[0].BIT_TAR, today.addDays(10)) << what;
+      EXPECT_EQ(outbox().size(), messages) << what;
+    }
   }
 }
 

@@ -297,14 +297,19 @@ TEST_F(Qidgor, AFailedMessageTakesTheWriteBack) {
       {"delete", [&] { return reg.remove(stored); }},
   };
   const size_t duties = committed<schema::Fidgor>().size();
-  drop_sequence("POGSATNUM");
-  for (const Case& c : writes) {
-    ui::ScriptedPrompts prompts({ui::Answer::Yes});
-    EXPECT_NE(c.write(), 0) << c.what;
-    EXPECT_TRUE(prompts.last_text().startsWith("Hata..")) << c.what << ": " << prompts.last_text().toStdString();
-    EXPECT_EQ(committed<schema::Fidgor>().size(), duties) << c.what;
-    EXPECT_EQ(committed<schema::Fidgor>("WHERE SIC_NUM = 1").at(0).BIT_TAR, today) << c.what;
-    EXPECT_TRUE(outbox().empty()) << c.what;
+  // The sequence's next number taken ahead (before every write), then the sequence gone.
+  for (const bool ahead : {true, false}) {
+    if (!ahead) drop_sequence("POGSATNUM");
+    for (const Case& c : writes) {
+      if (ahead) take_next_outbox_number();
+      const size_t messages = outbox().size();
+      ui::ScriptedPrompts prompts({ui::Answer::Yes});
+      EXPECT_NE(c.write(), 0) << c.what << ahead;
+      EXPECT_TRUE(prompts.last_text().startsWith("Hata..")) << c.what << ": " << prompts.last_text().toStdString();
+      EXPECT_EQ(committed<schema::Fidgor>().size(), duties) << c.what;
+      EXPECT_EQ(committed<schema::Fidgor>("WHERE SIC_NUM = 1").at(0).BIT_TAR, today) << c.what;
+      EXPECT_EQ(outbox().size(), messages) << c.what;
+    }
   }
 }
 
