@@ -283,15 +283,8 @@ class Pgor13bScreen : public person::PersonRegisterScreen {
       : PersonRegisterScreen(pgor13b_spec(in), options(), context, context.parent), in_(std::move(in)) {
     own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
     build_filters();
-    QPushButton* sheet_button = registers::add_sheet_button(*this, [this] { save(); });
-    (void)sheet_button;
-    QPushButton* search = make_button(QStringLiteral("BPERBUL"), QStringLiteral("Personel Bulma"));
-    button_row()->insertWidget(button_row()->count() - 3, search);
-    search->setEnabled(frame::screen_exists(QStringLiteral("perbul")));
-    connect(search, &QPushButton::clicked, this, [this] {
-      frame::ScreenContext inner{this->context().db, this->context().state, this};
-      frame::open_screen(QStringLiteral("perbul"), inner, 0);
-    });
+    registers::add_sheet_button(*this, [this] { save(); });
+    person::add_person_search_button(*this, QStringLiteral("Personel Bulma"));
     list()->list()->background = [this](int row, int column) -> QColor {
       if (column < 4 || column > 8) return {};
       const db::Record* r = record_at(row);

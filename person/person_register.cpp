@@ -519,6 +519,17 @@ QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_
 
 // ---------------------------------------------------------------- sheets
 
+QPushButton* add_person_search_button(PersonRegisterScreen& screen, const QString& text) {
+  QPushButton* b = screen.make_button(QStringLiteral("BPERBUL"), text);
+  screen.button_row()->insertWidget(screen.button_row()->count() - 3, b);
+  b->setEnabled(frame::screen_exists(QStringLiteral("perbul")));
+  QObject::connect(b, &QPushButton::clicked, &screen, [&screen] {
+    frame::ScreenContext inner{screen.context().db, screen.context().state, &screen};
+    frame::open_screen(QStringLiteral("perbul"), inner, 0);
+  });
+  return b;
+}
+
 qint64 unit_choice_code(qint64 a, qint64 b, qint64 c) { return a * 1000000 + b * 1000 + c; }
 
 std::vector<frame::Choice> unit_choices(const frame::CodeList* list, const char* text_field) {

@@ -254,6 +254,9 @@ std::vector<frame::Choice> unit_choices(const frame::CodeList* list, const char*
 // the row's three show as its code.
 frame::RegisterField unit_triple_field(const char* main, const char* sub, const char* department);
 
+// A button that opens the person search without a person (disabled while it is not built).
+QPushButton* add_person_search_button(PersonRegisterScreen& screen, const QString& text);
+
 // A drop list of a code list (code and text), with the blank entry 0 first.
 QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::CodeList& list);
 int chosen_code(const QComboBox* drop);
