@@ -8,6 +8,7 @@
 #include "frame/startup.h"
 #include "platform/sys/machine.h"
 #include "platform/ui/translations.h"
+#include "decrees/fkar.h"
 #include "registers/screens.h"
 
 namespace {
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     // files they stay in English and the program goes on.
     ui::install_qt_translations();
     registers::register_every_screen();
+    decrees::register_screens();
     const int code = frame::run_startup([](std::unique_ptr<db::Database> db, const QString& connection_text) {
       frame::LoginState state;
       state.connection_text = connection_text;

@@ -159,7 +159,13 @@ int Register::add(db::Record& row) {
   if (at == RightCheck::after_checks && !check_add_right(state_, spec_.rights_group)) return refused;
   stamp(row);
   if (spec_.before_write) spec_.before_write(db_, row);
-  return write([&] { return db_.add(row); }, spec_.add_failure, WriteKind::add, row, row);
+  return write(
+      [&] {
+        if (spec_.number_in_unit)
+          if (const int st = spec_.number_in_unit(db_, row); st != db::status::ok) return st;
+        return db_.add(row);
+      },
+      spec_.add_failure, WriteKind::add, row, row);
 }
 
 int Register::change(const db::Record& as_read, db::Record& row) {

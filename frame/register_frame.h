@@ -127,6 +127,9 @@ struct RegisterSpec {
   QString delete_question = QStringLiteral("Silinmesinden Eminmisiniz..!");
   // Completes a row just before it is written (names copied from a chosen code, and such).
   std::function<void(db::Database&, db::Record& row)> before_write;
+  // An add's number taken inside its unit of work, just before the row is
+  // written (the highest + 1), so two stations never write the same one.
+  std::function<int(db::Database&, db::Record& row)> number_in_unit;
   // The messages of failed writes; the error text of the code when not set.
   std::function<QString(int code)> add_failure;
   std::function<QString(int code)> change_failure;
