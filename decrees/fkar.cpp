@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include "decrees/decree_calc.h"
+#include "decrees/decree_sheet.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "person/registry_number.h"
@@ -34,6 +35,14 @@ QVariant decree_number_value(const QString& text) {
 
 std::vector<frame::Choice> list_choices(const frame::CodeLists* lists, int group) {
   return lists ? frame::choices_of(lists->qq(group)) : std::vector<frame::Choice>{};
+}
+
+// The text of a reason code, blank for none.
+QString hitap_text(FkarInput& in, qint64 code) {
+  if (code == 0) return {};
+  frame::Lookups look(in.db, in.state.code_lists.get());
+  const frame::ServiceReason r = look.load_service_reason_code(double(code));
+  return r.found ? registers::clip(r.text) : QString();
 }
 
 // The form's working record through the calculation and back.
@@ -91,6 +100,26 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
   QPushButton* identity = button("BNUFUS", " Nufus", 3, 2);
   QPushButton* summary = button("BSICOZ", "Sicil Özet Dökümü", 4, 0);
   QPushButton* objectionable = button("BSAKINCA", "Sakıncalı Personel", 4, 1);
+  QPushButton* sheet_button = button("BKARARNAME", "Kararname", 4, 2);
+  // The approval fields are the login state's letter constants: an edit stays for every later letter.
+  frame::LoginState& st = in->state;
+  const frame::CodeLists* lists = st.code_lists.get();
+  auto constant = [&](const char* label, QString& field, const frame::CodeList* offered, int r, int c) {
+    auto* drop = new QComboBox(panel);
+    drop->setObjectName(QString::fromLatin1(label));
+    drop->setEditable(true);
+    if (offered)
+      for (const frame::Choice& ch : frame::choices_of(*offered)) drop->addItem(ch.text);
+    drop->setCurrentText(field);
+    QObject::connect(drop, &QComboBox::currentTextChanged, panel, [&field](const QString& t) { field = t; });
+    grid->addWidget(drop, r, c);
+  };
+  // Names over the names' list, titles over the titles' list.
+  constant("POL_ADI", st.POL_ADI, lists ? &lists->ADQUE : nullptr, 5, 0);
+  constant("POL_UNV", st.POL_UNV, lists ? &lists->UNVADIQUE : nullptr, 5, 1);
+  constant("P_RA", st.P_RA, nullptr, 5, 2);
+  constant("PGEN_ADI", st.PGEN_ADI, lists ? &lists->ADQUE : nullptr, 6, 0);
+  constant("PGEN_UNV", st.PGEN_UNV, lists ? &lists->UNVADIQUE : nullptr, 6, 1);
   person::add_to_form(form, panel);
 
   frame::RegisterForm* f = &form;
@@ -160,10 +189,32 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
       frame::open_screen(p, c, sic());
     });
   }
+  // The sheet shows what the form holds, saved or not.
+  QObject::connect(sheet_button, &QPushButton::clicked, &form, [f, in] {
+    f->take_values();
+    DecreeSheetInput d;
+    d.SCR = schema::Fkar::from(f->row());
+    d.HIT_ADI = hitap_text(*in, d.SCR.HIT_KOD);
+    d.PGEN_UNV = in->state.PGEN_UNV;
+    d.PGEN_ADI = in->state.PGEN_ADI;
+    d.POL_UNV = in->state.POL_UNV;
+    d.POL_ADI = in->state.POL_ADI;
+    d.P_RA = in->state.P_RA;
+    const sheet::SaveResult r = sheet::save_and_open(write_decree_sheet(fkar_sheet_layout(), d), decree_sheet_file_name(d.SCR));
+    (void)r;  // a failure has been shown
+  });
   QObject::connect(objectionable, &QPushButton::clicked, &form, [f, in] {
     frame::ScreenContext c{in->db, in->state, f};
     frame::open_screen(QStringLiteral("sakinca"), c, 0);
   });
+  auto* hit_name = new QLabel(panel);
+  hit_name->setObjectName(QStringLiteral("HIT_ADI"));
+  grid->addWidget(hit_name, 7, 0, 1, 3);
+  if (auto* hit = qobject_cast<QLineEdit*>(form.field(QStringLiteral("HIT_KOD")))) {
+    auto show = [hit, hit_name, in] { hit_name->setText(hitap_text(*in, hit->text().trimmed().toLongLong())); };
+    QObject::connect(hit, &QLineEdit::editingFinished, panel, show);
+    show();
+  }
   // A wording carries its decree kind as its code; the kind's list keeps what it shows.
   for (const char* column : {"SUR_ATA", "KAR_TUR"})
     if (auto* drop = qobject_cast<QComboBox*>(form.field(QString::fromLatin1(column))))

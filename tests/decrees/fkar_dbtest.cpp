@@ -8,6 +8,7 @@
 
 #include "decrees/fkar.h"
 #include "person/registry_number.h"
+#include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/person_records.h"
@@ -373,6 +374,23 @@ TEST_F(Fkar, NewRegistryNumberAndObjectionableCheckOnTheForm) {
     });
   });
   EXPECT_EQ(prompts.texts(), QStringList{"Ad ve Soyad bilgilerine dayalı sakıncalı personel bulunamadı"});
+}
+
+TEST_F(Fkar, TheSheetShowsTheFormAsItStandsAndTheApprovalFieldsAreTheLettersOwn) {
+  ui::ScriptedPrompts prompts;
+  run(10, [&](person::PersonRegisterScreen* s) {
+    with_form(s, "BEKLE", [&](QDialog* f) {
+      type(f, "YKAD", "Yazılmadı");
+      child<QComboBox>(f, "POL_ADI")->setCurrentText("Ayşe Kara");
+      press(f, "BKARARNAME");
+    });
+  });
+  EXPECT_EQ(state.POL_ADI, "Ayşe Kara") << "the letter constant itself";
+  const sheet::ReadResult r = sheet::read_first_sheet(output_folder() + "kararname-10-3.xlsx");
+  ASSERT_TRUE(r.ok()) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(r.grid.text(10, 4), "Yazılmadı");
+  EXPECT_EQ(r.grid.text(37, 4), "Ayşe Kara");
+  EXPECT_EQ(committed<schema::Fkar>().size(), 4u) << "nothing stored";
 }
 
 }  // namespace
