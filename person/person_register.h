@@ -21,6 +21,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
@@ -172,6 +173,8 @@ struct PersonRegisterOptions {
   int progress_wrap = 60;        // the bar starts again at 0 past this
   bool every_user_edits = false;  // Ekle, Düzelt, Sil for every user (the rights flags still decide)
   bool photo_follows_row = true;  // choosing a row shows its person's photo
+  bool selector_searches = true;  // accepting a number in the selector fills the list
+  QString selector_caption;       // what the selector's staff list is, beside it
   std::vector<RowPeriod> periods;  // refused when they end before they start
   bool number_free = false;  // the rows are of numbers nobody holds yet (reservations)
 };
@@ -232,6 +235,15 @@ std::vector<db::Record> shown_rows(const frame::RegisterScreen& screen);
 
 // Controls of a screen's own on a register form, above its buttons.
 void add_to_form(frame::RegisterForm& form, QWidget* w);
+// Controls of a screen's own between the name and the photo that
+// show_person_on_form put on the form (after it), taking no line of their own.
+void beside_person_on_form(frame::RegisterForm& form, QWidget* w);
+// The form's own heading above its fields, the window's caption on the paper form.
+void add_form_heading(frame::RegisterForm& form, const QString& text);
+// The form's registry number as a drop combo over the staff list: the entry
+// behind it keeps the value the form reads and writes, and a number chosen or
+// typed in the combo is accepted into it.
+RegistryNumberCombo* staff_drop_on_form(frame::RegisterForm& form);
 // The stamps of the row, read-only: SAT_NUM, HKAY_NUM, KAY_TAR, USRNAME where the table has them.
 void show_stamps(frame::RegisterForm& form);
 // A label beside the registry-number entry with the person's name, and the
@@ -248,6 +260,9 @@ QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_
 // A drop list of a code list (code and text), with the blank entry 0 first.
 QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::CodeList& list);
 int chosen_code(const QComboBox* drop);
+// An entry beside a code filter that shows the chosen code; a code typed into
+// it chooses that code's entry, or the blank one when the list has none.
+QLineEdit* code_entry_beside(QComboBox* drop, const QString& use_label);
 
 // The sheet of a list: the university's line, the title and the rows.
 sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::ListColumn> columns,

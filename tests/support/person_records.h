@@ -12,8 +12,10 @@
 #include "frame/login_state.h"
 #include "frame/screen_registry.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 #include "tests/support/test_db.h"
+#include "tests/support/ui_driver.h"
 
 namespace testing_support {
 
@@ -122,6 +124,14 @@ class PersonRecords : public ::testing::Test {
       ASSERT_EQ(t->exec("DROP SEQUENCE personel." + name.toLower()), 0) << t->driver_text().toStdString();
     else
       ASSERT_EQ(t->exec("DELETE FROM personel_sequences WHERE name = :n", {{":n", name}}), 0);
+  }
+  // The chosen row of `screen` deleted by another station: "Düzelt" opens no
+  // form and tells `told` alone.
+  void expect_change_of_a_deleted_row(QWidget* screen, const db::TableDef& table, const QString& told) {
+    ui::ScriptedPrompts prompts;
+    ASSERT_EQ(t->exec("DELETE FROM " + t->table_ref(table)), 0) << t->driver_text().toStdString();
+    EXPECT_FALSE(opens_a_dialog([&] { press(screen, "BDUZELT"); })) << "no form";
+    EXPECT_EQ(prompts.texts(), QStringList{told});
   }
 
   QTemporaryDir dir_;
