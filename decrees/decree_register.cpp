@@ -1,7 +1,6 @@
 #include "decrees/decree_register.h"
 
-#include "frame/session_values.h"
-#include "registers/common.h"
+#include "registers/mustafi.h"
 
 namespace decrees {
 
@@ -75,18 +74,8 @@ RegistryNumber next_registry_number(db::Database& db, RegistryRange range) {
 }
 
 int count_objectionable_staff(db::Database& db, const QString& first_name, const QString& surname, int* code) {
-  const QString first = registers::clip(first_name), last = registers::clip(surname);
-  QStringList where;
   db::Binds binds;
-  // Typed names are literal prefixes: "%" and "_" in them are letters.
-  if (!first.isEmpty()) {
-    where << QStringLiteral("PER_ADI LIKE :ad ESCAPE '!'");
-    binds.emplace_back(QStringLiteral(":ad"), frame::prefix_like_pattern(first));
-  }
-  if (!last.isEmpty()) {
-    where << QStringLiteral("SOY_ADI LIKE :soyad ESCAPE '!'");
-    binds.emplace_back(QStringLiteral(":soyad"), frame::prefix_like_pattern(last));
-  }
+  const QStringList where = registers::sakinca_name_conditions(first_name, surname, binds);
   int st = 0;
   const QVariant v = db.value(QStringLiteral("SELECT COUNT(*) FROM fsak") +
                                   (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))),

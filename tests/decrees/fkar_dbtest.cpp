@@ -337,8 +337,6 @@ TEST_F(Fkar, TheFormRefusesAndKeepsWhatWasTyped) {
   const Case cases[] = {
       {"no registry number", "1111", "BEKLE", [](QDialog* f) { type(f, "SIC_NUM", ""); press(f, "BKABUL"); },
        "Sicil No ve Kararname numarası sıfırdan farklı olması gerekir.."},
-      {"no add right", "1011", "BEKLE", [](QDialog* f) { press(f, "BKABUL"); }, "Kayıt ekleme hakkınız yok.."},
-      {"no change right", "1101", "BDUZELT", [](QDialog* f) { press(f, "BKABUL"); }, "Kayıt düzeltme hakkınız yok.."},
       {"a person's data without a number", "1111", "BEKLE",
        [](QDialog* f) { type(f, "SIC_NUM", ""); press(f, "BYARAR2"); }, "Sicil No sıfırdan farklı olması gerekir.."},
       {"the education screen without a number", "1111", "BEKLE",
@@ -359,6 +357,22 @@ TEST_F(Fkar, TheFormRefusesAndKeepsWhatWasTyped) {
     EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.what;
   }
   EXPECT_EQ(committed<schema::Fkar>().size(), 4u);
+}
+
+TEST_F(Fkar, WithoutTheRightNoFormOpens) {
+  struct Case {
+    const char *flags, *button, *message;
+  };
+  const Case cases[] = {{"1011", "BEKLE", "Kayıt ekleme hakkınız yok.."}, {"1101", "BDUZELT", "Kayıt düzeltme hakkınız yok.."}};
+  for (const Case& c : cases) {
+    set_rights(decrees::decree_rights_group, c.flags);
+    ui::ScriptedPrompts prompts;
+    run(10, [&](person::PersonRegisterScreen* s) {
+      click_row(s->list(), 0);
+      EXPECT_FALSE(opens_a_dialog([&] { press(s, c.button); })) << c.flags;
+    });
+    EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.flags;
+  }
 }
 
 TEST_F(Fkar, NewRegistryNumberAndObjectionableCheckOnTheForm) {
