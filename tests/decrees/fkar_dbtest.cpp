@@ -171,6 +171,8 @@ TEST_F(Fkar, OutsideThePersonnelDepartmentNothingIsEdited) {
   state.user_sub_unit = 0;
   ui::ScriptedPrompts prompts;
   run(10, [&](person::PersonRegisterScreen* s) {
+    expect_fits_screen(s);
+    screenshot(s, "fkar.png");
     for (const char* b : {"BEKLE", "BDUZELT", "BSIL"}) EXPECT_FALSE(child<QPushButton>(s, b)->isEnabled()) << b;
     ASSERT_EQ(s->list()->list()->size(), 1);
     EXPECT_FALSE(opens_a_dialog([&] { double_click_row(s->list(), 0); }));
@@ -282,6 +284,8 @@ TEST_F(Fkar, AnAddTakesTheNextNumberInItsUnitOfWork) {
       EXPECT_EQ(f->windowTitle().left(22), decrees::decree_form_title);
       EXPECT_EQ(text_of(f, "SIC_NUM"), "10");
       EXPECT_EQ(text_of(f, "KNUM"), "3");
+      expect_fits_screen(f);
+      screenshot(f, "fkar_form.png");
       // Another station stores decree 3 meanwhile.
       schema::Fkar other;
       other.SIC_NUM = 10;
