@@ -4,7 +4,5 @@
 namespace assignments {
 
 void register_screens();
-// Every subsystem's screens, these included, as the program registers them at start.
-void register_every_screen();
 
 }  // namespace assignments

@@ -515,6 +515,7 @@ class Generator {
     write_union_dues();
     write_guests();
     write_empty_registers();
+    write_decrees();
     set_sequences();
   }
 
@@ -2296,6 +2297,34 @@ class Generator {
 
   // Disabled staff and disabled relatives of staff: about one person in
   // thirty, from a stream of its own, so the rows before stay as they were.
+  // Decrees of the register: a few per person over the last years, numbered 1, 2, 3 per person.
+  void write_decrees() {
+    static const char* const wordings[] = {"Atanması", "Naklen Atanması", "Kademe İlerlemesi", "Derece Terfii"};
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 59);
+    for (const Person& p : people_) {
+      const int n = r.between(0, 3);
+      const Unit& d = unit(p.duty_unit);
+      for (int k = 1; k <= n; ++k) {
+        schema::Fkar f;
+        f.SIC_NUM = p.sic;
+        f.KNUM = k;
+        f.YIL = opt_.today.year() - r.between(0, 4);
+        f.KAR_TAR = r.day_between(QDate(int(f.YIL), 1, 1), QDate(int(f.YIL), 12, 28));
+        f.KAY_TAR = f.KAR_TAR;
+        f.KAR_NUM = QString::number(r.between(1, 9999));
+        f.KAR_TUR = r.between(1, 4);
+        f.SUR_ATA = QString::fromUtf8(wordings[f.KAR_TUR - 1]);
+        f.AD = p.first;
+        f.SOY_AD = p.last;
+        f.TC_NUM = p.tc;
+        f.GOR_ANA = d.ana;
+        f.GOR_ALT = d.alt;
+        f.YKAD = QString::fromUtf8(p.title->name).left(40);
+        put(f);
+      }
+    }
+  }
+
   void write_disabled_staff() {
     static const char* const diagnoses[] = {"Görme kaybı", "İşitme kaybı", "Ortopedik", "Kronik hastalık",
                                             "Zihinsel"};

@@ -69,6 +69,7 @@ struct LoginState {
 
   // Signatories and the user's initialling officials.
   QString PGEN_UNV, PGEN_ADI, RYD_UNV, RYD_ADI, POL_UNV, POL_ADI, PDB_UNV, PDB_ADI;
+  QString P_RA = QStringLiteral("Rektör a.");  // the line above the approver's title, printed on the approver's behalf
   std::array<QString, 7> PUN, PAD;  // 1..6
   QString user_number_prefix;
   // The user's letter profile (name and code); blank after login, set in the letter-constants window.

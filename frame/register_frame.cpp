@@ -172,7 +172,13 @@ int Register::add(db::Record& row) {
   stamp(row);
   if (spec_.before_write) spec_.before_write(db_, row);
   if (spec_.before_add) spec_.before_add(db_, row);
-  return write([&] { return db_.add(row); }, spec_.add_failure, WriteKind::add, row, row);
+  return write(
+      [&] {
+        if (spec_.number_in_unit)
+          if (const int st = spec_.number_in_unit(db_, row); st != db::status::ok) return st;
+        return db_.add(row);
+      },
+      spec_.add_failure, WriteKind::add, row, row);
 }
 
 int Register::change(const db::Record& as_read, db::Record& row) {

@@ -134,6 +134,9 @@ struct RegisterSpec {
   std::function<void(db::Database&, db::Record& row)> before_write;
   // Completes a new row after before_write (its number from a sequence, and such); a change never calls it.
   std::function<void(db::Database&, db::Record& row)> before_add;
+  // An add's number taken inside its unit of work, just before the row is
+  // written (the highest + 1), so two stations never write the same one.
+  std::function<int(db::Database&, db::Record& row)> number_in_unit;
   // The messages of failed writes; the error text of the code when not set.
   std::function<QString(int code)> add_failure;
   std::function<QString(int code)> change_failure;

@@ -79,21 +79,26 @@ frame::RegisterSpec mustafi_spec() {
   return s;
 }
 
-std::vector<db::Record> sakinca_rows(db::Database& db, const SakincaFilter& f, int* code) {
-  const QString first = clip(f.first_name), last = clip(f.surname), tc = clip(f.tc_number);
+QStringList sakinca_name_conditions(const QString& first_name, const QString& surname, db::Binds& binds) {
+  const QString first = clip(first_name), last = clip(surname);
   QStringList where;
-  db::Binds binds;
   // Typed texts are literal prefixes: a quote, "%" or "_" in them is only a letter.
-  if (!first.isEmpty() || !last.isEmpty()) {
-    if (!first.isEmpty()) {
-      where << QStringLiteral("PER_ADI LIKE :ad ESCAPE '!'");
-      binds.emplace_back(QStringLiteral(":ad"), frame::prefix_like_pattern(first));
-    }
-    if (!last.isEmpty()) {
-      where << QStringLiteral("SOY_ADI LIKE :soyad ESCAPE '!'");
-      binds.emplace_back(QStringLiteral(":soyad"), frame::prefix_like_pattern(last));
-    }
-  } else if (!tc.isEmpty()) {
+  if (!first.isEmpty()) {
+    where << QStringLiteral("PER_ADI LIKE :ad ESCAPE '!'");
+    binds.emplace_back(QStringLiteral(":ad"), frame::prefix_like_pattern(first));
+  }
+  if (!last.isEmpty()) {
+    where << QStringLiteral("SOY_ADI LIKE :soyad ESCAPE '!'");
+    binds.emplace_back(QStringLiteral(":soyad"), frame::prefix_like_pattern(last));
+  }
+  return where;
+}
+
+std::vector<db::Record> sakinca_rows(db::Database& db, const SakincaFilter& f, int* code) {
+  const QString tc = clip(f.tc_number);
+  db::Binds binds;
+  QStringList where = sakinca_name_conditions(f.first_name, f.surname, binds);
+  if (where.isEmpty() && !tc.isEmpty()) {
     where << QStringLiteral("TC_NUM LIKE :tc ESCAPE '!'");
     binds.emplace_back(QStringLiteral(":tc"), frame::prefix_like_pattern(tc));
   }

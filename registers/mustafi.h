@@ -19,6 +19,9 @@ frame::RegisterSpec mustafi_spec();
 struct SakincaFilter {
   QString tc_number, first_name, surname;  // prefixes; the names win over the number
 };
+// The conditions of names that begin with the typed texts (a blank one drops
+// its condition), their values bound.
+QStringList sakinca_name_conditions(const QString& first_name, const QString& surname, db::Binds& binds);
 // The rows the search asks for, in name order.
 std::vector<db::Record> sakinca_rows(db::Database& db, const SakincaFilter& f, int* code = nullptr);
 

@@ -7,7 +7,7 @@
 
 #include "frame/screen_registry.h"
 #include "platform/ui/prompt.h"
-#include "registers/screens.h"
+#include "app/every_screen.h"
 #include "tests/support/test_db.h"
 
 namespace {
@@ -19,7 +19,7 @@ frame::Rights rights_of(const QString& screen, const QString& programs) { return
 class EveryScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    registers::register_every_screen();
+    app::register_every_screen();
     screens = frame::registered_screens();
     for (const QString& p : screens) {
       real[p] = *frame::find_screen(p);

@@ -8,7 +8,7 @@
 
 #include "frame/screen_registry.h"
 #include "platform/ui/prompt.h"
-#include "registers/screens.h"
+#include "app/every_screen.h"
 #include "tests/support/person_records.h"
 #include "tests/support/ui_driver.h"
 
@@ -23,7 +23,7 @@ class ScreensFit : public PersonRecords {
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
-    registers::register_every_screen();
+    app::register_every_screen();
     add_unit(3, 0, 0, "Tıp Fakültesi");
     add_title(152, "Profesör", "AKD");
     add_person(41, "41414141410", "Deniz", "Kaya");
@@ -81,6 +81,12 @@ TEST_F(ScreensFit, EveryScreenAndItsAddFormFitASmallScreen) {
         *form_closed = true;
       }
       screen->reject();
+      // A screen at work when closed (the notice mail sends as it opens) asks
+      // first; the answer lets it go, so the next screen can open.
+      if (screen->isVisible()) {
+        prompts.answer_next(ui::Answer::Yes);
+        screen->reject();
+      }
     });
     frame::open_screen(name, ctx, 0);
     *returned = true;

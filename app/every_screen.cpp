@@ -1,0 +1,15 @@
+#include "app/every_screen.h"
+
+#include "assignments/screens.h"
+#include "decrees/fkar.h"
+#include "registers/screens.h"
+
+namespace app {
+
+void register_every_screen() {
+  registers::register_every_screen();
+  assignments::register_screens();
+  decrees::register_screens();
+}
+
+}  // namespace app

@@ -1,0 +1,226 @@
+#include "decrees/decree_sheet.h"
+
+#include <QRegularExpression>
+
+#include "registers/common.h"
+
+namespace decrees {
+
+namespace {
+
+// The sheet rows of the layout rows: absent ones give the row above.
+class RowMap {
+ public:
+  RowMap(const SheetLayout& layout, const DecreeSheetInput& in) {
+    int at = 0;
+    for (const SheetRow& r : layout.rows) {
+      const bool shown = !r.present || r.present(in);
+      if (shown) ++at;
+      rows_.push_back({r.row, shown ? at : 0});
+    }
+  }
+  // The rows the layout leaves out of the table (blank rows) keep their distance.
+  int sheet_row(int layout_row) const {
+    int last_layout = 0, last_sheet = 0;
+    for (auto [lr, sr] : rows_) {
+      if (lr > layout_row) break;
+      if (sr) {
+        last_layout = lr;
+        last_sheet = sr;
+      } else if (lr == layout_row) {
+        return last_sheet;  // absent: the last present row above it
+      }
+    }
+    return last_sheet + (layout_row - last_layout);
+  }
+
+ private:
+  std::vector<std::pair<int, int>> rows_;  // layout row, sheet row (0 absent)
+};
+
+sheet::Range mapped(const RowMap& map, const QString& range) {
+  static const QRegularExpression part(QStringLiteral("([A-Z]+)(\\d+)"));
+  QString out;
+  int from = 0;
+  for (auto it = part.globalMatch(range); it.hasNext();) {
+    const auto m = it.next();
+    out += range.mid(from, m.capturedStart() - from) + m.captured(1) + QString::number(map.sheet_row(m.captured(2).toInt()));
+    from = m.capturedEnd();
+  }
+  return sheet::Range(out + range.mid(from));
+}
+
+QString clip(const QString& s) { return registers::clip(s); }
+QString day(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+using I = const DecreeSheetInput&;
+using F = SheetFormat;
+
+SheetCell text(int column, const char* t) {
+  const QString s = QString::fromUtf8(t);
+  return {column, [s](I) { return s; }};
+}
+SheetCell value(int column, std::function<QString(const schema::Fkar&)> f) {
+  return {column, [f](I in) { return f(in.SCR); }};
+}
+SheetCell login(int column, QString DecreeSheetInput::*field) {
+  return {column, [field](I in) { return in.*field; }};
+}
+
+SheetLayout build_fkar_layout() {
+  SheetLayout l;
+  l.caption = QStringLiteral("İDARİ PERSONEL DERECE TERFİSİ DÖKÜMÜ");
+  l.widths = {{"B", 10}, {"C", 10}, {"D", 14}, {"E", 11}, {"F", 11}, {"G", 12}, {"H", 13}};
+  auto f = [](int c, QString (*get)(const schema::Fkar&)) { return value(c, get); };
+  const std::vector<SheetCell> track_heads = {text(2, "Kadro Derecesi "), text(4, "Görev Ayl. Esas D/K"),
+                                              text(5, "KHA Esas D/K"),   text(6, "KHA/GA Ek Gös"),
+                                              text(7, "Emek. Esas D/K"), text(8, "Emek. Ek Gösterge")};
+  auto with = [](std::vector<SheetCell> a, std::vector<SheetCell> b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  auto note_present = [](QString schema::Fkar::*n) {
+    return [n](I in) { return !clip(in.SCR.*n).isEmpty(); };
+  };
+  l.rows = {
+      {1, {text(1, "T.C. VELMORA ÜNİVERSİTESİ")}, {{F::merge, "A1:H1"}, {F::center, "A1:H1"}}},
+      {2, {text(1, "PERSONEL DAİRE BAŞKANLIĞI")}, {{F::merge, "A2:H2"}, {F::center, "A2:H2"}, {F::bottom, "A2:H2"}}},
+      {3,
+       {f(1, [](const schema::Fkar& s) { return QStringLiteral("Sicil Numarası ..: ") + QString::number(s.SIC_NUM); }),
+        f(3, [](const schema::Fkar& s) { return QStringLiteral("Adı ve Soyadı ..: ") + clip(s.AD) + u' ' + clip(s.SOY_AD); })},
+       {{F::bottom, "A3:H3"}, {F::left, "A3:A31"}, {F::right, "H3:H31"}}},
+      {4,
+       {f(1, [](const schema::Fkar& s) { return QStringLiteral("Doğum Yeri ve Tarihi ..: ") + clip(s.DOG_YY); }),
+        f(6, [](const schema::Fkar& s) { return QStringLiteral("TC Kimlik No ..: ") + s.TC_NUM; })},
+       {{F::bottom, "A4:H4"}}},
+      {5, {text(1, "Mezun Olduğu Okul ..:"), f(3, [](const schema::Fkar& s) { return s.EGI_D1; })}, {{F::merge, "A5:B5"}}},
+      {6, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D2); })}},
+      {7, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D3); })}},
+      {8, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D4); })}},
+      {9, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D5); })}, {{F::bottom, "A9:H9"}}},
+      {10, {text(2, "Kadro Unvanı "), f(4, [](const schema::Fkar& s) { return s.YKAD; })},
+       {{F::merge, "B10:C10"}, {F::bottom, "B10:H10"}, {F::left, "B10:B15"}, {F::left, "D10:D28"},
+        {F::center, "A10:A16"}, {F::center, "B10:B13"}}},
+      {11, {text(2, "Yaptığı "), f(4, [](const schema::Fkar& s) { return s.YGOR1; })}, {{F::merge, "B11:C11"}}},
+      {12, {text(1, "Atandığı"), text(2, "Görev"), f(4, [](const schema::Fkar& s) { return clip(s.YGOR2); })},
+       {{F::merge, "B12:C12"}, {F::bottom, "B12:H12"}}},
+      {13, with({text(1, "Görev")}, track_heads),
+       {{F::merge, "B13:C13"}, {F::left, "D13:D15"}, {F::left, "E13:E15"}, {F::left, "F13:F15"}, {F::left, "G13:G15"},
+        {F::left, "H13:H15"}, {F::left, "B13:H15"}, {F::bottom, "B13:H14"}, {F::inside, "B13:H15"}, {F::center, "B13:H16"}}},
+      {14,
+       {f(2, [](const schema::Fkar& s) { return s.YKD; }), f(4, [](const schema::Fkar& s) { return s.YGA; }),
+        f(5, [](const schema::Fkar& s) { return s.YKH; }), f(6, [](const schema::Fkar& s) { return s.KHAGOS_Y; }),
+        f(7, [](const schema::Fkar& s) { return s.YEM; }), f(8, [](const schema::Fkar& s) { return s.EMEGOS_Y; })},
+       {{F::merge, "B14:C14"}, {F::text, "B14:H14"}}},
+      {15,
+       {f(2, [](const schema::Fkar& s) { return s.AC1; }), f(4, [](const schema::Fkar& s) { return day(s.YGA_TAR); }),
+        f(5, [](const schema::Fkar& s) { return day(s.YKH_TAR); }), f(7, [](const schema::Fkar& s) { return day(s.YEM_TAR); })},
+       {{F::merge, "B15:C15"}, {F::bottom, "A15:H15"}}},
+      {16, {text(1, "  Ne Suretle Atandığı ...."), f(4, [](const schema::Fkar& s) { return s.SUR_ATA; })},
+       {{F::merge, "A16:C16"}, {F::merge, "D16:H16"}, {F::bottom, "A16:H16"}, {F::general, "A16"}, {F::general, "D16"}}},
+      {17, {text(2, "Kadro Unvanı "), f(4, [](const schema::Fkar& s) { return s.EKAD; })},
+       {{F::merge, "B17:C17"}, {F::center, "B17"}, {F::bottom, "B17:H17"}, {F::left, "B17:B22"}}},
+      {18, {text(2, "Yaptığı "), f(4, [](const schema::Fkar& s) { return clip(s.EGOR1); })},
+       {{F::merge, "B18:C18"}, {F::center, "B18"}}},
+      {19, {text(1, "Eski"), text(2, "Görev "), f(4, [](const schema::Fkar& s) { return clip(s.EGOR2); })},
+       {{F::merge, "B19:C19"}, {F::center, "A19:B19"}, {F::left, "B19:H22"}, {F::bottom, "B19:H21"}, {F::inside, "B19:H22"}}},
+      {20, with({text(1, "Görevi")}, track_heads), {{F::merge, "B20:C20"}, {F::center, "A20"}, {F::left, "D20:D22"}, {F::left, "E20:E22"}, {F::left, "F20:F22"},
+        {F::left, "G20:G22"}, {F::left, "H20:H22"}, {F::center, "B20:H22"}}},
+      {21,
+       {f(2, [](const schema::Fkar& s) { return s.EKD; }), f(4, [](const schema::Fkar& s) { return s.EGA; }),
+        f(5, [](const schema::Fkar& s) { return s.EKH; }), f(6, [](const schema::Fkar& s) { return s.KHAGOS_E; }),
+        f(7, [](const schema::Fkar& s) { return s.EEM; }), f(8, [](const schema::Fkar& s) { return s.EMEGOS_E; })},
+       {{F::merge, "B21:C21"}, {F::text, "B21:H21"}}},
+      {22,
+       {f(2, [](const schema::Fkar& s) { return s.AC2; }), f(4, [](const schema::Fkar& s) { return day(s.EGA_TAR); }),
+        f(5, [](const schema::Fkar& s) { return day(s.EKH_TAR); }), f(7, [](const schema::Fkar& s) { return day(s.EEM_TAR); })},
+       {{F::merge, "B22:C22"}, {F::bottom, "A22:H22"}}},
+      {23, {text(1, "  Kadronun Kimden Açıldığı ...."), f(4, [](const schema::Fkar& s) { return s.KIM_AC; })},
+       {{F::height, "A23", 25}, {F::merge, "A23:B23"}, {F::merge, "D23:H23"}, {F::wrap, "D23"}, {F::general, "A23"},
+        {F::bottom, "A23:H23"}}},
+      {24, {text(2, "Dekanlık Teklifi "), f(4, [](const schema::Fkar& s) { return s.DEK_TEK; })},
+       {{F::bottom, "B24:H24"}, {F::left, "B24:B28"}}},
+      {25, {text(1, "Atanmasına"), text(2, "Birim Teklifi "), f(4, [](const schema::Fkar& s) { return s.BIR_TEK; })},
+       {{F::bottom, "B25:H25"}}},
+      {26, {text(1, "Esas Olan"), text(2, "Yön. Kur. Kararı "), f(4, [](const schema::Fkar& s) { return s.YON_KUR; })},
+       {{F::bottom, "B26:H26"}}},
+      {27, {text(2, "Kanun Maddesi "), f(4, [](const schema::Fkar& s) { return s.KAN_MAD; })}, {{F::bottom, "A27:H27"}}},
+      {28,
+       {text(1, "  Hitap Sebep Kodu... "),
+        {4, [](I in) { return QString::number(in.SCR.HIT_KOD) + QStringLiteral(" - ") + in.HIT_ADI; }}},
+       {{F::bottom, "A28:H28"}},
+       [](I in) { return in.SCR.HIT_KOD != 0; }},
+      {29, {text(1, "Not .....: "), f(2, [](const schema::Fkar& s) { return s.NOT1; })}},
+      {30, {f(2, [](const schema::Fkar& s) { return s.NOT2; })}},
+      {31, {f(2, [](const schema::Fkar& s) { return s.NOT3; })}},
+      {32, {f(2, [](const schema::Fkar& s) { return s.NOT4; })}, {{F::left, "A32:B32"}, {F::right, "H32"}},
+       note_present(&schema::Fkar::NOT4)},
+      {33, {f(2, [](const schema::Fkar& s) { return s.NOT5; })}, {{F::left, "A33:B33"}, {F::right, "H33"}},
+       note_present(&schema::Fkar::NOT5)},
+      {34, {f(2, [](const schema::Fkar& s) { return s.NOT6; })}, {{F::left, "A34:B34"}, {F::right, "H34"}},
+       note_present(&schema::Fkar::NOT6)},
+      // The bottom line under the last note row, whichever note that is.
+      {35, {f(1, [](const schema::Fkar& s) { return s.ATA1; })}, {{F::bottom, "A34:H34"}}},
+      {36, {f(1, [](const schema::Fkar& s) { return s.ATA2; })}},
+      {37, {login(6, &DecreeSheetInput::PGEN_UNV)}, {{F::merge, "F37:G37"}, {F::center, "F37:G37"}}},
+      {38, {login(6, &DecreeSheetInput::PGEN_ADI)}, {{F::merge, "F38:G38"}, {F::center, "F38:G38"}}},
+      {39, {text(4, "Uygundur"), login(6, &DecreeSheetInput::PGEN_ACI)},
+       {{F::center, "D39"}, {F::merge, "F39:G39"}, {F::center, "F39:G39"}}},
+      {40, {login(4, &DecreeSheetInput::POL_UNV)}, {{F::center, "D40"}}},
+      {41, {login(4, &DecreeSheetInput::POL_ADI)}, {{F::center, "D41"}}},
+      {42, {login(4, &DecreeSheetInput::P_RA)}, {{F::center, "D42"}}},
+  };
+  return l;
+}
+
+}  // namespace
+
+sheet::Workbook write_decree_sheet(const SheetLayout& layout, const DecreeSheetInput& in) {
+  sheet::Workbook book;
+  book.set_caption(layout.caption);
+  sheet::Worksheet& ws = book.sheet();
+  ws.page().orientation = sheet::Orientation::Portrait;
+  ws.page().set_margins(0);
+  ws.page().center_horizontally = true;
+  ws.show_gridlines(false);
+  ws.font_name("A1:H50", layout.font);
+  ws.font_size("A1:H50", layout.font_size);
+  ws.row_height(sheet::Range("A1:G50"), layout.row_height);
+  for (auto [column, width] : layout.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
+  const RowMap map(layout, in);
+  for (const SheetRow& r : layout.rows) {
+    if (r.present && !r.present(in)) continue;
+    const int at = map.sheet_row(r.row);
+    for (const SheetCell& c : r.cells) {
+      const QString v = c.value(in);
+      if (!v.isEmpty()) ws.set(at, c.column, v);
+    }
+    for (const SheetFormatStep& f : r.formats) {
+      const sheet::Range range = mapped(map, QString::fromLatin1(f.range));
+      switch (f.kind) {
+        case F::merge: ws.merge(range); break;
+        case F::center: ws.h_align(range, sheet::HAlign::Center); break;
+        case F::general: ws.h_align(range, sheet::HAlign::General); break;
+        case F::text: ws.number_format(range, QStringLiteral("@")); break;
+        case F::wrap: ws.wrap(range); break;
+        case F::left: ws.border(range, sheet::Edge::Left); break;
+        case F::right: ws.border(range, sheet::Edge::Right); break;
+        case F::bottom: ws.border(range, sheet::Edge::Bottom); break;
+        case F::inside: ws.border(range, sheet::Edge::InsideHorizontal); break;
+        case F::height: ws.row_height(range.first_row(), f.value); break;
+      }
+    }
+  }
+  return book;
+}
+
+const SheetLayout& fkar_sheet_layout() {
+  static const SheetLayout layout = build_fkar_layout();
+  return layout;
+}
+
+QString decree_sheet_file_name(const schema::Fkar& scr) {
+  return QStringLiteral("kararname-") + QString::number(scr.SIC_NUM) + u'-' + QString::number(scr.KNUM);
+}
+
+}  // namespace decrees

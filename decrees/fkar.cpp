@@ -1,0 +1,484 @@
+#include "decrees/fkar.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "decrees/decree_calc.h"
+#include "decrees/decree_sheet.h"
+#include "frame/code_lists.h"
+#include "frame/lookups.h"
+#include "person/registry_number.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
+#include "registers/common.h"
+
+namespace decrees {
+
+namespace {
+
+using FK = frame::FieldKind;
+
+// The decree number as the list shows it: the typed text read as a number, 0 when it is not one.
+QVariant decree_number_value(const QString& text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  return ok ? v : 0.0;
+}
+
+std::vector<frame::Choice> list_choices(const frame::CodeLists* lists, int group) {
+  return lists ? frame::choices_of(lists->qq(group)) : std::vector<frame::Choice>{};
+}
+
+// The text of a reason code, blank for none.
+QString hitap_text(FkarInput& in, qint64 code) {
+  if (code == 0) return {};
+  frame::Lookups look(in.db, in.state.code_lists.get());
+  const frame::ServiceReason r = look.load_service_reason_code(double(code));
+  return r.found ? registers::clip(r.text) : QString();
+}
+
+// The form's working record through the calculation and back.
+void recompute(frame::RegisterForm& form, FkarInput& in, bool person_only) {
+  form.take_values();
+  DecreeForm d;
+  d.SCR = schema::Fkar::from(form.row());
+  d.request = form.adding() ? 1 : 2;
+  d.kind = form.adding() ? int(d.SCR.KAR_TUR) : 0;
+  d.number = d.SCR.SIC_NUM;
+  d.BUGUN = QDate::currentDate();
+  frame::Lookups lookups(in.db, in.state.code_lists.get());
+  DecreeContext ctx{in.db, lookups, [](const QString& m) { ui::message(m); }, QDate::currentDate()};
+  if (person_only) {
+    fill_decree_person(ctx, fkar_variant, d);
+    load_decree_education_lines(ctx, fkar_variant, d);
+  } else {
+    compute_decree_by_kind(ctx, fkar_variant, d);
+  }
+  form.edit_row() = d.SCR.record();
+}
+
+void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
+  auto* panel = new QWidget(&form);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  auto* note = new QLabel(QStringLiteral("Dikkat : Önceki kayıtlarımızda \nad ve soyadın bitişik olduğunu \n unutmayınız..."), panel);
+  note->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
+  grid->addWidget(note, 0, 0, 2, 1);
+  auto button = [&](const char* label, const char* text, int r, int c) {
+    auto* b = new QPushButton(QString::fromUtf8(text), panel);
+    b->setObjectName(QString::fromLatin1(label));
+    b->setAutoDefault(false);
+    grid->addWidget(b, r, c);
+    return b;
+  };
+  QPushButton* from_person = button("BYARAR1", "Personel Bilgisinden Yararlan", 0, 1);
+  QPushButton* from_last = button("BYARAR2", "Personel Bilgisi ve Önceki Kararnameden Yararlan", 0, 2);
+  QPushButton* new_number = button("BYENISIC", "Yeni Personel Sicil Numarası Al", 1, 1);
+  auto* drm_box = new QWidget(panel);
+  auto* drm_row = new QHBoxLayout(drm_box);
+  drm_row->setContentsMargins(0, 0, 0, 0);
+  auto* cadre = new QRadioButton(QStringLiteral(" Kadrolu"), drm_box);
+  auto* staff = new QRadioButton(QStringLiteral(" Hizmetli"), drm_box);
+  cadre->setObjectName(QStringLiteral("DRM1"));
+  staff->setObjectName(QStringLiteral("DRM2"));
+  cadre->setChecked(true);
+  drm_row->addWidget(cadre);
+  drm_row->addWidget(staff);
+  grid->addWidget(drm_box, 1, 2);
+  QPushButton* check = button("BSAKKON", "Sakıncalı Personel Kontrol", 2, 1);
+  QPushButton* redo = button("BTEKRAR", "Tekrar yap", 2, 2);
+  QPushButton* education = button("BEGITIM", " Eğitim", 3, 0);
+  QPushButton* cadre_screen = button("BKADRO", " Kadro", 3, 1);
+  QPushButton* identity = button("BNUFUS", " Nufus", 3, 2);
+  QPushButton* summary = button("BSICOZ", "Sicil Özet Dökümü", 4, 0);
+  QPushButton* objectionable = button("BSAKINCA", "Sakıncalı Personel", 4, 1);
+  QPushButton* sheet_button = button("BKARARNAME", "Kararname", 4, 2);
+  // The approval fields are the login state's letter constants: an edit stays for every later letter.
+  frame::LoginState& st = in->state;
+  const frame::CodeLists* lists = st.code_lists.get();
+  auto constant = [&](const char* label, QString& field, const frame::CodeList* offered, int r, int c) {
+    auto* drop = new QComboBox(panel);
+    drop->setObjectName(QString::fromLatin1(label));
+    drop->setEditable(true);
+    if (offered)
+      for (const frame::Choice& ch : frame::choices_of(*offered)) drop->addItem(ch.text);
+    drop->setCurrentText(field);
+    QObject::connect(drop, &QComboBox::currentTextChanged, panel, [&field](const QString& t) { field = t; });
+    grid->addWidget(drop, r, c);
+  };
+  // Names over the names' list, titles over the titles' list.
+  constant("POL_ADI", st.POL_ADI, lists ? &lists->ADQUE : nullptr, 5, 0);
+  constant("POL_UNV", st.POL_UNV, lists ? &lists->UNVADIQUE : nullptr, 5, 1);
+  constant("P_RA", st.P_RA, nullptr, 5, 2);
+  constant("PGEN_ADI", st.PGEN_ADI, lists ? &lists->ADQUE : nullptr, 6, 0);
+  constant("PGEN_UNV", st.PGEN_UNV, lists ? &lists->UNVADIQUE : nullptr, 6, 1);
+  person::add_to_form(form, panel);
+
+  frame::RegisterForm* f = &form;
+  auto sic = [f] {
+    f->take_values();
+    return f->row().value(QStringLiteral("SIC_NUM")).toLongLong();
+  };
+  auto needs_number = [sic] {
+    if (sic() != 0) return true;
+    ui::message(registry_number_needed);
+    return false;
+  };
+  if (!form.adding()) {
+    from_person->setEnabled(false);
+    from_last->setEnabled(false);
+  }
+  QObject::connect(from_person, &QPushButton::clicked, &form, [f, in, needs_number] {
+    if (!needs_number()) return;
+    recompute(*f, *in, true);
+    db::Record& r = f->edit_row();
+    r.set(QStringLiteral("KNUM"), next_decree_number(in->db, r.value(QStringLiteral("SIC_NUM")).toLongLong()));
+    f->show_values();
+  });
+  QObject::connect(from_last, &QPushButton::clicked, &form, [f, in, needs_number] {
+    if (!needs_number()) return;
+    recompute(*f, *in, true);
+    schema::Fkar scr = schema::Fkar::from(f->row());
+    int code = 0;
+    if (!copy_last_decree(in->db, scr, &code)) ui::message(db::error_message(code) + QLatin1Char(' ') + in->db.failing_file());
+    f->edit_row() = scr.record();
+    f->show_values();
+  });
+  auto allot = [f, in, staff] {
+    const RegistryNumber n = next_registry_number(in->db, staff->isChecked() ? RegistryRange::staff : RegistryRange::cadre);
+    if (!n.refusal.isEmpty()) {
+      ui::message(n.refusal);  // the field keeps what it holds
+      return;
+    }
+    f->take_values();
+    f->edit_row().set(QStringLiteral("SIC_NUM"), n.number);
+    f->show_values();
+    if (QWidget* w = f->field(QStringLiteral("KNUM"))) w->setFocus();
+  };
+  QObject::connect(new_number, &QPushButton::clicked, &form, allot);
+  for (QRadioButton* b : {cadre, staff})
+    QObject::connect(b, &QRadioButton::toggled, &form, [f, b, allot](bool on) {
+      if (on && f->adding()) allot();
+      (void)b;
+    });
+  QObject::connect(check, &QPushButton::clicked, &form, [f, in] {
+    f->take_values();
+    const int n = count_objectionable_staff(in->db, f->row().value(QStringLiteral("AD")).toString(),
+                                            f->row().value(QStringLiteral("SOY_AD")).toString());
+    ui::message(objectionable_staff_text(n));
+    if (QWidget* w = f->field(QStringLiteral("DOG_YY"))) w->setFocus();
+  });
+  QObject::connect(redo, &QPushButton::clicked, &form, [f, in] {
+    recompute(*f, *in, false);
+    f->show_values();
+  });
+  for (auto [b, procedure] : {std::pair{education, "egitek"}, std::pair{cadre_screen, "qpr"},
+                              std::pair{identity, "pnk"}, std::pair{summary, "sicdok"}}) {
+    const QString p = QString::fromLatin1(procedure);
+    QObject::connect(b, &QPushButton::clicked, &form, [f, in, p, needs_number, sic] {
+      if (!needs_number()) return;
+      frame::ScreenContext c{in->db, in->state, f};
+      frame::open_screen(p, c, sic());
+    });
+  }
+  // The sheet shows what the form holds, saved or not.
+  QObject::connect(sheet_button, &QPushButton::clicked, &form, [f, in] {
+    f->take_values();
+    DecreeSheetInput d;
+    d.SCR = schema::Fkar::from(f->row());
+    d.HIT_ADI = hitap_text(*in, d.SCR.HIT_KOD);
+    d.PGEN_UNV = in->state.PGEN_UNV;
+    d.PGEN_ADI = in->state.PGEN_ADI;
+    d.POL_UNV = in->state.POL_UNV;
+    d.POL_ADI = in->state.POL_ADI;
+    d.P_RA = in->state.P_RA;
+    const sheet::SaveResult r = sheet::save_and_open(write_decree_sheet(fkar_sheet_layout(), d), decree_sheet_file_name(d.SCR));
+    (void)r;  // a failure has been shown
+  });
+  QObject::connect(objectionable, &QPushButton::clicked, &form, [f, in] {
+    frame::ScreenContext c{in->db, in->state, f};
+    frame::open_screen(QStringLiteral("sakinca"), c, 0);
+  });
+  auto* hit_name = new QLabel(panel);
+  hit_name->setObjectName(QStringLiteral("HIT_ADI"));
+  grid->addWidget(hit_name, 7, 0, 1, 3);
+  if (auto* hit = qobject_cast<QLineEdit*>(form.field(QStringLiteral("HIT_KOD")))) {
+    auto show = [hit, hit_name, in] { hit_name->setText(hitap_text(*in, hit->text().trimmed().toLongLong())); };
+    QObject::connect(hit, &QLineEdit::editingFinished, panel, show);
+    show();
+  }
+  // A wording carries its decree kind as its code; the kind's list keeps what it shows.
+  for (const char* column : {"SUR_ATA", "KAR_TUR"})
+    if (auto* drop = qobject_cast<QComboBox*>(form.field(QString::fromLatin1(column))))
+      QObject::connect(drop, &QComboBox::activated, &form, [f, drop](int i) {
+        f->take_values();
+        f->edit_row().set(QStringLiteral("KAR_TUR"), drop->itemData(i).toLongLong());
+      });
+  // The closing sentence follows the wording when a decree is added.
+  if (form.adding())
+    if (auto* not2 = qobject_cast<QLineEdit*>(form.field(QStringLiteral("NOT2"))))
+      QObject::connect(not2, &QLineEdit::editingFinished, &form, [f] {
+        f->take_values();
+        db::Record& r = f->edit_row();
+        r.set(QStringLiteral("ATA1"), QStringLiteral("Yukarıda durumu açık olan adı geçenin") + u' ' +
+                                          registers::clip(r.value(QStringLiteral("SUR_ATA")).toString()) +
+                                          QStringLiteral("ni"));
+        r.set(QStringLiteral("ATA2"), QString());
+        f->show_values();
+      });
+  if (form.adding() && form.row().value(QStringLiteral("KAR_TUR")).toInt() != 0) {
+    recompute(form, *in, false);
+    form.show_values();
+  }
+}
+
+}  // namespace
+
+frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
+  frame::RegisterSpec s;
+  s.table = &schema::Fkar::def();
+  s.title = fkar_title;
+  s.form_title = decree_form_title;
+  s.rights_group = decree_rights_group;
+  s.whole_university_only = true;
+  s.load_on_open = false;
+  s.select_last_after_fill = true;
+  s.delete_question = QStringLiteral("Eminmisiniz..!");
+  s.delete_failure = frame::failure::message_then_table(schema::Fkar::def());
+  s.stamp = false;  // the record date is the form's, set when it opens
+  auto at = [](const char* c) { return person::column_value(schema::Fkar::def(), c); };
+  auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
+  auto sic = at("SIC_NUM"), knum = at("KNUM"), kind = at("KAR_TUR"), ana = at("GOR_ANA"), alt = at("GOR_ALT"),
+       wording = at("SUR_ATA"), kar_num = at("KAR_NUM");
+  using ui::column;
+  auto bare = [](int width, Qt::Alignment a = Qt::AlignRight, const char* pic = "n2b") {
+    return column(QString(), width, a, QString::fromLatin1(pic));
+  };
+  s.columns = {
+      {column("SİCİL", 6, Qt::AlignRight, QStringLiteral("n5")), {}, sic},
+      {column("TC NO", 11), {}, [person](const db::Record& r) { return person(r).tc_number.left(11); }},
+      {column("KNUM", 3, Qt::AlignRight, QStringLiteral("n2b")), {}, knum},
+      {bare(2), {}, kind},
+      {column("KARARNAME TURU", 18), {}, [in, kind, sic, knum, wording](const db::Record& r) -> QVariant {
+         if (in->worded.count({sic(r).toLongLong(), knum(r).toLongLong()})) return registers::clip(wording(r).toString());
+         const int k = kind(r).toInt();
+         return k ? in->names.code_text(55, k).left(30) : QString();
+       }},
+      {column("", 1), {}, [person](const db::Record& r) { return person(r).mark(); }},
+      {column("UNVAN", 13), {}, at("YKAD")},
+      {column("AD", 13), {}, at("AD")},
+      {column("SOYAD", 13), {}, at("SOY_AD")},
+      {bare(3, Qt::AlignRight, "n3b"), {}, ana},
+      {bare(3, Qt::AlignRight, "n3b"), {}, alt},
+      {column("GÖREV BIRIMI", 20), {}, [in, ana, alt](const db::Record& r) {
+         return in->names.unit_path(ana(r).toInt(), alt(r).toInt(), 0).left(60);
+       }},
+      {column("KAR. TAR.", 10, Qt::AlignRight, QStringLiteral("d06")), {}, at("KAR_TAR")},
+      {column("KAY. TAR.", 10, Qt::AlignRight, QStringLiteral("d06")), {}, at("KAY_TAR")},
+      {column("KAR.NUM", 8, Qt::AlignRight, QStringLiteral("n4b")), {}, [kar_num](const db::Record& r) {
+         return decree_number_value(kar_num(r).toString());
+       }},
+      {bare(5, Qt::AlignRight, "n5b"), {}, at("YIL")},
+      {column("", 10), {}, [](const db::Record&) { return QString(); }},
+  };
+  s.columns.back().view.sortable = false;
+  const frame::CodeLists* lists = in->state.code_lists.get();
+  auto text = [](const char* c, const char* prompt, int width = 0) {
+    return frame::register_field(c, prompt, width, FK::Text);
+  };
+  frame::RegisterField wording_field = frame::register_field("SUR_ATA", "Ne Suretle Atandı", 0, FK::Choice);
+  wording_field.editable = true;
+  wording_field.choices = [lists] {
+    return lists ? frame::choices_of(lists->NSAQ) : std::vector<frame::Choice>{};
+  };
+  frame::RegisterField kind_field = frame::register_field("KAR_TUR", "Kararname Türü ...", 0, FK::Choice);
+  kind_field.choices = [lists] { return list_choices(lists, 55); };
+  kind_field.code_beside = true;
+  // The kind follows the picks of both drop lists (decorate), not what the kind's list shows.
+  kind_field.chosen = [](db::Record&, const QVariant&) {};
+  frame::RegisterField number_field = frame::register_field("KNUM", "Kar. No", 3, FK::Number);
+  number_field.read_only = true;
+  s.fields = {
+      frame::register_field("SIC_NUM", "Sicil No", 6, FK::Number),
+      number_field,
+      text("KAR_NUM", "Kararname No"),
+      frame::register_field("KAR_TAR", "Kararname Tarihi"),
+      kind_field,
+      wording_field,
+      text("AD", "Adı"),
+      text("SOY_AD", "Soyadı"),
+      text("TC_NUM", "TC Kimlik No"),
+      text("DOG_YY", "Doğum Yeri ve Yılı"),
+      text("EKAD", "Kadro Ünvanı (Eski)"),
+      text("EGOR1", "Görev Yeri (Eski)"),
+      text("EGOR2", ""),
+      text("EKD", "K.D."),
+      text("EGA", "G.A."),
+      text("EKH", "K.H."),
+      text("EEM", "E.M."),
+      text("YKAD", "Kadro Ünvanı (Yeni)"),
+      text("YGOR1", "Görev Yeri (Yeni)"),
+      text("YGOR2", ""),
+      text("YKD", "K.D."),
+      text("YGA", "G.A."),
+      text("YKH", "K.H."),
+      text("YEM", "E.M."),
+      text("KIM_AC", "Kadronun Kimden Açıldığı"),
+      text("KAN_MAD", "Kanun Maddesi"),
+      text("NOT1", "Not 1"),
+      text("NOT2", "Not 2"),
+      text("NOT3", "Not 3"),
+      text("ATA1", "Alt Yazı"),
+      text("ATA2", ""),
+      frame::register_field("HIT_KOD", "Hitap Kodu", 3, FK::Number),
+  };
+  s.init_new = [in](db::Record& r) {
+    const qint64 n = in->selected_sic ? in->selected_sic() : 0;
+    r.set(QStringLiteral("SIC_NUM"), n);
+    r.set(QStringLiteral("KAR_TUR"), in->filter.kind);  // whether the kind filter is on or not
+    r.set(QStringLiteral("KAY_TAR"), QDate::currentDate());
+    r.set(QStringLiteral("YIL"), QDate::currentDate().year());
+    r.set(QStringLiteral("KNUM"), n ? next_decree_number(in->db, n) : 0);
+  };
+  s.validate = [](db::Database&, const db::Record& r, bool) {
+    return r.value(QStringLiteral("SIC_NUM")).toLongLong() == 0 || r.value(QStringLiteral("KNUM")).toLongLong() == 0
+               ? decree_key_needed
+               : QString();
+  };
+  s.add_right = frame::RightCheck::after_checks;
+  s.change_right = frame::RightCheck::after_checks;
+  // The number the form showed may have been taken meanwhile by another station.
+  s.number_in_unit = [](db::Database& db, db::Record& r) {
+    int code = 0;
+    const qint64 n = next_decree_number(db, r.value(QStringLiteral("SIC_NUM")).toLongLong(), &code);
+    if (code == db::status::ok) r.set(QStringLiteral("KNUM"), n);
+    return code;
+  };
+  s.after_write = [in](frame::Register&, frame::WriteKind kind, const db::Record& r) {
+    if (kind != frame::WriteKind::remove)
+      in->worded.insert({r.value(QStringLiteral("SIC_NUM")).toLongLong(), r.value(QStringLiteral("KNUM")).toLongLong()});
+  };
+  s.decorate_form = [in](frame::RegisterForm& form) { decorate(form, in); };
+  s.load = [in](db::Database& db, const frame::LoginState&, int* code) {
+    in->worded.clear();
+    return in->take(load_decree_list(db, in->filter, code));
+  };
+  return s;
+}
+
+namespace {
+
+class FkarScreen : public person::PersonRegisterScreen {
+ public:
+  FkarScreen(std::shared_ptr<FkarInput> in, frame::ScreenContext& context)
+      : PersonRegisterScreen(fkar_spec(in), options(), context, context.parent), in_(std::move(in)) {
+    static const frame::CodeList none;
+    const frame::CodeLists* lists = context.state.code_lists.get();
+    auto* panel = new QWidget(this);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    one_ = new QRadioButton(QStringLiteral(" Sicil No ..........................."), panel);
+    one_->setObjectName(QStringLiteral("OPTX1"));
+    all_ = new QRadioButton(QStringLiteral(" Tümü"), panel);
+    all_->setObjectName(QStringLiteral("OPTX2"));
+    one_->setChecked(true);
+    kind_on_ = new QCheckBox(QStringLiteral(" Karar. Türü ............."), panel);
+    kind_on_->setObjectName(QStringLiteral("KT"));
+    kind_ = person::code_filter(panel, QStringLiteral("KAR_TUR_ADI"), lists ? lists->qq(55) : none);
+    unit_on_ = new QCheckBox(QStringLiteral("  Birimi ..........................."), panel);
+    unit_on_->setObjectName(QStringLiteral("BR"));
+    unit_low_ = person::code_filter(panel, QStringLiteral("FAK_ADI1"), lists ? lists->FAKQ : none);
+    unit_high_ = person::code_filter(panel, QStringLiteral("FAK_ADI2"), lists ? lists->FAKQ : none);
+    year_on_ = new QCheckBox(QStringLiteral("  Yıl ........................."), panel);
+    year_on_->setObjectName(QStringLiteral("YL"));
+    year_on_->setChecked(true);
+    year_ = new QSpinBox(panel);
+    year_->setObjectName(QStringLiteral("YIL"));
+    year_->setRange(0, 99999);
+    year_->setValue(QDate::currentDate().year());
+    grid->addWidget(one_, 0, 0);
+    grid->addWidget(all_, 0, 1);
+    grid->addWidget(kind_on_, 1, 0);
+    grid->addWidget(kind_, 1, 1, 1, 2);
+    grid->addWidget(unit_on_, 2, 0);
+    grid->addWidget(unit_low_, 2, 1);
+    grid->addWidget(unit_high_, 2, 2);
+    grid->addWidget(year_on_, 3, 0);
+    grid->addWidget(year_, 3, 1);
+    filter_row()->addWidget(panel);
+    // The kind is passed to an add whether its filter is on or not.
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] { in_->filter.kind = person::chosen_code(kind_); });
+    before_fill = [this] {
+      take_filter();
+      if (in_->filter.one_person && in_->filter.sic_num == 0) {
+        ui::message(QStringLiteral("Sicil Numarası giriniz...."));
+        return false;
+      }
+      return true;
+    };
+    search_ = findChild<QPushButton*>(QStringLiteral("BBUL"));
+    // The frame writes the bare count; this list writes "(n)" and keeps it when nothing matches.
+    connect(search_, &QPushButton::clicked, this, [this] { show_count(); });
+    in_->selected_sic = [this] { return sic_num() ? sic_num() : selected_sic_num(); };
+  }
+  void list_now() {
+    reload();
+    show_count();
+  }
+
+ private:
+  static person::PersonRegisterOptions options() {
+    person::PersonRegisterOptions o;
+    o.own_procedure = QStringLiteral("fkar");
+    return o;
+  }
+  void take_filter() {
+    DecreeFilter& f = in_->filter;
+    f.sic_num = sic_num();
+    f.one_person = one_->isChecked();
+    f.kind_on = kind_on_->isChecked();
+    f.kind = person::chosen_code(kind_);
+    f.unit_on = unit_on_->isChecked();
+    f.unit_low = person::chosen_code(unit_low_);
+    f.unit_high = person::chosen_code(unit_high_);
+    f.year_on = year_on_->isChecked();
+    f.year = year_->value();
+  }
+  void show_count() {
+    const int n = list()->list()->size();
+    if (n > 0) shown_text_ = QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
+    search_->setText(shown_text_);
+  }
+
+  std::shared_ptr<FkarInput> in_;
+  QRadioButton *one_, *all_;
+  QCheckBox *kind_on_, *unit_on_, *year_on_;
+  QComboBox *kind_, *unit_low_, *unit_high_;
+  QSpinBox* year_;
+  QPushButton* search_ = nullptr;
+  QString shown_text_;
+};
+
+}  // namespace
+
+void fkar(frame::ScreenContext& context, qint64 sic_num) {
+  auto in = std::make_shared<FkarInput>(context.db, context.state);
+  FkarScreen s(in, context);
+  if (sic_num) {
+    s.registry_number()->set_value(sic_num);
+    s.list_now();
+  }
+  s.exec();
+}
+
+void register_screens() { frame::register_screen(QStringLiteral("fkar"), fkar); }
+
+}  // namespace decrees

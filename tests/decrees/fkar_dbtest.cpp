@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "decrees/fkar.h"
+#include "person/registry_number.h"
+#include "platform/sheet/reader.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
+#include "tests/support/person_records.h"
+#include "tests/support/statement_count.h"
+#include "tests/support/ui_driver.h"
+
+using namespace testing_support;
+
+namespace {
+
+const int this_year = QDate::currentDate().year();
+
+class Fkar : public PersonRecords {
+ protected:
+  void SetUp() override {
+    PersonRecords::SetUp();
+    add_code(55, 2, "Atama");
+    add_code(55, 3, "Naklen Atama");
+    add_code(49, 3, "Naklen Atanması");
+    add_unit(3, 0, 0, "Hukuk Fakültesi");
+    add_unit(5, 0, 0, "Tıp Fakültesi");
+    add_person(10, "11111111110", "Ali", "Kaya");
+    add_person(20, "22222222220", "Ayşe", "Demir");
+    add_person(30, "33333333330", "Can", "Öz");
+    add_cadre(10, 3, 3, 50);
+    add_cadre(20, 3, 3, 50, false);  // has left
+    add_cadre(30, 5, 5, 50);
+    decree(10, 1, this_year, 2, 3, "123");
+    decree(10, 2, this_year - 1, 2, 3, "124");
+    decree(20, 1, this_year, 2, 3, "12/A");
+    decree(30, 1, this_year, 3, 5, "77");
+    load_lists();
+  }
+  void decree(qint64 sic, qint64 knum, int year, int kind, int unit, const QString& kar_num) {
+    schema::Fkar k;
+    k.SIC_NUM = sic;
+    k.KNUM = knum;
+    k.YIL = year;
+    k.KAR_TUR = kind;
+    k.GOR_ANA = unit;
+    k.KAR_NUM = kar_num;
+    k.YKAD = "Memur";
+    k.SUR_ATA = "Atanması";
+    k.ATA1 = "Eski alt yazı";
+    k.KAY_TAR = QDate(year, 1, 5);
+    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
+  }
+  void run(qint64 n, const std::function<void(person::PersonRegisterScreen*)>& steps) {
+    auto ctx = context();
+    on_next_dialog([&](QDialog* d) {
+      steps(static_cast<person::PersonRegisterScreen*>(d));
+      if (d->isVisible()) d->reject();
+    });
+    decrees::fkar(ctx, n);
+  }
+  void with_form(QWidget* s, const QString& button, const std::function<void(QDialog*)>& form) {
+    on_next_dialog([&](QDialog* f) {
+      form(f);
+      if (f->isVisible()) f->reject();
+    });
+    press(s, button);
+  }
+  static void pick(QWidget* w, const QString& name, qint64 code) {
+    auto* drop = child<QComboBox>(w, name);
+    drop->setCurrentIndex(drop->findData(code));
+    ASSERT_GE(drop->currentIndex(), 0) << name.toStdString() << " " << code;
+    emit drop->activated(drop->currentIndex());  // as a user's pick
+  }
+  static QString button_text(QWidget* s) { return child<QPushButton>(s, "BBUL")->text(); }
+  using Key = std::pair<qint64, qint64>;
+  static std::vector<Key> listed(person::PersonRegisterScreen* s) {
+    std::vector<Key> out;
+    for (const auto& r : person::shown_rows(*s))
+      out.emplace_back(r.value("SIC_NUM").toLongLong(), r.value("KNUM").toLongLong());
+    return out;
+  }
+  static QString cell(person::PersonRegisterScreen* s, int row, int column) {
+    return s->list()->list()->display_text(row, column).trimmed();
+  }
+};
+
+TEST_F(Fkar, TheListFollowsItsFilters) {
+  struct Case {
+    const char* what;
+    qint64 opened_with;
+    std::function<void(QWidget*)> set;
+    std::vector<std::pair<qint64, qint64>> rows;
+  };
+  const Case cases[] = {
+      {"from the cadre screen: this year's decrees of the person", 10, {}, {{10, 1}}},
+      {"all persons, every year, in number order", 0,
+       [](QWidget* s) {
+         child<QRadioButton>(s, "OPTX2")->setChecked(true);
+         child<QCheckBox>(s, "YL")->setChecked(false);
+       },
+       {{10, 1}, {10, 2}, {20, 1}, {30, 1}}},
+      {"a kind", 0,
+       [](QWidget* s) {
+         child<QRadioButton>(s, "OPTX2")->setChecked(true);
+         child<QCheckBox>(s, "KT")->setChecked(true);
+         pick(s, "KAR_TUR_ADI", 3);
+       },
+       {{30, 1}}},
+      {"a unit range", 0,
+       [](QWidget* s) {
+         child<QRadioButton>(s, "OPTX2")->setChecked(true);
+         child<QCheckBox>(s, "BR")->setChecked(true);
+         pick(s, "FAK_ADI1", 3);
+         pick(s, "FAK_ADI2", 3);
+       },
+       {{10, 1}, {20, 1}}},
+      {"a lower unit above the upper one", 0,
+       [](QWidget* s) {
+         child<QRadioButton>(s, "OPTX2")->setChecked(true);
+         child<QCheckBox>(s, "BR")->setChecked(true);
+         pick(s, "FAK_ADI1", 5);
+         pick(s, "FAK_ADI2", 3);
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    ui::ScriptedPrompts prompts;
+    run(c.opened_with, [&](person::PersonRegisterScreen* s) {
+      if (c.set) {
+        c.set(s);
+        press(s, "BBUL");
+      }
+      EXPECT_EQ(listed(s), c.rows) << c.what;
+      if (!c.rows.empty()) EXPECT_EQ(button_text(s), "(" + QString::number(c.rows.size()) + ")") << c.what;
+    });
+    EXPECT_TRUE(prompts.texts().isEmpty()) << c.what << ": " << prompts.texts().join("|").toStdString();
+  }
+}
+
+TEST_F(Fkar, RowsShowLeaversNumbersAndNamesAndANoMatchKeepsTheCount) {
+  ui::ScriptedPrompts prompts;
+  run(0, [&](person::PersonRegisterScreen* s) {
+    press(s, "BBUL");
+    EXPECT_EQ(prompts.texts(), QStringList{"Sicil Numarası giriniz...."});
+    child<QRadioButton>(s, "OPTX2")->setChecked(true);
+    press(s, "BBUL");
+    ASSERT_EQ(listed(s), (std::vector<Key>{{10, 1}, {20, 1}, {30, 1}}));
+    EXPECT_EQ(cell(s, 0, 1), "11111111110");
+    EXPECT_EQ(cell(s, 0, 4), "Atama");
+    EXPECT_EQ(cell(s, 0, 5), "") << "active staff";
+    EXPECT_EQ(cell(s, 1, 5), "X") << "a leaver";
+    EXPECT_EQ(cell(s, 0, 11), "Hukuk Fakültesi");
+    EXPECT_EQ(cell(s, 0, 14), "123");
+    EXPECT_EQ(cell(s, 1, 14), "") << "a decree number that is no number";
+    EXPECT_EQ(button_text(s), "(3)");
+    child<QSpinBox>(s, "YIL")->setValue(1900);
+    press(s, "BBUL");
+    EXPECT_TRUE(listed(s).empty());
+    EXPECT_EQ(button_text(s), "(3)") << "no match keeps the text";
+  });
+}
+
+TEST_F(Fkar, OutsideThePersonnelDepartmentNothingIsEdited) {
+  state.user_main_unit = 3;
+  state.user_sub_unit = 0;
+  ui::ScriptedPrompts prompts;
+  run(10, [&](person::PersonRegisterScreen* s) {
+    expect_fits_screen(s);
+    screenshot(s, "fkar.png");
+    for (const char* b : {"BEKLE", "BDUZELT", "BSIL"}) EXPECT_FALSE(child<QPushButton>(s, b)->isEnabled()) << b;
+    ASSERT_EQ(s->list()->list()->size(), 1);
+    EXPECT_FALSE(opens_a_dialog([&] { double_click_row(s->list(), 0); }));
+  });
+  EXPECT_EQ(committed<schema::Fkar>().size(), 4u);
+}
+
+TEST_F(Fkar, DeleteAsksAndRemovesOnYesOnly) {
+  ui::ScriptedPrompts prompts({ui::Answer::No, ui::Answer::Yes});
+  run(10, [&](person::PersonRegisterScreen* s) {
+    click_row(s->list(), 0);
+    press(s, "BSIL");
+    EXPECT_EQ(listed(s).size(), 1u);
+    press(s, "BSIL");
+    EXPECT_TRUE(listed(s).empty());
+  });
+  EXPECT_EQ(prompts.texts(), (QStringList{"Eminmisiniz..!", "Eminmisiniz..!"}));
+  EXPECT_EQ(committed<schema::Fkar>("WHERE SIC_NUM = 10").size(), 1u) << "only decree 1 went";
+  set_rights(decrees::decree_rights_group, "1110");
+  ui::ScriptedPrompts refused;
+  run(30, [&](person::PersonRegisterScreen* s) {
+    click_row(s->list(), 0);
+    press(s, "BSIL");
+  });
+  EXPECT_EQ(refused.texts(), QStringList{"Kayıt silme hakkınız yok.."});
+  EXPECT_EQ(committed<schema::Fkar>().size(), 3u);
+}
+
+TEST_F(Fkar, OneStatementForFiveOrFiveHundredDecrees) {
+  decrees::DecreeFilter f;
+  f.one_person = false;
+  f.year_on = false;
+  qint64 few = 0, many = 0;
+  few = statements_of(t.db(), [&] { EXPECT_EQ(decrees::load_decree_list(t.db(), f).size(), 4u); });
+  for (qint64 n = 2; n <= 500; ++n) decree(30, n, this_year, 3, 5, "1");
+  many = statements_of(t.db(), [&] { EXPECT_EQ(decrees::load_decree_list(t.db(), f).size(), 503u); });
+  EXPECT_EQ(few, many);
+  EXPECT_LE(many, 2);
+}
+
+TEST_F(Fkar, NumbersOfDecreesAndOfNewPersons) {
+  decree(40, 1, this_year, 2, 3, "");
+  decree(40, 4, this_year, 2, 3, "");  // 2 and 3 were deleted
+  EXPECT_EQ(decrees::next_decree_number(t.db(), 40), 5);
+  EXPECT_EQ(decrees::next_decree_number(t.db(), 99), 1);
+  using R = decrees::RegistryRange;
+  EXPECT_EQ(decrees::next_registry_number(t.db(), R::staff).number, 80000) << "an empty range";
+  decree(9412, 1, this_year, 2, 3, "");
+  decree(80231, 1, this_year, 2, 3, "");
+  add_person(95000, "", "Dış", "Aralık");  // outside both ranges
+  EXPECT_EQ(decrees::next_registry_number(t.db(), R::cadre).number, 9413);
+  EXPECT_EQ(decrees::next_registry_number(t.db(), R::staff).number, 80232);
+  add_person(9500, "", "Yeni", "Kişi");  // a person without a decree holds a higher number
+  EXPECT_EQ(decrees::next_registry_number(t.db(), R::cadre).number, 9501);
+  add_person(9999, "", "Son", "Kişi");
+  const decrees::RegistryNumber full = decrees::next_registry_number(t.db(), R::cadre);
+  EXPECT_EQ(full.number, 0);
+  EXPECT_EQ(full.refusal, decrees::registry_range_full);
+}
+
+TEST_F(Fkar, TheLastDecreeIsCopiedWhole) {
+  decree(10, 3, this_year - 2, 3, 5, "999");
+  schema::Fkar scr;
+  scr.SIC_NUM = 10;
+  scr.YKAD = "doldurulmuş";
+  ASSERT_TRUE(decrees::copy_last_decree(t.db(), scr));
+  EXPECT_EQ(scr.KNUM, 4);
+  EXPECT_EQ(scr.KAR_NUM, "999");
+  EXPECT_EQ(scr.YIL, this_year - 2) << "the year too";
+  EXPECT_EQ(scr.YKAD, "Memur");
+  schema::Fkar first;
+  first.SIC_NUM = 77;
+  first.AD = "kalır";
+  ASSERT_TRUE(decrees::copy_last_decree(t.db(), first));
+  EXPECT_EQ(first.KNUM, 1);
+  EXPECT_EQ(first.AD, "kalır");
+}
+
+TEST_F(Fkar, ObjectionableStaffAreCountedByNamePrefixes) {
+  auto sak = [&](const QString& first, const QString& last) {
+    schema::Fsak r;
+    r.PER_ADI = first;
+    r.SOY_ADI = last;
+    r.TC_NUM = QString::number(qHash(first + last));
+    ASSERT_EQ(t->add(r), 0) << t->driver_text().toStdString();
+  };
+  sak("Ali", "Yılmaz");
+  sak("Veli", "Yıldız");
+  sak("Ali", "Kara");
+  sak("Ali%", "Kar_");
+  struct Case {
+    const char *first, *last;
+    int count;
+  };
+  const Case cases[] = {{"", "Yıl", 2}, {"", "", 4}, {"Ali", "", 3}, {"Ali%", "", 1}, {"", "Ka_", 0}, {"Ali", "Kar", 2}};
+  for (const Case& c : cases) {
+    int code = -1;
+    EXPECT_EQ(decrees::count_objectionable_staff(t.db(), c.first, c.last, &code), c.count) << c.first << "/" << c.last;
+    EXPECT_EQ(code, 0);
+  }
+  EXPECT_EQ(decrees::objectionable_staff_text(2), "2 tane sakıncalı personel mevcut");
+  EXPECT_EQ(decrees::objectionable_staff_text(0), "Ad ve Soyad bilgilerine dayalı sakıncalı personel bulunamadı");
+}
+
+TEST_F(Fkar, AnAddTakesTheNextNumberInItsUnitOfWork) {
+  ui::ScriptedPrompts prompts;
+  run(10, [&](person::PersonRegisterScreen* s) {
+    with_form(s, "BEKLE", [&](QDialog* f) {
+      EXPECT_EQ(f->windowTitle().left(22), decrees::decree_form_title);
+      EXPECT_EQ(text_of(f, "SIC_NUM"), "10");
+      EXPECT_EQ(text_of(f, "KNUM"), "3");
+      expect_fits_screen(f);
+      screenshot(f, "fkar_form.png");
+      // Another station stores decree 3 meanwhile.
+      schema::Fkar other;
+      other.SIC_NUM = 10;
+      other.KNUM = 3;
+      ASSERT_EQ(t.connect_again()->add(other), 0);
+      pick(f, "SUR_ATA", 3);
+      type(f, "KAR_NUM", "555");
+      press(f, "BKABUL");
+      EXPECT_FALSE(f->isVisible()) << prompts.texts().join("|").toStdString();
+    });
+    ASSERT_EQ(listed(s).size(), 2u);
+    EXPECT_EQ(listed(s).back(), (Key{10, 4}));
+    EXPECT_EQ(cell(s, 1, 4), "Naklen Atanması") << "the decree's own wording";
+  });
+  const auto rows = committed<schema::Fkar>("WHERE SIC_NUM = 10 AND KNUM = 4");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].KAR_TUR, 3) << "the wording's kind";
+  EXPECT_EQ(rows[0].KAR_NUM, "555");
+  EXPECT_EQ(rows[0].YIL, this_year);
+  EXPECT_EQ(rows[0].KAY_TAR, QDate::currentDate());
+}
+
+TEST_F(Fkar, AChangeRewritesTheRowAndItsListLine) {
+  ui::ScriptedPrompts prompts;
+  run(10, [&](person::PersonRegisterScreen* s) {
+    click_row(s->list(), 0);
+    with_form(s, "BDUZELT", [&](QDialog* f) {
+      EXPECT_FALSE(child<QPushButton>(f, "BYARAR1")->isEnabled());
+      EXPECT_FALSE(child<QPushButton>(f, "BYARAR2")->isEnabled());
+      type(f, "YKAD", "Şef");
+      enter(f, "NOT2", "not");
+      EXPECT_EQ(text_of(f, "ATA1"), "Eski alt yazı") << "a change keeps the closing text";
+      press(f, "BKABUL");
+      EXPECT_FALSE(f->isVisible());
+    });
+    EXPECT_EQ(cell(s, 0, 6), "Şef");
+  });
+  const auto rows = committed<schema::Fkar>("WHERE SIC_NUM = 10 AND KNUM = 1");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].YKAD, "Şef");
+  EXPECT_EQ(rows[0].NOT2, "not");
+  EXPECT_EQ(committed<schema::Fkar>().size(), 4u);
+}
+
+TEST_F(Fkar, TheFormRefusesAndKeepsWhatWasTyped) {
+  struct Case {
+    const char* what;
+    const char* flags;
+    const char* button;
+    std::function<void(QDialog*)> act;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no registry number", "1111", "BEKLE", [](QDialog* f) { type(f, "SIC_NUM", ""); press(f, "BKABUL"); },
+       "Sicil No ve Kararname numarası sıfırdan farklı olması gerekir.."},
+      {"a person's data without a number", "1111", "BEKLE",
+       [](QDialog* f) { type(f, "SIC_NUM", ""); press(f, "BYARAR2"); }, "Sicil No sıfırdan farklı olması gerekir.."},
+      {"the education screen without a number", "1111", "BEKLE",
+       [](QDialog* f) { type(f, "SIC_NUM", ""); press(f, "BEGITIM"); }, "Sicil No sıfırdan farklı olması gerekir.."},
+  };
+  for (const Case& c : cases) {
+    set_rights(decrees::decree_rights_group, c.flags);
+    ui::ScriptedPrompts prompts;
+    run(10, [&](person::PersonRegisterScreen* s) {
+      click_row(s->list(), 0);
+      with_form(s, c.button, [&](QDialog* f) {
+        type(f, "KAR_NUM", "kalsın");
+        c.act(f);
+        EXPECT_TRUE(f->isVisible()) << c.what;
+        EXPECT_EQ(text_of(f, "KAR_NUM"), "kalsın") << c.what;
+      });
+    });
+    EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.what;
+  }
+  EXPECT_EQ(committed<schema::Fkar>().size(), 4u);
+}
+
+TEST_F(Fkar, WithoutTheRightNoFormOpens) {
+  struct Case {
+    const char *flags, *button, *message;
+  };
+  const Case cases[] = {{"1011", "BEKLE", "Kayıt ekleme hakkınız yok.."}, {"1101", "BDUZELT", "Kayıt düzeltme hakkınız yok.."}};
+  for (const Case& c : cases) {
+    set_rights(decrees::decree_rights_group, c.flags);
+    ui::ScriptedPrompts prompts;
+    run(10, [&](person::PersonRegisterScreen* s) {
+      click_row(s->list(), 0);
+      EXPECT_FALSE(opens_a_dialog([&] { press(s, c.button); })) << c.flags;
+    });
+    EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.flags;
+  }
+}
+
+TEST_F(Fkar, NewRegistryNumberAndObjectionableCheckOnTheForm) {
+  ui::ScriptedPrompts prompts;
+  run(10, [&](person::PersonRegisterScreen* s) {
+    with_form(s, "BEKLE", [&](QDialog* f) {
+      child<QRadioButton>(f, "DRM2")->setChecked(true);
+      EXPECT_EQ(text_of(f, "SIC_NUM"), "80000");
+      child<QRadioButton>(f, "DRM1")->setChecked(true);
+      EXPECT_EQ(text_of(f, "SIC_NUM"), "31");
+      type(f, "AD", "Zz");
+      press(f, "BSAKKON");
+    });
+  });
+  EXPECT_EQ(prompts.texts(), QStringList{"Ad ve Soyad bilgilerine dayalı sakıncalı personel bulunamadı"});
+}
+
+TEST_F(Fkar, TheSheetShowsTheFormAsItStandsAndTheApprovalFieldsAreTheLettersOwn) {
+  ui::ScriptedPrompts prompts;
+  run(10, [&](person::PersonRegisterScreen* s) {
+    with_form(s, "BEKLE", [&](QDialog* f) {
+      type(f, "YKAD", "Yazılmadı");
+      child<QComboBox>(f, "POL_ADI")->setCurrentText("Ayşe Kara");
+      press(f, "BKARARNAME");
+    });
+  });
+  EXPECT_EQ(state.POL_ADI, "Ayşe Kara") << "the letter constant itself";
+  const sheet::ReadResult r = sheet::read_first_sheet(output_folder() + "kararname-10-3.xlsx");
+  ASSERT_TRUE(r.ok()) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(r.grid.text(10, 4), "Yazılmadı");
+  EXPECT_EQ(r.grid.text(37, 4), "Ayşe Kara");
+  EXPECT_EQ(committed<schema::Fkar>().size(), 4u) << "nothing stored";
+}
+
+}  // namespace
