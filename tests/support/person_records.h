@@ -122,6 +122,29 @@ class PersonRecords : public ::testing::Test {
     else
       ASSERT_EQ(t->exec("DELETE FROM personel_sequences WHERE name = :n", {{":n", name}}), 0);
   }
+  // A trigger that refuses `operation` ("DELETE", "INSERT", "UPDATE") on a table, for failures in
+  // the middle of a unit of work; allow_writes() takes it away.
+  void refuse_writes(const QString& operation, const QString& table) {
+    if (t.postgres()) {
+      ASSERT_EQ(t->exec("CREATE OR REPLACE FUNCTION personel.refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                        "$$ BEGIN RAISE EXCEPTION 'refused'; END $$"),
+                0)
+          << t->driver_text().toStdString();
+      ASSERT_EQ(t->exec("CREATE TRIGGER refuse BEFORE " + operation + " ON personel." + table +
+                        " FOR EACH ROW EXECUTE FUNCTION personel.refuse()"),
+                0)
+          << t->driver_text().toStdString();
+    } else {
+      ASSERT_EQ(t->exec("CREATE TRIGGER refuse BEFORE " + operation + " ON " + table +
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+                0)
+          << t->driver_text().toStdString();
+    }
+  }
+  void allow_writes(const QString& table) {
+    ASSERT_EQ(t->exec(t.postgres() ? "DROP TRIGGER refuse ON personel." + table : QStringLiteral("DROP TRIGGER refuse")), 0)
+        << t->driver_text().toStdString();
+  }
 
   QTemporaryDir dir_;
   QByteArray previous_;
