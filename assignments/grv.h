@@ -95,3 +95,10 @@ QString second_reference(int addressee_code, int year);
 QString first_reference(const QString& correspondence_number);
 
 }  // namespace assignments
+
+namespace frame {
+struct ScreenContext;
+}
+namespace assignments {
+void grv(frame::ScreenContext& context, qint64 sic_num);
+}

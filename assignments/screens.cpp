@@ -1,5 +1,6 @@
 #include "assignments/screens.h"
 
+#include "assignments/grv.h"
 #include "assignments/pgor13b.h"
 #include "assignments/qidgor.h"
 #include "frame/screen_registry.h"
@@ -15,6 +16,7 @@ void register_every_screen() {
 void register_screens() {
   frame::register_screen(QStringLiteral("qidgor"), qidgor);
   frame::register_screen(QStringLiteral("pgor13b"), pgor13b);
+  frame::register_screen(QStringLiteral("grv"), grv);
 }
 
 }  // namespace assignments

@@ -226,10 +226,9 @@ TEST_F(Grv, DeleteTakesPersonsAndAssignmentTogether) {
   EXPECT_EQ(committed<schema::Grvkis>().size(), 2u) << "other assignments' persons stay";
 }
 
-TEST_F(Grv, PersonViewCostsTheSameForFiveAndFiveHundred) {
-  auto cost = [&] {
-    return statements_of(t.db(), [&] { (void)persons(year(2025)); });
-  };
+TEST_F(Grv, PersonViewIsOneStatementForFiveOrFiveHundred) {
+  // One statement on SQLite; on PostgreSQL the rows come in a few fetches of the one statement.
+  auto within_budget = [&] { return sends_at_most(t.db(), 1, 3, [&] { (void)persons(year(2025)); }); };
   auto attach_many = [&](qint64 from, qint64 count) {
     db::Transaction tx(t.db());
     for (qint64 s = from; s < from + count; ++s) {
@@ -240,10 +239,10 @@ TEST_F(Grv, PersonViewCostsTheSameForFiveAndFiveHundred) {
     ASSERT_EQ(tx.commit(), 0);
   };
   attach_many(1000, 5);
-  const qint64 five = cost();
+  EXPECT_TRUE(within_budget());
   attach_many(2000, 495);
   EXPECT_EQ(persons(year(2025)).size(), 500u);
-  EXPECT_EQ(cost(), five);
+  EXPECT_TRUE(within_budget());
 }
 
 TEST(AssignmentSheets, BothLayoutsCellByCell) {
