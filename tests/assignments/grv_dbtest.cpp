@@ -2,6 +2,15 @@
 
 #include "assignments/assignment_sheets.h"
 #include "assignments/grv.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
+#include "tests/support/ui_driver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include "platform/sheet/style.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
@@ -81,6 +90,44 @@ class Grv : public PersonRecords {
     std::vector<QString> out;
     for (const auto& p : persons(f)) out.push_back(QStringLiteral("%1/%2/%3").arg(p.year).arg(p.number).arg(p.sic_num));
     return out;
+  }
+  void add_addressee(int code, const QString& text, const QString& number, int official) {
+    schema::Kodlar k;
+    k.PKOD = 1;
+    k.KOD1 = 79;
+    k.KOD2 = code;
+    k.MANA = text;
+    k.MANA2 = number;
+    k.DEG1 = official;
+    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
+  }
+  void add_official(int code, const QString& name, const QString& title) {
+    schema::Kodlar k;
+    k.PKOD = 1;
+    k.KOD1 = 25;
+    k.KOD2 = code;
+    k.MANA = title;
+    k.MANA2 = name;
+    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
+  }
+  void run(qint64 sic, const std::function<void(person::PersonRegisterScreen*)>& steps) {
+    auto ctx = context();
+    on_next_dialog([&](QDialog* d) {
+      steps(static_cast<person::PersonRegisterScreen*>(d));
+      d->reject();
+    });
+    assignments::grv(ctx, sic);
+  }
+  static int rows(person::PersonRegisterScreen* s) { return s->list()->list()->size(); }
+  static QString cell(person::PersonRegisterScreen* s, int row, int column) {
+    return s->list()->list()->display_text(row, column);
+  }
+  // Picks the entry as a click would.
+  static void choose(QWidget* form, const QString& name, int index) {
+    auto* c = child<QComboBox>(form, name);
+    ASSERT_TRUE(c);
+    c->setCurrentIndex(index);
+    emit c->activated(index);
   }
   static GrvFilter year(int y) {
     GrvFilter f;
@@ -243,6 +290,106 @@ TEST_F(Grv, PersonViewIsOneStatementForFiveOrFiveHundred) {
   attach_many(2000, 495);
   EXPECT_EQ(persons(year(2025)).size(), 500u);
   EXPECT_TRUE(within_budget());
+}
+
+TEST_F(Grv, ScreenViewsAndRefusals) {
+  const int now = QDate::currentDate().year();
+  store(now, 3, QDate::currentDate(), QDate(), "", "", 1);
+  attach(now, 3, 11);
+  ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Grv::def()) + " SET KIS_SAY = 3 WHERE YIL = 2024 AND GRV_NUM = 2"), 0);
+  ui::ScriptedPrompts prompts({ui::Answer::No});
+  // Opening with a number lists that person's year at once, in the person view.
+  run(11, [&](person::PersonRegisterScreen* s) {
+    EXPECT_TRUE(s->windowTitle().startsWith("   GÖREV TANIMLAMA  ( 201 - grv ) IEDS:")) << s->windowTitle().toStdString();
+    ASSERT_EQ(rows(s), 1);
+    EXPECT_EQ(s->list()->list()->columns()[2].header, "SICIL");
+    EXPECT_EQ(cell(s, 0, 0), QString::number(now));
+    EXPECT_EQ(child<QPushButton>(s, "BBUL")->text(), "FQ2: 1");
+    type(s, "YIL", "0");
+    press(s, "BBUL");
+    EXPECT_EQ(rows(s), 3) << "every year of the person";
+    EXPECT_FALSE(child<QPushButton>(s, "BGRVKIS")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(s, "BLISTE")->isEnabled());
+    click_row(s->list(), 0);
+    press(s, "BSIL");
+    EXPECT_EQ(prompts.last_text(), assignments::person_delete_refusal);
+  });
+  run(0, [&](person::PersonRegisterScreen* s) {
+    type(s, "YIL", "2024");
+    press(s, "BBUL");
+    ASSERT_EQ(rows(s), 3);
+    EXPECT_EQ(s->list()->list()->columns()[2].header, "KS");
+    EXPECT_EQ(child<QPushButton>(s, "BBUL")->text(), "FQ1: 3");
+    EXPECT_EQ(child<QLabel>(s, "KIS_TOP")->text(), "3");
+    auto* attach_button = child<QPushButton>(s, "BGRVKIS");
+    EXPECT_FALSE(attach_button->isEnabled()) << "the persons screen is not there yet";
+    EXPECT_EQ(attach_button->toolTip(), "Henüz yok");
+    EXPECT_FALSE(child<QPushButton>(s, "BLISTE")->isEnabled()) << "no persons in the assignment view";
+    click_row(s->list(), 1);
+    press(s, "BSIL");  // No
+    EXPECT_EQ(prompts.last_text(), assignments::delete_question(3));
+    EXPECT_EQ(rows(s), 3);
+    prompts.answer_next(ui::Answer::Yes);
+    press(s, "BSIL");
+    EXPECT_EQ(rows(s), 2);
+    // The dates are checked before anything is read.
+    child<QCheckBox>(s, "TRH")->setChecked(true);
+    type(s, "TRH1", "");
+    press(s, "BBUL");
+    EXPECT_EQ(prompts.last_text(), assignments::start_zero_refusal);
+    EXPECT_EQ(rows(s), 0);
+  });
+  EXPECT_TRUE(committed<schema::Grv>("WHERE YIL = 2024 AND GRV_NUM = 2").empty());
+  EXPECT_EQ(committed<schema::Grv>("WHERE YIL = 2024").size(), 2u) << "only the chosen one went";
+}
+
+TEST_F(Grv, FormReactionsAndNumbering) {
+  add_code(16, 3, "Kurs");
+  add_official(7, "Prof. Ali Veli", "Rektör");
+  add_addressee(5, "Dekanlık", "1234  ", 7);
+  add_addressee(97, "BAP", "", 0);
+  load_lists();
+  const int now = QDate::currentDate().year();
+  ui::ScriptedPrompts prompts;
+  run(0, [&](person::PersonRegisterScreen* s) {
+    on_next_dialog([&](QDialog* f) {
+      EXPECT_EQ(text_of(f, "GRV_NUM"), "1") << "the first of the year";
+      auto* kind = child<QComboBox>(f, "GOR_KOD");
+      choose(f, "GOR_KOD", kind->findData(1));
+      EXPECT_EQ(child<QComboBox>(f, "ULKE")->currentText(), "TÜRKİYE");
+      choose(f, "GOR_KOD", kind->findData(3));
+      EXPECT_EQ(child<QComboBox>(f, "ULKE")->currentText(), "");
+      auto* to = child<QComboBox>(f, "NER1");
+      choose(f, "NER1", to->findText("Dekanlık"));
+      EXPECT_EQ(text_of(f, "ILGI1"), "İlgi :  a ) gün ve 1234/ sayılı yazı");
+      EXPECT_EQ(child<QComboBox>(f, "OAD")->currentText(), "Prof. Ali Veli");
+      EXPECT_EQ(text_of(f, "OUNV"), "Rektör");
+      choose(f, "NER2", to->findText("BAP"));
+      EXPECT_EQ(text_of(f, "ILGI2"),
+                "b )  /  /" + QString::number(now) + " tarihli Bilimsel Araştırma Projeleri Yönetim Birimi maili.");
+      choose(f, "NER3", to->findText("Dekanlık"));
+      EXPECT_EQ(text_of(f, "ILGI2"), "") << "the third rewrites the second line";
+      type(f, "KONU", "Kongre");
+      // A failed add keeps the form and its input.
+      refuse_writes("INSERT", "grv");
+      press(f, "BKABUL");
+      EXPECT_TRUE(f->isVisible());
+      EXPECT_EQ(prompts.texts().size(), 1);
+      EXPECT_EQ(text_of(f, "KONU"), "Kongre");
+      allow_writes("grv");
+      // Another station takes number 1 meanwhile: this one stores 2.
+      store(now, 1, QDate(), QDate(), "", "", 0);
+      press(f, "BKABUL");
+      EXPECT_FALSE(f->isVisible());
+    });
+    press(s, "BEKLE");
+  });
+  const auto stored = committed<schema::Grv>("WHERE YIL = " + QString::number(now) + " ORDER BY GRV_NUM");
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[1].GRV_NUM, 2);
+  EXPECT_EQ(stored[1].KONU, "Kongre");
+  EXPECT_EQ(stored[1].NER1, "Dekanlık");
+  EXPECT_EQ(stored[1].OUNV, "Rektör");
 }
 
 TEST(AssignmentSheets, BothLayoutsCellByCell) {
