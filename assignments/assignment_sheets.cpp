@@ -78,14 +78,23 @@ SheetLayout double_line_layout() {
   return l;
 }
 
-sheet::Workbook assignment_sheet(const SheetLayout& layout, const std::vector<AssignmentPerson>& rows,
-                                 const QDate& today, const QString& caption) {
-  sheet::Workbook wb;
+sheet::Worksheet& open_list_sheet(sheet::Workbook& wb, const QString& caption, int merged) {
   sheet::Worksheet& s = wb.sheet();
   s.page().orientation = sheet::Orientation::Landscape;
   wb.set_caption(caption);
   s.page().set_margins(0);
   s.show_gridlines(false);
+  for (int r = 1; r <= 2; ++r) s.merge(Range(r, 1, r, merged));
+  s.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
+  s.set(2, 1, caption);
+  s.h_align(Range(1, 1, 2, 1), HAlign::Center);
+  return s;
+}
+
+sheet::Workbook assignment_sheet(const SheetLayout& layout, const std::vector<AssignmentPerson>& rows,
+                                 const QDate& today, const QString& caption) {
+  sheet::Workbook wb;
+  sheet::Worksheet& s = open_list_sheet(wb, caption, layout.merged);
   const int n = int(rows.size());
   const int width = int(layout.columns.size());
   const int lines = layout.double_line ? 2 : 1;
@@ -94,12 +103,9 @@ sheet::Workbook assignment_sheet(const SheetLayout& layout, const std::vector<As
   const int last = first + lines * n - 1;
   s.font_name(Range(1, 1, last + 1, width), QStringLiteral("Tahoma"));
   s.font_size(Range(1, 1, last + 1, width), 6);
-  for (int r = 1; r <= 3; ++r) s.merge(Range(r, 1, r, layout.merged));
+  s.merge(Range(3, 1, 3, layout.merged));
   for (int c = 1; c <= width; ++c) s.column_width(Range(1, c), layout.columns[size_t(c - 1)].width);
-  s.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
-  s.set(2, 1, caption);
   s.set(3, 1, dmy(today));
-  s.h_align(Range(1, 1, 2, 1), HAlign::Center);
   s.h_align(Range(3, 1), HAlign::Left);
   s.border(Range(3, 1, 3, width), Edge::Bottom);
   // Headers: centred, a left edge on each column and the right edge of the last.

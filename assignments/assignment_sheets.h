@@ -33,6 +33,10 @@ SheetLayout double_line_layout();
 sheet::Workbook assignment_sheet(const SheetLayout& layout, const std::vector<AssignmentPerson>& rows,
                                  const QDate& today, const QString& caption = QStringLiteral("GÖREVLENDİRME LİSTESİ"));
 
+// The opening of every assignment list: landscape, no margins, no grid, the caption,
+// the university's line and the caption over the first `merged` columns, centred.
+sheet::Worksheet& open_list_sheet(sheet::Workbook& wb, const QString& caption, int merged);
+
 // "grv_liste1" or "grv_liste2".
 QString assignment_sheet_name(bool double_line);
 

@@ -2,6 +2,7 @@
 
 #include "assignments/grv.h"
 #include "assignments/pgor13b.h"
+#include "assignments/prv.h"
 #include "assignments/qidgor.h"
 #include "frame/screen_registry.h"
 #include "registers/screens.h"
@@ -17,6 +18,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("qidgor"), qidgor);
   frame::register_screen(QStringLiteral("pgor13b"), pgor13b);
   frame::register_screen(QStringLiteral("grv"), grv);
+  frame::register_screen(QStringLiteral("prv"), prv);
 }
 
 }  // namespace assignments
