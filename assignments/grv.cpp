@@ -34,9 +34,7 @@ AssignmentLine assignment_line(person::DisplayNames& names, const schema::Grv& g
   return l;
 }
 
-std::vector<AssignmentLine> assignment_lines(db::Database& db, person::DisplayNames& names, const GrvFilter& f,
-                                             int* code) {
-  db::Binds binds;
+QString assignment_lines_tail(const db::Database& db, const GrvFilter& f, db::Binds& binds) {
   Where w(binds);
   w.equal(QStringLiteral("YIL"), f.year);
   w.equal(QStringLiteral("GRV_NUM"), f.number);
@@ -49,8 +47,15 @@ std::vector<AssignmentLine> assignment_lines(db::Database& db, person::DisplayNa
   if (f.recorded) w.between(QStringLiteral("KAY_TAR"), f.recorded_from, f.recorded_to);
   if (f.dates) w.between(QStringLiteral("BAS_TAR"), f.from, f.to);
   w.at_least_days(db, QStringLiteral("BAS_TAR"), QStringLiteral("BIT_TAR"), f.days);
+  return w.text() + QStringLiteral(" ORDER BY YIL, GRV_NUM");
+}
+
+std::vector<AssignmentLine> assignment_lines(db::Database& db, person::DisplayNames& names, const GrvFilter& f,
+                                             int* code) {
+  db::Binds binds;
+  const QString tail = assignment_lines_tail(db, f, binds);
   std::vector<AssignmentLine> out;
-  db::Cursor c = db.stream_select(schema::Grv::def(), w.text() + QStringLiteral(" ORDER BY YIL, GRV_NUM"), binds);
+  db::Cursor c = db.stream_select(schema::Grv::def(), tail, binds);
   db::Record r(schema::Grv::def());
   int st;
   while ((st = c.next(r)) == db::status::ok) {
@@ -64,8 +69,8 @@ std::vector<AssignmentLine> assignment_lines(db::Database& db, person::DisplayNa
   return out;
 }
 
-std::vector<AssignmentPerson> assignment_persons(db::Database& db, person::DisplayNames& names,
-                                                 const frame::LoginState& state, const GrvFilter& f, int* code) {
+QString assignment_persons_statement(db::Database& db, const frame::LoginState& state, const GrvFilter& f,
+                                    db::Binds& binds) {
   // The persons with their assignment's columns, which follow as G_ columns.
   const QString source =
       QStringLiteral(
@@ -75,7 +80,6 @@ std::vector<AssignmentPerson> assignment_persons(db::Database& db, person::Displ
           .arg(db.table_ref(schema::Grvkis::def()), db.table_ref(schema::Grv::def()));
   const QStringList extra = {"r.G_YIL", "r.G_BAS", "r.G_BIT", "r.G_KAY", "r.G_GOR", "r.G_YOL", "r.G_MAK",
                              "r.G_ODE", "r.G_IL",  "r.G_ULKE", "r.G_KONU", "r.G_ACIK"};
-  db::Binds binds;
   Where w(binds);
   w.equal(QStringLiteral("r.SIC_NUM"), f.sic_num);
   w.equal(QStringLiteral("r.YIL"), f.year);
@@ -100,9 +104,15 @@ std::vector<AssignmentPerson> assignment_persons(db::Database& db, person::Displ
     w.between(QStringLiteral("r.G_BIT"), f.from, f.to);
   }
   if (f.recorded) w.between(QStringLiteral("r.G_KAY"), f.recorded_from, f.recorded_to);
-  const QString sql = person::person_rows_statement(db, schema::Grvkis::def(), source,
+  return person::person_rows_statement(db, schema::Grvkis::def(), source,
                                                     w.text() + QStringLiteral(" ORDER BY r.YIL, r.GRV_NUM, r.SIC_NUM"),
                                                     extra);
+}
+
+std::vector<AssignmentPerson> assignment_persons(db::Database& db, person::DisplayNames& names,
+                                                 const frame::LoginState& state, const GrvFilter& f, int* code) {
+  db::Binds binds;
+  const QString sql = assignment_persons_statement(db, state, f, binds);
   std::vector<AssignmentPerson> out;
   db::Cursor c = db.stream(sql, binds);
   const int own = int(schema::Grvkis::def().columns.size());

@@ -5,6 +5,9 @@
 // filters; each is one statement. Adding takes its number inside the add's
 // unit of work; deleting takes the persons and the assignment together.
 #include <QDate>
+#include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "frame/login_state.h"
@@ -73,6 +76,11 @@ struct AssignmentPerson {
 // The assignments the filter admits, by year and number, in one statement.
 std::vector<AssignmentLine> assignment_lines(db::Database& db, person::DisplayNames& names, const GrvFilter& f,
                                              int* code = nullptr);
+// WHERE and ORDER BY of the assignment list over table grv.
+QString assignment_lines_tail(const db::Database& db, const GrvFilter& f, db::Binds& binds);
+// The one statement of the person view.
+QString assignment_persons_statement(db::Database& db, const frame::LoginState& state, const GrvFilter& f,
+                                    db::Binds& binds);
 AssignmentLine assignment_line(person::DisplayNames& names, const schema::Grv& g);
 // The persons of the assignments the filter admits, by year, number and person, in one statement.
 std::vector<AssignmentPerson> assignment_persons(db::Database& db, person::DisplayNames& names,
@@ -94,11 +102,32 @@ QString second_reference(int addressee_code, int year);
 // The reference line of the first addressee, by its correspondence number.
 QString first_reference(const QString& correspondence_number);
 
+// The window's state beside its rows: the filter, the view of the last listing
+// and the person rows behind the person view's list rows.
+struct GrvInput {
+  GrvInput(db::Database& db, frame::LoginState& state, QDate today)
+      : db(db), state(state), today(today), names(db, state.code_lists.get()) {}
+  db::Database& db;
+  frame::LoginState& state;
+  QDate today;
+  person::DisplayNames names;
+  GrvFilter filter;
+  bool persons_shown = false;  // the mode of the last listing
+  std::map<std::tuple<qint64, qint64, qint64>, AssignmentPerson> persons;
+  qint64 total = 0;
+
+  static std::tuple<qint64, qint64, qint64> key(const db::Record& r) {
+    return {r.value(QStringLiteral("YIL")).toLongLong(), r.value(QStringLiteral("GRV_NUM")).toLongLong(),
+            r.value(QStringLiteral("SIC_NUM")).toLongLong()};
+  }
+  // The person row behind a list row; an empty one for a row not read.
+  const AssignmentPerson& person(const db::Record& r);
+};
+
+// The window's register: both views' rows come through its load.
+frame::RegisterSpec grv_spec(std::shared_ptr<GrvInput> in);
+
+void grv(frame::ScreenContext& context, qint64 sic_num);
+
 }  // namespace assignments
 
-namespace frame {
-struct ScreenContext;
-}
-namespace assignments {
-void grv(frame::ScreenContext& context, qint64 sic_num);
-}

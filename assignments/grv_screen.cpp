@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <map>
 
 #include "assignments/assignment_sheets.h"
 #include "assignments/grv.h"
@@ -41,28 +40,11 @@ std::vector<frame::Choice> texts_of(const frame::CodeList& list, const char* fie
 
 }  // namespace
 
-struct GrvInput {
-  GrvInput(db::Database& db, frame::LoginState& state, QDate today)
-      : db(db), state(state), today(today), names(db, state.code_lists.get()) {}
-  db::Database& db;
-  frame::LoginState& state;
-  QDate today;
-  person::DisplayNames names;
-  GrvFilter filter;
-  bool persons_shown = false;  // the mode of the last listing
-  std::map<std::tuple<qint64, qint64, qint64>, AssignmentPerson> persons;
-  qint64 total = 0;
-
-  static std::tuple<qint64, qint64, qint64> key(const db::Record& r) {
-    return {r.value(QStringLiteral("YIL")).toLongLong(), r.value(QStringLiteral("GRV_NUM")).toLongLong(),
-            r.value(QStringLiteral("SIC_NUM")).toLongLong()};
-  }
-  const AssignmentPerson& person(const db::Record& r) {
-    static const AssignmentPerson none;
-    auto it = persons.find(key(r));
-    return it == persons.end() ? none : it->second;
-  }
-};
+const AssignmentPerson& GrvInput::person(const db::Record& r) {
+  static const AssignmentPerson none;
+  auto it = persons.find(key(r));
+  return it == persons.end() ? none : it->second;
+}
 
 namespace {
 
