@@ -21,8 +21,6 @@ namespace {
 const QString pgor13b_title = QStringLiteral("  GÖREVLENDİRME ( 202 - pgor13b ) HK:");
 constexpr int rights_group = 49;
 
-qint64 unit_code(qint64 a, qint64 b, qint64 c) { return a * 1000000 + b * 1000 + c; }
-
 QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 bool admitted(const AssignmentFilter& f, const frame::LoginState& state, const schema::Pgor13b& g,
@@ -141,28 +139,13 @@ frame::RegisterSpec pgor13b_spec(std::shared_ptr<Pgor13bInput> in) {
   };
 
   const frame::CodeLists* lists = in->state.code_lists.get();
-  auto units = [lists] {
-    std::vector<frame::Choice> c{{qint64(0), QString()}};
-    if (!lists) return c;
-    const frame::CodeList& h = lists->HIZ123Q;
-    for (int i = 0; i < h.size(); ++i)
-      c.push_back({unit_code(qint64(h.number(i, "ANA_H")), qint64(h.number(i, "ALT_H")), qint64(h.number(i, "ABD_H"))),
-                   h.text(i, "HIZ_ADI")});
-    return c;
-  };
-  auto place = [units](const char* column, const char* prompt, const char* a, const char* b, const char* c) {
-    const QString x = QString::fromLatin1(a), y = QString::fromLatin1(b), z = QString::fromLatin1(c);
-    frame::RegisterField f = frame::register_field(column, prompt, 40, frame::FieldKind::Choice);
-    f.choices = units;
-    f.chosen = [x, y, z](db::Record& row, const QVariant& code) {
-      const qint64 v = code.toLongLong();
-      row.set(x, v / 1000000);
-      row.set(y, v / 1000 % 1000);
-      row.set(z, v % 1000);
-    };
-    f.shown = [x, y, z](const db::Record& row) {
-      return QVariant(unit_code(row.value(x).toLongLong(), row.value(y).toLongLong(), row.value(z).toLongLong()));
-    };
+  auto place = [lists](const char* prompt, const char* a, const char* b, const char* c) {
+    frame::RegisterField f = person::unit_triple_field(a, b, c);
+    f.column = QString::fromLatin1(a);
+    f.prompt = QString::fromUtf8(prompt);
+    f.width = 40;
+    f.kind = frame::FieldKind::Choice;
+    f.choices = [lists] { return person::unit_choices(lists ? &lists->HIZ123Q : nullptr, "HIZ_ADI"); };
     return f;
   };
   auto name_of = [](db::Database& db, const QString& typed) {
@@ -189,8 +172,8 @@ frame::RegisterSpec pgor13b_spec(std::shared_ptr<Pgor13bInput> in) {
       frame::register_field("TZ", " Tam zamanlı ", 0, FK::Check),
       frame::register_field("AGU", " Asli görevleri uhdesinde", 0, FK::Check),
       frame::register_field("HBG", " Haftanın belirli günleri", 0, FK::Check),
-      place("KAD_ANA", "Kadro Birimi .........................", "KAD_ANA", "KAD_ALT", "KAD_ABD"),
-      place("GOR_ANA", "Görev Birimi .........................", "GOR_ANA", "GOR_ALT", "GOR_ABD"),
+      place("Kadro Birimi .........................", "KAD_ANA", "KAD_ALT", "KAD_ABD"),
+      place("Görev Birimi .........................", "GOR_ANA", "GOR_ALT", "GOR_ABD"),
   };
   s.focus_on_change = QStringLiteral("BIT_TAR");
   // Nothing happens while the number or the start is missing.
@@ -226,7 +209,7 @@ frame::RegisterSpec pgor13b_spec(std::shared_ptr<Pgor13bInput> in) {
       if (!n) return;
       const person::PersonColumns p = person::load_person_columns(in->db, n);
       if (p.cadre_source == 0) return;
-      if (int i = cadre->findData(unit_code(p.kad_ana, p.kad_alt, p.kad_abd)); i >= 0) cadre->setCurrentIndex(i);
+      if (int i = cadre->findData(person::unit_choice_code(p.kad_ana, p.kad_alt, p.kad_abd)); i >= 0) cadre->setCurrentIndex(i);
     });
   };
   return s;
@@ -300,15 +283,8 @@ class Pgor13bScreen : public person::PersonRegisterScreen {
       : PersonRegisterScreen(pgor13b_spec(in), options(), context, context.parent), in_(std::move(in)) {
     own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
     build_filters();
-    QPushButton* sheet_button = registers::add_sheet_button(*this, [this] { save(); });
-    (void)sheet_button;
-    QPushButton* search = make_button(QStringLiteral("BPERBUL"), QStringLiteral("Personel Bulma"));
-    button_row()->insertWidget(button_row()->count() - 3, search);
-    search->setEnabled(frame::screen_exists(QStringLiteral("perbul")));
-    connect(search, &QPushButton::clicked, this, [this] {
-      frame::ScreenContext inner{this->context().db, this->context().state, this};
-      frame::open_screen(QStringLiteral("perbul"), inner, 0);
-    });
+    registers::add_sheet_button(*this, [this] { save(); });
+    person::add_person_search_button(*this, QStringLiteral("Personel Bulma"));
     list()->list()->background = [this](int row, int column) -> QColor {
       if (column < 4 || column > 8) return {};
       const db::Record* r = record_at(row);
@@ -361,13 +337,7 @@ class Pgor13bScreen : public person::PersonRegisterScreen {
     const frame::CodeLists* lists = context().state.code_lists.get();
     unit_ = new QComboBox(panel);
     unit_->setObjectName(QStringLiteral("HQUE"));
-    unit_->addItem(QString(), qint64(0));
-    if (lists)
-      for (int i = 0; i < lists->HQUE.size(); ++i) {
-        const frame::CodeList& h = lists->HQUE;
-        unit_->addItem(h.text(i, "HIZ_KOD"),
-                       unit_code(qint64(h.number(i, "ANA_H")), qint64(h.number(i, "ALT_H")), qint64(h.number(i, "ABD_H"))));
-      }
+    for (const frame::Choice& c : person::unit_choices(lists ? &lists->HQUE : nullptr, "HIZ_KOD")) unit_->addItem(c.text, c.code);
     auto title_drop = [panel, lists](const char* name, bool last) {
       auto* d = new QComboBox(panel);
       d->setObjectName(QString::fromLatin1(name));

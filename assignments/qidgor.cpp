@@ -517,13 +517,7 @@ class QidgorScreen : public person::PersonRegisterScreen {
       : PersonRegisterScreen(qidgor_spec(in), options(), context, context.parent), in_(std::move(in)) {
     build_filters();
     person::add_screen_button(*this, QStringLiteral("BEIMZA"), QStringLiteral("E-imza"), QStringLiteral("eimz"));
-    QPushButton* search = make_button(QStringLiteral("BPERBUL"), QStringLiteral("Personel Bul"));
-    button_row()->insertWidget(button_row()->count() - 3, search);
-    search->setEnabled(frame::screen_exists(QStringLiteral("perbul")));
-    connect(search, &QPushButton::clicked, this, [this] {
-      frame::ScreenContext inner{this->context().db, this->context().state, this};
-      frame::open_screen(QStringLiteral("perbul"), inner, 0);
-    });
+    person::add_person_search_button(*this, QStringLiteral("Personel Bul"));
     QPushButton* contact = make_button(QStringLiteral("BEXCEL1"), QStringLiteral("Excel (İletişim)"));
     QPushButton* list_sheet = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
     button_row()->insertWidget(3, contact);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "frame/login.h"
+#include "frame/anamenu.h"
 #include "frame/photo_test.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
@@ -146,6 +147,12 @@ void Giris::check_photo_share() {
 void Giris::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_E && e->modifiers() == (Qt::ControlModifier | Qt::AltModifier)) {
     update();
+    return;
+  }
+  if (e->key() == Qt::Key_W && e->modifiers() == (Qt::ControlModifier | Qt::AltModifier)) {
+    // The letter side's check: the template folder of the code table, as the letters find it.
+    const letter::Result r = word_photo_test(load_installation_places(db_).template_folder, excel_photo_test_file());
+    if (!r.ok()) ui::message(r.error);
     return;
   }
   ui::Screen::keyPressEvent(e);

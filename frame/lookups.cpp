@@ -110,7 +110,11 @@ QString Lookups::person_first_name_proper(qint64 sic_num) {
 QString Lookups::person_full_name(qint64 sic_num) {
   auto p = person(sic_num);
   if (!p) return missing;
-  return fit(text::turkish_proper_case(p->PER_ADI) + QLatin1Char(' ') + clip(p->SOY_ADI), 50);
+  return frame::person_full_name(p->PER_ADI, p->SOY_ADI);
+}
+
+QString person_full_name(const QString& first_name, const QString& surname) {
+  return fit(text::turkish_proper_case(first_name) + QLatin1Char(' ') + clip(surname), 50);
 }
 
 int Lookups::person_sex_code(qint64 sic_num) {
@@ -191,8 +195,8 @@ QString Lookups::person_duty_title_name(qint64 sic_num) {
 }
 
 QString Lookups::title_with_doctorate(qint64 sic_num) {
+  // A doctor is one whatever the cadre tables hold: "--- Dr." for one in neither.
   DutyTitle t = duty_title(db_, sic_num, true);
-  if (!t.person) return missing;
   QString title = t.title ? t.short_name : missing;
   return t.doctor ? fit(clip(title) + QStringLiteral(" Dr."), 50) : title;
 }
@@ -302,8 +306,11 @@ QString Lookups::title_class_by_gen_code(double gen_code) {
 }
 
 int Lookups::last_title_entitlement(qint64 sic_num) {
+  // The rows as the table holds them, in the order they were entered (their row
+  // numbers), not by graduation: the last entitlement entered wins.
   db::Cursor c = db_.query(
-      QStringLiteral("SELECT f.UNV_HAK FROM fegi f WHERE f.SIC_NUM = :s AND f.UNV_HAK <> 0 ORDER BY ") + graduation_order,
+      QStringLiteral("SELECT f.UNV_HAK FROM fegi f WHERE f.SIC_NUM = :s AND f.UNV_HAK <> 0 ORDER BY f.SAT_NUM, ") +
+          graduation_order,
       {{QStringLiteral(":s"), sic_num}});
   int result = 0;
   while (c.next() == db::status::ok) result = c.value(0).toInt();

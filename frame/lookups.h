@@ -155,4 +155,8 @@ class Lookups {
 // use it; numbers of seven digits and more are written whole.
 QString pad_registry_number(qint64 sic_num);
 
+// A person's full name as lists show it: the first name in proper case, one
+// blank, the surname as stored, both clipped, cut to 50 ("Mehmet Ali YILDIRIM").
+QString person_full_name(const QString& first_name, const QString& surname);
+
 }  // namespace frame

@@ -224,9 +224,7 @@ std::vector<OutboxEntry> search_outbox(db::Database& db, const OutboxSearch& s, 
     if (c.value(n).isNull()) {
       e.AD_SOY = QStringLiteral("---");
     } else {
-      e.AD_SOY = (without_trailing_blanks(c.value(n).toString()) + QLatin1Char(' ') +
-                  without_trailing_blanks(c.value(n + 1).toString()))
-                     .left(50);
+      e.AD_SOY = person_full_name(c.value(n).toString(), c.value(n + 1).toString());
     }
     out.push_back(std::move(e));
   }

@@ -27,4 +27,20 @@ sheet::SaveResult excel_photo_test(const QString& photo_file, const QString& fol
   return r;
 }
 
+QString word_photo_test_template_name() {
+  const QString name = sys::setting(sys::key::test_letter).trimmed();
+  return name.isEmpty() ? QString::fromLatin1(word_photo_test_template) : name;
+}
+
+letter::Result word_photo_test(const QString& template_folder, const QString& photo_file, const QString& folder) {
+  letter::Fill fill;
+  fill.template_name = word_photo_test_template_name();
+  fill.picture = letter::Picture{photo_file, 225};
+  const QString out = folder.isEmpty() ? sys::folder_setting(sys::key::output_folder) : folder;
+  letter::Result r = letter::fill_template(letter::template_path(template_folder, fill.template_name), fill,
+                                           QStringLiteral("foto_test.docx"), out);
+  if (r.ok()) ui::open_output(r.path);
+  return r;
+}
+
 }  // namespace frame

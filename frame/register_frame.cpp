@@ -2,20 +2,21 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHeaderView>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTimer>
 
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 
 namespace frame {
@@ -34,6 +35,12 @@ FieldKind kind_of(const RegisterField& f, const db::TableDef& t) {
     default: return FieldKind::Text;
   }
 }
+
+// A screen without a rights group of its own (opened through a gate that tested
+// its right) writes for whoever has opened it.
+bool add_right(const LoginState& s, int group) { return group == 0 || check_add_right(s, group); }
+bool change_right(const LoginState& s, int group) { return group == 0 || check_change_right(s, group); }
+bool delete_right(const LoginState& s, int group) { return group == 0 || check_delete_right(s, group); }
 
 }  // namespace
 
@@ -85,6 +92,15 @@ std::function<QString(int)> message_then_table(const db::TableDef& t) {
   return [name](int code) { return db::error_message(code) + name; };
 }
 
+QString code_and_driver_text(const db::Database& db, int code) {
+  const QString why = db.driver_text().isEmpty() ? db::error_message(code) : db.driver_text();
+  return QString::number(code) + QStringLiteral("  ") + why;
+}
+
+std::function<QString(int)> code_then_driver_text(const db::Database& db) {
+  return [&db](int code) { return code_and_driver_text(db, code); };
+}
+
 }  // namespace failure
 
 // ---------------------------------------------------------------- Register
@@ -97,10 +113,10 @@ bool Register::may_edit() const { return !spec_.whole_university_only || state_.
 bool Register::button_right(bool adding) const {
   if (adding) {
     if (spec_.add_right != RightCheck::at_button && !spec_.refuse_add_before_form) return true;
-    return check_add_right(state_, spec_.rights_group);
+    return add_right(state_, spec_.rights_group);
   }
   if (spec_.change_right != RightCheck::at_button) return true;
-  return check_change_right(state_, spec_.rights_group);
+  return change_right(state_, spec_.rights_group);
 }
 
 db::Record Register::new_row() const {
@@ -146,9 +162,9 @@ int Register::add(db::Record& row) {
   if (!may_edit()) return refused;
   const RightCheck at = spec_.add_right;
   const bool rights_first = at != RightCheck::after_checks && at != RightCheck::after_entries;
-  if (rights_first && !check_add_right(state_, spec_.rights_group)) return refused;
+  if (rights_first && !add_right(state_, spec_.rights_group)) return refused;
   if (spec_.refuse_quietly && spec_.refuse_quietly(row, true)) return refused;
-  if (at == RightCheck::after_entries && !check_add_right(state_, spec_.rights_group)) return refused;
+  if (at == RightCheck::after_entries && !add_right(state_, spec_.rights_group)) return refused;
   if (spec_.validate) {
     QString why = spec_.validate(db_, row, true);
     if (!why.isEmpty()) {
@@ -156,9 +172,10 @@ int Register::add(db::Record& row) {
       return refused;
     }
   }
-  if (at == RightCheck::after_checks && !check_add_right(state_, spec_.rights_group)) return refused;
+  if (at == RightCheck::after_checks && !add_right(state_, spec_.rights_group)) return refused;
   stamp(row);
   if (spec_.before_write) spec_.before_write(db_, row);
+  if (spec_.before_add) spec_.before_add(db_, row);
   return write([&] { return db_.add(row); }, spec_.add_failure, WriteKind::add, row, row);
 }
 
@@ -166,23 +183,23 @@ int Register::change(const db::Record& as_read, db::Record& row) {
   if (!may_edit()) return refused;
   const RightCheck at = spec_.change_right;
   const bool rights_first = at != RightCheck::after_checks && at != RightCheck::after_entries;
-  if (rights_first && !check_change_right(state_, spec_.rights_group)) return refused;
+  if (rights_first && !change_right(state_, spec_.rights_group)) return refused;
   if (spec_.refuse_quietly && spec_.refuse_quietly(row, false)) return refused;
-  if (at == RightCheck::after_entries && !check_change_right(state_, spec_.rights_group)) return refused;
+  if (at == RightCheck::after_entries && !change_right(state_, spec_.rights_group)) return refused;
   QString why = spec_.validate ? spec_.validate(db_, row, false) : QString();
   if (why.isEmpty() && spec_.validate_change) why = spec_.validate_change(db_, as_read, row);
   if (!why.isEmpty()) {
     ui::message(why);
     return refused;
   }
-  if (at == RightCheck::after_checks && !check_change_right(state_, spec_.rights_group)) return refused;
+  if (at == RightCheck::after_checks && !change_right(state_, spec_.rights_group)) return refused;
   stamp(row);
   if (spec_.before_write) spec_.before_write(db_, row);
   return write([&] { return db_.put(as_read, row); }, spec_.change_failure, WriteKind::change, as_read, row);
 }
 
 int Register::remove(const db::Record& as_read, bool ask) {
-  if (!may_edit() || !check_delete_right(state_, spec_.rights_group)) return refused;
+  if (!may_edit() || !delete_right(state_, spec_.rights_group)) return refused;
   if (ask && !ui::ask_yes_no(spec_.delete_question)) return declined;
   if (spec_.delete_read_failure) {
     db::Record fresh = as_read;
@@ -231,18 +248,23 @@ RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const
   }
   list_ = new ui::ListBox(this);
   list_->setObjectName(QStringLiteral("LST"));
+  // Columns that sort by columns of the row: those values ride along past the
+  // shown ones, and the list sorts by them.
   std::vector<ui::ListColumn> cols;
-  bool keyed_sort = false;
   for (const auto& c : decl.columns) {
     cols.push_back(c.view);
-    if (!c.sort_by.isEmpty()) {
-      cols.back().sortable = false;  // the frame sorts the rows themselves
-      keyed_sort = true;
+    if (c.sort_by.isEmpty()) continue;
+    cols.back().sort_keys.clear();
+    for (const QString& name : c.sort_by) {
+      qsizetype at = sort_values_.indexOf(name);
+      if (at < 0) {
+        at = sort_values_.size();
+        sort_values_ << name;
+      }
+      cols.back().sort_keys.push_back(int(decl.columns.size() + size_t(at)));
     }
   }
   list_->list()->set_columns(cols);
-  if (keyed_sort)
-    connect(list_->header(), &QHeaderView::sectionClicked, this, &RegisterScreen::sort_by_keys);
   layout->addWidget(list_, 1);
 
   buttons_ = new QHBoxLayout;
@@ -311,16 +333,22 @@ RegisterScreen::~RegisterScreen() = default;
 
 QVariantList RegisterScreen::values_of(const db::Record& r) const {
   QVariantList v;
-  v.reserve(qsizetype(spec_.columns.size()));
+  v.reserve(qsizetype(spec_.columns.size()) + sort_values_.size());
   for (const auto& c : spec_.columns) v.push_back(c.value ? c.value(r) : r.value(c.column));
+  for (const QString& name : sort_values_) v.push_back(r.value(name));
   return v;
 }
 
 void RegisterScreen::reload() {
   if (spec_.before_load && !spec_.before_load(*this)) return;
   int code = 0;
-  records_ = logic_.load(&code);
+  std::vector<db::Record> read = logic_.load(&code);
   if (code != db::status::ok) ui::message(logic_.error_text(code));
+  show_records(std::move(read));
+}
+
+void RegisterScreen::show_records(std::vector<db::Record> records) {
+  records_ = std::move(records);
   std::vector<QVariantList> rows;
   std::vector<int> levels;
   rows.reserve(records_.size());
@@ -334,48 +362,6 @@ void RegisterScreen::reload() {
   list_->list()->set_rows(std::move(rows), std::move(levels));
   search_->setText(QString::number(records_.size()));
   if (spec_.select_last_after_fill && !records_.empty()) list_->select_row(list_->list()->size() - 1);
-}
-
-void RegisterScreen::sort_by_keys(int column) {
-  if (column < 0 || column >= int(spec_.columns.size()) || spec_.tree_level) return;
-  const QStringList& keys = spec_.columns[size_t(column)].sort_by;
-  if (keys.isEmpty()) return;
-  static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
-  auto compare = [](const QVariant& x, const QVariant& y) {
-    switch (x.metaType().id()) {
-      case QMetaType::QString: return collator.compare(x.toString(), y.toString());
-      case QMetaType::QDate: return x.toDate() < y.toDate() ? -1 : (y.toDate() < x.toDate() ? 1 : 0);
-      default: {
-        double a = x.toDouble(), b = y.toDouble();
-        return a < b ? -1 : (b < a ? 1 : 0);
-      }
-    }
-  };
-  // Positions into records_, in the order shown now, so equal keys keep that order.
-  std::vector<int> order;
-  order.reserve(records_.size());
-  for (int i = 0; i < list_->list()->size(); ++i) order.push_back(list_->list()->row_id(i));
-  int keep = list_->current_row() >= 0 ? list_->list()->row_id(list_->current_row()) : -1;
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    for (const QString& k : keys) {
-      int c = compare(records_[size_t(a)].value(k), records_[size_t(b)].value(k));
-      if (c != 0) return c < 0;
-    }
-    return false;
-  });
-  std::vector<db::Record> sorted;
-  std::vector<QVariantList> rows;
-  sorted.reserve(order.size());
-  rows.reserve(order.size());
-  int keep_at = -1;
-  for (int id : order) {
-    if (id == keep) keep_at = int(sorted.size());
-    sorted.push_back(std::move(records_[size_t(id)]));
-    rows.push_back(values_of(sorted.back()));
-  }
-  records_ = std::move(sorted);
-  list_->list()->set_rows(std::move(rows));
-  if (keep_at >= 0) list_->select_row(keep_at);
 }
 
 const db::Record* RegisterScreen::record_at(int row) const {
@@ -422,12 +408,13 @@ void RegisterScreen::on_add() {
 
 void RegisterScreen::on_change() {
   if (!logic_.may_edit()) return;
+  if (spec_.change_right_before_selection && !logic_.button_right(false)) return;
   int row = list_->current_row();
   const db::Record* shown = record_at(row);
   if (!shown) return;
-  if (!logic_.button_right(false)) return;
+  if (!spec_.change_right_before_selection && !logic_.button_right(false)) return;
   db::Record fresh = *shown;
-  if (const int st = logic_.db().get(fresh); st != db::status::ok) {
+  if (const int st = logic_.db().get(fresh, spec_.change_key); st != db::status::ok) {
     if (spec_.change_read_failure) ui::message(spec_.change_read_failure(st));
     return;
   }
@@ -443,7 +430,7 @@ void RegisterScreen::on_delete() {
   int row = list_->current_row();
   const db::Record* shown = record_at(row);
   if (!shown) {
-    check_delete_right(logic_.state(), spec_.rights_group);
+    delete_right(logic_.state(), spec_.rights_group);
     return;
   }
   const int st = logic_.remove(*shown);
@@ -494,6 +481,18 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
     const db::ColumnDef* col = t.column(f.column);
     if (k == FieldKind::Check) {
       w = new QCheckBox(this);
+    } else if (k == FieldKind::Radio) {
+      // One radio per choice, "<use label>_1" and on; the group keeps the codes in order.
+      const QString name = f.use_label.isEmpty() ? f.column : f.use_label;
+      QStringList texts;
+      QVariantList codes;
+      if (f.choices)
+        for (const auto& ch : f.choices()) {
+          texts << ch.text;
+          codes << ch.code;
+        }
+      w = ui::option_group(this, name, texts, 0, {}, name + QLatin1Char('_'));
+      w->setProperty("codes", codes);
     } else if (k == FieldKind::Spin) {
       auto* spin = new QSpinBox(this);
       int digits = f.width > 0 ? f.width : 2;
@@ -572,6 +571,13 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
       };
       connect(combo, &QComboBox::currentIndexChanged, code, show_code);
       notes_.push_back(show_code);
+    } else if (!f.remark.isEmpty()) {
+      auto* row = new QHBoxLayout;
+      auto* remark = new QLabel(f.remark, this);
+      remark->setObjectName(w->objectName() + QStringLiteral("_NOT"));
+      row->addWidget(w);
+      row->addWidget(remark, 1);
+      form->addRow(f.prompt, row);
     } else {
       form->addRow(f.prompt, w);
     }
@@ -601,6 +607,13 @@ void RegisterForm::show_values() {
     FieldKind k = kind_of(*f, t);
     if (auto* check = qobject_cast<QCheckBox*>(w)) {
       check->setChecked(v.toDouble() != 0);
+      continue;
+    }
+    if (k == FieldKind::Radio) {
+      const QVariantList codes = w->property("codes").toList();
+      const QList<QRadioButton*> radios = w->findChildren<QRadioButton*>();
+      for (int i = 0; i < radios.size() && i < codes.size(); ++i)
+        radios[i]->setChecked(codes[i].toDouble() == v.toDouble());
       continue;
     }
     if (auto* spin = qobject_cast<QSpinBox*>(w)) {
@@ -634,6 +647,13 @@ bool RegisterForm::take_values() {
     if (!adding_ && f->key_locked_on_change) continue;  // a locked key keeps the row's value
     if (auto* check = qobject_cast<QCheckBox*>(w)) {
       row_.set(f->column, check->isChecked() ? 1 : 0);
+      continue;
+    }
+    if (kind_of(*f, t) == FieldKind::Radio) {
+      const QVariantList codes = w->property("codes").toList();
+      const QList<QRadioButton*> radios = w->findChildren<QRadioButton*>();
+      for (int i = 0; i < radios.size() && i < codes.size(); ++i)
+        if (radios[i]->isChecked()) row_.set(f->column, codes[i]);
       continue;
     }
     if (auto* spin = qobject_cast<QSpinBox*>(w)) {

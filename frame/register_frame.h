@@ -22,7 +22,7 @@ class QPushButton;
 
 namespace frame {
 
-enum class FieldKind { Auto, Text, Number, Decimal, Date, Choice, Password, Check, Spin };
+enum class FieldKind { Auto, Text, Number, Decimal, Date, Choice, Password, Check, Spin, Radio };
 
 struct Choice {
   QVariant code;
@@ -59,6 +59,8 @@ struct RegisterField {
   std::function<QString(db::Database&, const QString& typed)> note = {};
   // A Choice with the chosen entry's code beside it, on grey ground, "<use label>_KOD".
   bool code_beside = false;
+  // A fixed note beside the entry (what the flag is for), "<use label>_NOT".
+  QString remark = {};
 };
 
 // A field by its column, prompt (UTF-8), width and kind; the rest as the struct sets it.
@@ -68,8 +70,8 @@ struct RegisterColumn {
   ui::ListColumn view;
   QString column;                                   // shown as stored, or
   std::function<QVariant(const db::Record&)> value;  // computed from the row
-  // A header click sorts by these columns of the rows, in turn, instead of by the
-  // value shown (view.sortable = false: the click does nothing).
+  // A header press sorts by these columns of the rows, in turn, instead of by the
+  // value shown (view.sortable = false: the press does nothing).
   QStringList sort_by = {};
 };
 
@@ -90,6 +92,9 @@ std::function<QString(int)> bare_code();                          // "40"
 std::function<QString(int)> text_then_code(const QString& text);   // "Kayıt ekleme hatası..40"
 std::function<QString(int)> code_then_table(const db::TableDef& t, const QString& between = {});  // "40funv"
 std::function<QString(int)> message_then_table(const db::TableDef& t);  // the code's error text + "funv"
+// "35  " and the driver's text of the failed call (the code's error text when the driver has none).
+QString code_and_driver_text(const db::Database& db, int code);
+std::function<QString(int)> code_then_driver_text(const db::Database& db);
 }  // namespace failure
 
 struct ExtraButton {
@@ -127,6 +132,8 @@ struct RegisterSpec {
   QString delete_question = QStringLiteral("Silinmesinden Eminmisiniz..!");
   // Completes a row just before it is written (names copied from a chosen code, and such).
   std::function<void(db::Database&, db::Record& row)> before_write;
+  // Completes a new row after before_write (its number from a sequence, and such); a change never calls it.
+  std::function<void(db::Database&, db::Record& row)> before_add;
   // The messages of failed writes; the error text of the code when not set.
   std::function<QString(int code)> add_failure;
   std::function<QString(int code)> change_failure;
@@ -135,6 +142,9 @@ struct RegisterSpec {
   // code (nothing at all when not set). The delete reads it after the question.
   std::function<QString(int code)> change_read_failure;
   std::function<QString(int code)> delete_read_failure;
+  QString change_key;  // the key "Düzelt" reads the chosen row by; the primary key when empty
+  // "Düzelt" tests its right before it looks for a chosen row (a button right only).
+  bool change_right_before_selection = false;
 
   QString form_title;  // the form's own title; the list's title when empty
   QString accept_text = QStringLiteral("Kabul");
@@ -217,6 +227,8 @@ class RegisterScreen : public ui::Screen {
   ~RegisterScreen() override;
 
   void reload();
+  // Shows rows that were not read by the list's load (what the login read).
+  void show_records(std::vector<db::Record> records);
   void on_add();
   void on_change();
   void on_delete();
@@ -232,7 +244,6 @@ class RegisterScreen : public ui::Screen {
   void show_row(const db::Record& r, int at_row = -1);
   QVariantList values_of(const db::Record& r) const;
   void popup(int row, const QPoint& at);
-  void sort_by_keys(int column);
 
   const RegisterSpec& spec_;
   Register logic_;
@@ -240,6 +251,7 @@ class RegisterScreen : public ui::Screen {
   QPushButton* search_ = nullptr;
   QBoxLayout* buttons_ = nullptr;
   std::vector<db::Record> records_;  // by list row id
+  QStringList sort_values_;  // columns of the row some header sorts by, past the shown ones
 };
 
 // The add and change form of a register.

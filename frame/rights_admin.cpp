@@ -407,17 +407,18 @@ bool UserRightsEditor::switch_screen_flag(int n, int k) {
     return false;
   }
   if (n < 1 || n > screen_count || k < 1 || k > 4) return false;
-  std::vector<QString> after = groups;
-  QString& g = after[size_t(n - 1)];
+  // The list shows the changed flag before the write and keeps it whatever the
+  // write says: the next write takes it with the whole list.
+  QString& g = groups[size_t(n - 1)];
   g[k - 1] = toggled_flag(g.at(k - 1), FlagToggle::binary);
-  const QString whole = join_screen_groups(after);
+  const QString whole = join_screen_groups(groups);
   // The whole list is written, so flags prepared with "Kaydet" go with this one.
   RightsWrite w = store_screen_rights(db_, op_, name, [&](const QString&) { return whole; });
   switch (w.outcome) {
     case RightsWrite::missing: ui::message(QStringLiteral("Hak bilgisine erişilemedi..")); return false;
     case RightsWrite::failed: ui::message(QStringLiteral("Hak bilgisi kayıt edilemedi..")); return false;
     case RightsWrite::refused: return false;
-    default: groups = std::move(after); return true;
+    default: return true;
   }
 }
 
@@ -672,6 +673,19 @@ QLabel* note(QWidget* parent, const QString& text) {
   return l;
 }
 
+// The user columns the rights screens share: name, registry number, person's
+// name, the unit codes, the unit's name and "ÇAL". These sort on a header click,
+// the main unit with its sub-unit; the sub-unit column and whatever follows do not.
+std::vector<ui::ListColumn> user_columns(int unit_name_width) {
+  return {ui::column(QStringLiteral("AD"), 10),
+          ui::column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
+          ui::column(QStringLiteral("ADI - SOYADI"), 24),
+          ui::sorted_by(ui::column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")), {3, 4}),
+          ui::unsorted(ui::column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b"))),
+          ui::column(QStringLiteral("HİZ-ADI"), unit_name_width),
+          ui::column(QStringLiteral("ÇAL"), 3)};
+}
+
 ui::ListBox* make_list(QWidget* parent, const QString& use_label, std::vector<ui::ListColumn> columns) {
   auto* l = new ui::ListBox(parent);
   l->setObjectName(use_label);
@@ -895,10 +909,9 @@ class UserRightsForm : public ui::Screen {
       return;
     }
     if (n < 1) return;
-    if (editor_.switch_screen_flag(n, k)) {
-      refresh_screen_row(n);
-      show_flags(0);
-    }
+    editor_.switch_screen_flag(n, k);
+    refresh_screen_row(n);  // the changed flag, written or not
+    show_flags(0);
   }
 
   void program_activated(int row) {
@@ -1075,20 +1088,15 @@ class ByCodeScreen : public ui::Screen {
     codes_box->addLayout(numbers);
     upper->addLayout(codes_box, 2);
 
-    std::vector<ui::ListColumn> cols = {ui::column(QStringLiteral("AD"), 10),
-                                        ui::column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
-                                        ui::column(QStringLiteral("ADI - SOYADI"), 24),
-                                        ui::column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
-                                        ui::column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
-                                        ui::column(QStringLiteral("HİZ-ADI"), 26),
-                                        ui::column(QStringLiteral("ÇAL"), 3)};
+    std::vector<ui::ListColumn> cols = user_columns(26);
     if (program) {
-      cols.push_back(ui::column(QStringLiteral("HAK"), 3));
-      cols.push_back(ui::column(QStringLiteral("LN"), 3, Qt::AlignRight));
-      cols.push_back(ui::column(QStringLiteral("TUM HAK"), 60));
+      cols.push_back(ui::unsorted(ui::column(QStringLiteral("HAK"), 3)));
+      cols.push_back(ui::unsorted(ui::column(QStringLiteral("LN"), 3, Qt::AlignRight)));
+      cols.push_back(ui::unsorted(ui::column(QStringLiteral("TUM HAK"), 60)));
     } else {
-      for (const char* h : {"İZLE", "EKLE", "DUZ", "SİL"}) cols.push_back(ui::column(QString::fromUtf8(h), 4));
-      cols.push_back(ui::column(QStringLiteral("TUMHAK"), 60));
+      for (const char* h : {"İZLE", "EKLE", "DUZ", "SİL"})
+        cols.push_back(ui::unsorted(ui::column(QString::fromUtf8(h), 4)));
+      cols.push_back(ui::unsorted(ui::column(QStringLiteral("TUMHAK"), 60)));
     }
     users_ = make_list(this, QStringLiteral("LST"), cols);
     users_->list()->foreground = [program](int, int column) {
@@ -1266,15 +1274,9 @@ class PerprghkScreen : public ui::Screen {
     auto* layout = new QVBoxLayout(this);
     auto* upper = new QHBoxLayout;
     auto* users_box = new QVBoxLayout;
-    users_ = make_list(this, QStringLiteral("LST"),
-                       {ui::column(QStringLiteral("AD"), 10),
-                        ui::column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
-                        ui::column(QStringLiteral("ADI - SOYADI"), 24),
-                        ui::column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
-                        ui::column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
-                        ui::column(QStringLiteral("HİZ-ADI"), 30),
-                        ui::column(QStringLiteral("ÇAL"), 3),
-                        ui::column(QStringLiteral("TUM HAK"), 40)});
+    std::vector<ui::ListColumn> user_cols = user_columns(30);
+    user_cols.push_back(ui::unsorted(ui::column(QStringLiteral("TUM HAK"), 40)));
+    users_ = make_list(this, QStringLiteral("LST"), std::move(user_cols));
     users_box->addWidget(users_, 1);
     auto* count_row = new QHBoxLayout;
     count_row->addWidget(new QLabel(QStringLiteral("Kullanıcı sayısı ..."), this));

@@ -147,7 +147,8 @@ class UserRightsEditor {
 
   // "Kaydet": the flags of screen n prepared in the list, not yet written.
   void prepare(int n, bool open, bool add, bool change, bool del);
-  // F5 to F8 on screen n; true when the string was written.
+  // F5 to F8 on screen n; true when the string was written. The list keeps the
+  // changed flag either way (the next write takes it along).
   bool switch_screen_flag(int n, int k);
   // A double click on program k; true when written.
   bool switch_program_flag(int k);

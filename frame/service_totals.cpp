@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text/day_numbers.h"
 #include "schema/catalogue.h"
 
 namespace frame {
@@ -15,7 +16,8 @@ ServiceTotals combined_service_totals(const PersonPeriods& p, const QString& exc
   sum_resignation_gaps(t, p.gaps);
   sum_insurance_years_months_days(t, p.insurance);
   compute_seniority(t, p.cadre, p.debts, today);
-  if (!p.cadre) sum_debt_service(t, p.debts);  // seniority sums them itself for active staff
+  // Seniority sums the buy-back itself, but only from a civil-service start.
+  if (!p.cadre || text::day_number(p.cadre->mem_tar) == 0) sum_debt_service(t, p.debts);
   sum_insurance_m4b_days(t, p.insurance);
   if (p.cadre) set_gross_service(t, p.cadre->mem_tar, today);
   total_service_duration1(t);

@@ -1,5 +1,7 @@
 #include "frame/user_admin.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
@@ -11,6 +13,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
+#include <QSignalBlocker>
+#include <QHeaderView>
 #include <QTreeView>
 
 #include "frame/code_lists.h"
@@ -19,6 +23,7 @@
 #include "frame/rights_admin.h"
 #include "frame/screen_registry.h"
 #include "platform/text/text_utils.h"
+#include "platform/text/turkish.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress.h"
 #include "platform/ui/prompt.h"
@@ -69,6 +74,37 @@ void add_columned_row(QComboBox* combo, const QStringList& texts, const QVariant
     items.back()->setData(data, Qt::UserRole);  // whichever column the field shows
   }
   model->appendRow(items);
+}
+
+void sort_columned_by_header(QComboBox* combo, const QList<int>& numeric) {
+  auto* view = qobject_cast<QTreeView*>(combo->view());
+  auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+  if (!view || !model) return;
+  view->header()->setSectionsClickable(true);
+  QObject::connect(view->header(), &QHeaderView::sectionClicked, combo, [combo, model, numeric](int column) {
+    const int rows = model->rowCount();
+    std::vector<QString> keys(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r) keys[size_t(r)] = model->item(r, column) ? model->item(r, column)->text() : QString();
+    std::vector<int> order(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r) order[size_t(r)] = r;
+    if (numeric.contains(column)) {
+      std::stable_sort(order.begin(), order.end(),
+                       [&keys](int a, int b) { return keys[size_t(a)].toDouble() < keys[size_t(b)].toDouble(); });
+    } else {
+      const std::vector<int> rank = text::turkish_ranks(keys);
+      std::stable_sort(order.begin(), order.end(), [&rank](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });
+    }
+    const int chosen = combo->currentIndex();
+    const QSignalBlocker quiet(combo);  // the same row stays chosen: nothing to tell
+    std::vector<QList<QStandardItem*>> taken(static_cast<size_t>(rows));
+    for (int r = rows - 1; r >= 0; --r) taken[size_t(r)] = model->takeRow(r);
+    int now = -1;
+    for (int r : order) {
+      if (r == chosen) now = model->rowCount();
+      model->appendRow(taken[size_t(r)]);
+    }
+    combo->setCurrentIndex(now);
+  });
 }
 
 QString like_pattern(const QString& text, bool prefix) {
@@ -611,8 +647,9 @@ class UserListScreen : public ui::Screen {
                                 ui::column(QString(), 2, Qt::AlignRight),
                                 ui::column(QStringLiteral("PROJE"), 14),
                                 ui::column(QStringLiteral("TARİH"), 10, Qt::AlignLeft, QStringLiteral("d06")),
-                                ui::column(QString(), 3, Qt::AlignRight),
-                                ui::column(QString(), 3, Qt::AlignRight),
+                                // The unit codes sort together: main unit, then sub-unit.
+                                ui::sorted_by(ui::column(QString(), 3, Qt::AlignRight), {10, 11}),
+                                ui::sorted_by(ui::column(QString(), 3, Qt::AlignRight), {10, 11}),
                                 ui::column(QStringLiteral("BOLUM"), 34),
                                 ui::column(QStringLiteral("EMAİL"), 30)});
     list_->list()->foreground = [this](int row, int column) {

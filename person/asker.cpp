@@ -170,7 +170,9 @@ frame::RegisterSpec asker_spec(std::shared_ptr<AskerInput> in) {
     in->notices.clear();
     in->sequence_failure = 0;
     in->writing_sic_num = row.value(QStringLiteral("SIC_NUM")).toLongLong();
-    if (row.value(QStringLiteral("SAT_NUM")).toLongLong() != 0) return;  // a change keeps its number
+  };
+  // A change replaces the row: its number and HITAP record number stay as read.
+  s.before_add = [in](db::Database& db, db::Record& row) {
     row.set(QStringLiteral("HKAY_NUM"), 0);
     frame::ServerNumber n = frame::next_military_number(db);
     if (n.ok()) row.set(QStringLiteral("SAT_NUM"), n.value);

@@ -232,7 +232,9 @@ frame::RegisterSpec egitek_spec(std::shared_ptr<EgitekInput> in) {
   s.before_write = [in](db::Database& db, db::Record& row) {
     in->notices.clear();
     in->sequence_failure = 0;
-    if (row.value(QStringLiteral("SAT_NUM")).toLongLong() != 0) return;  // a change keeps its number
+  };
+  // A change replaces the row: its number and HITAP record number stay as read.
+  s.before_add = [in](db::Database& db, db::Record& row) {
     row.set(QStringLiteral("HKAY_NUM"), 0);
     frame::ServerNumber n = frame::next_education_number(db);
     if (n.ok()) row.set(QStringLiteral("SAT_NUM"), n.value);

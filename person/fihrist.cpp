@@ -138,7 +138,7 @@ class FihristScreen : public PersonListScreen {
                    col("GOREV ABD", 20, Qt::AlignLeft, "", false), col("ANA-ADI", 12, Qt::AlignLeft, "", false),
                    col("BİRİM", 5, Qt::AlignRight, "n3b", false), col("BOLUM", 5, Qt::AlignRight, "n3b", false)};
       d.columns[3].colour = Qt::red;
-      d.columns[5].view.then_by = {6};  // first name, then surname
+      d.columns[5].view.sort_keys = {5, 6};  // first name, then surname
       d.legend = {QStringLiteral("X  : Ayrılan personel"), QStringLiteral("-   :  Kayıtlı değil")};
       d.find_text = QStringLiteral("BUL");
       // The persons listed: the blank rows after a range are none.

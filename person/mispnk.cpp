@@ -64,7 +64,7 @@ GuestSave save_guest_identity(db::Database& db, const frame::LoginState& state, 
   out.status = adding ? db.add(scr) : db.put(as_read, scr);
   if (out.status != db::status::ok) {
     if (adding)
-      ui::message(QStringLiteral("ADD..") + QString::number(out.status) + QStringLiteral("...") + db.driver_text());
+      ui::message(QStringLiteral("ADD..") + QString::number(out.status) + QStringLiteral("...") + db.native_code());
     else
       ui::message(QStringLiteral("PUT..") + QString::number(out.status));
   }

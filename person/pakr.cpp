@@ -279,7 +279,6 @@ class PakrScreen : public PersonRegisterScreen {
     });
     own_spec().print = [](frame::RegisterScreen&) {};  // "Yaz" does nothing here
     // Accepting a registry number lists by the person's identity number.
-    disconnect(registry_number(), &RegistryNumberCombo::accepted, this, nullptr);
     connect(registry_number(), &RegistryNumberCombo::accepted, this, [this](qint64 n) {
       photo()->show_person(n);
       tc_->setText(n ? load_person_columns(this->context().db, n).tc_number.trimmed() : QString());
@@ -301,6 +300,7 @@ class PakrScreen : public PersonRegisterScreen {
     o.long_popup = false;
     o.own_procedure = QStringLiteral("pakr");
     o.change_right_before_form = true;
+    o.selector_searches = false;
     o.periods = {{QStringLiteral("DOG_TAR"), QStringLiteral("OL_TAR"), QStringLiteral("Ölüm tarihi doğum tarihinden önce olamaz..")}};
     return o;
   }

@@ -159,7 +159,7 @@ const PersonListSpec& perbul_spec() {
                  col("KAD-ANA", 4, Qt::AlignRight, "n3b", false),
                  col("KAD-ALT", 4, Qt::AlignRight, "n3b", false)};
     d.columns[3].colour = Qt::red;
-    d.columns[5].view.then_by = {6};  // first name, then surname
+    d.columns[5].view.sort_keys = {5, 6};  // first name, then surname
     d.legend = {QStringLiteral("X  : Ayrılan personel"), QStringLiteral("-   :  Kayıtlı değil")};
     d.search = [](PersonListScreen& screen, int* code) {
       const PerbulSearch s = static_cast<PerbulScreen&>(screen).search_input();

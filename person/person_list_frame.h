@@ -66,12 +66,12 @@ bool unit_allows(const frame::LoginState& state, int gor_ana, int kad_ana);
 
 struct PersonListRow {
   qint64 sic_num = 0;   // 0: a row without a person (a blank or heading row)
-  QVariantList values;  // one per column, then any hidden values that then_by names
+  QVariantList values;  // one per column, then any hidden values that sort_keys names
   int gor_ana = 0, kad_ana = 0;  // for unit_allows
 };
 
 struct PersonListColumn {
-  ui::ListColumn view;  // sortable = false: a header click does nothing; view.then_by breaks ties
+  ui::ListColumn view;  // sortable = false: a header click does nothing; view.sort_keys orders by other values
   QColor colour = {};   // the column's text colour ("ST" in red)
 };
 

@@ -281,6 +281,21 @@ QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::C
 
 int chosen_code(const QComboBox* drop) { return drop && drop->currentIndex() >= 0 ? drop->currentData().toInt() : 0; }
 
+QLineEdit* code_entry_beside(QComboBox* drop, const QString& use_label) {
+  auto* code = new QLineEdit(drop->parentWidget());
+  code->setObjectName(use_label);
+  code->setMaximumWidth(50);
+  QObject::connect(drop, &QComboBox::currentIndexChanged, code, [drop, code] {
+    const int k = chosen_code(drop);
+    code->setText(k ? QString::number(k) : QString());
+  });
+  QObject::connect(code, &QLineEdit::editingFinished, drop, [drop, code] {
+    const int at = drop->findData(code->text().trimmed().toInt());
+    drop->setCurrentIndex(at < 0 ? 0 : at);
+  });
+  return code;
+}
+
 PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const PersonRegisterOptions& options,
                                            frame::ScreenContext& context, QWidget* parent)
     : RegisterSpecHolder([&] {
@@ -299,6 +314,11 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
   sic_num_ = new RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, this);
   sic_num_->set_read_only(!context.state.whole_university());
   number_row->addWidget(sic_num_);
+  if (!options.selector_caption.isEmpty()) {
+    auto* caption = new QLabel(options.selector_caption, this);
+    caption->setObjectName(QStringLiteral("SIC_NUM_BASLIK"));
+    number_row->addWidget(caption);
+  }
   number_row->addStretch(1);
   left->addLayout(number_row);
   filters_ = new QHBoxLayout;
@@ -366,10 +386,11 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
       disconnect(change, &QPushButton::clicked, nullptr, nullptr);
       connect(change, &QPushButton::clicked, this, &PersonRegisterScreen::change_pressed);
     }
-  connect(sic_num_, &RegistryNumberCombo::accepted, this, [this](qint64 n) {
-    show_person_photo(n);
-    reload();
-  });
+  if (options.selector_searches)
+    connect(sic_num_, &RegistryNumberCombo::accepted, this, [this](qint64 n) {
+      show_person_photo(n);
+      reload();
+    });
   if (options.photo_follows_row)
     connect(list(), &ui::ListBox::current_row_changed, this, [this](int) {
       if (qint64 n = selected_sic_num()) show_person_photo(n);
@@ -440,6 +461,44 @@ std::vector<db::Record> shown_rows(const frame::RegisterScreen& screen) {
 void add_to_form(frame::RegisterForm& form, QWidget* w) {
   auto* box = static_cast<QBoxLayout*>(form.layout());
   box->insertWidget(box->count() - 1, w);
+}
+
+RegistryNumberCombo* staff_drop_on_form(frame::RegisterForm& form) {
+  auto* entry = qobject_cast<QLineEdit*>(form.field(QStringLiteral("SIC_NUM")));
+  if (!entry || !form.layout()) return nullptr;
+  const frame::CodeLists* lists = form.logic().state().code_lists.get();
+  auto* drop = new RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, &form, QStringLiteral("SIC_NUM_LISTE"));
+  delete form.layout()->replaceWidget(entry, drop);
+  entry->hide();
+  entry->setFocusProxy(drop);
+  drop->setEnabled(entry->isEnabled());
+  drop->set_value(entry->text().trimmed().toLongLong());
+  QObject::connect(drop, &RegistryNumberCombo::accepted, entry, [entry](qint64 n) {
+    entry->setText(n ? QString::number(n) : QString());
+    emit entry->editingFinished();
+  });
+  // The form shows a row (a change, a cleared form): the combo follows.
+  QObject::connect(entry, &QLineEdit::textChanged, drop, [drop](const QString& text) {
+    if (drop->value() != text.trimmed().toLongLong()) drop->set_value(text.trimmed().toLongLong());
+  });
+  return drop;
+}
+
+void beside_person_on_form(frame::RegisterForm& form, QWidget* w) {
+  auto* name = form.findChild<QLabel*>(QStringLiteral("ADSOY"));
+  auto* row = name ? qobject_cast<QBoxLayout*>(name->parentWidget()->layout()) : nullptr;
+  if (row) row->insertWidget(1, w, 2);
+  else add_to_form(form, w);
+}
+
+void add_form_heading(frame::RegisterForm& form, const QString& text) {
+  auto* heading = new QLabel(text, &form);
+  heading->setObjectName(QStringLiteral("BASLIK"));
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  heading->setAlignment(Qt::AlignCenter);
+  static_cast<QBoxLayout*>(form.layout())->insertWidget(0, heading);
 }
 
 void show_stamps(frame::RegisterForm& form) {
@@ -518,6 +577,44 @@ QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_
 }
 
 // ---------------------------------------------------------------- sheets
+
+QPushButton* add_person_search_button(PersonRegisterScreen& screen, const QString& text) {
+  QPushButton* b = screen.make_button(QStringLiteral("BPERBUL"), text);
+  screen.button_row()->insertWidget(screen.button_row()->count() - 3, b);
+  b->setEnabled(frame::screen_exists(QStringLiteral("perbul")));
+  QObject::connect(b, &QPushButton::clicked, &screen, [&screen] {
+    frame::ScreenContext inner{screen.context().db, screen.context().state, &screen};
+    frame::open_screen(QStringLiteral("perbul"), inner, 0);
+  });
+  return b;
+}
+
+qint64 unit_choice_code(qint64 a, qint64 b, qint64 c) { return a * 1000000 + b * 1000 + c; }
+
+std::vector<frame::Choice> unit_choices(const frame::CodeList* list, const char* text_field) {
+  std::vector<frame::Choice> c{{qint64(0), QString()}};
+  if (!list) return c;
+  for (int i = 0; i < list->size(); ++i)
+    c.push_back({unit_choice_code(qint64(list->number(i, "ANA_H")), qint64(list->number(i, "ALT_H")),
+                                  qint64(list->number(i, "ABD_H"))),
+                 list->text(i, QString::fromLatin1(text_field))});
+  return c;
+}
+
+frame::RegisterField unit_triple_field(const char* a, const char* b, const char* c) {
+  const QString x = QString::fromLatin1(a), y = QString::fromLatin1(b), z = QString::fromLatin1(c);
+  frame::RegisterField f;
+  f.chosen = [x, y, z](db::Record& row, const QVariant& code) {
+    const qint64 v = code.toLongLong();
+    row.set(x, v / 1000000);
+    row.set(y, v / 1000 % 1000);
+    row.set(z, v % 1000);
+  };
+  f.shown = [x, y, z](const db::Record& row) {
+    return QVariant(unit_choice_code(row.value(x).toLongLong(), row.value(y).toLongLong(), row.value(z).toLongLong()));
+  };
+  return f;
+}
 
 sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::ListColumn> columns,
                                     std::vector<std::vector<sheet::CellValue>> rows) {

@@ -21,6 +21,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
@@ -173,6 +174,8 @@ struct PersonRegisterOptions {
   int progress_wrap = 60;        // the bar starts again at 0 past this
   bool every_user_edits = false;  // Ekle, Düzelt, Sil for every user (the rights flags still decide)
   bool photo_follows_row = true;  // choosing a row shows its person's photo
+  bool selector_searches = true;  // accepting a number in the selector fills the list
+  QString selector_caption;       // what the selector's staff list is, beside it
   std::vector<RowPeriod> periods;  // refused when they end before they start
   bool number_free = false;  // the rows are of numbers nobody holds yet (reservations)
 };
@@ -233,6 +236,15 @@ std::vector<db::Record> shown_rows(const frame::RegisterScreen& screen);
 
 // Controls of a screen's own on a register form, above its buttons.
 void add_to_form(frame::RegisterForm& form, QWidget* w);
+// Controls of a screen's own between the name and the photo that
+// show_person_on_form put on the form (after it), taking no line of their own.
+void beside_person_on_form(frame::RegisterForm& form, QWidget* w);
+// The form's own heading above its fields, the window's caption on the paper form.
+void add_form_heading(frame::RegisterForm& form, const QString& text);
+// The form's registry number as a drop combo over the staff list: the entry
+// behind it keeps the value the form reads and writes, and a number chosen or
+// typed in the combo is accepted into it.
+RegistryNumberCombo* staff_drop_on_form(frame::RegisterForm& form);
 // The stamps of the row, read-only: SAT_NUM, HKAY_NUM, KAY_TAR, USRNAME where the table has them.
 void show_stamps(frame::RegisterForm& form);
 // A label beside the registry-number entry with the person's name, and the
@@ -246,9 +258,23 @@ void add_length_button(frame::RegisterForm& form, std::function<void(db::Record&
 QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_label, const QString& text,
                                const QString& procedure, bool whole_university = false);
 
+// A unit triple as the one code of a drop-list entry (three digits each below the main unit).
+qint64 unit_choice_code(qint64 main, qint64 sub, qint64 department);
+// The units of a unit list (ANA_H, ALT_H, ABD_H and the text field) as choices, a blank first.
+std::vector<frame::Choice> unit_choices(const frame::CodeList* list, const char* text_field);
+// A drop-list field standing for three unit columns of the row: the chosen code sets them,
+// the row's three show as its code.
+frame::RegisterField unit_triple_field(const char* main, const char* sub, const char* department);
+
+// A button that opens the person search without a person (disabled while it is not built).
+QPushButton* add_person_search_button(PersonRegisterScreen& screen, const QString& text);
+
 // A drop list of a code list (code and text), with the blank entry 0 first.
 QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::CodeList& list);
 int chosen_code(const QComboBox* drop);
+// An entry beside a code filter that shows the chosen code; a code typed into
+// it chooses that code's entry, or the blank one when the list has none.
+QLineEdit* code_entry_beside(QComboBox* drop, const QString& use_label);
 
 // The sheet of a list: the university's line, the title and the rows.
 sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::ListColumn> columns,

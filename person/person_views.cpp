@@ -22,10 +22,7 @@ namespace {
 
 QString cut(const QString& s, int width) { return clip(clip(s).left(width)); }
 
-QString blank_zero(qint64 v, int width = 0) {
-  if (v == 0) return {};
-  return width > 0 ? QString::number(v).rightJustified(width, QLatin1Char('0')) : QString::number(v);
-}
+QString blank_zero(qint64 v) { return v == 0 ? QString() : QString::number(v); }
 
 // Degree "/" step without padding; 0/0 when both are 0.
 QString degree_step(qint64 degree, qint64 step) { return QStringLiteral("%1/%2").arg(degree).arg(step).left(5); }
@@ -50,7 +47,7 @@ void fill_cadre(PersonView& v, const Cadre& c, ViewKind kind, DisplayNames& name
   f["EME_TAR"] = view_date(c.EME_TAR);
   f["KAZ_TAR"] = view_date(c.KAZ_TAR);
   f["ODE_TAR"] = view_date(c.ODE_TAR);
-  f["EK_GOS"] = blank_zero(qint64(c.KHA_GOS), 6);
+  f["EK_GOS"] = blank_zero(qint64(c.KHA_GOS)).left(6);
   if (kind == ViewKind::active) {
     f["KAD_YER"] = cut(names.unit_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)), 90);
     f["GOR_YER"] = cut(names.unit_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)), 90);

@@ -93,6 +93,9 @@ const frame::outbox::Layout<CadreMessage>& cadre_outbox_layout() {
 frame::ServiceRecordMessage service_line_message(const CadreMessage& m) {
   frame::ServiceRecordMessage out;
   out.row = service_record_row(m.r, m.line, 0, {}, {});
+  // The message carries the workplace at the screen's full width, trailing blanks
+  // included; only the stored line is cut to its column.
+  out.row.ONC_YER = m.line.ONC_YER.leftJustified(65, QLatin1Char(' '), true);
   out.tc_11 = m.tc;
   out.hitap_number = false;
   return out;

@@ -632,6 +632,7 @@ void QprScreen::reason_chosen(int index) {
   if (!reason_list_ || i < 0 || i >= reason_list_->size()) return;
   const frame::CodeList& l = *reason_list_;
   xseb_->setText(QString::number(qint64(l.number(i, QStringLiteral("KOD")))));
+  xsebep_ = l.text(i, QStringLiteral("MANA"));
   if (reason_list_ == &state().code_lists->HICIDAQ) ttar_->setText(QString::number(qint64(l.number(i, QStringLiteral("TTAR")))));
   const bool bas = qint64(l.number(i, QStringLiteral("BAS"))) == 1, bit = qint64(l.number(i, QStringLiteral("BIT"))) == 1;
   if (bas) {
@@ -653,14 +654,14 @@ void QprScreen::reason_chosen(int index) {
 void QprScreen::reason_typed() {
   const qint64 code = xseb_->text().trimmed().toLongLong();
   const frame::ServiceReason r = lookups().load_service_reason_code(double(code));
+  // The text is the found row's, never what the list showed before; a code the
+  // list does not hold shows no entry.
+  xsebep_ = r.found ? without_trailing_blanks(r.text) : QString();
+  reasons_->setCurrentIndex(r.found ? reasons_->findText(xsebep_) : -1);
   if (!r.found) {
-    reasons_->setCurrentIndex(-1);
-    reasons_->setEditText(QString());
     reasons_->setToolTip(QString());
     return;
   }
-  const int i = reasons_->findText(without_trailing_blanks(r.text));
-  if (i >= 0) reasons_->setCurrentIndex(i);
   reasons_->setToolTip(r.text);
   if (r.BAS == 1) {
     lock_dates(1);
@@ -682,7 +683,7 @@ ServiceLine QprScreen::line() const {
   l.KON_TAR = frame::parse_date(kon_->text(), &ok);
   l.TTAR = ttar_->text().trimmed().toLongLong();
   l.XSEB_KOD = xseb_->text().trimmed().toLongLong();
-  l.XSEBEP = l.XSEB_KOD == 0 ? QString() : reasons_->currentText().left(70);
+  l.XSEBEP = l.XSEB_KOD == 0 ? QString() : xsebep_.left(70);
   l.GOREV = gorev_->text().left(60);
   l.GEN_KOD = gen_kod_;
   l.SIN_ADI = sin_adi_.left(3);
@@ -699,6 +700,7 @@ void QprScreen::show_line(const ServiceLine& l) {
   ttar_->setText(l.TTAR == 0 ? QString() : QString::number(l.TTAR));
   xseb_->setText(l.XSEB_KOD == 0 ? QString() : QString::number(l.XSEB_KOD));
   reasons_->setCurrentIndex(-1);
+  xsebep_ = l.XSEBEP;
   gorev_->setText(l.GOREV);
   gen_kod_ = l.GEN_KOD;
   sin_adi_ = l.SIN_ADI;

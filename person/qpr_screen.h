@@ -91,6 +91,7 @@ class QprScreen : public PersonForm {
   QLineEdit *bas_ = nullptr, *bit_ = nullptr, *kon_ = nullptr, *ttar_ = nullptr, *xseb_ = nullptr, *gorev_ = nullptr,
             *onc_yer_ = nullptr, *pua_maa_ = nullptr;
   qint64 gen_kod_ = 0;
+  QString xsebep_;  // the reason text of the line: chosen, typed or loaded
   QString sin_adi_;
   ui::ListBox *lines_ = nullptr, *duties_ = nullptr, *periods_ = nullptr;
   QPushButton* reminder_ = nullptr;

@@ -141,6 +141,21 @@ frame::RegisterSpec fser_spec(FserChoice& choice, const std::vector<TitleChoice>
     r.set(QStringLiteral("TARIH"), date);
   };
   s.focus_after_add = QStringLiteral("UNV_KOD");
+  s.decorate_form = [titles](frame::RegisterForm& form) {
+    // Choosing a title shows its name at once and moves on to the count.
+    auto* title_box = qobject_cast<QComboBox*>(form.field(QStringLiteral("UNV_KOD")));
+    auto* name_field = qobject_cast<QLineEdit*>(form.field(QStringLiteral("UNV_ADI")));
+    QWidget* count = form.field(QStringLiteral("SER_SAY"));
+    if (!title_box || !name_field) return;
+    QObject::connect(title_box, &QComboBox::currentIndexChanged, &form, [titles, title_box, name_field, count](int) {
+      const qint64 code = title_box->currentData().toLongLong();
+      QString name;
+      for (const auto& t : titles)
+        if (t.code == code) name = t.name.left(40);
+      name_field->setText(name);
+      if (count) count->setFocus();
+    });
+  };
   return s;
 }
 

@@ -140,7 +140,7 @@ frame::RegisterSpec hickod_spec(std::shared_ptr<ReasonOption> option) {
   s.validate = [](db::Database&, const db::Record& row, bool) { return reason_form_refusal(row); };
   s.whole_university_only = true;
   s.extra_buttons = {{c("BEXCEL"), QStringLiteral("Excel"), export_reason_codes}};
-  s.print = export_reason_codes;
+  s.popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // the list has no popup menu
   return s;
 }
 
@@ -279,7 +279,7 @@ void hicakt(db::Database& db, const frame::LoginState& state, QWidget* parent) {
   screen.add_button(c("BEXAC"), QStringLiteral("1 - Excel Aç"), [&] { choose(); });
   QLineEdit* first = row_field("BASSAY", QStringLiteral("Başlama Satırı"));
   QLineEdit* last = row_field("BITSAY", QStringLiteral("Bitiş Satırı"));
-  screen.controls()->addWidget(new QLabel(QStringLiteral("( boş: tüm satırlar )"), &screen));
+  screen.controls()->addWidget(new QLabel(QStringLiteral("( 1 .... 40 )"), &screen));
   screen.add_button(c("BEXQUE"), QStringLiteral("2 - Excel (sebcet.xls) --> Que"), [&] {
     if (path.isEmpty() && !choose()) return;
     SheetImport read = read_reason_code_sheet(db, path, first->text().toInt(), last->text().toInt());

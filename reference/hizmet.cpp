@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-#include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/text/pictures.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "reference/list_reload.h"
 
@@ -28,8 +28,6 @@ QString two(qint64 v) { return text::zero_padded(v, 2); }
 QVariant mark(const db::Record& r, const char* column) {
   return iv(r, column) == 1 ? QStringLiteral("X") : QString();
 }
-
-std::vector<Choice> yes_no() { return {{qint64(0), QStringLiteral("Hayır")}, {qint64(1), QStringLiteral("Evet")}}; }
 
 std::vector<db::Record> read_all(db::Database& db, const db::TableDef& t, const QString& tail, int* code) {
   std::vector<db::Record> out;
@@ -105,8 +103,8 @@ namespace {
 
 void print_list(frame::RegisterScreen& s) {
   const QDate date = s.logic().state().DOK_TAR.isValid() ? s.logic().state().DOK_TAR : QDate::currentDate();
-  report::Pages pages = print_unit_list(unit_print_lines(s), date);
-  report::gorme(pages, &s);
+  // Straight to the session's printer, without a preview.
+  report::print_pages(print_unit_list(unit_print_lines(s), date), ui::current_printer());
 }
 
 void export_list(frame::RegisterScreen& s) {
@@ -333,17 +331,19 @@ frame::RegisterSpec hizmet_spec() {
       {text("KISAD"), QStringLiteral("Kısa  Adı .........................:")},
       {text("EVRAD"), QStringLiteral("Evrak  Adı .........................:")},
       {text("OGR"), QStringLiteral("( Öğrenci sisteminde karşılığı )"), 3},
-      {text("AKT"), QStringLiteral("Aktif - Pasif"), 0, FieldKind::Choice,
+      {text("AKT"), QStringLiteral("Aktif - Pasif"), 0, FieldKind::Radio,
        [] { return std::vector<Choice>{{qint64(1), QStringLiteral("Aktif")}, {qint64(0), QStringLiteral("Pasif")}}; }},
-      {text("IDR"), QStringLiteral("İdari Birim"), 0, FieldKind::Choice, yes_no},
-      {text("AKD"), QStringLiteral("Akademik Birim"), 0, FieldKind::Choice, yes_no},
-      {text("ST1"), QStringLiteral("ST1 ........."), 0, FieldKind::Choice, yes_no},
-      {text("ST2"), QStringLiteral("ST2 ........."), 0, FieldKind::Choice, yes_no},
+      {text("IDR"), QStringLiteral("İdari Birim"), 0, FieldKind::Check},
+      {text("AKD"), QStringLiteral("Akademik Birim"), 0, FieldKind::Check},
+      {text("ST1"), QStringLiteral("ST1 ........."), 0, FieldKind::Check},
+      {text("ST2"), QStringLiteral("ST2 ........."), 0, FieldKind::Check},
       {text("ANA_HX"), QStringLiteral("Sıra No"), 4},
-      {text("ST3"), QStringLiteral("İşçi çalışan birim  ........."), 0, FieldKind::Choice, yes_no},
-      {text("UNI"), QStringLiteral("Üniversite"), 0, FieldKind::Choice,
+      {text("ST3"), QStringLiteral("İşçi çalışan birim  ........."), 0, FieldKind::Check},
+      {text("UNI"), QStringLiteral("Üniversite"), 0, FieldKind::Radio,
        [] { return std::vector<Choice>{{qint64(1), QStringLiteral("Velmora")}, {qint64(2), QStringLiteral("Dervin")}}; }},
   };
+  s.fields[9].remark = QStringLiteral("( Bazı dökümlerde sadece idari veya akademik birimler istenebilir...)");
+  s.fields[10].remark = QStringLiteral("1 ve 2 sayılı cetvel dökümünde kullan (İşaretli ise listede çıksın)");
   s.load = load_unit_list;
   s.tree_level = [](const db::Record& r) { return unit_tree_level(iv(r, "ALT_H"), iv(r, "ABD_H")); };
   s.init_new = [](db::Record& r) {

@@ -154,7 +154,7 @@ sheet::Workbook export_cadre_list(const std::vector<CadreEntry>& entries,
   return wb;
 }
 
-frame::RegisterSpec katelist_spec(KatelistChoice& choice, CadreListEntries& entries) {
+frame::RegisterSpec katelist_spec(db::Database& db, KatelistChoice& choice, CadreListEntries& entries) {
   frame::RegisterSpec s = cadre_register_spec(entries);
   s.title = QStringLiteral("KADRO KODLARI ( 231 - katelist )");
   s.title_with_rights = false;
@@ -195,11 +195,15 @@ frame::RegisterSpec katelist_spec(KatelistChoice& choice, CadreListEntries& entr
     return entries.take(std::move(fill.entries));
   };
   s.load_on_open = choice.passed.ana != 0;
-  s.validate = [](db::Database& db, const db::Record& row, bool) {
-    schema::Fkad f = schema::Fkad::from(row);
-    if (f.ANA_K == 0 || f.UNV_KOD == 0 || f.KAD_DER == 0) return QStringLiteral("Birim, ünvan ve derece giriniz..");
-    return cadre_form_refusal(db, f, DegreeRule::cadre_ledger);
+  // Without a main unit, a title or a degree "Kabul" does nothing; the form stays.
+  s.refuse_quietly = [](const db::Record& row, bool) {
+    const schema::Fkad f = schema::Fkad::from(row);
+    return f.ANA_K == 0 || f.UNV_KOD == 0 || f.KAD_DER == 0;
   };
+  s.validate = [](db::Database& db, const db::Record& row, bool) {
+    return cadre_form_refusal(db, schema::Fkad::from(row), DegreeRule::cadre_ledger);
+  };
+  s.delete_read_failure = frame::failure::code_then_driver_text(db);
   s.next_after_add = [](db::Record& r) {
     r = db::Record(schema::Fkad::def());
     r.set(QStringLiteral("UNI"), 1);
@@ -212,7 +216,7 @@ void katelist(frame::ScreenContext& c, qint64 ana, qint64 alt, qint64 abd) {
   KatelistChoice choice;
   choice.passed = {ana, alt, abd};
   CadreListEntries entries(c.db);
-  const frame::RegisterSpec decl = katelist_spec(choice, entries);
+  const frame::RegisterSpec decl = katelist_spec(c.db, choice, entries);
   frame::RegisterScreen screen(decl, c.db, c.state, c.parent);
   screen.list()->setObjectName(QStringLiteral("KADROLISTE"));
   screen.list()->list()->foreground = [](int, int column) { return column == 10 ? QColor(Qt::red) : QColor(); };

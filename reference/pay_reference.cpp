@@ -8,6 +8,7 @@
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "platform/sys/settings.h"
+#include "platform/sys/templates.h"
 #include "platform/ui/prompt.h"
 #include "reference/cadre_screens.h"
 
@@ -248,6 +249,7 @@ frame::RegisterSpec pekgos_spec(db::Database& db, const frame::LoginState& state
       field("EKGOS3", QStringLiteral("Ek gösterge (3)   Lisans"), 6),
       general_code,
   };
+  s.fields[1].code_beside = true;  // the chosen title's code on grey ground
   s.load = [title_limit, names](db::Database& d, const frame::LoginState& st, int* code) {
     names->load(d, st);
     return load_indicator_list(d, *title_limit, code);
@@ -379,11 +381,13 @@ frame::RegisterSpec pude_spec(db::Database& db, const frame::LoginState& state, 
     r.set(QStringLiteral("KTS"), new_row_stamp());
   };
   s.focus_after_add = QStringLiteral("UNV_KOD");
-  s.validate = [](db::Database&, const db::Record& row, bool) -> QString {
-    if (whole(row, "UNV_KOD") == 0 || whole(row, "GA_DER") == 0 || number(row, "EK_GOS") == 0)
-      return QStringLiteral("Unvan, GA derecesi ve ek gösterge giriniz..");
-    return {};
+  // Without a title, a degree or an indicator "Kabul" does nothing; the form stays.
+  s.refuse_quietly = [](const db::Record& row, bool) {
+    return whole(row, "UNV_KOD") == 0 || whole(row, "GA_DER") == 0 || number(row, "EK_GOS") == 0;
   };
+  // A change reads its row by the row's own stamp and tells the code when it cannot.
+  s.change_key = QStringLiteral("PUDE_K2");
+  s.change_read_failure = frame::failure::bare_code();
   s.before_write = [](db::Database&, db::Record& row) {
     // Rows from before the stamp was given get theirs at their next change.
     if (clipped(row.value(QStringLiteral("KTS")).toString()).isEmpty()) row.set(QStringLiteral("KTS"), new_row_stamp());
@@ -564,7 +568,8 @@ frame::RegisterSpec m_sabit_spec() {
   s.change_failure = [](int code) { return QString::number(code) + QLatin1Char('\n') + db::error_message(code); };
   s.double_click_needs_change_flag = false;
   s.select_last_after_fill = true;
-  s.rights_group = m_sabit_rights_group;
+  // No flags of its own: the menu item opens it for the salary group's open flag only.
+  s.rights_group = 0;
   s.columns = {
       shown(QStringLiteral("YIL"), 5, "YIL", QStringLiteral("n5")),
       shown(QStringLiteral("AY"), 2, "AY", QStringLiteral("n2")),
@@ -602,6 +607,7 @@ frame::RegisterSpec m_sabit_spec() {
     const QDate today = QDate::currentDate();
     r.set(QStringLiteral("YIL"), today.year());
     r.set(QStringLiteral("AY"), today.month());
+    r.set(QStringLiteral("KAY_TAR"), today);
   };
   return s;
 }
@@ -792,9 +798,8 @@ std::optional<sheet::Workbook> payslip_from_layout(const QString& layout_text, Q
 }
 
 QString payslip_layout_path(const frame::LoginState& state) {
-  QString folder = state.template_folder.trimmed();
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = sys::folder_setting(sys::key::template_folder);
-  return QDir(folder).filePath(QStringLiteral("payslip/maasbordro.txt"));
+  // Found as the letters are, with their fallbacks.
+  return sys::find_template(state.template_folder, QStringLiteral("payslip/maasbordro.txt"));
 }
 
 QStringList fill_payslip(sheet::Workbook& wb, const AccrualRow& row, const QString& month_text, const QDateTime& now) {

@@ -22,8 +22,6 @@ namespace reference {
 
 inline constexpr int pekgos_rights_group = 54;
 inline constexpr int pude_rights_group = 51;
-// Another system's table is written only with the flags of the salary group.
-inline constexpr int m_sabit_rights_group = frame::rights_group::salary;
 
 // Title and education names for lists, from the lists of the login or, when
 // there are none, from one read of each table.

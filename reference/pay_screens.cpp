@@ -168,11 +168,14 @@ void kadtlp(db::Database& db, const frame::LoginState& state, qint64 sic_num, QW
     // A typed registry number, or the number in front of the chosen name.
     choose(staff->currentText().trimmed().section(QLatin1Char(' '), 0, 0).toLongLong());
   });
-  // The identity number of the chosen request.
-  QObject::connect(screen.list(), &ui::ListBox::current_row_changed, &screen, [&screen, tc](int r) {
+  // The identity number and the photo of the chosen request's person.
+  QObject::connect(screen.list(), &ui::ListBox::current_row_changed, &screen, [&screen, tc, photo](int r) {
     const db::Record* rec = screen.record_at(r);
     const qint64 v = rec ? rec->value(QStringLiteral("TC_NUM")).toLongLong() : 0;
     tc->setText(v == 0 ? QString() : QString::number(v));
+    const qint64 sic = rec ? rec->value(QStringLiteral("SIC_NUM")).toLongLong() : 0;
+    if (sic != 0) photo->show_person(sic);
+    else photo->clear_photo();
   });
   screen.exec();
 }

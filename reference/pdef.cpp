@@ -297,8 +297,7 @@ LedgerDelete ledger_delete(db::Database& db, const frame::LoginState& state, con
                key, &removed);
   if (st == db::status::ok && removed == 0) st = db::status::not_found;
   if (st != db::status::ok) {
-    const QString why = db.driver_text().isEmpty() ? db::error_message(st) : db.driver_text();
-    return deleted(st, QString::number(st) + QStringLiteral("  ") + why);
+    return deleted(st, frame::failure::code_and_driver_text(db, st));
   }
 
   // Every position of the cadre, hidden by a filter or not, is numbered from 1
@@ -336,16 +335,21 @@ LedgerDelete ledger_delete(db::Database& db, const frame::LoginState& state, con
   return out;
 }
 
-LedgerWrite ledger_move_opener_to_basis(db::Database& db, const frame::LoginState& state, const schema::Pdef& row) {
-  if (!frame::check_change_right(state, ledger_rights_group)) return written(-1);
+namespace {
+schema::Pdef with_opener_as_basis(schema::Pdef row) {
+  row.DAYANAK = row.AD_KIM;
+  row.AD_KIM.clear();
+  return row;
+}
+}  // namespace
+
+LedgerWrite ledger_move_opener_to_basis(db::Database& db, const schema::Pdef& row) {
+  // A repair of the ledger's texts, open to whoever may open the ledger; a blank
+  // opener text is moved as any other and leaves the basis blank.
   schema::Pdef now = row;
   int st = db.get(now);
   if (st != db::status::ok) return written(st, QStringLiteral("Kayda ulaşılamadı.."));
-  // Without an opener text there is nothing to move, and the basis is kept.
-  if (now.AD_KIM.trimmed().isEmpty()) return written(0, {}, now);
-  schema::Pdef moved = now;
-  moved.DAYANAK = now.AD_KIM;
-  moved.AD_KIM.clear();
+  const schema::Pdef moved = with_opener_as_basis(now);
   st = db.put(now, moved);
   if (st != db::status::ok) return written(st, QStringLiteral("PUT hatası.."));
   return written(0, {}, moved);
@@ -722,32 +726,45 @@ class LedgerScreen : public ui::Screen {
     list_ = new ui::ListBox(this);
     list_->setObjectName(QStringLiteral("LST"));
     const Qt::Alignment right = Qt::AlignRight;
-    list_->list()->set_columns({{QString(), 3, right},
-                                {QString(), 3, right},
-                                {QString(), 3, right},
-                                {QStringLiteral("BİRİM"), 30},
-                                {QStringLiteral("R"), 2},
-                                {QStringLiteral("D"), 2},
-                                {QStringLiteral("SNF"), 3},
-                                {QString(), 4, right},
-                                {QStringLiteral("UNVAN"), 18},
-                                {QStringLiteral("DER"), 3, right},
-                                {QStringLiteral("SN"), 3, right},
-                                {QString(), 7, right, QStringLiteral("n7b")},
-                                {QStringLiteral("ADI-SOYADI"), 22},
-                                {QString(), 7, right, QStringLiteral("n7b")},
-                                {QStringLiteral("KİMDEN AÇILDI"), 22},
-                                {QStringLiteral("DAYANAK"), 22},
-                                {QString(), 5},
-                                {QStringLiteral("EME"), 10},
-                                {QString(), 5},
-                                {QStringLiteral("KAZ"), 10},
-                                {QString(), 5},
-                                {QStringLiteral("ODE"), 10},
-                                {QStringLiteral("REZERVE"), 22},
-                                {QStringLiteral("KTS"), 7, right},
-                                {QStringLiteral("izi"), 2},
-                                {QStringLiteral("uni"), 2}});
+    std::vector<ui::ListColumn> columns = {{QString(), 3, right},
+                                           {QString(), 3, right},
+                                           {QString(), 3, right},
+                                           {QStringLiteral("BİRİM"), 30},
+                                           {QStringLiteral("R"), 2},
+                                           {QStringLiteral("D"), 2},
+                                           {QStringLiteral("SNF"), 3},
+                                           {QString(), 4, right},
+                                           {QStringLiteral("UNVAN"), 18},
+                                           {QStringLiteral("DER"), 3, right},
+                                           {QStringLiteral("SN"), 3, right},
+                                           {QString(), 7, right, QStringLiteral("n7b")},
+                                           {QStringLiteral("ADI-SOYADI"), 22},
+                                           {QString(), 7, right, QStringLiteral("n7b")},
+                                           {QStringLiteral("KİMDEN AÇILDI"), 22},
+                                           {QStringLiteral("DAYANAK"), 22},
+                                           {QString(), 5},
+                                           {QStringLiteral("EME"), 10},
+                                           {QString(), 5},
+                                           {QStringLiteral("KAZ"), 10},
+                                           {QString(), 5},
+                                           {QStringLiteral("ODE"), 10},
+                                           {QStringLiteral("REZERVE"), 22},
+                                           {QStringLiteral("KTS"), 7, right},
+                                           {QStringLiteral("izi"), 2},
+                                           {QStringLiteral("uni"), 2}};
+    // Seven headers sort, on a double or right click only, each by its own keys.
+    for (auto& c : columns) c = ui::unsorted(c);
+    const auto sorts = [&](int at, std::vector<int> keys) {
+      columns[size_t(at)] = ui::sorted_by(columns[size_t(at)], std::move(keys), ui::SortClick::double_or_right);
+    };
+    sorts(3, {0, 1, 2});  // the unit path by its codes
+    sorts(6, {});
+    sorts(7, {7, 9});  // title code, then degree
+    sorts(8, {});
+    sorts(9, {9, 7});  // degree, then title code
+    sorts(11, {});
+    sorts(12, {});
+    list_->list()->set_columns(std::move(columns));
     list_->list()->foreground = [](int, int column) {
       if (column == 4) return QColor(Qt::red);
       if (column == 5) return QColor(Qt::blue);
@@ -901,14 +918,28 @@ class LedgerScreen : public ui::Screen {
     form.exec();
   }
 
+  // The choices above the list take the cadre of a row: its unit and degree.
+  void choose_cadre_of(const schema::Pdef& r) {
+    sel_.ana = r.ANA_K;
+    sel_.alt = r.ALT_K;
+    sel_.abd = r.ABD_K;
+    for (size_t i = 0; i < units_.size(); ++i)
+      if (units_[i].ana == r.ANA_K && units_[i].alt == r.ALT_K && units_[i].abd == r.ABD_K) {
+        unit_->setCurrentIndex(unit_->findData(int(i)));
+        break;
+      }
+    degree_->setValue(int(r.KAD_DER));
+  }
+
   void on_delete() {
+    if (!frame::check_delete_right(ctx_.state, ledger_rights_group)) return;
     const LedgerEntry* e = selected();
-    if (!e) {
-      frame::check_delete_right(ctx_.state, ledger_rights_group);
-      return;
-    }
+    if (!e) return;
+    if (!ui::ask_yes_no(QStringLiteral("Silinmesinden Eminmisiniz..!"))) return;
     const int row = list_->current_row();
-    LedgerDelete d = ledger_delete(ctx_.db, ctx_.state, e->row);
+    const schema::Pdef doomed = e->row;
+    choose_cadre_of(doomed);  // and so they stay
+    LedgerDelete d = ledger_delete(ctx_.db, ctx_.state, doomed, false);
     if (d.code > 0) ui::message(d.message);
     if (!d.ok()) return;
     list_->list()->remove_row(row);
@@ -934,9 +965,9 @@ class LedgerScreen : public ui::Screen {
     const LedgerEntry* e = selected();
     if (!e) return;
     const int id = list_->list()->row_id(list_->current_row());
-    LedgerWrite w = ledger_move_opener_to_basis(ctx_.db, ctx_.state, e->row);
+    LedgerWrite w = ledger_move_opener_to_basis(ctx_.db, e->row);
     if (!w.ok()) {
-      if (w.code != -1) ui::message(w.message);
+      ui::message(w.message);
       return;
     }
     LedgerEntry changed = *e;

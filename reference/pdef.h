@@ -97,9 +97,10 @@ struct LedgerDelete {
 // in their order, listed or not, in one transaction: a failure keeps all as it was.
 LedgerDelete ledger_delete(db::Database& db, const frame::LoginState& state, const schema::Pdef& row, bool ask = true);
 
-// F5: the "KİMDEN AÇILDI" text becomes the legal basis. Written first; `stored` is what the list shows then.
-// A change of the row: it needs the change flag of the ledger's group.
-LedgerWrite ledger_move_opener_to_basis(db::Database& db, const frame::LoginState& state, const schema::Pdef& row);
+// F5: the "KİMDEN AÇILDI" text becomes the legal basis, blank or not, and the
+// opener text blank; `stored` is the row as written. A repair, not a change of
+// the cadre: no right of the ledger's group is asked for.
+LedgerWrite ledger_move_opener_to_basis(db::Database& db, const schema::Pdef& row);
 
 // Opens the ledger; with a title and a degree the cadre is listed at once.
 void pdef(frame::ScreenContext& c, const CadreKey& cadre);

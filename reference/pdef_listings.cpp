@@ -126,8 +126,9 @@ class LedgerPrinter {
       const LedgerEntry& e = *p;
       ++number;
       ++row_;
-      if (e.separator && on_page_ > 0) {
+      if (e.separator) {
         // The unit's page: the header takes this row, the separator follows the column titles.
+        // A page that has just filled has its header already, which then stands on a page of its own.
         --row_;
         ws_.page_break_before(row_ + 1);
         header();

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "frame/code_lists.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "reference/in_use.h"
@@ -275,6 +276,26 @@ sheet::Workbook export_title_list(const std::vector<schema::Funv>& entries, cons
                     rows, today);
 }
 
+namespace {
+
+// The entries of the titles' queue as rows of the list.
+std::vector<db::Record> title_queue_records(const frame::CodeList& queue) {
+  std::vector<db::Record> out;
+  out.reserve(size_t(queue.size()));
+  const QStringList fields{QStringLiteral("UNV_KOD"), QStringLiteral("SIN_ADI"),  QStringLiteral("UNV_ADI"),
+                           QStringLiteral("GEN_KOD"), QStringLiteral("XYZ_KOD"),  QStringLiteral("UNV_ADI2"),
+                           QStringLiteral("UNV_ADI3"), QStringLiteral("ST"),      QStringLiteral("SEN")};
+  for (int i = 0; i < queue.size(); ++i) {
+    db::Record r(schema::Funv::def());
+    for (const QString& f : fields)
+      if (queue.field_index(f) >= 0) r.set(f, queue.value(i, f));
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+}  // namespace
+
 frame::RegisterSpec unvan_spec(std::shared_ptr<TitleOption> option) {
   frame::RegisterSpec s;
   s.table = &schema::Funv::def();
@@ -291,6 +312,7 @@ frame::RegisterSpec unvan_spec(std::shared_ptr<TitleOption> option) {
   // The add and change rights are tested before the form opens; a double click is "Düzelt".
   s.add_right = frame::RightCheck::at_button;
   s.change_right = frame::RightCheck::at_button;
+  s.change_right_before_selection = true;
   s.double_click_needs_change_flag = false;
   s.select_last_after_fill = true;
   s.progress_wrap = 60;
@@ -318,8 +340,7 @@ frame::RegisterSpec unvan_spec(std::shared_ptr<TitleOption> option) {
       {c("UNV_ADI2"), QStringLiteral("Ad1")},
       {c("UNV_ADI3"), QStringLiteral("Ad2")},
       {c("ST"), QStringLiteral("Kullanılan kod"), 1},
-      {c("SEN"), QStringLiteral("Kadro unvan kodunda iken sendikaya üye olamaz"), 0, FieldKind::Choice,
-       [] { return std::vector<Choice>{{qint64(0), QStringLiteral("Hayır")}, {qint64(1), QStringLiteral("Evet")}}; }},
+      {c("SEN"), QStringLiteral("Kadro unvan kodunda iken sendikaya üye olamaz"), 0, FieldKind::Check},
   };
   s.load = [option](db::Database& db, const frame::LoginState&, int* code) {
     return load_title_list(db, *option, code);
@@ -345,7 +366,11 @@ void unvan(db::Database& db, const frame::LoginState& state, QWidget* parent) {
   add_option_group(screen, QStringLiteral("KMT"),
                    {QStringLiteral("Kullandığımız ünvanlar"), QStringLiteral("Diğer kodlar"), QStringLiteral("Tümü")},
                    int(*option), [option](int v) { *option = TitleOption(v); });
+  // The list is the titles' shared queue: what the login read until this screen
+  // or the import has been closed once, which empties it.
+  if (state.code_lists) screen.show_records(title_queue_records(state.code_lists->UNVANQUE));
   screen.exec();
+  if (state.code_lists) state.code_lists->UNVANQUE.clear();
 }
 
 // ---------------------------------------------------------------- title import
@@ -413,6 +438,8 @@ ImportOutcome import_titles(db::Database& db, const frame::LoginState& state, co
 }
 
 void unvakt(db::Database& db, const frame::LoginState& state, QWidget* parent) {
+  // The import shares the titles' queue and leaves it empty.
+  if (state.code_lists) state.code_lists->UNVANQUE.clear();
   auto c = [](const char* name) { return QString::fromLatin1(name); };
   ImportScreen screen(QStringLiteral("UNVAN KODLARI AKTARMA"),
                       {{c("KOD"), 5, Qt::AlignRight, c("n5b")},
@@ -451,6 +478,7 @@ void unvakt(db::Database& db, const frame::LoginState& state, QWidget* parent) {
   screen.controls()->addStretch(1);
   screen.add_button(c("BCIKIS"), QStringLiteral("Çıkış"), [&] { screen.reject(); });
   screen.exec();
+  if (state.code_lists) state.code_lists->UNVANQUE.clear();
 }
 
 }  // namespace reference

@@ -78,6 +78,7 @@ frame::RegisterSpec dernek_spec(std::shared_ptr<DernekInput> in) {
   s.focus_after_add = QStringLiteral("SIC_NUM");
   s.focus_on_change = QStringLiteral("BIT_TAR");
   s.decorate_form = [](frame::RegisterForm& form) {
+    person::staff_drop_on_form(form);
     if (form.adding())
       if (QWidget* w = form.field(QStringLiteral("SIC_NUM"))) w->setFocus();
   };

@@ -17,7 +17,7 @@ namespace registers {
 
 namespace {
 
-const QString dil_title = QStringLiteral("  YABANCI DİL DÜZEYLERİ VE DİĞER SINAVLAR  ( 190 - dil )");
+const QString dil_title = QStringLiteral("  YABANCI DİL DÜZEYLERİ VE DİĞER SINAVLAR  ( 190 - dil ) ");  // "IEDS:" follows the blank
 
 }  // namespace
 
@@ -132,6 +132,7 @@ frame::RegisterSpec dil_spec(std::shared_ptr<DilInput> in) {
   };
   s.add_failure = frame::failure::bare_code();
   s.change_failure = frame::failure::bare_code();
+  s.change_read_failure = frame::failure::bare_code();
   s.next_after_add = [](db::Record& r) { r = db::Record(schema::Fdil::def()); };
   s.focus_after_add = QStringLiteral("SIC_NUM");
   s.focus_on_change = QStringLiteral("DIL_KOD");

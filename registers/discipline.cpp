@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "frame/code_lists.h"
+#include "person/registry_number.h"
 #include "platform/sheet/workbook.h"
 #include "platform/ui/prompt.h"
 #include "registers/common.h"
@@ -102,6 +103,7 @@ frame::RegisterSpec fcez_spec(std::shared_ptr<FcezInput> in) {
   penalty.editable = true;
   s.fields = {sic, {"KAR_TAR", "Karar Tarihi"}, penalty};
   s.focus_on_change = QStringLiteral("KAR_TAR");
+  s.change_read_failure = frame::failure::bare_code();
   // A person and a decision date before anything, the rights included.
   s.refuse_quietly = [](const db::Record& r, bool) {
     return r.value(QStringLiteral("SIC_NUM")).toLongLong() == 0 || !r.value(QStringLiteral("KAR_TAR")).toDate().isValid();
@@ -214,6 +216,7 @@ frame::RegisterSpec cezdis_spec(frame::LoginState& state) {
   s.double_click_needs_change_flag = false;
   s.load_on_open = false;
   s.select_last_after_fill = true;
+  s.change_read_failure = frame::failure::bare_code();
   auto at = [](const char* c) { return person::column_value(schema::Pcezdis::def(), c); };
   using ui::column;
   s.columns = {
@@ -274,17 +277,28 @@ frame::RegisterSpec cezdis_spec(frame::LoginState& state) {
   };
   s.focus_after_add = QStringLiteral("SIK_YET");
   s.decorate_form = [lists = state.code_lists](frame::RegisterForm& form) {
-    // The decisions for reference; the codes are typed in the entries.
-    auto* ref = new QComboBox(&form);
-    ref->setObjectName(QStringLiteral("SONUC_KARARI"));
-    ref->setToolTip(QStringLiteral("SONUÇ KARARI"));
-    if (lists) {
-      const frame::CodeList& q = lists->qq(54);
-      for (int i = 0; i < q.size(); ++i)
-        if (const QString t = q.text(i, QStringLiteral("MANA")).trimmed(); !t.isEmpty())
-          ref->addItem(QStringLiteral("%1 %2").arg(q.text(i, QStringLiteral("KOD")), t));
+    // The decisions for reference beside the code entries of authority, objection,
+    // objection authority, decision and council-of-state decision; the codes are
+    // typed in the entries, what the lists show is not stored.
+    for (const char* column : {"MAKAM", "ITIRAZ", "ITI_MAK", "KARAR", "DAN_KAR"}) {
+      QWidget* entry = form.field(QString::fromLatin1(column));
+      if (!entry || !form.layout()) continue;
+      auto* pair = new QWidget(&form);
+      auto* row = new QHBoxLayout(pair);
+      row->setContentsMargins(0, 0, 0, 0);
+      auto* ref = new QComboBox(pair);
+      ref->setObjectName(QString::fromLatin1(column) + QStringLiteral("_LISTE"));
+      ref->setToolTip(QStringLiteral("SONUÇ KARARI"));
+      if (lists) {
+        const frame::CodeList& q = lists->qq(54);
+        for (int i = 0; i < q.size(); ++i)
+          if (const QString t = q.text(i, QStringLiteral("MANA")).trimmed(); !t.isEmpty())
+            ref->addItem(QStringLiteral("%1 %2").arg(q.text(i, QStringLiteral("KOD")), t));
+      }
+      delete form.layout()->replaceWidget(entry, pair);
+      row->addWidget(entry);
+      row->addWidget(ref, 1);
     }
-    person::add_to_form(form, ref);
     person::show_stamps(form);
   };
   s.extra_buttons = {{QStringLiteral("BEXCEL"), QStringLiteral("Excel"), [](frame::RegisterScreen& screen) {
@@ -312,6 +326,8 @@ class FcezScreen : public person::PersonRegisterScreen {
  public:
   FcezScreen(std::shared_ptr<FcezInput> in, frame::ScreenContext& context)
       : PersonRegisterScreen(fcez_spec(in), options(), context, context.parent), in_(std::move(in)) {
+    // Every user may look up a person's penalties, as in the service record.
+    registry_number()->set_read_only(false);
     const frame::CodeLists* lists = context.state.code_lists.get();
     static const frame::CodeList none;
     filter_row()->addWidget(new QLabel(QStringLiteral("UNVAN"), this));

@@ -200,7 +200,6 @@ class FihtScreen : public person::PersonRegisterScreen {
     const frame::CodeLists* lists = context.state.code_lists.get();
     const QDate today = QDate::currentDate();
     // Choosing a person only names whose periods the search lists.
-    disconnect(registry_number(), &person::RegistryNumberCombo::accepted, this, nullptr);
     filter_row()->addWidget(new QLabel(QStringLiteral("Yıl .. :"), this));
     year_ = new QSpinBox(this);
     year_->setObjectName(QStringLiteral("ARA_YIL"));
@@ -258,6 +257,7 @@ class FihtScreen : public person::PersonRegisterScreen {
     person::PersonRegisterOptions o;
     o.long_popup = false;
     o.own_procedure = QStringLiteral("fiht");
+    o.selector_searches = false;
     return o;
   }
 

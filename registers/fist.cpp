@@ -85,6 +85,7 @@ frame::RegisterSpec fist_spec(std::shared_ptr<FistInput> in) {
   s.delete_failure = frame::failure::bare_code();
   s.decorate_form = [in](frame::RegisterForm& form) {
     in->form = &form;
+    person::add_form_heading(form, QStringLiteral("İSTİFA SÜRELERİ"));
     db::Database& db = form.logic().db();
     const frame::CodeLists* lists = form.logic().state().code_lists.get();
     auto* sic = qobject_cast<QLineEdit*>(form.field(QStringLiteral("SIC_NUM")));

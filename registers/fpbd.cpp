@@ -196,7 +196,7 @@ frame::RegisterSpec fpbd_spec(std::shared_ptr<FpbdInput> in) {
       const Branch& b = in->tree[size_t(i)];
       if (b.ana == iv(r, "ANA_H") && b.alt == iv(r, "ALT_H") && b.abd == iv(r, "ABD_H") && b.bd == iv(r, "BD_H")) {
         const QModelIndex at = tree->list()->index_of_row(i);
-        if (at.parent().isValid()) tree->expand(at.parent());
+        for (QModelIndex up = at.parent(); up.isValid(); up = up.parent()) tree->expand(up);
         tree->select_row(i);
         break;
       }
@@ -239,7 +239,6 @@ class FpbdScreen : public person::PersonRegisterScreen {
     // Anybody may look a person up; only the department changes the periods.
     registry_number()->set_read_only(false);
     progress()->hide();
-    disconnect(registry_number(), &person::RegistryNumberCombo::accepted, this, nullptr);
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("ADSOYX"));
     name_->setReadOnly(true);
@@ -299,6 +298,7 @@ class FpbdScreen : public person::PersonRegisterScreen {
   static person::PersonRegisterOptions options() {
     person::PersonRegisterOptions o;
     o.long_popup = false;
+    o.selector_searches = false;
     return o;
   }
   void show_name() {

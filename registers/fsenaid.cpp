@@ -645,17 +645,7 @@ class FsenaidScreen : public person::PersonRegisterScreen {
     grid->setContentsMargins(0, 0, 0, 0);
     auto label = [panel](const char* t) { return new QLabel(QString::fromUtf8(t), panel); };
     union_ = person::code_filter(panel, QStringLiteral("SEN_ADI"), lists ? lists->SENQ : none);
-    union_code_ = new QLineEdit(panel);
-    union_code_->setObjectName(QStringLiteral("SEN_KOD"));
-    union_code_->setMaximumWidth(50);
-    connect(union_, &QComboBox::currentIndexChanged, this, [this] {
-      const int k = person::chosen_code(union_);
-      union_code_->setText(k ? QString::number(k) : QString());
-    });
-    connect(union_code_, &QLineEdit::editingFinished, this, [this] {
-      const int at = union_->findData(union_code_->text().trimmed().toInt());
-      union_->setCurrentIndex(at < 0 ? 0 : at);
-    });
+    union_code_ = person::code_entry_beside(union_, QStringLiteral("SEN_KOD"));
     sex_ = person::code_filter(panel, QStringLiteral("CINSIYET"), lists ? lists->qq(9) : none);
     const QDate today = QDate::currentDate();
     year_on_ = new QCheckBox(QStringLiteral("Yıl"), panel);

@@ -617,7 +617,6 @@ class IzinScreen : public person::PersonRegisterScreen {
     const frame::CodeLists* lists = context.state.code_lists.get();
     // Every user may choose a person; the choice waits for the search.
     registry_number()->set_read_only(false);
-    disconnect(registry_number(), &person::RegistryNumberCombo::accepted, this, nullptr);
     progress()->hide();
 
     const int year = QDate::currentDate().year();
@@ -670,6 +669,8 @@ class IzinScreen : public person::PersonRegisterScreen {
     person::PersonRegisterOptions o;
     o.long_popup = false;
     o.own_procedure = QStringLiteral("izin");
+    o.selector_searches = false;
+    o.selector_caption = QStringLiteral("Biriminizdeki  personel  listesi");
     // The last day the form sets from the days used is one before the first for a leave of no days.
     o.periods = {{QStringLiteral("BAS_TAR"), QStringLiteral("BIT_TAR"), person::period_ends_early, [](const db::Record& r) {
                     return r.value(QStringLiteral("BIT_TAR")).toDate() !=

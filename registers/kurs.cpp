@@ -175,6 +175,7 @@ frame::RegisterSpec kurs_spec(std::shared_ptr<KursInput> in) {
     return true;
   };
   s.decorate_form = [in](frame::RegisterForm& form) {
+    person::add_form_heading(form, QStringLiteral("KATILINAN  KURSLAR"));
     in->bulk = false;
     in->chosen.clear();
     auto* box = new QWidget(&form);
@@ -316,6 +317,7 @@ class KursScreen : public person::PersonRegisterScreen {
     to_ = date_picker(panel, QStringLiteral("TAR2"), d.to);
     grid->addWidget(new QLabel(QStringLiteral("Kurs Türü"), panel), 0, 0);
     grid->addWidget(kind_, 0, 1, 1, 2);
+    grid->addWidget(person::code_entry_beside(kind_, QStringLiteral("KUR_KOD")), 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("Birim"), panel), 1, 0);
     grid->addWidget(unit_low_, 1, 1);
     grid->addWidget(unit_high_, 1, 2);

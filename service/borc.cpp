@@ -2,9 +2,11 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 
 #include "frame/code_lists.h"
+#include "frame/lookups.h"
 #include "frame/periods.h"
 #include "person/rows_by_person.h"
 #include "schema/catalogue.h"
@@ -79,6 +81,14 @@ frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> in) {
         if (c.code.toInt() != 0) out.push_back({c.code, QStringLiteral("%1 %2").arg(c.code.toInt()).arg(c.text)});
     return out;
   };
+  // The law numbers offered; any other may be typed.
+  auto laws = [lists] {
+    std::vector<frame::Choice> out{{0, QString()}};
+    if (lists)
+      for (const auto& c : frame::choices_of(lists->qq(24)))
+        if (c.code.toInt() != 0) out.push_back({c.code, c.text.trimmed()});
+    return out;
+  };
   using FK = frame::FieldKind;
   s.fields = {
       {"SIC_NUM", "Sicil No", 7, FK::Number, {}, true},
@@ -96,7 +106,7 @@ frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> in) {
       {"YTL", "YTL"},
       {"DOLAR", "DOLAR"},
       {"ODE_TUT", "Ödeme Miktarı"},
-      {"KANUN", "Kanun No"},
+      {"KANUN", "Kanun No", 15, FK::Choice, laws, false, {}, true},
       {"KUR_ADI", "Kurum Adı"},
       {"KUR_IL", "Kurum İl"},
       {"KUR_ILC", "Kurum İlçe"},
@@ -117,7 +127,36 @@ frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> in) {
       r = b.record();
     });
     person::show_stamps(form);
-    person::show_person_on_form(form);
+    // The person's numbers and cadre grades between the name and the photo.
+    auto* panel = new QWidget(&form);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char*, const char*> shown[] = {
+        {"TC_NUM", "TC No"}, {"EME_NUM", "Emekli Sicil No"}, {"KAD_DER", "Kadro Der."},
+        {"KAZ_KAD", "KH Kademe"}, {"KHA_GOS", "KH Gösterge"}};
+    std::vector<QLabel*> values;
+    for (const auto& [name, prompt] : shown) {
+      const int at = int(values.size());
+      grid->addWidget(new QLabel(QString::fromUtf8(prompt), panel), at % 3, (at / 3) * 2);
+      auto* v = new QLabel(panel);
+      v->setObjectName(QString::fromLatin1(name));
+      v->setMinimumWidth(v->fontMetrics().horizontalAdvance(QStringLiteral("00000000000")) + 4);
+      grid->addWidget(v, at % 3, (at / 3) * 2 + 1);
+      values.push_back(v);
+    }
+    db::Database& db = form.logic().db();
+    const frame::CodeLists* lists = form.logic().state().code_lists.get();
+    person::show_person_on_form(form, [&db, lists, values](qint64 n) {
+      const person::PersonColumns p = n ? person::load_person_columns(db, n) : person::PersonColumns{};
+      const frame::PersonCadre c = n ? frame::Lookups(db, lists).load_person_cadre(n) : frame::PersonCadre{};
+      auto number = [](double v) { return v != 0 ? QString::number(qint64(v)) : QString(); };
+      values[0]->setText(p.tc_number.trimmed());
+      values[1]->setText(p.pension_number.trimmed());
+      values[2]->setText(c.found ? number(c.cadre.KAD_DER) : QString());
+      values[3]->setText(c.found ? number(c.cadre.KAZ_KAD) : QString());
+      values[4]->setText(c.found ? number(c.cadre.KHA_GOS) : QString());
+    });
+    person::beside_person_on_form(form, panel);
     if (!form.adding())
       if (QWidget* w = form.field(QStringLiteral("BIT_TAR"))) w->setFocus();
   };

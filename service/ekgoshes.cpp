@@ -1,5 +1,7 @@
 #include "service/ekgoshes.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <map>
 
@@ -73,12 +75,13 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
     QDate BIT_TAR;
     int EGI_KOD, EKGS, DKKT, UNV_HAK;
     QString OKU_ADI, FAK_ADI, BOL_ADI;
+    qint64 SAT_NUM;  // the order of entry, which the title entitlement follows
   };
   // In the order of the cadre rows below (by person): walked beside them, not looked up.
   std::vector<std::pair<qint64, Education>> educations;
   {
     db::Cursor c = db.stream(
-        QStringLiteral("SELECT f.SIC_NUM, f.BIT_TAR, f.EGI_KOD, f.EKGS, f.DKKT, f.UNV_HAK, f.OKU_ADI, f.FAK_ADI, f.BOL_ADI "
+        QStringLiteral("SELECT f.SIC_NUM, f.BIT_TAR, f.EGI_KOD, f.EKGS, f.DKKT, f.UNV_HAK, f.OKU_ADI, f.FAK_ADI, f.BOL_ADI, f.SAT_NUM "
                        "FROM fegi f JOIN fpkad p ON p.SIC_NUM = f.SIC_NUM WHERE %1%2 "
                        "ORDER BY f.SIC_NUM, f.BIT_TAR")
             .arg(where, recorded),
@@ -87,7 +90,8 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
       const QVariantList& v = c.row();
       educations.push_back({v.at(0).toLongLong(),
                             {date_of(fegi, "BIT_TAR", v.at(1)), v.at(2).toInt(), v.at(3).toInt(), v.at(4).toInt(),
-                             v.at(5).toInt(), v.at(6).toString(), v.at(7).toString(), v.at(8).toString()}});
+                             v.at(5).toInt(), v.at(6).toString(), v.at(7).toString(), v.at(8).toString(),
+                             v.at(9).toLongLong()}});
     }
     if (st != db::status::end_of_data) return fail(st);
     // The key's own order, so no sort is needed; a row without a date goes last, on either engine.
@@ -132,10 +136,19 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
     while (next_education != educations.cend() && next_education->first == e.SIC_NUM) ++next_education;
     const bool educated = first_education != next_education;
     int klass = 0, entitlement = 0, last_level = 0;
+    // The entitlement and the level of the last row in the order the title lookup
+    // reads them: by entry, rows of one number in graduation order.
+    qint64 entitled_at = std::numeric_limits<qint64>::min(), last_at = entitled_at;
     for (auto at = first_education; at != next_education; ++at) {
       const Education& r = at->second;
-      if (r.UNV_HAK != 0) entitlement = r.UNV_HAK;  // every row, DKKT 1 included
-      last_level = r.EGI_KOD;
+      if (r.UNV_HAK != 0 && r.SAT_NUM >= entitled_at) {  // every row, DKKT 1 included
+        entitlement = r.UNV_HAK;
+        entitled_at = r.SAT_NUM;
+      }
+      if (r.SAT_NUM >= last_at) {
+        last_level = r.EGI_KOD;
+        last_at = r.SAT_NUM;
+      }
       if (r.DKKT == 1) continue;
       e.EGI_KOD = r.EGI_KOD;
       e.BIT_TAR = r.BIT_TAR;

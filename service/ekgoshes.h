@@ -42,7 +42,8 @@ struct IndicatorEntry {
 
 // One query for the cadre rows with names, one for their education rows, one
 // for the indicator table: the rules of Lookups::last_title_entitlement and
-// Lookups::additional_indicator applied in memory, education in graduation order.
+// Lookups::additional_indicator applied in memory (the entitlement in the order of
+// entry, as the lookup reads it), the shown education in graduation order.
 std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const frame::CodeLists* lists,
                                                         const IndicatorFilter& filter, const QDate& today,
                                                         int* code = nullptr);

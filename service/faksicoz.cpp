@@ -607,9 +607,12 @@ class FaksicozScreen : public ui::Screen {
         return;
       }
       const QString path = QDir(sys::folder_setting(sys::key::output_folder)).filePath(name);
+      // "No" keeps the document there and shows it.
       if (QFileInfo::exists(path) &&
-          !ui::ask_yes_no(QDir::toNativeSeparators(path) + QStringLiteral(" dosyası var. Üzerine yazılsın mı?")))
+          !ui::ask_yes_no(QDir::toNativeSeparators(path) + QStringLiteral(" dosyası var. Üzerine yazılsın mı?"))) {
+        sheet::open_with_desktop(path);
         return;
+      }
     }
     sheet::SaveResult r = sheet::save_and_open(book, name);
     if (!r.ok()) ui::message(r.error);

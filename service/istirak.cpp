@@ -89,8 +89,9 @@ IstirakForm istirak_form(db::Database& db, const frame::LoginState& state, const
   }
 
   // Education: the last graduation before the civil-service start and the last after it.
+  // An undated row counts as graduated earliest, on either engine.
   const qint64 start = day_of(c.MEM_TAR);
-  auto rows = db.rows<schema::Fegi>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY SIC_NUM, BIT_TAR"),
+  auto rows = db.rows<schema::Fegi>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY SIC_NUM, BIT_TAR NULLS FIRST"),
                                     {{QStringLiteral(":s"), n}});
   for (const schema::Fegi& e : rows) {
     const qint64 grad = day_of(e.BIT_TAR);

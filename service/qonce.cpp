@@ -15,7 +15,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
+#include "service/sicoz_browse.h"
 #include "service/sicoz_search.h"
+#include "service/sicoz2.h"
 #include "service/sicoz_row.h"
 
 namespace service {
@@ -36,6 +38,7 @@ std::vector<person::PersonRow> list_old_service_rows(db::Database& db, QonceInpu
   ServiceSearchResult r = run_service_search(db, fonc_table(), in.state, s, in.option);
   if (code) *code = r.code;
   in.closing = r.closing;
+  in.last_examined = r.last_examined;
   std::vector<person::PersonRow> rows = person_rows(std::move(r.rows));
   return rows;
 }
@@ -148,6 +151,26 @@ frame::RegisterSpec qonce_spec(std::shared_ptr<QonceInput> in) {
     auto* hints = new QWidget(&form);
     auto* col = new QVBoxLayout(hints);
     col->setContentsMargins(0, 0, 0, 0);
+    // The person's cadre title and the button that orders the titles, beside the name.
+    auto* cadre_panel = new QWidget(&form);
+    auto* cadre = new QHBoxLayout(cadre_panel);
+    cadre->setContentsMargins(0, 0, 0, 0);
+    auto* title_name = new QLabel(cadre_panel);
+    title_name->setObjectName(QStringLiteral("KADUNV_ADI"));
+    auto* title_gen = new QLabel(cadre_panel);
+    title_gen->setObjectName(QStringLiteral("KADUNV_GEN"));
+    auto* title_code = new QLabel(cadre_panel);
+    title_code->setObjectName(QStringLiteral("KADUNV_KOD"));
+    for (QLabel* l : {title_gen, title_code}) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+    auto* order = new QPushButton(QStringLiteral("Unvan sırası"), cadre_panel);
+    order->setObjectName(QStringLiteral("BUNVSIRA"));
+    order->setAutoDefault(false);
+    cadre->addWidget(new QLabel(QStringLiteral("Kadro:"), cadre_panel));
+    cadre->addWidget(title_name, 2);
+    cadre->addWidget(title_gen);
+    cadre->addWidget(title_code);
+    cadre->addWidget(order);
+    person::beside_person_on_form(form, cadre_panel);
     auto* date_hint = new QLabel(hints);
     date_hint->setObjectName(QStringLiteral("TARIH_IPUCU"));
     auto* group_hint = new QLabel(hints);
@@ -186,10 +209,25 @@ frame::RegisterSpec qonce_spec(std::shared_ptr<QonceInput> in) {
     auto* code = qobject_cast<QLineEdit*>(form.field(QStringLiteral("SEB_KOD")));
     if (!title || !reason || !gen || !cls || !code) return;
     db::Database& db = form.logic().db();
+    auto show_cadre_title = [&db, &state = in->state, title_name, title_gen, title_code](qint64 n) {
+      const CadreTitle t = cadre_title(db, state, n);
+      title_name->setText(t.name);
+      title_gen->setText(t.gen_code ? QString::number(qint64(t.gen_code)) : QString());
+      title_code->setText(t.code ? QString::number(t.code) : QString());
+    };
+    if (!form.adding()) show_cadre_title(form.row().value(QStringLiteral("SIC_NUM")).toLongLong());
+    if (auto* number = qobject_cast<QLineEdit*>(form.field(QStringLiteral("SIC_NUM"))))
+      QObject::connect(number, &QLineEdit::editingFinished, &form,
+                       [number, show_cadre_title] { show_cadre_title(number->text().trimmed().toLongLong()); });
     if (lists) {
-      QObject::connect(title, &QComboBox::activated, &form, [lists, gen, cls](int i) {
+      auto by_code = std::make_shared<bool>(false);
+      QObject::connect(order, &QPushButton::clicked, &form, [lists, title, by_code] {
+        fill_title_choices(title, lists->UNVTUMQ, *by_code = !*by_code);
+      });
+      QObject::connect(title, &QComboBox::activated, &form, [lists, title, gen, cls](int index) {
         const frame::CodeList& q = lists->UNVTUMQ;
-        if (i < 0 || i >= q.size()) return;
+        const int i = title->itemData(index).toInt();
+        if (index < 0 || i < 0 || i >= q.size()) return;
         const qint64 g = qint64(q.number(i, QStringLiteral("GEN_KOD")));
         gen->setText(g ? QString::number(g) : QString());
         cls->setText(frame::clipped(q.text(i, QStringLiteral("SIN_ADI"))));
@@ -206,10 +244,7 @@ frame::RegisterSpec qonce_spec(std::shared_ptr<QonceInput> in) {
         return;
       }
       reason->setEditText(frame::clipped(r.text));
-      group_hint->setText(r.AKD == 1 && r.IDA == 1 ? QStringLiteral("Akademik ve idari personel")
-                          : r.AKD == 1            ? QStringLiteral("Akademik personel")
-                          : r.IDA == 1            ? QStringLiteral("İdari personel")
-                                                  : QString());
+      group_hint->setText(staff_group_hint(r));
       date_hint->setText(r.BIT == 1   ? QStringLiteral("Bu sebep kodunda bitiş tarihi zorunludur..")
                          : r.BAS == 1 ? QStringLiteral("Bu sebep kodunda başlama tarihi zorunludur..")
                                       : QString());
@@ -318,6 +353,7 @@ class QonceScreen : public person::PersonRegisterScreen {
       if (const db::Record* r = selected()) name_->setText(in_->person(r->value(QStringLiteral("SIC_NUM")).toLongLong()).full_name());
     });
     own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
+    show_last_examined(own_spec(), registry_number(), [in = in_] { return in->last_examined; });
     own_spec().before_load = [this](frame::RegisterScreen&) {
       in_->sic_num = sic_num();
       in_->workplace = workplace_->text().trimmed();
@@ -356,6 +392,8 @@ class QonceScreen : public person::PersonRegisterScreen {
     o.long_popup = false;
     o.own_procedure = QStringLiteral("qonce");
     o.working_text = QStringLiteral(" Çalışan personeli listele");
+    o.every_user_edits = true;
+    o.selector_searches = false;
     return o;
   }
 

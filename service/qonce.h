@@ -22,6 +22,7 @@ struct QonceInput : person::PersonListState {
   int option = 1;                          // 1 the row search, 2 to 6 the checks
   std::optional<db::Record> last_listed;  // what a new row starts from
   QString closing;                         // what the last fill ends with ("Arama işlemi bitti..")
+  qint64 last_examined = 0;                // the last person a check walked
 };
 
 // The search of the option over `fonc`, on the service record's engine. The row

@@ -152,6 +152,7 @@ class SicozScreen : public person::PersonRegisterScreen {
     filter_row()->addWidget(name_);
     filter_row()->addStretch(1);
     add_search_controls(*this, in_->search);
+    show_last_examined(own_spec(), registry_number(), [search = in_->search] { return search->last_examined; });
     filter_row()->addWidget(new QLabel(
         QStringLiteral("** Yeni kayıt girişte personelin son kaydından yararlanmak için bu ekranda personelin sicil "
                        "özetini listeleyin.."),

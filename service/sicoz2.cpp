@@ -1,5 +1,7 @@
 #include "service/sicoz2.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,21 +62,6 @@ void mark_dates(frame::RegisterForm& f, int ttar) {
     set_ground(entry(f, "BAS_TAR"), silver, !f.adding());
     set_ground(entry(f, "BIT_TAR"), Qt::white, false);
   }
-}
-
-struct CadreTitle {
-  int code = 0;
-  double gen_code = 0;
-  QString name;
-};
-CadreTitle cadre_title(db::Database& db, const frame::LoginState& state, qint64 sic_num) {
-  schema::Fpkad p;
-  p.SIC_NUM = sic_num;
-  if (sic_num == 0 || db.get(p) != db::status::ok) return {};
-  schema::Funv u;
-  u.UNV_KOD = p.KAD_UNV;
-  if (db.get(u) != db::status::ok) return {int(p.KAD_UNV), 0, {}};
-  return {int(u.UNV_KOD), u.GEN_KOD, frame::Lookups(db, state.code_lists.get()).title_name(int(u.UNV_KOD))};
 }
 
 // The form's own controls and their rules.
@@ -259,18 +246,8 @@ class EditForm : public QObject {
   void fill_titles(bool by_code) {
     QComboBox* c = combo(form_, "UNV_ADI");
     if (!c) return;
-    std::vector<int> order(size_t(titles_->size()));
-    for (int i = 0; i < titles_->size(); ++i) order[size_t(i)] = i;
-    if (by_code)
-      std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return titles_->number(a, QStringLiteral("KOD")) < titles_->number(b, QStringLiteral("KOD"));
-      });
-    const QString text = c->currentText();
     filling_ = true;
-    c->clear();
-    for (int i : order) c->addItem(titles_->text(i, QStringLiteral("AD")), i);
-    c->setCurrentIndex(-1);
-    c->setEditText(text);
+    fill_title_choices(c, *titles_, by_code);
     filling_ = false;
   }
 
@@ -387,10 +364,7 @@ class EditForm : public QObject {
       return;
     }
     c->setEditText(r.text.left(110));
-    group_hint_->setText(r.AKD == 1 && r.IDA == 1 ? QStringLiteral("Bu sebep kodu akademik ve idari personelde kullanılmaktadır..")
-                         : r.AKD == 1             ? QStringLiteral("Bu sebep kodu akademik personelde kullanılmaktadır..")
-                         : r.IDA == 1             ? QStringLiteral("Bu sebep kodu idari personelde kullanılmaktadır..")
-                                                  : QString());
+    group_hint_->setText(staff_group_hint(r));
     if (r.BAS == 1) {
       start_hint_->setText(start_required);
       end_hint_->clear();
@@ -491,6 +465,37 @@ bool approval_recent(const QDate& kon_tar, const QDate& today) {
   return kon_tar.isValid() && kon_tar.daysTo(today) < 86;
 }
 
+CadreTitle cadre_title(db::Database& db, const frame::LoginState& state, qint64 sic_num) {
+  schema::Fpkad p;
+  p.SIC_NUM = sic_num;
+  if (sic_num == 0 || db.get(p) != db::status::ok) return {};
+  schema::Funv u;
+  u.UNV_KOD = p.KAD_UNV;
+  if (db.get(u) != db::status::ok) return {int(p.KAD_UNV), 0, {}};
+  return {int(u.UNV_KOD), u.GEN_KOD, frame::Lookups(db, state.code_lists.get()).title_name(int(u.UNV_KOD))};
+}
+
+QString staff_group_hint(const frame::ServiceReason& r) {
+  if (r.AKD == 1 && r.IDA == 1) return QStringLiteral("Bu sebep kodu akademik ve idari personelde kullanılmaktadır..");
+  if (r.AKD == 1) return QStringLiteral("Bu sebep kodu akademik personelde kullanılmaktadır..");
+  if (r.IDA == 1) return QStringLiteral("Bu sebep kodu idari personelde kullanılmaktadır..");
+  return {};
+}
+
+void fill_title_choices(QComboBox* c, const frame::CodeList& titles, bool by_code) {
+  std::vector<int> order(size_t(titles.size()));
+  for (int i = 0; i < titles.size(); ++i) order[size_t(i)] = i;
+  if (by_code)
+    std::stable_sort(order.begin(), order.end(), [&titles](int a, int b) {
+      return titles.number(a, QStringLiteral("KOD")) < titles.number(b, QStringLiteral("KOD"));
+    });
+  const QString text = c->currentText();
+  c->clear();
+  for (int i : order) c->addItem(titles.text(i, QStringLiteral("AD")), i);
+  c->setCurrentIndex(-1);
+  c->setEditText(text);
+}
+
 ReasonList reason_list_for_title(int title) {
   if (title > 0 && title < 200) return ReasonList::academic;
   if (title > 200) return ReasonList::administrative;
@@ -523,6 +528,8 @@ void add_edit_form(frame::RegisterSpec& s, const frame::LoginState& state) {
   s.add_right = frame::RightCheck::after_checks;
   s.change_right = frame::RightCheck::after_checks;
   s.focus_after_add = QStringLiteral("BAS_TAR");
+  s.add_failure = frame::failure::text_then_code(QStringLiteral("Ekleme hatası ..(sicoz)..."));
+  s.change_failure = frame::failure::text_then_code(QStringLiteral("Düzeltme hatası ..(sicoz)..."));
   s.validate = [](db::Database&, const db::Record& row, bool) { return service_row_refusal(schema::Sicoz::from(row)); };
   s.before_write = [fs, &state](db::Database& db, db::Record& row) {
     fs->notices.clear();

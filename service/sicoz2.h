@@ -8,7 +8,14 @@
 #include <QDate>
 #include <QString>
 
+#include "frame/lookups.h"
 #include "frame/register_frame.h"
+
+class QComboBox;
+
+namespace frame {
+class CodeList;
+}
 
 namespace service {
 
@@ -33,6 +40,22 @@ ReasonList reason_list_for_title(int title);
 // The person's latest row (start-date order) as a new row starts from it:
 // no reason, no date marker, no HITAP record number. False when the person has none.
 bool latest_service_row(db::Database& db, qint64 sic_num, db::Record& into);
+
+// The person's cadre title as the service-record forms show it beside the
+// name: code, general code and name; all empty without an active cadre record.
+struct CadreTitle {
+  int code = 0;
+  double gen_code = 0;
+  QString name;
+};
+CadreTitle cadre_title(db::Database& db, const frame::LoginState& state, qint64 sic_num);
+
+// Which staff a reason serves, as the forms hint it; empty for neither.
+QString staff_group_hint(const frame::ServiceReason& r);
+
+// Fills a title drop list over `titles` (each entry's data its row) in the
+// list's name order or by title code, keeping the text it shows.
+void fill_title_choices(QComboBox* c, const frame::CodeList& titles, bool by_code);
 
 // Gives the browse's declaration the form: its fields, checks, stamps, row
 // number and outbox rules. `state` outlives the screen.

@@ -13,6 +13,7 @@
 #include <QRegularExpressionValidator>
 
 #include "frame/code_lists.h"
+#include "frame/user_admin.h"
 #include "person/registry_number.h"
 #include "platform/ui/prompt.h"
 
@@ -33,11 +34,20 @@ std::vector<db::Record> browse_fill(person::PersonListState& in, BrowseSearch& b
     r = run_service_search(in.db, sicoz_table(), in.state, b.search, b.option);
   }
   if (code) *code = r.code;
+  b.last_examined = r.last_examined;
   std::vector<person::PersonRow> rows = person_rows(std::move(r.rows));
   // The persons listed before stay known: they are read again when asked for.
   for (db::Record& added : in.take(std::move(rows))) out.push_back(std::move(added));
   if (!r.closing.isEmpty()) ui::message(r.closing);
   return out;
+}
+
+void show_last_examined(frame::RegisterSpec& spec, person::RegistryNumberCombo* selector, std::function<qint64()> last) {
+  spec.load = [selector, last, inner = spec.load](db::Database& db, const frame::LoginState& state, int* code) {
+    std::vector<db::Record> rows = inner(db, state, code);
+    if (const qint64 n = last()) selector->set_value(n);
+    return rows;
+  };
 }
 
 QString browse_mark(const BrowseSearch& b, const person::PersonColumns& p) {
@@ -58,8 +68,14 @@ void add_search_controls(person::PersonRegisterScreen& screen, std::shared_ptr<B
   auto* reason = new QComboBox(panel);
   reason->setObjectName(QStringLiteral("XSEBEP"));
   reason->setMinimumWidth(260);
-  for (int i = 0; i < reasons.size(); ++i)
-    reason->addItem(reasons.text(i, QStringLiteral("MANA")), reasons.number(i, QStringLiteral("KOD")));
+  // The open list shows text and code; a press on a header sorts by it.
+  frame::make_columned(reason, {QStringLiteral("SEBEBİ"), QStringLiteral("KOD")});
+  for (int i = 0; i < reasons.size(); ++i) {
+    const qint64 k = qint64(reasons.number(i, QStringLiteral("KOD")));
+    frame::add_columned_row(reason, {reasons.text(i, QStringLiteral("MANA")), k ? QString::number(k) : QString()},
+                            double(k));
+  }
+  frame::sort_columned_by_header(reason, {1});
   first->addWidget(reason, 2);
   auto* code = new QLineEdit(panel);
   code->setObjectName(QStringLiteral("XSEB_KOD"));

@@ -86,12 +86,14 @@ QString columns_of(const ServiceTable& t, const std::map<QString, QString>& name
 }
 
 // The active staff the checks walk, with the user's unit rule.
-QString active_staff(const ServiceTable& t, const frame::LoginState& state, db::Binds& binds) {
+// `part` names the values apart where one statement walks the staff twice.
+QString active_staff(const ServiceTable& t, const frame::LoginState& state, db::Binds& binds, int part = 0) {
   QString w = QStringLiteral("f.SIC_NUM <= %1").arg(last_checked_number);
   if (t.unit_filter && state.user_main_unit != 99) {
-    w += QStringLiteral(" AND (f.KAD_ANA = :ana1 OR f.GOR_ANA = :ana2)");
-    binds.push_back({QStringLiteral(":ana1"), state.user_main_unit});
-    binds.push_back({QStringLiteral(":ana2"), state.user_main_unit});
+    const QString a = QStringLiteral(":ana%1").arg(2 * part + 1), b = QStringLiteral(":ana%1").arg(2 * part + 2);
+    w += QStringLiteral(" AND (f.KAD_ANA = %1 OR f.GOR_ANA = %2)").arg(a, b);
+    binds.push_back({a, state.user_main_unit});
+    binds.push_back({b, state.user_main_unit});
   }
   return w;
 }
@@ -214,12 +216,17 @@ SearchStatement first_row_statement(db::Database& db, const ServiceTable& t, con
 SearchStatement old_end_statement(db::Database& db, const ServiceTable& t, const frame::LoginState& state,
                                   const ServiceSearch& s) {
   db::Binds binds;
+  // Every active person is examined; the last of them comes along as a row of its
+  // own, the number without an end date, so the screen can show who it was.
   const QString source =
-      QStringLiteral("(SELECT %1 FROM %2 f JOIN %3 e ON e.SIC_NUM = f.SIC_NUM AND e.RN = 1 WHERE %4 AND e.BIT_TAR < :cut)")
+      QStringLiteral("(SELECT %1 FROM %2 f JOIN %3 e ON e.SIC_NUM = f.SIC_NUM AND e.RN = 1 WHERE %4 AND e.BIT_TAR < :cut "
+                     "UNION ALL SELECT %5 FROM %2 f WHERE %6)")
           .arg(columns_of(t, {{QStringLiteral("SIC_NUM"), QStringLiteral("f.SIC_NUM")},
                               {QStringLiteral("BIT_TAR"), QStringLiteral("e.BIT_TAR")}}),
                db.table_ref(schema::Fpkad::def()), last_rows(db, t, QStringLiteral("a.BIT_TAR IS NOT NULL")),
-               active_staff(t, state, binds));
+               active_staff(t, state, binds),
+               columns_of(t, {{QStringLiteral("SIC_NUM"), QStringLiteral("MAX(f.SIC_NUM)")}}),
+               active_staff(t, state, binds, 1));
   binds.push_back({QStringLiteral(":cut"), s.today.addDays(-365)});
   return check_statement(db, t, source, std::move(binds));
 }
@@ -301,10 +308,17 @@ ServiceSearchResult list_first_row_late_after_entry(db::Database& db, const Serv
 ServiceSearchResult list_staff_with_old_end_date(db::Database& db, const ServiceTable& t,
                                                  const frame::LoginState& state, const ServiceSearch& s) {
   const QString today = d06(s.today);
-  return check(db, t, old_end_statement(db, t, state, s), [&](ServiceListRow& r) {
+  ServiceSearchResult out = check(db, t, old_end_statement(db, t, state, s), [&](ServiceListRow& r) {
     const QDate end = r.row.value(QStringLiteral("BIT_TAR")).toDate();
-    set_text(t, r, today + QStringLiteral(" - ") + d06(end) + QStringLiteral(" Fark > 365 gün"));
+    if (end.isValid()) set_text(t, r, today + QStringLiteral(" - ") + d06(end) + QStringLiteral(" Fark > 365 gün"));
   });
+  // The row of the last person examined is not listed.
+  std::erase_if(out.rows, [&out](const ServiceListRow& r) {
+    if (r.row.value(QStringLiteral("BIT_TAR")).toDate().isValid()) return false;
+    out.last_examined = r.row.value(QStringLiteral("SIC_NUM")).toLongLong();
+    return true;
+  });
+  return out;
 }
 
 ServiceSearchResult list_rows_without_title_code(db::Database& db, const ServiceTable& t,

@@ -55,6 +55,7 @@ struct ServiceSearchResult {
   std::vector<ServiceListRow> rows;
   int code = 0;     // a failed read
   QString closing;  // "Arama işlemi bitti.." where the search ends with it
+  qint64 last_examined = 0;  // option 5: the last person checked, for the person selector
 };
 
 // The rows as a person register keeps them (a person's adjacent rows share its columns).
@@ -77,7 +78,8 @@ ServiceSearchResult list_first_row_not_at_entry_date(db::Database& db, const Ser
 ServiceSearchResult list_first_row_late_after_entry(db::Database& db, const ServiceTable& t,
                                                     const frame::LoginState& state, const ServiceSearch& s);
 // Option 5: the last given end date (in start-date order) is more than 365
-// days before today; a person without any end date is not listed.
+// days before today; a person without any end date is not listed. Tells the
+// last person examined (the highest number of the staff checked).
 ServiceSearchResult list_staff_with_old_end_date(db::Database& db, const ServiceTable& t,
                                                  const frame::LoginState& state, const ServiceSearch& s);
 // Option 6: rows without a general title code, registry numbers up to 99999.

@@ -593,7 +593,9 @@ int Database::failed(const QSqlError& e, const QString& file) {
     }
     return status::driver_error;
   }
-  return fail(map_error(e), file, e.text());
+  const int c = fail(map_error(e), file, e.text());
+  native_code_ = e.nativeErrorCode();
+  return c;
 }
 
 int Database::refuse_while_lost() {
@@ -619,6 +621,9 @@ bool Database::control(const QString& sql, QSqlError* error) {
 
 int Database::fail(int c, const QString& file, const QString& text) {
   code_ = c;
+  // A failure passed on with the text it already has (the record operations name
+  // their file this way) keeps the engine's code; any other is not the engine's.
+  if (&text != &driver_text_) native_code_.clear();
   failing_file_ = file;
   driver_text_ = text;
   return c;
@@ -628,6 +633,7 @@ int Database::ok() {
   code_ = status::ok;
   failing_file_.clear();
   driver_text_.clear();
+  native_code_.clear();
   return status::ok;
 }
 

@@ -146,6 +146,9 @@ class Database {
   int code() const { return code_; }
   const QString& failing_file() const { return failing_file_; }
   const QString& driver_text() const { return driver_text_; }
+  // The engine's own code of the last failure: the SQLSTATE on PostgreSQL, the
+  // extended result code on SQLite; empty when the failure was not the engine's.
+  const QString& native_code() const { return native_code_; }
 
   // Record operations through the table's first unique key (or the key named).
   int get(Record& r, const QString& key_name = {});
@@ -280,6 +283,7 @@ class Database {
   int code_ = 0;
   QString failing_file_;
   QString driver_text_;
+  QString native_code_;
   qint64 statements_sent_ = 0;
   std::unique_ptr<CallWatch> watch_;  // PostgreSQL only
 };

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <cmath>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
@@ -15,11 +17,11 @@
 #include "platform/sys/owner_only.h"
 #include "platform/sys/settings.h"
 #include "platform/text/text_utils.h"
+#include "platform/sys/templates.h"
 #include "platform/ui/output.h"
 
 namespace letter {
 
-QString built_templates_folder();  // letters_built_path.cpp
 
 namespace {
 
@@ -206,6 +208,90 @@ QString footer_part(Package& pkg, const pugi::xml_document& doc) {
   return {};
 }
 
+// Puts the picture into the package: its file under word/media, its relationship,
+// its content type and an inline drawing in a paragraph before the section's
+// properties. Empty on success, else the reason.
+QString add_picture(Package& pkg, pugi::xml_document& doc, const Picture& pic) {
+  QFile file(pic.file);
+  const QString unreadable = QStringLiteral("Fotoğraf okunamadı: ") + shown_path(pic.file);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > part_cap) return unreadable;
+  const QByteArray bytes = file.readAll();
+  QImage image;
+  if (!image.loadFromData(bytes) || image.height() <= 0) return unreadable;
+  const QString suffix = QFileInfo(pic.file).suffix().toLower();
+  const bool png = suffix == QLatin1String("png");
+  const char* ext = png ? "png" : "jpeg";
+  int n = 1;
+  while (pkg.part(QStringLiteral("word/media/picture%1.%2").arg(n).arg(QLatin1String(ext)))) ++n;
+  const QString media = QStringLiteral("media/picture%1.%2").arg(n).arg(QLatin1String(ext));
+  const QByteArray rid = QStringLiteral("rIdPicture%1").arg(n).toUtf8();
+  pkg.parts.push_back({QStringLiteral("word/") + media, bytes});
+
+  PackedPart* rels = pkg.part(QStringLiteral("word/_rels/document.xml.rels"));
+  PackedPart* types = pkg.part(QStringLiteral("[Content_Types].xml"));
+  pugi::xml_document rels_doc, types_doc;
+  if (!rels || !types || !load_xml(rels_doc, rels->data) || !load_xml(types_doc, types->data))
+    return QStringLiteral("Şablonun paketi eksik");
+  pugi::xml_node rel = rels_doc.first_child().append_child("Relationship");
+  rel.append_attribute("Id") = rid.constData();
+  rel.append_attribute("Type") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+  rel.append_attribute("Target") = media.toUtf8().constData();
+  rels->data = save_xml(rels_doc);
+  bool typed = false;
+  for (pugi::xml_node d : types_doc.first_child().children("Default"))
+    typed = typed || std::strcmp(d.attribute("Extension").value(), ext) == 0;
+  if (!typed) {
+    pugi::xml_node d = types_doc.first_child().prepend_child("Default");
+    d.append_attribute("Extension") = ext;
+    d.append_attribute("ContentType") = png ? "image/png" : "image/jpeg";
+    types->data = save_xml(types_doc);
+  }
+
+  pugi::xml_node root = doc.child("w:document");
+  for (auto [prefix, ns] : {std::pair{"xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
+                            std::pair{"xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships"}})
+    if (!root.attribute(prefix)) root.append_attribute(prefix) = ns;
+  pugi::xml_node body = root.child("w:body");
+  pugi::xml_node sect = body.child("w:sectPr");
+  pugi::xml_node p = sect ? body.insert_child_before("w:p", sect) : body.append_child("w:p");
+  // English Metric Units: 12700 to the point.
+  const long long cy = llround(pic.height * 12700);
+  const long long cx = llround(double(cy) * image.width() / image.height());
+  pugi::xml_node inline_ = p.append_child("w:r").append_child("w:drawing").append_child("wp:inline");
+  pugi::xml_node extent = inline_.append_child("wp:extent");
+  extent.append_attribute("cx") = cx;
+  extent.append_attribute("cy") = cy;
+  pugi::xml_node pr = inline_.append_child("wp:docPr");
+  pr.append_attribute("id") = 1000 + n;
+  pr.append_attribute("name") = "Fotoğraf";
+  pugi::xml_node graphic = inline_.append_child("a:graphic");
+  graphic.append_attribute("xmlns:a") = "http://schemas.openxmlformats.org/drawingml/2006/main";
+  pugi::xml_node data = graphic.append_child("a:graphicData");
+  data.append_attribute("uri") = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+  pugi::xml_node picture = data.append_child("pic:pic");
+  picture.append_attribute("xmlns:pic") = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+  pugi::xml_node nv = picture.append_child("pic:nvPicPr");
+  pugi::xml_node c_nv = nv.append_child("pic:cNvPr");
+  c_nv.append_attribute("id") = 0;
+  c_nv.append_attribute("name") = QFileInfo(pic.file).fileName().toUtf8().constData();
+  nv.append_child("pic:cNvPicPr");
+  pugi::xml_node fill = picture.append_child("pic:blipFill");
+  fill.append_child("a:blip").append_attribute("r:embed") = rid.constData();
+  fill.append_child("a:stretch").append_child("a:fillRect");
+  pugi::xml_node sp = picture.append_child("pic:spPr");
+  pugi::xml_node xfrm = sp.append_child("a:xfrm");
+  pugi::xml_node off = xfrm.append_child("a:off");
+  off.append_attribute("x") = 0;
+  off.append_attribute("y") = 0;
+  pugi::xml_node ext_node = xfrm.append_child("a:ext");
+  ext_node.append_attribute("cx") = cx;
+  ext_node.append_attribute("cy") = cy;
+  pugi::xml_node geom = sp.append_child("a:prstGeom");
+  geom.append_attribute("prst") = "rect";
+  geom.append_child("a:avLst");
+  return {};
+}
+
 QString temp_beside(const QDir& dir, const QString& name) {
   return dir.absoluteFilePath(
       QStringLiteral(".~%1.%2").arg(QString::number(QRandomGenerator::global()->generate(), 36), name));
@@ -255,15 +341,11 @@ QStringList Fill::names() const {
 
 QString template_path(const QString& folder, const QString& template_name) {
   const QString file = template_name + QStringLiteral(".docx");
-  QStringList candidates;
   // The code table's folder may hold the templates themselves, as it did on the original, or their letters/ folder.
-  if (!folder.trimmed().isEmpty())
-    candidates << QDir(folder.trimmed()).filePath(file) << QDir(folder.trimmed()).filePath(QStringLiteral("letters/") + file);
-  candidates << QDir(sys::folder_setting(sys::key::template_folder)).filePath(QStringLiteral("letters/") + file);
-  if (const QString built = built_templates_folder(); !built.isEmpty()) candidates << QDir(built).filePath(file);
-  for (const QString& c : candidates)
-    if (QFileInfo(c).isFile()) return c;
-  return candidates.front();
+  const QString direct = folder.trimmed().isEmpty() ? QString() : QDir(folder.trimmed()).filePath(file);
+  if (!direct.isEmpty() && QFileInfo(direct).isFile()) return direct;
+  const QString found = sys::find_template(folder, QStringLiteral("letters/") + file);
+  return direct.isEmpty() || QFileInfo(found).isFile() ? found : direct;
 }
 
 QStringList template_fields(const QString& path, QString* error) {
@@ -349,6 +431,8 @@ Result fill_template(const QString& path, const Fill& fill, const QString& file_
     }
     part->data = save_xml(ftr);
   }
+  if (fill.picture)
+    if (QString e = add_picture(pkg, doc, *fill.picture); !e.isEmpty()) return {{}, e};
   main->data = save_xml(doc);
 
   if (folder.trimmed().isEmpty()) return {{}, QStringLiteral("Çıktı klasörü belirtilmemiş")};

@@ -16,11 +16,18 @@ struct Footer {
   int size = 0;   // points; 0 leaves the size as the template has it
 };
 
+// A picture put into the letter as a paragraph of its own at the end of its text.
+struct Picture {
+  QString file;       // a JPEG or PNG file
+  double height = 0;  // points; the width follows the picture's proportions
+};
+
 struct Fill {
   QString template_name;  // "ihtisas": the file <template folder>/letters/ihtisas.docx
   // Set in this order; a later value of the same name replaces an earlier one.
   std::vector<std::pair<QString, QString>> fields;
   std::optional<Footer> footer;
+  std::optional<Picture> picture;
 
   void set(const QString& name, const QString& value);
   QString value(const QString& name) const;  // the value set last, or empty

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 
@@ -78,18 +79,22 @@ void ListModel::rebuild_tree() {
   children_.assign(rows_.size(), {});
   position_.assign(rows_.size(), 0);
   if (!tree_) return;
-  int node = -1;
+  // A row hangs under the nearest row before it of a lesser depth; the sign of a
+  // level only says whether the node opens contracted, so the depth is its size.
+  std::vector<int> open;  // the path from a root to the row before
+  auto depth = [&](int i) { return std::max(1, std::abs(rows_[size_t(i)].level)); };
   for (int i = 0; i < int(rows_.size()); ++i) {
-    if (rows_[size_t(i)].level < 2 || node < 0) {
-      // A code row before any node is shown as a node of its own.
-      node = i;
+    while (!open.empty() && depth(open.back()) >= depth(i)) open.pop_back();
+    if (open.empty()) {
       position_[size_t(i)] = int(roots_.size());
       roots_.push_back(i);
     } else {
+      const int node = open.back();
       parent_of_[size_t(i)] = node;
       position_[size_t(i)] = int(children_[size_t(node)].size());
       children_[size_t(node)].push_back(i);
     }
+    open.push_back(i);
   }
 }
 
@@ -104,7 +109,6 @@ QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) con
     return createIndex(row, column, quintptr(roots_[size_t(row)]));
   }
   int p = int(parent.internalId());
-  if (parent_of_[size_t(p)] != -1) return {};
   const auto& kids = children_[size_t(p)];
   if (row < 0 || row >= int(kids.size())) return {};
   return createIndex(row, column, quintptr(kids[size_t(row)]));
@@ -122,8 +126,7 @@ int ListModel::rowCount(const QModelIndex& parent) const {
   if (!tree_) return parent.isValid() ? 0 : size();
   if (!parent.isValid()) return int(roots_.size());
   if (parent.column() > 0) return 0;
-  int p = int(parent.internalId());
-  return parent_of_[size_t(p)] == -1 ? int(children_[size_t(p)].size()) : 0;
+  return int(children_[size_t(parent.internalId())].size());
 }
 
 int ListModel::columnCount(const QModelIndex&) const { return int(columns_.size()); }
@@ -228,8 +231,9 @@ void ListModel::sort(int column, Qt::SortOrder order) {
     return k;
   };
   std::vector<Key> keys;
-  keys.push_back(key_of(column));
-  for (int at : columns_[size_t(column)].then_by) keys.push_back(key_of(at));
+  const std::vector<int>& by_values = columns_[size_t(column)].sort_keys;
+  if (by_values.empty()) keys.push_back(key_of(column));
+  for (int at : by_values) keys.push_back(key_of(at));
   auto compare = [](const Key& k, size_t a, size_t b) {
     switch (k.kind[a]) {
       case text: return k.places[a] < k.places[b] ? -1 : (k.places[b] < k.places[a] ? 1 : 0);
@@ -252,6 +256,11 @@ void ListModel::sort(int column, Qt::SortOrder order) {
   QModelIndexList old = persistentIndexList();
   for (const QModelIndex& i : old) changePersistentIndex(i, QModelIndex());
   emit layoutChanged();
+}
+
+void ListModel::sort_on(int column, SortClick press) {
+  if (column < 0 || column >= columnCount() || columns_[size_t(column)].sort_click != press) return;
+  sort(column, Qt::AscendingOrder);
 }
 
 // ---------------------------------------------------------------- ListBox
@@ -295,10 +304,14 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new ListModel(this
   header()->setSectionsClickable(true);
   header()->setStretchLastSection(true);
   header()->setSortIndicatorShown(false);
-  connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
-    int keep = current_row() >= 0 ? model_->row_id(current_row()) : -1;
-    model_->sort(section, Qt::AscendingOrder);
-    if (keep >= 0) select_row(model_->row_of_id(keep));
+  connect(header(), &QHeaderView::sectionClicked, this,
+          [this](int section) { header_pressed(section, SortClick::click); });
+  connect(header(), &QHeaderView::sectionDoubleClicked, this,
+          [this](int section) { header_pressed(section, SortClick::double_or_right); });
+  header()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(header(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const int section = header()->logicalIndexAt(at);
+    if (section >= 0) header_pressed(section, SortClick::double_or_right);
   });
   connect(this, &QTreeView::activated, this, [this](const QModelIndex& i) {
     int r = model_->row_of_index(i);
@@ -316,6 +329,12 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new ListModel(this
   // way of choosing a row the same single notification.
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ListBox::selection_moved);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::selection_moved);
+}
+
+void ListBox::header_pressed(int section, SortClick press) {
+  int keep = current_row() >= 0 ? model_->row_id(current_row()) : -1;
+  model_->sort_on(section, press);
+  if (keep >= 0) select_row(model_->row_of_id(keep));
 }
 
 void ListBox::selection_moved() {

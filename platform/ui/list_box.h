@@ -13,15 +13,21 @@
 
 namespace ui {
 
+// Which press on a column's header sorts the list by it.
+enum class SortClick { click, double_or_right };
+
 struct ListColumn {
   QString header;
   int width = 10;  // in characters
   Qt::Alignment align = Qt::AlignLeft;
   QString picture;  // "n6b", "d06", "s30"; empty shows the value as it is
-  bool sortable = true;  // a click on the header sorts by this column
-  // Values of the row (by position, hidden ones past the columns too) that
-  // order rows equal in this column, in turn ("PER-ADI": first name, then surname).
-  std::vector<int> then_by = {};
+  // The column's sort, declared once: whether its header sorts at all, on which
+  // press, and by which values of the row (by position, hidden ones past the
+  // columns too), in turn; none named: by the column's own value ("BİRİM": main
+  // unit, sub-unit, department; "PER-ADI": first name, then surname).
+  bool sortable = true;
+  SortClick sort_click = SortClick::click;
+  std::vector<int> sort_keys = {};
 };
 
 inline ListColumn column(const QString& header, int width, Qt::Alignment align = Qt::AlignLeft,
@@ -40,6 +46,14 @@ inline ListColumn unsorted(ListColumn c) {
   return c;
 }
 
+// The column sorted by the given values of the row, in turn, on the given press.
+inline ListColumn sorted_by(ListColumn c, std::vector<int> keys, SortClick on = SortClick::click) {
+  c.sortable = true;
+  c.sort_click = on;
+  c.sort_keys = std::move(keys);
+  return c;
+}
+
 class ListModel : public QAbstractItemModel {
   Q_OBJECT
  public:
@@ -48,8 +62,9 @@ class ListModel : public QAbstractItemModel {
   void set_columns(std::vector<ListColumn> columns);
   const std::vector<ListColumn>& columns() const { return columns_; }
 
-  // Replaces every row at once. `levels` (optional) makes a tree: a row with a
-  // level below 2 is a node, rows of a higher level hang under the node before them.
+  // Replaces every row at once. `levels` (optional) makes a tree as deep as the
+  // levels go: a row hangs under the nearest row before it of a lesser depth
+  // (the level's size; 0 and 1 are roots).
   void set_rows(std::vector<QVariantList> rows, std::vector<int> levels = {});
   void append_row(const QVariantList& row, int level = 0);
   void replace_row(int row, const QVariantList& values);
@@ -74,6 +89,8 @@ class ListModel : public QAbstractItemModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation o, int role) const override;
   void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+  // The sort a press on a header asks for: the column's own when it sorts on that press.
+  void sort_on(int column, SortClick press);
 
   bool is_tree() const { return tree_; }
   QModelIndex index_of_row(int row) const;
@@ -90,9 +107,9 @@ class ListModel : public QAbstractItemModel {
   std::vector<Row> rows_;
   bool tree_ = false;
   int next_id_ = 0;
-  // Tree shape: the nodes and, per node, its children (row indexes into rows_).
+  // Tree shape: the roots and, per row, its children (row indexes into rows_).
   std::vector<int> roots_;
-  std::vector<int> parent_of_;  // -1 for a node
+  std::vector<int> parent_of_;  // -1 for a root
   std::vector<std::vector<int>> children_;
   std::vector<int> position_;   // position of a row under its parent
 };
@@ -122,6 +139,7 @@ class ListBox : public QTreeView {
   void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
+  void header_pressed(int section, SortClick press);
   void apply_widths();
   void selection_moved();
   ListModel* model_;

@@ -12,6 +12,7 @@
 #include "platform/ui/prompt.h"
 #include "tests/support/golden.h"
 #include "tests/support/person_records.h"
+#include "tests/support/person_screens.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
 
@@ -69,17 +70,9 @@ class Pgor13b : public PersonRecords {
   }
   void run(qint64 sic, const std::function<void(person::PersonRegisterScreen*)>& steps) {
     auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<person::PersonRegisterScreen*>(d));
-      d->reject();
-    });
-    assignments::pgor13b(ctx, sic);
+    run_person_screen([&] { assignments::pgor13b(ctx, sic); }, steps);
   }
-  static std::vector<qint64> listed(person::PersonRegisterScreen* s) {
-    std::vector<qint64> out;
-    for (const auto& r : person::shown_rows(*s)) out.push_back(r.value("SIC_NUM").toLongLong());
-    return out;
-  }
+  static std::vector<qint64> listed(person::PersonRegisterScreen* s) { return listed_numbers(s); }
   std::vector<schema::Pog> outbox() { return committed<schema::Pog>("ORDER BY SATNUM"); }
   static assignments::AssignmentFilter all_titles() {
     assignments::AssignmentFilter f;
@@ -221,15 +214,19 @@ TEST_F(Pgor13b, AFailedMessageTakesEveryWriteBack) {
       {"change", [&] { db::Record r = changed; return reg.change(stored, r); }},
       {"delete", [&] { return reg.remove(stored); }},
   };
-  drop_sequence("POGSATNUM");
-  for (const auto& [what, write] : writes) {
-    ui::ScriptedPrompts prompts({ui::Answer::Yes});
-    EXPECT_NE(write(), 0) << what;
-    EXPECT_TRUE(prompts.last_text().startsWith("Hata..")) << what;
-    const auto rows = committed<schema::Pgor13b>("WHERE SIC_NUM = 12");
-    ASSERT_EQ(rows.size(), 1u) << what;
-    EXPECT_EQ(rows[0].BIT_TAR, today.addDays(10)) << what;
-    EXPECT_TRUE(outbox().empty()) << what;
+  for (const bool ahead : {true, false}) {
+    if (!ahead) drop_sequence("POGSATNUM");
+    for (const auto& [what, write] : writes) {
+      if (ahead) take_next_outbox_number();
+      const size_t messages = outbox().size();
+      ui::ScriptedPrompts prompts({ui::Answer::Yes});
+      EXPECT_NE(write(), 0) << what << ahead;
+      EXPECT_TRUE(prompts.last_text().startsWith("Hata..")) << what;
+      const auto rows = committed<schema::Pgor13b>("WHERE SIC_NUM = 12");
+      ASSERT_EQ(rows.size(), 1u) << what;
+      EXPECT_EQ(rows[0].BIT_TAR, today.addDays(10)) << what;
+      EXPECT_EQ(outbox().size(), messages) << what;
+    }
   }
 }
 

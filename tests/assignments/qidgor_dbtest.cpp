@@ -15,6 +15,7 @@
 #include "platform/ui/prompt.h"
 #include "tests/support/golden.h"
 #include "tests/support/person_records.h"
+#include "tests/support/person_screens.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
 
@@ -121,17 +122,9 @@ class Qidgor : public PersonRecords {
   }
   void run(qint64 sic, const std::function<void(person::PersonRegisterScreen*)>& steps) {
     auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<person::PersonRegisterScreen*>(d));
-      d->reject();
-    });
-    assignments::qidgor(ctx, sic);
+    run_person_screen([&] { assignments::qidgor(ctx, sic); }, steps);
   }
-  static std::vector<qint64> listed(person::PersonRegisterScreen* s) {
-    std::vector<qint64> out;
-    for (const auto& r : person::shown_rows(*s)) out.push_back(r.value("SIC_NUM").toLongLong());
-    return out;
-  }
+  static std::vector<qint64> listed(person::PersonRegisterScreen* s) { return listed_numbers(s); }
   std::vector<schema::Pog> outbox() { return committed<schema::Pog>("ORDER BY SATNUM"); }
   QString golden(const char* name) {
     return golden_text(QStringLiteral("tests/fixtures/assignments/outbox/%1.txt").arg(name)).replace("TOKEN", test_token);
@@ -304,14 +297,19 @@ TEST_F(Qidgor, AFailedMessageTakesTheWriteBack) {
       {"delete", [&] { return reg.remove(stored); }},
   };
   const size_t duties = committed<schema::Fidgor>().size();
-  drop_sequence("POGSATNUM");
-  for (const Case& c : writes) {
-    ui::ScriptedPrompts prompts({ui::Answer::Yes});
-    EXPECT_NE(c.write(), 0) << c.what;
-    EXPECT_TRUE(prompts.last_text().startsWith("Hata..")) << c.what << ": " << prompts.last_text().toStdString();
-    EXPECT_EQ(committed<schema::Fidgor>().size(), duties) << c.what;
-    EXPECT_EQ(committed<schema::Fidgor>("WHERE SIC_NUM = 1").at(0).BIT_TAR, today) << c.what;
-    EXPECT_TRUE(outbox().empty()) << c.what;
+  // The sequence's next number taken ahead (before every write), then the sequence gone.
+  for (const bool ahead : {true, false}) {
+    if (!ahead) drop_sequence("POGSATNUM");
+    for (const Case& c : writes) {
+      if (ahead) take_next_outbox_number();
+      const size_t messages = outbox().size();
+      ui::ScriptedPrompts prompts({ui::Answer::Yes});
+      EXPECT_NE(c.write(), 0) << c.what << ahead;
+      EXPECT_TRUE(prompts.last_text().startsWith("Hata..")) << c.what << ": " << prompts.last_text().toStdString();
+      EXPECT_EQ(committed<schema::Fidgor>().size(), duties) << c.what;
+      EXPECT_EQ(committed<schema::Fidgor>("WHERE SIC_NUM = 1").at(0).BIT_TAR, today) << c.what;
+      EXPECT_EQ(outbox().size(), messages) << c.what;
+    }
   }
 }
 

@@ -110,9 +110,10 @@ class LookupsTest : public ::testing::Test {
     ASSERT_EQ(t.db().add(r), 0);
   }
 
-  void add_education(qint64 sic, QDate graduated, int level, const char* school, int entitlement) {
+  void add_education(qint64 sic, QDate graduated, int level, const char* school, int entitlement, qint64 row = 0) {
     schema::Fegi e;
     e.SIC_NUM = sic;
+    e.SAT_NUM = row;
     e.BIT_TAR = graduated;
     e.EGI_KOD = level;
     e.OKU_ADI = QString::fromUtf8(school);
@@ -224,6 +225,8 @@ TEST_F(LookupsTest, DoctorateLevelsAddDrToTheShortTitle) {
     EXPECT_EQ(l.title_with_doctorate(2005), QString::fromUtf8(expected)) << level;
   }
   EXPECT_EQ(l.title_with_doctorate(9999), "---");
+  add_education(9999, QDate(2010, 6, 1), 13, "Okul", 0);  // a doctor in neither cadre table
+  EXPECT_EQ(l.title_with_doctorate(9999), "--- Dr.");
 }
 
 TEST_F(LookupsTest, TitlesCodesAndUnitsGiveTheSameWithAndWithoutTheLists) {
@@ -384,6 +387,10 @@ TEST_F(LookupsTest, EducationLookups) {
   EXPECT_EQ(l.last_education_code(2001), 15);
   EXPECT_EQ(l.last_education_code(9999), 0);
   EXPECT_EQ(l.last_title_entitlement(2001), 102);
+  // The last entered row with an entitlement wins, whatever its graduation date.
+  add_education(2007, QDate(2012, 6, 1), 15, "Okul", 101, 71);
+  add_education(2007, QDate(2004, 6, 1), 13, "Okul", 103, 72);
+  EXPECT_EQ(l.last_title_entitlement(2007), 103);
 
   // The graduation on the entry date (01.09.1995) is in neither half.
   ui::ScriptedPrompts prompts;

@@ -244,6 +244,19 @@ TEST_F(OutboxTest, SearchesByNumberIdentityAndDateWithTheirFilters) {
   ASSERT_FALSE(named.empty());
   EXPECT_EQ(named[0].AD_SOY, "Şükrü Öztürk");
   EXPECT_EQ(frame::search_outbox(t.db(), by_sic(5000))[0].AD_SOY, "---");
+  // Names stored in capitals show the first name in proper case, the surname as stored.
+  for (auto [sic, first, last, shown] : {std::tuple{6001, "MEHMET ALİ  ", "YILDIRIM ", "Mehmet Ali YILDIRIM"},
+                                         std::tuple{6002, "IŞIL", "ÇINAR", "Işıl ÇINAR"}}) {
+    schema::Pnk p;
+    p.SIC_NUM = sic;
+    p.PER_ADI = QString::fromUtf8(first);
+    p.SOY_ADI = QString::fromUtf8(last);
+    ASSERT_EQ(t->add(p), 0);
+    add_row(900 + sic, sic, "", d, "10:00:00", 21, "memur");
+    const auto got = frame::search_outbox(t.db(), by_sic(sic));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].AD_SOY, QString::fromUtf8(shown));
+  }
 }
 
 TEST(OutboxSearchInput, RefusesWhatCannotBeSearched) {

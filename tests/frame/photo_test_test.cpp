@@ -7,6 +7,7 @@
 #include "frame/photo_test.h"
 #include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/photos.h"
 
 namespace {
 
@@ -27,10 +28,8 @@ QByteArray entry(const QString& xlsx, const char* name) {
 
 TEST(ExcelPhotoTest, PutsThePhotoIntoAWorkbookWithItsCaption) {
   QTemporaryDir dir;
-  QImage img(120, 160, QImage::Format_RGB32);
-  img.fill(Qt::darkGreen);
   const QString photo = dir.path() + "/000001.JPG";
-  ASSERT_TRUE(img.save(photo, "JPG"));
+  ASSERT_TRUE(testing_support::save_picture(photo, Qt::darkGreen, 120));
   ui::ScriptedPrompts prompts;
   sheet::SaveResult r = frame::excel_photo_test(photo, dir.path());
   ASSERT_TRUE(r.ok()) << r.error.toStdString();
@@ -43,6 +42,28 @@ TEST(ExcelPhotoTest, PutsThePhotoIntoAWorkbookWithItsCaption) {
   sheet::SaveResult missing = frame::excel_photo_test(dir.path() + "/yok.JPG", dir.path());
   EXPECT_FALSE(missing.ok());
   EXPECT_TRUE(missing.error.contains("yok.JPG"));
+}
+
+TEST(WordPhotoTest, OpensTheTestLetterOfTheTemplateFolderWithThePhoto) {
+  QTemporaryDir dir;
+  const QString photo = dir.path() + "/000001.JPG";
+  ASSERT_TRUE(testing_support::save_picture(photo, Qt::darkGreen, 120));
+  ui::ScriptedPrompts prompts;
+  // No folder of the code table: the template built with the program.
+  letter::Result r = frame::word_photo_test(QString(), photo, dir.path());
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(r.path)});
+  EXPECT_FALSE(entry(r.path, "word/media/picture1.jpeg").isEmpty());
+  const QByteArray body = entry(r.path, "word/document.xml");
+  EXPECT_TRUE(body.contains("<wp:inline")) << body.toStdString();
+  EXPECT_TRUE(body.contains("cy=\"2857500\"")) << "225 points high";
+  EXPECT_TRUE(body.contains("cx=\"2143125\"")) << "as wide as the photo's proportions make it";
+  EXPECT_TRUE(entry(r.path, "word/_rels/document.xml.rels").contains("media/picture1.jpeg"));
+  EXPECT_TRUE(entry(r.path, "[Content_Types].xml").contains("image/jpeg"));
+
+  letter::Result missing = frame::word_photo_test(QString(), dir.path() + "/yok.JPG", dir.path());
+  EXPECT_FALSE(missing.ok());
+  EXPECT_TRUE(missing.error.contains("yok.JPG")) << missing.error.toStdString();
 }
 
 }  // namespace

@@ -175,6 +175,23 @@ TEST_F(RightsEditors, VthakSwitchesTheChosenScreensFlagsWithF5ToF8) {
   EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
 }
 
+TEST_F(RightsEditors, AFailedFlagWriteKeepsTheChangedFlagInTheListForTheNextWrite) {
+  ui::ScriptedPrompts prompts;
+  UserRightsEditor e(t.db(), op);
+  e.open_user("ali");
+  ASSERT_EQ(e.groups[4], "1000");
+  schema::Phak row;
+  row.AD = "ali";
+  ASSERT_EQ(t->get(row), 0);
+  ASSERT_EQ(t->del(row), 0);  // another station takes the row away meanwhile
+  EXPECT_FALSE(e.switch_screen_flag(5, 2));
+  EXPECT_EQ(prompts.texts(), QStringList{"Hak bilgisine erişilemedi.."});
+  EXPECT_EQ(e.groups[4], "1100") << "the list shows the flag as changed";
+  add_phak("ali", repeated("1000", 63), 4711, 1);
+  EXPECT_TRUE(e.switch_screen_flag(6, 1));
+  EXPECT_EQ(screen_rights("ali").mid(16, 8), "11000000") << "both changes stored";
+}
+
 TEST_F(RightsEditors, TheFirstRightsRowOfANewUser) {
   add_usr("yeni", 12, 3);
   ui::ScriptedPrompts prompts;

@@ -238,6 +238,28 @@ TEST_F(Asker, AddChangeAndDeleteSendTheirMessages) {
   EXPECT_TRUE(committed<schema::Fask>("WHERE SIC_NUM = 15").empty());
 }
 
+TEST_F(Asker, AChangeReplacesTheRowWithItsNumbers) {
+  schema::Fask before = stored(11);
+  schema::Fask numbered = before;
+  numbered.HKAY_NUM = 77;  // a row taken over without a row number
+  ASSERT_EQ(t->put(before, numbered), 0);
+  drop_sequence("FASKSATNUM");  // a change that asked for a number would fail
+  ui::ScriptedPrompts prompts;
+  run(11, [&](person::PersonRegisterScreen* s) {
+    ASSERT_EQ(listed(s), (std::vector<qint64>{11}));
+    click_row(s->list(), 0);
+    with_form(s, "BDUZELT", [&](QDialog* f) {
+      type(f, "GOR_YER", "Ankara");
+      press(f, "BKABUL");
+      EXPECT_FALSE(f->isVisible()) << prompts.texts().join("|").toStdString();
+    });
+  });
+  const schema::Fask after = stored(11);
+  EXPECT_EQ(after.GOR_YER, "Ankara");
+  EXPECT_EQ(after.HKAY_NUM, 77);
+  EXPECT_EQ(after.SAT_NUM, 0);
+}
+
 TEST_F(Asker, BuyBackPeriodOfTheMilitaryService) {
   ui::ScriptedPrompts prompts;
   auto save_with_buy_back = [&](person::PersonRegisterScreen* s, const QString& gun, const QString& ay,

@@ -178,6 +178,31 @@ TEST_F(Egitek, TheFormAloneOpensARowToChange) {
   EXPECT_FALSE(person::egitek_form(ctx, 2, QDate(1990, 1, 1), 13, 41)) << "no such row: nothing opens";
 }
 
+TEST_F(Egitek, AChangeReplacesTheRowWithItsNumbers) {
+  schema::Fegi e;
+  e.SIC_NUM = 41;
+  e.BIT_TAR = QDate(1995, 6, 30);
+  ASSERT_EQ(t->get(e), 0);
+  schema::Fegi numbered = e;
+  numbered.HKAY_NUM = 77;  // a row taken over without a row number
+  ASSERT_EQ(t->put(e, numbered), 0);
+  drop_sequence("FEGISATNUM");  // a change that asked for a number would fail
+  ui::ScriptedPrompts prompts;
+  auto ctx = context();
+  on_next_dialog([&](QDialog* f) {
+    type(f, "FAK_ADI", "Fen");
+    press(f, "BKABUL");
+    if (f->isVisible()) f->reject();  // a refused change keeps the form open
+  });
+  EXPECT_TRUE(person::egitek_form(ctx, 2, QDate(1995, 6, 30), 13, 41));
+  EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+  const auto rows = committed<schema::Fegi>("WHERE SIC_NUM = 41");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].FAK_ADI, "Fen");
+  EXPECT_EQ(rows[0].HKAY_NUM, 77);
+  EXPECT_EQ(rows[0].SAT_NUM, 0);
+}
+
 TEST_F(Egitek, StaffChoiceAbroadBoxAndSchoolOnTheScreen) {
   auto ctx = context();
   on_next_dialog([&](QDialog* d) {

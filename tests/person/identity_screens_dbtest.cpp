@@ -558,4 +558,20 @@ TEST_F(IdentityScreens, GuestStaffForm) {
   screenshot(&s, "mispnk_form.png");
 }
 
+TEST_F(IdentityScreens, AFailedGuestAddShowsTheDatabasesOwnCode) {
+  add_person(100001, tc_other);
+  schema::Pnk scr;
+  scr.SIC_NUM = 100001;  // taken: the add fails on the key
+  scr.TC_NUM = tc_ayse;
+  ui::ScriptedPrompts prompts;
+  EXPECT_EQ(person::save_guest_identity(t.db(), state, person::form_mode::add, {}, scr).status,
+            db::status::duplicate_key);
+  const QString head = "ADD.." + QString::number(db::status::duplicate_key) + "...";
+  ASSERT_TRUE(prompts.last_text().startsWith(head)) << prompts.last_text().toStdString();
+  // The engine's code of a unique key broken, not its text.
+  const QStringList own = testing_support::test_engine() == "postgresql" ? QStringList{"23505"}
+                                                                         : QStringList{"19", "1555", "2067"};
+  EXPECT_TRUE(own.contains(prompts.last_text().mid(head.size()))) << prompts.last_text().toStdString();
+}
+
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(PersonViews, TheLeaversViewShowsTheUnitItselfAndTheLatestEducation) {
   EXPECT_EQ(v.field("KAD_YER"), "Kardiyoloji ABD");
   EXPECT_EQ(v.field("GOR_YER"), "Dahiliye Bölümü") << "department 0: the sub-unit";
   EXPECT_EQ(v.field("KAD_DER"), "4");
-  EXPECT_EQ(v.field("EK_GOS"), "001500");
+  EXPECT_EQ(v.field("EK_GOS"), "1500") << "no leading zeros";
   EXPECT_EQ(v.field("TC_NUM"), "") << "terkgos has no identity number";
   EXPECT_EQ(v.field("BIT_TAR"), "01/01/1991");
 
@@ -202,6 +202,19 @@ TEST_F(PersonViews, AUserOutsideThePersonsUnitsIsRefused) {
 TEST_F(PersonViews, OneReadPerTable) {
   EXPECT_TRUE(sends_at_most(t.db(), 4, 8, [&] { view(11, ViewKind::active); }));
   EXPECT_TRUE(sends_at_most(t.db(), 4, 8, [&] { view(12, ViewKind::leaver); }));
+}
+
+TEST_F(PersonViews, TheEducationCodeIsBlankWhenZero) {
+  education(11, QDate(2012, 6, 30), 0, "Kurs");
+  auto ctx = context();
+  on_next_dialog([&](QDialog* d) {
+    auto* list = child<ui::ListBox>(d, "EGQ");
+    ASSERT_EQ(list->list()->size(), 4);
+    EXPECT_EQ(list->list()->display_text(2, 5), "6");
+    EXPECT_EQ(list->list()->display_text(3, 5), "") << "level 0";
+    press(d, "BCIKIS");
+  });
+  person::kimgos(ctx, "11");
 }
 
 TEST_F(PersonViews, TheWindowsShowTheFieldsAndSelectTheLatestEducation) {

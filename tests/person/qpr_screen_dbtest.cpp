@@ -425,4 +425,39 @@ TEST_F(QprScreenTest, ATickedLineIsWrittenWithTheChange) {
   EXPECT_EQ(s.service_lines()->list()->background(0, 5), QColor(164, 164, 164));
 }
 
+TEST_F(QprScreenTest, ATypedReasonCodeTakesItsOwnText) {
+  ASSERT_EQ(t->add(working(4711, room)), 0);
+  identity(4711);
+  schema::Hickod h;
+  h.KOD = 18;
+  h.MANA = QStringLiteral("Aylıksız izin dönüşü");
+  ASSERT_EQ(t->add(h), 0);
+  auto ctx = context();
+  person::QprScreen s(ctx);
+  s.show();
+  ui::ScriptedPrompts prompts;
+  const QDate day = QDate::currentDate().addDays(-3);
+  // After "Kademe ilerlemesi" was chosen: a code the chosen list does not hold, then one no row holds.
+  const struct {
+    const char* code;
+    qint64 kod;
+    const char* text;
+  } cases[] = {{"18", 18, "Aylıksız izin dönüşü"}, {"77", 77, ""}};
+  for (const auto& c : cases) {
+    enter(&s, "SIC_NUM", "4711");
+    auto* reasons = child<QComboBox>(&s, "XSEBEP");
+    reasons->setCurrentIndex(1);
+    emit reasons->activated(1);
+    enter(&s, "XSEB_KOD", c.code);
+    EXPECT_EQ(reasons->currentIndex(), -1) << c.code;
+    enter(&s, "BAS_TAR", day.toString("dd.MM.yyyy"));
+    child<QCheckBox>(&s, "SOVV")->setChecked(true);
+    press(&s, "BKABUL");
+    const auto lines = t->rows<schema::Sicoz>("ORDER BY SATNUM");
+    ASSERT_FALSE(lines.empty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(lines.back().XSEB_KOD, c.kod);
+    EXPECT_EQ(lines.back().XSEBEP, QString::fromUtf8(c.text)) << c.code;
+  }
+}
+
 }  // namespace

@@ -177,6 +177,29 @@ TEST_F(Tophiz, ThePartsOfEachKindOfPerson) {
   });
 }
 
+TEST_F(Tophiz, TheBuyBackOfAPersonWithoutCivilServiceStartIsShown) {
+  add_person(35, "35000000000", "Deniz", "Uz");
+  schema::Fpkad c;
+  c.SIC_NUM = 35;
+  c.CAL_KOD = 1;
+  c.KAD_ANA = 5;
+  c.GOR_ANA = 5;
+  ASSERT_EQ(t->add(c), 0);
+  schema::Fborc b;
+  b.SIC_NUM = 35;
+  b.BOR_KOD = 2;
+  b.BAS_TAR = QDate(1993, 1, 1);
+  b.GUN = 20;
+  b.AY = 11;
+  b.YIL = 1;
+  ASSERT_EQ(t->add(b), 0);
+  look_up(35, [&](QWidget* s) {
+    EXPECT_EQ(shown(s, "BORC_GUN"), v(20));
+    EXPECT_EQ(shown(s, "BORC_AY"), v(11));
+    EXPECT_EQ(shown(s, "BORC_YIL"), v(1));
+  });
+}
+
 TEST_F(Tophiz, OnlyPersonsOfTheUsersUnitAreShown) {
   state.user_main_unit = 7;
   state.user_sub_unit = 1;

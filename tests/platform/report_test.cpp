@@ -25,6 +25,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/office.h"
+#include "tests/support/session_printer.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -327,21 +328,7 @@ TEST(PreviewWindow, PrintsThroughThePagePrintingWindow) {
 
 // The session's printer, chosen once with Ctrl+Y ("Print to File (PDF)" in the
 // printer dialog), is the one the preview's "Yazdır" prints on; put back after.
-class SessionPrinter {
- public:
-  SessionPrinter() : format_(ui::current_printer().outputFormat()), file_(ui::current_printer().outputFileName()),
-                     name_(ui::current_printer().printerName()) {}
-  ~SessionPrinter() {
-    QPrinter& p = ui::current_printer();
-    p.setOutputFormat(format_);
-    if (format_ == QPrinter::NativeFormat) p.setPrinterName(name_);
-    p.setOutputFileName(file_);
-  }
-
- private:
-  QPrinter::OutputFormat format_;
-  QString file_, name_;
-};
+using testing_support::SessionPrinter;
 
 TEST(PreviewWindow, PrintsToTheFileChosenForTheSessionAndTheFileRenders) {
   if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";

@@ -496,6 +496,34 @@ TEST_F(CadreScreens, TheFormsOwnChecksComeBeforeTheRights) {
   EXPECT_FALSE(exists(cadre(4, 1, 2, 202, 2, 0, 0, 0)));
 }
 
+TEST_F(CadreScreens, KatelistSaysNothingWithoutUnitTitleOrDegreeAndTellsWhyARowToDeleteCannotBeRead) {
+  ui::ScriptedPrompts prompts({ui::Answer::Yes});
+  run(
+      [&](frame::RegisterScreen* s) {
+        on_next_dialog([&](QDialog* form) {
+          type(form, "SCR:ANA_K", "4");
+          type(form, "SCR:UNV_KOD", "202");
+          press(form, "BKABUL");  // no degree
+          EXPECT_TRUE(form->isVisible());
+          EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+          press(form, "BIPTAL");
+        });
+        press(s, "BEKLE");
+        // Another station deletes the cadre meanwhile.
+        schema::Fkad gone = vacant;
+        ASSERT_EQ(t->del(gone), 0);
+        const int rows = s->list()->list()->size();
+        select(s, vacant);
+        press(s, "BSIL");
+        EXPECT_EQ(s->list()->list()->size(), rows);
+      },
+      true);
+  ASSERT_EQ(prompts.texts().size(), 2);
+  EXPECT_EQ(prompts.texts()[0], QString::fromUtf8("Silinmesinden Eminmisiniz..!"));
+  EXPECT_TRUE(prompts.texts()[1].startsWith("35  ")) << prompts.texts()[1].toStdString();
+  EXPECT_GT(prompts.texts()[1].trimmed().size(), 2) << "the driver's text after the code";
+}
+
 TEST_F(CadreScreens, CountsTakeNoSignAndNeverBreakUsedWithinAllocated) {
   const schema::Fkad typed = cadre(4, 1, 2, 202, 1, 0, 0, 0);
   for (bool by_unit : {false, true}) {

@@ -154,7 +154,9 @@ TEST_F(FreeCadres, OptionsDatedListAndForm) {
 
     on_next_dialog([&](QDialog* form) {
       auto* t = child<QComboBox>(form, "SCR:UNV_KOD");
+      EXPECT_EQ(text_of(form, "SCR:UNV_ADI"), "");
       t->setCurrentIndex(t->findText(QString::fromUtf8("101  PROFESÖR")));
+      EXPECT_EQ(text_of(form, "SCR:UNV_ADI"), QString::fromUtf8("PROFESÖR")) << "the name shows before the row is written";
       type(form, "SCR:KAD_DER", "1");
       type(form, "SCR:SER_SAY", "4");
       type(form, "SCR:TARIH", "01.03.2025");

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include "tests/support/rights.h"
 #include "tests/support/statement_count.h"
@@ -168,6 +169,27 @@ TEST_F(Ledger, OpensOnAPassedCadreAndDeletesWithRenumbering) {
   EXPECT_EQ(rows[0].SIR_NUM, 2);
 }
 
+TEST_F(Ledger, ADeleteLeavesTheChoicesOnTheDeletedRowsUnitAndDegree) {
+  position(4, 1, 2, 5, 1, 701);
+  position(4, 1, 0, 6, 1, 701);
+  position(4, 1, 0, 6, 2, 702);
+  ui::ScriptedPrompts prompts({ui::Answer::Yes});
+  run({}, [&](QDialog* d, ui::ListBox* l) {
+    type(d, "SIC_NUM", "701");
+    press(d, "BBUL");
+    ASSERT_EQ(l->list()->size(), 2);
+    for (int i = 0; i < l->list()->size(); ++i)
+      if (l->list()->row(i).at(9).toLongLong() == 6) l->select_row(i);
+    press(d, "BSIL");
+    EXPECT_EQ(child<QSpinBox>(d, "KAD_DER")->value(), 6);
+    EXPECT_TRUE(child<QComboBox>(d, "HIZ_KOD")->currentText().contains(QString::fromUtf8("İNŞAAT BÖLÜMÜ")));
+    type(d, "SIC_NUM", "");
+    press(d, "BBUL");  // the cadre of the deleted row
+    ASSERT_EQ(l->list()->size(), 1);
+    EXPECT_EQ(cell(l, 0, col_sic), "702");
+  });
+}
+
 TEST_F(Ledger, RenumberingBehindAFilterKeepsEveryNumberUnique) {
   // Position 1 is reserved and hidden by " Rezerve kadroları gösterme".
   schema::Pdef reserved = position(4, 1, 2, 5, 1);
@@ -274,19 +296,24 @@ TEST_F(Ledger, RepairWritesFirstAndShowsWhatWasStored) {
   EXPECT_EQ(now.AD_KIM, "");
 }
 
-TEST_F(Ledger, TheRepairNeedsTheChangeFlag) {
+TEST_F(Ledger, TheRepairNeedsNoChangeFlagAndMovesABlankOpenerTextToo) {
   schema::Pdef p = position(4, 1, 2, 5, 1);
-  schema::Pdef opened = p;
-  opened.AD_KIM = QString::fromUtf8("Ahmet Öz (emekli)");
-  ASSERT_EQ(t->put(p, opened), 0);
+  schema::Pdef based = p;
+  based.DAYANAK = "eski dayanak";
+  ASSERT_EQ(t->put(p, based), 0);
   state.rights = rights_with(ledger_rights_group, "1101");
   ui::ScriptedPrompts prompts;
-  EXPECT_EQ(ledger_move_opener_to_basis(t.db(), state, opened).code, -1);
-  EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8("Kayıt düzeltme hakkınız yok..")});
-  schema::Pdef now = opened;
+  run({4, 1, 2, 202, 5}, [&](QDialog*, ui::ListBox* l) {
+    l->select_row(0);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(l, &key);
+    EXPECT_EQ(cell(l, 0, col_basis), "");
+  });
+  EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+  schema::Pdef now = based;
   ASSERT_EQ(t->get(now), 0);
-  EXPECT_EQ(now.AD_KIM, opened.AD_KIM);
-  EXPECT_EQ(now.DAYANAK, opened.DAYANAK);
+  EXPECT_EQ(now.AD_KIM, "");
+  EXPECT_EQ(now.DAYANAK, "") << "the blank opener text is the basis now";
 }
 
 TEST_F(Ledger, PersonViewOpensTheHolderOfTheHighlightedPosition) {

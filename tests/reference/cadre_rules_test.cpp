@@ -160,6 +160,12 @@ LedgerEntry position(qint64 n) {
   return e;
 }
 
+LedgerEntry separator() {
+  LedgerEntry e;
+  e.separator = true;
+  return e;
+}
+
 class LedgerPrintout : public ::testing::Test {
  protected:
   // Saves the book and reads back its first sheet and its manual page breaks.
@@ -242,12 +248,25 @@ TEST_F(LedgerPrintout, TwentyOneEntriesPutTheLastOnPageTwo) {
   EXPECT_EQ(grid.row_count(), 48);
 }
 
+TEST_F(LedgerPrintout, ASeparatorRightAfterAFullPageLeavesThatPagesHeaderAlone) {
+  std::vector<LedgerEntry> entries;
+  for (int n = 1; n <= 20; ++n) entries.push_back(position(n));
+  entries.push_back(separator());
+  entries.push_back(position(22));
+  print(entries);
+  EXPECT_EQ(breaks, (std::vector<int>{25, 29}));
+  EXPECT_EQ(at(27, 16), QStringLiteral("Sayfa : 2"));
+  EXPECT_EQ(at(29, 7), QString::fromUtf8("T.C. VELMORA ÜNİVERSİTESİ"));
+  EXPECT_EQ(at(31, 16), QStringLiteral("Sayfa : 3"));
+  EXPECT_EQ(at(33, 1), "21");
+  EXPECT_EQ(at(33, 2), "");
+  EXPECT_EQ(at(34, 2), "1022");
+}
+
 TEST_F(LedgerPrintout, EachFacultyUnitStartsItsOwnPageNamedOnItsTitleRow) {
   std::vector<LedgerEntry> entries;
   for (int n = 1; n <= 3; ++n) entries.push_back(position(n));
-  LedgerEntry separator;
-  separator.separator = true;
-  entries.push_back(separator);
+  entries.push_back(separator());
   for (int n = 4; n <= 5; ++n) {
     entries.push_back(position(n));
     entries.back().HIZ_ADI = QString::fromUtf8("TIP FAKÜLTESİ İÇ HASTALIKLARI");

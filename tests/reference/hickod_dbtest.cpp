@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -203,13 +207,23 @@ TEST_F(ReasonCodes, TheSheetConvertsToPdfInLibreOffice) {
   EXPECT_EQ(pdf, "ok");
 }
 
-TEST_F(ReasonCodes, TheSpreadsheetButtonWritesTheListAsLoaded) {
+TEST_F(ReasonCodes, TheSpreadsheetButtonWritesTheListAsLoadedAndTheListHasNoPopupMenu) {
   ui::ScriptedPrompts prompts;
+  bool menu = false;
   run_screen([&](frame::RegisterScreen* s) {
     child<QRadioButton>(s, "KD3")->setChecked(true);
     press(s, "BBUL");
+    QTimer::singleShot(50, [&] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        menu = true;
+        popup->close();
+      }
+    });
+    right_click_row(s->list(), 0);
+    QTest::qWait(100);
     press(s, "BEXCEL");
   });
+  EXPECT_FALSE(menu);
   EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(settings.output() + "sebep_kodlari.xlsx")});
   sheet::ReadResult r = sheet::read_first_sheet(settings.output() + "sebep_kodlari.xlsx");
   ASSERT_TRUE(r.ok()) << r.message.toStdString();
@@ -316,6 +330,9 @@ TEST_F(ReasonCodes, TheImportWindowReadsTheChosenFileAndRefusesTheTablesOwnRows)
       f->accept();
     });
     press(d, "BEXAC");
+    QStringList notes;
+    for (auto* l : d->findChildren<QLabel*>()) notes << l->text();
+    EXPECT_TRUE(notes.contains("( 1 .... 40 )")) << notes.join('|').toStdString();
     type(d, "BASSAY", "1");
     type(d, "BITSAY", "2");
     press(d, "BEXQUE");

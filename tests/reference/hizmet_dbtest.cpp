@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "platform/report/preview.h"
 #include "platform/sheet/reader.h"
 #include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
 #include "reference/hizmet.h"
 #include "tests/fixtures/reference/support.h"
+#include "tests/support/session_printer.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -39,6 +40,17 @@ QString pdf_text(const QString& pdf) {
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   p.waitForFinished(30000);
   return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+// Each row's code with the codes of the nodes above it: "a/b/c".
+QStringList tree_paths(const ui::ListModel& list) {
+  QStringList out;
+  for (int i = 0; i < list.size(); ++i) {
+    QStringList path;
+    for (QModelIndex at = list.index_of_row(i); at.isValid(); at = at.parent())
+      path.prepend(list.display_text(list.row_of_index(at), 0));
+    out << path.join('/');
+  }
+  return out;
 }
 bool have_pdftotext() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
 
@@ -83,10 +95,6 @@ class UnitScreens : public ::testing::Test {
     if (t->get(u) != 0) return std::nullopt;
     return u;
   }
-  void choose(QWidget* form, const char* name, qint64 code) {
-    auto* box = child<QComboBox>(form, name);
-    box->setCurrentIndex(box->findData(code));
-  }
   std::vector<schema::Fhiz> listed() {
     int code = 0;
     std::vector<schema::Fhiz> out;
@@ -106,7 +114,9 @@ TEST_F(UnitScreens, ListsEveryUnitInDisplayOrderAsATree) {
     QStringList codes;
     for (int i = 0; i < list->size(); ++i) codes << list->display_text(i, 0);
     EXPECT_EQ(codes, (QStringList{"010000", "010200", "030000", "030005", "030100", "030102", "070000"}));
-    EXPECT_EQ(list->rowCount(), 5) << "departments hang under the unit above them";
+    EXPECT_EQ(tree_paths(*list), (QStringList{"010000", "010000/010200", "030000", "030000/030005", "030000/030100",
+                                               "030000/030100/030102", "070000"}))
+        << "each unit under the nearest unit above it of a higher level";
     EXPECT_EQ(s->findChild<QPushButton*>("BBUL")->text(), "7");
     int rektorluk = select(s, 1, 0, 0);
     EXPECT_EQ(list->display_text(rektorluk, 2), "X");  // İDARİ
@@ -130,7 +140,13 @@ TEST_F(UnitScreens, AddsAUnitWithItsDefaultsAndChangesOneKeepingWhatTheFormDoesN
       type(form, "ANA_H", "4");
       type(form, "HIZ_ADI", "EĞİTİM FAKÜLTESİ");
       type(form, "KISAD", "EĞT");
-      choose(form, "IDR", 1);
+      EXPECT_TRUE(child<QRadioButton>(form, "AKT_1")->isChecked()) << "a new unit is active";
+      EXPECT_TRUE(child<QRadioButton>(form, "UNI_1")->isChecked());
+      EXPECT_EQ(child<QLabel>(form, "AKD_NOT")->text(),
+                "( Bazı dökümlerde sadece idari veya akademik birimler istenebilir...)");
+      EXPECT_EQ(child<QLabel>(form, "ST1_NOT")->text(),
+                "1 ve 2 sayılı cetvel dökümünde kullan (İşaretli ise listede çıksın)");
+      child<QCheckBox>(form, "IDR")->setChecked(true);
       press(form, "BKABUL");
     });
     press(s, "BEKLE");
@@ -140,8 +156,10 @@ TEST_F(UnitScreens, AddsAUnitWithItsDefaultsAndChangesOneKeepingWhatTheFormDoesN
     int row = select(s, 1, 0, 0);
     on_next_dialog([&](QDialog* form) {
       EXPECT_EQ(text_of(form, "HIZ_ADI"), "REKTÖRLÜK");
+      EXPECT_TRUE(child<QCheckBox>(form, "IDR")->isChecked());
+      EXPECT_FALSE(child<QCheckBox>(form, "AKD")->isChecked());
       type(form, "HIZ_ADI", "REKTÖRLÜK MAKAMI");
-      choose(form, "AKT", 0);
+      child<QRadioButton>(form, "AKT_2")->setChecked(true);  // Pasif
       press(form, "BKABUL");
     });
     press(s, "BDUZELT");
@@ -481,17 +499,19 @@ TEST_F(UnitScreens, ThePrintedListTakesTheRangeOfListPositions) {
   }
 }
 
-TEST_F(UnitScreens, ThePrintButtonShowsThePreview) {
-  bool previewed = false;
+TEST_F(UnitScreens, ThePrintButtonPrintsStraightOnTheSessionPrinter) {
+  if (!have_pdftotext()) GTEST_SKIP() << "poppler-utils missing";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("birimler.pdf");
+  SessionPrinter printer;
+  printer.to_pdf(pdf);
+  bool dialog = false;
   run_screen([&](frame::RegisterScreen* s) {
-    on_next_dialog([&](QDialog* d) {
-      auto* preview = qobject_cast<report::PreviewWindow*>(d);
-      previewed = preview && preview->current_page() == 1;
-      d->reject();
-    });
-    press(s, "BYAZ");
+    type(s, "SAT1", "7");
+    dialog = opens_a_dialog([&] { press(s, "BYAZ"); });
   });
-  EXPECT_TRUE(previewed);
+  EXPECT_FALSE(dialog) << "no preview";
+  EXPECT_TRUE(pdf_text(pdf).endsWith("07 00 00 ESKİ YÜKSEKOKUL")) << pdf_text(pdf).toStdString();
 }
 
 TEST_F(UnitScreens, LooksLikeAScreenAClerkUses) {
@@ -541,7 +561,8 @@ TEST_F(BranchScreen, LoadsOnAskingAddsBranchesAndPrintsTheirUnitCodes) {
     QStringList codes;
     for (int i = 0; i < list->size(); ++i) codes << list->display_text(i, 0);
     EXPECT_EQ(codes, (QStringList{"03000000", "03000400", "03010000", "03010200", "03010201"}));
-    EXPECT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(tree_paths(*list), (QStringList{"03000000", "03000000/03000400", "03000000/03010000",
+                                               "03000000/03010000/03010200", "03000000/03010000/03010200/03010201"}));
     on_next_dialog([&](QDialog* form) {
       type(form, "ANA_H", "3");
       type(form, "ALT_H", "1");

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -327,6 +328,22 @@ TEST_F(Accrual, ThePayslipIsFilledByNameFromTheHighlightedRow) {
   EXPECT_DOUBLE_EQ(number("MAA_KAT"), 0.5);
   EXPECT_TRUE(got["TABTUT"].is_empty()) << "an amount of 0 stays empty";
   EXPECT_TRUE(got["GELVER"].is_empty());
+}
+
+TEST(PayslipLayout, IsFoundInTheTemplateFolderAsTheLettersAre) {
+  ScopedSettings settings;
+  ASSERT_TRUE(sys::set_setting(sys::key::template_folder, settings.dir.path() + "/bos/"));
+  frame::LoginState state;
+  // The folder the installation seeds names no payslip: the one built with the program is taken.
+  state.template_folder = "templates/letters/";
+  const QString shipped = reference::payslip_layout_path(state);
+  EXPECT_TRUE(QFileInfo(shipped).isFile()) << shipped.toStdString();
+  // A site's own folder holds its own layout.
+  const QString own = settings.dir.path() + "/sablon/";
+  ASSERT_TRUE(QDir().mkpath(own + "payslip"));
+  ASSERT_TRUE(QFile::copy(shipped, own + "payslip/maasbordro.txt"));
+  state.template_folder = own;
+  EXPECT_EQ(reference::payslip_layout_path(state), own + "payslip/maasbordro.txt");
 }
 
 TEST(PayslipLayout, TheShippedLayoutHoldsEveryFieldAndABrokenOneSaysWhere) {

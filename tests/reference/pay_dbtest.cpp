@@ -10,6 +10,10 @@
 #include "reference/pay_reference.h"
 #include "reference/pay_screens.h"
 #include "schema/catalogue.h"
+#include "platform/sys/settings.h"
+#include "platform/ui/photo.h"
+#include "tests/support/own_settings.h"
+#include "tests/support/photos.h"
 #include "tests/support/test_db.h"
 #include "tests/support/ui_driver.h"
 
@@ -136,7 +140,9 @@ TEST_F(Pekgos, AddsDegreeAfterDegreeWithTheTitlesGeneralCode) {
     on_next_dialog([&](QDialog* form) {
       EXPECT_EQ(text_of(form, "YIL"), "1995");
       type(form, "YIL", "2010");
+      EXPECT_EQ(text_of(form, "KAD_UNV_KOD"), "");
       choose(form, "KAD_UNV", 102);
+      EXPECT_EQ(text_of(form, "KAD_UNV_KOD"), "102") << "the chosen title's code beside it";
       type(form, "DER", "1");
       type(form, "EKGOS1", "1200");
       type(form, "EKGOS2", "1600");
@@ -251,6 +257,17 @@ class Pude : public PayScreens {
     reference::pude(t.db(), state);
   }
   std::vector<schema::Pude> rows() { return t->rows<schema::Pude>("ORDER BY UNV_KOD, GA_DER, TARIH"); }
+  // A stamped row of degree 1 for the title, stored.
+  schema::Pude stored(qint64 title) {
+    schema::Pude p;
+    p.UNV_KOD = title;
+    p.GA_DER = 1;
+    p.TARIH = QDate(2020, 1, 1);
+    p.EK_GOS = 3000;
+    p.KTS = reference::new_row_stamp();
+    EXPECT_EQ(t->add(p), 0);
+    return p;
+  }
 };
 
 TEST_F(Pude, EveryAddedRowGetsAStampOfItsOwn) {
@@ -267,7 +284,7 @@ TEST_F(Pude, EveryAddedRowGetsAStampOfItsOwn) {
         press(form, "BKABUL");
         EXPECT_EQ(child<QSpinBox>(form, "GA_DER")->value(), 0) << "the form is cleared for the next row";
       }
-      // An indicator of 0 is not accepted.
+      // An indicator of 0 is not accepted, and nothing is said.
       choose(form, "UNV_KOD", 102);
       child<QSpinBox>(form, "GA_DER")->setValue(4);
       type(form, "TARIH", "01.01.2024");
@@ -281,7 +298,7 @@ TEST_F(Pude, EveryAddedRowGetsAStampOfItsOwn) {
     EXPECT_EQ(s->list()->list()->display_text(0, 5), "Lisans");
     EXPECT_EQ(s->list()->list()->display_text(0, 6), "01/01/2024");
   });
-  EXPECT_EQ(prompts.shown().size(), 1u) << "only the refusal of the empty indicator";
+  EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join('|').toStdString();
   const auto got = rows();
   ASSERT_EQ(got.size(), 3u);
   std::set<QString> stamps;
@@ -334,16 +351,33 @@ TEST_F(Pude, ChangesOneEntryInPlaceAndDeletesWithTheQuestion) {
   EXPECT_EQ(got[0].KTS.size(), 12) << "the old row got its stamp with the change";
 }
 
+TEST_F(Pude, AFormWithoutAnIndicatorStaysSilentAndAChangeFindsItsRowByTheStamp) {
+  const schema::Pude p = stored(101);
+  ui::ScriptedPrompts prompts;
+  run([&](frame::RegisterScreen* s) {
+    press(s, "BBUL");
+    on_next_dialog([&](QDialog* form) {
+      choose(form, "UNV_KOD", 102);
+      child<QSpinBox>(form, "GA_DER")->setValue(1);
+      press(form, "BKABUL");  // no indicator
+      EXPECT_TRUE(form->isVisible());
+      press(form, "BIPTAL");
+    });
+    press(s, "BEKLE");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    // The row keeps its key but another station gave it a new stamp: it is not the row listed.
+    schema::Pude restamped = p;
+    restamped.KTS = reference::new_row_stamp();
+    ASSERT_EQ(t->put(p, restamped), 0);
+    s->list()->select_row(0);
+    EXPECT_FALSE(opens_a_dialog([&] { press(s, "BDUZELT"); }));
+  });
+  EXPECT_EQ(prompts.texts(), QStringList{"35"});
+  EXPECT_EQ(rows().size(), 1u);
+}
+
 TEST_F(Pude, ListsTheTitlesOfStaffAtWorkUnlessTheBoxIsCleared) {
-  for (qint64 title : {101, 102}) {
-    schema::Pude p;
-    p.UNV_KOD = title;
-    p.GA_DER = 1;
-    p.TARIH = QDate(2020, 1, 1);
-    p.EK_GOS = 3000;
-    p.KTS = reference::new_row_stamp();
-    ASSERT_EQ(t->add(p), 0);
-  }
+  for (qint64 title : {101, 102}) stored(title);
   run([&](frame::RegisterScreen* s) {
     auto* working = child<QCheckBox>(s, "CALISAN");
     EXPECT_TRUE(working->isChecked());
@@ -360,13 +394,7 @@ TEST_F(Pude, ListsTheTitlesOfStaffAtWorkUnlessTheBoxIsCleared) {
 
 TEST_F(Pude, RefusesWritesWithoutTheFlags) {
   state.rights = rights_with(reference::pude_rights_group, "1000");
-  schema::Pude p;
-  p.UNV_KOD = 101;
-  p.GA_DER = 1;
-  p.TARIH = QDate(2020, 1, 1);
-  p.EK_GOS = 3000;
-  p.KTS = reference::new_row_stamp();
-  ASSERT_EQ(t->add(p), 0);
+  stored(101);
   ui::ScriptedPrompts prompts({ui::Answer::Yes});
   run([&](frame::RegisterScreen* s) {
     press(s, "BBUL");
@@ -486,6 +514,23 @@ TEST_F(Kadtlp, AUnitSeesTheRequestsOfItsOwnStaffOnly) {
   EXPECT_EQ(listed(12), (std::vector<qint64>{}));
 }
 
+TEST_F(Kadtlp, AChosenRequestShowsThePersonsPhoto) {
+  OwnSettings own;
+  ASSERT_TRUE(sys::set_setting(sys::key::photo_folder, own.folder() + "/vesika"));
+  ASSERT_TRUE(save_photo(13));
+  on_next_dialog([&](QDialog* d) {
+    auto* s = as_register(d);
+    auto* photo = child<ui::PhotoControl>(s, "RESIM");
+    press(d, "BBUL");
+    for (auto [sic, shown] : {std::pair{13, true}, std::pair{0, false}, std::pair{11, false}}) {
+      select_where(s, [sic = sic](const db::Record& r) { return r.value("SIC_NUM").toLongLong() == sic; });
+      EXPECT_EQ(photo->has_photo(), shown) << sic;
+    }
+    press(d, "BCIKIS");
+  });
+  reference::kadtlp(t.db(), state, 0);
+}
+
 TEST_F(Kadtlp, OpensOnOnePersonAndChangesTheChosenRequest) {
   ui::ScriptedPrompts prompts;
   on_next_dialog([&](QDialog* d) {
@@ -594,7 +639,7 @@ class MSabit : public PayScreens {
  protected:
   void SetUp() override {
     PayScreens::SetUp();
-    state.rights = rights_with(reference::m_sabit_rights_group, "1111");
+    state.rights = rights_with(frame::rights_group::salary, "1111");
     for (auto [yil, ay] : {std::pair{2023, 11}, std::pair{2023, 12}}) {
       schema::MSabit m;
       m.YIL = yil;
@@ -680,21 +725,26 @@ TEST_F(MSabit, AChangeKeepsTheSalarySystemsColumnsAndDeleteTakesOneMonth) {
   EXPECT_EQ(changed->KAY_TAR, QDate::currentDate());
 }
 
-TEST_F(MSabit, NobodyWritesTheSalaryTablesWithoutTheFlags) {
-  state.rights = rights_with(reference::m_sabit_rights_group, "1000");
+TEST_F(MSabit, TestsNoFlagsOfItsOwnAndANewRowShowsTodayAsItsDate) {
+  state.rights = rights_with(frame::rights_group::salary, "1000");
   ui::ScriptedPrompts prompts({ui::Answer::Yes});
   run([&](frame::RegisterScreen* s) {
     press(s, "BBUL");
-    s->list()->select_row(0);
     on_next_dialog([&](QDialog* form) {
+      EXPECT_EQ(text_of(form, "KAY_TAR"), QDate::currentDate().toString("dd.MM.yyyy"));
+      type(form, "YIL", "2030");
       press(form, "BKABUL");
-      press(form, "BIPTAL");
     });
     press(s, "BEKLE");
+    s->list()->select_row(0);
     press(s, "BSIL");
   });
-  EXPECT_EQ(prompts.texts(), (QStringList{"Kayıt ekleme hakkınız yok..", "Kayıt silme hakkınız yok.."}));
-  EXPECT_EQ(t->rows<schema::MSabit>().size(), 2u);
+  EXPECT_EQ(prompts.texts(), QStringList{"Silinmesinden Eminmisiniz..!"});
+  const auto rows = t->rows<schema::MSabit>("ORDER BY YIL, AY");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].AY, 12) << "the first month was deleted";
+  EXPECT_EQ(rows[1].YIL, 2030);
+  EXPECT_EQ(rows[1].KAY_TAR, QDate::currentDate());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QRadioButton>
@@ -7,6 +9,7 @@
 
 #include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
+#include "frame/code_lists.h"
 #include "reference/unvan.h"
 #include "tests/fixtures/reference/support.h"
 #include "tests/support/hostile_workbooks.h"
@@ -120,6 +123,21 @@ TEST_F(Titles, LoadsTheChosenOptionOnAskingAndShowsEveryColumn) {
   });
 }
 
+TEST_F(Titles, OpensOnWhatTheLoginReadUntilTheScreenHasBeenClosedOnce) {
+  auto lists = std::make_shared<frame::CodeLists>();
+  lists->UNVANQUE.append({qint64(101), QStringLiteral("AH"), QStringLiteral("Profesör"), qint64(253), qint64(1010)});
+  lists->UNVANQUE.append({qint64(102), QStringLiteral("AH"), QStringLiteral("Doçent"), qint64(254), qint64(1020)});
+  state.code_lists = lists;
+  run_screen([&](frame::RegisterScreen* s) {
+    EXPECT_EQ(codes(s), (QStringList{"101", "102"}));
+    QStringList shown;
+    for (int col = 0; col < 9; ++col) shown << s->list()->list()->display_text(0, col);
+    EXPECT_EQ(shown, (QStringList{"101", "AH", "Profesör", "253", "", "", "1010", "0", ""}));
+  });
+  EXPECT_TRUE(lists->UNVANQUE.empty()) << "closing empties the shared list";
+  run_screen([&](frame::RegisterScreen* s) { EXPECT_TRUE(codes(s).isEmpty()); });
+}
+
 TEST_F(Titles, AddsAtTheEndWithGroupZeroAndChangesKeepingTheGroupAndTheCode) {
   ui::ScriptedPrompts prompts;
   run_screen([&](frame::RegisterScreen* s) {
@@ -139,8 +157,8 @@ TEST_F(Titles, AddsAtTheEndWithGroupZeroAndChangesKeepingTheGroupAndTheCode) {
     on_next_dialog([&](QDialog* form) {
       EXPECT_FALSE(child<QWidget>(form, "UNV_KOD")->isEnabled());
       type(form, "UNV_ADI", "Profesör Doktor");
-      auto* sen = child<QComboBox>(form, "SEN");
-      sen->setCurrentIndex(sen->findData(qint64(1)));
+      EXPECT_FALSE(child<QCheckBox>(form, "SEN")->isChecked());
+      child<QCheckBox>(form, "SEN")->setChecked(true);
       press(form, "BKABUL");
     });
     press(s, "BDUZELT");
@@ -186,9 +204,11 @@ TEST_F(Titles, RefusesEachWriteWithoutItsFlagBeforeAnyFormAndOffersNoneOutsideTh
     const char* flags;
     const char* button;
     const char* message;
+    bool chosen = true;  // a row is selected first
   } cases[] = {
       {"1011", "BEKLE", "Kayıt ekleme hakkınız yok.."},
       {"1101", "BDUZELT", "Kayıt düzeltme hakkınız yok.."},
+      {"1101", "BDUZELT", "Kayıt düzeltme hakkınız yok..", false},  // the right before the row
       {"1110", "BSIL", "Kayıt silme hakkınız yok.."},
   };
   for (const auto& c : cases) {
@@ -196,15 +216,19 @@ TEST_F(Titles, RefusesEachWriteWithoutItsFlagBeforeAnyFormAndOffersNoneOutsideTh
     ui::ScriptedPrompts prompts({ui::Answer::Yes});
     run_screen([&](frame::RegisterScreen* s) {
       press(s, "BBUL");
-      select(s, 102);
+      if (c.chosen) {
+        select(s, 102);
+      } else {
+        s->list()->select_row(-1);
+      }
       EXPECT_FALSE(opens_a_dialog([&] { press(s, c.button); })) << c.button;
-      if (QString(c.button) == "BDUZELT") {
+      if (QString(c.button) == "BDUZELT" && c.chosen) {
         // A double click is "Düzelt": the same refusal, no form.
         EXPECT_FALSE(opens_a_dialog([&] { emit s->list()->row_activated(s->list()->current_row()); }));
       }
     });
     QStringList expected{c.message};
-    if (QString(c.button) == "BDUZELT") expected << c.message;
+    if (QString(c.button) == "BDUZELT" && c.chosen) expected << c.message;
     EXPECT_EQ(prompts.texts(), expected) << c.flags;
     EXPECT_EQ(all(), seed);
   }

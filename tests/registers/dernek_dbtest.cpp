@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
+#include "person/registry_number.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
@@ -112,6 +114,33 @@ TEST_F(Dernek, ASecondMembershipOnTheSameDayIsRefused) {
     screenshot(s, "dernek.png");
   });
   EXPECT_EQ(committed<schema::Fder>("WHERE SIC_NUM = 11").size(), 2u);
+}
+
+TEST_F(Dernek, TheRegistryNumberIsChosenFromTheStaffList) {
+  ui::ScriptedPrompts prompts;
+  run(0, [&](person::PersonRegisterScreen* s) {
+    on_next_dialog([&](QDialog* f) {
+      auto* drop = child<person::RegistryNumberCombo>(f, "SIC_NUM_LISTE");
+      ASSERT_TRUE(drop);
+      EXPECT_GE(drop->staff_model()->rowCount(), 2);
+      enter(f, "SIC_NUM_LISTE", "12");
+      EXPECT_EQ(text_of(f, "SIC_NUM"), "12");
+      EXPECT_EQ(child<QLabel>(f, "SIC_NUM_ADI")->text(), "Dilek Demir");
+      type(f, "BAS_TAR", "01.03.2020");
+      press(f, "BKABUL");
+      EXPECT_EQ(drop->value(), 0) << "cleared with the form for the next";
+      f->reject();
+    });
+    press(s, "BEKLE");
+    s->reload();
+    click_row(s->list(), 0);
+    on_next_dialog([&](QDialog* f) {
+      EXPECT_EQ(child<person::RegistryNumberCombo>(f, "SIC_NUM_LISTE")->value(), 11) << "a change shows its row's number";
+      f->reject();
+    });
+    press(s, "BDUZELT");
+  });
+  EXPECT_EQ(committed<schema::Fder>("WHERE SIC_NUM = 12").size(), 2u) << prompts.texts().join("|").toStdString();
 }
 
 TEST_F(Dernek, PopupYazDoesNothingAndSilNeedsYes) {

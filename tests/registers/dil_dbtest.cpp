@@ -185,6 +185,14 @@ TEST_F(Dil, KabulNeedsALanguageAndADuplicateShowsTheBareCode) {
   EXPECT_EQ(stored[1].SIN_TUR, 0);
 }
 
+TEST_F(Dil, TheTitleAndAChosenRowDeletedElsewhere) {
+  run(11, [&](person::PersonRegisterScreen* s) {
+    EXPECT_EQ(s->windowTitle(), "  YABANCI DİL DÜZEYLERİ VE DİĞER SINAVLAR  ( 190 - dil ) IEDS:1111");
+    s->list()->select_row(0);
+    expect_change_of_a_deleted_row(s, schema::Fdil::def(), QString::number(db::status::not_found));
+  });
+}
+
 TEST_F(Dil, SheetIsReadBackCellByCell) {
   auto in = std::make_shared<registers::DilInput>(t.db(), state);
   const QDate day(2024, 3, 9);

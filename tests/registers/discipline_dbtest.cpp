@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "person/person_register.h"
+#include "person/registry_number.h"
 #include "platform/sheet/reader.h"
 #include "platform/sheet/workbook.h"
 #include "platform/ui/prompt.h"
@@ -110,6 +111,7 @@ TEST_F(Discipline, KabulNeedsANumberAndADateAndTheFormStaysForTheNext) {
   ui::ScriptedPrompts prompts;
   run_fcez([&](person::PersonRegisterScreen* s) {
     EXPECT_TRUE(child<QPushButton>(s, "BEKLE")->isEnabled());
+    EXPECT_FALSE(s->registry_number()->read_only()) << "the clerk may choose a person too";
     with_form(s, "BEKLE", [&](QDialog* f) {
       type(f, "SIC_NUM", "31");
       press(f, "BKABUL");
@@ -151,6 +153,14 @@ TEST_F(Discipline, KabulNeedsANumberAndADateAndTheFormStaysForTheNext) {
     });
   });
   EXPECT_EQ(prompts.texts(), QStringList{"Kayıt ekleme hakkınız yok.."});
+}
+
+TEST_F(Discipline, AChosenRowDeletedElsewhereIsToldByTheBareCode) {
+  run_fcez([&](person::PersonRegisterScreen* s) {
+    press(s, "BBUL");
+    s->list()->select_row(0);
+    expect_change_of_a_deleted_row(s, schema::Fcez::def(), QString::number(db::status::not_found));
+  });
 }
 
 TEST_F(Discipline, TheBookSheetTakesOneRowPerPenaltyFromRowSix) {
@@ -224,6 +234,44 @@ TEST_F(Investigations, EachNewInvestigationTakesTheNextNumber) {
   EXPECT_EQ(rows[0].KARAR, 2);
   EXPECT_EQ(rows[1].SIK_YET, "İkinci");
   EXPECT_EQ(rows[0].USRNAME, "memur");
+}
+
+TEST_F(Investigations, FiveDecisionListsStandBesideTheirCodesForReference) {
+  add_code(54, 1, "Uyarma");
+  add_code(54, 2, "Kınama");
+  load_lists();
+  ui::ScriptedPrompts prompts;
+  run_cezdis([&](frame::RegisterScreen* s) {
+    with_form(s, "BEKLE", [&](QDialog* f) {
+      for (const char* column : {"MAKAM", "ITIRAZ", "ITI_MAK", "KARAR", "DAN_KAR"}) {
+        auto* ref = child<QComboBox>(f, QString::fromLatin1(column) + "_LISTE");
+        ASSERT_TRUE(ref) << column;
+        EXPECT_EQ(ref->count(), 2) << column;
+        EXPECT_GE(ref->findText("2 Kınama"), 0) << column;
+        ref->setCurrentIndex(ref->findText("2 Kınama"));
+      }
+      type(f, "SIK_YET", "Birinci");
+      type(f, "KARAR", "1");
+      press(f, "BKABUL");
+      expect_fits_screen(f);
+    });
+  });
+  const auto rows = committed<schema::Pcezdis>();
+  ASSERT_EQ(rows.size(), 1u) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(rows[0].KARAR, 1) << "the typed code, not the list's choice";
+  EXPECT_EQ(rows[0].MAKAM, 0);
+}
+
+TEST_F(Investigations, AChosenRowDeletedElsewhereIsToldByTheBareCode) {
+  schema::Pcezdis d;
+  d.SATNUM = 1;
+  d.SIK_YET = "Birinci";
+  ASSERT_EQ(t->add(d), 0);
+  run_cezdis([&](frame::RegisterScreen* s) {
+    press(s, "BBUL");
+    s->list()->select_row(0);
+    expect_change_of_a_deleted_row(s, schema::Pcezdis::def(), QString::number(db::status::not_found));
+  });
 }
 
 TEST_F(Investigations, AChangeKeepsTheColumnsTheFormDoesNotShow) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -75,6 +76,7 @@ TEST_F(Fist, LengthsFollowTheEndDateAndAnAddLeavesTheFormReady) {
   run(0, [&](person::PersonRegisterScreen* s) {
     EXPECT_EQ(s->windowTitle(), "  İSTİFA - GÖREVE BAŞLAMA ARASINDA GEÇEN SÜRELER ( 183 - fist ) HK:1111");
     with_form(s, "BEKLE", [&](QDialog* f) {
+      EXPECT_EQ(child<QLabel>(f, "BASLIK")->text(), "İSTİFA SÜRELERİ");
       for (const char* c : {"AD_SOY", "YIL", "AY", "GUN"}) EXPECT_TRUE(child<QLineEdit>(f, c)->isReadOnly()) << c;
       for (const Case& c : cases) {
         type(f, "BAS_TAR", c.from);

@@ -91,7 +91,8 @@ TEST_F(Fpbd, TheBranchTreeHasItsLevels) {
   const ui::ListModel* m = box.list();
   EXPECT_FALSE(m->index_of_row(0).parent().isValid());
   EXPECT_EQ(m->row_of_index(m->index_of_row(1).parent()), 0) << "under the main unit";
-  EXPECT_FALSE(m->index_of_row(3).parent().isValid());
+  EXPECT_EQ(m->row_of_index(m->index_of_row(3).parent()), 2) << "a department under its sub-unit";
+  EXPECT_EQ(m->row_of_index(m->index_of_row(2).parent()), 0) << "a sub-unit under its main unit";
   EXPECT_EQ(m->row_of_index(m->index_of_row(5).parent()), 3) << "a branch under its department";
   EXPECT_EQ(m->display_text(4, 4), "3");
 }

@@ -280,6 +280,7 @@ TEST_F(Izin, TheScreenListsWithItsControls) {
     press(s, "BBUL");
     EXPECT_EQ(listed(s), (std::vector<qint64>{11}));
     expect_fits_screen(s);
+    EXPECT_EQ(child<QLabel>(s, "SIC_NUM_BASLIK")->text(), "Biriminizdeki  personel  listesi");
     kept_screenshot(s, "izin.png");
     ui::ScriptedPrompts prompts;
     press(s, "BEXCEL");

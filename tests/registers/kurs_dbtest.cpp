@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,6 +96,14 @@ TEST_F(Kurs, TheFirstSearchListsTheLastYearOfActiveStaff) {
     EXPECT_EQ(m->display_text(3, 3), "");
     EXPECT_EQ(m->display_text(3, 4), "");
     screenshot(s, "kurs.png");
+    // A kind code typed beside the kind list filters as a chosen kind does.
+    child<QCheckBox>(s, "CALISAN")->setChecked(true);
+    enter(s, "KUR_KOD", "2");
+    EXPECT_EQ(child<QComboBox>(s, "KUR_ACI")->currentData().toInt(), 2);
+    press(s, "BBUL");
+    EXPECT_EQ(listed(s), (std::vector<QString>{"11:2", "12:2"}));
+    child<QComboBox>(s, "KUR_ACI")->setCurrentIndex(1);
+    EXPECT_EQ(text_of(s, "KUR_KOD"), "1") << "a chosen kind shows its code";
   });
 }
 
@@ -155,6 +164,8 @@ TEST_F(Kurs, BulkEntryStoresEachNumberOnItsOwn) {
       press(f, "BLSIL");
       ASSERT_EQ(chosen->list()->size(), 3);
       screenshot(f, "kurs_form.png");
+      EXPECT_EQ(child<QLabel>(f, "BASLIK")->text(), "KATILINAN  KURSLAR");
+      expect_fits_screen(f);
       press(f, "BKABUL");
       EXPECT_EQ(prompts.texts(), QStringList{"40"}) << "the second 12 by its code alone";
       EXPECT_FALSE(f->isVisible());

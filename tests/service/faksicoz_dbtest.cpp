@@ -9,6 +9,7 @@
 
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
 #include "service/faksicoz.h"
 #include "tests/support/person_records.h"
@@ -256,9 +257,10 @@ TEST_F(Faksicoz, ScreenSearchesAndAsksBeforeReplacing) {
     const QDateTime first = QFileInfo(saved).lastModified();
     prompts.clear();
     press(d, "BBELGE");
-    ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join("|").toStdString();
+    ASSERT_EQ(prompts.texts().size(), 2) << prompts.texts().join("|").toStdString();
     EXPECT_TRUE(prompts.texts()[0].endsWith(" dosyası var. Üzerine yazılsın mı?"));
     EXPECT_EQ(QFileInfo(saved).lastModified(), first) << "No keeps the file";
+    EXPECT_EQ(prompts.texts()[1], ui::saved_file_text(saved)) << "and opens it (told where it is, headless)";
     d->reject();
   });
   service::faksicoz(ctx, 31);

@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "person/registry_number.h"
 #include "platform/sheet/reader.h"
@@ -264,6 +266,51 @@ TEST_F(Fsb, BuyBackPeriodsKeepKindsApartAndStayOpenForTheNext) {
   auto seen = service::borc_rows(t.db(), state, {});
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].row.value("SIC_NUM").toLongLong(), 32);
+}
+
+TEST_F(Fsb, TheBuyBackFormShowsThePersonAndOffersTheLaws) {
+  add_code(24, 1, "3201");
+  add_code(24, 2, "5510");
+  load_lists();
+  schema::Pnk p;
+  p.SIC_NUM = 31;
+  ASSERT_EQ(t->get(p), 0);
+  schema::Pnk pensioned = p;
+  pensioned.EME_NUM = "12345678";
+  ASSERT_EQ(t->put(p, pensioned), 0);
+  schema::Fpkad c;
+  c.SIC_NUM = 31;
+  ASSERT_EQ(t->get(c), 0);
+  schema::Fpkad graded = c;
+  graded.KAD_DER = 3;
+  graded.KAZ_KAD = 2;
+  graded.KHA_GOS = 1100;
+  ASSERT_EQ(t->put(c, graded), 0);
+  ui::ScriptedPrompts prompts;
+  auto ctx = context();
+  on_next_dialog([&](QDialog* d) {
+    on_next_dialog([&](QDialog* f) {
+      type(f, "SIC_NUM", "31");
+      emit child<QLineEdit>(f, "SIC_NUM")->editingFinished();
+      const std::pair<const char*, const char*> shown[] = {
+          {"TC_NUM", "31313131310"}, {"EME_NUM", "12345678"}, {"KAD_DER", "3"}, {"KAZ_KAD", "2"}, {"KHA_GOS", "1100"}};
+      for (const auto& [name, value] : shown) EXPECT_EQ(child<QLabel>(f, name)->text(), value) << name;
+      auto* laws = child<QComboBox>(f, "KANUN");
+      EXPECT_GE(laws->findText("3201"), 0);
+      EXPECT_GE(laws->findText("5510"), 0);
+      choose(f, "BOR_KOD", 1);
+      type(f, "BAS_TAR", "01.01.1990");
+      laws->setCurrentIndex(laws->findText("5510"));
+      press(f, "BKABUL");
+      f->reject();
+    });
+    press(d, "BEKLE");
+    d->reject();
+  });
+  service::borc(ctx, 0);
+  const auto rows = committed<schema::Fborc>();
+  ASSERT_EQ(rows.size(), 1u) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(rows[0].KANUN, "5510");
 }
 
 TEST_F(Fsb, TheListWithItsNamesLoadsInOneStatement) {

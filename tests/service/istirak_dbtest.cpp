@@ -77,6 +77,11 @@ TEST_F(Istirak, FillsTheItemsFromThePersonsRecords) {
   EXPECT_EQ(at(f, "EGI1_TAR"), "30/06/1994");
   EXPECT_EQ(at(f, "EGI2_OKU"), "Dokuz Eylül Üniversitesi  (Yüksek Lisans)");
   EXPECT_EQ(at(f, "EGI2_TAR"), "01/02/2003");
+  // An undated degree is the earliest, so it never hides the last-graduated one.
+  degree(QDate(), "Tarihsiz Okul", 5);
+  const service::IstirakForm undated = form(123456, 3);
+  EXPECT_EQ(at(undated, "EGI1_OKU"), "Ege Üniversitesi  (Lisans)");
+  EXPECT_EQ(at(undated, "EGI1_TAR"), "30/06/1994");
   EXPECT_EQ(at(f, "UNV_ADI"), "Şef");
   EXPECT_EQ(at(f, "SIN_ADI"), "GİH");
   EXPECT_EQ(at(f, "MEM_TAR"), "01/09/1999");

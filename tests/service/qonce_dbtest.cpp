@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +133,83 @@ TEST_F(Qonce, WithoutTheAddFlagTheFormOpensButStoresNothing) {
   });
   EXPECT_EQ(prompts.texts(), QStringList{"Kayıt ekleme hakkınız yok.."});
   EXPECT_TRUE(committed<schema::Fonc>().empty());
+}
+
+TEST_F(Qonce, EveryUserEditsAndOnlyBulSearches) {
+  store(period(31, QDate(1990, 1, 1), "Ziraat Bankası"));
+  state.user_main_unit = 5;  // a unit's clerk, not the personnel department
+  state.user_sub_unit = 0;
+  ui::ScriptedPrompts prompts;
+  run(0, [&](person::PersonRegisterScreen* s) {
+    for (const char* b : {"BEKLE", "BDUZELT", "BSIL"}) EXPECT_TRUE(child<QPushButton>(s, b)->isEnabled()) << b;
+    enter(s, "SIC_NUM", "31");
+    EXPECT_EQ(model(s)->size(), 0) << "accepting the number does not search";
+    press(s, "BBUL");
+    ASSERT_EQ(model(s)->size(), 1);
+    bool opened = false;
+    on_next_dialog([&](QDialog* f) {
+      opened = true;
+      f->reject();
+    });
+    double_click_row(s->list(), 0);
+    EXPECT_TRUE(opened) << "a double click changes the row for every user";
+  });
+}
+
+TEST_F(Qonce, TheFormShowsTheCadreTitleTheStaffGroupAndOrdersTheTitles) {
+  add_title(60, "Aşçı", "YHS");
+  schema::Hickod h;
+  h.KOD = 405;
+  h.MANA = QStringLiteral("AÇIKTAN ATANMA");
+  h.AKD = 1;
+  h.BAS = 1;
+  ASSERT_EQ(t->add(h), 0);
+  load_lists();
+  store(period(31, QDate(1990, 1, 1), "Ziraat Bankası"));
+  ui::ScriptedPrompts prompts;
+  bool opened = false;
+  run(31, [&](person::PersonRegisterScreen* s) {
+    ASSERT_EQ(model(s)->size(), 1);
+    click_row(s->list(), 0);
+    with_form(s, "BDUZELT", [&](QDialog* f) {
+      opened = true;
+      EXPECT_EQ(child<QLabel>(f, "KADUNV_ADI")->text(), "Memur");
+      EXPECT_EQ(child<QLabel>(f, "KADUNV_KOD")->text(), "50");
+      const struct {
+        const char* code;
+        const char* group;
+        const char* date;
+      } reasons[] = {
+          {"405", "Bu sebep kodu akademik personelde kullanılmaktadır..", "Bu sebep kodunda başlama tarihi zorunludur.."},
+          {"404", "", "Bu sebep kodunda bitiş tarihi zorunludur.."},
+          {"999", "", ""},
+      };
+      for (const auto& r : reasons) {
+        type(f, "SEB_KOD", r.code);
+        child<QLineEdit>(f, "SEB_KOD")->editingFinished();
+        EXPECT_EQ(child<QLabel>(f, "GRUP_IPUCU")->text(), QString::fromUtf8(r.group)) << r.code;
+        EXPECT_EQ(child<QLabel>(f, "TARIH_IPUCU")->text(), QString::fromUtf8(r.date)) << r.code;
+      }
+      auto* titles = child<QComboBox>(f, "GOREV");
+      auto order = [titles] {
+        QStringList out;
+        for (int i = 0; i < titles->count(); ++i)
+          if (!titles->itemText(i).trimmed().isEmpty()) out << titles->itemText(i).trimmed();
+        return out;
+      };
+      const QStringList first = order();
+      press(f, "BUNVSIRA");
+      EXPECT_EQ(order(), (QStringList{"Memur", "Aşçı"})) << "by title code";
+      const int cook = titles->findText("Aşçı", Qt::MatchStartsWith);
+      ASSERT_GE(cook, 0);
+      titles->setCurrentIndex(cook);
+      emit titles->activated(cook);
+      EXPECT_EQ(text_of(f, "SIN_ADI"), "YHS") << "the chosen entry's class, whatever the order";
+      press(f, "BUNVSIRA");
+      EXPECT_EQ(order(), first);
+    });
+  });
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(Qonce, TheWorkplaceSearchFindsRowsThatBeginWithTheText) {

@@ -339,4 +339,34 @@ TEST_F(Sicoz2, ASequenceFailureStoresNothing) {
   EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(Sicoz2, AFailedWriteShowsItsTextAndTheCode) {
+  schema::Sicoz first = period(31, QDate(2001, 2, 1), 5);
+  first.BIT_TAR = first.BAS_TAR;
+  store(first);
+  schema::Sicoz second = first;
+  second.SATNUM = 6;
+  second.XSEB_KOD = 102;
+  store(second);
+  const QString duplicate = QString::number(db::status::duplicate_key);
+  ui::ScriptedPrompts prompts;
+  run_sicoz(31, [&](person::PersonRegisterScreen* s) {
+    with_form(s, "BEKLE", [&](QDialog* f) {
+      fill(f, "31", "101", "01.02.2001", QDate::currentDate());
+      press(f, "BKABUL");
+      EXPECT_TRUE(f->isVisible());
+    });
+    EXPECT_EQ(prompts.last_text(), "Ekleme hatası ..(sicoz)..." + duplicate);
+    const auto rows = person::shown_rows(*s);
+    ASSERT_EQ(rows.size(), 2u);
+    click_row(s->list(), rows[0].value("XSEB_KOD").toLongLong() == 102 ? 0 : 1);
+    with_form(s, "BDUZELT", [&](QDialog* f) {
+      type(f, "XSEB_KOD", "101");  // the other row's key
+      press(f, "BKABUL");
+      EXPECT_TRUE(f->isVisible());
+    });
+    EXPECT_EQ(prompts.last_text(), "Düzeltme hatası ..(sicoz)..." + duplicate);
+  });
+  EXPECT_EQ(committed<schema::Sicoz>().size(), 2u);
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "person/registry_number.h"
 #include "person/screens.h"
@@ -289,6 +291,33 @@ TEST_F(Sicoz, OnlyTheNumberTitleAndWorkplaceSortTheList) {
     EXPECT_EQ(order(), by_date);
     click_header(s->list()->header(), 13);  // "ÇAL. YER"
     EXPECT_EQ(order(), (QStringList{"Bakanlık", "Maliye", "Ziraat"}));
+  });
+}
+
+TEST_F(Sicoz, TheReasonFilterSortsByTextOrCodeFromItsHeader) {
+  for (auto [kod, text] : {std::pair{9, "Çekilme"}, {101, "Atama"}, {20, "Derece terfi"}}) {
+    schema::Hickod h;
+    h.KOD = kod;
+    h.MANA = QString::fromUtf8(text);
+    ASSERT_EQ(t->add(h), 0);
+  }
+  load_lists();
+  run_sicoz(0, [&](person::PersonRegisterScreen* s) {
+    auto* reason = child<QComboBox>(s, "XSEBEP");
+    auto* header = qobject_cast<QTreeView*>(reason->view())->header();
+    auto codes = [reason] {
+      QList<int> out;
+      for (int i = 0; i < reason->count(); ++i)
+        if (const int k = reason->itemData(i).toInt()) out << k;
+      return out;
+    };
+    reason->setCurrentIndex(reason->findData(20.0));
+    emit header->sectionClicked(1);
+    EXPECT_EQ(codes(), (QList<int>{9, 20, 101})) << "by code, as numbers";
+    emit header->sectionClicked(0);
+    EXPECT_EQ(codes(), (QList<int>{101, 9, 20})) << "by text, Ç after C";
+    EXPECT_EQ(reason->currentText(), "Derece terfi") << "the chosen reason stays chosen";
+    EXPECT_EQ(text_of(s, "XSEB_KOD"), "20");
   });
 }
 

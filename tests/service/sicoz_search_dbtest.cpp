@@ -108,6 +108,7 @@ TEST_F(ServiceChecks, ChecksCarryTheirTextsAndMarks) {
   ASSERT_EQ(r.rows.size(), 1u);
   EXPECT_EQ(r.rows[0].row.value("BIT_TAR").toDate(), QDate(2010, 1, 1));
   EXPECT_EQ(r.rows[0].row.value("XSEBEP").toString(), "01/06/2026 - 01/01/2010 Fark > 365 gün");
+  EXPECT_EQ(r.last_examined, 111) << "the last active person up to 99999";
 
   r = service::list_rows_without_title_code(t.db(), service::sicoz_table(), state, search());
   ASSERT_EQ(r.rows.size(), 2u);
@@ -132,6 +133,9 @@ TEST_F(ServiceChecks, AUserOfOneUnitSeesOnlyItsStaff) {
   EXPECT_EQ(numbers(service::list_staff_without_service_rows(t.db(), service::sicoz_table(), state, search())),
             (std::vector<qint64>{111}));
   EXPECT_TRUE(numbers(service::list_staff_with_old_end_date(t.db(), service::sicoz_table(), state, search())).empty());
+  state.user_main_unit = 5;
+  EXPECT_EQ(service::list_staff_with_old_end_date(t.db(), service::sicoz_table(), state, search()).last_examined, 108)
+      << "the last of the unit's staff";
 }
 
 TEST_F(ServiceChecks, EachCheckIsOneStatement) {
@@ -298,6 +302,9 @@ TEST_F(ServiceRowSearch, TheBrowseRunsTheChecksAndAppendsTheCheckButtonsRows) {
     const size_t working = service::list_staff_by_reason_codes(t.db(), state, search()).rows.size();
     EXPECT_EQ(person::shown_rows(*s).size(), 2 + 2 * working) << "appended, never emptied";
     screenshot(s, "sicoz_checks.png");
+    child<QRadioButton>(s, "SECENEK5")->click();
+    press(s, "BBUL");
+    EXPECT_EQ(s->sic_num(), 121) << "the selector holds the last person examined";
     d->reject();
   });
   service::sicoz(ctx, 0);

@@ -12,8 +12,10 @@
 #include "frame/login_state.h"
 #include "frame/screen_registry.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 #include "tests/support/test_db.h"
+#include "tests/support/ui_driver.h"
 
 namespace testing_support {
 
@@ -76,12 +78,13 @@ class PersonRecords : public ::testing::Test {
       ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
     }
   }
-  void add_code(int group, int code, const QString& text) {
+  void add_code(int group, int code, const QString& text, const QString& text2 = {}) {
     schema::Kodlar k;
     k.PKOD = 1;
     k.KOD1 = group;
     k.KOD2 = code;
     k.MANA = text;
+    k.MANA2 = text2;
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
   }
   void add_title(int code, const QString& name, const QString& cls = "GİH") {
@@ -144,6 +147,26 @@ class PersonRecords : public ::testing::Test {
   void allow_writes(const QString& table) {
     ASSERT_EQ(t->exec(t.postgres() ? "DROP TRIGGER refuse ON personel." + table : QStringLiteral("DROP TRIGGER refuse")), 0)
         << t->driver_text().toStdString();
+  }
+  // The chosen row of `screen` deleted by another station: "Düzelt" opens no
+  // form and tells `told` alone.
+  void expect_change_of_a_deleted_row(QWidget* screen, const db::TableDef& table, const QString& told) {
+    ui::ScriptedPrompts prompts;
+    ASSERT_EQ(t->exec("DELETE FROM " + t->table_ref(table)), 0) << t->driver_text().toStdString();
+    EXPECT_FALSE(opens_a_dialog([&] { press(screen, "BDUZELT"); })) << "no form";
+    EXPECT_EQ(prompts.texts(), QStringList{told});
+  }
+
+  // Takes the outbox's next row number ahead of the program, so its next message collides.
+  void take_next_outbox_number() {
+    int code = 0;
+    schema::Pog r;
+    r.SATNUM = t->next_sequence_value("POGSATNUM", &code) + 1;
+    ASSERT_EQ(code, 0);
+    r.TARIH = QDate(2020, 1, 1);
+    r.ZAMAN = "10:00:00";
+    r.USRNAME = "eski";
+    ASSERT_EQ(t->add(r), 0) << t->driver_text().toStdString();
   }
 
   QTemporaryDir dir_;

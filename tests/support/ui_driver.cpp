@@ -194,11 +194,9 @@ void screenshot(QWidget* w, const QString& file_name) {
 
 namespace {
 
-void mouse(QAbstractItemView* view, const QModelIndex& index, bool twice) {
-  view->scrollTo(index);
-  const QPoint at = view->visualRect(index).center();
-  QWidget* port = view->viewport();
-  const QPointF local(at), global(port->mapToGlobal(at));
+// A left click (or two) at a point of a view's viewport, press and release as the mouse sends them.
+void left_click(QWidget* port, const QPointF& local, bool twice) {
+  const QPointF global(port->mapToGlobal(local));
   auto send = [&](QEvent::Type type) {
     QMouseEvent e(type, local, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                   Qt::NoModifier);
@@ -210,6 +208,11 @@ void mouse(QAbstractItemView* view, const QModelIndex& index, bool twice) {
     send(QEvent::MouseButtonDblClick);
     send(QEvent::MouseButtonRelease);
   }
+}
+
+void mouse(QAbstractItemView* view, const QModelIndex& index, bool twice) {
+  view->scrollTo(index);
+  left_click(view->viewport(), QPointF(view->visualRect(index).center()), twice);
 }
 
 }  // namespace
@@ -235,15 +238,27 @@ void key(QWidget* w, Qt::Key k) {
   QApplication::sendEvent(w, &release);
 }
 
-void click_header(QHeaderView* header, int section) {
+namespace {
+
+QPointF header_point(QHeaderView* header, int section) {
+  return {header->sectionViewportPosition(section) + header->sectionSize(section) / 2.0,
+          header->viewport()->height() / 2.0};
+}
+
+void press_header(QHeaderView* header, int section, bool twice) {
+  if (header) left_click(header->viewport(), header_point(header, section), twice);
+}
+
+}  // namespace
+
+void click_header(QHeaderView* header, int section) { press_header(header, section, false); }
+void double_click_header(QHeaderView* header, int section) { press_header(header, section, true); }
+
+void right_click_header(QHeaderView* header, int section) {
   if (!header) return;
-  QWidget* v = header->viewport();
-  const QPointF at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2.0, v->height() / 2.0);
-  const QPointF global = v->mapToGlobal(at);
-  QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &down);
-  QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(v, &up);
+  const QPoint at = header_point(header, section).toPoint();
+  QContextMenuEvent e(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(header->viewport(), &e);
 }
 
 }  // namespace testing_support

@@ -61,8 +61,10 @@ void double_click_index(QAbstractItemView* view, const QModelIndex& index);
 void type_keys(QWidget* w, const QString& text);
 // Presses a key (Escape, Return ...) on a widget.
 void key(QWidget* w, Qt::Key k);
-// Clicks a list's column header with the mouse.
+// Clicks, double-clicks or right-clicks a list's column header with the mouse.
 void click_header(QHeaderView* header, int section);
+void double_click_header(QHeaderView* header, int section);
+void right_click_header(QHeaderView* header, int section);
 
 // Saves a picture of a window for a person to look at.
 void screenshot(QWidget* w, const QString& file_name);

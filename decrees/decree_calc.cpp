@@ -1,0 +1,361 @@
+// The decree calculation: the person step, the header of each decree kind as a
+// row of one table, the three track rules and the kinds with steps of their own.
+#include "decrees/decree_calc.h"
+
+#include <functional>
+
+#include "decrees/decree_text.h"
+#include "frame/periods.h"
+#include "platform/text/pictures.h"
+
+namespace decrees {
+
+namespace {
+
+enum class NewDates { none, today, term_end };
+enum class Rule { none, promotion_month, step_advance, doctorate, masters };
+enum class Advance { none, step, degree };
+
+struct Track {
+  QString schema::Fkar::*value;
+  QDate schema::Fkar::*old_date;
+  QDate schema::Fkar::*new_date;
+  qint64 schema::Fpkad::*degree;
+  qint64 schema::Fpkad::*step;
+  QString warning;
+};
+
+const Track tracks[3] = {
+    {&schema::Fkar::YGA, &schema::Fkar::EGA_TAR, &schema::Fkar::YGA_TAR, &schema::Fpkad::ODE_DER,
+     &schema::Fpkad::ODE_KAD, QStringLiteral("Ödemeye esas derece ve kademesini kontrol ediniz..")},
+    {&schema::Fkar::YKH, &schema::Fkar::EKH_TAR, &schema::Fkar::YKH_TAR, &schema::Fpkad::KAZ_DER,
+     &schema::Fpkad::KAZ_KAD, QStringLiteral("Kazanılmış hak derece ve kademesini kontrol ediniz..")},
+    {&schema::Fkar::YEM, &schema::Fkar::EEM_TAR, &schema::Fkar::YEM_TAR, &schema::Fpkad::EME_DER,
+     &schema::Fpkad::EME_KAD, QStringLiteral("Emekliliğe esas derece ve kademesini kontrol ediniz..")},
+};
+// The acquired-right warning as kinds 3 and 5 spell it.
+const QString kha_warning_of_3_and_5 = QStringLiteral("Kazanıkmış hak derece ve kademesini kontrol ediniz..");
+
+struct Calc {
+  DecreeContext& ctx;
+  const DecreeVariant& variant;
+  DecreeForm& form;
+  schema::Fkar& r;
+  QString code_text(int group, int code) { return ctx.lookups.code_text(1, group, code); }
+  void article(int n) { r.KAN_MAD = code_text(32, n); }
+  int cadre_degree() const { return r.EKD.trimmed().toInt(); }
+  // The duty title, 0 without a cadre record.
+  qint64 duty_title() const { return form.cadre ? form.cadre->GOR_UNV : 0; }
+  void new_dates(const QDate& d) { r.YGA_TAR = r.YKH_TAR = r.YEM_TAR = d; }
+};
+
+// A date moved by whole years; the leap day falls back to 28 February.
+QDate plus_years(const QDate& d, int years) {
+  if (!d.isValid()) return {};
+  const int y = d.year() + years;
+  return QDate(y, d.month(), qMin(d.day(), QDate(y, d.month(), 1).daysInMonth()));
+}
+
+// Applies a track rule to GA, KHA and EM in turn; `after` sees each track's advance.
+void apply_rule(Calc& c, Rule rule, const QString& kha_warning,
+                const std::function<void(int track, Advance, qint64 step)>& after = {}) {
+  if (rule == Rule::none || !c.form.cadre) return;
+  const int cadre = c.cadre_degree();
+  for (int i = 0; i < 3; ++i) {
+    const Track& t = tracks[i];
+    const qint64 d = (*c.form.cadre).*t.degree, k = (*c.form.cadre).*t.step;
+    const QString& warning = i == 1 && !kha_warning.isEmpty() ? kha_warning : t.warning;
+    QString& value = c.r.*t.value;
+    Advance advance = Advance::none;
+    switch (rule) {
+      case Rule::promotion_month: {
+        const QDate old = c.r.*t.old_date;
+        if (old.isValid() && old.month() == c.form.BUGUN.month() && k >= 3) {
+          c.ctx.show_message(warning);
+          value = degree_step(d - 1, 1);
+          c.r.*t.new_date = plus_years(old, 1);
+          advance = Advance::degree;
+        }
+        break;
+      }
+      case Rule::step_advance:
+        if (k >= 3) {
+          c.ctx.show_message(warning);
+          value = degree_step(d - 1, 1);
+          advance = Advance::degree;
+        } else {
+          value = degree_step(d, k + 1);
+          advance = Advance::step;
+        }
+        break;
+      case Rule::doctorate:
+        if (d == cadre) value = degree_step(d, k + 3), advance = Advance::step;
+        else if (d > cadre) value = degree_step(d - 1, k), advance = Advance::degree;
+        break;
+      case Rule::masters:
+        if (k >= 3) {
+          c.ctx.show_message(warning);
+          if (d == cadre) value = degree_step(d, k + 1), advance = Advance::step;
+          else if (d > cadre) value = degree_step(d - 1, 1), advance = Advance::degree;
+        } else {
+          value = degree_step(d, k + 1);
+          advance = Advance::step;
+        }
+        break;
+      case Rule::none:
+        break;
+    }
+    if (after) after(i, advance, k);
+  }
+}
+
+// ---------------------------------------------------------------- steps of their own
+
+void kind1(Calc& c) {
+  const int title = c.form.KAD_UNV;
+  const bool own_text = title >= c.variant.kind1_kim_ac_from && title <= c.variant.kind1_kim_ac_to;
+  c.r.KIM_AC = own_text ? c.variant.kind1_kim_ac : QString();
+  int n = c.variant.kind1_default_article;
+  if (title == 102 || title == 103) n = 11;
+  else if (title == 104 || title == 105) n = 10;
+  else if (title >= 106 && title <= c.variant.kind1_article31_to) n = 31;
+  if (n != 0) c.article(n);
+  c.r.YKD.clear();
+}
+
+void kind2(Calc& c) { c.article(c.form.KAD_UNV >= 200 ? 1 : 6); }
+
+void kind5(Calc& c) {
+  c.r.YGOR2 = rtrim(c.r.YGOR2) + QStringLiteral(" (ASİL)");
+  c.r.EGOR2 = rtrim(c.r.EGOR2) + QStringLiteral(" (ADAY)");
+  const QString span = rtrim(frame::duration_text(c.r.EGA_TAR, c.r.YGA_TAR));
+  c.r.NOT1 = text::day_month_year(c.r.EGA_TAR) + "-" + text::day_month_year(c.r.YGA_TAR) +
+             QStringLiteral(" tarihleri arasında Üniv.de geçen ") + span + QStringLiteral(" hizmeti değerlendirilmiş");
+  const QDate from = c.r.EGA_TAR;
+  const QString promotion = from.isValid() ? QString::number(from.day()) + "/" +
+                                                 QStringLiteral("%1").arg(from.month(), 2, 10, QChar('0')) + "/" +
+                                                 QString::number(from.year() + 2)
+                                           : QString();
+  c.r.NOT2 = QStringLiteral("olup, ") + span + QStringLiteral(" kıdemlidir. Terfi Tarihi : ") + promotion;
+}
+
+void kind8(Calc& c) {
+  // The leave that ends last; a leave without an end sorts before every other.
+  const auto leave = c.ctx.db.rows<schema::Fizin>(
+      QStringLiteral("WHERE SIC_NUM = :s AND IZI_KOD = 6 "
+                     "ORDER BY CASE WHEN BIT_TAR IS NULL THEN 0 ELSE 1 END DESC, BIT_TAR DESC LIMIT 1"),
+      {{QStringLiteral(":s"), c.r.SIC_NUM}});
+  if (!leave.empty()) {
+    c.r.EGA_TAR = c.r.EKH_TAR = c.r.EEM_TAR = leave.front().BAS_TAR;
+    c.new_dates(leave.front().BIT_TAR);
+  } else {
+    c.ctx.show_message(QStringLiteral("Personele ait ücretsiz izin bulunamadı.."));
+  }
+  c.r.NOT1 = rtrim(frame::duration_text(c.r.EGA_TAR, c.r.YGA_TAR)) +
+             QStringLiteral(" süre ile ücretsiz izin kullanılması nedeniyle;");
+  c.r.NOT2 = QStringLiteral("Terfi Tarihi : GA:     , KHA:     , EM:   ");
+}
+
+void kind9(Calc& c) {
+  c.r.NOT1 = text::day_month_year(c.r.EGA_TAR) + "-" + text::day_month_year(c.r.YGA_TAR) +
+             QStringLiteral(" tarihleri arasında Üniv.de geçen ") +
+             rtrim(frame::duration_text(c.r.EGA_TAR, c.r.YGA_TAR)) + QStringLiteral(" hizmeti ile,");
+  schema::Fask military;
+  military.SIC_NUM = c.r.SIC_NUM;
+  if (c.ctx.db.get(military) != db::status::ok) {
+    c.ctx.show_message(QStringLiteral("Askerlik hizmeti bulunamadı.."));
+  } else {
+    c.r.NOT2 = text::short_day_month_year(military.BAS_TAR) + QStringLiteral(" - ") +
+               text::short_day_month_year(military.BIT_TAR) + QStringLiteral(" tarihleri arasında askerlikte geçen hizmeti");
+    c.r.NOT3 = QStringLiteral("değerlendirilmiş olup, Terfi Tarihi:");
+  }
+  c.r.AC2 = QStringLiteral("Terfi Tarihi");
+}
+
+// The article of a term extension by the duty title; other titles keep article 8.
+void article_by_duty_title(Calc& c, int for_106) {
+  switch (c.duty_title()) {
+    case 103: c.article(14); break;
+    case 104: c.article(9); break;
+    case 105: c.article(8); break;
+    case 106: c.article(for_106); break;
+    case 107: c.article(7); break;
+    default: break;
+  }
+}
+
+void kind10(Calc& c) {
+  article_by_duty_title(c, c.variant.kind10_article_for_106);
+  c.r.YKD = c.r.EKD;
+}
+
+void keep_cadre_degree(Calc& c) { c.r.YKD = c.r.EKD; }
+
+void kind14(Calc& c) {
+  c.r.YKAD = QStringLiteral("Doçent");
+  c.r.YKD.clear();
+  if (c.form.cadre) {
+    for (const Track& t : tracks) {
+      const qint64 d = (*c.form.cadre).*t.degree, k = (*c.form.cadre).*t.step;
+      if (d <= 1 || k >= 4) {
+        // A pair outside the table leaves the track as copied; the warning below asks to check it.
+        if (const auto converted = degree_step_conversion(int(d), int(k))) {
+          c.form.conversion_value = *converted;
+          c.r.*t.value = *converted;
+        }
+      } else {
+        c.r.*t.value = degree_step(d - 1, k);
+      }
+    }
+  }
+  c.ctx.show_message(QStringLiteral("Yeni derece ve kademeleri kontrol ediniz.."));
+}
+
+void kind15(Calc& c) {
+  c.r.YKAD = QStringLiteral("Profesör");
+  c.r.YKD = QStringLiteral("1");
+}
+
+void kind16(Calc& c) {
+  c.r.YKAD = QStringLiteral("Yardımcı Doçent");
+  c.r.YKD.clear();
+  c.r.YGA = c.r.YKH;
+}
+
+void kind22(Calc& c) {
+  article_by_duty_title(c, 21);
+  apply_rule(c, Rule::masters, {}, [&](int track, Advance advance, qint64 step) {
+    if (advance == Advance::none || (track > 0 && step < 3)) return;
+    c.form.article_switch = advance == Advance::step ? 1 : 2;
+    pick_law_article_by_title(c.ctx, c.form);
+  });
+}
+
+// Kinds 23 and 24: the additional indicator, without the header.
+void additional_indicator(Calc& c, bool associate) {
+  c.form.article_switch = 0;
+  c.r.KIM_AC = QStringLiteral("Kendi Kadrosu");
+  c.r.SUR_ATA = associate ? QStringLiteral("Doçent Ek Gösterge Değişikliği") : QStringLiteral("Ek Gösterge Değişikliği");
+  c.r.AC1 = QStringLiteral("Ek Göst.Değ.Tar.");
+  c.r.AC2 = associate ? QStringLiteral("Doçent Unvan Alış Tarihi") : QStringLiteral("Unvan Alış Tarihi");
+  c.r.KAR_TAR = c.form.BUGUN;
+  const QDate title_date = c.form.cadre ? c.form.cadre->UNV_TAR : QDate();
+  c.r.EGA_TAR = c.r.EKH_TAR = c.r.EEM_TAR = title_date;
+  c.new_dates(associate ? c.form.qualification_date : plus_years(title_date, 4));
+  c.r.KHAGOS_Y = c.r.EMEGOS_Y = associate ? QStringLiteral("4800") : QStringLiteral("6400");
+  c.r.KAN_MAD = c.ctx.lookups.load_code_texts(1, 32, 56).mana[0];
+  c.r.ATA1 = c.ctx.lookups.load_code_texts(1, 55, associate ? 24 : 23).mana[1];
+}
+
+// ---------------------------------------------------------------- the kinds' table
+
+struct KindRow {
+  int kind;
+  QString KIM_AC, AC1;
+  NewDates dates;
+  int article;  // 0: the kind's own step chooses it
+  QString suffix, AC2;
+  Rule rule;
+  QString first_message;  // shown before anything is set
+  void (*own)(Calc&);     // after the header, before the track rule
+};
+
+const QString own_cadre = QStringLiteral("Kendi Kadrosu");
+const QString terfi = QStringLiteral("Terfi Tarihi");
+const QString ni = QStringLiteral("ni olurlarınıza arz ederim.");
+const QString ni_dotless = QStringLiteral("nı olurlarınıza arz ederim.");
+
+const KindRow kind_rows[] = {
+    {1, {}, QStringLiteral("Kadro Alış Tarihi"), NewDates::today, 0, ni, terfi, Rule::none, {}, kind1},
+    {2, own_cadre, terfi, NewDates::none, 0, ni, terfi, Rule::promotion_month, {}, kind2},
+    {3, own_cadre, QStringLiteral("Geçerlilik Tarihi"), NewDates::today, 25, ni, QStringLiteral("Gör. Baş. Tarihi"),
+     Rule::step_advance, {}, nullptr},
+    {5, own_cadre, QStringLiteral("Asalet Onay Tarihi"), NewDates::today, 51, QStringLiteral("sini olurlarınıza arz ederim."),
+     QStringLiteral("Gör. Baş. Tarihi"), Rule::step_advance, {}, kind5},
+    {6, own_cadre, QStringLiteral("Doktorasının Değ.Tar."), NewDates::today, 2, ni, terfi, Rule::doctorate, {}, nullptr},
+    {7, own_cadre, QStringLiteral("Y.Lisans Değ.Tar."), NewDates::today, 2, ni, terfi, Rule::masters, {}, nullptr},
+    {8, own_cadre, QStringLiteral("Ücr.İzin Dön.Tar."), NewDates::none, 52, QStringLiteral("nü olurlarınıza arz ederim."),
+     QStringLiteral("Ücr.İzin Ayr.Tar."), Rule::none, {}, kind8},
+    {9, own_cadre, QStringLiteral("Ask.Hiz.Değ.Tar."), NewDates::today, 53, ni, terfi, Rule::none, {}, kind9},
+    {10, QStringLiteral("Kendi kadrosu"), QStringLiteral("Gör.Sür.Uz.Tarihi"), NewDates::term_end, 8, ni_dotless, terfi,
+     Rule::none, {}, kind10},
+    {11, {}, QStringLiteral("Unvan Değ. Tarihi"), NewDates::today, 4, ni, terfi, Rule::none,
+     QStringLiteral("Atanılacak kadro torba kadro ise kanun maddesine 68/B. mad. ekle"), keep_cadre_degree},
+    {12, {}, QStringLiteral("Görev Yeri Değ. Tar."), NewDates::today, 4, ni, terfi, Rule::none, {}, keep_cadre_degree},
+    {13, {}, QStringLiteral("Gör.Yeri/Unv.Değ.Tar."), NewDates::today, 4, ni, terfi, Rule::none,
+     QStringLiteral("Atanılacak kadro derecesi alt derece ise kanun maddesine 45. mad. ekle"), keep_cadre_degree},
+    {14, {}, QStringLiteral("Doç.Kad.Ata.Tarihi"), NewDates::today, 30, ni_dotless, terfi, Rule::none, {}, kind14},
+    {15, {}, QStringLiteral("Prof.Ola.Atan.Tar."), NewDates::today, 29, ni_dotless, terfi, Rule::none, {}, kind15},
+    {16, {}, QStringLiteral("Yrd.Doç.Ola.Atan.Tar."), NewDates::today, 14, ni_dotless, terfi, Rule::none, {}, kind16},
+    {22, own_cadre, QStringLiteral("Gör.Sü.Uz.ve Ter.Tar."), NewDates::term_end, 8, ni, terfi, Rule::none, {}, kind22},
+};
+
+void apply_kind_row(Calc& c, const KindRow& row) {
+  if (!row.first_message.isEmpty()) c.ctx.show_message(row.first_message);
+  if (row.kind == 22) c.form.article_switch = 0;
+  c.r.KIM_AC = row.KIM_AC;
+  c.r.SUR_ATA = c.code_text(55, int(c.r.KAR_TUR));
+  c.r.AC1 = row.AC1;
+  c.r.KAR_TAR = c.form.BUGUN;
+  if (row.dates == NewDates::today) c.new_dates(c.form.BUGUN);
+  if (row.dates == NewDates::term_end) c.new_dates(c.form.cadre ? c.form.cadre->SON_TAR : QDate());
+  if (row.article != 0) c.article(row.article);
+  c.r.ATA1 = rtrim(c.form.opening_phrase) + " " + rtrim(c.r.SUR_ATA) + row.suffix;
+  c.r.AC2 = row.AC2;
+  if (row.own) row.own(c);
+  apply_rule(c, row.rule, row.kind == 3 || row.kind == 5 ? kha_warning_of_3_and_5 : QString());
+}
+
+void apply_kind(Calc& c) {
+  const int kind = c.form.kind;
+  if (kind == 4) {
+    c.ctx.show_message(rtrim(c.code_text(55, int(c.r.KAR_TUR))) + QStringLiteral(" durumu için program hazır değil..."));
+    return;
+  }
+  if (kind == 23) return additional_indicator(c, false);
+  if (kind == 24) {
+    if (c.variant.computes_kind24) additional_indicator(c, true);
+    return;
+  }
+  for (const KindRow& row : kind_rows)
+    if (row.kind == kind) return apply_kind_row(c, row);
+}
+
+// The n-th non-blank line of the list into EGI_Dn; a field without a line keeps its value.
+void set_education_fields(const DecreeVariant& variant, DecreeForm& form) {
+  QString* fields[] = {&form.SCR.EGI_D1, &form.SCR.EGI_D2, &form.SCR.EGI_D3, &form.SCR.EGI_D4, &form.SCR.EGI_D5};
+  int n = 0;
+  for (const QString& line : form.education) {
+    if (n >= variant.education_lines) break;
+    if (line.trimmed().isEmpty()) continue;
+    *fields[n++] = line;
+  }
+}
+
+// Every text of the record cut at its column's width.
+void cut_to_columns(schema::Fkar& r) {
+  const db::TableDef& def = schema::Fkar::def();
+  QVariantList values = r.values();
+  for (size_t i = 0; i < def.columns.size() && qsizetype(i) < values.size(); ++i)
+    if (def.columns[i].type == db::ColType::Text && values[i].toString().size() > def.columns[i].length)
+      values[i] = values[i].toString().left(def.columns[i].length);
+  r.set_values(values);
+}
+
+}  // namespace
+
+void compute_decree_by_kind(DecreeContext& ctx, const DecreeVariant& variant, DecreeForm& form) {
+  Calc c{ctx, variant, form, form.SCR};
+  if (form.request == 1 && form.kind != 0) {
+    form.SCR.SIC_NUM = form.number;
+    form.SCR.AD = ctx.lookups.person_first_name_proper(form.number);
+    form.SCR.SOY_AD = ctx.lookups.person_surname(form.number);
+    fill_decree_person(ctx, variant, form);
+    load_decree_education_lines(ctx, variant, form);
+    apply_kind(c);
+  }
+  if (variant.education_on_every_call || form.request == 1) set_education_fields(variant, form);
+  cut_to_columns(form.SCR);
+}
+
+}  // namespace decrees
