@@ -6,6 +6,7 @@
 #include "assignments/prv.h"
 #include "assignments/qidgor.h"
 #include "bench/bench_support.h"
+#include "bench/generator.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ qint64 grv_list(db::Database& db, const assignments::GrvFilter& f) {
 
 assignments::GrvFilter person_view_of_this_year() {
   assignments::GrvFilter f;
-  f.year = QDate::currentDate().year();
+  f.year = demo::GeneratorOptions{}.today.year();  // the generated university's last year
   f.units = true;
   f.unit_low = 0;
   f.unit_high = 999;
