@@ -231,8 +231,9 @@ frame::RegisterSpec qidgor_spec(std::shared_ptr<QidgorInput> in) {
     return [entry, get](const db::Record& r) { return QVariant::fromValue(get(entry(r).row)); };
   };
   using ui::column;
-  auto then_sex = [](ui::ListColumn c) {
-    c.then_by = {1};
+  // By the column's own value, then by the sex mark (column 1).
+  auto then_sex = [](ui::ListColumn c, int own) {
+    c.sort_keys = {own, 1};
     return c;
   };
   const QStringList by_unit = {QStringLiteral("ANA"), QStringLiteral("ALT"), QStringLiteral("ABD"), QStringLiteral("UNV_KOD")};
@@ -242,10 +243,10 @@ frame::RegisterSpec qidgor_spec(std::shared_ptr<QidgorInput> in) {
       {column("C", 1), {}, text(&DutyEntry::CINS)},
       {column("E", 1), {}, text(&DutyEntry::EIMZ)},
       {column("AD - SOYAD", 20), {}, text(&DutyEntry::AD_SOY)},
-      {then_sex(column("UNVAN", 14)), {}, text(&DutyEntry::GORUNV)},
+      {then_sex(column("UNVAN", 14), 4), {}, text(&DutyEntry::GORUNV)},
       {column("KOL", 2), {}, text(&DutyEntry::KOL)},
       {column("", 2, Qt::AlignRight), {}, field([](const F& d) { return d.SIRA; })},
-      {then_sex(column("GÖREVİ", 18)), {}, field([](const F& d) { return d.UNV_ADI; })},
+      {then_sex(column("GÖREVİ", 18), 7), {}, field([](const F& d) { return d.UNV_ADI; })},
       {column("ATA", 10), {}, text(&DutyEntry::ATA)},
       {column("U", 1), {}, [in](const db::Record& r) { return QVariant(in->duty_person(r.value("SIC_NUM").toLongLong()).uni); }},
       {column("BİRİM", 24), {}, field([](const F& d) { return d.HIZ_ADI; })},
