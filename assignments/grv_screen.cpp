@@ -53,8 +53,27 @@ using ui::unsorted;
 
 QVariant blank_zero(qint64 v) { return v ? QVariant(v) : QVariant(QString()); }
 
+// A row's columns are asked for one after another: the row is worked out once. The
+// values are shared, so a row written since has other values and is worked out again.
+template <class T>
+struct LastRow {
+  QVariantList values;
+  T derived;
+  template <class Make>
+  const T& of(const db::Record& r, Make make) {
+    if (values.isEmpty() || values.constData() != r.values.constData()) {
+      values = r.values;
+      derived = make(r);
+    }
+    return derived;
+  }
+};
+
 std::vector<frame::RegisterColumn> assignment_columns(std::shared_ptr<GrvInput> in) {
-  auto line = [in](const db::Record& r) { return assignment_line(in->names, schema::Grv::from(r)); };
+  auto last = std::make_shared<LastRow<AssignmentLine>>();
+  auto line = [in, last](const db::Record& r) -> const AssignmentLine& {
+    return last->of(r, [&](const db::Record& x) { return assignment_line(in->names, schema::Grv::from(x)); });
+  };
   auto v = [line](std::function<QVariant(const AssignmentLine&)> f) {
     return [line, f](const db::Record& r) { return f(line(r)); };
   };
@@ -89,12 +108,15 @@ std::vector<frame::RegisterColumn> assignment_columns(std::shared_ptr<GrvInput> 
 
 std::vector<frame::RegisterColumn> person_columns(std::shared_ptr<GrvInput> in) {
   using P = const AssignmentPerson&;
-  auto v = [in](std::function<QVariant(P)> f) {
-    return [in, f](const db::Record& r) { return f(in->person(r)); };
+  auto last = std::make_shared<LastRow<const AssignmentPerson*>>();
+  auto person = [in, last](const db::Record& r) -> P {
+    return *last->of(r, [&](const db::Record& x) { return &in->person(x); });
   };
-  // Dates sort by the day, not by the text.
-  auto by_date = [in](QDate AssignmentPerson::*m) {
-    return [in, m](const db::Record& r) { return QVariant(dmy(in->person(r).*m)); };
+  auto v = [person](std::function<QVariant(P)> f) {
+    return [person, f](const db::Record& r) { return f(person(r)); };
+  };
+  auto by_date = [person](QDate AssignmentPerson::*m) {
+    return [person, m](const db::Record& r) { return QVariant(dmy(person(r).*m)); };
   };
   return {
       {column("YIL", 4, Qt::AlignRight), {}, v([](P p) { return QVariant(p.year); })},

@@ -91,32 +91,9 @@ class Grv : public PersonRecords {
     for (const auto& p : persons(f)) out.push_back(QStringLiteral("%1/%2/%3").arg(p.year).arg(p.number).arg(p.sic_num));
     return out;
   }
-  void add_addressee(int code, const QString& text, const QString& number, int official) {
-    schema::Kodlar k;
-    k.PKOD = 1;
-    k.KOD1 = 79;
-    k.KOD2 = code;
-    k.MANA = text;
-    k.MANA2 = number;
-    k.DEG1 = official;
-    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
-  }
-  void add_official(int code, const QString& name, const QString& title) {
-    schema::Kodlar k;
-    k.PKOD = 1;
-    k.KOD1 = 25;
-    k.KOD2 = code;
-    k.MANA = title;
-    k.MANA2 = name;
-    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
-  }
   void run(qint64 sic, const std::function<void(person::PersonRegisterScreen*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<person::PersonRegisterScreen*>(d));
-      d->reject();
-    });
-    assignments::grv(ctx, sic);
+    with_screen([&](frame::ScreenContext& c) { assignments::grv(c, sic); },
+                [&](QDialog* d) { steps(static_cast<person::PersonRegisterScreen*>(d)); });
   }
   static int rows(person::PersonRegisterScreen* s) { return s->list()->list()->size(); }
   static QString cell(person::PersonRegisterScreen* s, int row, int column) {
@@ -345,9 +322,9 @@ TEST_F(Grv, ScreenViewsAndRefusals) {
 
 TEST_F(Grv, FormReactionsAndNumbering) {
   add_code(16, 3, "Kurs");
-  add_official(7, "Prof. Ali Veli", "Rektör");
-  add_addressee(5, "Dekanlık", "1234  ", 7);
-  add_addressee(97, "BAP", "", 0);
+  add_code(25, 7, "Rektör", "Prof. Ali Veli");  // an official: title, name
+  add_code(79, 5, "Dekanlık", "1234  ", 7);     // an addressee: correspondence number, its official
+  add_code(79, 97, "BAP");
   load_lists();
   const int now = QDate::currentDate().year();
   ui::ScriptedPrompts prompts;

@@ -44,12 +44,8 @@ class Prv : public PersonRecords {
     return out;
   }
   void run(const std::function<void(person::PersonRegisterScreen*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<person::PersonRegisterScreen*>(d));
-      d->reject();
-    });
-    assignments::prv(ctx, 0);
+    with_screen([](frame::ScreenContext& c) { assignments::prv(c, 0); },
+                [&](QDialog* d) { steps(static_cast<person::PersonRegisterScreen*>(d)); });
   }
 };
 

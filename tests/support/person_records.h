@@ -78,13 +78,14 @@ class PersonRecords : public ::testing::Test {
       ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
     }
   }
-  void add_code(int group, int code, const QString& text, const QString& text2 = {}) {
+  void add_code(int group, int code, const QString& text, const QString& text2 = {}, double value = 0) {
     schema::Kodlar k;
     k.PKOD = 1;
     k.KOD1 = group;
     k.KOD2 = code;
     k.MANA = text;
     k.MANA2 = text2;
+    k.DEG1 = value;
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
   }
   void add_title(int code, const QString& name, const QString& cls = "GİH") {
@@ -129,6 +130,15 @@ class PersonRecords : public ::testing::Test {
     state.code_lists = lists;
   }
   frame::ScreenContext context() { return {t.db(), state, nullptr}; }
+  // Opens a screen, runs `steps` on its window and closes it.
+  void with_screen(const std::function<void(frame::ScreenContext&)>& open, const std::function<void(QDialog*)>& steps) {
+    auto ctx = context();
+    on_next_dialog([&](QDialog* d) {
+      steps(d);
+      d->reject();
+    });
+    open(ctx);
+  }
   QString output_folder() const { return dir_.path() + "/out/"; }
   // Rows of a table as a second connection sees them (committed ones only).
   template <class Row>
