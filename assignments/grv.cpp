@@ -26,6 +26,9 @@ int assignment_days(const QDate& start, const QDate& end) {
 AssignmentLine assignment_line(person::DisplayNames& names, const schema::Grv& g) {
   AssignmentLine l;
   l.row = g;
+  l.row.IL = l.row.IL.left(20);
+  l.row.ULKE = l.row.ULKE.left(20);
+  l.row.ACIK = l.row.ACIK.left(50);
   l.days = assignment_days(g.BAS_TAR, g.BIT_TAR);
   l.payment_text = names.code_text(46, int(g.ODE_SEK));
   l.kind_text = names.code_text(16, int(g.GOR_KOD)).left(25);
@@ -50,22 +53,22 @@ QString assignment_lines_tail(const db::Database& db, const GrvFilter& f, db::Bi
   return w.text() + QStringLiteral(" ORDER BY YIL, GRV_NUM");
 }
 
-std::vector<AssignmentLine> assignment_lines(db::Database& db, person::DisplayNames& names, const GrvFilter& f,
-                                             int* code) {
+std::vector<db::Record> assignment_records(db::Database& db, const GrvFilter& f, int* code) {
   db::Binds binds;
   const QString tail = assignment_lines_tail(db, f, binds);
-  std::vector<AssignmentLine> out;
+  std::vector<db::Record> out;
   db::Cursor c = db.stream_select(schema::Grv::def(), tail, binds);
   db::Record r(schema::Grv::def());
   int st;
-  while ((st = c.next(r)) == db::status::ok) {
-    AssignmentLine l = assignment_line(names, schema::Grv::from(r));
-    l.row.IL = l.row.IL.left(20);
-    l.row.ULKE = l.row.ULKE.left(20);
-    l.row.ACIK = l.row.ACIK.left(50);
-    out.push_back(std::move(l));
-  }
+  while ((st = c.next(r)) == db::status::ok) out.push_back(r);
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  return out;
+}
+
+std::vector<AssignmentLine> assignment_lines(db::Database& db, person::DisplayNames& names, const GrvFilter& f,
+                                             int* code) {
+  std::vector<AssignmentLine> out;
+  for (const db::Record& r : assignment_records(db, f, code)) out.push_back(assignment_line(names, schema::Grv::from(r)));
   return out;
 }
 

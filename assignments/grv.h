@@ -81,6 +81,9 @@ QString assignment_lines_tail(const db::Database& db, const GrvFilter& f, db::Bi
 // The one statement of the person view.
 QString assignment_persons_statement(db::Database& db, const frame::LoginState& state, const GrvFilter& f,
                                     db::Binds& binds);
+// The stored rows of the assignment list, as the window holds them.
+std::vector<db::Record> assignment_records(db::Database& db, const GrvFilter& f, int* code = nullptr);
+// A stored row as the list shows it: city and country cut to 20, the remark to 50, the codes' texts.
 AssignmentLine assignment_line(person::DisplayNames& names, const schema::Grv& g);
 // The persons of the assignments the filter admits, by year, number and person, in one statement.
 std::vector<AssignmentPerson> assignment_persons(db::Database& db, person::DisplayNames& names,

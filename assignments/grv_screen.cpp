@@ -25,7 +25,6 @@ namespace {
 const QString grv_title = QStringLiteral("   GÖREV TANIMLAMA  ( 201 - grv ) IEDS:");
 constexpr int rights_group = 15;
 
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 void set_text(QWidget* w, const QString& text) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
@@ -83,16 +82,16 @@ std::vector<frame::RegisterColumn> assignment_columns(std::shared_ptr<GrvInput> 
       {column("NUM", 5, Qt::AlignRight), {}, v([](L l) { return blank_zero(l.row.GRV_NUM); })},
       {unsorted(column("KS", 3, Qt::AlignRight)), {}, v([](L l) { return blank_zero(l.row.KIS_SAY); })},
       {column("GÖREV", 12), {}, v([](L l) { return QVariant(l.kind_text); })},
-      {column("BAS-TAR", 10, Qt::AlignRight), {}, v([](L l) { return QVariant(dmy(l.row.BAS_TAR)); }), {"BAS_TAR"}},
-      {column("BIT-TAR", 10, Qt::AlignRight), {}, v([](L l) { return QVariant(dmy(l.row.BIT_TAR)); }), {"BIT_TAR"}},
+      {column("BAS-TAR", 10, Qt::AlignRight, "d06"), {}, v([](L l) { return QVariant(l.row.BAS_TAR); })},
+      {column("BIT-TAR", 10, Qt::AlignRight, "d06"), {}, v([](L l) { return QVariant(l.row.BIT_TAR); })},
       {unsorted(column("SURE", 5, Qt::AlignRight)), {}, v([](L l) { return blank_zero(l.days); })},
       {column("YOLLUK", 10), {}, v([](L l) { return QVariant(l.travel_text); })},
-      {column("İL", 7), {}, v([](L l) { return QVariant(l.row.IL.left(20)); })},
-      {column("ULKE", 8), {}, v([](L l) { return QVariant(l.row.ULKE.left(20)); })},
+      {column("İL", 7), {}, v([](L l) { return QVariant(l.row.IL); })},
+      {column("ULKE", 8), {}, v([](L l) { return QVariant(l.row.ULKE); })},
       {column("KONU", 7), {}, v([](L l) { return QVariant(l.row.KONU); })},
       {column("ODENEK", 9), {}, v([](L l) { return QVariant(l.payment_text); })},
       {column("MAKAM", 8), {}, v([](L l) { return QVariant(l.authority_text); })},
-      {unsorted(column("AÇIKLAMA", 10)), {}, v([](L l) { return QVariant(l.row.ACIK.left(50)); })},
+      {unsorted(column("AÇIKLAMA", 10)), {}, v([](L l) { return QVariant(l.row.ACIK); })},
       {unsorted(column("İLGİ1", 6)), {}, v([](L l) { return QVariant(l.row.ILGI1); })},
       {unsorted(column("İLGİ2", 6)), {}, v([](L l) { return QVariant(l.row.ILGI2); })},
       {unsorted(column("İLGİ3", 6)), {}, v([](L l) { return QVariant(l.row.ILGI3); })},
@@ -101,7 +100,7 @@ std::vector<frame::RegisterColumn> assignment_columns(std::shared_ptr<GrvInput> 
       {unsorted(column("GK", 2, Qt::AlignRight)), {}, v([](L l) { return blank_zero(l.row.GOR_KOD); })},
       {unsorted(column("YK", 2, Qt::AlignRight)), {}, v([](L l) { return blank_zero(l.row.YOL_KOD); })},
       {unsorted(column("MK", 2, Qt::AlignRight)), {}, v([](L l) { return blank_zero(l.row.MAKAM); })},
-      {unsorted(column("KAY-TAR", 10, Qt::AlignRight)), {}, v([](L l) { return QVariant(dmy(l.row.KAY_TAR)); })},
+      {unsorted(column("KAY-TAR", 10, Qt::AlignRight, "d06")), {}, v([](L l) { return QVariant(l.row.KAY_TAR); })},
       {unsorted(column("", 1)), {}, v([](L) { return QVariant(QString()); })},
   };
 }
@@ -116,7 +115,7 @@ std::vector<frame::RegisterColumn> person_columns(std::shared_ptr<GrvInput> in) 
     return [person, f](const db::Record& r) { return f(person(r)); };
   };
   auto by_date = [person](QDate AssignmentPerson::*m) {
-    return [person, m](const db::Record& r) { return QVariant(dmy(person(r).*m)); };
+    return [person, m](const db::Record& r) { return QVariant(person(r).*m); };
   };
   return {
       {column("YIL", 4, Qt::AlignRight), {}, v([](P p) { return QVariant(p.year); })},
@@ -127,8 +126,8 @@ std::vector<frame::RegisterColumn> person_columns(std::shared_ptr<GrvInput> in) 
       {column("AD", 12), {}, v([](P p) { return QVariant(p.first_name); })},
       {column("SOYAD", 12), {}, v([](P p) { return QVariant(p.surname); })},
       {column("BİRİMİ", 14), {}, v([](P p) { return QVariant(p.unit.left(80)); })},
-      {column("BAS-TAR", 10, Qt::AlignRight), {}, by_date(&AssignmentPerson::start)},
-      {column("BIT-TAR", 10, Qt::AlignRight), {}, by_date(&AssignmentPerson::end)},
+      {column("BAS-TAR", 10, Qt::AlignRight, "d06"), {}, by_date(&AssignmentPerson::start)},
+      {column("BIT-TAR", 10, Qt::AlignRight, "d06"), {}, by_date(&AssignmentPerson::end)},
       {column("SÜRE", 5, Qt::AlignRight), {}, v([](P p) { return blank_zero(p.days); })},
       {column("GÖR. TÜR.", 9), {}, v([](P p) { return QVariant(p.kind_text.left(15)); })},
       {column("YOLLUK", 12), {}, v([](P p) { return QVariant(p.travel_text.left(30)); })},
@@ -137,7 +136,7 @@ std::vector<frame::RegisterColumn> person_columns(std::shared_ptr<GrvInput> in) 
       {column(" ULKE", 10), {}, v([](P p) { return QVariant(p.country.left(12)); })},
       {column("KONU", 40), {}, v([](P p) { return QVariant(p.subject.left(200)); })},
       {unsorted(column("    Makam", 15)), {}, v([](P p) { return QVariant(p.authority_text); })},
-      {unsorted(column("KAY-TAR", 10, Qt::AlignRight)), {}, by_date(&AssignmentPerson::recorded)},
+      {unsorted(column("KAY-TAR", 10, Qt::AlignRight, "d06")), {}, by_date(&AssignmentPerson::recorded)},
       {unsorted(column("OK", 3, Qt::AlignRight)), {}, v([](P p) { return blank_zero(p.payment); })},
       {unsorted(column("GK", 2, Qt::AlignRight)), {}, v([](P p) { return blank_zero(p.kind); })},
       {unsorted(column("YK", 2, Qt::AlignRight)), {}, v([](P p) { return blank_zero(p.travel); })},
@@ -250,10 +249,9 @@ frame::RegisterSpec grv_spec(std::shared_ptr<GrvInput> in) {
       }
       in->total = qint64(out.size());
     } else {
-      for (const AssignmentLine& l : assignment_lines(db, in->names, in->filter, code)) {
-        out.push_back(l.row.record());
-        in->total += l.row.KIS_SAY;
-      }
+      out = assignment_records(db, in->filter, code);
+      const int count = schema::Grv::def().column_index(QStringLiteral("KIS_SAY"));
+      for (const db::Record& r : out) in->total += r.values[count].toLongLong();
     }
     return out;
   };

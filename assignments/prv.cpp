@@ -111,10 +111,6 @@ frame::RegisterSpec prv_spec(std::shared_ptr<PrvInput> in, const frame::LoginSta
   s.delete_question = QStringLiteral("Silinecek Eminmisin ..!");
   using ui::column;
   using ui::unsorted;
-  auto date = [](const char* c) {
-    const QString name = QString::fromLatin1(c);
-    return [name](const db::Record& r) { return QVariant(dmy(r.value(name).toDate())); };
-  };
   auto cut = [](const char* c, int n) {
     const QString name = QString::fromLatin1(c);
     return [name, n](const db::Record& r) { return QVariant(r.value(name).toString().left(n)); };
@@ -122,8 +118,8 @@ frame::RegisterSpec prv_spec(std::shared_ptr<PrvInput> in, const frame::LoginSta
   s.columns = {
       {column("SİCİL", 5, Qt::AlignRight), QStringLiteral("SIC_NUM"), {}, {"SIC_NUM"}},
       {column("AD-SOYAD", 18), {}, cut("AD_SOY", 30), {"AD_SOY"}},
-      {column("BAS-TAR", 10, Qt::AlignRight), {}, date("BAS_TAR"), {"BAS_TAR"}},
-      {column("BIT-TAR", 10, Qt::AlignRight), {}, date("BIT_TAR"), {"BIT_TAR"}},
+      {column("BAS-TAR", 10, Qt::AlignRight, "d06"), QStringLiteral("BAS_TAR")},
+      {column("BIT-TAR", 10, Qt::AlignRight, "d06"), QStringLiteral("BIT_TAR")},
       {column("KONU", 12), {}, cut("KONU", 30), {"KONU"}},
       {column("İL", 9), {}, cut("IL", 10), {"IL"}},
       {column(" ULKE", 10), {}, cut("ULKE", 12), {"ULKE"}},
