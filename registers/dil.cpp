@@ -167,6 +167,11 @@ sheet::ListExport dil_sheet(DilInput& in, const std::vector<db::Record>& rows, c
   list.title_width = 9;  // the identity number in J stands beside the titles
   list.title_bold = false;
   list.title_font_size = 7;
+  // A line under each row and no side edges; J, the identity number, stands outside.
+  list.bordered_width = 9;
+  list.header_sides_only = true;
+  list.rules_under_rows = true;
+  list.heads_font_only = true;
   return list;
 }
 

@@ -14,8 +14,9 @@ Workbook ListExport::build() const {
   QString shown_caption = caption;
   for (int t = titles - 1; t >= 0 && shown_caption.isEmpty(); --t) shown_caption = title_lines[t];
   wb.set_caption(shown_caption);
-  ws.font_name(Range(1, 1, last, n), font_name);
-  ws.font_size(Range(1, 1, last, n), font_size);
+  const int font_to = heads_font_only ? head : last;
+  ws.font_name(Range(1, 1, font_to, n), font_name);
+  ws.font_size(Range(1, 1, font_to, n), font_size);
 
   PageSetup& page = ws.page();
   page.orientation = orientation;
@@ -78,6 +79,7 @@ Workbook ListExport::build() const {
     ws.h_align(Range(head, 1, head, n), HAlign::Center);
   }
 
+  if (rules_under_rows && last > first) ws.border(Range(first, 1, last, boxed), Edge::InsideHorizontal);
   for (int r = 0; r < int(rows.size()); ++r) {
     const auto& values = rows[r];
     for (int c = 0; c < int(values.size()); ++c)

@@ -46,6 +46,8 @@ struct ListExport {
   bool bold_centred_header = false;  // the header row bold and centred, as the titles
   bool grid = false;       // every cell edge of the header and data rows drawn
   bool header_sides_only = false;  // the side edges on the header row alone, the data rows open
+  bool rules_under_rows = false;   // a line under every data row
+  bool heads_font_only = false;    // the list's font on the title and header rows; the data keep the sheet's own
   QString font_name = QStringLiteral("Tahoma");
   double font_size = 7;
   double title_font_size = 8;

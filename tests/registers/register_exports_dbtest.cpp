@@ -73,7 +73,7 @@ TEST_F(RegisterExports, TitleWidthsBordersAndPagesAsDeclared) {
       {"kurs", [&](db::Database& db, frame::LoginState& s) { registers::KursInput in(db, s); return registers::kurs_sheet(in, one_row(schema::Fkurs::def()), today); },
        {"A1:H1", "A2:H2"}, "A1:O2", "A3:O4", O::Landscape, true},
       {"dil", [&](db::Database& db, frame::LoginState& s) { registers::DilInput in(db, s); return registers::dil_sheet(in, one_row(schema::Fdil::def()), today); },
-       {"A1:I1", "A2:I2"}, "", "A4:J5", O::Portrait, true},
+       {"A1:I1", "A2:I2"}, "", "A4:I4", O::Portrait, true},
       {"eimz", [&](db::Database& db, frame::LoginState& s) { registers::EimzInput in(db, s); return registers::eimz_sheet(in, one_row(schema::Eimz::def()), today); },
        {"A1:L1", "A2:L2"}, "A1:N2", "A3:N4", O::Landscape, true},
       {"fpbd", [&](db::Database& db, frame::LoginState& s) { registers::FpbdInput in(db, s); return registers::fpbd_sheet(in, one_row(schema::Fpbd::def()), today); },
@@ -102,6 +102,26 @@ TEST_F(RegisterExports, TitleWidthsBordersAndPagesAsDeclared) {
       QString error;
       EXPECT_FALSE(convert_to_pdf(saved.path, output_folder(), &error).isEmpty()) << error.toStdString();
     }
+  }
+}
+
+// The language list keeps the sheet's own font under its heads and draws a
+// line under each row, none beside it; the identity number stands outside.
+TEST_F(RegisterExports, LanguageRowsAreRuledUnderneathOnly) {
+  registers::DilInput in(t.db(), state);
+  const std::vector<db::Record> rows = {row_of(schema::Fdil::def(), 31, QDate(2020, 5, 4)),
+                                        row_of(schema::Fdil::def(), 31, QDate(2021, 6, 7))};
+  const sheet::ListExport list = registers::dil_sheet(in, rows, QDate(2026, 3, 2));
+  const sheet::Workbook wb = list.build();
+  const sheet::Worksheet& ws = wb.sheet();
+  const int first = list.first_data_row();
+  ASSERT_EQ(first, 5);
+  EXPECT_NE(ws.style_at(4, 1).font_name, 0);
+  for (int r = first; r < first + 2; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(ws.style_at(r, 1).font_name, 0);  // the sheet's default font
+    for (int c = 1; c <= 9; ++c) EXPECT_NE(ws.style_at(r, c).edges[2].style, sheet::LineStyle::None) << c;
+    EXPECT_EQ(ws.style_at(r, 10).edges[2].style, sheet::LineStyle::None);
   }
 }
 
