@@ -68,40 +68,51 @@ struct LastRow {
   }
 };
 
+// By position, found once: the list asks for every cell of thousands of rows.
 std::vector<frame::RegisterColumn> assignment_columns(std::shared_ptr<GrvInput> in) {
-  auto last = std::make_shared<LastRow<AssignmentLine>>();
-  auto line = [in, last](const db::Record& r) -> const AssignmentLine& {
-    return last->of(r, [&](const db::Record& x) { return assignment_line(in->names, schema::Grv::from(x)); });
+  const db::TableDef& t = schema::Grv::def();
+  auto at = [&t](const char* c) { return person::column_value(t, c); };
+  auto blank = [at](const char* c) {
+    auto v = at(c);
+    return [v](const db::Record& r) { return blank_zero(v(r).toLongLong()); };
   };
-  auto v = [line](std::function<QVariant(const AssignmentLine&)> f) {
-    return [line, f](const db::Record& r) { return f(line(r)); };
+  auto cut = [at](const char* c, int n) {
+    auto v = at(c);
+    return [v, n](const db::Record& r) { return QVariant(v(r).toString().left(n)); };
   };
-  using L = const AssignmentLine&;
+  auto text = [in, at](const char* c, int group, int n) {
+    auto v = at(c);
+    return [in, v, group, n](const db::Record& r) {
+      return QVariant(in->names.code_text(group, int(v(r).toLongLong())).left(n));
+    };
+  };
+  auto start = at("BAS_TAR"), end = at("BIT_TAR");
+  auto days = [start, end](const db::Record& r) { return blank_zero(assignment_days(start(r).toDate(), end(r).toDate())); };
   return {
-      {column("YIL", 5, Qt::AlignRight), {}, v([](L l) { return QVariant(l.row.YIL); })},
-      {column("NUM", 5, Qt::AlignRight), {}, v([](L l) { return blank_zero(l.row.GRV_NUM); })},
-      {unsorted(column("KS", 3, Qt::AlignRight)), {}, v([](L l) { return blank_zero(l.row.KIS_SAY); })},
-      {column("GÖREV", 12), {}, v([](L l) { return QVariant(l.kind_text); })},
-      {column("BAS-TAR", 10, Qt::AlignRight, "d06"), {}, v([](L l) { return QVariant(l.row.BAS_TAR); })},
-      {column("BIT-TAR", 10, Qt::AlignRight, "d06"), {}, v([](L l) { return QVariant(l.row.BIT_TAR); })},
-      {unsorted(column("SURE", 5, Qt::AlignRight)), {}, v([](L l) { return blank_zero(l.days); })},
-      {column("YOLLUK", 10), {}, v([](L l) { return QVariant(l.travel_text); })},
-      {column("İL", 7), {}, v([](L l) { return QVariant(l.row.IL); })},
-      {column("ULKE", 8), {}, v([](L l) { return QVariant(l.row.ULKE); })},
-      {column("KONU", 7), {}, v([](L l) { return QVariant(l.row.KONU); })},
-      {column("ODENEK", 9), {}, v([](L l) { return QVariant(l.payment_text); })},
-      {column("MAKAM", 8), {}, v([](L l) { return QVariant(l.authority_text); })},
-      {unsorted(column("AÇIKLAMA", 10)), {}, v([](L l) { return QVariant(l.row.ACIK); })},
-      {unsorted(column("İLGİ1", 6)), {}, v([](L l) { return QVariant(l.row.ILGI1); })},
-      {unsorted(column("İLGİ2", 6)), {}, v([](L l) { return QVariant(l.row.ILGI2); })},
-      {unsorted(column("İLGİ3", 6)), {}, v([](L l) { return QVariant(l.row.ILGI3); })},
-      {unsorted(column("DAYANAK", 10)), {}, v([](L l) { return QVariant(l.row.GOR_DAY); })},
-      {unsorted(column("OK", 3, Qt::AlignRight)), {}, v([](L l) { return blank_zero(l.row.ODE_SEK); })},
-      {unsorted(column("GK", 2, Qt::AlignRight)), {}, v([](L l) { return blank_zero(l.row.GOR_KOD); })},
-      {unsorted(column("YK", 2, Qt::AlignRight)), {}, v([](L l) { return blank_zero(l.row.YOL_KOD); })},
-      {unsorted(column("MK", 2, Qt::AlignRight)), {}, v([](L l) { return blank_zero(l.row.MAKAM); })},
-      {unsorted(column("KAY-TAR", 10, Qt::AlignRight, "d06")), {}, v([](L l) { return QVariant(l.row.KAY_TAR); })},
-      {unsorted(column("", 1)), {}, v([](L) { return QVariant(QString()); })},
+      {column("YIL", 5, Qt::AlignRight), {}, at("YIL")},
+      {column("NUM", 5, Qt::AlignRight), {}, blank("GRV_NUM")},
+      {unsorted(column("KS", 3, Qt::AlignRight)), {}, blank("KIS_SAY")},
+      {column("GÖREV", 12), {}, text("GOR_KOD", 16, 25)},
+      {column("BAS-TAR", 10, Qt::AlignRight, "d06"), {}, start},
+      {column("BIT-TAR", 10, Qt::AlignRight, "d06"), {}, end},
+      {unsorted(column("SURE", 5, Qt::AlignRight)), {}, days},
+      {column("YOLLUK", 10), {}, text("YOL_KOD", 17, 100)},
+      {column("İL", 7), {}, cut("IL", 20)},
+      {column("ULKE", 8), {}, cut("ULKE", 20)},
+      {column("KONU", 7), {}, at("KONU")},
+      {column("ODENEK", 9), {}, text("ODE_SEK", 46, 100)},
+      {column("MAKAM", 8), {}, text("MAKAM", 14, 15)},
+      {unsorted(column("AÇIKLAMA", 10)), {}, cut("ACIK", 50)},
+      {unsorted(column("İLGİ1", 6)), {}, at("ILGI1")},
+      {unsorted(column("İLGİ2", 6)), {}, at("ILGI2")},
+      {unsorted(column("İLGİ3", 6)), {}, at("ILGI3")},
+      {unsorted(column("DAYANAK", 10)), {}, at("GOR_DAY")},
+      {unsorted(column("OK", 3, Qt::AlignRight)), {}, blank("ODE_SEK")},
+      {unsorted(column("GK", 2, Qt::AlignRight)), {}, blank("GOR_KOD")},
+      {unsorted(column("YK", 2, Qt::AlignRight)), {}, blank("YOL_KOD")},
+      {unsorted(column("MK", 2, Qt::AlignRight)), {}, blank("MAKAM")},
+      {unsorted(column("KAY-TAR", 10, Qt::AlignRight, "d06")), {}, at("KAY_TAR")},
+      {unsorted(column("", 1)), {}, [](const db::Record&) { return QVariant(QString()); }},
   };
 }
 
