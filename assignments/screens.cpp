@@ -1,6 +1,8 @@
 #include "assignments/screens.h"
 
+#include "assignments/grv.h"
 #include "assignments/pgor13b.h"
+#include "assignments/prv.h"
 #include "assignments/qidgor.h"
 #include "frame/screen_registry.h"
 
@@ -9,6 +11,8 @@ namespace assignments {
 void register_screens() {
   frame::register_screen(QStringLiteral("qidgor"), qidgor);
   frame::register_screen(QStringLiteral("pgor13b"), pgor13b);
+  frame::register_screen(QStringLiteral("grv"), grv);
+  frame::register_screen(QStringLiteral("prv"), prv);
 }
 
 }  // namespace assignments

@@ -1,9 +1,12 @@
 // The administrative duties (all of them, and those of three titles) and every
 // 13/b-4 assignment, as their lists fill them, each beside the bare read of the
 // same statement.
+#include "assignments/grv.h"
 #include "assignments/pgor13b.h"
+#include "assignments/prv.h"
 #include "assignments/qidgor.h"
 #include "bench/bench_support.h"
+#include "bench/generator.h"
 
 namespace {
 
@@ -53,5 +56,55 @@ const bool titles_registered = bench::pair(
     "qidgor/three_titles", [](db::Database& db) { return duty_list(db, three_titles()); },
     [](db::Database& db) { return duty_list_bare(db, three_titles()); });
 const bool assignments_registered = bench::pair("pgor13b/all_rows", assignment_list, assignment_list_bare);
+
+}  // namespace
+
+// Assignment definitions: every assignment, the person view of this year and the
+// acting-rector register, as their lists fill them, beside the bare statements.
+namespace {
+
+qint64 grv_list(db::Database& db, const assignments::GrvFilter& f) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<assignments::GrvInput>(db, state, QDate::currentDate());
+  in->filter = f;
+  return bench::fill_register(assignments::grv_spec(in), db, state);
+}
+
+assignments::GrvFilter person_view_of_this_year() {
+  assignments::GrvFilter f;
+  f.year = demo::GeneratorOptions{}.today.year();  // the generated university's last year
+  f.units = true;
+  f.unit_low = 0;
+  f.unit_high = 999;
+  return f;
+}
+
+qint64 grv_assignments_bare(db::Database& db) {
+  db::Binds binds;
+  const QString tail = assignments::assignment_lines_tail(db, {}, binds);
+  return bench::bare(db, QStringLiteral("SELECT * FROM %1 ").arg(db.table_ref(schema::Grv::def())) + tail, binds);
+}
+
+qint64 grv_persons_bare(db::Database& db) {
+  db::Binds binds;
+  const QString sql = assignments::assignment_persons_statement(db, bench::university_clerk(db), person_view_of_this_year(), binds);
+  return bench::bare(db, sql, binds);
+}
+
+qint64 prv_list(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  return bench::fill_register(assignments::prv_spec(std::make_shared<assignments::PrvInput>(), state), db, state);
+}
+
+qint64 prv_bare(db::Database& db) {
+  return bench::bare(db, QStringLiteral("SELECT * FROM %1 ORDER BY SIC_NUM, BAS_TAR").arg(db.table_ref(schema::Prv::def())));
+}
+
+const bool grv_registered = bench::pair(
+    "grv/all_assignments", [](db::Database& db) { return grv_list(db, {}); }, grv_assignments_bare);
+const bool grv_persons_registered = bench::pair(
+    "grv/person_view_of_the_year", [](db::Database& db) { return grv_list(db, person_view_of_this_year()); },
+    grv_persons_bare);
+const bool prv_registered = bench::pair("prv/all_rows", prv_list, prv_bare);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "bench/generator.h"
 
 #include <QSet>
+#include <set>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
@@ -516,6 +517,7 @@ class Generator {
     write_guests();
     write_empty_registers();
     write_decrees();
+    write_assignment_definitions();
     set_sequences();
   }
 
@@ -1762,6 +1764,66 @@ class Generator {
         a.OLR_SAY = QStringLiteral("VLM.%1").arg(++assignments, 4, 10, QLatin1Char('0'));
         put(a);
       }
+    }
+  }
+
+  // Assignment definitions of the last three years with their persons, and the
+  // acting-rector register; from a stream of their own, after every other table.
+  void write_assignment_definitions() {
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 31);
+    std::vector<const Person*> active;
+    for (const Person& p : people_)
+      if (p.leaving == Leaving::None && p.title) active.push_back(&p);
+    if (active.empty()) return;
+    static const char* const cities[] = {"Ankara", "İstanbul", "İzmir", "Antalya", "Bursa", "Konya"};
+    static const char* const countries[] = {"ALMANYA", "FRANSA", "İTALYA", "JAPONYA"};
+    const int per_year = std::max(3, int(active.size() / 30));
+    for (int year = opt_.today.year() - 2; year <= opt_.today.year(); ++year) {
+      for (int n = 1; n <= per_year; ++n) {
+        schema::Grv g;
+        g.YIL = year;
+        g.GRV_NUM = n;
+        g.BAS_TAR = r.day_between(QDate(year, 1, 1), std::min(QDate(year, 12, 31), opt_.today));
+        if (r.chance(0.9)) g.BIT_TAR = g.BAS_TAR.addDays(r.between(0, 20));
+        g.KAY_TAR = g.BAS_TAR.addDays(-r.between(1, 15));
+        const bool abroad = r.chance(0.15);
+        g.GOR_KOD = abroad ? 2 : 1;
+        g.YOL_KOD = r.between(1, 4);
+        g.MAKAM = r.between(1, 3);
+        g.ODE_SEK = r.between(1, 4);
+        g.IL = abroad ? QString() : QString::fromUtf8(cities[r.between(0, 5)]);
+        g.ULKE = abroad ? QString::fromUtf8(countries[r.between(0, 3)]) : QStringLiteral("TÜRKİYE");
+        g.KONU = QStringLiteral("Bilimsel toplantı %1/%2").arg(year).arg(n);
+        const int persons = std::min(r.between(1, 6), int(active.size()));
+        std::set<qint64> chosen;
+        while (int(chosen.size()) < persons) chosen.insert(active[size_t(r.between(0, int(active.size()) - 1))]->sic);
+        g.KIS_SAY = persons;
+        put(g);
+        for (qint64 sic : chosen) {
+          schema::Grvkis k;
+          k.YIL = year;
+          k.GRV_NUM = n;
+          k.SIC_NUM = sic;
+          k.KAY_TAR = g.KAY_TAR;
+          put(k);
+        }
+      }
+    }
+    const int periods = std::max(2, int(active.size() / 600));
+    QDate day = opt_.today.addYears(-10);
+    for (int i = 0; i < periods; ++i) {
+      const Person& p = *active[size_t(r.between(0, int(active.size()) - 1))];
+      schema::Prv v;
+      v.SIC_NUM = p.sic;
+      day = day.addDays(r.between(20, 120));
+      v.BAS_TAR = day;
+      v.BIT_TAR = day.addDays(r.between(2, 14));
+      v.AD_SOY = QStringLiteral("Vekil %1").arg(p.sic);
+      v.KONU = QStringLiteral("Rektörün yurt dışı görevi");
+      v.IL = QStringLiteral("Ankara");
+      v.ULKE = QStringLiteral("TÜRKİYE");
+      v.VEK = QStringLiteral("Rektör Yardımcısı");
+      put(v);
     }
   }
 

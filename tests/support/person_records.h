@@ -78,13 +78,14 @@ class PersonRecords : public ::testing::Test {
       ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
     }
   }
-  void add_code(int group, int code, const QString& text, const QString& text2 = {}) {
+  void add_code(int group, int code, const QString& text, const QString& text2 = {}, double value = 0) {
     schema::Kodlar k;
     k.PKOD = 1;
     k.KOD1 = group;
     k.KOD2 = code;
     k.MANA = text;
     k.MANA2 = text2;
+    k.DEG1 = value;
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
   }
   void add_title(int code, const QString& name, const QString& cls = "GİH") {
@@ -129,6 +130,15 @@ class PersonRecords : public ::testing::Test {
     state.code_lists = lists;
   }
   frame::ScreenContext context() { return {t.db(), state, nullptr}; }
+  // Opens a screen, runs `steps` on its window and closes it.
+  void with_screen(const std::function<void(frame::ScreenContext&)>& open, const std::function<void(QDialog*)>& steps) {
+    auto ctx = context();
+    on_next_dialog([&](QDialog* d) {
+      steps(d);
+      d->reject();
+    });
+    open(ctx);
+  }
   QString output_folder() const { return dir_.path() + "/out/"; }
   // Rows of a table as a second connection sees them (committed ones only).
   template <class Row>
@@ -141,6 +151,29 @@ class PersonRecords : public ::testing::Test {
       ASSERT_EQ(t->exec("DROP SEQUENCE personel." + name.toLower()), 0) << t->driver_text().toStdString();
     else
       ASSERT_EQ(t->exec("DELETE FROM personel_sequences WHERE name = :n", {{":n", name}}), 0);
+  }
+  // A trigger that refuses `operation` ("DELETE", "INSERT", "UPDATE") on a table, for failures in
+  // the middle of a unit of work; allow_writes() takes it away.
+  void refuse_writes(const QString& operation, const QString& table) {
+    if (t.postgres()) {
+      ASSERT_EQ(t->exec("CREATE OR REPLACE FUNCTION personel.refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                        "$$ BEGIN RAISE EXCEPTION 'refused'; END $$"),
+                0)
+          << t->driver_text().toStdString();
+      ASSERT_EQ(t->exec("CREATE TRIGGER refuse BEFORE " + operation + " ON personel." + table +
+                        " FOR EACH ROW EXECUTE FUNCTION personel.refuse()"),
+                0)
+          << t->driver_text().toStdString();
+    } else {
+      ASSERT_EQ(t->exec("CREATE TRIGGER refuse BEFORE " + operation + " ON " + table +
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+                0)
+          << t->driver_text().toStdString();
+    }
+  }
+  void allow_writes(const QString& table) {
+    ASSERT_EQ(t->exec(t.postgres() ? "DROP TRIGGER refuse ON personel." + table : QStringLiteral("DROP TRIGGER refuse")), 0)
+        << t->driver_text().toStdString();
   }
   // The chosen row of `screen` deleted by another station: "Düzelt" opens no
   // form and tells `told` alone.
