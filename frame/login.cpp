@@ -100,6 +100,7 @@ void complete_login(db::Database& db, LoginState& state, const ProgressFn& progr
 
   for (int i = 1; i <= 6; ++i) state.PUN[size_t(i)] = state.PAD[size_t(i)] = QString();
   state.user_number_prefix.clear();
+  state.PSAYI.clear();
   schema::Pprf pprf;
   pprf.SIC_NUM = state.USIC_NUM;
   if (db.get(pprf) == db::status::ok) {

@@ -73,6 +73,12 @@ struct LoginState {
   QString user_number_prefix;
   // The user's letter profile (name and code); blank after login, set in the letter-constants window.
   QString PKULAD, PKUL_KOD;
+  // The number line the letter constants set ("Sayı  : ..."); blank after login.
+  QString PSAYI;
+  // The official who signs ordinary letters; blank after login.
+  QString PON_ADI, PON_UNV;
+  // The entry of the letter-number list every letter window builds its number from.
+  int letter_number_entry = 0;
 
   QString popup_menu_short, popup_menu_long, popup_menu_records;
   QString template_folder;
