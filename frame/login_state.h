@@ -77,8 +77,9 @@ struct LoginState {
   QString PSAYI;
   // The official who signs ordinary letters; blank after login.
   QString PON_ADI, PON_UNV;
-  // The entry of the letter-number list every letter window builds its number from.
-  int letter_number_entry = 0;
+  // The entry of the letter-number list every letter window builds its number from;
+  // -1 while none was picked: the user's own prefix.
+  int letter_number_entry = -1;
 
   QString popup_menu_short, popup_menu_long, popup_menu_records;
   QString template_folder;

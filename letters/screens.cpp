@@ -1,0 +1,16 @@
+#include "letters/screens.h"
+
+#include "frame/screen_registry.h"
+#include "letters/gby.h"
+#include "platform/letter/letter.h"
+
+namespace letters {
+
+void declare_letters() { letter::declare(letter_form(gby_spec())); }
+
+void register_screens() {
+  frame::register_screen(QStringLiteral("gby"), [](frame::ScreenContext& c, qint64) { run_letter(gby_spec(), c); });
+  declare_letters();
+}
+
+}  // namespace letters

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "frame/popup_menu.h"
+#include "frame/service_totals.h"
+#include "letters/gby.h"
+#include "letters/screens.h"
+#include "platform/letter/letter.h"
+#include "platform/ui/prompt.h"
+#include "tests/support/golden.h"
+#include "tests/support/office.h"
+#include "tests/support/person_records.h"
+#include "tests/support/statement_count.h"
+#include "tests/support/ui_driver.h"
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace testing_support;
+
+namespace {
+
+class Gby : public PersonRecords {
+ protected:
+  void SetUp() override {
+    PersonRecords::SetUp();
+    add_code(95, 10, "903.07", "Göreve Başlama");
+    add_code(94, 1, "B.30.2.VLM.0.70.71.00");
+    add_code(56, 1, "naklen");
+    add_code(73, 1, "SAĞLIK KÜLTÜR VE SPOR DAİRE BAŞKANLIĞINA");
+    add_code(73, 2, "STRATEJİ GELİŞTİRME DAİRE BAŞKANLIĞINA");
+    add_code(78, 4, "Başlama belgesi");
+    for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
+    add_title(152, "Araştırma Görevlisi");
+    add_unit(3, 0, 0, "Tıp Fakültesi");
+    add_person(41, "41414141410", "Deniz", "Kaya");
+    add_cadre(41, 3, 3, 152);
+    add_person(43, "43434343430", "Ece", "Tan");
+    add_cadre(43, 3, 3, 152);
+    add_person(44, "44444444440", "Ayrılan", "Kişi");
+    set_dates(41, QDate(2020, 2, 3), QDate(2020, 2, 3));
+    set_dates(43, QDate(2021, 5, 6), QDate(2015, 1, 2));
+    state.user_number_prefix = "B.30.2.VLM";
+    state.PON_ADI = "Ad Soyad";
+    state.PON_UNV = "Personel Daire Başkanı";
+    state.PAD[1] = "Paraf Bir";
+    state.PUN[1] = "Şube Müdürü";
+    letters::register_screens();
+    frame::build_popup_menu_texts(state);
+    load_lists();
+  }
+  void set_dates(qint64 sic, const QDate& cadre, const QDate& university) {
+    ASSERT_EQ(t->exec("UPDATE fpkad SET KAD_TAR = :k, UNI_TAR = :u, KAD_DER = 3 WHERE SIC_NUM = :s",
+                      {{":k", t->to_engine(cadre)}, {":u", t->to_engine(university)}, {":s", sic}}),
+              0)
+        << t->driver_text().toStdString();
+  }
+  void run_gby(const std::function<void(letters::LetterWindow*)>& steps) {
+    auto ctx = context();
+    on_next_dialog([&](QDialog* d) {
+      steps(static_cast<letters::LetterWindow*>(d));
+      d->reject();
+    });
+    ASSERT_TRUE(frame::open_screen("gby", ctx));
+  }
+  static bool checked(QWidget* w, const char* name) { return child<QRadioButton>(w, name)->isChecked(); }
+};
+
+TEST_F(Gby, TheStartDateFollowsTheChoice) {
+  const QString tail = " tarihi itibariyle görevine başlamış olup, aşağıdaki belgeler ekte gönderilmiştir.";
+  run_gby([&](letters::LetterWindow* w) {
+    EXPECT_EQ(w->windowTitle(), "GÖREVE BAŞLAMA YAZISI (gby)");
+    EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM-903.07");
+    EXPECT_EQ(text_of(w, "TXT1"), "");
+    enter(w, "SIC_NUM", "41");  // equal dates: the university entry
+    EXPECT_TRUE(checked(w, "TRH2"));
+    EXPECT_TRUE(text_of(w, "TXT1").endsWith("personel 03/02/2020" + tail));
+    type(w, "SIC_NUM", "43");  // different dates: the cadre date
+    press(w, "BBUL");
+    EXPECT_TRUE(checked(w, "TRH1"));
+    EXPECT_EQ(text_of(w, "KAD_TAR"), "06/05/2021");
+    EXPECT_EQ(text_of(w, "UNI_TAR"), "02/01/2015");
+    EXPECT_TRUE(text_of(w, "TXT1").endsWith("personel 06/05/2021" + tail));
+    child<QRadioButton>(w, "TRH2")->click();
+    EXPECT_TRUE(text_of(w, "TXT1").endsWith("personel 02/01/2015" + tail));
+    auto* reason = child<QComboBox>(w, "BASNED");
+    const int i = reason->findText("naklen");
+    ASSERT_GE(i, 0);
+    reason->setCurrentIndex(i);
+    emit reason->activated(i);
+    EXPECT_TRUE(text_of(w, "TXT1").startsWith("Üniversitemize naklen atanan aşağıda adı")) << text_of(w, "TXT1").toStdString();
+    EXPECT_EQ(text_of(w, "NER1"), "SAĞLIK KÜLTÜR VE SPOR DAİRE BAŞKANLIĞINA");
+    EXPECT_EQ(text_of(w, "DAG2"), "STRATEJİ GELİŞTİRME DAİRE BAŞKANLIĞINA");
+    EXPECT_EQ(text_of(w, "EK1"), "Başlama belgesi");
+    EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM-903.07[43]-");
+  });
+}
+
+TEST_F(Gby, ASearchWithoutCadreClearsThePreviousPerson) {
+  ui::ScriptedPrompts prompts;
+  run_gby([&](letters::LetterWindow* w) {
+    enter(w, "SIC_NUM", "41");
+    EXPECT_EQ(text_of(w, "UNV_ADI"), "Araştırma Görevlisi");
+    EXPECT_EQ(text_of(w, "KAD_DER"), "3");
+    type(w, "TXT2", "elle yazılan");
+    enter(w, "SIC_NUM", "44");
+    EXPECT_EQ(text_of(w, "ADSOY"), "Ayrılan Kişi");
+    for (const char* f : {"UNV_ADI", "HIZ_ADI", "KAD_DER", "KAD_TAR"}) EXPECT_EQ(text_of(w, f), "") << f;
+    EXPECT_EQ(text_of(w, "TXT2"), "elle yazılan");
+  });
+  EXPECT_EQ(prompts.texts(), QStringList{"Kişi kadrosu kayıtlı değil"});
+}
+
+TEST(GbyTotalService, OnlyTheNonZeroParts) {
+  const QString caption = "Göreve Başlama Tarihi İle Toplam Hizmet :";
+  struct Case {
+    int d, m, y;
+    QString expected;
+  } cases[] = {{0, 0, 0, ""}, {0, 3, 0, caption + " 3 Ay"}, {5, 0, 2, caption + " 5 Gün 2 Yıl"}, {1, 2, 3, caption + " 1 Gün 2 Ay 3 Yıl"}};
+  for (const Case& c : cases) EXPECT_EQ(letters::total_service_line(c.d, c.m, c.y), c.expected) << c.d << c.m << c.y;
+}
+
+TEST(LetterAttachments, TheFirstBlankEndsTheList) {
+  struct Case {
+    QStringList attachments;
+    QStringList names;
+  } cases[] = {
+      {{"", "İkinci"}, {}},
+      {{"Bir", "", "Üç"}, {"ekler", "ek1a", "ek1b"}},
+      {{"Bir", "İki"}, {"ekler", "ek1a", "ek1b", "ek2a", "ek2b"}},
+  };
+  for (const Case& c : cases) {
+    letter::Fill f;
+    letters::fill_attachments(f, c.attachments);
+    EXPECT_EQ(f.names(), c.names) << c.attachments.join("|").toStdString();
+  }
+}
+
+TEST_F(Gby, ThePopupOpensTheCadreWithTheNumber) {
+  qint64 opened = -1;
+  frame::register_screen("qpr", [&](frame::ScreenContext&, qint64 n) { opened = n; });
+  auto pick_cadre = [&] {
+    QTimer::singleShot(50, [] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* a : menu->actions())
+          if (a->text().trimmed() == "Kadro") a->trigger();
+        menu->close();
+      }
+    });
+  };
+  run_gby([&](letters::LetterWindow* w) {
+    type(w, "SIC_NUM", "41");
+    pick_cadre();
+    press(w, "BPOP");
+  });
+  EXPECT_EQ(opened, 41);
+  opened = -1;
+  set_rights(0, {});
+  QString programs(frame::Rights::programs, '1');
+  programs[211] = '0';  // flag 212
+  QString hak(frame::Rights::groups * 4, '1');
+  state.rights = frame::Rights::from_strings(&hak, &programs);
+  run_gby([&](letters::LetterWindow* w) {
+    pick_cadre();
+    press(w, "BPOP");
+  });
+  EXPECT_EQ(opened, -1);
+}
+
+TEST_F(Gby, TheDocumentOfASearchedPerson) {
+  frame::ServiceTotals sums;
+  const qint64 totals = statements_of(t.db(), [&] { sums = frame::service_totals(t.db(), 43, QDate::currentDate()); });
+  ui::ScriptedPrompts prompts;
+  run_gby([&](letters::LetterWindow* w) {
+    type(w, "SIC_NUM", "43");
+    EXPECT_TRUE(sends_at_most(t.db(), 3 + totals, [&] { press(w, "BBUL"); }));
+    // The searched person's own total, as the service summary shows it.
+    EXPECT_EQ(text_of(w, "TP_GUN"), QString::number(int(sums.QSIG_GUN)));
+    EXPECT_EQ(text_of(w, "TP_YIL"), QString::number(int(sums.QSIG_YIL)));
+    type(w, "TP_GUN", "0");
+    type(w, "TP_YIL", "0");
+    type(w, "TP_AY", "3");
+    child<QComboBox>(w, "EK2")->setEditText("Diploma örneği");
+    EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(w, "BWORD"); }));
+  });
+  const QString file = output_folder() + "gorbasyaz-43-Ece Tan.docx";
+  ASSERT_TRUE(QFile::exists(file)) << prompts.texts().join("|").toStdString();
+  QString error;
+  const auto fields = letter::filled_fields(file, &error);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  const QString text = field_lines(fields).replace(QString::number(QDate::currentDate().year()), "YYYY");
+  EXPECT_EQ(text, golden_text("tests/fixtures/letters/gby.txt"));
+  const letter::Footer footer = letter::filled_footer(file);
+  EXPECT_EQ(footer.text, "Alt1 Alt2 Alt3 Alt4");
+  EXPECT_EQ(footer.size, 10);
+  look_at(file, output_folder());
+}
+
+TEST_F(Gby, TheTemplatePassesTheChecker) {
+  const letter::Check c = letter::check_form(letters::letter_form(letters::gby_spec()), state.template_folder);
+  EXPECT_TRUE(c.ok()) << letter::check_report({c}).toStdString();
+}
+
+}  // namespace
