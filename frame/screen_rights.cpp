@@ -118,6 +118,7 @@ QHash<QString, OpenRight> declared_rights() {
       // The letters of the YAZI menu: the menu item decides (whole-university staff); the
       // window tests no right but its popup entries'.
       {"gby", free},
+      {"gbyh", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

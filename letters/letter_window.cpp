@@ -73,6 +73,8 @@ LetterWindow::LetterWindow(const LetterSpec& spec, frame::ScreenContext& context
       lookups_(context.db, context.state.code_lists.get()) {
   build();
   open_values();
+  // The letter's own part comes last, so its opening values win over the frame's.
+  if (spec_.own_fields) spec_.own_fields(*this);
 }
 
 QString LetterWindow::text(const QString& name) const {
@@ -237,7 +239,6 @@ void LetterWindow::build() {
   buttons->addWidget(word);
   buttons->addWidget(leave);
   top->addLayout(buttons);
-  if (spec_.own_fields) spec_.own_fields(*this);
 }
 
 void LetterWindow::open_values() {

@@ -6,10 +6,14 @@
 
 namespace letters {
 
-void declare_letters() { letter::declare(letter_form(gby_spec())); }
+void declare_letters() {
+  letter::declare(letter_form(gby_spec()));
+  letter::declare(letter_form(gbyh_spec()));
+}
 
 void register_screens() {
   frame::register_screen(QStringLiteral("gby"), [](frame::ScreenContext& c, qint64) { run_letter(gby_spec(), c); });
+  frame::register_screen(QStringLiteral("gbyh"), [](frame::ScreenContext& c, qint64) { run_letter(gbyh_spec(), c); });
   declare_letters();
 }
 

@@ -62,13 +62,28 @@ class Gby : public PersonRecords {
               0)
         << t->driver_text().toStdString();
   }
-  void run_gby(const std::function<void(letters::LetterWindow*)>& steps) {
+  void run_letter(const QString& procedure, const std::function<void(letters::LetterWindow*)>& steps) {
     auto ctx = context();
     on_next_dialog([&](QDialog* d) {
       steps(static_cast<letters::LetterWindow*>(d));
       d->reject();
     });
-    ASSERT_TRUE(frame::open_screen("gby", ctx));
+    ASSERT_TRUE(frame::open_screen(procedure, ctx));
+  }
+  void run_gby(const std::function<void(letters::LetterWindow*)>& steps) { run_letter("gby", steps); }
+  // The produced letter's fields against its golden, the footer, and a look at it.
+  void expect_golden(const QString& file_name, const QString& golden, const ui::ScriptedPrompts& prompts) {
+    const QString file = output_folder() + file_name;
+    ASSERT_TRUE(QFile::exists(file)) << prompts.texts().join("|").toStdString();
+    QString error;
+    const auto fields = letter::filled_fields(file, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QString text = field_lines(fields).replace(QString::number(QDate::currentDate().year()), "YYYY");
+    EXPECT_EQ(text, golden_text(golden));
+    const letter::Footer footer = letter::filled_footer(file);
+    EXPECT_EQ(footer.text, "Alt1 Alt2 Alt3 Alt4");
+    EXPECT_EQ(footer.size, 10);
+    look_at(file, output_folder());
   }
   static bool checked(QWidget* w, const char* name) { return child<QRadioButton>(w, name)->isChecked(); }
 };
@@ -190,22 +205,56 @@ TEST_F(Gby, TheDocumentOfASearchedPerson) {
     child<QComboBox>(w, "EK2")->setEditText("Diploma örneği");
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(w, "BWORD"); }));
   });
-  const QString file = output_folder() + "gorbasyaz-43-Ece Tan.docx";
-  ASSERT_TRUE(QFile::exists(file)) << prompts.texts().join("|").toStdString();
-  QString error;
-  const auto fields = letter::filled_fields(file, &error);
-  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-  const QString text = field_lines(fields).replace(QString::number(QDate::currentDate().year()), "YYYY");
-  EXPECT_EQ(text, golden_text("tests/fixtures/letters/gby.txt"));
-  const letter::Footer footer = letter::filled_footer(file);
-  EXPECT_EQ(footer.text, "Alt1 Alt2 Alt3 Alt4");
-  EXPECT_EQ(footer.size, 10);
-  look_at(file, output_folder());
+  expect_golden("gorbasyaz-43-Ece Tan.docx", "tests/fixtures/letters/gby.txt", prompts);
 }
 
-TEST_F(Gby, TheTemplatePassesTheChecker) {
-  const letter::Check c = letter::check_form(letters::letter_form(letters::gby_spec()), state.template_folder);
-  EXPECT_TRUE(c.ok()) << letter::check_report({c}).toStdString();
+TEST_F(Gby, TheChangeLetterWithNeitherBox) {
+  add_code(79, 98, "İDARİ VE MALİ İŞLER DAİRE BAŞKANLIĞINA");
+  add_code(78, 1, "Karar örneği");
+  add_code(78, 9, "Başlama yazısı");
+  load_lists();
+  ui::ScriptedPrompts prompts;
+  run_letter("gbyh", [&](letters::LetterWindow* w) {
+    EXPECT_EQ(text_of(w, "EKONU"), "Göreve başlama yazısı hakkında");
+    type(w, "BAS_TAR", "01/03/2024");
+    enter(w, "SIC_NUM", "43");
+    EXPECT_EQ(text_of(w, "GOR_UNV_ADI"), "Araştırma Görevlisi");
+    EXPECT_TRUE(text_of(w, "TXT1").contains("personelin değiştirilmiş olup; 01/03/2024 tarihinde")) << text_of(w, "TXT1").toStdString();
+    child<QCheckBox>(w, "GYD")->click();
+    EXPECT_TRUE(text_of(w, "TXT1").contains("personelin görev yeri değiştirilmiş olup; "));
+    type(w, "GOR_HIZ_ADI2", "Kardiyoloji ABD");
+    press(w, "BWORD");
+  });
+  expect_golden("gbyhak-43-Ece Tan.docx", "tests/fixtures/letters/gbyh.txt", prompts);
+}
+
+TEST(GbyhComparison, TheRowsFollowTheNewValues) {
+  using Rows = std::vector<std::pair<QString, QString>>;
+  struct Case {
+    QString new_title, new_unit;
+    Rows expected;
+  } cases[] = {
+      {"Doçent", "Yeni Birim",
+       {{"a1", "Eski görev unvanı"}, {"b1", ": Eski"}, {"a2", "Yeni görev unvanı"}, {"b2", ": Doçent"},
+        {"a3", "Eski görev yeri"}, {"b3", ": Eski Birim"}, {"a4", "Yeni görev yeri"}, {"b4", ": Yeni Birim"}}},
+      {"Doçent", "",
+       {{"a1", "Eski görev unvanı"}, {"b1", ": Eski"}, {"a2", "Yeni görev unvanı"}, {"b2", ": Doçent"},
+        {"a3", "Görev yeri"}, {"b3", ": Eski Birim"}}},
+      {"", "Yeni Birim",
+       {{"a1", "Görev unvanı"}, {"b1", ": Eski"}, {"a2", "Eski görev yeri"}, {"b2", ": Eski Birim"},
+        {"a3", "Yeni görev yeri"}, {"b3", ": Yeni Birim"}}},
+      {"", "", {{"a1", "Görev unvanı"}, {"b1", ": Eski"}, {"a2", "Görev yeri"}, {"b2", ": Eski Birim"}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(letters::comparison_block("Eski", c.new_title, "Eski Birim", c.new_unit), c.expected)
+        << c.new_title.toStdString() << "/" << c.new_unit.toStdString();
+}
+
+TEST_F(Gby, TheTemplatesPassTheChecker) {
+  for (const letters::LetterSpec& spec : {letters::gby_spec(), letters::gbyh_spec()}) {
+    const letter::Check c = letter::check_form(letters::letter_form(spec), state.template_folder);
+    EXPECT_TRUE(c.ok()) << letter::check_report({c}).toStdString();
+  }
 }
 
 }  // namespace
