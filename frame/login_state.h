@@ -77,6 +77,8 @@ struct LoginState {
   QString PSAYI;
   // The official who signs ordinary letters; blank after login.
   QString PON_ADI, PON_UNV;
+  // The line for signing on behalf of the Rector; blank after login.
+  QString P_RA;
   // The entry of the letter-number list every letter window builds its number from;
   // -1 while none was picked: the user's own prefix.
   int letter_number_entry = -1;

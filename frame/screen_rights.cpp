@@ -119,6 +119,7 @@ QHash<QString, OpenRight> declared_rights() {
       // window tests no right but its popup entries'.
       {"gby", free},
       {"gbyh", free},
+      {"yazsab", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

@@ -2,6 +2,7 @@
 
 #include "frame/screen_registry.h"
 #include "letters/gby.h"
+#include "letters/yazsab.h"
 #include "platform/letter/letter.h"
 
 namespace letters {
@@ -14,6 +15,7 @@ void declare_letters() {
 void register_screens() {
   frame::register_screen(QStringLiteral("gby"), [](frame::ScreenContext& c, qint64) { run_letter(gby_spec(), c); });
   frame::register_screen(QStringLiteral("gbyh"), [](frame::ScreenContext& c, qint64) { run_letter(gbyh_spec(), c); });
+  frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
   declare_letters();
 }
 
