@@ -120,6 +120,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"gby", free},
       {"gbyh", free},
       {"yazsab", free},
+      {"istifa", free},
+      {"istolur", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

@@ -1,6 +1,8 @@
 #include "letters/letter_window.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <algorithm>
 #include <QComboBox>
 #include <QCursor>
 #include <QFile>
@@ -39,17 +41,23 @@ void fill_combo(QComboBox* c, const frame::CodeList* list, const QString& column
 
 letter::Form letter_form(const LetterSpec& spec) {
   letter::Form f{spec.procedure, spec.template_name, {}};
-  f.fields << "tc_num" << "esayi" << "ekonu" << "ner1";
+  const bool approval = spec.variant == Variant::approval;
+  f.fields << "tc_num" << "esayi" << "ekonu" << "ner1" << "txt1" << "txt2" << "oad" << "ounvan" << "adsoy";
   f.fields << spec.own_form_fields;
-  f.fields << "txt1" << "txt2" << "oad" << "ounvan";
-  if (spec.prints_sic_num) f.fields << "sic_num";
-  f.fields << "adsoy";
+  if (approval) {
+    f.fields << "gen_adi" << "gen_unv" << "rektora" << "sic_num";
+    if (spec.distribution_letter)
+      f.fields << "txt3" << "txt4" << "ad" << "unvan" << "esayi2" << "ilgi" << "ner2" << "ner3" << "dag" << "dag1"
+               << "dag2" << "dag3";
+  } else {
+    if (spec.prints_sic_num) f.fields << "sic_num";
+    if (spec.attachments > 0) f.fields << "ekler";
+    for (int k = 1; k <= spec.attachments; ++k)
+      f.fields << QStringLiteral("ek%1a").arg(k) << QStringLiteral("ek%1b").arg(k);
+    if (spec.distribution) f.fields << "dag" << "dag1" << "dag2";
+  }
   for (const PersonField& p : spec.person_fields)
     if (!p.form_field.isEmpty()) f.fields << p.form_field;
-  if (spec.attachments > 0) f.fields << "ekler";
-  for (int k = 1; k <= spec.attachments; ++k)
-    f.fields << QStringLiteral("ek%1a").arg(k) << QStringLiteral("ek%1b").arg(k);
-  if (spec.distribution) f.fields << "dag" << "dag1" << "dag2";
   for (const char* g : {"un", "ad"})
     for (int k = 1; k <= 6; ++k) f.fields << QString::fromLatin1(g) + QString::number(k);
   f.fields.removeDuplicates();
@@ -64,6 +72,24 @@ void fill_attachments(letter::Fill& fill, const QStringList& attachments) {
     fill.set(QStringLiteral("ek%1a").arg(k + 1), QStringLiteral("Ek-%1").arg(k + 1));
     fill.set(QStringLiteral("ek%1b").arg(k + 1), colon + attachments[k]);
   }
+}
+
+void fill_distribution(letter::Fill& fill, const Distribution& d) {
+  for (int k = 0; k < 3; ++k)
+    if (d.ticked[k]) fill.set("ner2", d.units[k]);
+  fill.set("ner3", d.place);
+  if (clip(d.units[0]).isEmpty()) return;
+  fill.set("dag", d.heading);
+  for (int k = 0; k < 3; ++k)
+    if (!d.ticked[k]) fill.set(QStringLiteral("dag%1").arg(k + 1), d.units[k]);
+}
+
+bool one_unit_ticked(const Distribution& d) { return std::count(d.ticked.begin(), d.ticked.end(), true) == 1; }
+
+void fill_approval(letter::Fill& fill, bool for_rector, const QString& rector_text, const QString& title,
+                   const char* rector_field, const char* title_field) {
+  fill.set(rector_field, for_rector ? rector_text : title);
+  fill.set(title_field, for_rector ? title : QString());
 }
 
 LetterWindow::LetterWindow(const LetterSpec& spec, frame::ScreenContext& context)
@@ -183,9 +209,12 @@ void LetterWindow::build() {
   add(QStringLiteral("Konu"), line(QStringLiteral("EKONU"), 100));
   add(QStringLiteral("Makam"), combo(QStringLiteral("NER1"), lists ? lists->find(QStringLiteral("QQ79")) : nullptr,
                                      QStringLiteral("MANA")));
-  for (const char* t : {"TXT1", "TXT2"}) {
+  QStringList texts{QStringLiteral("TXT1"), QStringLiteral("TXT2")};
+  const bool approval = spec_.variant == Variant::approval;
+  if (approval && spec_.distribution_letter) texts << QStringLiteral("TXT3") << QStringLiteral("TXT4");
+  for (const QString& t : texts) {
     auto* e = new QPlainTextEdit(this);
-    e->setObjectName(QString::fromLatin1(t));
+    e->setObjectName(t);
     e->setMaximumHeight(70);
     e->setTabChangesFocus(true);
     add(QString(), e);
@@ -204,6 +233,33 @@ void LetterWindow::build() {
       auto* dgg = new QCheckBox(QStringLiteral("Dökümde dağıtım çıksın"), this);
       dgg->setObjectName(QStringLiteral("DGG"));
       add(QString(), dgg);
+    }
+  }
+
+  if (approval) {
+    QLineEdit* general_title = line(QStringLiteral("GEN_UNV"), 30);
+    add(QStringLiteral("GSV ......."), official(QStringLiteral("GEN_ADI"), general_title));
+    add(QString(), general_title);
+    if (spec_.distribution_letter) {
+      QLineEdit* approver_title = line(QStringLiteral("UNVAN"), 30);
+      add(QStringLiteral("OLUR ........"), official(QStringLiteral("AD"), approver_title));
+      add(QString(), approver_title);
+    }
+    auto* ra = new QCheckBox(QStringLiteral("Rektör a."), this);
+    ra->setObjectName(QStringLiteral("RA"));
+    add(QString(), ra);
+    add(QString(), line(QStringLiteral("REKTORA"), 30));
+    if (spec_.distribution_letter) {
+      add(QStringLiteral("İlgi  ................"), line(QStringLiteral("OILGI"), 100));
+      const frame::CodeList* units = lists ? lists->find(QStringLiteral("QQ79")) : nullptr;
+      for (int k = 1; k <= 3; ++k) {
+        auto* box = new QCheckBox(this);
+        box->setObjectName(QStringLiteral("D%1").arg(k));
+        add(k == 1 ? QStringLiteral("Dağıtım .......") : QString(), combo(QStringLiteral("DAG%1").arg(k), units, QStringLiteral("MANA")));
+        grid->addWidget(box, row - 1, 2);
+      }
+      add(QString(), line(QStringLiteral("DAG4"), 80));
+      add(QString(), line(QStringLiteral("DAGITIM"), 50));
     }
   }
 
@@ -250,8 +306,19 @@ void LetterWindow::open_values() {
     set_text(QStringLiteral("AD%1").arg(k), s.PAD[k]);
     set_text(QStringLiteral("UN%1").arg(k), s.PUN[k]);
   }
-  set_text(QStringLiteral("OAD"), s.PON_ADI);
-  set_text(QStringLiteral("OUNVAN"), s.PON_UNV);
+  // Without a distribution letter the approver signs the proposal.
+  const bool signer_approves = spec_.variant == Variant::approval && !spec_.distribution_letter;
+  set_text(QStringLiteral("OAD"), signer_approves ? s.POL_ADI : s.PON_ADI);
+  set_text(QStringLiteral("OUNVAN"), signer_approves ? s.POL_UNV : s.PON_UNV);
+  if (spec_.variant == Variant::approval) {
+    set_text(QStringLiteral("GEN_ADI"), s.PGEN_ADI);
+    set_text(QStringLiteral("GEN_UNV"), s.PGEN_UNV);
+    set_text(QStringLiteral("AD"), s.POL_ADI);
+    set_text(QStringLiteral("UNVAN"), s.POL_UNV);
+    set_text(QStringLiteral("REKTORA"), QStringLiteral("Rektör a."));
+    set_text(QStringLiteral("DAGITIM"), QStringLiteral("DAĞITIM  :"));
+    set_text(QStringLiteral("DAG4"), QStringLiteral("NORVEST"));
+  }
   const frame::CodeTexts plan = lookups_.load_code_texts(1, 95, spec_.file_plan_row);
   set_text(QStringLiteral("ESAYI"), frame::letter_number(s.user_number_prefix, plan.mana[0], 0));
   set_text(QStringLiteral("EKONU"), clip(plan.mana[1]));
@@ -294,6 +361,10 @@ bool LetterWindow::search() {
       case PersonData::cadre_unit: v = clip(lookups_.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).path); break;
       case PersonData::duty_title: v = lookups_.title_name(int(c.GOR_UNV)); break;
       case PersonData::duty_unit: v = clip(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path); break;
+      case PersonData::duty_unit_department:
+        v = clip(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path);
+        if (c.GOR_ABD != 0) v += QStringLiteral(" A.B.D.");
+        break;
     }
     set_text(p.name, v);
   }
@@ -340,6 +411,7 @@ void LetterWindow::show_popup() {
 letter::Fill LetterWindow::fill() {
   letter::Fill f;
   f.template_name = spec_.template_name;
+  const bool approval = spec_.variant == Variant::approval;
   f.set("tc_num", colon + text("TC_NUM"));
   f.set("esayi", colon + text("ESAYI"));
   f.set("ekonu", colon + text("EKONU"));
@@ -347,20 +419,49 @@ letter::Fill LetterWindow::fill() {
   if (spec_.after_addressee) spec_.after_addressee(*this, f);
   f.set("txt1", text("TXT1"));
   f.set("txt2", text("TXT2"));
-  f.set("oad", text("OAD"));
-  f.set("ounvan", text("OUNVAN"));
-  if (spec_.prints_sic_num) f.set("sic_num", colon + QString::number(sic_num()));
+  if (approval) {
+    f.set("gen_adi", text("GEN_ADI"));
+    f.set("gen_unv", text("GEN_UNV"));
+    if (spec_.distribution_letter) {
+      f.set("txt3", text("TXT3"));
+      f.set("txt4", text("TXT4"));
+      f.set("ad", text("AD"));
+      fill_approval(f, checked("RA"), text("REKTORA"), text("UNVAN"), "rektora", "unvan");
+      f.set("esayi2", QStringLiteral("Sayı : ") + text("ESAYI"));
+      f.set("ilgi", text("OILGI"));
+      f.set("oad", text("OAD"));
+      f.set("ounvan", text("OUNVAN"));
+      Distribution d;
+      for (int k = 0; k < 3; ++k) {
+        d.units[k] = text(QStringLiteral("DAG%1").arg(k + 1));
+        d.ticked[k] = checked(QStringLiteral("D%1").arg(k + 1));
+      }
+      d.heading = text("DAGITIM");
+      d.place = text("DAG4");
+      fill_distribution(f, d);
+    } else {
+      f.set("oad", text("OAD"));
+      fill_approval(f, checked("RA"), text("REKTORA"), text("OUNVAN"), "rektora", "ounvan");
+    }
+    f.set("sic_num", colon + QString::number(sic_num()));
+  } else {
+    f.set("oad", text("OAD"));
+    f.set("ounvan", text("OUNVAN"));
+    if (spec_.prints_sic_num) f.set("sic_num", colon + QString::number(sic_num()));
+  }
   f.set("adsoy", colon + text("ADSOY"));
   for (const PersonField& p : spec_.person_fields)
     if (!p.form_field.isEmpty()) f.set(p.form_field, colon + text(p.name));
   if (spec_.after_person) spec_.after_person(*this, f);
-  QStringList attachments;
-  for (int k = 1; k <= spec_.attachments; ++k) attachments << text(QStringLiteral("EK%1").arg(k));
-  fill_attachments(f, attachments);
-  if (spec_.distribution && checked("DGG")) {
-    f.set("dag", QStringLiteral("DAĞITIM :"));
-    f.set("dag1", text("DAG1"));
-    f.set("dag2", text("DAG2"));
+  if (!approval) {
+    QStringList attachments;
+    for (int k = 1; k <= spec_.attachments; ++k) attachments << text(QStringLiteral("EK%1").arg(k));
+    fill_attachments(f, attachments);
+    if (spec_.distribution && checked("DGG")) {
+      f.set("dag", QStringLiteral("DAĞITIM :"));
+      f.set("dag1", text("DAG1"));
+      f.set("dag2", text("DAG2"));
+    }
   }
   frame::InitialsSlots officials;
   for (int k = 1; k <= 6; ++k) {
@@ -379,6 +480,15 @@ QString LetterWindow::file_name() const {
 
 void LetterWindow::produce() {
   // A number typed but not searched would give one person's file name with another's data.
+  if (spec_.variant == Variant::approval && spec_.distribution_letter) {
+    Distribution d;
+    for (int k = 0; k < 3; ++k) d.ticked[k] = checked(QStringLiteral("D%1").arg(k + 1));
+    if (!one_unit_ticked(d)) {
+      // A warning only: the letter is made all the same.
+      ui::message(QStringLiteral("Olur yazısı tek bir bölüme gitmelidir.."));
+      if (QWidget* first = findChild<QWidget*>(QStringLiteral("DAG1"))) first->setFocus();
+    }
+  }
   if (sic_num() != searched_ && !search()) return;
   const QString existing = sys::folder_setting(sys::key::output_folder) + letter::docx_file_name(file_name());
   if (QFile::exists(existing) &&

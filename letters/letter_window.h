@@ -5,6 +5,7 @@
 // own in a LetterSpec; the window does the rest. Nothing is written to the database.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -29,7 +30,8 @@ namespace letters {
 enum class Variant { plain, approval };
 
 // What a person field shows, from the active cadre record.
-enum class PersonData { cadre_degree, cadre_title, cadre_unit, duty_title, duty_unit };
+// duty_unit_department: the duty unit, with " A.B.D." for a department.
+enum class PersonData { cadre_degree, cadre_title, cadre_unit, duty_title, duty_unit, duty_unit_department };
 
 struct PersonField {
   QString name;        // the window's use name ("UNV_ADI")
@@ -53,6 +55,9 @@ struct LetterSpec {
   int attachments = 5;        // plain: EK1..EKn
   bool distribution = true;   // plain: DAG1, DAG2 and "Dökümde dağıtım çıksın"
   bool prints_sic_num = false;  // plain: "sic_num" before "adsoy"
+  // Approval: the second letter that sends the approval to one unit (DAG1..DAG3 with
+  // D1..D3, TXT3, TXT4, the reference line); without it the approver is the signer (OAD).
+  bool distribution_letter = true;
 
   // Adds the letter's own controls and sets their opening values.
   std::function<void(LetterWindow&)> own_fields;
@@ -71,6 +76,20 @@ letter::Form letter_form(const LetterSpec& spec);
 
 // The plain letter's attachments: "ekler" and the pairs up to the first blank one.
 void fill_attachments(letter::Fill& fill, const QStringList& attachments);
+
+// The approval letter's distribution: the ticked unit is the addressee ("ner2", the
+// last ticked wins), the others are copied ("dag1".."dag3") when the first is given.
+struct Distribution {
+  std::array<QString, 3> units;
+  std::array<bool, 3> ticked{};
+  QString heading, place;  // DAGITIM, DAG4
+};
+void fill_distribution(letter::Fill& fill, const Distribution& d);
+// The approval letter goes to exactly one unit.
+bool one_unit_ticked(const Distribution& d);
+// The approval block: "Rektör a." with the title below it, or the title alone.
+void fill_approval(letter::Fill& fill, bool for_rector, const QString& rector_text, const QString& title,
+                   const char* rector_field, const char* title_field);
 
 class LetterWindow : public ui::Screen {
   Q_OBJECT

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QMenu>
 #include <QRadioButton>
@@ -12,6 +13,7 @@
 #include "frame/popup_menu.h"
 #include "frame/service_totals.h"
 #include "letters/gby.h"
+#include "letters/istifa.h"
 #include "letters/screens.h"
 #include "platform/letter/letter.h"
 #include "platform/ui/prompt.h"
@@ -27,7 +29,7 @@ using namespace testing_support;
 
 namespace {
 
-class Gby : public PersonRecords {
+class Letters : public PersonRecords {
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
@@ -88,7 +90,7 @@ class Gby : public PersonRecords {
   static bool checked(QWidget* w, const char* name) { return child<QRadioButton>(w, name)->isChecked(); }
 };
 
-TEST_F(Gby, TheStartDateFollowsTheChoice) {
+TEST_F(Letters, TheStartDateFollowsTheChoice) {
   const QString tail = " tarihi itibariyle görevine başlamış olup, aşağıdaki belgeler ekte gönderilmiştir.";
   run_gby([&](letters::LetterWindow* w) {
     EXPECT_EQ(w->windowTitle(), "GÖREVE BAŞLAMA YAZISI (gby)");
@@ -118,7 +120,7 @@ TEST_F(Gby, TheStartDateFollowsTheChoice) {
   });
 }
 
-TEST_F(Gby, ASearchWithoutCadreClearsThePreviousPerson) {
+TEST_F(Letters, ASearchWithoutCadreClearsThePreviousPerson) {
   ui::ScriptedPrompts prompts;
   run_gby([&](letters::LetterWindow* w) {
     enter(w, "SIC_NUM", "41");
@@ -158,7 +160,7 @@ TEST(LetterAttachments, TheFirstBlankEndsTheList) {
   }
 }
 
-TEST_F(Gby, ThePopupOpensTheCadreWithTheNumber) {
+TEST_F(Letters, ThePopupOpensTheCadreWithTheNumber) {
   qint64 opened = -1;
   frame::register_screen("qpr", [&](frame::ScreenContext&, qint64 n) { opened = n; });
   auto pick_cadre = [&] {
@@ -189,7 +191,7 @@ TEST_F(Gby, ThePopupOpensTheCadreWithTheNumber) {
   EXPECT_EQ(opened, -1);
 }
 
-TEST_F(Gby, TheDocumentOfASearchedPerson) {
+TEST_F(Letters, TheDocumentOfASearchedPerson) {
   frame::ServiceTotals sums;
   const qint64 totals = statements_of(t.db(), [&] { sums = frame::service_totals(t.db(), 43, QDate::currentDate()); });
   ui::ScriptedPrompts prompts;
@@ -208,7 +210,7 @@ TEST_F(Gby, TheDocumentOfASearchedPerson) {
   expect_golden("gorbasyaz-43-Ece Tan.docx", "tests/fixtures/letters/gby.txt", prompts);
 }
 
-TEST_F(Gby, TheChangeLetterWithNeitherBox) {
+TEST_F(Letters, TheChangeLetterWithNeitherBox) {
   add_code(79, 98, "İDARİ VE MALİ İŞLER DAİRE BAŞKANLIĞINA");
   add_code(78, 1, "Karar örneği");
   add_code(78, 9, "Başlama yazısı");
@@ -250,8 +252,93 @@ TEST(GbyhComparison, TheRowsFollowTheNewValues) {
         << c.new_title.toStdString() << "/" << c.new_unit.toStdString();
 }
 
-TEST_F(Gby, TheTemplatesPassTheChecker) {
-  for (const letters::LetterSpec& spec : {letters::gby_spec(), letters::gbyh_spec()}) {
+TEST(ApprovalDistribution, TheTickedUnitIsTheAddressee) {
+  struct Case {
+    std::array<QString, 3> units;
+    std::array<bool, 3> ticked;
+    bool one;
+    QStringList fields;  // name=value of what is written
+  } cases[] = {
+      {{"A", "B", "C"}, {false, false, false}, false, {"ner3=NORVEST", "dag=DAĞITIM  :", "dag1=A", "dag2=B", "dag3=C"}},
+      {{"A", "B", "C"}, {false, true, false}, true, {"ner2=B", "ner3=NORVEST", "dag=DAĞITIM  :", "dag1=A", "dag3=C"}},
+      {{"A", "B", "C"}, {true, false, true}, false, {"ner2=C", "ner3=NORVEST", "dag=DAĞITIM  :", "dag2=B"}},
+      {{"", "B", "C"}, {false, true, false}, true, {"ner2=B", "ner3=NORVEST"}},
+  };
+  for (const Case& c : cases) {
+    letters::Distribution d{c.units, c.ticked, "DAĞITIM  :", "NORVEST"};
+    letter::Fill f;
+    letters::fill_distribution(f, d);
+    QStringList written;
+    for (const QString& n : f.names()) written << n + "=" + f.value(n);
+    EXPECT_EQ(written, c.fields) << c.units[0].toStdString() << c.ticked[0] << c.ticked[1] << c.ticked[2];
+    EXPECT_EQ(letters::one_unit_ticked(d), c.one);
+  }
+}
+
+TEST_F(Letters, ResignationApproverBlock) {
+  state.POL_ADI = "Onay Veren";
+  state.POL_UNV = "Rektör Yardımcısı";
+  for (bool ra : {false, true}) {
+    ui::ScriptedPrompts prompts;
+    // The second letter of the same name replaces the first only when the user agrees.
+    if (ra) prompts.answer_next(ui::Answer::Yes);
+    run_letter("istifa", [&](letters::LetterWindow* w) {
+      EXPECT_EQ(w->windowTitle(), "İSTİFA  (istifa)");
+      EXPECT_EQ(text_of(w, "NER1"), "REKTÖRLÜK MAKAMINA");
+      EXPECT_EQ(text_of(w, "OAD"), "Onay Veren");
+      EXPECT_EQ(child<QDateEdit>(w, "DIL_TAR")->date(), QDate::currentDate());
+      child<QDateEdit>(w, "DIL_TAR")->setDate(QDate(2024, 3, 4));
+      child<QDateEdit>(w, "IST_TAR")->setDate(QDate(2024, 4, 1));
+      enter(w, "SIC_NUM", "43");
+      if (ra) child<QCheckBox>(w, "RA")->click();
+      press(w, "BWORD");
+    });
+    const auto fields = letter::filled_fields(output_folder() + "istifa-43-Ece Tan.docx");
+    QMap<QString, QString> v;
+    for (const auto& [n, x] : fields) v[n] = x;
+    EXPECT_EQ(v["rektora"], ra ? "Rektör a." : "Rektör Yardımcısı") << ra;
+    EXPECT_EQ(v["ounvan"].trimmed(), ra ? "Rektör Yardımcısı" : "") << ra;
+    EXPECT_EQ(v["dil_tar"], ": 04/03/2024");
+    if (ra) expect_golden("istifa-43-Ece Tan.docx", "tests/fixtures/letters/istifa.txt", prompts);
+  }
+}
+
+TEST_F(Letters, ApprovalLetterDatesBuildTheTextsBeforeAnySearch) {
+  ui::ScriptedPrompts prompts;
+  run_letter("istolur", [&](letters::LetterWindow* w) {
+    EXPECT_EQ(text_of(w, "TXT1"), "");
+    child<QDateEdit>(w, "DIL_TAR")->setDate(QDate(2024, 3, 4));
+    child<QDateEdit>(w, "IST_TAR")->setDate(QDate(2024, 4, 1));
+    EXPECT_EQ(text_of(w, "TXT1"), "Aşağıda adı, soyadı yazılı Üniversitemiz personeli 04/03/2024 tarihli dilekçesi ile "
+                                  "01/04/2024 tarihi itibari ile istifa isteğinde bulunmuştur.");
+    EXPECT_EQ(text_of(w, "OILGI"), "İlgi : 04/03/2024 tarihli ve B.30.2.VLM.0.01.00.00.71/... sayılı yazı.");
+    type(w, "TXT1", "elle");
+    child<QDateEdit>(w, "IST_TAR")->setDate(QDate(2024, 4, 2));
+    EXPECT_TRUE(text_of(w, "TXT1").contains("02/04/2024 tarihi itibari"));
+    child<QComboBox>(w, "DAG1")->setEditText("TIP FAKÜLTESİ DEKANLIĞINA");
+    child<QComboBox>(w, "DAG2")->setEditText("STRATEJİ GELİŞTİRME DAİRE BAŞKANLIĞINA");
+    child<QCheckBox>(w, "D1")->click();
+    enter(w, "SIC_NUM", "43");
+    press(w, "BWORD");
+  });
+  expect_golden("istolur-43-Ece Tan.docx", "tests/fixtures/letters/istolur.txt", prompts);
+}
+
+TEST_F(Letters, ApprovalLetterWarnsAndStillMakesTheDocument) {
+  ui::ScriptedPrompts prompts;
+  run_letter("istolur", [&](letters::LetterWindow* w) {
+    enter(w, "SIC_NUM", "44");  // a leaver: no texts
+    EXPECT_EQ(text_of(w, "TXT1"), "");
+    enter(w, "SIC_NUM", "43");
+    press(w, "BWORD");
+  });
+  EXPECT_EQ(prompts.texts().mid(0, 2), (QStringList{"Kişi kadrosu kayıtlı değil", "Olur yazısı tek bir bölüme gitmelidir.."}));
+  EXPECT_TRUE(QFile::exists(output_folder() + "istolur-43-Ece Tan.docx"));
+}
+
+TEST_F(Letters, TheTemplatesPassTheChecker) {
+  for (const letters::LetterSpec& spec :
+       {letters::gby_spec(), letters::gbyh_spec(), letters::istifa_spec(), letters::istolur_spec()}) {
     const letter::Check c = letter::check_form(letters::letter_form(spec), state.template_folder);
     EXPECT_TRUE(c.ok()) << letter::check_report({c}).toStdString();
   }
