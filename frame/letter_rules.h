@@ -11,6 +11,9 @@
 
 namespace frame {
 
+// A text without its trailing blanks, as letters join their parts.
+QString clipped(const QString& s);
+
 // The six initialling officials (slots 1..6; slot 0 is unused).
 struct InitialsSlots {
   std::array<QString, 7> name, title;
