@@ -23,14 +23,14 @@ constexpr int number_row = 10;
 
 }  // namespace
 
-QString clipped(const QString& s) {
+QString clip_blanks(const QString& s) {
   qsizetype n = s.size();
   while (n > 0 && s[n - 1] == u' ') --n;
   return s.left(n);
 }
 
 QString letter_number(const QString& prefix, const QString& file_plan_code, qint64 sic_num) {
-  QString n = clipped(prefix) + QLatin1Char('-') + clipped(file_plan_code);
+  QString n = clip_blanks(prefix) + QLatin1Char('-') + clip_blanks(file_plan_code);
   if (sic_num != 0) n += QLatin1Char('[') + QString::number(sic_num) + QStringLiteral("]-");
   return n;
 }
@@ -39,7 +39,7 @@ QString letter_number(const QString& prefix, Lookups& lookups, int file_plan_row
   return letter_number(prefix, lookups.code_text(1, 95, file_plan_row), sic_num);
 }
 
-QString number_list_prefix(const QString& entry) { return clipped(entry.left(23)); }
+QString number_list_prefix(const QString& entry) { return clip_blanks(entry.left(23)); }
 
 std::vector<ProfileRow> read_profile_rows(db::Database& db, int profile_code, int* status) {
   if (status) *status = db::status::ok;
@@ -95,8 +95,8 @@ void pick_constants_profile(InitialsSlots& officials, const std::vector<ProfileR
 void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QString& date_placeholder) {
   for (int k = 1; k <= 6; ++k) {
     const QString n = QString::number(k);
-    if (!clipped(officials.title[k]).isEmpty()) {
-      fill.set(QStringLiteral("un") + n, clipped(date_placeholder) + QLatin1Char(' ') + officials.title[k]);
+    if (!clip_blanks(officials.title[k]).isEmpty()) {
+      fill.set(QStringLiteral("un") + n, clip_blanks(date_placeholder) + QLatin1Char(' ') + officials.title[k]);
       fill.set(QStringLiteral("ad") + n, QStringLiteral(": ") + officials.name[k]);
     } else {
       fill.set(QStringLiteral("un") + n, QString());
@@ -107,7 +107,7 @@ void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QSt
 
 QString letter_footer_text(Lookups& lookups) {
   QStringList lines;
-  for (int k = 1; k <= 4; ++k) lines << clipped(lookups.code_text(1, 70, k));
+  for (int k = 1; k <= 4; ++k) lines << clip_blanks(lookups.code_text(1, 70, k));
   return lines.join(QLatin1Char(' '));
 }
 

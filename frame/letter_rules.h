@@ -12,7 +12,7 @@
 namespace frame {
 
 // A text without its trailing blanks, as letters join their parts.
-QString clipped(const QString& s);
+QString clip_blanks(const QString& s);
 
 // The six initialling officials (slots 1..6; slot 0 is unused).
 struct InitialsSlots {

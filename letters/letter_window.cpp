@@ -23,7 +23,7 @@ namespace letters {
 
 namespace {
 
-using frame::clipped;
+using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 
@@ -61,10 +61,10 @@ letter::Form letter_form(const LetterSpec& spec) {
 }
 
 void fill_attachments(letter::Fill& fill, const QStringList& attachments) {
-  if (attachments.isEmpty() || clipped(attachments[0]).isEmpty()) return;
+  if (attachments.isEmpty() || clip_blanks(attachments[0]).isEmpty()) return;
   fill.set("ekler", QStringLiteral("EKLER :"));
   for (int k = 0; k < attachments.size(); ++k) {
-    if (clipped(attachments[k]).isEmpty()) break;
+    if (clip_blanks(attachments[k]).isEmpty()) break;
     fill.set(QStringLiteral("ek%1a").arg(k + 1), QStringLiteral("Ek-%1").arg(k + 1));
     fill.set(QStringLiteral("ek%1b").arg(k + 1), colon + attachments[k]);
   }
@@ -74,7 +74,7 @@ void fill_distribution(letter::Fill& fill, const Distribution& d) {
   for (int k = 0; k < 3; ++k)
     if (d.ticked[k]) fill.set("ner2", d.units[k]);
   fill.set("ner3", d.place);
-  if (clipped(d.units[0]).isEmpty()) return;
+  if (clip_blanks(d.units[0]).isEmpty()) return;
   fill.set("dag", d.heading);
   for (int k = 0; k < 3; ++k)
     if (!d.ticked[k]) fill.set(QStringLiteral("dag%1").arg(k + 1), d.units[k]);
@@ -317,7 +317,7 @@ void LetterWindow::open_values() {
   }
   const frame::CodeTexts plan = lookups_.load_code_texts(1, 95, spec_.file_plan_row);
   set_text(QStringLiteral("ESAYI"), frame::letter_number(s.user_number_prefix, plan.mana[0], 0));
-  set_text(QStringLiteral("EKONU"), clipped(plan.mana[1]));
+  set_text(QStringLiteral("EKONU"), clip_blanks(plan.mana[1]));
   set_text(QStringLiteral("TARIH"), spec_.date_placeholder + QString::number(QDate::currentDate().year()));
   if (auto* dgg = findChild<QCheckBox*>(QStringLiteral("DGG"))) dgg->setChecked(true);
 }
@@ -354,11 +354,11 @@ bool LetterWindow::search() {
     switch (p.from) {
       case PersonData::cadre_degree: v = QString::number(c.KAD_DER); break;
       case PersonData::cadre_title: v = lookups_.title_name(int(c.KAD_UNV)); break;
-      case PersonData::cadre_unit: v = clipped(lookups_.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).path); break;
+      case PersonData::cadre_unit: v = clip_blanks(lookups_.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).path); break;
       case PersonData::duty_title: v = lookups_.title_name(int(c.GOR_UNV)); break;
-      case PersonData::duty_unit: v = clipped(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path); break;
+      case PersonData::duty_unit: v = clip_blanks(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path); break;
       case PersonData::duty_unit_department:
-        v = clipped(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path);
+        v = clip_blanks(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path);
         if (c.GOR_ABD != 0) v += QStringLiteral(" A.B.D.");
         break;
     }
@@ -471,7 +471,7 @@ letter::Fill LetterWindow::fill() {
 
 QString LetterWindow::file_name() const {
   return spec_.save_prefix + QLatin1Char('-') + QString::number(sic_num()) + QLatin1Char('-') +
-         letter::file_name_part(clipped(text(QStringLiteral("ADSOY")))) + QStringLiteral(".docx");
+         letter::file_name_part(clip_blanks(text(QStringLiteral("ADSOY")))) + QStringLiteral(".docx");
 }
 
 void LetterWindow::produce() {
