@@ -100,6 +100,12 @@ void complete_login(db::Database& db, LoginState& state, const ProgressFn& progr
 
   for (int i = 1; i <= 6; ++i) state.PUN[size_t(i)] = state.PAD[size_t(i)] = QString();
   state.user_number_prefix.clear();
+  state.PSAYI.clear();
+  state.P_RA.clear();
+  state.PON_ADI.clear();
+  state.PON_UNV.clear();
+  state.PKULAD.clear();
+  state.PKUL_KOD.clear();
   schema::Pprf pprf;
   pprf.SIC_NUM = state.USIC_NUM;
   if (db.get(pprf) == db::status::ok) {

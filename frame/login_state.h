@@ -74,6 +74,15 @@ struct LoginState {
   QString user_number_prefix;
   // The user's letter profile (name and code); blank after login, set in the letter-constants window.
   QString PKULAD, PKUL_KOD;
+  // The number line the letter constants set ("Sayı  : ..."); blank after login.
+  QString PSAYI;
+  // The official who signs ordinary letters; blank after login.
+  QString PON_ADI, PON_UNV;
+  // The line for signing on behalf of the Rector; blank after login.
+  QString P_RA;
+  // The entry of the letter-number list every letter window builds its number from;
+  // -1 while none was picked: the user's own prefix.
+  int letter_number_entry = -1;
 
   QString popup_menu_short, popup_menu_long, popup_menu_records;
   QString template_folder;

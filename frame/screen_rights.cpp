@@ -115,6 +115,13 @@ QHash<QString, OpenRight> declared_rights() {
       {"prghak", {G{37}, {173}}},
       {"perprghk", {G{37}, {173}}},
       {"user", {{}, {173}}},
+      // The letters of the YAZI menu: the menu item decides (whole-university staff); the
+      // window tests no right but its popup entries'.
+      {"gby", free},
+      {"gbyh", free},
+      {"yazsab", free},
+      {"istifa", free},
+      {"istolur", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

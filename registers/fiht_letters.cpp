@@ -1,5 +1,6 @@
 #include "registers/fiht_letters.h"
 
+#include "frame/letter_rules.h"
 #include "frame/login_state.h"
 #include "registers/common.h"
 #include "registers/fiht.h"
@@ -15,9 +16,7 @@ const char* const period_names[] = {" (Normal süre)", " (1.Uzatma)", " (2.Uzatm
 QString dotted_date(int year) { return QStringLiteral("..../..../") + QString::number(year); }
 
 QString letter_number(const QString& prefix, frame::Lookups& lookups, qint64 sic_num) {
-  QString n = clip(prefix) + QLatin1Char('-') + clip(lookups.code_text(1, 95, 92));
-  if (sic_num != 0) n += QLatin1Char('[') + QString::number(sic_num) + QStringLiteral("]-");
-  return n;
+  return frame::letter_number(prefix, lookups, 92, sic_num);
 }
 
 LetterPanel default_letter_panel(const frame::LoginState& state, frame::Lookups& lookups, const QDate& today) {
@@ -73,29 +72,19 @@ void load_letter_panel(LetterPanel& p, const frame::LoginState& state, frame::Lo
 }
 
 void choose_number_prefix(LetterPanel& p, frame::Lookups& lookups, const QString& prefix) {
-  p.number = letter_number(prefix.left(23), lookups, p.sic_num);
+  p.number = letter_number(frame::number_list_prefix(prefix), lookups, p.sic_num);
 }
 
 int choose_profile(LetterPanel& p, db::Database& db, frame::Lookups& lookups, int code, const QString& name) {
   p.profile_code = code;
   p.profile_name = name;
-  if (code == 0) {
-    for (int k = 1; k <= 6; ++k) p.initials_name[k].clear(), p.initials_title[k].clear();
-    return db::status::ok;
-  }
-  std::vector<schema::Kodlar> rows;
   int st = db::status::ok;
-  rows = db.rows<schema::Kodlar>(QStringLiteral("WHERE PKOD = 1 AND KOD1 = :kod1 AND KOD2 <> 0 ORDER BY KOD2"),
-                                 {{QStringLiteral(":kod1"), code}}, &st);
+  const std::vector<frame::ProfileRow> rows = frame::read_profile_rows(db, code, &st);
   if (st != db::status::ok) return st;
-  int k = 1;
-  for (const schema::Kodlar& r : rows) {
-    if (k > 6) break;
-    const int n = clip(r.MANA).toInt();
-    p.initials_name[k] = lookups.code_text(1, 26, n);
-    p.initials_title[k] = lookups.code_text(1, 25, n);
-    ++k;
-  }
+  frame::InitialsSlots officials{p.initials_name, p.initials_title};
+  frame::pick_constants_profile(officials, rows, lookups, code);
+  p.initials_name = officials.name;
+  p.initials_title = officials.title;
   return st;
 }
 
@@ -142,19 +131,8 @@ letter::Fill ihtisas_fill(const LetterPanel& p, frame::Lookups& lookups) {
     f.set("bas" + k, dmy(p.periods[i].start));
     f.set("bit" + k, dmy(p.periods[i].end));
   }
-  for (int k = 1; k <= 6; ++k) {
-    const QString n = QString::number(k);
-    if (!clip(p.initials_title[k]).isEmpty()) {
-      f.set("un" + n, clip(p.initials_date) + QLatin1Char(' ') + p.initials_title[k]);
-      f.set("ad" + n, colon + p.initials_name[k]);
-    } else {
-      f.set("un" + n, QString());
-      f.set("ad" + n, QString());
-    }
-  }
-  QStringList footer;
-  for (int k = 1; k <= 4; ++k) footer << clip(lookups.code_text(1, 70, k));
-  f.footer = letter::Footer{footer.join(QLatin1Char(' ')), 10};
+  frame::fill_initials(f, frame::InitialsSlots{p.initials_name, p.initials_title}, p.initials_date);
+  f.footer = frame::letter_footer(lookups);
   return f;
 }
 

@@ -244,20 +244,6 @@ TEST_F(Fiht, ThePanelFollowsTheClickedRowsPerson) {
   });
 }
 
-QString field_lines(const std::vector<std::pair<QString, QString>>& fields) {
-  QStringList out;
-  for (const auto& [n, v] : fields) out << n + "=" + v;
-  return out.join("\n");
-}
-
-void look_at(const QString& docx, const QString& folder) {
-  if (!office_available()) return;
-  QString error;
-  const QString pdf = convert_to_pdf(docx, folder, &error);
-  ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, pdf.chopped(4)});
-}
-
 TEST_F(Fiht, TheBrowseLetterOfAPersonWithFivePeriods) {
   set_cadre_details(41);
   for (int i = 0; i < 5; ++i) add_period(41, QDate(2014 + i, 1, 1), i == 0 ? 4 : 0, i == 0 ? 0 : 6, i);

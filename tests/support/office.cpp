@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
@@ -65,6 +66,20 @@ QString pdf_page_text(const QString& file, int page) {
   return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                            QString::number(page), QStringLiteral("-layout"), file, QStringLiteral("-")})
       .simplified();
+}
+
+QString field_lines(const std::vector<std::pair<QString, QString>>& fields) {
+  QStringList out;
+  for (const auto& [n, v] : fields) out << n + "=" + v;
+  return out.join("\n");
+}
+
+void look_at(const QString& docx, const QString& folder) {
+  if (!office_available()) return;
+  QString error;
+  const QString pdf = convert_to_pdf(docx, folder, &error);
+  ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, pdf.chopped(4)});
 }
 
 }  // namespace testing_support

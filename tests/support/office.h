@@ -2,6 +2,8 @@
 // LibreOffice, when installed, turns a produced workbook or letter into a PDF.
 #include <QSizeF>
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace testing_support {
 
@@ -15,5 +17,10 @@ int pdf_page_count(const QString& file);  // -1 when it cannot be read
 QSizeF pdf_page_points(const QString& file);  // of the first page
 // The words of one page (1 up); runs of blanks come out as the layout spaces them.
 QString pdf_page_text(const QString& file, int page);
+
+// A filled letter's fields as "name=value" lines, for a golden text.
+QString field_lines(const std::vector<std::pair<QString, QString>>& fields);
+// With an office at hand, the letter as PDF and a PNG per page beside it, to be looked at.
+void look_at(const QString& docx, const QString& folder);
 
 }  // namespace testing_support

@@ -1,5 +1,8 @@
 #include "tests/support/ui_driver.h"
 
+#include <QComboBox>
+#include <QPlainTextEdit>
+
 #include "tests/support/source_path.h"
 
 #include <QAbstractButton>
@@ -66,7 +69,9 @@ void press(QWidget* screen, const QString& name) {
 }
 
 void type(QWidget* screen, const QString& name, const QString& text) {
-  if (auto* e = child<QLineEdit>(screen, name)) e->setText(text);
+  if (auto* c = screen->findChild<QComboBox*>(name); c && c->isEditable()) c->setEditText(text);
+  else if (auto* p = screen->findChild<QPlainTextEdit*>(name)) p->setPlainText(text);
+  else if (auto* e = child<QLineEdit>(screen, name)) e->setText(text);
 }
 
 void enter(QWidget* screen, const QString& name, const QString& text) {
@@ -95,6 +100,9 @@ void type_into_focus(QWidget* screen, const QString& name, const QString& text, 
 }
 
 QString text_of(QWidget* screen, const QString& name) {
+  // An editable drop list shows its entry's text; a multi-line text its whole text.
+  if (auto* c = screen->findChild<QComboBox*>(name)) return c->currentText();
+  if (auto* p = screen->findChild<QPlainTextEdit*>(name)) return p->toPlainText();
   auto* e = child<QLineEdit>(screen, name);
   return e ? e->text() : QString();
 }

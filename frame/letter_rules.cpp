@@ -1,0 +1,116 @@
+#include "frame/letter_rules.h"
+
+#include <QStringList>
+
+#include "schema/catalogue.h"
+
+namespace frame {
+
+namespace {
+
+// A profile row's official: its text read as a number, 0 when it is not one.
+int official_of(const ProfileRow& row) {
+  bool ok = false;
+  const int v = row.text.trimmed().toInt(&ok);
+  return ok ? v : 0;
+}
+
+void clear_slots(InitialsSlots& officials) {
+  for (int k = 1; k <= 6; ++k) officials.name[k].clear(), officials.title[k].clear();
+}
+
+constexpr int number_row = 10;
+
+}  // namespace
+
+QString clip_blanks(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1] == u' ') --n;
+  return s.left(n);
+}
+
+QString letter_number(const QString& prefix, const QString& file_plan_code, qint64 sic_num) {
+  QString n = clip_blanks(prefix) + QLatin1Char('-') + clip_blanks(file_plan_code);
+  if (sic_num != 0) n += QLatin1Char('[') + QString::number(sic_num) + QStringLiteral("]-");
+  return n;
+}
+
+QString letter_number(const QString& prefix, Lookups& lookups, int file_plan_row, qint64 sic_num) {
+  return letter_number(prefix, lookups.code_text(1, 95, file_plan_row), sic_num);
+}
+
+QString number_list_prefix(const QString& entry) { return clip_blanks(entry.left(23)); }
+
+std::vector<ProfileRow> read_profile_rows(db::Database& db, int profile_code, int* status) {
+  if (status) *status = db::status::ok;
+  std::vector<ProfileRow> out;
+  if (profile_code == 0) return out;
+  int st = db::status::ok;
+  const std::vector<schema::Kodlar> rows = db.rows<schema::Kodlar>(
+      QStringLiteral("WHERE PKOD = 1 AND KOD1 = :kod1 AND KOD2 <> 0 ORDER BY KOD2"), {{QStringLiteral(":kod1"), profile_code}},
+      &st);
+  if (status) *status = st;
+  out.reserve(rows.size());
+  for (const schema::Kodlar& r : rows) out.push_back({int(r.KOD2), r.MANA});
+  return out;
+}
+
+bool pick_letter_profile(InitialsSlots& officials, QString& number, const std::vector<ProfileRow>& rows, Lookups& lookups,
+                         int profile_code) {
+  bool replaced = false;
+  int n = 0;
+  for (const ProfileRow& row : rows) {
+    if (row.code == 0) continue;
+    ++n;
+    if (row.code == number_row) {
+      number = row.text;
+      replaced = true;
+    }
+    const int v = official_of(row);
+    if (v == 0 || n > 5) continue;
+    const CodeTexts t = lookups.load_code_texts(1, 25, v);
+    officials.title[n] = t.mana[0];
+    officials.name[n] = t.mana[1];
+  }
+  if (profile_code == 0) clear_slots(officials);
+  return replaced;
+}
+
+void pick_constants_profile(InitialsSlots& officials, const std::vector<ProfileRow>& rows, Lookups& lookups,
+                            int profile_code) {
+  if (profile_code == 0) {
+    clear_slots(officials);
+    return;
+  }
+  int n = 0;
+  for (const ProfileRow& row : rows) {
+    if (row.code == 0) continue;
+    if (++n > 6) break;
+    const int v = official_of(row);
+    officials.name[n] = lookups.code_text(1, 26, v);
+    officials.title[n] = lookups.code_text(1, 25, v);
+  }
+}
+
+void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QString& date_placeholder) {
+  for (int k = 1; k <= 6; ++k) {
+    const QString n = QString::number(k);
+    if (!clip_blanks(officials.title[k]).isEmpty()) {
+      fill.set(QStringLiteral("un") + n, clip_blanks(date_placeholder) + QLatin1Char(' ') + officials.title[k]);
+      fill.set(QStringLiteral("ad") + n, QStringLiteral(": ") + officials.name[k]);
+    } else {
+      fill.set(QStringLiteral("un") + n, QString());
+      fill.set(QStringLiteral("ad") + n, QString());
+    }
+  }
+}
+
+QString letter_footer_text(Lookups& lookups) {
+  QStringList lines;
+  for (int k = 1; k <= 4; ++k) lines << clip_blanks(lookups.code_text(1, 70, k));
+  return lines.join(QLatin1Char(' '));
+}
+
+letter::Footer letter_footer(Lookups& lookups) { return letter::Footer{letter_footer_text(lookups), 10}; }
+
+}  // namespace frame

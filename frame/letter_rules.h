@@ -1,0 +1,59 @@
+#pragma once
+// The rules every official letter shares: its number line, the two ways a letter
+// profile fills the initialling slots, the initials block and the page footer.
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "frame/lookups.h"
+#include "platform/db/database.h"
+#include "platform/letter/letter.h"
+
+namespace frame {
+
+// A text without its trailing blanks, as letters join their parts.
+QString clip_blanks(const QString& s);
+
+// The six initialling officials (slots 1..6; slot 0 is unused).
+struct InitialsSlots {
+  std::array<QString, 7> name, title;
+};
+
+// Prefix (clipped) + "-" + file-plan code (clipped) and, for a person (registry
+// number not 0), "[" + number + "]-".
+QString letter_number(const QString& prefix, const QString& file_plan_code, qint64 sic_num);
+// The same with the code read from a letter's file-plan row (group 95).
+QString letter_number(const QString& prefix, Lookups& lookups, int file_plan_row, qint64 sic_num);
+// The prefix a number-list entry gives: its first 23 characters, clipped.
+QString number_list_prefix(const QString& entry);
+
+// One row of a letter profile (system 1, the profile's group, code not 0).
+struct ProfileRow {
+  int code = 0;  // KOD2
+  QString text;  // MANA
+};
+// The profile's rows in code order; none for code 0.
+std::vector<ProfileRow> read_profile_rows(db::Database& db, int profile_code, int* status = nullptr);
+
+// A letter's own pick: the n-th row fills slot n (1 to 5) from group 25 (title
+// MANA, name MANA2); a row whose text is not a number is skipped; row 10 replaces
+// the number line. Profile code 0 clears all six slots. Returns whether the
+// number was replaced.
+bool pick_letter_profile(InitialsSlots& officials, QString& number, const std::vector<ProfileRow>& rows, Lookups& lookups,
+                         int profile_code);
+// The letter constants' pick: rows 1 to 6 fill slots 1 to 6, titles from group 25,
+// names from group 26; a non-number text reads as official 0 (blank texts).
+// Profile code 0 clears all six slots.
+void pick_constants_profile(InitialsSlots& officials, const std::vector<ProfileRow>& rows, Lookups& lookups,
+                            int profile_code);
+
+// "un1".."un6", "ad1".."ad6": a slot with a title prints date + " " + title and
+// ": " + name; a slot without one prints nothing, whatever its name.
+void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QString& date_placeholder);
+
+// Group 70 rows 1 to 4, each clipped, joined by blanks (a missing row leaves its blank).
+QString letter_footer_text(Lookups& lookups);
+// The footer every letter gets: that text in 10 points.
+letter::Footer letter_footer(Lookups& lookups);
+
+}  // namespace frame

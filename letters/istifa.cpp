@@ -1,0 +1,109 @@
+#include "letters/istifa.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace letters {
+
+namespace {
+
+QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+QDate date_of(LetterWindow& w, const QString& name) {
+  auto* e = w.findChild<QDateEdit*>(name);
+  return e ? e->date() : QDate();
+}
+
+void istifa_body(LetterWindow& w) {
+  const QString petition = dmy(date_of(w, QStringLiteral("DIL_TAR"))), leaving = dmy(date_of(w, QStringLiteral("IST_TAR")));
+  w.set_text(QStringLiteral("TXT1"), QStringLiteral("     Aşağıda adı, soyadı yazılı Üniversitemiz personeli ") + petition +
+                                         QStringLiteral(" tarihli dilekçesi ile istifa isteğinde bulunmuştur."));
+  w.set_text(QStringLiteral("TXT2"),
+             QStringLiteral("     Adı geçenin 657 Sayılı Devlet Memurları Kanunu nun 94. maddesi gereğince ") + leaving +
+                 QStringLiteral(" tarihi itibariyle istifasının kabulünü olurlarınıza arz ve teklif ederim."));
+}
+
+void istolur_body(LetterWindow& w) {
+  const QString petition = dmy(date_of(w, QStringLiteral("DIL_TAR"))), leaving = dmy(date_of(w, QStringLiteral("IST_TAR")));
+  w.set_text(QStringLiteral("TXT1"), QStringLiteral("Aşağıda adı, soyadı yazılı Üniversitemiz personeli ") + petition +
+                                         QStringLiteral(" tarihli dilekçesi ile ") + leaving +
+                                         QStringLiteral(" tarihi itibari ile istifa isteğinde bulunmuştur."));
+  w.set_text(QStringLiteral("TXT2"),
+             QStringLiteral("Adı geçenin 657 Sayılı Devlet Memurları Kanunu`nun 94. maddesi gereğince ") + leaving +
+                 QStringLiteral(" tarihi itibariyle istifasının kabulünü olurlarınıza arz ve teklif ederim."));
+  w.set_text(QStringLiteral("OILGI"), QStringLiteral("İlgi : ") + petition +
+                                          QStringLiteral(" tarihli ve B.30.2.VLM.0.01.00.00.71/... sayılı yazı."));
+  w.set_text(QStringLiteral("TXT3"),
+             QStringLiteral("Adı, soyadı yazılı Üniversitemiz personelinin istifası ile ilgili Rektörlük oluru yukarıdadır."));
+  w.set_text(QStringLiteral("TXT4"), QStringLiteral("Bilgilerinizi ve gereğini rica ederim."));
+}
+
+// The two dates, today when the window opens; a change rebuilds the texts.
+void date_fields(LetterWindow& w, const QString& leaving_caption) {
+  QGridLayout* g = w.own_grid();
+  for (const auto& [name, caption] : {std::pair{QStringLiteral("DIL_TAR"), QStringLiteral("Dilekçe Tarihi ..")},
+                                      std::pair{QStringLiteral("IST_TAR"), leaving_caption}}) {
+    auto* e = new QDateEdit(QDate::currentDate(), &w);
+    e->setObjectName(name);
+    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    const int row = g->rowCount();
+    g->addWidget(new QLabel(caption, &w), row, 0);
+    g->addWidget(e, row, 1);
+    QObject::connect(e, &QDateEdit::dateChanged, &w, [&w] {
+      if (w.spec().body_texts) w.spec().body_texts(w);
+    });
+  }
+  w.set_text(QStringLiteral("NER1"), QStringLiteral("REKTÖRLÜK MAKAMINA"));
+}
+
+void date_form_fields(LetterWindow& w, letter::Fill& f) {
+  f.set("dil_tar", QStringLiteral(": ") + dmy(date_of(w, QStringLiteral("DIL_TAR"))));
+  f.set("ist_tar", QStringLiteral(": ") + dmy(date_of(w, QStringLiteral("IST_TAR"))));
+}
+
+LetterSpec resignation_spec() {
+  LetterSpec s;
+  s.variant = Variant::approval;
+  s.file_plan_row = 28;
+  s.date_placeholder = QStringLiteral(".../.../");
+  s.person_fields = {
+      {QStringLiteral("KAD_HIZ"), QStringLiteral("Kadro Birimi .........."), 80, PersonData::cadre_unit, QString()},
+      {QStringLiteral("GOR_HIZ"), QStringLiteral("Görev Birimi .........."), 80, PersonData::duty_unit_department,
+       QStringLiteral("gor_hiz")},
+      {QStringLiteral("UNV_ADI"), QStringLiteral("Unvanı ..............."), 100, PersonData::cadre_title,
+       QStringLiteral("unv_adi")}};
+  s.after_person = date_form_fields;
+  s.own_form_fields = {QStringLiteral("dil_tar"), QStringLiteral("ist_tar")};
+  return s;
+}
+
+}  // namespace
+
+LetterSpec istifa_spec() {
+  LetterSpec s = resignation_spec();
+  s.procedure = QStringLiteral("istifa");
+  s.title = QStringLiteral("İSTİFA  (istifa)");
+  s.template_name = QStringLiteral("istifa");
+  s.save_prefix = QStringLiteral("istifa");
+  s.distribution_letter = false;
+  s.own_fields = [](LetterWindow& w) { date_fields(w, QStringLiteral("İstifa Tarihi ............")); };
+  s.body_texts = istifa_body;
+  return s;
+}
+
+LetterSpec istolur_spec() {
+  LetterSpec s = resignation_spec();
+  s.procedure = QStringLiteral("istolur");
+  s.title = QStringLiteral("OLURLU İSTİFA  (istolur)");
+  s.template_name = QStringLiteral("istolur");
+  s.save_prefix = QStringLiteral("istolur");
+  s.own_fields = [](LetterWindow& w) {
+    date_fields(w, QStringLiteral("İstifa Tarihi .."));
+    w.set_text(QStringLiteral("OILGI"), QStringLiteral("İlgi : tarihli ve B.30.2.VLM.0.01.00.00.71/... sayılı yazı."));
+  };
+  s.body_texts = istolur_body;
+  return s;
+}
+
+}  // namespace letters

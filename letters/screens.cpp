@@ -1,0 +1,27 @@
+#include "letters/screens.h"
+
+#include "frame/screen_registry.h"
+#include "letters/gby.h"
+#include "letters/istifa.h"
+#include "letters/yazsab.h"
+#include "platform/letter/letter.h"
+
+namespace letters {
+
+void declare_letters() {
+  letter::declare(letter_form(gby_spec()));
+  letter::declare(letter_form(gbyh_spec()));
+  letter::declare(letter_form(istifa_spec()));
+  letter::declare(letter_form(istolur_spec()));
+}
+
+void register_screens() {
+  frame::register_screen(QStringLiteral("gby"), [](frame::ScreenContext& c, qint64) { run_letter(gby_spec(), c); });
+  frame::register_screen(QStringLiteral("gbyh"), [](frame::ScreenContext& c, qint64) { run_letter(gbyh_spec(), c); });
+  frame::register_screen(QStringLiteral("istifa"), [](frame::ScreenContext& c, qint64) { run_letter(istifa_spec(), c); });
+  frame::register_screen(QStringLiteral("istolur"), [](frame::ScreenContext& c, qint64) { run_letter(istolur_spec(), c); });
+  frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
+  declare_letters();
+}
+
+}  // namespace letters
