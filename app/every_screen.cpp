@@ -2,6 +2,7 @@
 
 #include "assignments/screens.h"
 #include "decrees/fkar.h"
+#include "letters/screens.h"
 #include "registers/screens.h"
 
 namespace app {
@@ -10,6 +11,7 @@ void register_every_screen() {
   registers::register_every_screen();
   assignments::register_screens();
   decrees::register_screens();
+  letters::register_screens();
 }
 
 }  // namespace app

@@ -69,7 +69,9 @@ struct LoginState {
 
   // Signatories and the user's initialling officials.
   QString PGEN_UNV, PGEN_ADI, RYD_UNV, RYD_ADI, POL_UNV, POL_ADI, PDB_UNV, PDB_ADI;
-  QString P_RA = QStringLiteral("Rektör a.");  // the line above the approver's title, printed on the approver's behalf
+  // The line above the approver's title, printed on the approver's behalf; blank after
+  // login, set by the letter constants.
+  QString P_RA = QStringLiteral("Rektör a.");
   std::array<QString, 7> PUN, PAD;  // 1..6
   QString user_number_prefix;
   // The user's letter profile (name and code); blank after login, set in the letter-constants window.
@@ -78,8 +80,6 @@ struct LoginState {
   QString PSAYI;
   // The official who signs ordinary letters; blank after login.
   QString PON_ADI, PON_UNV;
-  // The line for signing on behalf of the Rector; blank after login.
-  QString P_RA;
   // The entry of the letter-number list every letter window builds its number from;
   // -1 while none was picked: the user's own prefix.
   int letter_number_entry = -1;

@@ -3,7 +3,6 @@
 #include "frame/admin_screens.h"
 #include "frame/outbox_screens.h"
 #include "frame/screen_registry.h"
-#include "letters/screens.h"
 #include "person/screens.h"
 #include "reference/pay_screens.h"
 #include "reference/screens.h"
@@ -38,7 +37,6 @@ void register_every_screen() {
   reference::register_screens();
   person::register_screens();
   service::register_screens();
-  letters::register_screens();
   register_screens();
 }
 
