@@ -534,14 +534,19 @@ class GrvScreen : public person::PersonRegisterScreen {
     layouts->addButton(double_);
     total_ = new QLabel(QStringLiteral("0"), panel);
     total_->setObjectName(QStringLiteral("KIS_TOP"));
-    row({{"Gorev No ......", number_}, {" Yıl ................", year_}, {"Tür ................", kind_},
-         {"Yolluk ...........", travel_}, {"Makam .........", authority_}, {"Ödeme ..........", payment_}});
+    row({{"Gorev No ......", number_}, {" Yıl ................", year_}, {"Tür ................", kind_}});
+    row({{"Yolluk ...........", travel_}, {"Makam .........", authority_}, {"Ödeme ..........", payment_}});
     row({{nullptr, dates_}, {nullptr, from_}, {nullptr, to_}, {nullptr, recorded_}, {nullptr, recorded_from_},
          {nullptr, recorded_to_}});
     auto* days_text = new QLabel(QStringLiteral(" günü aşan görevlendirmeleri bul"), panel);
     row({{"İl ..................", city_}, {"Ülke ..............", country_}, {nullptr, days_}, {nullptr, days_text}});
-    row({{"Personel bazında sorgulama", titles_}, {nullptr, title_low_}, {nullptr, title_high_}, {nullptr, units_},
-         {nullptr, unit_low_}, {nullptr, unit_high_}, {nullptr, no_leavers_}});
+    // Long title and unit names would widen the window past the screen.
+    for (QComboBox* c : {title_low_, title_high_, unit_low_, unit_high_}) {
+      c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      c->setMinimumContentsLength(24);
+    }
+    row({{"Personel bazında sorgulama", titles_}, {nullptr, title_low_}, {nullptr, title_high_}});
+    row({{nullptr, units_}, {nullptr, unit_low_}, {nullptr, unit_high_}, {nullptr, no_leavers_}});
     row({{"    Listeleme", single_}, {nullptr, double_}, {"Kişi Sayısı ......", total_}});
     filter_row()->addWidget(panel, 1);
   }
