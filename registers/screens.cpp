@@ -4,6 +4,7 @@
 #include "frame/outbox_screens.h"
 #include "frame/screen_registry.h"
 #include "person/screens.h"
+#include "promotions/screens.h"
 #include "reference/pay_screens.h"
 #include "reference/screens.h"
 #include "service/screens.h"
@@ -38,6 +39,7 @@ void register_every_screen() {
   person::register_screens();
   service::register_screens();
   register_screens();
+  promotions::register_screens();
 }
 
 void declare_letters() {
