@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -91,6 +92,18 @@ class Akdter : public PromotionListScreen {
       switches->addWidget(c, int(i < 7 ? i : i - 7), i < 7 ? 0 : 1);
     }
     filter_area()->addLayout(switches);
+    // The names of the two column groups, above their columns at the list's right.
+    auto* groups = new QHBoxLayout;
+    groups->addStretch(1);
+    for (const char* text : {"BULUNDUĞU", "YÜKSELECEĞİ"}) {
+      auto* l = new QLabel(QString::fromUtf8(text), this);
+      l->setAlignment(Qt::AlignCenter);
+      l->setFrameShape(QFrame::StyledPanel);
+      l->setMinimumWidth(150);
+      groups->addWidget(l);
+    }
+    groups->addSpacing(100);
+    filter_area()->addLayout(groups);
     if (QWidget* bar = progress()) bar->setObjectName(QStringLiteral("PB"));
   }
 
@@ -162,7 +175,7 @@ PromotionListDecl akdter_declaration() {
   d.list.columns = akdter_columns();
   d.list.find_text = QStringLiteral("YENİ LİSTE");
   d.list.sheet_file = QStringLiteral("akdter");
-  d.list.size = QSize(1100, 700);
+  d.list.size = QSize(1200, 640);
   d.saved = SavedList::academic;
   d.editor_title = QStringLiteral("AKADEMİK TERFİ");
   d.build = [](PromotionListScreen& s, const auto& added, int* code, QString* error) {

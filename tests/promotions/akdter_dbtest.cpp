@@ -31,10 +31,10 @@ class Akdter : public PersonRecords {
     add_title(110, "Profesör");
     add_title(120, "Doçent");
     add_title(300, "Memur");
-    main_unit(3, 2, "Tıp Fakültesi", 1);
-    main_unit(5, 1, "Hukuk Fakültesi", 1);
-    main_unit(7, 3, "Başka Üniversite", 0);
-    add_unit(3, 1, 0, "Dahiliye");
+    add_unit(3, 0, 0, "Tıp Fakültesi", 2, 1);
+    add_unit(5, 0, 0, "Hukuk Fakültesi", 1, 1);
+    add_unit(7, 0, 0, "Başka Üniversite", 3, 0);
+    add_unit(3, 1, 0, "Dahiliye", 0, 1);
     const QDate due(2020, 4, 10), june(2020, 6, 1);
     staff(101, 3, 2, 110, due);
     staff(102, 3, 1, 120, QDate(2019, 3, 20));
@@ -49,15 +49,6 @@ class Akdter : public PersonRecords {
     staff(111, 3, 2, 110, due, [](schema::Fpkad& c) { c.SON_TAR = c.ODE_TAR; });
     staff(112, 3, 3, 110, due, {}, false);
     load_lists();
-  }
-  void main_unit(int ana, int order, const QString& name, int uni) {
-    schema::Fhiz h;
-    h.ANA_H = ana;
-    h.HIZ_ADI = name;
-    h.AKT = 1;
-    h.ANA_HX = order;
-    h.UNI = uni;
-    ASSERT_EQ(t->add(h), 0) << t->driver_text().toStdString();
   }
   // An academic at 3/2 on every track of a post of degree 3, GA dated `ga`.
   void staff(qint64 sic, int ana, int alt, int title, const QDate& ga, std::function<void(schema::Fpkad&)> change = {},
@@ -139,6 +130,7 @@ TEST_F(Akdter, OpensWithItsDefaultsAndBuildsInUnitOrder) {
     EXPECT_EQ(rows[3].TAR, QDate(2020, 3, 20)) << "GA dated 20 March 2019";
     EXPECT_EQ(rows[5].AD_SOY, "---");
     EXPECT_EQ(screen(d)->list()->list()->data(screen(d)->list()->list()->index(2, 1), Qt::DisplayRole).toString(), "100110");
+    kept_screenshot(d, "akdter.png");
   });
 }
 
