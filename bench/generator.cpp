@@ -15,7 +15,9 @@
 #include <unordered_set>
 
 #include "bench/university_data.h"
+#include "frame/education_levels.h"
 #include "frame/outbox.h"
+#include "platform/text/day_numbers.h"
 #include "platform/text/text_utils.h"
 #include "platform/text/turkish.h"
 #include "schema/catalogue.h"
@@ -37,11 +39,17 @@ using data::TitleSpec;
 using data::UnitKind;
 using data::UnitSpec;
 
-// Education levels (EGI_KOD, code list 1/2).
+// The highest education a person plans for, by the code of list 1/2 its row
+// mostly carries; a row may carry a neighbouring code of the same level (a
+// vocational high school, a five-year or medical bachelor, a master without thesis).
 namespace level {
-constexpr int primary = 1, middle = 3, high = 5, associate = 7, bachelor = 9, master = 10, doctorate = 11,
-              speciality = 13, art = 15;
-}
+namespace e = frame::education;
+constexpr int primary = e::primary, middle = e::middle, high = e::high, associate = e::associate,
+              bachelor = e::bachelor, master = e::master, doctorate = e::doctorate, speciality = e::medical_speciality,
+              art = e::art_proficiency;
+// The levels of research after the master: a doctorate, a medical speciality or proficiency in art.
+constexpr bool doctoral(int l) { return l == doctorate || l == speciality || l == art; }
+}  // namespace level
 
 // std's distributions differ between library versions; the engine does not.
 class Random {
@@ -227,6 +235,11 @@ Organisation build_organisation() {
         for (int k = 0; k < parts.size(); ++k)
           o.branches.push_back({s.ana, alt, abd, k + 1, with_suffix(parts[k], {" Bilim Dalı", " BD", ""})});
       }
+      // The clinical faculties keep their revolving-fund office as department 99 of the first sub-unit.
+      if (academic && alt == 1 && (s.ana == 10 || s.ana == 11)) {
+        o.staff_slots.push_back({int(o.units.size()), Profile::Office, 1});
+        o.units.push_back({s.ana, alt, 99, QStringLiteral("Döner Sermaye İşletmesi"), sub_name, main_name, &s});
+      }
     }
   }
   return o;
@@ -272,6 +285,7 @@ struct Person {
   QDate career_end;
   QDate birth, mem_tar, uni_tar, unv_tar;
   int edu = level::high;  // highest planned education
+  int status = 1;         // CAL_KOD of an active person (list 1/1)
   int doctorate_age = 0;
   QDate gap_start, gap_end;  // a resignation and the return
   int credit_years = 0, credit_months = 0, credit_days = 0;
@@ -313,8 +327,9 @@ int wi_weight(const WeightedInt& w) { return w.weight; }
 
 int pick_academic_title(Random& r, const UnitSpec& s) {
   static const std::vector<WeightedInt> faculty = {{101, 18}, {102, 11}, {103, 20}, {104, 10},
-                                                   {105, 1},  {106, 28}, {107, 3}};
-  static const std::vector<WeightedInt> language = {{104, 35}, {105, 50}, {103, 8}, {101, 2}, {102, 2}, {106, 3}};
+                                                   {105, 1},  {106, 28}, {107, 3},  {109, 1}};
+  static const std::vector<WeightedInt> language = {{104, 35}, {105, 50}, {103, 8}, {101, 2},
+                                                    {102, 2},  {106, 3},  {108, 6}};
   static const std::vector<WeightedInt> vocational = {{104, 60}, {103, 25}, {102, 5}, {101, 3}, {106, 2},
                                                       {107, 5}};
   static const std::vector<WeightedInt> school = {{104, 35}, {103, 25}, {102, 10}, {101, 8}, {106, 12}, {107, 10}};
@@ -382,6 +397,10 @@ Track advance(Track t, int years) {
   if (index >= 42) return {1, 1 + std::min(index - 42, 3)};
   return {15 - index / 3, index % 3 + 1};
 }
+
+// The last step of a track standing at the post's degree: 4 at degree 1, 6 at 2, 8 at 3, then 9
+// (the rules set none from degree 8 on; nine is as far as a career gets).
+int step_ceiling(int degree) { return degree == 1 ? 4 : degree == 2 ? 6 : degree == 3 ? 8 : 9; }
 
 double indicator(Track t) {
   static const int base[16] = {0, 1320, 1155, 1020, 915, 835, 760, 705, 660, 620, 590, 560, 545, 530, 515, 500};
@@ -477,6 +496,7 @@ class Generator {
     org_ = build_organisation();
     write_reference();
     plan_people();
+    write_number_ranges();
     write_people();
     write_cadres();
     write_duties();
@@ -493,6 +513,8 @@ class Generator {
     write_specialisation_extensions();
     write_service_record_cases();
     write_union_dues();
+    write_guests();
+    write_empty_registers();
     set_sequences();
   }
 
@@ -542,7 +564,8 @@ class Generator {
       const bool academic = academic_kind(s.kind);
       h.IDR = academic ? 0 : 1;
       h.AKD = academic ? 1 : 0;
-      h.ST1 = s.active && u.abd == 0 ? 1 : 0;
+      // Two faculties list their departments one by one in the numbered tables.
+      h.ST1 = s.active && u.abd < 90 && (u.abd == 0 || (academic && (s.ana == 13 || s.ana == 14))) ? 1 : 0;
       h.ST2 = s.kind == UnitKind::Faculty && u.alt == 0 ? 1 : 0;
       h.ST3 = s.kind == UnitKind::Hospital || u.name.startsWith(QStringLiteral("Yapı İşleri")) ||
                       u.name.startsWith(QStringLiteral("Koruma"))
@@ -603,6 +626,35 @@ class Generator {
     }
   }
 
+  // ------------------------------------------------------------ numbering ranges
+
+  // The ranges go in before the persons numbered in them: wider ones replace the
+  // shipped bounds, and the guests from 100000 get a range of their own.
+  void write_number_ranges() {
+    static const char* const names[number_ranges + 1] = {"İdari personel",      "Akademik personel",
+                                                        "İşçiler",             "Sözleşmeli personel",
+                                                        "Geçici personel",     "Misafir personel"};
+    for (int k = 0; k <= number_ranges; ++k) {
+      const qint64 bound = k < number_ranges ? ranges_.bounds[size_t(k)] : last_guest_number;
+      schema::Kodlar row;
+      row.PKOD = 1;
+      row.KOD1 = 92;
+      row.KOD2 = k + 1;
+      int code = db_.get(row);
+      if (code == db::status::ok) {
+        if (!ranges_.widened || k == number_ranges) continue;
+        schema::Kodlar wider = row;
+        wider.DEG2 = double(bound);
+        code = db_.put(row, wider);
+      } else if (code == db::status::not_found) {
+        row.MANA = QString::fromUtf8(names[k]);
+        row.DEG2 = double(bound);
+        code = db_.add(row);
+      }
+      if (code != db::status::ok) throw Failure{code, QStringLiteral("kodlar: ") + db_.driver_text()};
+    }
+  }
+
   // ------------------------------------------------------------ planning
 
   void plan_people() {
@@ -647,18 +699,79 @@ class Generator {
       plan_person(p);
       people_.push_back(std::move(p));
     }
-    // Registry numbers follow the order of entry into the university.
+    // Registry numbers follow the order of entry into the university, each kind
+    // of staff in its own range of list 1/92.
     std::sort(people_.begin(), people_.end(), [](const Person& a, const Person& b) {
       return a.uni_tar != b.uni_tar ? a.uni_tar < b.uni_tar : a.order < b.order;
     });
-    const qint64 first = 101, last = 99999;
-    const qint64 room = (last - first) / qint64(people_.size());
-    const int max_gap = int(std::clamp<qint64>(2 * room - 1, 1, 3));
-    qint64 sic = first - 1;
-    for (Person& p : people_) {
-      sic += rng_.between(1, max_gap);
-      p.sic = std::min(sic, last);
+    std::array<int, number_ranges> of_kind{};
+    for (const Person& p : people_) ++of_kind[size_t(range_of(p))];
+    ranges_ = plan_ranges(of_kind);
+    std::array<qint64, number_ranges> next{};
+    std::array<int, number_ranges> gap{};
+    for (int k = 0; k < number_ranges; ++k) {
+      const qint64 lower = k == 0 ? 100 : ranges_.bounds[size_t(k - 1)];
+      next[size_t(k)] = lower;
+      const qint64 room = ranges_.bounds[size_t(k)] - 1 - lower;
+      gap[size_t(k)] = of_kind[size_t(k)] == 0 ? 1 : int(std::clamp<qint64>(room / of_kind[size_t(k)], 1, 3));
     }
+    for (Person& p : people_) {
+      const size_t k = size_t(range_of(p));
+      next[k] += rng_.between(1, gap[k]);
+      p.sic = next[k];
+    }
+  }
+
+  // The ranges of list 1/92 in kod2 order: administrative staff, academics,
+  // workers, contract staff, temporary staff. Each bound is the first number
+  // above its range, as the directory reads them.
+  static constexpr int number_ranges = 5;
+  struct Ranges {
+    std::array<qint64, number_ranges> bounds{19999, 49999, 59999, 69999, 79999};
+    bool widened = false;
+  };
+  static int range_of(const Person& p) { return academic_title(p.title->code) ? 1 : 0; }
+
+  // The shipped ranges while every kind fits in its own; otherwise wider ones,
+  // laid end to end below the guests' numbers as a larger site would set them.
+  static Ranges plan_ranges(const std::array<int, number_ranges>& of_kind) {
+    Ranges r;
+    bool fits = true;
+    for (int k = 0; k < number_ranges; ++k) {
+      const qint64 lower = k == 0 ? 100 : r.bounds[size_t(k - 1)];
+      fits = fits && lower + of_kind[size_t(k)] < r.bounds[size_t(k)];
+    }
+    if (fits) return r;
+    r.widened = true;
+    const qint64 top = 99999;
+    for (const qint64 step : {qint64(1000), qint64(100), qint64(1)}) {
+      auto up = [step](qint64 x) { return step == 1 ? x : (x + 1 + step - 1) / step * step - 1; };
+      qint64 lower = 100;
+      std::array<qint64, number_ranges> b{};
+      int empty = 0;
+      for (int k = 0; k < number_ranges; ++k) empty += of_kind[size_t(k)] == 0 ? 1 : 0;
+      qint64 used = 0;
+      for (int k = 0; k < number_ranges; ++k) used += of_kind[size_t(k)] + 1;
+      // What is left over is shared by the ranges nobody is numbered in.
+      const qint64 spare = empty == 0 ? 0 : std::max<qint64>(0, (top - 100 - used) / (empty + 1));
+      for (int k = 0; k < number_ranges; ++k) {
+        const qint64 need = of_kind[size_t(k)] == 0 ? std::max<qint64>(1, step == 1 ? spare : spare / step * step)
+                                                    : of_kind[size_t(k)] + 1;
+        b[size_t(k)] = std::min(top, std::max(lower + 1, up(lower + need)));
+        lower = b[size_t(k)];
+      }
+      bool ok = true;
+      qint64 low = 100;
+      for (int k = 0; k < number_ranges; ++k) {
+        ok = ok && low + of_kind[size_t(k)] < b[size_t(k)];
+        low = b[size_t(k)];
+      }
+      if (ok) {
+        r.bounds = b;
+        return r;
+      }
+    }
+    return r;
   }
 
   Leaving pick_leaving() {
@@ -718,6 +831,12 @@ class Generator {
     } else if (academic && p.mem_tar < p.uni_tar) {
       p.unv_tar = p.uni_tar;
     }
+    // The doctorate comes before the title, and the associate professorship between the two.
+    if (senior) {
+      const int room = t.code == 101 ? 5 : t.code == 102 ? 2 : 0;
+      if (!(p.birth.addYears(p.doctorate_age + room).addDays(300) < p.unv_tar))
+        p.doctorate_age = std::max(24, full_years(p.birth, p.unv_tar) - room - 1);
+    }
 
     p.duty_unit = p.unit;
     p.duty_title = t.code;
@@ -726,6 +845,24 @@ class Generator {
       p.duty_unit = candidates[rng_.weighted(candidates, slot_weight)].unit;
     }
     if (!academic && t.code >= 209 && rng_.chance(0.04)) p.duty_title = rng_.chance(0.5) ? 209 : 211;
+    // Academics serving under another title than their cadre's.
+    if (t.code == 106 && rng_.chance(0.04)) p.duty_title = 104;
+    if (t.code == 104 && rng_.chance(0.03)) p.duty_title = 107;
+    if (t.code == 102 && rng_.chance(0.06)) p.duty_title = 103;
+    if (p.leaving == Leaving::None) {
+      // Staff on unpaid leave, in military service, seconded, suspended or abroad.
+      const double x = rng_.unit();
+      if (x < 0.025) p.status = 2;
+      else if (x < 0.06) p.status = p.male ? 3 : 1;
+      else if (x < 0.085) p.status = 4;
+      else if (x < 0.088) p.status = 5;
+      else if (x < 0.094) p.status = 6;
+      if (p.status == 4 || p.status == 6) {
+        const auto& elsewhere = academic ? org_.academic_slots : org_.staff_slots;
+        for (int tries = 0; tries < 8 && p.duty_unit == p.unit; ++tries)
+          p.duty_unit = elsewhere[rng_.weighted(elsewhere, slot_weight)].unit;
+      }
+    }
     p.md35 = p.leaving == Leaving::None && rng_.chance(0.005);
 
     const auto& first_names = p.male ? data::male_names() : data::female_names();
@@ -741,6 +878,8 @@ class Generator {
       QString maiden = QString::fromUtf8(rng_.pick(data::surnames()));
       if (maiden != p.last) p.maiden = maiden;
     }
+    // Names are kept in capitals, as the finder is told to type them.
+    for (QString* name : {&p.first, &p.last, &p.father, &p.mother, &p.maiden}) *name = text::turkish_upper(*name);
     p.tc = identity_number(rng_, tc_used_);
 
     if (rng_.chance(0.1)) {
@@ -749,7 +888,7 @@ class Generator {
       p.credit_days = rng_.between(0, 29);
     }
     const bool six_years = t.field == Field::Medicine || (academic && decl.ana == 10);
-    p.kha = advance(start_track(academic && p.edu >= level::doctorate ? level::bachelor : p.edu, six_years),
+    p.kha = advance(start_track(academic && level::doctoral(p.edu) ? level::bachelor : p.edu, six_years),
                     full_years(p.mem_tar, p.career_end) + p.credit_years);
     int degree = p.kha.degree;
     if (!academic) {
@@ -896,7 +1035,7 @@ class Generator {
     const Unit& u = unit(p.unit);
     const Unit& d = unit(p.duty_unit);
     r.SIC_NUM = p.sic;
-    r.CAL_KOD = 1;
+    r.CAL_KOD = p.status;
     r.KAD_UNV = t.code;
     r.GOR_UNV = p.duty_title;
     r.UNI_TAR = p.uni_tar;
@@ -904,13 +1043,19 @@ class Generator {
     r.SIG_YIL = p.credit_years;
     r.SIG_AY = p.credit_months;
     r.SIG_GUN = p.credit_days;
-    const Track kha = p.kha;
+    Track kha = p.kha;
     r.KAD_DER = p.kad_der;
     Track eme = kha;
     if (kha.step < 3 && rng_.chance(0.15)) ++eme.step;
     Track ode = kha;
-    if (t.code >= 101 && t.code <= 103) ode = {int(r.KAD_DER), kha.degree == r.KAD_DER ? kha.step : 1};
-    else if (r.KAD_DER > kha.degree) ode = {int(r.KAD_DER), 3};
+    if (t.code >= 101 && t.code <= 103) {
+      ode = {int(r.KAD_DER), kha.degree == r.KAD_DER ? kha.step : 1};
+    } else if (r.KAD_DER > kha.degree) {
+      // The pay track waits at the post's degree and gains a step a year up to its ceiling.
+      const int post = int(r.KAD_DER);
+      ode = {post, std::min(step_ceiling(post), 3 * (post - kha.degree) + kha.step)};
+      if (post >= 2 && post <= 7 && rng_.chance(0.3)) kha = eme = ode = {post, step_ceiling(post)};
+    }
     const QDate track_date = last_anniversary(p.mem_tar, p.career_end);
     r.KAZ_DER = kha.degree;
     r.KAZ_KAD = kha.step;
@@ -919,6 +1064,21 @@ class Generator {
     r.ODE_DER = ode.degree;
     r.ODE_KAD = ode.step;
     r.KAZ_TAR = r.EME_TAR = r.ODE_TAR = track_date;
+    // Credited service moves the retirement track's date; a later degree change the pay track's.
+    if (p.credit_years || p.credit_months || p.credit_days)
+      r.EME_TAR = last_anniversary(
+          p.mem_tar.addYears(-p.credit_years).addMonths(-p.credit_months).addDays(-p.credit_days), p.career_end);
+    if (rng_.chance(0.03) && track_date.addMonths(-10) > p.mem_tar) r.ODE_TAR = track_date.addMonths(-rng_.between(1, 10));
+    // Promotions dated on a leap day.
+    if (rng_.chance(0.01)) {
+      for (int y = p.career_end.year(); y > p.mem_tar.year(); --y)
+        if (const QDate leap(y, 2, 29); leap.isValid() && leap <= p.career_end) {
+          r.KAZ_TAR = r.EME_TAR = r.ODE_TAR = leap;
+          break;
+        }
+    }
+    // A newcomer's pay track has no promotion date yet.
+    if (full_years(p.mem_tar, p.career_end) == 0 && rng_.chance(0.5)) r.ODE_TAR = QDate();
     r.KHA_GOS = indicator(kha);
     r.EME_GOS = indicator(eme);
     r.ODE_GOS = indicator(ode);
@@ -971,6 +1131,7 @@ class Generator {
       schema::Fpkad r;
       fill_cadre(r, p);
       put(r);
+      if (rng_.chance(0.05)) snapshot_rows_.push_back(r);
       holders_[cadre_key(p)].push_back(&p);
       if (p.md35) ++md35_[cadre_key(p)];
     } else {
@@ -1016,9 +1177,10 @@ class Generator {
   // ------------------------------------------------------------ education
 
   struct Study {
-    int level;
+    int level;  // the code of list 1/2 the row carries
     QDate start, end;
     QString school, faculty, department;
+    bool in_progress = false;
   };
 
   QDate graduation(QDate around) {
@@ -1026,11 +1188,24 @@ class Generator {
     return QDate(around.year(), month, rng_.between(1, 30));
   }
 
+  // Where the bachelor's degree was taken decides its code and its length.
+  static int bachelor_code(const Person& p, const Unit& u) {
+    namespace e = frame::education;
+    const bool academic = academic_title(p.title->code);
+    const int ana = u.decl->ana;
+    if (p.title->field == Field::Medicine || (academic && ana == 10)) return e::medicine;
+    if (p.title->field == Field::Dentistry || (academic && (ana == 11 || ana == 20))) return e::dentistry_veterinary;
+    if (p.title->field == Field::Pharmacy || (academic && ana == 12)) return e::bachelor_five_year;
+    return e::bachelor;
+  }
+
   void write_education(const Person& p, Pre& pre) {
+    namespace e = frame::education;
     const TitleSpec& t = *p.title;
     const bool academic = academic_title(t.code);
     const Unit& u = unit(p.unit);
-    const bool medicine = t.field == Field::Medicine || (academic && u.decl->ana == 10);
+    const int bachelor_as = bachelor_code(p, u);
+    const bool medicine = bachelor_as == e::medicine;
     std::vector<Study> rows;
     const int top = p.edu;
     QDate high_end = graduation(p.birth.addYears(rng_.between(17, 18)));
@@ -1047,16 +1222,19 @@ class Generator {
 
     if (top <= level::middle) {
       QDate primary_end = graduation(p.birth.addYears(12));
-      if (top == level::primary || rng_.chance(0.5))
-        rows.push_back({level::primary, primary_end.addYears(-5), primary_end,
+      // Since 1997 primary and middle school are one eight-year school.
+      const bool eight_years = primary_end.addYears(3).year() >= 1998;
+      if (!eight_years && (top == level::primary || rng_.chance(0.5)))
+        rows.push_back({e::primary, primary_end.addYears(-5), primary_end,
                         city + QStringLiteral(" ") + QString::fromUtf8(rng_.pick(data::neighbourhoods())) +
                             QStringLiteral(" İlkokulu"),
                         {}, {}});
-      if (top == level::middle)
-        rows.push_back({level::middle, primary_end.addDays(70), primary_end.addYears(3),
-                        city + QStringLiteral(" Ortaokulu"), {}, {}});
+      if (top == level::middle || eight_years)
+        rows.push_back({eight_years ? e::primary_eight_year : e::middle, primary_end.addDays(70),
+                        primary_end.addYears(3), city + QString::fromUtf8(eight_years ? " İlköğretim Okulu" : " Ortaokulu"),
+                        {}, {}});
     }
-    const bool has_high = top == level::high || (top > level::high && rng_.chance(top >= level::doctorate ? 0.3 : 0.6));
+    const bool has_high = top == level::high || (top > level::high && rng_.chance(level::doctoral(top) ? 0.3 : 0.6));
     if (has_high) {
       static const char* const kinds[] = {" Lisesi", " Anadolu Lisesi", " Fen Lisesi", " Meslek Lisesi",
                                           " Sağlık Meslek Lisesi", " Endüstri Meslek Lisesi", " İmam Hatip Lisesi"};
@@ -1064,25 +1242,27 @@ class Generator {
       if (top <= level::associate && rng_.chance(0.4))
         k = t.field == Field::Nurse || t.field == Field::HealthTech ? 4 : t.field == Field::Technician ? 5 : 3;
       if (top == level::high && rng_.chance(0.05)) k = 6;
-      rows.push_back({level::high, high_end.addYears(-4).addDays(80), high_end,
+      rows.push_back({k >= 3 && k <= 5 ? e::vocational_high : e::high, high_end.addYears(-4).addDays(80), high_end,
                       city + QString::fromUtf8(kinds[k]), {}, {}});
     }
     if (top == level::associate) {
       const auto& programmes = data::associate_programmes(t.field);
-      QDate end = graduation(high_end.addYears(rng_.between(2, 4)));
+      const bool three_years = rng_.chance(0.12);
+      QDate end = graduation(high_end.addYears(rng_.between(2, 4) + (three_years ? 1 : 0)));
       QString programme = programmes.empty() ? QStringLiteral("Büro Yönetimi ve Yönetici Asistanlığı")
                                              : QString::fromUtf8(rng_.pick(programmes));
-      rows.push_back({level::associate, end.addYears(-2).addDays(80), end, uni(),
-                      QStringLiteral("Meslek Yüksekokulu"), programme});
+      rows.push_back({three_years ? e::college : e::associate, end.addYears(three_years ? -3 : -2).addDays(80), end,
+                      uni(), three_years ? QStringLiteral("Yüksekokul") : QStringLiteral("Meslek Yüksekokulu"),
+                      programme});
     }
     QDate bachelor_end;
     if (top >= level::bachelor) {
-      const int years = medicine ? 6 : 4;
+      const int years = medicine ? 6 : bachelor_as == e::bachelor ? 4 : 5;
       bachelor_end = graduation(high_end.addYears(years + (rng_.chance(0.3) ? 1 : 0)));
       if (p.doctorate_age && bachelor_end > p.birth.addYears(p.doctorate_age - 3))
         bachelor_end = graduation(p.birth.addYears(p.doctorate_age - 4 - (medicine ? 1 : 0)));
       const bool prep = rng_.chance(0.1);
-      rows.push_back({level::bachelor, bachelor_end.addYears(-years - (prep ? 1 : 0)).addDays(80), bachelor_end,
+      rows.push_back({bachelor_as, bachelor_end.addYears(-years - (prep ? 1 : 0)).addDays(80), bachelor_end,
                       uni(), bachelor_faculty(), medicine ? QStringLiteral("Tıp") : bachelor_department()});
     }
     const bool senior = t.edu == Edu::Senior;
@@ -1093,12 +1273,21 @@ class Generator {
       if (doctorate_end.isValid() && master_end > doctorate_end.addYears(-3))
         master_end = doctorate_end.addYears(-3).addDays(-rng_.between(0, 200));
       if (master_end <= bachelor_end) master_end = bachelor_end.addYears(2);
-      rows.push_back({level::master, master_end.addYears(-2), master_end, uni(),
+      // Outside the academic staff a master's is often one without a thesis.
+      const int code = !academic && top == level::master && rng_.chance(0.4) ? e::master_without_thesis : e::master;
+      rows.push_back({code, master_end.addYears(-2), master_end, uni(),
                       academic ? QStringLiteral("Fen Bilimleri Enstitüsü") : QStringLiteral("Sosyal Bilimler Enstitüsü"),
                       academic ? own_department : bachelor_department()});
       if (academic && u.decl->ana == 10) rows.back().faculty = QStringLiteral("Sağlık Bilimleri Enstitüsü");
+    } else if (t.code == 106 && top == level::bachelor && p.leaving == Leaving::None && rng_.chance(0.4)) {
+      // A research assistant's master's still running.
+      const QDate start = rng_.day_between(std::max(p.mem_tar, bachelor_end.addDays(60)),
+                                           std::max(p.mem_tar, bachelor_end.addDays(60)).addYears(2));
+      if (start < opt_.today)
+        rows.push_back({e::master, start, QDate(), uni(), QStringLiteral("Fen Bilimleri Enstitüsü"), own_department,
+                        true});
     }
-    if (top == level::doctorate || top == level::art || top == level::speciality) {
+    if (level::doctoral(top)) {
       QDate end = doctorate_end;
       if (!end.isValid()) {
         QDate from = master_end.isValid() ? master_end : bachelor_end;
@@ -1119,35 +1308,55 @@ class Generator {
       rows.push_back(s);
       pre.doctorate_end = s.end;
       if (abroad) abroad_.insert(p.sic);
+      // Associate professors and professors passed the associate professorship, before the chair.
+      if (t.code == 101 || t.code == 102) {
+        const QDate lo = end.addDays(30), hi = p.unv_tar.addDays(-1);
+        QDate docent = t.code == 102 ? p.unv_tar.addDays(-rng_.between(20, 300))
+                                     : end.addYears(rng_.between(4, 7)).addDays(rng_.between(0, 200));
+        docent = std::clamp(docent, lo, std::max(lo, std::min(hi, t.code == 101 ? p.unv_tar.addYears(-3) : hi)));
+        if (docent > hi) docent = hi;
+        rows.push_back({e::associate_professorship, docent, docent, QStringLiteral("Üniversitelerarası Kurul"), {},
+                        own_department});
+      }
     }
     QDate previous;
     for (Study& s : rows) {
+      if (s.in_progress) {
+        write_education_row(p, s);
+        continue;
+      }
       if (!(s.end < p.career_end)) continue;  // not finished while in service
       if (previous.isValid() && !(previous < s.end)) s.end = previous.addDays(1);
       previous = s.end;
-      schema::Fegi e;
-      e.SIC_NUM = p.sic;
-      e.BAS_TAR = s.start;
-      e.BIT_TAR = s.end;
-      e.EGI_KOD = s.level;
-      e.OKU_ADI = s.school;
-      e.FAK_ADI = s.faculty;
-      e.BOL_ADI = s.department;
-      const bool foreign = abroad_.count(p.sic) && (s.level == level::doctorate);
-      if (foreign) {
-        e.YURT = 1;
-        e.OKU_DENK = QStringLiteral("YÖK denklik belgesi");
-        e.BOL_DENK = s.department;
-        e.DENK_TAR = s.end.addDays(rng_.between(60, 400));
-      }
-      e.HAZ = s.level == level::bachelor && rng_.chance(0.1) ? 1 : 0;
-      e.KIB_TAR = std::max(s.end, p.mem_tar).addDays(rng_.between(0, 90));
-      e.EKGS = s.level >= level::bachelor ? 1 : s.level == level::associate ? 2 : s.level == level::high ? 3 : 0;
-      e.USRNAME = user();
-      e.KAY_TAR = stamp_after(e.KIB_TAR);
-      e.SAT_NUM = ++education_number_;
-      put(e);
+      write_education_row(p, s);
     }
+  }
+
+  void write_education_row(const Person& p, const Study& s) {
+    namespace e = frame::education;
+    schema::Fegi f;
+    f.SIC_NUM = p.sic;
+    f.BAS_TAR = s.start;
+    f.BIT_TAR = s.end;
+    f.EGI_KOD = s.level;
+    f.OKU_ADI = s.school;
+    f.FAK_ADI = s.faculty;
+    f.BOL_ADI = s.department;
+    const bool foreign = abroad_.count(p.sic) && (s.level == e::doctorate);
+    if (foreign) {
+      f.YURT = 1;
+      f.OKU_DENK = QStringLiteral("YÖK denklik belgesi");
+      f.BOL_DENK = s.department;
+      f.DENK_TAR = s.end.addDays(rng_.between(60, 400));
+    }
+    f.HAZ = s.level >= e::bachelor && s.level <= e::medicine && rng_.chance(0.1) ? 1 : 0;
+    const QDate known = s.in_progress ? s.start : s.end;
+    f.KIB_TAR = std::min(std::max(known, p.mem_tar).addDays(rng_.between(0, 90)), std::max(opt_.today, known));
+    f.EKGS = s.level >= e::bachelor ? 1 : s.level >= e::associate ? 2 : s.level >= e::high ? 3 : 0;
+    f.USRNAME = user();
+    f.KAY_TAR = stamp_after(f.KIB_TAR);
+    f.SAT_NUM = ++education_number_;
+    put(f);
   }
 
   const Unit& unit_of(int ana, int alt, int abd) const {
@@ -1178,8 +1387,17 @@ class Generator {
       status = w[rng_.weighted(w, wi_weight)].value;
       if (status == 2 && !graduate) status = 1;
     }
+    if (p.status == 3) status = graduate && rng_.chance(0.3) ? 2 : 1;  // serving now
     f.ASK_KOD = status;
-    if (status == 1 || status == 2) {
+    if (p.status == 3) {
+      const QDate start = opt_.today.addDays(-rng_.between(20, 150));
+      const int months = military_months(start, graduate, status == 2);
+      f.BAS_TAR = start;
+      f.BIT_TAR = start.addMonths(months).addDays(-1);
+      f.SEV_TAR = start.addDays(-rng_.between(10, 40));
+      f.GOR_YER = QString::fromUtf8(rng_.pick(data::garrisons()));
+      f.KIB_TAR = start.addDays(rng_.between(1, 15));
+    } else if (status == 1 || status == 2) {
       const bool officer = status == 2;
       QDate start;
       bool during_service = pre.doctorate_end.isValid() && pre.doctorate_end > p.mem_tar && rng_.chance(0.4);
@@ -1346,7 +1564,7 @@ class Generator {
         QDate from = birth.addDays(7 * 16);  // after the maternity leave
         QDate to = from.addDays(rng_.between(180, 720));
         if (to < p.career_end) {
-          unpaid_[p.sic] = {from, to, birth};
+          unpaid_[p.sic].push_back({from, to, birth});
           schema::Fborc b = buy_back(p, 2, from, to);
           b.KUR_ADI = QStringLiteral("Velmora Üniversitesi");
           b.KUR_IL = QStringLiteral("Velmora");
@@ -1357,7 +1575,20 @@ class Generator {
     } else if (rng_.chance(0.02)) {
       QDate from = rng_.day_between(p.uni_tar, std::max(p.uni_tar, p.career_end.addYears(-1)));
       QDate to = std::min(from.addDays(rng_.between(30, 500)), p.career_end.addDays(-1));
-      if (from < to) unpaid_[p.sic] = {from, to, QDate()};
+      if (from < to) unpaid_[p.sic].push_back({from, to, QDate()});
+      // Some take another one later.
+      if (from < to && rng_.chance(0.4) && to.addYears(1) < p.career_end.addDays(-60)) {
+        const QDate again = rng_.day_between(to.addYears(1), p.career_end.addDays(-60));
+        unpaid_[p.sic].push_back({again, std::min(again.addDays(rng_.between(30, 300)), p.career_end.addDays(-1)), QDate()});
+      }
+    }
+    // The leave of a person on unpaid leave now runs past today.
+    if (p.status == 2) {
+      auto& leaves = unpaid_[p.sic];
+      QDate from = std::max(opt_.today.addDays(-rng_.between(30, 400)), p.uni_tar.addDays(30));
+      if (!leaves.empty()) from = std::max(from, leaves.back().to.addDays(30));
+      from = std::min(from, opt_.today);
+      leaves.push_back({from, opt_.today.addDays(rng_.between(30, 365)), QDate()});
     }
     if (rng_.chance(0.01) && p.mem_tar.addYears(-3) > p.birth.addYears(22)) {
       QDate to = p.mem_tar.addDays(-rng_.between(30, 300));
@@ -1408,7 +1639,8 @@ class Generator {
     z.GOR_ANA = d.ana;
     z.GOR_ALT = d.alt;
     z.GOR_ABD = d.abd;
-    z.FAK = rng_.chance(0.7) ? d.ana : 1;
+    // Entered by the personnel department (unit 99) mostly, so its account may correct them.
+    z.FAK = rng_.chance(0.9) ? 99 : d.ana;
     z.USRNAME = user();
     z.KAY_TAR = std::min(from.addDays(-rng_.between(0, 10)), opt_.today);
     put(z);
@@ -1418,10 +1650,11 @@ class Generator {
   void write_leave(const Person& p) {
     std::vector<std::pair<QDate, QDate>> taken;
     if (auto it = unpaid_.find(p.sic); it != unpaid_.end()) {
-      const auto& u = it->second;
-      if (u.birth.isValid())
-        leave_row(p, u.birth.addDays(-56), u.birth.addDays(7 * 16 - 57), 4, u.birth.year(), 0, 0, 112, 0, taken);
-      leave_row(p, u.from, u.to, 6, u.from.year(), 0, 0, int(u.from.daysTo(u.to) + 1), 0, taken);
+      for (const Unpaid& u : it->second) {
+        if (u.birth.isValid())
+          leave_row(p, u.birth.addDays(-56), u.birth.addDays(7 * 16 - 57), 4, u.birth.year(), 0, 0, 112, 0, taken);
+        leave_row(p, u.from, u.to, 6, u.from.year(), 0, 0, int(u.from.daysTo(u.to) + 1), 0, taken);
+      }
     }
     const int first_year = std::max(p.career_end.year() - 2, p.uni_tar.year());
     int carried = -1;
@@ -1638,14 +1871,14 @@ class Generator {
         a.TC_NUM = p.tc.toLongLong();
         a.TC_NUM1 = identity_number(r, tc_used_).toLongLong();
         const bool male = r.chance(0.5);
-        a.AD = QString::fromUtf8(r.pick(male ? data::male_names() : data::female_names())).left(49);
+        a.AD = text::turkish_upper(QString::fromUtf8(r.pick(male ? data::male_names() : data::female_names()))).left(49);
         a.SOYAD = k == 0 ? p.last.left(49) : text::turkish_upper(QString::fromUtf8(r.pick(data::surnames()))).left(49);
         a.YAKINLIK = QString::fromUtf8(k == 0 ? (male ? "Babası" : "Annesi") : (male ? "Oğlu" : "Kızı"));
         a.CNSYT = QString::fromUtf8(male ? "Erkek" : "Kadın");
         a.MDNYT = QString::fromUtf8(k == 0 ? "Evli" : "Bekar");
         a.DOG_TAR = k == 0 ? p.birth.addYears(-r.between(20, 35)) : p.birth.addYears(r.between(20, 35));
         a.DOG_YER = QStringLiteral("Velmora");
-        a.ANA_AD = k == 0 ? QString() : QString::fromUtf8(r.pick(data::female_names())).left(19);
+        a.ANA_AD = k == 0 ? QString() : text::turkish_upper(QString::fromUtf8(r.pick(data::female_names()))).left(19);
         a.BAB_AD = k == 0 ? QString() : p.first.left(19);
         a.AIL_NUM = r.between(1, 999);
         a.BRY_NUM = r.between(1, 99);
@@ -1899,7 +2132,7 @@ class Generator {
     int written = 0;
     for (const Person& p : people_) {
       const Unit& u = unit(p.duty_unit);
-      if (p.leaving != Leaving::None || u.ana != 1 || u.alt == 0 || written >= 8) continue;
+      if (p.leaving != Leaving::None || u.ana != 99 || u.alt == 0 || written >= 8) continue;
       const Unit* office = nullptr;
       for (const Unit& o : org_.units)
         if (o.ana == u.ana && o.alt == u.alt && o.abd == 0) office = &o;
@@ -1994,6 +2227,12 @@ class Generator {
       f.KUL_SAY = used;
       f.BOS_SAY = empty;
       f.SER_SAY = used + empty;
+      // A few rows of the book have drifted from their holders, as the book's checks expect to find.
+      if (rng_.chance(0.02)) {
+        const int drift = used > 0 && rng_.chance(0.5) ? -1 : empty > 0 ? 1 : 0;
+        f.KUL_SAY = used + drift;
+        f.BOS_SAY = empty - drift;
+      }
       f.BLO_SAY = rng_.chance(0.05) ? rng_.between(1, 2) : 0;
       f.MD35 = md35_.count(key) ? md35_[key] : 0;
       f.UNI = u.decl->uni;
@@ -2365,6 +2604,152 @@ class Generator {
     }
   }
 
+  // ------------------------------------------------------------ guests and the smaller registers
+
+  static constexpr qint64 first_guest_number = 100000, last_guest_number = 199999;
+
+  // Guest lecturers from 100000 up: an identity and an active record, no cadre of the book.
+  void write_guests() {
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 41);
+    const int guests = std::max(3, opt_.staff_count / 200);
+    for (int i = 0; i < guests; ++i) {
+      const Slot& slot = org_.academic_slots[r.weighted(org_.academic_slots, slot_weight)];
+      const Unit& u = unit(slot.unit);
+      const bool male = r.chance(0.55);
+      schema::Pnk n;
+      n.SIC_NUM = first_guest_number + i;
+      n.TC_NUM = identity_number(r, tc_used_);
+      n.PER_ADI = text::turkish_upper(QString::fromUtf8(r.pick(male ? data::male_names() : data::female_names())));
+      n.SOY_ADI = text::turkish_upper(QString::fromUtf8(r.pick(data::surnames())));
+      n.BAB_ADI = text::turkish_upper(QString::fromUtf8(r.pick(data::male_names())));
+      n.ANA_ADI = text::turkish_upper(QString::fromUtf8(r.pick(data::female_names())));
+      n.CIN_KOD = male ? 1 : 2;
+      n.DOG_TAR = opt_.today.addYears(-r.between(30, 60)).addDays(-r.between(0, 364));
+      n.DOG_YER = QString::fromUtf8(r.pick(data::provinces()));
+      n.NUF_IL = n.DOG_YER;
+      n.USRNAME = QString::fromLatin1(user_names[r.between(0, 5)]);
+      n.KAY_TAR = opt_.today.addDays(-r.between(10, 700));
+      put(n);
+      schema::Fpkad f;
+      f.SIC_NUM = n.SIC_NUM;
+      f.TC_NUM = n.TC_NUM;
+      f.CAL_KOD = 1;
+      f.KAD_UNV = f.GOR_UNV = f.GOR_KOD = 104;
+      f.KAD_ANA = f.GOR_ANA = u.ana;
+      f.KAD_ALT = f.GOR_ALT = u.alt;
+      f.KAD_ABD = f.GOR_ABD = u.abd;
+      f.UNI_TAR = f.MEM_TAR = f.KAD_TAR = f.UNV_TAR = n.KAY_TAR;
+      f.BAS_NED = QStringLiteral("Misafir öğretim elemanı");
+      f.USRNAME = n.USRNAME;
+      f.KAY_TAR = n.KAY_TAR;
+      f.UNI = u.decl->uni;
+      put(f);
+    }
+  }
+
+  // Reserved numbers, snapshots of cadre records, objectionable persons and
+  // hospital referrals, from a stream of their own.
+  void write_empty_registers() {
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 42);
+    // The next numbers of the two ranges in use, kept for people about to join.
+    std::array<qint64, 2> highest{};
+    for (const Person& p : people_) highest[size_t(range_of(p))] = std::max(highest[size_t(range_of(p))], p.sic);
+    for (int k = 0; k < 2; ++k) {
+      for (int i = 1; i <= 3 && highest[size_t(k)] + i < ranges_.bounds[size_t(k)]; ++i) {
+        const Unit& u = unit(k == 1 ? org_.academic_slots[r.weighted(org_.academic_slots, slot_weight)].unit
+                                    : org_.staff_slots[r.weighted(org_.staff_slots, slot_weight)].unit);
+        schema::Sicrez s;
+        s.SIC_NUM = highest[size_t(k)] + i;
+        const bool male = r.chance(0.5);
+        s.PER_ADI = text::turkish_upper(QString::fromUtf8(r.pick(male ? data::male_names() : data::female_names()))).left(15);
+        s.SOY_ADI = text::turkish_upper(QString::fromUtf8(r.pick(data::surnames()))).left(25);
+        s.TC_NUM = identity_number(r, tc_used_);
+        s.UNV_KOD = k == 1 ? 106 : 210;
+        s.ANA_H = u.ana;
+        s.ALT_H = u.alt;
+        s.ABD_H = u.abd;
+        s.AD_SOY = (s.PER_ADI + u' ' + s.SOY_ADI).left(25);
+        s.KAY_TAR = opt_.today.addDays(-r.between(1, 60));
+        put(s);
+      }
+    }
+    write_cadre_snapshots(r);
+    static const char* const bodies[] = {"Velmora Valiliği", "Emniyet Müdürlüğü", "Cumhuriyet Başsavcılığı"};
+    for (int i = 0; i < std::max(4, opt_.staff_count / 300); ++i) {
+      schema::Fsak f;
+      const bool male = r.chance(0.7);
+      f.PER_ADI = text::turkish_upper(QString::fromUtf8(r.pick(male ? data::male_names() : data::female_names()))).left(14);
+      f.SOY_ADI = text::turkish_upper(QString::fromUtf8(r.pick(data::surnames()))).left(16);
+      f.BAB_ADI = text::turkish_upper(QString::fromUtf8(r.pick(data::male_names()))).left(13);
+      f.DOG_TAR = opt_.today.addYears(-r.between(22, 60)).addDays(-r.between(0, 364)).addDays(-i);
+      f.DOG_IL = f.NUF_IL = QString::fromUtf8(r.pick(data::provinces())).left(14);
+      f.DOG_ILC = f.NUF_ILC = QStringLiteral("Merkez");
+      f.NUF_MAH = QString::fromUtf8(r.pick(data::neighbourhoods())).left(14);
+      f.GOR_YER = QString::fromUtf8(bodies[r.between(0, 2)]);
+      f.TAR_SAY = opt_.today.addDays(-r.between(30, 3000)).toString(QStringLiteral("dd.MM.yyyy")) +
+                  QStringLiteral(" tarih ve ") + QString::number(r.between(100, 9999)) + QStringLiteral(" sayılı yazı");
+      f.TC_NUM = identity_number(r, tc_used_);
+      put(f);
+    }
+    // Referrals of the health centre, numbered from 1 in each of the last two years.
+    std::vector<const Person*> active;
+    for (const Person& p : people_)
+      if (p.leaving == Leaving::None) active.push_back(&p);
+    for (int year = opt_.today.year() - 1; year <= opt_.today.year(); ++year) {
+      const QDate first(year, 1, 2), last = std::min(QDate(year, 12, 28), opt_.today);
+      const int count = std::max(3, opt_.staff_count / 100);
+      std::vector<QDate> days;
+      for (int i = 0; i < count; ++i) days.push_back(r.day_between(first, last));
+      std::sort(days.begin(), days.end());
+      int number = 0;
+      for (const QDate& d : days) {
+        const Person& p = *active[size_t(r.between(0, int(active.size()) - 1))];
+        schema::Psevk s;
+        s.KAY_NUM = ++number;
+        s.TARIH = d;
+        s.YIL = year;
+        s.KUR_ADI = QStringLiteral("Velmora Devlet Hastanesi");
+        s.AD_SOY = p.full_name();
+        s.YAK_DER = r.between(1, 5);
+        s.HAS_AD = text::turkish_upper(QString::fromUtf8(r.pick(data::female_names()))) + u' ' + p.last;
+        if (s.YAK_DER == 1 || s.YAK_DER == 4) s.HAS_AD = text::turkish_upper(QString::fromUtf8(r.pick(
+                                                      p.male ? data::female_names() : data::male_names()))) + u' ' + p.last;
+        put(s);
+      }
+    }
+  }
+
+  // Earlier states of some cadre records, as the record was copied at each change:
+  // a year ago a step lower on every track, and today's.
+  void write_cadre_snapshots(Random& r) {
+    const db::TableDef& from = schema::Fpkad::def();
+    const db::TableDef& to = schema::Ptpkad::def();
+    std::vector<int> source;
+    for (const auto& c : to.columns) source.push_back(from.column_index(c.name));
+    auto at = [&](const char* name) { return to.column_index(QString::fromLatin1(name)); };
+    TableWriter& out = writer(to);
+    for (const schema::Fpkad& now : snapshot_rows_) {
+      const QVariantList v = now.values();
+      QVariantList row;
+      for (int i : source) row.push_back(i >= 0 ? v.value(i) : QVariant());
+      const QDate changed = opt_.today.addDays(-r.between(1, 300));
+      QVariantList before = row;
+      for (const char* step : {"KAZ_KAD", "EME_KAD", "ODE_KAD"})
+        if (const int k = at(step); before[k].toInt() > 1) before[k] = before[k].toInt() - 1;
+      for (const char* date : {"KAZ_TAR", "EME_TAR", "ODE_TAR"})
+        if (const int k = at(date); before[k].toDate().isValid()) before[k] = before[k].toDate().addYears(-1);
+      const QDate earlier = changed.addYears(-1);
+      for (auto [values, day] : {std::pair<QVariantList*, QDate>{&before, earlier}, {&row, changed}}) {
+        const int count = r.between(8 * 360000, 17 * 360000);  // hundredths of a second in office hours
+        (*values)[at("KTS")] = QStringLiteral("%1%2").arg(text::day_number(day), 5, 10, QLatin1Char('0')).arg(count + 1, 7, 10,
+                                                                                                       QLatin1Char('0'));
+        (*values)[at("USERX")] = QString::fromLatin1(user_names[r.between(0, 5)]);
+        (*values)[at("KAY_TAR")] = day;
+        out.write(*values);
+      }
+    }
+  }
+
   // Rows numbered here must not collide with the numbers the screens draw later.
   void set_sequences() {
     const std::pair<const char*, qint64> values[] = {
@@ -2401,7 +2786,9 @@ class Generator {
   std::vector<TableWriter*> order_;
   std::map<CadreKey, std::vector<const Person*>> holders_, vacated_;
   std::map<CadreKey, int> md35_;
-  std::map<qint64, Unpaid> unpaid_;
+  std::map<qint64, std::vector<Unpaid>> unpaid_;
+  std::vector<schema::Fpkad> snapshot_rows_;
+  Ranges ranges_;
   std::unordered_set<qint64> abroad_;
   qint64 education_number_ = 0, military_number_ = 0, sic_sequence_ = 0, outbox_number_ = 0;
 };

@@ -2,7 +2,11 @@
 // A synthetic university for demonstrations and benchmarks: units, titles,
 // reason codes, cadres and their numbered ledger, and staff with identity,
 // cadre, education, military, insured, bought-back, leave and resignation
-// records. The same seed, size and date always give the same rows.
+// records, with the uneven cases a real personnel department holds (staff not
+// at work, tracks apart, steps at their ceilings, leap-day and empty dates,
+// education in progress, a drifted cadre book, guests from 100000). Each kind
+// of staff is numbered in its own range of code list 1/92. The same seed, size
+// and date always give the same rows.
 #include <QDate>
 #include <QString>
 #include <cstdint>
@@ -33,7 +37,9 @@ inline constexpr int max_staff_count = 90000;
 
 // Fills an empty database whose schema exists, in one transaction. A database
 // that already holds persons is refused with code 40 and left untouched.
-// The code table (kodlar), users and rights are not written.
+// Of the code table (kodlar) only the numbering ranges of list 1/92 are
+// written: wider bounds where the staff outgrow the shipped ones, and the
+// guests' range; users and rights are not written.
 GeneratorResult generate_university(db::Database& db, const GeneratorOptions& options);
 
 }  // namespace demo

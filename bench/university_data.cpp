@@ -10,9 +10,6 @@ const std::vector<UnitSpec>& units() {
       {1, "Rektörlük", "Rektörlük", K::Rectorate, 1, true, 0, 3, false,
        {
            {"Genel Sekreterlik", P::Office, 3},
-           {"Personel Daire Başkanlığı", P::Office, 4,
-            {"Akademik Personel Şube Müdürlüğü", "İdari Personel Şube Müdürlüğü", "Özlük ve Emeklilik Şube Müdürlüğü",
-             "Hizmet İçi Eğitim Şube Müdürlüğü"}},
            {"İdari ve Mali İşler Daire Başkanlığı", P::Office, 4,
             {"Satın Alma Şube Müdürlüğü", "Taşınır Kayıt Şube Müdürlüğü", "Tahakkuk Şube Müdürlüğü"}},
            {"Strateji Geliştirme Daire Başkanlığı", P::Office, 4,
@@ -272,6 +269,15 @@ const std::vector<UnitSpec>& units() {
            {"Uzaktan Eğitim Merkezi", P::It, 2},
            {"Kadın Çalışmaları Merkezi", P::Office, 1},
        }},
+      // The personnel department's own main unit: its users (99/2) see the whole university.
+      {99, "Rektörlük Merkez Birimleri", "Merkez", K::Rectorate, 1, true, 0, 1, false,
+       {
+           {"Rektörlük Özel Kalem Müdürlüğü", P::Office, 2},
+           {"Personel Daire Başkanlığı", P::Office, 4,
+            {"Akademik Personel Şube Müdürlüğü", "İdari Personel Şube Müdürlüğü", "Özlük ve Emeklilik Şube Müdürlüğü",
+             "Hizmet İçi Eğitim Şube Müdürlüğü"}},
+           {"Yazı İşleri Müdürlüğü", P::Office, 2},
+       }},
   };
   return u;
 }
@@ -282,7 +288,7 @@ const std::vector<TitleSpec>& titles() {
   static const std::vector<TitleSpec> t = {
       {101, "ÖÜ", "Profesör", "Prof.", 1001, 1, 0, 1, 1, E::Senior, F::Own, 14, 40},
       {102, "ÖÜ", "Doçent", "Doç.", 1002, 1, 0, 1, 3, E::Senior, F::Own, 8, 32},
-      {103, "ÖÜ", "Doktor Öğretim Üyesi", "Dr.Öğr.Üyesi", 1003, 1, 0, 3, 5, E::Senior, F::Own, 3, 26},
+      {103, "ÖÜ", "Doktor Öğretim Üyesi", "Dr.Öğr.Üyesi", 1003, 1, 0, 1, 5, E::Senior, F::Own, 3, 26},
       {104, "ÖG", "Öğretim Görevlisi", "Öğr.Gör.", 1004, 1, 0, 1, 7, E::Lecturer, F::Own, 1, 34},
       {105, "ÖG", "Okutman", "Okt.", 1005, 1, 0, 1, 7, E::Bachelor, F::Own, 1, 30},
       {106, "ÖY", "Araştırma Görevlisi", "Arş.Gör.", 1006, 1, 0, 4, 7, E::ResearchAssistant, F::Own, 0, 9},
@@ -291,6 +297,7 @@ const std::vector<TitleSpec>& titles() {
       {109, "ÖY", "Eğitim-Öğretim Planlamacısı", "Planl.", 1009, 0, 0, 1, 7, E::Bachelor, F::Own, 1, 20},
       {110, "ÖÜ", "Yardımcı Doçent", "Yrd.Doç.", 0, 0, 0, 3, 5, E::Senior, F::Own, 3, 26},
 
+      {200, "GİH", "Araştırmacı", "Araşt.", 2000, 1, 0, 1, 9, E::Bachelor, F::Office, 0, 36},
       {201, "GİH", "Genel Sekreter", "Gen.Sek.", 2001, 1, 1, 1, 1, E::Bachelor, F::Office, 16, 36},
       {202, "GİH", "Genel Sekreter Yardımcısı", "Gen.Sek.Yrd.", 2002, 1, 1, 1, 1, E::Bachelor, F::Office, 14, 36},
       {203, "GİH", "Daire Başkanı", "Dai.Bşk.", 2003, 1, 1, 1, 1, E::Bachelor, F::Office, 14, 36},
@@ -410,7 +417,7 @@ const std::vector<ReasonSpec>& reasons() {
 const std::vector<WeightedTitle>& profile_titles(Profile p) {
   static const std::vector<WeightedTitle> none;
   static const std::vector<WeightedTitle> office = {{209, 6}, {210, 30}, {211, 25}, {212, 14}, {213, 3},
-                                                    {214, 1}, {216, 2},  {280, 8},  {238, 1}};
+                                                    {214, 1}, {216, 2},  {280, 8},  {238, 1}, {200, 1}};
   static const std::vector<WeightedTitle> dean = {{209, 8},  {210, 25}, {211, 25}, {212, 10}, {280, 20},
                                                   {235, 4},  {234, 2},  {216, 3},  {215, 3},  {213, 2}};
   static const std::vector<WeightedTitle> lab = {{235, 30}, {234, 25}, {258, 15}, {236, 10}, {237, 10}, {280, 10}};

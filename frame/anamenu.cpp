@@ -23,6 +23,7 @@
 #include <map>
 
 #include "frame/code_lists.h"
+#include "frame/education_levels.h"
 #include "frame/main_menu.h"
 #include "frame/screen_registry.h"
 #include "platform/sys/machine.h"
@@ -127,18 +128,23 @@ std::vector<Expiring13b> load_expiring13b_assignments(db::Database& db, QDate to
 
 std::vector<ExpiringDuty> load_expiring_admin_duties(db::Database& db, QDate today, int* code) {
   // A doctor holding title 103 is listed under title 102.
-  const QString doctor = QStringLiteral("EXISTS (SELECT 1 FROM fegi e WHERE e.SIC_NUM = f.SIC_NUM AND e.EGI_KOD = 17)");
+  const auto doctor = [](const char* mark) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM fegi e WHERE e.SIC_NUM = f.SIC_NUM AND e.EGI_KOD = %1)").arg(QLatin1String(mark));
+  };
   const QString sql =
       QStringLiteral(
           "SELECT f.SIC_NUM, f.BAS_TAR, f.BIT_TAR, f.UNV_KOD, f.ANA, f.ALT, f.ABD, f.UNV_ADI, f.HIZ_ADI, f.SIRA, "
           "n.SIC_NUM, n.PER_ADI, n.SOY_ADI, n.TC_NUM, n.CIN_KOD, p.GOR_UNV, "
           "CASE WHEN %1 THEN 1 ELSE 0 END, t.UNV_KOD, t.UNV_ADI, h_1.HIZ_ADI, h_2.HIZ_ADI, h_3.HIZ_ADI "
           "FROM fidgor f JOIN fpkad p ON p.SIC_NUM = f.SIC_NUM LEFT JOIN pnk n ON n.SIC_NUM = f.SIC_NUM "
-          "LEFT JOIN funv t ON t.UNV_KOD = CASE WHEN p.GOR_UNV = 103 AND %1 THEN 102 ELSE p.GOR_UNV END")
-          .arg(doctor) +
+          "LEFT JOIN funv t ON t.UNV_KOD = CASE WHEN p.GOR_UNV = 103 AND %2 THEN 102 ELSE p.GOR_UNV END")
+          .arg(doctor(":docent1"), doctor(":docent2")) +
       unit_joins(QStringLiteral("h"), QStringLiteral("f.ANA"), QStringLiteral("f.ALT"), QStringLiteral("f.ABD")) +
       QStringLiteral(" WHERE f.BIT_TAR >= :today AND f.BIT_TAR <= :last ORDER BY f.SIC_NUM, f.BAS_TAR");
-  db::Cursor c = db.query(sql, {{QStringLiteral(":today"), today}, {QStringLiteral(":last"), today.addDays(10)}});
+  db::Cursor c = db.query(sql, {{QStringLiteral(":today"), today},
+                                {QStringLiteral(":last"), today.addDays(10)},
+                                {QStringLiteral(":docent1"), education::associate_professorship},
+                                {QStringLiteral(":docent2"), education::associate_professorship}});
   std::vector<ExpiringDuty> out;
   int st;
   while ((st = c.next()) == db::status::ok) {

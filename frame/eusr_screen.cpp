@@ -245,6 +245,7 @@ int copy_email_from_identity(db::Database& db, const LoginState& op, std::vector
 
 RegisterSpec eusr_register_spec(bool salary) {
   RegisterSpec s;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Eusr::def();
   s.title = salary ? QStringLiteral("İNTERNET KULLANICILARI (meusrst2) ") : QStringLiteral("İNTERNET KULLANICILARI ");
   s.rights_group = eusr_rights_group;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/code_lists.h"
+#include "frame/education_levels.h"
 #include "platform/ui/prompt.h"
 
 namespace frame {
@@ -162,8 +163,10 @@ DutyTitle duty_title(db::Database& db, qint64 sic_num, bool ask_doctorate) {
       "UNION ALL SELECT 2 AS SRC, GOR_UNV FROM fterk WHERE SIC_NUM = :b");
   db::Binds binds{{QStringLiteral(":a"), sic_num}, {QStringLiteral(":b"), sic_num}};
   if (ask_doctorate) {
-    sql += QStringLiteral(" UNION ALL SELECT 3 AS SRC, NULL AS GOR_UNV FROM fegi WHERE SIC_NUM = :c AND EGI_KOD IN (11, 13, 15)");
+    sql += QStringLiteral(" UNION ALL SELECT 3 AS SRC, NULL AS GOR_UNV FROM fegi WHERE SIC_NUM = :c AND EGI_KOD IN (:d1, :d2, :d3)");
     binds.emplace_back(QStringLiteral(":c"), sic_num);
+    for (size_t i = 0; i < education::doctor_levels.size(); ++i)
+      binds.emplace_back(QStringLiteral(":d%1").arg(i + 1), education::doctor_levels[i]);
   }
   sql += QStringLiteral(") x LEFT JOIN funv f ON f.UNV_KOD = x.GOR_UNV ORDER BY x.SRC");
   DutyTitle t;

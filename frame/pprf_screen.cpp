@@ -88,6 +88,7 @@ std::vector<Choice> initials_units(db::Database& db, const CodeLists* lists) {
 
 RegisterSpec pprf_spec(db::Database& db, const CodeLists* lists, std::shared_ptr<InitialsNameCache> names) {
   RegisterSpec s;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Pprf::def();
   s.title = QStringLiteral("KULLANICI PARAFLARI  ( 148 - pprf )");
   s.title_with_rights = false;

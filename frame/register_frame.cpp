@@ -111,12 +111,8 @@ Register::Register(const RegisterSpec& decl, db::Database& db, const LoginState&
 bool Register::may_edit() const { return !spec_.whole_university_only || state_.whole_university(); }
 
 bool Register::button_right(bool adding) const {
-  if (adding) {
-    if (spec_.add_right != RightCheck::at_button && !spec_.refuse_add_before_form) return true;
-    return add_right(state_, spec_.rights_group);
-  }
-  if (spec_.change_right != RightCheck::at_button) return true;
-  return change_right(state_, spec_.rights_group);
+  if (adding) return !spec_.add_right_at_button || add_right(state_, spec_.rights_group);
+  return !spec_.change_right_at_button || change_right(state_, spec_.rights_group);
 }
 
 db::Record Register::new_row() const {

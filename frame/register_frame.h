@@ -78,12 +78,12 @@ struct RegisterColumn {
 // What a write hook is told: the row as read (changes and deletes) and as written.
 enum class WriteKind { add, change, remove };
 
-// Where a right of the add or change form is tested.
+// Where "Kabul" tests the right of the add or change form (the button has
+// tested it already unless the screen says otherwise).
 enum class RightCheck {
-  at_accept,               // at "Kabul", before the form's own checks
-  after_entries,           // at "Kabul", once refuse_quietly has let the entries pass
-  after_checks,            // at "Kabul", after the form's own checks
-  at_button,               // when the button is pressed, and again at "Kabul"
+  at_accept,               // before the form's own checks
+  after_entries,           // once refuse_quietly has let the entries pass
+  after_checks,            // after the form's own checks
 };
 
 // Failure texts of writes, in the forms the screens show them.
@@ -149,7 +149,6 @@ struct RegisterSpec {
   QString form_title;  // the form's own title; the list's title when empty
   QString accept_text = QStringLiteral("Kabul");
   QString cancel_text = QStringLiteral("Iptal");
-  bool refuse_add_before_form = false;  // test the add right when "Ekle" is pressed
 
   bool whole_university_only = false;  // Ekle, Düzelt, Sil only for unit 99/2
   bool transaction = true;
@@ -174,6 +173,10 @@ struct RegisterSpec {
   bool form_title_with_rights = false;  // so does a form_title of the form's own
   RightCheck add_right = RightCheck::at_accept;
   RightCheck change_right = RightCheck::at_accept;
+  // "Ekle" and "Düzelt" refuse before a form opens, so nobody types a whole row
+  // to be told at the end; a screen whose form alone tests the right says so.
+  bool add_right_at_button = true;
+  bool change_right_at_button = true;
   bool double_click_needs_change_flag = true;  // else a double click is "Düzelt" for whoever may edit
   bool select_last_after_fill = false;
   QString close_text = QStringLiteral("Çıkış");  // the list window's close button

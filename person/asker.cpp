@@ -94,7 +94,6 @@ frame::RegisterSpec asker_spec(std::shared_ptr<AskerInput> in) {
   s.table = &schema::Fask::def();
   s.title = title_base;
   s.rights_group = asker_rights_group;
-  s.refuse_add_before_form = true;
   auto person = [in](const db::Record& r) -> const PersonColumns& {
     return in->person_of(r);
   };
@@ -273,6 +272,7 @@ sheet::ListExport asker_sheet(AskerInput& in, const std::vector<db::Record>& row
   list.title_lines << QString();  // the date row
   list.date = today;
   list.date_column = 12;
+  person_register_page(list);
   return list;
 }
 

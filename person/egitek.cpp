@@ -136,7 +136,6 @@ frame::RegisterSpec egitek_spec(std::shared_ptr<EgitekInput> in) {
   s.table = &schema::Fegi::def();
   s.title = title_base;
   s.rights_group = egitek_rights_group;
-  s.refuse_add_before_form = true;
   auto person = [in](const db::Record& r) -> const PersonColumns& {
     return in->person_of(r);
   };
@@ -290,7 +289,10 @@ sheet::ListExport egitek_sheet(EgitekInput& in, const std::vector<db::Record>& r
                    in.names.code_text(2, int(f.EGI_KOD)), f.OKU_ADI, f.FAK_ADI, f.BOL_ADI,
                    in.names.unit_path(p.kad_ana, p.kad_alt, p.kad_abd)});
   }
-  return person_list_sheet(QStringLiteral("PERSONEL EĞİTİM LİSTESİ"), std::move(cols), std::move(out));
+  sheet::ListExport list = person_list_sheet(QStringLiteral("PERSONEL EĞİTİM LİSTESİ"), std::move(cols), std::move(out));
+  list.title_width = list.bordered_width = 8;  // the cadre unit stands outside, in I
+  person_register_page(list);
+  return list;
 }
 
 // ---------------------------------------------------------------- the screen

@@ -239,8 +239,6 @@ frame::RegisterSpec fisci_spec(std::shared_ptr<FisciInput> in) {
   s.rights_group = fisci_rights_group;
   s.accept_text = QStringLiteral("Kabül");
   s.cancel_text = QStringLiteral("İptal");
-  s.refuse_add_before_form = false;
-  s.change_right = frame::RightCheck::at_accept;
   s.double_click_needs_change_flag = false;
   auto at = [](const char* c) { return column_value(schema::Fisci::def(), c); };
   auto w = [in](const db::Record& r) -> const WorkerColumns& { return in->worker_of(r); };
@@ -437,6 +435,8 @@ sheet::ListExport fisci_sheet(FisciInput& in, const std::vector<db::Record>& row
   }
   sheet::ListExport list = person_list_sheet(QStringLiteral("İŞÇİ LİSTESİ"), std::move(cols), std::move(out));
   list.caption = QStringLiteral(" İŞÇİ LİSTESİ ");
+  list.title_width = 26;  // A to Z
+  person_register_page(list);
   return list;
 }
 

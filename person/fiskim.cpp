@@ -65,6 +65,7 @@ frame::RegisterSpec fiskim_spec(std::shared_ptr<FiskimInput> in) {
   s.title_with_rights = false;
   s.form_title = QStringLiteral("    İŞÇİ KİMLİK BİLGİLERİ (fiskim)");
   s.rights_group = fiskim_rights_group;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form tests the flags on saving
   s.load_on_open = false;
   s.progress_wrap = 60;
   s.select_last_after_fill = true;

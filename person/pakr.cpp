@@ -153,8 +153,6 @@ frame::RegisterSpec pakr_spec(std::shared_ptr<PakrInput> in) {
   s.title_with_rights = false;
   s.form_title = QStringLiteral("  AKRABA KAYDI");
   s.rights_group = pakr_rights_group;
-  s.refuse_add_before_form = true;
-  s.change_right = frame::RightCheck::at_button;
   s.stamp = false;
   s.delete_question = QStringLiteral("Eminmisiniz..!");
   s.select_last_after_fill = true;

@@ -301,6 +301,9 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
     : RegisterSpecHolder([&] {
         decl.whole_university_only = !options.every_user_edits;
         decl.load_on_open = false;
+        // A fill ends on its last row, so "Düzelt", "Sil" and the popup act on it at once.
+        decl.select_last_after_fill = true;
+        if (options.change_right_before_form) decl.change_right_before_selection = true;
         return std::move(decl);
       }()),
       frame::RegisterScreen(held_spec, context.db, context.state, parent),
@@ -381,11 +384,6 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
       return rows;
     };
 
-  if (options.change_right_before_form)
-    if (auto* change = findChild<QPushButton*>(QStringLiteral("BDUZELT"))) {
-      disconnect(change, &QPushButton::clicked, nullptr, nullptr);
-      connect(change, &QPushButton::clicked, this, &PersonRegisterScreen::change_pressed);
-    }
   if (options.selector_searches)
     connect(sic_num_, &RegistryNumberCombo::accepted, this, [this](qint64 n) {
       show_person_photo(n);
@@ -424,15 +422,10 @@ qint64 PersonRegisterScreen::selected_sic_num() const {
 
 void PersonRegisterScreen::show_person_photo(qint64 sic_num) { photo_->show_person(sic_num); }
 
-void PersonRegisterScreen::change_pressed() {
-  if (options_.change_right_before_form && !frame::check_change_right(context_.state, held_spec.rights_group)) return;
-  on_change();
-}
-
 void PersonRegisterScreen::show_popup(int, const QPoint& at) {
   frame::PopupHost host;
   host.add = [this] { on_add(); };
-  host.change = [this] { change_pressed(); };
+  host.change = [this] { on_change(); };
   host.remove = [this] { on_delete(); };
   if (held_spec.print) host.print = [this] { held_spec.print(*this); };
   if (!options_.long_popup) {
@@ -586,6 +579,11 @@ sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::Lis
 sheet::CellValue date_cell(const QDate& d) {
   if (!d.isValid()) return {};
   return text::day_month_year(d);
+}
+
+void person_register_page(sheet::ListExport& list) {
+  list.orientation = sheet::Orientation::Portrait;
+  list.center_horizontally = false;
 }
 
 void save_list_sheet(const sheet::ListExport& list, const QString& file_name) {

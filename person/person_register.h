@@ -169,7 +169,7 @@ struct PersonRegisterOptions {
   bool working_on_open = false;
   bool long_popup = true;        // the person entries of the popup menu
   QString own_procedure;         // this screen's popup entry does nothing
-  bool change_right_before_form = false;  // "Düzelt" refuses before the form opens
+  bool change_right_before_form = false;  // "Düzelt" tests its right before it looks for a chosen row
   int progress_wrap = 60;        // the bar starts again at 0 past this
   bool every_user_edits = false;  // Ekle, Düzelt, Sil for every user (the rights flags still decide)
   bool photo_follows_row = true;  // choosing a row shows its person's photo
@@ -218,7 +218,6 @@ class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterS
  private:
   void show_person_photo(qint64 sic_num);
   void show_popup(int row, const QPoint& at);
-  void change_pressed();
 
   frame::ScreenContext& context_;
   PersonRegisterOptions options_;
@@ -265,8 +264,11 @@ int chosen_code(const QComboBox* drop);
 QLineEdit* code_entry_beside(QComboBox* drop, const QString& use_label);
 
 // The sheet of a list: the university's line, the title and the rows.
+// Landscape and centred until the export declares its own page.
 sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::ListColumn> columns,
                                     std::vector<std::vector<sheet::CellValue>> rows);
+// The page of the person registers' exports: portrait, not centred.
+void person_register_page(sheet::ListExport& list);
 // A date cell: empty for no date.
 sheet::CellValue date_cell(const QDate& d);
 // Saves the sheet into the output folder and opens it; a failure is shown.

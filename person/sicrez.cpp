@@ -50,8 +50,6 @@ frame::RegisterSpec sicrez_spec(std::shared_ptr<SicrezInput> in) {
   s.title_with_rights = false;
   s.form_title = title_text;
   s.rights_group = sicrez_rights_group;
-  s.refuse_add_before_form = true;
-  s.change_right = frame::RightCheck::at_button;
   s.double_click_needs_change_flag = false;  // the double click refuses as "Düzelt" does
   s.close_when_delete_declined = true;
   s.close_form_after_failed_write = true;

@@ -75,6 +75,7 @@ textfile::Outcome export_free_cadres(const std::vector<schema::Fser>& rows, cons
 
 frame::RegisterSpec fser_spec(FserChoice& choice, const std::vector<TitleChoice>& titles) {
   frame::RegisterSpec s;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Fser::def();
   s.title = QStringLiteral("  SERBEST KADRO SAYILARI ( 233 - fser ) - ");
   s.form_title = QStringLiteral("           SERBEST KADRO SAYILARI ( fser )");

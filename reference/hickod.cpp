@@ -93,6 +93,7 @@ sheet::Workbook export_reason_code_list(const std::vector<schema::Hickod>& entri
 
 frame::RegisterSpec hickod_spec(std::shared_ptr<ReasonOption> option) {
   frame::RegisterSpec s;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Hickod::def();
   s.title = QStringLiteral("HİZMET CETVELİ SEBEP KODLARI ( 230 - hickod )");
   s.title_with_rights = false;

@@ -291,6 +291,7 @@ report::Pages print_unit_list(const std::vector<PrintLine>& lines, const QDate& 
 
 frame::RegisterSpec hizmet_spec() {
   frame::RegisterSpec s;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Fhiz::def();
   s.title = QStringLiteral("BİRİM LİSTESİ ( 227 - hizmet )");
   s.title_with_rights = false;
@@ -398,6 +399,7 @@ std::vector<db::Record> load_science_branch_list(db::Database& db, const frame::
 
 frame::RegisterSpec bd_spec() {
   frame::RegisterSpec s;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Fbd::def();
   s.title = QStringLiteral("BİLİM DALLARI ( 228 - bd )");
   s.title_with_rights = false;

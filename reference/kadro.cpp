@@ -51,6 +51,7 @@ frame::RegisterField count_field(const char* column, const char* prompt, int wid
 
 frame::RegisterSpec cadre_register_spec(CadreListEntries& entries) {
   frame::RegisterSpec s;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Fkad::def();
   s.title = QStringLiteral("  KADRO  LİSTESİ ( 232 - kadro ) - ");
   s.form_title = QStringLiteral("KADRO  EKRANI");

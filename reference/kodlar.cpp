@@ -29,6 +29,7 @@ std::vector<db::Record> load_code_table_list(db::Database& db, const frame::Logi
 
 frame::RegisterSpec kodlar_spec() {
   frame::RegisterSpec s;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Kodlar::def();
   s.title = QStringLiteral("  PERSONEL KODLAR  LİSTESİ ( 237 - kodlar ) - ");
   s.caption = QStringLiteral("KULLANILAN KODLAR");

@@ -211,6 +211,7 @@ frame::RegisterSpec pekgos_spec(db::Database& db, const frame::LoginState& state
                                 std::shared_ptr<PayNames> names) {
   names->load(db, state);  // rows added before the first load show their names too
   frame::RegisterSpec s;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Pekgos::def();
   s.title = QStringLiteral("EK GÖSTERGELER ( 240 - pekgos )");
   s.title_with_rights = false;
@@ -336,6 +337,7 @@ frame::RegisterSpec pude_spec(db::Database& db, const frame::LoginState& state, 
                               std::shared_ptr<bool> only_working) {
   names->load(db, state);  // rows added before the first load show their names too
   frame::RegisterSpec s;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Pude::def();
   s.title = QStringLiteral("GÖREV AYLIĞI DERECE VE EK GÖSTERGELERİ ( 156 - pude )");
   s.title_with_rights = false;
@@ -451,8 +453,6 @@ frame::RegisterSpec kadtlp_spec(db::Database& db, const frame::LoginState& state
   s.progress_wrap = 60;
   s.accept_text = QStringLiteral("Kabül");
   s.cancel_text = QStringLiteral("İptal");
-  s.add_right = frame::RightCheck::at_button;
-  s.change_right = frame::RightCheck::at_button;
   s.double_click_needs_change_flag = false;
   s.rights_group = frame::rights_group::kadtlp;
   s.whole_university_only = true;
@@ -560,6 +560,7 @@ std::vector<db::Record> m_sabit_list_load(db::Database& db, int* code) {
 
 frame::RegisterSpec m_sabit_spec() {
   frame::RegisterSpec s;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::MSabit::def();
   s.title = QStringLiteral("   SABİTLER TABLOSU (msabit)");
   s.title_with_rights = false;

@@ -310,8 +310,6 @@ frame::RegisterSpec unvan_spec(std::shared_ptr<TitleOption> option) {
   s.change_failure = frame::failure::code_then_table(schema::Funv::def());
   s.delete_failure = frame::failure::message_then_table(schema::Funv::def());
   // The add and change rights are tested before the form opens; a double click is "Düzelt".
-  s.add_right = frame::RightCheck::at_button;
-  s.change_right = frame::RightCheck::at_button;
   s.change_right_before_selection = true;
   s.double_click_needs_change_flag = false;
   s.select_last_after_fill = true;

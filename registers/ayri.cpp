@@ -179,8 +179,8 @@ frame::RegisterSpec ayri_spec(std::shared_ptr<AyriInput> in) {
   s.table = &schema::Fayri::def();
   s.title = ayri_title;
   s.rights_group = ayri_rights_group;
+  s.change_right_at_button = false;  // "Düzelt" opens the form; saving tests the flag
   s.delete_question = QStringLiteral("Eminmisiniz..!");
-  s.refuse_add_before_form = true;
   s.double_click_needs_change_flag = false;
   s.select_last_after_fill = true;
   s.close_form_after_failed_write = true;
@@ -276,6 +276,7 @@ sheet::ListExport ayri_sheet(const AyriInput& in, const std::vector<db::Record>&
       person::person_list_sheet(QStringLiteral("AYRILAN PERSONEL LİSTESİ"), std::move(cols), std::move(out));
   list.date = today;
   list.date_column = 10;
+  list.title_width = 9;
   return list;
 }
 

@@ -78,6 +78,7 @@ frame::RegisterSpec dil_spec(std::shared_ptr<DilInput> in) {
   s.table = &schema::Fdil::def();
   s.title = dil_title;
   s.rights_group = dil_rights_group;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form tests the flags on saving
   s.select_last_after_fill = true;
   auto at = [](const char* c) { return person::column_value(schema::Fdil::def(), c); };
   auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
@@ -163,6 +164,14 @@ sheet::ListExport dil_sheet(DilInput& in, const std::vector<db::Record>& rows, c
   list.title_lines << QString();  // row 3 stays empty
   list.caption = title;
   list.orientation = sheet::Orientation::Portrait;
+  list.title_width = 9;  // the identity number in J stands beside the titles
+  list.title_bold = false;
+  list.title_font_size = 7;
+  // A line under each row and no side edges; J, the identity number, stands outside.
+  list.bordered_width = 9;
+  list.header_sides_only = true;
+  list.rules_under_rows = true;
+  list.heads_font_only = true;
   return list;
 }
 

@@ -66,6 +66,7 @@ frame::RegisterSpec fcez_spec(std::shared_ptr<FcezInput> in) {
   s.table = &schema::Fcez::def();
   s.title = fcez_title;
   s.rights_group = discipline_rights_group;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form tests the flags on saving
   s.double_click_needs_change_flag = false;
   auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
   auto at = [](const char* c) { return person::column_value(schema::Fcez::def(), c); };
@@ -213,6 +214,7 @@ frame::RegisterSpec cezdis_spec(frame::LoginState& state) {
   s.table = &schema::Pcezdis::def();
   s.title = cezdis_title;
   s.rights_group = discipline_rights_group;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form tests the flags on saving
   s.double_click_needs_change_flag = false;
   s.load_on_open = false;
   s.select_last_after_fill = true;

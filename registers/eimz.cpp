@@ -168,6 +168,7 @@ sheet::ListExport eimz_sheet(EimzInput& in, const std::vector<db::Record>& rows,
   }
   sheet::ListExport list = person::person_list_sheet(QStringLiteral("EİMZA LİSTESİ"), std::move(cols), std::move(out));
   list.date = today;
+  list.title_width = 12;
   return list;
 }
 

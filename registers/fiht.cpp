@@ -139,6 +139,7 @@ frame::RegisterSpec fiht_spec(std::shared_ptr<FihtInput> in) {
   s.table = &schema::Fiht::def();
   s.title = QStringLiteral("  İHTİSAS SÜRELERİ ( 192 - fiht ) ");
   s.rights_group = fiht_rights_group;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form tests the flags on saving
   s.select_last_after_fill = true;
   s.whole_university_only = true;  // only the personnel department adds, changes and deletes
   s.close_form_after_failed_write = true;

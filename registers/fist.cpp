@@ -33,8 +33,6 @@ frame::RegisterSpec fist_spec(std::shared_ptr<FistInput> in) {
   s.title = fist_title + in->state.rights.group(fist_rights_group);
   s.title_with_rights = false;
   s.rights_group = fist_rights_group;
-  s.refuse_add_before_form = true;
-  s.change_right = frame::RightCheck::at_button;
   s.accept_text = QStringLiteral("Kabül");
   s.cancel_text = QStringLiteral("İptal");
   s.select_last_after_fill = true;

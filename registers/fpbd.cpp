@@ -225,6 +225,8 @@ sheet::ListExport fpbd_sheet(FpbdInput& in, const std::vector<db::Record>& rows,
   list.caption = title;
   list.orientation = sheet::Orientation::Portrait;
   list.font_size = 8;
+  list.bold_centred_header = true;
+  list.grid = true;
   return list;
 }
 

@@ -144,6 +144,7 @@ frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> in) {
   s.form_title = form_title;
   s.form_title_with_rights = true;
   s.rights_group = izin_rights_group;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form tests the flags on saving
   s.delete_question = QStringLiteral("Silinecek Eminmisin ..!");
   s.accept_text = QStringLiteral("Kabül");
   s.cancel_text = QStringLiteral("İptal");

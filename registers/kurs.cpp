@@ -290,6 +290,7 @@ sheet::ListExport kurs_sheet(KursInput& in, const std::vector<db::Record>& rows,
   sheet::ListExport list = person::person_list_sheet(QStringLiteral("KURS LİSTESİ"), std::move(cols), std::move(out));
   list.date = today;
   list.date_column = 9;
+  list.title_width = 8;
   return list;
 }
 

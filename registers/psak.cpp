@@ -86,6 +86,7 @@ frame::RegisterSpec psak_spec(std::shared_ptr<PsakInput> in) {
   s.title_with_rights = false;
   s.form_title = QStringLiteral("      SAKATLIK DURUMU");
   s.rights_group = psak_rights_group;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form tests the flags on saving
   s.delete_question = QStringLiteral("Eminmisiniz..!");
   s.cancel_text = QStringLiteral("Çıkış");
   s.double_click_needs_change_flag = false;
@@ -193,6 +194,7 @@ sheet::ListExport psak_sheet(PsakInput& in, const std::vector<db::Record>& rows,
       person::person_list_sheet(QStringLiteral("ÖZÜRLÜ PERSONEL LİSTESİ"), std::move(cols), std::move(out));
   list.date = today;
   list.date_column = 10;
+  list.title_width = 9;
   return list;
 }
 

@@ -83,6 +83,7 @@ frame::RegisterSpec psevk_spec(std::shared_ptr<PsevkInput> in, const frame::Logi
   s.title_with_rights = false;
   s.form_title = QStringLiteral("HASTA SEVK KAYDI");
   s.rights_group = psevk_rights_group;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form tests the flags on saving
   s.whole_university_only = true;
   s.load_on_open = false;
   s.delete_question = QStringLiteral("Silinecek Eminmisin ..!");

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "frame/education_levels.h"
 #include "person/person_register.h"
 #include "registers/common.h"
 #include "schema/catalogue.h"
@@ -160,9 +161,9 @@ OesrFind find_oesr_person(db::Database& db, frame::Lookups& lookups, qint64 sic_
   // The person's duties: one statement, with the education mark beside each row.
   int level15 = 0;
   {
-    db::Cursor c = db.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SIC_NUM = :s AND EGI_KOD = 15")
+    db::Cursor c = db.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SIC_NUM = :s AND EGI_KOD = :level")
                                 .arg(db.table_ref(schema::Fegi::def())),
-                            {{QStringLiteral(":s"), sic_num}});
+                            {{QStringLiteral(":s"), sic_num}, {QStringLiteral(":level"), frame::education::doctorate}});
     if (c.next() == db::status::ok) level15 = int(c.int_at(0));
   }
   const QString gorunv = duty_person_title(lookups, int(cadre.GOR_UNV), level15 > 0, true);

@@ -36,7 +36,6 @@ frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> in) {
   s.title = title_base;
   s.rights_group = borc_rights_group;
   s.accept_text = QStringLiteral("Kabül");
-  s.refuse_add_before_form = true;
   using ui::column;
   const Qt::Alignment right = Qt::AlignRight;
   auto at = [](const char* c) { return person::column_value(schema::Fborc::def(), c); };

@@ -95,13 +95,24 @@ std::vector<person::PersonRow> fsb_rows(db::Database& db, const frame::LoginStat
   return rows;
 }
 
-QString fsb_check(const schema::Fsb& r) {
+namespace {
+// The checks "Kabül" makes before the right of the form, and the one after it.
+QString fsb_entry_check(const schema::Fsb& r) {
   if (r.SIC_NUM == 0 || !r.BAS_TAR.isValid()) return QStringLiteral("Sicil no ve başlama tarihi zorunludur..");
   if (r.KIDDKT == 1 && r.KUR_KOD > 1) return QStringLiteral("KHA dikkate al tuşu sadece SSK-Kamu da geçerlidir..");
+  return {};
+}
+QString fsb_length_check(const schema::Fsb& r) {
   const bool length_needed = r.KUR_KOD == 1 || r.KUR_KOD == 2 || r.KUR_KOD == 4;
   if (length_needed && r.GUN == 0 && r.AY == 0 && r.YIL == 0)
     return QStringLiteral("Gün, ay, yıl değerlerinden en az birisi sıfırdan farklı olması gerekir..");
   return {};
+}
+}  // namespace
+
+QString fsb_check(const schema::Fsb& r) {
+  QString why = fsb_entry_check(r);
+  return why.isEmpty() ? fsb_length_check(r) : why;
 }
 
 void find_period_length(schema::Fsb& r) {
@@ -200,9 +211,18 @@ frame::RegisterSpec fsb_spec(std::shared_ptr<FsbInput> in) {
   s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {
     return in->take(fsb_rows(db, state, in->filter, code));
   };
+  // The list window opens the form for everybody; "Kabül" tests the right
+  // between the entries' checks and the length's.
+  s.add_right_at_button = s.change_right_at_button = false;
+  s.add_right = s.change_right = frame::RightCheck::after_entries;
+  s.refuse_quietly = [](const db::Record& row, bool) {
+    const QString why = fsb_entry_check(schema::Fsb::from(row));
+    if (!why.isEmpty()) ui::message(why);
+    return !why.isEmpty();
+  };
   s.validate = [in](db::Database&, const db::Record& row, bool adding) {
     in->adding = adding;
-    return fsb_check(schema::Fsb::from(row));
+    return fsb_length_check(schema::Fsb::from(row));
   };
   s.before_write = [in](db::Database&, db::Record& row) {
     row.set(QStringLiteral("UPD"), in->adding ? 0 : 1);
@@ -277,6 +297,9 @@ sheet::ListExport fsb_sheet(FsbInput& in, const std::vector<db::Record>& rows, c
       person::person_list_sheet(QStringLiteral("SSK VE BAĞKUR HİZMETLERİ"), std::move(cols), std::move(out));
   list.date = today;
   list.date_column = 11;
+  list.bordered_width = 11;
+  list.header_sides_only = true;
+  person::person_register_page(list);
   return list;
 }
 

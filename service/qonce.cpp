@@ -51,6 +51,7 @@ frame::RegisterSpec qonce_spec(std::shared_ptr<QonceInput> in) {
   s.title_with_rights = false;
   s.form_title = QStringLiteral("   DAHA ÖNCE ÇALIŞILAN YERLER");
   s.rights_group = sicoz_rights_group;
+  s.add_right_at_button = s.change_right_at_button = false;  // the form tests the rights
   s.delete_question = QStringLiteral("Silinecek Eminmisin ..!");
   s.select_last_after_fill = true;
   s.stamp = false;

@@ -524,7 +524,6 @@ void add_edit_form(frame::RegisterSpec& s, const frame::LoginState& state) {
   s.form_title = QStringLiteral("   DAHA ÖNCE ÇALIŞILAN YERLER  ( sicoz2 )");
   s.form_title_with_rights = false;
   s.cancel_text = QStringLiteral("Çıkış");
-  s.refuse_add_before_form = true;
   s.add_right = frame::RightCheck::after_checks;
   s.change_right = frame::RightCheck::after_checks;
   s.focus_after_add = QStringLiteral("BAS_TAR");

@@ -37,8 +37,17 @@ struct ListExport {
 
   QDate date;                        // when valid: "  -  " and the date (dd/mm/yyyy) after the last title line
   int date_column = 0;               // set: the date alone in this column of the last title line, merged up to it
-  QString caption;                   // the window caption; the last title line when empty
+  QString caption;                   // the window caption; the last title line with text when empty
   Orientation orientation = Orientation::Landscape;
+  bool center_horizontally = true;
+  int title_width = 0;     // columns the title lines are merged over; every column when 0
+  bool title_bold = true;  // the title lines with text, in title_font_size
+  int bordered_width = 0;  // columns inside the borders; every column when 0 (later ones stand outside)
+  bool bold_centred_header = false;  // the header row bold and centred, as the titles
+  bool grid = false;       // every cell edge of the header and data rows drawn
+  bool header_sides_only = false;  // the side edges on the header row alone, the data rows open
+  bool rules_under_rows = false;   // a line under every data row
+  bool heads_font_only = false;    // the list's font on the title and header rows; the data keep the sheet's own
   QString font_name = QStringLiteral("Tahoma");
   double font_size = 7;
   double title_font_size = 8;

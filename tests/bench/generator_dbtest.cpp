@@ -69,7 +69,7 @@ TEST(Generator, SameSeedAndSizeGiveTheSameRows) {
     EXPECT_EQ(digest(a.db(), *t.def, QString::fromLatin1(t.order)), digest(b.db(), *t.def, QString::fromLatin1(t.order)))
         << t.def->name.toStdString();
   EXPECT_NE(digest(a.db(), schema::Pnk::def(), "SIC_NUM"), digest(other.db(), schema::Pnk::def(), "SIC_NUM"));
-  EXPECT_EQ(count(a.db(), "SELECT COUNT(*) FROM fpkad"), 150);
+  EXPECT_EQ(count(a.db(), "SELECT COUNT(*) FROM fpkad WHERE SIC_NUM < 100000"), 150);
 }
 
 TEST(Generator, IdentityNumbersAreValidAndUnique) {
@@ -107,25 +107,34 @@ TEST(Generator, CadreCountsAndLedgerMatchTheHolders) {
   TestDb t;
   generate(t.db(), options(5, 400));
   db::Database& db = t.db();
-  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f WHERE NOT EXISTS (SELECT 1 FROM fkad k WHERE k.ANA_K = f.KAD_ANA "
-                      "AND k.ALT_K = f.KAD_ALT AND k.ABD_K = f.KAD_ABD AND k.UNV_KOD = f.KAD_UNV AND k.KAD_DER = f.KAD_DER)"),
-            0);
-  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fkad k WHERE k.KUL_SAY <> (SELECT COUNT(*) FROM fpkad f WHERE "
-                      "k.ANA_K = f.KAD_ANA AND k.ALT_K = f.KAD_ALT AND k.ABD_K = f.KAD_ABD AND k.UNV_KOD = f.KAD_UNV "
+  // Every civil servant holds a cadre of the book; guests from 100000 hold none.
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f WHERE f.SIC_NUM < 100000 AND NOT EXISTS (SELECT 1 FROM fkad k "
+                      "WHERE k.ANA_K = f.KAD_ANA AND k.ALT_K = f.KAD_ALT AND k.ABD_K = f.KAD_ABD AND k.UNV_KOD = f.KAD_UNV "
                       "AND k.KAD_DER = f.KAD_DER)"),
+            0);
+  // The used counts drifted from the holders by one in a few rows of the book only.
+  const qint64 drifted = count(db, "SELECT COUNT(*) FROM fkad k WHERE k.KUL_SAY <> (SELECT COUNT(*) FROM fpkad f WHERE "
+                                   "k.ANA_K = f.KAD_ANA AND k.ALT_K = f.KAD_ALT AND k.ABD_K = f.KAD_ABD AND "
+                                   "k.UNV_KOD = f.KAD_UNV AND k.KAD_DER = f.KAD_DER)");
+  EXPECT_LT(drifted * 20, count(db, "SELECT COUNT(*) FROM fkad"));
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fkad k WHERE ABS(k.KUL_SAY - (SELECT COUNT(*) FROM fpkad f WHERE "
+                      "k.ANA_K = f.KAD_ANA AND k.ALT_K = f.KAD_ALT AND k.ABD_K = f.KAD_ABD AND k.UNV_KOD = f.KAD_UNV "
+                      "AND k.KAD_DER = f.KAD_DER)) > 1"),
             0);
   EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fkad k WHERE k.MD35 <> (SELECT COUNT(*) FROM fpkad f WHERE "
                       "k.ANA_K = f.KAD_ANA AND k.ALT_K = f.KAD_ALT AND k.ABD_K = f.KAD_ABD AND k.UNV_KOD = f.KAD_UNV "
                       "AND k.KAD_DER = f.KAD_DER AND f.MD35 = 1)"),
             0);
   EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fkad WHERE SER_SAY <> KUL_SAY + BOS_SAY OR BOS_SAY < 0"), 0);
-  EXPECT_EQ(count(db, "SELECT SUM(KUL_SAY) FROM fkad"), 400);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f JOIN fkad k ON k.ANA_K = f.KAD_ANA AND k.ALT_K = f.KAD_ALT AND "
+                      "k.ABD_K = f.KAD_ABD AND k.UNV_KOD = f.KAD_UNV AND k.KAD_DER = f.KAD_DER"),
+            400);
   // The ledger numbers every allocated position and puts each holder on one of his cadre.
   EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fkad k WHERE k.SER_SAY <> (SELECT COUNT(*) FROM pdef d WHERE "
                       "d.ANA_K = k.ANA_K AND d.ALT_K = k.ALT_K AND d.ABD_K = k.ABD_K AND d.UNV_KOD = k.UNV_KOD "
                       "AND d.KAD_DER = k.KAD_DER)"),
             0);
-  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f WHERE (SELECT COUNT(*) FROM pdef d WHERE d.SIC_NUM = f.SIC_NUM "
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f WHERE f.SIC_NUM < 100000 AND (SELECT COUNT(*) FROM pdef d WHERE d.SIC_NUM = f.SIC_NUM "
                       "AND d.ANA_K = f.KAD_ANA AND d.ALT_K = f.KAD_ALT AND d.ABD_K = f.KAD_ABD "
                       "AND d.UNV_KOD = f.KAD_UNV AND d.KAD_DER = f.KAD_DER) <> 1"),
             0);
@@ -140,7 +149,9 @@ TEST(Generator, RowsBelongToPlausiblePersons) {
   TestDb t;
   generate(t.db(), options(11, 300));
   db::Database& db = t.db();
-  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM pnk WHERE SIC_NUM <= 0 OR SIC_NUM >= 100000"), 0);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM pnk WHERE SIC_NUM <= 0 OR SIC_NUM >= (SELECT MAX(DEG2) FROM kodlar WHERE "
+                      "PKOD = 1 AND KOD1 = 92)"),
+            0);
   EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f JOIN fterk t ON t.SIC_NUM = f.SIC_NUM"), 0);
   EXPECT_GT(count(db, "SELECT COUNT(*) FROM fterk"), 0);
   EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fterk t WHERE NOT EXISTS (SELECT 1 FROM fayri a WHERE a.SIC_NUM = t.SIC_NUM)"),
@@ -154,9 +165,15 @@ TEST(Generator, RowsBelongToPlausiblePersons) {
                           "SELECT COUNT(*) FROM fborc x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)",
                           "SELECT COUNT(*) FROM psak x WHERE NOT EXISTS (SELECT 1 FROM pnk p WHERE p.SIC_NUM = x.SIC_NUM)"})
     EXPECT_EQ(count(db, sql), 0) << sql;
-  // Periods end after they start, and nothing lies after the generation's day.
+  // Periods end after they start, and nothing lies after the generation's day but the
+  // unpaid leave of those on it now.
   for (const char* table : {"fegi", "fsb", "fborc", "fizin", "fist"}) {
-    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BIT_TAR < BAS_TAR OR BIT_TAR > :d").arg(QLatin1String(table));
+    const bool leave = QLatin1String(table) == QLatin1String("fizin");
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 x WHERE x.BIT_TAR < x.BAS_TAR OR (x.BIT_TAR > :d%2)")
+                            .arg(QLatin1String(table),
+                                 leave ? QStringLiteral(" AND NOT (x.IZI_KOD = 6 AND EXISTS (SELECT 1 FROM fpkad f WHERE "
+                                                        "f.SIC_NUM = x.SIC_NUM AND f.CAL_KOD = 2))")
+                                       : QString());
     EXPECT_EQ(db.value(sql, {{QStringLiteral(":d"), QDate(2024, 3, 1)}}).toLongLong(), 0) << table;
   }
   // Unit and title codes of the cadre records exist.
@@ -217,7 +234,8 @@ TEST(Generator, RefusesADatabaseThatHoldsPersons) {
 TEST(Generator, RelativesAndWorkerPeriods) {
   TestDb t;
   generate(t.db(), options(5));
-  EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM pakr"), 2 * count(t.db(), "SELECT COUNT(*) FROM pnk"));
+  // Two relatives of every civil servant (guests from 100000 have none recorded).
+  EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM pakr"), 2 * count(t.db(), "SELECT COUNT(*) FROM pnk WHERE SIC_NUM < 100000"));
   EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM pakr r JOIN pnk n ON n.SIC_NUM = r.SIC_NUM "
                           "WHERE CAST(r.TC_NUM AS VARCHAR(20)) = n.TC_NUM"),
             count(t.db(), "SELECT COUNT(*) FROM pakr"))
@@ -231,7 +249,7 @@ TEST(Generator, RelativesAndWorkerPeriods) {
 
 TEST(Generator, PersonnelRegistersHaveRowsOfRealPersonsAndBranches) {
   TestDb t;
-  generate(t.db(), options(9, 400));
+  generate(t.db(), options(9, 600));  // enough academics in the departments with science branches
   db::Database& db = t.db();
   for (const char* table : {"fdil", "eimz", "fkurs", "fpbd", "fder"}) {
     EXPECT_GT(count(db, (QStringLiteral("SELECT COUNT(*) FROM ") + table).toLatin1().constData()), 0) << table;

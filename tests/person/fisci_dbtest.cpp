@@ -266,15 +266,19 @@ TEST_F(Fisci, RightsOfTheWorkersOffice) {
   set_rights(person::fisci_rights_group, "1011");
   ui::ScriptedPrompts prompts;
   run(21, [&](person::PersonRegisterScreen* s) {
+    EXPECT_FALSE(opens_a_dialog([&] { press(s, "BEKLE"); })) << "refused before the form opens";
+    // Taken away while the form is open: refused again on saving.
+    set_rights(person::fisci_rights_group, "1111");
     on_next_dialog([&](QDialog* f) {
       type(f, "SIC_NUM", "21");
       type(f, "BAS_TAR", "01.03.2025");
+      set_rights(person::fisci_rights_group, "1011");
       press(f, "BKABUL");
       EXPECT_FALSE(f->isVisible());
     });
     press(s, "BEKLE");
   });
-  EXPECT_EQ(prompts.texts(), QStringList{"Kayıt ekleme hakkınız yok.."});
+  EXPECT_EQ(prompts.texts(), (QStringList{"Kayıt ekleme hakkınız yok..", "Kayıt ekleme hakkınız yok.."}));
   EXPECT_EQ(committed<schema::Fisci>().size(), 4u);
   // Any user sees every worker's periods, but only unit 99/2 writes.
   state.user_main_unit = 5;

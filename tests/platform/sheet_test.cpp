@@ -841,7 +841,7 @@ TEST_F(SheetFiles, ListExportCanGiveTheDateACellOfItsOwn) {
   EXPECT_EQ(back.grid.text(3, 3), "15/03/2024");
   EXPECT_EQ(back.grid.text(4, 1), "SICIL");
   Package p(r.path);
-  EXPECT_EQ(p.merges(), (std::vector<std::string>{"A1:C1", "A2:C2", "A3:B3"}));
+  EXPECT_EQ(p.merges(), (std::vector<std::string>{"A1:C1", "A2:C2"})) << "the date row is no title to merge";
   EXPECT_EQ(p.format("C3").h, "right");
   EXPECT_EQ(p.format("C3").bottom, "thin");
 }

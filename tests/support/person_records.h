@@ -107,6 +107,23 @@ class PersonRecords : public ::testing::Test {
     h.UNI = uni;
     ASSERT_EQ(t->add(h), 0) << t->driver_text().toStdString();
   }
+  // A working member of staff, number 31, title 50 in unit 5, and the lists loaded.
+  void one_member_of_staff() {
+    add_title(50, "Memur");
+    add_unit(5, 0, 0, "Fakülte");
+    add_person(31, "31313131310", "Can", "Öz");
+    add_cadre(31, 5, 5, 50);
+    load_lists();
+  }
+  // A row of `table` for person `sic`, every date of it `day`.
+  static db::Record row_of(const db::TableDef& table, qint64 sic, const QDate& day) {
+    db::Record r(table);
+    for (const db::ColumnDef& c : table.columns) {
+      if (c.name == QLatin1String("SIC_NUM")) r.set(c.name, sic);
+      else if (c.type == db::ColType::Date) r.set(c.name, day);
+    }
+    return r;
+  }
   // The lists of the login, from what is stored now.
   void load_lists() {
     auto lists = std::make_shared<frame::CodeLists>();
