@@ -28,8 +28,12 @@ promotions::BuildParams every_unit(db::Database& db) {
   return p;
 }
 
+// The cadre rows the build read (the harness holds the two sides to the same rows).
 qint64 build(db::Database& db) {
-  return qint64(promotions::build_monthly_promotion_list(db, bench::university_clerk(db).code_lists.get(), every_unit(db)).size());
+  qint64 read = 0;
+  promotions::build_monthly_promotion_list(db, bench::university_clerk(db).code_lists.get(), every_unit(db), {}, nullptr,
+                                           nullptr, &read);
+  return read;
 }
 
 qint64 build_bare(db::Database& db) {

@@ -96,7 +96,7 @@ int insert_rows(db::Database& db, SavedList which, qint64 key, const std::vector
 std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const frame::CodeLists* lists,
                                                        const BuildParams& params,
                                                        const std::function<void(const std::vector<PromotionRow>&)>& row_added,
-                                                       int* code, QString* error) {
+                                                       int* code, QString* error, qint64* read) {
   std::vector<PromotionRow> out;
   BuildNames names(db, lists);
   const RuleParams rule{params.period, params.TER_AY, params.switches};
@@ -111,7 +111,9 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
       "ORDER BY h.ana_hx, h.ana_h, p.kad_alt, p.kad_abd, p.sic_num"),
       {{":fak1", params.FAK1}, {":fak2", params.FAK2}, {":unv1", params.UNV1}, {":unv2", params.UNV2}});
   int st;
+  qint64 seen = 0;
   while ((st = c.next()) == db::status::ok) {
+    ++seen;
     CadreTracks t;
     t.sic_num = c.int_at(0);
     t.post_degree = int(c.int_at(2));
@@ -139,6 +141,7 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
     out.push_back(std::move(row));
     if (row_added) row_added(out);
   }
+  if (read) *read = seen;
   const int result = st == db::status::end_of_data ? db::status::ok : st;
   if (code) *code = result;
   if (error) *error = result ? db.driver_text() : QString();

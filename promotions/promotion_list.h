@@ -39,11 +39,13 @@ struct BuildParams {
 // active staff in the units' display order, then the cadre unit and the registry
 // number, read in one statement; names of titles and units from the login lists.
 // `row_added` is called after each row with the rows so far. A failed read ends
-// the build with the rows read until then; `code` and `error` tell why.
+// the build with the rows read until then; `code` and `error` tell why; `read`, the
+// cadre rows the statement gave.
 std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const frame::CodeLists* lists,
                                                        const BuildParams& params,
                                                        const std::function<void(const std::vector<PromotionRow>&)>& row_added = {},
-                                                       int* code = nullptr, QString* error = nullptr);
+                                                       int* code = nullptr, QString* error = nullptr,
+                                                       qint64* read = nullptr);
 
 // The month key of the saved lists.
 inline qint64 month_key(int month, int year) { return qint64(month) * 10000 + year; }
