@@ -8,7 +8,7 @@
 #include "frame/startup.h"
 #include "platform/sys/machine.h"
 #include "platform/ui/translations.h"
-#include "registers/screens.h"
+#include "assignments/screens.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     // Qt's own buttons and dialogs speak the program's language; without the
     // files they stay in English and the program goes on.
     ui::install_qt_translations();
-    registers::register_every_screen();
+    assignments::register_every_screen();
     const int code = frame::run_startup([](std::unique_ptr<db::Database> db, const QString& connection_text) {
       frame::LoginState state;
       state.connection_text = connection_text;

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "bench/generator.h"
+#include "bench/lan_link.h"
 #include "frame/code_lists.h"
 #include "frame/code_table_seed.h"
 #include "frame/seed_data.h"
@@ -190,6 +191,25 @@ void time_in_turns(benchmark::State& state, db::Database& db, const Operation& o
   state.counters["rows"] = double(rows);
 }
 
+// A university written in one go has no statistics and no map of its all-visible pages
+// until the server's own upkeep gets round to it, which a run that starts the server and
+// stops it again never waits for: PostgreSQL then plans every join for a handful of rows
+// and reads the table behind every index. A department's server has had its upkeep for
+// long: it is done once here.
+int gather_statistics(db::Database& db) {
+  if (db.engine() != db::Engine::Postgres) return 0;
+  if (db.value(QStringLiteral("SELECT COUNT(*) FROM pg_stats WHERE schemaname = 'personel' AND tablename = 'sicoz'"))
+              .toLongLong() > 0 &&
+      db.value(QStringLiteral("SELECT relallvisible FROM pg_class WHERE oid = CAST('personel.sicoz' AS regclass)"))
+              .toLongLong() > 0)
+    return 0;
+  if (const int st = db.exec(QStringLiteral("VACUUM ANALYZE")); st != 0) {
+    std::fprintf(stderr, "personel_bench: VACUUM ANALYZE (%d): %s\n", st, qPrintable(db.driver_text()));
+    return 1;
+  }
+  return 0;
+}
+
 // Returns 0 with the database ready, or an exit code.
 int prepare_database(const QString& path, int staff, std::unique_ptr<db::Database>& out) {
   int code = 0;
@@ -217,7 +237,7 @@ int prepare_database(const QString& path, int staff, std::unique_ptr<db::Databas
   const qint64 persons = out->value(QStringLiteral("SELECT COUNT(*) FROM pnk")).toLongLong();
   if (persons > 0) {
     std::printf("database %s (%lld persons)\n", qPrintable(path), (long long)persons);
-    return 0;
+    return gather_statistics(*out);
   }
   std::printf("generating %d staff into %s ...\n", staff, qPrintable(path));
   std::fflush(stdout);
@@ -231,7 +251,25 @@ int prepare_database(const QString& path, int staff, std::unique_ptr<db::Databas
     return 1;
   }
   std::printf("generated in %.1f s\n", double(t.elapsed()) / 1000.0);
-  return 0;
+  return gather_statistics(*out);
+}
+
+// What one statement's round trip costs on the connection, in milliseconds.
+double round_trip_ms(db::Database& db) {
+  constexpr int trips = 20;
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.exec(QStringLiteral("SELECT 1"));
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < trips; ++i) q.exec(QStringLiteral("SELECT 1"));
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / trips;
+}
+
+std::string link_note(const LinkShape& shape, double through, double direct) {
+  char text[200];
+  std::snprintf(text, sizeof text, "%.2f ms each way, %.0f Mbit/s; one statement's round trip %.2f ms, %.2f ms without it",
+                shape.delay_ms, shape.bits_per_second / 1e6, through, direct);
+  return text;
 }
 
 }  // namespace
@@ -281,6 +319,9 @@ frame::LoginState& university_clerk(db::Database& db) {
     s.UAD = QStringLiteral("bench");
     s.user_main_unit = 99;
     s.user_sub_unit = 2;
+    // The department's clerk holds every screen's rights, as the operations measured need.
+    const QString screens(frame::Rights::groups * 4, QLatin1Char('1')), programs(frame::Rights::programs, QLatin1Char('1'));
+    s.rights = frame::Rights::from_strings(&screens, &programs);
     auto lists = std::make_shared<frame::CodeLists>();
     for (const frame::LoaderStep& step : frame::code_list_loaders(*lists, db, s)) step.run();
     s.code_lists = lists;
@@ -334,6 +375,8 @@ int run(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QString path;
   int staff = 20000;
+  bool lan = false;
+  QString direct_path;
   std::vector<char*> rest;
   rest.push_back(argv[0]);
   std::string filter;
@@ -348,6 +391,7 @@ int run(int argc, char** argv) {
     else if (a == "--turns" && i + 1 < argc) turns = std::max(1, std::atoi(argv[++i]));
     else if (a == "--turn_seconds" && i + 1 < argc) turn_seconds = std::max(0.0, std::atof(argv[++i]));
     else if (a == "--staff" && i + 1 < argc) staff = std::atoi(argv[++i]);
+    else if (a == "--lan") lan = true;
     else rest.push_back(argv[i]);
   }
   if (staff < 1 || staff > demo::max_staff_count) {
@@ -356,8 +400,33 @@ int run(int argc, char** argv) {
   }
   if (path.isEmpty()) path = QStringLiteral("/tmp/personel-bench-%1.db").arg(staff);
   if (!path.contains(QLatin1String("://")) && !path.startsWith(QLatin1String("sqlite:"))) path.prepend(QStringLiteral("sqlite:"));
+  // A department's workstation reaches its server over a network: the server is
+  // reached through the delaying link, and everything below pays for its round trips.
+  std::unique_ptr<LanLink> link;
+  if (lan) {
+    const db::ConnectionSpec spec = db::parse_connection_text(path);
+    if (spec.engine != db::Engine::Postgres || !spec.valid()) {
+      std::fprintf(stderr, "personel_bench: --lan needs a PostgreSQL server\n");
+      return 2;
+    }
+    direct_path = path;
+    link = std::make_unique<LanLink>(spec.host, spec.port);
+    if (!link->listening()) {
+      std::fprintf(stderr, "personel_bench: the link cannot listen on loopback\n");
+      return 1;
+    }
+    path = through_link(path, *link);
+  }
+  double direct_trip = 0;
+  if (link) {
+    int code = 0;
+    QString error;
+    if (auto direct = db::Database::open(direct_path, db::OpenMode::Existing, &code, &error))
+      direct_trip = round_trip_ms(*direct);
+  }
   std::unique_ptr<db::Database> db;
   if (int rc = prepare_database(path, staff, db)) return rc;
+  if (link) note("lan link", link_note(link->shape(), round_trip_ms(*db), direct_trip));
   bare_statements_counted = db->engine() == db::Engine::Sqlite;
   // Only the pairs that will be timed are prepared and checked, so one benchmark can be
   // run on its own quickly.

@@ -34,8 +34,8 @@ bool setup(const std::string& prefix, std::function<void(db::Database&)> step);
 // A line printed under the table of this run ("peak memory ...").
 void note(const std::string& name, const std::string& text);
 
-// A clerk of main unit 99/2, who sees the whole university, with the login's code lists
-// (loaded once per run).
+// A clerk of main unit 99/2, who sees the whole university and holds every right, with the
+// login's code lists (loaded once per run).
 frame::LoginState& university_clerk(db::Database& db);
 
 // Registry numbers of every active person, ascending (read once per run).
@@ -76,8 +76,9 @@ Screen<Input>& screen(db::Database& db, frame::RegisterSpec (*make_decl)(std::sh
 }
 
 // The program's main: --database PATH or connection text (generated when it holds no persons),
-// --staff N for that generation, --list prints the operations' names and stops, the rest goes
-// to Google Benchmark.
+// --staff N for that generation, --list prints the operations' names and stops, --lan reaches
+// the PostgreSQL server through a link of 0.25 ms each way and 100 Mbit/s (bench/lan_link.h),
+// the rest goes to Google Benchmark.
 int run(int argc, char** argv);
 
 }  // namespace bench

@@ -34,7 +34,8 @@ qint64 averages(db::Database& db) {
 }
 
 // The least a hand-written pass does: the rows read, then one prepared UPDATE per
-// row in one transaction, with the values the pass would compute (computed once).
+// block of rows (a VALUES list joined in) in one transaction, with the values the
+// pass would compute (computed once).
 qint64 averages_bare(db::Database& db) {
   static std::vector<std::tuple<qint64, int, double>> values;
   if (values.empty()) {
@@ -43,17 +44,36 @@ qint64 averages_bare(db::Database& db) {
     for (const auto& g : e) values.emplace_back(g.SIC_NUM, g.YIL, g.ORT_NOT);
   }
   const qint64 read = bench::bare(db, registers::grade_list_statement(db, registers::GradeColumns::duty));
+  const bool pg = db.engine() == db::Engine::Postgres;
+  auto statement = [&](size_t rows) {
+    QString list = pg ? QStringLiteral("(CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS DOUBLE PRECISION))")
+                      : QStringLiteral("(?, ?, ?)");
+    for (size_t i = 1; i < rows; ++i) list += QStringLiteral(", (?, ?, ?)");
+    return QStringLiteral("UPDATE %1 AS t SET ORT_NOT = v.column3 FROM (VALUES %2) AS v "
+                          "WHERE t.SIC_NUM = v.column1 AND t.YIL = v.column2")
+        .arg(db.table_ref(schema::Fsic::def()), list);
+  };
+  QSqlQuery begin(db.sql());
+  begin.exec(pg ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
   QSqlQuery q(db.sql());
-  q.exec(db.engine() == db::Engine::Postgres ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
-  q.prepare(QStringLiteral("UPDATE %1 SET ORT_NOT = :o WHERE SIC_NUM = :s AND YIL = :y").arg(db.table_ref(schema::Fsic::def())));
+  size_t prepared_for = 0;
   qint64 written = 0;
-  for (const auto& [sic, year, avg] : values) {
-    q.bindValue(QStringLiteral(":o"), avg);
-    q.bindValue(QStringLiteral(":s"), sic);
-    q.bindValue(QStringLiteral(":y"), year);
+  const size_t block = registers::grade_average_block_rows;
+  for (size_t from = 0; from < values.size(); from += block) {
+    const size_t n = std::min(block, values.size() - from);
+    if (n != prepared_for) {
+      q.prepare(statement(n));
+      prepared_for = n;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const auto& [sic, year, avg] = values[from + i];
+      q.bindValue(int(3 * i), sic);
+      q.bindValue(int(3 * i + 1), year);
+      q.bindValue(int(3 * i + 2), avg);
+    }
     if (q.exec()) written += q.numRowsAffected();
   }
-  q.exec(QStringLiteral("COMMIT"));
+  begin.exec(QStringLiteral("COMMIT"));
   return written == read ? read : -1;
 }
 

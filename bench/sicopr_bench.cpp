@@ -1,7 +1,8 @@
 // The maintenance tools over the service record: the date markers of every
 // row against one UPDATE of the same rows, and the reason conversion of a
 // thousand persons. Both write, so each run is rolled back and the university
-// stays as generated.
+// stays as generated; the unit around a run sends no savepoint per statement, as the
+// screen, which opens none, does not.
 #include "bench/bench_support.h"
 #include "frame/lookups.h"
 #include "frame/screen_registry.h"
@@ -18,7 +19,7 @@ void reason_0_dates_the_end(db::Database& db) {
 }
 
 qint64 markers(db::Database& db) {
-  db::Transaction run(db);
+  db::Transaction run(db, 1, db::Transaction::all_or_nothing);
   reason_0_dates_the_end(db);
   frame::Lookups lookups(db);
   qint64 written = 0;
@@ -29,7 +30,7 @@ qint64 markers(db::Database& db) {
 }
 
 qint64 markers_bare(db::Database& db) {
-  db::Transaction run(db);
+  db::Transaction run(db, 1, db::Transaction::all_or_nothing);
   reason_0_dates_the_end(db);
   int rows = 0;
   db.exec(QStringLiteral("UPDATE sicoz SET TTAR = 2 WHERE TTAR <> 2 AND SEB_KOD IN "
@@ -54,7 +55,7 @@ std::pair<qint64, qint64> first_thousand(db::Database& db) {
 
 qint64 convert_1000(db::Database& db) {
   const auto [from, to] = first_thousand(db);
-  db::Transaction run(db);
+  db::Transaction run(db, 1, db::Transaction::all_or_nothing);
   frame::Lookups lookups(db, bench::university_clerk(db).code_lists.get());
   const int persons = service::convert_all_reasons(
       db, {}, [&](qint64 k) { return lookups.load_service_reason_code(double(k)); }, {}, from, to);

@@ -16,7 +16,8 @@ bench::Operation checked(int option) {
   return [option](db::Database& db) {
     const auto r = service::run_service_search(db, service::sicoz_table(), bench::university_clerk(db), search_of(option),
                                                option);
-    return qint64(r.rows.size());
+    // The check for old end dates reads the last person examined as one more row.
+    return qint64(r.rows.size()) + (r.last_examined != 0 ? 1 : 0);
   };
 }
 

@@ -80,6 +80,12 @@ struct LoginState {
   Rights rights;
   std::shared_ptr<CodeLists> code_lists;
 
+  // The administrative duty last chosen in the duty list: its unit name and duty
+  // title, for the acting-duty letter.
+  struct SelectedDuty {
+    QString unit, title;
+  } selected_admin_duty;
+
   // Unit 99/2 is the whole university.
   bool whole_university() const { return user_main_unit == 99 && user_sub_unit == 2; }
 };

@@ -39,6 +39,7 @@ QString without_trailing_blanks(QString s) {
 }
 
 QString PayloadContext::institution_id_setting() { return sys::setting(sys::key::institution_id).trimmed(); }
+QString PayloadContext::position_id_setting() { return sys::setting(sys::key::position_id).trimmed(); }
 
 QString encode_field(Encoding e, const QVariant& v, int width, const QString& word, const PayloadContext& c) {
   switch (e) {
@@ -70,6 +71,10 @@ QString encode_field(Encoding e, const QVariant& v, int width, const QString& wo
       return word;
     case Encoding::institution_id:
       return c.institution_id;
+    case Encoding::position_id:
+      return c.position_id;
+    case Encoding::zero_padded:
+      return text::zero_padded(qRound64(v.toDouble()), width);
     case Encoding::today:
       return outbox_date(c.today);
   }

@@ -93,6 +93,8 @@ enum class Encoding {
   unit,            // three codes of two digits each, "050102"
   word,            // a fixed name of the receiving system
   institution_id,  // the installation's institution id setting
+  zero_padded,     // a whole number with leading zeros to `width` digits; a wider one whole
+  position_id,     // the receiving system's position id setting
   today,           // the day of writing, dd/mm/yyyy
   trim_so_far,     // not a field: trailing blanks of the text built so far go
 };
@@ -102,7 +104,9 @@ enum class Encoding {
 struct PayloadContext {
   QDate today = QDate::currentDate();
   QString institution_id = institution_id_setting();
+  QString position_id = position_id_setting();
   static QString institution_id_setting();
+  static QString position_id_setting();
 };
 
 template <class Row>
@@ -156,6 +160,9 @@ struct Fields {
   static Field<Row> word(const QString& w) { return {Encoding::word, {}, 0, w}; }
   static Field<Row> empty() { return {}; }
   static Field<Row> institution_id() { return {Encoding::institution_id, {}, 0, {}}; }
+  template <class Get>
+  static Field<Row> zero_padded(Get get, int width) { return of(Encoding::zero_padded, get, width); }
+  static Field<Row> position_id() { return {Encoding::position_id, {}, 0, {}}; }
   static Field<Row> today() { return {Encoding::today, {}, 0, {}}; }
   static Field<Row> trim_so_far() { return {Encoding::trim_so_far, {}, 0, {}}; }
 };

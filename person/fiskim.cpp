@@ -34,9 +34,6 @@ const frame::CodeList& no_list() {
   return none;
 }
 
-// A unit of the side and form lists as one code.
-qint64 unit_code(qint64 a, qint64 b, qint64 c) { return a * 1000000 + b * 1000 + c; }
-
 }  // namespace
 
 std::vector<db::Record> fiskim_rows(db::Database& db, const FiskimFilter& f, QStringList* messages, int* code) {
@@ -127,15 +124,7 @@ frame::RegisterSpec fiskim_spec(std::shared_ptr<FiskimInput> in) {
       return c;
     };
   };
-  auto units = [lists] {
-    std::vector<frame::Choice> c{{qint64(0), QString()}};
-    if (!lists) return c;
-    const frame::CodeList& h = lists->HQUE;
-    for (int i = 0; i < h.size(); ++i)
-      c.push_back({unit_code(qint64(h.number(i, "ANA_H")), qint64(h.number(i, "ALT_H")), qint64(h.number(i, "ABD_H"))),
-                   h.text(i, "HIZ_KOD")});
-    return c;
-  };
+  auto units = [lists] { return unit_choices(lists ? &lists->HQUE : nullptr, "HIZ_KOD"); };
   auto titles = [lists] {
     std::vector<frame::Choice> c{{0, QString()}};
     if (!lists) return c;
@@ -144,27 +133,13 @@ frame::RegisterSpec fiskim_spec(std::shared_ptr<FiskimInput> in) {
       if (int k = int(u.number(i, "KOD")); k != 0) c.push_back({k, u.text(i, "AD") + QStringLiteral("  ") + QString::number(k)});
     return c;
   };
-  auto place = [](const char* a, const char* b, const char* c) {
-    const QString x = QString::fromLatin1(a), y = QString::fromLatin1(b), z = QString::fromLatin1(c);
-    frame::RegisterField f;
-    f.chosen = [x, y, z](db::Record& row, const QVariant& code) {
-      const qint64 v = code.toLongLong();
-      row.set(x, v / 1000000);
-      row.set(y, v / 1000 % 1000);
-      row.set(z, v % 1000);
-    };
-    f.shown = [x, y, z](const db::Record& row) {
-      return QVariant(unit_code(row.value(x).toLongLong(), row.value(y).toLongLong(), row.value(z).toLongLong()));
-    };
-    return f;
-  };
   auto person_name = [](db::Database& db, const QString& typed) {
     const qint64 n = typed.trimmed().toLongLong();
     return n ? load_person_columns(db, n).full_name() : QString();
   };
   using FK = frame::FieldKind;
-  frame::RegisterField kad_place = place("KAD_ANA", "KAD_ALT", "KAD_ABD");
-  frame::RegisterField gor_place = place("GOR_ANA", "GOR_ALT", "GOR_ABD");
+  frame::RegisterField kad_place = unit_triple_field("KAD_ANA", "KAD_ALT", "KAD_ABD");
+  frame::RegisterField gor_place = unit_triple_field("GOR_ANA", "GOR_ALT", "GOR_ABD");
   s.fields = {
       {"SIC_NUM", "Sicil No", 7, FK::Number, {}, true},
       {"Y_SIC_NUM", "Yeni sicil no", 7, FK::Number},

@@ -571,6 +571,44 @@ QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_
 
 // ---------------------------------------------------------------- sheets
 
+QPushButton* add_person_search_button(PersonRegisterScreen& screen, const QString& text) {
+  QPushButton* b = screen.make_button(QStringLiteral("BPERBUL"), text);
+  screen.button_row()->insertWidget(screen.button_row()->count() - 3, b);
+  b->setEnabled(frame::screen_exists(QStringLiteral("perbul")));
+  QObject::connect(b, &QPushButton::clicked, &screen, [&screen] {
+    frame::ScreenContext inner{screen.context().db, screen.context().state, &screen};
+    frame::open_screen(QStringLiteral("perbul"), inner, 0);
+  });
+  return b;
+}
+
+qint64 unit_choice_code(qint64 a, qint64 b, qint64 c) { return a * 1000000 + b * 1000 + c; }
+
+std::vector<frame::Choice> unit_choices(const frame::CodeList* list, const char* text_field) {
+  std::vector<frame::Choice> c{{qint64(0), QString()}};
+  if (!list) return c;
+  for (int i = 0; i < list->size(); ++i)
+    c.push_back({unit_choice_code(qint64(list->number(i, "ANA_H")), qint64(list->number(i, "ALT_H")),
+                                  qint64(list->number(i, "ABD_H"))),
+                 list->text(i, QString::fromLatin1(text_field))});
+  return c;
+}
+
+frame::RegisterField unit_triple_field(const char* a, const char* b, const char* c) {
+  const QString x = QString::fromLatin1(a), y = QString::fromLatin1(b), z = QString::fromLatin1(c);
+  frame::RegisterField f;
+  f.chosen = [x, y, z](db::Record& row, const QVariant& code) {
+    const qint64 v = code.toLongLong();
+    row.set(x, v / 1000000);
+    row.set(y, v / 1000 % 1000);
+    row.set(z, v % 1000);
+  };
+  f.shown = [x, y, z](const db::Record& row) {
+    return QVariant(unit_choice_code(row.value(x).toLongLong(), row.value(y).toLongLong(), row.value(z).toLongLong()));
+  };
+  return f;
+}
+
 sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::ListColumn> columns,
                                     std::vector<std::vector<sheet::CellValue>> rows) {
   return sheet::ListExport({QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"), title}, std::move(columns), std::move(rows));

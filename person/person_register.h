@@ -116,6 +116,7 @@ class DisplayNames {
   const QString& code_text(int group, int code);
   const QString& unit_path(int main, int sub, int department);
   const QString& main_unit_name(int main);
+  frame::Lookups& lookups() { return lookups_; }
 
  private:
   frame::Lookups lookups_;
@@ -255,6 +256,17 @@ void add_length_button(frame::RegisterForm& form, std::function<void(db::Record&
 // while that screen is not built (or, `whole_university`, for users outside unit 99/2).
 QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_label, const QString& text,
                                const QString& procedure, bool whole_university = false);
+
+// A unit triple as the one code of a drop-list entry (three digits each below the main unit).
+qint64 unit_choice_code(qint64 main, qint64 sub, qint64 department);
+// The units of a unit list (ANA_H, ALT_H, ABD_H and the text field) as choices, a blank first.
+std::vector<frame::Choice> unit_choices(const frame::CodeList* list, const char* text_field);
+// A drop-list field standing for three unit columns of the row: the chosen code sets them,
+// the row's three show as its code.
+frame::RegisterField unit_triple_field(const char* main, const char* sub, const char* department);
+
+// A button that opens the person search without a person (disabled while it is not built).
+QPushButton* add_person_search_button(PersonRegisterScreen& screen, const QString& text);
 
 // A drop list of a code list (code and text), with the blank entry 0 first.
 QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::CodeList& list);

@@ -17,6 +17,7 @@
 #include "frame/register_frame.h"
 #include "person/person_register.h"
 #include "person/registry_number.h"
+#include "platform/db/block_update.h"
 #include "platform/sheet/workbook.h"
 #include "platform/text/text_utils.h"
 #include "platform/ui/controls.h"
@@ -153,22 +154,32 @@ QStringList write_grade_averages(db::Database& db, const std::vector<GradeEntry>
     return rows == 0 ? int(db::status::not_found) : int(db::status::ok);
   };
   auto where = [](const GradeEntry& e) { return QString::number(e.SIC_NUM) + QStringLiteral("..") + QString::number(e.YIL); };
-  // The rows go in blocks, each under a savepoint with no savepoint per statement;
-  // a block that meets a failure is taken back and written again row by row, each
-  // row under a savepoint of its own, so one refused row leaves the others written.
+  // The rows go in blocks of one statement each, under a savepoint; a block that
+  // fails or misses a row is taken back and written again row by row, each row
+  // under a savepoint of its own, so one refused row leaves the others written.
   db::Transaction unit(db, 1, db::Transaction::all_or_nothing);
   if (unit.status() != db::status::ok) {
     if (code) *code = unit.status();
     return messages;
   }
-  constexpr size_t block = 500;
+  db::BlockUpdate averages(db, schema::Fsic::def(), {QStringLiteral("SIC_NUM"), QStringLiteral("YIL")},
+                           {QStringLiteral("ORT_NOT")});
+  const size_t block = std::min<size_t>(grade_average_block_rows, averages.max_rows());
+  std::vector<QVariant> values;
   for (size_t from = 0; from < entries.size(); from += block) {
     const size_t to = std::min(entries.size(), from + block);
-    bool clean = true;
+    values.clear();
+    for (size_t i = from; i < to; ++i) {
+      values.emplace_back(entries[i].SIC_NUM);
+      values.emplace_back(entries[i].YIL);
+      values.emplace_back(entries[i].ORT_NOT);
+    }
+    bool clean = false;
     {
       db::Transaction whole(db, 1, db::Transaction::all_or_nothing);
-      for (size_t i = from; i < to && clean; ++i) clean = write(entries[i]) == db::status::ok;
-      if (clean) clean = whole.commit() == db::status::ok;
+      int rows = 0;
+      clean = whole.status() == db::status::ok && averages.write(values, &rows) == db::status::ok &&
+              size_t(rows) == to - from && whole.commit() == db::status::ok;
     }
     if (clean) continue;
     for (size_t i = from; i < to; ++i) {

@@ -41,7 +41,10 @@ struct AverageRun {
   int code = 0;  // a failure of the read or of the unit itself
 };
 AverageRun recompute_grade_averages(db::Database& db, person::DisplayNames& names);
-// Writes the entries' averages; the failing rows' messages. One unit of work.
+// The rows one statement of "İslem" writes.
+inline constexpr size_t grade_average_block_rows = 2000;
+// Writes the entries' averages, a block of rows a statement; the failing rows' messages.
+// One unit of work.
 QStringList write_grade_averages(db::Database& db, const std::vector<GradeEntry>& entries, int* code = nullptr);
 
 // "Ort. Hesap": the whole table with the window averages and marks; nothing is written.

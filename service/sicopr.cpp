@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "frame/session_values.h"
+#include "platform/db/block_update.h"
 #include "platform/text/pictures.h"
 #include "platform/ui/prompt.h"
 
@@ -253,46 +254,28 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
                          {QStringLiteral(":s"), m.sic_num},
                          {QStringLiteral(":k"), m.seb_kod}});
   };
-  // A batch's numbered rows of one marker go in one statement; rows without a
-  // number, and every row of a batch whose statement failed, one by one. The
-  // statement depends only on the row count, so every full batch reuses one.
-  std::vector<QString> names;
-  std::unordered_map<size_t, QString> statements;
-  auto write_together = [&](const std::vector<const Marker*>& part, qint64 ttar) {
-    const size_t n = part.size();
-    while (names.size() < n) names.push_back(QStringLiteral(":n%1").arg(names.size()));
-    QString& sql = statements[n];
-    if (sql.isEmpty()) {
-      QStringList in;
-      for (size_t i = 0; i < n; ++i) in << names[i];
-      sql = QStringLiteral("UPDATE sicoz SET TTAR = :t WHERE SATNUM IN (%1)").arg(in.join(QStringLiteral(", ")));
-    }
-    db::Binds binds;
-    binds.reserve(n + 1);
-    binds.emplace_back(QStringLiteral(":t"), ttar);
-    for (size_t i = 0; i < n; ++i) binds.emplace_back(names[i], part[i]->satnum);
-    return db.exec(sql, binds);
-  };
+  // A batch's numbered rows go in one statement, which commits them as the batch's unit
+  // of work would; a row without a number (rare: a repair pass gives every row one) goes
+  // alone. A batch whose statement failed goes again row by row, to find the rows that fail.
+  db::BlockUpdate markers(db, schema::Sicoz::def(), {QStringLiteral("SATNUM")}, {QStringLiteral("TTAR")});
+  std::vector<QVariant> values;
   for (size_t first = 0; first < writes.size(); first += sicopr_batch_rows) {
     const size_t last = std::min(writes.size(), first + sicopr_batch_rows);
-    auto unit = std::make_unique<db::Transaction>(db, 1, db::Transaction::all_or_nothing);
-    if (const int st = unit->status(); st != db::status::ok) {
-      ui::message(db::error_message(st));
-      break;
-    }
-    int st = db::status::ok;
-    for (qint64 ttar : {1, 2}) {
-      std::vector<const Marker*> numbered;
-      for (size_t i = first; i < last; ++i)
-        if (writes[i].ttar == ttar && writes[i].satnum != 0) numbered.push_back(&writes[i]);
-      if (st == db::status::ok && !numbered.empty()) st = write_together(numbered, ttar);
-    }
+    values.clear();
+    for (size_t i = first; i < last; ++i)
+      if (writes[i].satnum != 0) {
+        values.emplace_back(writes[i].satnum);
+        values.emplace_back(writes[i].ttar);
+      }
+    int st = markers.write(values);
     for (size_t i = first; i < last && st == db::status::ok; ++i)
       if (writes[i].satnum == 0) st = write_one(writes[i]);
     if (st != db::status::ok) {
-      // Again row by row, each under its own savepoint, to find the rows that fail.
-      unit.reset();
-      unit = std::make_unique<db::Transaction>(db, 1, db::Transaction::all_or_nothing);
+      db::Transaction unit(db, 1, db::Transaction::all_or_nothing);
+      if (const int st = unit.status(); st != db::status::ok) {
+        ui::message(db::error_message(st));
+        break;
+      }
       for (size_t i = first; i < last; ++i) {
         db::Transaction row(db, 1, db::Transaction::all_or_nothing);
         int rs = row.status();
@@ -303,10 +286,10 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
           writes[i].index = -1;
         }
       }
-    }
-    if (const int cs = unit->commit(); cs != db::status::ok) {
-      ui::message(db::error_message(cs));
-      break;
+      if (const int cs = unit.commit(); cs != db::status::ok) {
+        ui::message(db::error_message(cs));
+        break;
+      }
     }
     if (done)
       for (size_t i = first; i < last; ++i)
@@ -315,39 +298,81 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
   return int(total);
 }
 
-int store_derived_reasons(db::Database& db, const std::vector<schema::Sicoz>& rows, const RowDone& done) {
-  Batch person(db);
+namespace {
+
+// Writes the new reasons of the rows (those the passes filled) a block of rows a
+// statement, each block committed by its statement as one person's unit would be;
+// a block that fails or misses a row goes again row by row, with the rows' messages.
+// `done` is told the index of each row written; returns the rows written.
+int store_reasons(db::Database& db, const std::vector<const schema::Sicoz*>& rows,
+                  const std::function<void(size_t)>& done) {
   int written = 0;
   const QString update = QStringLiteral(
       "UPDATE sicoz SET XSEB_KOD = :k, XSEBEP = :t WHERE SATNUM = :n AND SIC_NUM = :s");
-  for (int i = 0; i < int(rows.size()); ++i) {
-    const schema::Sicoz& r = rows[size_t(i)];
+  db::BlockUpdate reasons(db, schema::Sicoz::def(), {QStringLiteral("SATNUM"), QStringLiteral("SIC_NUM")},
+                          {QStringLiteral("XSEB_KOD"), QStringLiteral("XSEBEP")});
+  std::vector<QVariant> values;
+  std::vector<size_t> filled;
+  for (size_t i = 0; i < rows.size(); ++i)
     // A row no pass filled keeps its stored reason: 0 is no reason code.
-    if (r.XSEB_KOD == 0) continue;
+    if (rows[i]->XSEB_KOD != 0) filled.push_back(i);
+  const size_t block = reasons.max_rows();
+  for (size_t first = 0; first < filled.size(); first += block) {
+    const size_t last = std::min(filled.size(), first + block);
+    values.clear();
+    for (size_t f = first; f < last; ++f) {
+      const schema::Sicoz& r = *rows[filled[f]];
+      values.emplace_back(r.SATNUM);
+      values.emplace_back(r.SIC_NUM);
+      values.emplace_back(r.XSEB_KOD);
+      values.emplace_back(r.XSEBEP.left(110));
+    }
     int affected = 0;
-    const int st = person.row([&] {
-      const int s = db.exec(update,
-                            {{QStringLiteral(":k"), r.XSEB_KOD},
-                             {QStringLiteral(":t"), r.XSEBEP.left(110)},
-                             {QStringLiteral(":n"), r.SATNUM},
-                             {QStringLiteral(":s"), r.SIC_NUM}},
-                            &affected);
-      return s == db::status::ok && affected == 0 ? int(db::status::not_found) : s;
-    });
-    if (st == db::status::not_found) {
-      ui::message(QString::number(r.SIC_NUM) + QStringLiteral(" get hatası..") + d06(r.BAS_TAR) +
-                  QStringLiteral(" -- ") + d06(r.BIT_TAR));
+    if (reasons.write(values, &affected) == db::status::ok && size_t(affected) == last - first) {
+      written += int(last - first);
+      if (done)
+        for (size_t f = first; f < last; ++f) done(filled[f]);
       continue;
     }
-    if (st != db::status::ok) {
-      ui::message(QString::number(r.SIC_NUM) + QStringLiteral(" sicil numarasında put hatası oldu.."));
-      continue;
+    Batch person(db);
+    for (size_t f = first; f < last; ++f) {
+      const schema::Sicoz& r = *rows[filled[f]];
+      const int st = person.row([&] {
+        int one = 0;
+        const int s = db.exec(update,
+                              {{QStringLiteral(":k"), r.XSEB_KOD},
+                               {QStringLiteral(":t"), r.XSEBEP.left(110)},
+                               {QStringLiteral(":n"), r.SATNUM},
+                               {QStringLiteral(":s"), r.SIC_NUM}},
+                              &one);
+        return s == db::status::ok && one == 0 ? int(db::status::not_found) : s;
+      });
+      if (st == db::status::not_found) {
+        ui::message(QString::number(r.SIC_NUM) + QStringLiteral(" get hatası..") + d06(r.BAS_TAR) +
+                    QStringLiteral(" -- ") + d06(r.BIT_TAR));
+        continue;
+      }
+      if (st != db::status::ok) {
+        ui::message(QString::number(r.SIC_NUM) + QStringLiteral(" sicil numarasında put hatası oldu.."));
+        continue;
+      }
+      ++written;
+      if (done) done(filled[f]);
     }
-    ++written;
-    if (done) done(i);
+    person.end();
   }
-  person.end();
   return written;
+}
+
+}  // namespace
+
+int store_derived_reasons(db::Database& db, const std::vector<schema::Sicoz>& rows, const RowDone& done) {
+  std::vector<const schema::Sicoz*> all;
+  all.reserve(rows.size());
+  for (const schema::Sicoz& r : rows) all.push_back(&r);
+  return store_reasons(db, all, [&](size_t i) {
+    if (done) done(int(i));
+  });
 }
 
 int convert_all_reasons(db::Database& db, const SicoprFilters& f, const ReasonLookup& reasons,
@@ -379,18 +404,26 @@ int convert_all_reasons(db::Database& db, const SicoprFilters& f, const ReasonLo
       ui::message(db::error_message(code));
       return done;
     }
+    // Every person of the chunk is derived, then their rows are written together.
+    std::vector<std::vector<schema::Sicoz>> derived;
+    derived.reserve(last - first + 1);
     auto at = stored.begin();
     for (size_t p = first; p <= last; ++p) {
       const qint64 sic = persons[p];
       while (at != stored.end() && at->SIC_NUM < sic) ++at;
       auto end = at;
       while (end != stored.end() && end->SIC_NUM == sic) ++end;
-      std::vector<schema::Sicoz> rows = listed(std::vector<schema::Sicoz>(at, end), f);
+      derived.push_back(listed(std::vector<schema::Sicoz>(at, end), f));
       at = end;
-      derive_new_reasons(rows, reasons);
-      store_derived_reasons(db, rows);
+      derive_new_reasons(derived.back(), reasons);
+    }
+    std::vector<const schema::Sicoz*> rows;
+    for (const auto& person : derived)
+      for (const schema::Sicoz& r : person) rows.push_back(&r);
+    store_reasons(db, rows, {});
+    for (size_t p = first; p <= last; ++p) {
       ++done;
-      if (person_done) person_done(sic, rows);
+      if (person_done) person_done(persons[p], derived[p - first]);
     }
   }
   return done;

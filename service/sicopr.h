@@ -65,12 +65,14 @@ int fill_missing_row_numbers(db::Database& db, const RowDone& done = {});
 int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_num, const RowDone& done = {});
 
 // Writes the derived new reasons of one person's listed rows (those the passes
-// filled; the others keep what is stored) in one unit of work. Returns the rows written.
+// filled; the others keep what is stored) in one statement, its unit of work.
+// Returns the rows written.
 int store_derived_reasons(db::Database& db, const std::vector<schema::Sicoz>& rows, const RowDone& done = {});
 
 // The batch conversion over every person of `pnk` numbered `from` to `to`
 // (at most 99999): listing, the three passes, the writes. `person_done` is
-// told each person and its listed rows after they are stored. Returns the persons done.
+// told each person and its listed rows after they are stored; the rows of the persons
+// read together are written together, a block of rows a statement. Returns the persons done.
 int convert_all_reasons(db::Database& db, const SicoprFilters& f, const ReasonLookup& reasons,
                         const std::function<void(qint64 sic_num, const std::vector<schema::Sicoz>&)>& person_done = {},
                         qint64 from = 0, qint64 to = sicopr_last_registry_number);

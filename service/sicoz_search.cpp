@@ -30,9 +30,9 @@ QString start_order(const ServiceTable& t, const QString& alias, bool descending
   return o;
 }
 
-// Each person's last row (RN 1) among the rows `where` admits (a condition over
-// the alias "a."): the latest start date, then the highest tie column; grouped,
-// so the key's index serves it.
+// Each person's last row among the rows `where` admits (a condition over
+// the alias "a."): the latest start date, then the highest tie column; on SQLite
+// grouped, so the key's index serves it.
 QString last_rows(db::Database& db, const ServiceTable& t, const QString& where = {}) {
   const QString table = db.table_ref(*t.table);
   auto w = [&](const char* alias) {
@@ -47,11 +47,18 @@ QString last_rows(db::Database& db, const ServiceTable& t, const QString& where 
     return QStringLiteral("m.SIC_NUM = %1.SIC_NUM AND (%1.BAS_TAR = m.B OR (m.B IS NULL AND %1.BAS_TAR IS NULL))").arg(a);
   };
   if (t.order_after_start.isEmpty())
-    return QStringLiteral("(SELECT e.*, 1 AS RN FROM %1 e JOIN %2 m ON %3%4)")
+    return QStringLiteral("(SELECT e.* FROM %1 e JOIN %2 m ON %3%4)")
         .arg(table, latest, at_latest("e"), and_w("e"));
   const QString tie = t.order_after_start;
-  return QStringLiteral("(SELECT e.*, 1 AS RN FROM %1 e JOIN (SELECT y.SIC_NUM, MAX(y.%2) AS LAST_TIE FROM %1 y JOIN %3 m"
-                        " ON %4%5 GROUP BY y.SIC_NUM) l ON l.LAST_TIE = e.%2)")
+  // PostgreSQL walks the key's index once and keeps each person's first row in that
+  // order: the grouped form's join on the latest date is one it cannot estimate, so it
+  // planned for a handful of persons and looked each one's names up one by one.
+  if (db.engine() == db::Engine::Postgres)
+    return QStringLiteral("(SELECT DISTINCT ON (w.SIC_NUM) w.* FROM %1 w%2"
+                          " ORDER BY w.SIC_NUM, w.BAS_TAR DESC NULLS LAST, w.%3 DESC NULLS LAST)")
+        .arg(table, where_w("w"), tie);
+  return QStringLiteral("(SELECT e.* FROM %1 e JOIN (SELECT y.SIC_NUM, MAX(y.%2) AS LAST_TIE FROM %1 y JOIN %3 m"
+                        " ON %4%5 GROUP BY y.SIC_NUM) l ON l.SIC_NUM = e.SIC_NUM AND l.LAST_TIE = e.%2)")
       .arg(table, tie, latest, at_latest("y"), and_w("y"));
 }
 
@@ -219,7 +226,7 @@ SearchStatement old_end_statement(db::Database& db, const ServiceTable& t, const
   // Every active person is examined; the last of them comes along as a row of its
   // own, the number without an end date, so the screen can show who it was.
   const QString source =
-      QStringLiteral("(SELECT %1 FROM %2 f JOIN %3 e ON e.SIC_NUM = f.SIC_NUM AND e.RN = 1 WHERE %4 AND e.BIT_TAR < :cut "
+      QStringLiteral("(SELECT %1 FROM %2 f JOIN %3 e ON e.SIC_NUM = f.SIC_NUM WHERE %4 AND e.BIT_TAR < :cut "
                      "UNION ALL SELECT %5 FROM %2 f WHERE %6)")
           .arg(columns_of(t, {{QStringLiteral("SIC_NUM"), QStringLiteral("f.SIC_NUM")},
                               {QStringLiteral("BIT_TAR"), QStringLiteral("e.BIT_TAR")}}),
@@ -243,7 +250,7 @@ SearchStatement without_title_statement(db::Database& db, const ServiceTable& t)
 SearchStatement closed_last_statement(db::Database& db, const ServiceTable& t, const frame::LoginState& state) {
   db::Binds binds;
   const QString source =
-      QStringLiteral("(SELECT %1 FROM %2 f JOIN %3 e ON e.SIC_NUM = f.SIC_NUM AND e.RN = 1 WHERE %4 AND e.BIT_TAR IS NOT NULL)")
+      QStringLiteral("(SELECT %1 FROM %2 f JOIN %3 e ON e.SIC_NUM = f.SIC_NUM WHERE %4 AND e.BIT_TAR IS NOT NULL)")
           .arg(columns_of(t, {}, QStringLiteral("e.")), db.table_ref(schema::Fpkad::def()), last_rows(db, t),
                active_staff(t, state, binds));
   return check_statement(db, t, source, std::move(binds));
@@ -363,7 +370,7 @@ ServiceSearchResult list_staff_by_reason_codes(db::Database& db, const frame::Lo
   QStringList codes;
   for (int c : checked_reason_codes()) codes << QString::number(c);
   const QString source =
-      QStringLiteral("(SELECT %1 FROM %2 f LEFT JOIN %3 e ON e.SIC_NUM = f.SIC_NUM AND e.RN = 1"
+      QStringLiteral("(SELECT %1 FROM %2 f LEFT JOIN %3 e ON e.SIC_NUM = f.SIC_NUM"
                      " WHERE f.CAL_KOD = 1 AND (f.MEM_TAR IS NULL OR f.MEM_TAR <= :from))")
           .arg(columns_of(t, {{QStringLiteral("SIC_NUM"), QStringLiteral("f.SIC_NUM")}}, QStringLiteral("e.")),
                db.table_ref(schema::Fpkad::def()), last_rows(db, t));

@@ -4,9 +4,7 @@
 
 namespace db {
 
-namespace {
-
-QString column_type(Engine e, const ColumnDef& c) {
+QString column_sql_type(Engine e, const ColumnDef& c) {
   switch (c.type) {
     case ColType::Int: return e == Engine::Postgres ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER");
     case ColType::Real: return e == Engine::Postgres ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
@@ -19,6 +17,9 @@ QString column_type(Engine e, const ColumnDef& c) {
   }
   return {};
 }
+
+namespace {
+
 
 // Key names repeat across tables (several are called KEY); index names must not.
 QString index_name(const TableDef& t, const KeyDef& k) { return (t.name + QLatin1Char('_') + k.name).toLower(); }
@@ -141,7 +142,7 @@ bool table_exists(Database& db, const TableDef& t) {
 QStringList table_ddl(const Database& db, const TableDef& t) {
   QStringList cols;
   for (const auto& c : t.columns) {
-    QString col = c.name + QLatin1Char(' ') + column_type(db.engine(), c);
+    QString col = c.name + QLatin1Char(' ') + column_sql_type(db.engine(), c);
     if (t.not_negative.contains(c.name)) col += QStringLiteral(" CHECK (") + c.name + QStringLiteral(" >= 0)");
     cols << col;
   }
@@ -234,7 +235,7 @@ SchemaReport create_schema(Database& db, const std::vector<const TableDef*>& tab
     for (const auto& c : t->columns) {
       if (have.contains(c.name.toUpper())) continue;
       if (run(QStringLiteral("ALTER TABLE ") + db.table_ref(*t) + QStringLiteral(" ADD COLUMN ") + c.name +
-              QLatin1Char(' ') + column_type(db.engine(), c)))
+              QLatin1Char(' ') + column_sql_type(db.engine(), c)))
         rep.created << db.external_name(*t) + QLatin1Char('.') + c.name;
     }
     for (const auto& k : t->keys) upgrade_key(*t, k);

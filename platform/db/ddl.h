@@ -19,6 +19,9 @@ SchemaReport create_schema(Database& db, const std::vector<const TableDef*>& tab
 // The statements for one table, for one engine (used by create_schema, shown by the admin tool).
 QStringList table_ddl(const Database& db, const TableDef& t);
 
+// A column's type in the engine's DDL ("BIGINT", "VARCHAR(30)", ...).
+QString column_sql_type(Engine e, const ColumnDef& c);
+
 // True when the table exists in the database.
 bool table_exists(Database& db, const TableDef& t);
 

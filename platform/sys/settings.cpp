@@ -55,6 +55,7 @@ const Default defaults[] = {
     {key::registry_password, "", ""},  // set by the installation, never built in
     {key::outbox_token, "", ""},       // set by the installation, never built in
     {key::institution_id, "", ""},
+    {key::position_id, "", ""},
     {key::sound_file, "C:\\windows\\media\\robotz Hata", ""},
 };
 

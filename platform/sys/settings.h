@@ -35,6 +35,7 @@ inline constexpr const char* registry_account = "personel/registry_account";    
 inline constexpr const char* registry_password = "personel/registry_password";  // its password; never logged or shown
 inline constexpr const char* outbox_token = "personel/outbox_token";  // request token of the change outbox; never shown
 inline constexpr const char* institution_id = "personel/institution_id";  // the university's id in outbox messages
+inline constexpr const char* position_id = "personel/position_id";  // the receiving system's position id in duty messages
 inline constexpr const char* sound_file = "personel/sound_file";  // played at the login's "Kabül" and on a drop
 }  // namespace key
 

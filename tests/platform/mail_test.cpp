@@ -1,3 +1,4 @@
+#include "tests/support/loopback_port.h"
 #include "tests/support/smtp_sink.h"
 #include "tests/support/source_path.h"
 #include <gtest/gtest.h>
@@ -31,33 +32,7 @@ namespace {
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// A listening socket on a free loopback port that never accepts; closed,
-// its port refuses connections.
-class LoopbackPort {
- public:
-  LoopbackPort() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 1) != 0 ||
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-      return;
-    port_ = ntohs(a.sin_port);
-  }
-  ~LoopbackPort() { close(); }
-  void close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-  int port() const { return port_; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
+using testing_support::LoopbackPort;
 
 class Mail : public ::testing::Test {
  protected:

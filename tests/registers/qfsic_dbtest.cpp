@@ -136,8 +136,8 @@ TEST_F(Grades, IslemWritesEveryAverageAndReportsTheRowItCouldNotWrite) {
     grade(sic, year, nott);
   person::DisplayNames names(t.db(), state.code_lists.get());
   registers::AverageRun run;
-  // One statement per row written and a few around them.
-  EXPECT_TRUE(sends_at_most(t.db(), 12, 16, [&] { run = registers::recompute_grade_averages(t.db(), names); }));
+  // The read, then one statement for the block of rows and a few around it.
+  EXPECT_TRUE(sends_at_most(t.db(), 6, 9, [&] { run = registers::recompute_grade_averages(t.db(), names); }));
   EXPECT_TRUE(run.messages.isEmpty());
   auto stored = [&] {
     std::vector<double> out;
@@ -163,6 +163,27 @@ TEST_F(Grades, IslemWritesEveryAverageAndReportsTheRowItCouldNotWrite) {
   gone[0].YIL = 1999;
   const QStringList m = registers::write_grade_averages(t.db(), gone);
   EXPECT_EQ(m, (QStringList{"31..1999  get hatası oluştu..", "32..2009  kayıt put hatası oluştu.."}));
+}
+
+TEST_F(Grades, IslemSendsAStatementABlockOfRowsNotARow) {
+  // More rows than one block holds, so a full block and a short one are written.
+  const int rows = int(registers::grade_average_block_rows) + 500;
+  {
+    db::Transaction unit(t.db(), 1, db::Transaction::all_or_nothing);
+    for (int i = 0; i < rows; ++i) grade(1000 + i / 5, 2001 + i % 5, 50 + (i * 7) % 50);
+    ASSERT_EQ(unit.commit(), 0) << t->driver_text().toStdString();
+  }
+  person::DisplayNames names(t.db(), state.code_lists.get());
+  registers::AverageRun run;
+  EXPECT_TRUE(sends_at_most(t.db(), 10, 14, [&] { run = registers::recompute_grade_averages(t.db(), names); }));
+  EXPECT_EQ(run.code, 0) << t->driver_text().toStdString();
+  EXPECT_TRUE(run.messages.isEmpty()) << run.messages.join("|").toStdString();
+  const auto stored = committed<schema::Fsic>("ORDER BY SIC_NUM, YIL");
+  ASSERT_EQ(stored.size(), run.entries.size());
+  int differing = 0;
+  for (size_t i = 0; i < stored.size(); ++i) differing += stored[i].ORT_NOT == run.entries[i].ORT_NOT ? 0 : 1;
+  EXPECT_EQ(differing, 0) << "every average as computed";
+  EXPECT_NE(stored.back().ORT_NOT, 0) << "the short block too";
 }
 
 TEST_F(Grades, OrtHesapMarksTheYearsOfEveryPersonAndWritesNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -288,7 +290,7 @@ TEST_F(Sicopr, TtarReportsAFailingRowAndWritesTheOthers) {
 }
 
 TEST_F(Sicopr, TtarWritesWholeBatchesAndMarksARowWithoutAValue) {
-  // 250 rows to change (three units of work), every tenth already right, and one
+  // 250 rows to change (three batches), every tenth already right, and one
   // whose marker was never set at all.
   std::vector<qint64> expected;
   for (int i = 0; i < 275; ++i) {
@@ -302,7 +304,8 @@ TEST_F(Sicopr, TtarWritesWholeBatchesAndMarksARowWithoutAValue) {
   auto reasons = [&](qint64 k) { return lookups.load_service_reason_code(double(k)); };
   ui::ScriptedPrompts prompts;
   int written = 0;
-  EXPECT_TRUE(sends_at_most(t.db(), 15, 22, [&] {
+  // The read, the two reasons and one statement a batch.
+  EXPECT_TRUE(sends_at_most(t.db(), 6, 10, [&] {
     EXPECT_EQ(service::fill_date_markers(t.db(), reasons, 0, [&](int) { ++written; }), 275);
   }));
   EXPECT_EQ(written, 250);
@@ -451,6 +454,39 @@ TEST_F(SicoprConversion, ReadsTheRowsOfManyPersonsInTwoStatements) {
   // Persons without rows write nothing: what is left is the reading.
   EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { EXPECT_EQ(service::convert_all_reasons(t.db(), {}, reasons, {}, 200), 40); }));
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { EXPECT_EQ(service::sicopr_person_rows(t.db(), 31, {}).size(), 5u); }));
+}
+
+TEST_F(SicoprConversion, WritesTheRowsOfManyPersonsInOneStatement) {
+  const qint64 old[] = {7000, 5, 7109};
+  for (int i = 0; i < 40; ++i) {
+    add_person(200 + i, QString::number(20000000000LL + i), "Yeni", "Kişi");
+    for (int y = 0; y < 3; ++y) store(period(200 + i, QDate(1990 + y, 1, 1), old[y]));
+  }
+  // The reasons from the login's lists, as the screen has them.
+  frame::Lookups lookups(t.db(), state.code_lists.get());
+  auto reasons = [&](qint64 k) { return lookups.load_service_reason_code(double(k)); };
+  std::map<qint64, std::vector<schema::Sicoz>> derived;
+  ui::ScriptedPrompts prompts;
+  // The two reads, a reason the lists lack, one statement for every person's rows.
+  EXPECT_TRUE(sends_at_most(t.db(), 4, 8, [&] {
+    EXPECT_EQ(service::convert_all_reasons(
+                  t.db(), {}, reasons, [&](qint64 sic, const std::vector<schema::Sicoz>& rows) { derived[sic] = rows; },
+                  200),
+              40);
+  }));
+  EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+  int written = 0;
+  for (const auto& [sic, rows] : derived) {
+    const auto now = stored(sic);
+    ASSERT_EQ(now.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].XSEB_KOD == 0) continue;
+      ++written;
+      EXPECT_EQ(now[i].XSEB_KOD, rows[i].XSEB_KOD) << sic;
+      EXPECT_EQ(now[i].XSEBEP, rows[i].XSEBEP.left(110)) << sic;
+    }
+  }
+  EXPECT_GE(written, 40) << "the passes fill rows of every person";
 }
 
 }  // namespace

@@ -96,6 +96,21 @@ TEST_F(ServiceChecks, EachCheckListsExactlyItsPersons) {
   }
 }
 
+TEST_F(ServiceChecks, TheLastRowIsTheLatestStartThenTheHighestRowNumber) {
+  // Two rows of one start date: the later numbered one, with an old end, is the last.
+  staff(112), row(112, entry, QDate(2010, 1, 1)), row(112, QDate(2015, 1, 1), QDate(2026, 4, 1)),
+      row(112, QDate(2015, 1, 1), QDate(2012, 1, 1));
+  // A row without a start date comes before every dated one.
+  staff(113), row(113, {}, QDate(2011, 1, 1)), row(113, entry, QDate(2026, 5, 15));
+  const struct {
+    int option;
+    std::vector<qint64> listed;
+  } cases[] = {{3, {103, 104, 105, 113}}, {5, {106, 112}}, {7, {107, 112, 113}}};
+  for (const auto& c : cases)
+    EXPECT_EQ(numbers(service::run_service_search(t.db(), service::sicoz_table(), state, search(), c.option)), c.listed)
+        << "option " << c.option;
+}
+
 TEST_F(ServiceChecks, ChecksCarryTheirTextsAndMarks) {
   auto r = service::list_first_row_late_after_entry(t.db(), service::sicoz_table(), state, search());
   ASSERT_EQ(r.rows.size(), 2u);

@@ -154,6 +154,18 @@ class PersonRecords : public ::testing::Test {
     EXPECT_EQ(prompts.texts(), QStringList{told});
   }
 
+  // Takes the outbox's next row number ahead of the program, so its next message collides.
+  void take_next_outbox_number() {
+    int code = 0;
+    schema::Pog r;
+    r.SATNUM = t->next_sequence_value("POGSATNUM", &code) + 1;
+    ASSERT_EQ(code, 0);
+    r.TARIH = QDate(2020, 1, 1);
+    r.ZAMAN = "10:00:00";
+    r.USRNAME = "eski";
+    ASSERT_EQ(t->add(r), 0) << t->driver_text().toStdString();
+  }
+
   QTemporaryDir dir_;
   QByteArray previous_;
   TestDb t;
