@@ -3,6 +3,7 @@
 #include "assignments/screens.h"
 #include "decrees/fkar.h"
 #include "letters/screens.h"
+#include "promotions/screens.h"
 #include "registers/screens.h"
 
 namespace app {
@@ -11,6 +12,7 @@ void register_every_screen() {
   registers::register_every_screen();
   assignments::register_screens();
   decrees::register_screens();
+  promotions::register_screens();
   letters::register_screens();
 }
 

@@ -109,6 +109,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"oesr", {{}, {179}}},
       {"gen55", {{}, {57}}},
       {"tlf", {{}, {241}}},
+      {"akdter", {{}, {40}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

@@ -96,13 +96,16 @@ class PersonRecords : public ::testing::Test {
     u.XYZ_KOD = code;
     ASSERT_EQ(t->add(u), 0) << t->driver_text().toStdString();
   }
-  void add_unit(int ana, int alt, int abd, const QString& name) {
+  // `order`: the display order (ANA_HX); `uni`: 1 for a unit of this university.
+  void add_unit(int ana, int alt, int abd, const QString& name, int order = 0, int uni = 0) {
     schema::Fhiz h;
     h.ANA_H = ana;
     h.ALT_H = alt;
     h.ABD_H = abd;
     h.HIZ_ADI = name;
     h.AKT = 1;
+    h.ANA_HX = order;
+    h.UNI = uni;
     ASSERT_EQ(t->add(h), 0) << t->driver_text().toStdString();
   }
   // A working member of staff, number 31, title 50 in unit 5, and the lists loaded.

@@ -1,0 +1,215 @@
+#include "promotions/promotion_list.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+#include "frame/lookups.h"
+#include "schema/catalogue.h"
+
+namespace promotions {
+
+std::vector<PromotionRow>& DERTERQUE() {
+  static std::vector<PromotionRow> queue;
+  return queue;
+}
+
+namespace {
+
+// Names by code, each asked of the lookups once per build.
+class BuildNames {
+ public:
+  BuildNames(db::Database& db, const frame::CodeLists* lists) : lookups_(db, lists) {}
+  const QString& title(int code) {
+    auto it = titles_.find(code);
+    if (it == titles_.end()) it = titles_.emplace(code, lookups_.title_name(code).left(30)).first;
+    return it->second;
+  }
+  const QString& unit(int main) {
+    auto it = units_.find(main);
+    if (it == units_.end()) it = units_.emplace(main, lookups_.unit_name_path_simple(main, 0, 0).main.left(30)).first;
+    return it->second;
+  }
+
+ private:
+  frame::Lookups lookups_;
+  std::unordered_map<int, QString> titles_, units_;
+};
+
+const db::TableDef& table_of(SavedList which) {
+  return which == SavedList::academic ? schema::Fatl::def() : schema::Fitl::def();
+}
+
+// The list row as a row of fatl; fitl takes its first 13 columns.
+QVariantList saved_values(qint64 key, const PromotionRow& r, int columns) {
+  schema::Fatl f;
+  f.AYYIL = key;
+  f.SIC_NUM = QString::number(r.SIC_NUM);
+  f.AD_SOY = r.AD_SOY;
+  f.UNVAN = r.UNVAN;
+  f.BIRIM = r.BIRIM;
+  f.DER = r.DER;
+  f.ODE1 = r.ODE1;
+  f.KAZ1 = r.KAZ1;
+  f.EME1 = r.EME1;
+  f.ODE2 = r.ODE2;
+  f.KAZ2 = r.KAZ2;
+  f.EME2 = r.EME2;
+  f.TAR = r.TAR;
+  QVariantList v = f.record().values;
+  return v.mid(0, columns);
+}
+
+// Rows to one INSERT: well below the bound values either engine takes in a statement.
+constexpr int rows_per_insert = 250;
+
+int insert_rows(db::Database& db, SavedList which, qint64 key, const std::vector<PromotionRow>& rows) {
+  const db::TableDef& t = table_of(which);
+  const int columns = int(t.columns.size());
+  QStringList names;
+  for (const auto& c : t.columns) names << c.name;
+  const QString head = QStringLiteral("INSERT INTO ") + db.table_ref(t) + QStringLiteral(" (") +
+                       names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
+  for (size_t from = 0; from < rows.size(); from += rows_per_insert) {
+    const size_t to = std::min(rows.size(), from + rows_per_insert);
+    QStringList tuples;
+    db::Binds binds;
+    binds.reserve((to - from) * size_t(columns));
+    for (size_t i = from; i < to; ++i) {
+      const QVariantList values = saved_values(key, rows[i], columns);
+      QStringList phs;
+      for (int c = 0; c < columns; ++c) {
+        const QString ph = QStringLiteral(":r%1c%2").arg(i - from).arg(c);
+        phs << ph;
+        const db::ColumnDef& col = t.columns[size_t(c)];
+        binds.emplace_back(ph, db::Database::from_engine(col.type, col.length, values.value(c)));
+      }
+      tuples << QLatin1Char('(') + phs.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    if (int st = db.exec(head + tuples.join(QStringLiteral(", ")), binds)) return st;
+  }
+  return db::status::ok;
+}
+
+}  // namespace
+
+std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const frame::CodeLists* lists,
+                                                       const BuildParams& params,
+                                                       const std::function<void(const std::vector<PromotionRow>&)>& row_added,
+                                                       int* code, QString* error, qint64* read) {
+  std::vector<PromotionRow> out;
+  BuildNames names(db, lists);
+  const RuleParams rule{params.period, params.TER_AY, params.switches};
+  // The main units of this university in their display order, then the cadre unit
+  // triple; the registry number settles the order the same way on both engines.
+  db::Cursor c = db.query(QStringLiteral(
+      "SELECT p.sic_num, p.kad_unv, p.kad_der, p.kad_ana, p.trf_lst, p.son_tar, p.eme_der, p.eme_kad, p.eme_tar, "
+      "p.kaz_der, p.kaz_kad, p.kaz_tar, p.ode_der, p.ode_kad, p.ode_tar, n.sic_num, n.per_adi, n.soy_adi "
+      "FROM fhiz h JOIN fpkad p ON p.kad_ana = h.ana_h LEFT JOIN pnk n ON n.sic_num = p.sic_num "
+      "WHERE h.ana_h >= :fak1 AND h.ana_h <= :fak2 AND h.uni = 1 AND h.alt_h = 0 AND h.abd_h = 0 "
+      "AND p.kad_unv >= :unv1 AND p.kad_unv <= :unv2 AND p.trf_lst <> 0 "
+      "ORDER BY h.ana_hx, h.ana_h, p.kad_alt, p.kad_abd, p.sic_num"),
+      {{":fak1", params.FAK1}, {":fak2", params.FAK2}, {":unv1", params.UNV1}, {":unv2", params.UNV2}});
+  int st;
+  qint64 seen = 0;
+  while ((st = c.next()) == db::status::ok) {
+    ++seen;
+    CadreTracks t;
+    t.sic_num = c.int_at(0);
+    t.post_degree = int(c.int_at(2));
+    t.trf_lst = c.real_at(4);
+    t.son_tar = c.date_at(5);
+    t.em = {int(c.int_at(6)), int(c.int_at(7)), c.date_at(8)};
+    t.kha = {int(c.int_at(9)), int(c.int_at(10)), c.date_at(11)};
+    t.ga = {int(c.int_at(12)), int(c.int_at(13)), c.date_at(14)};
+    const std::optional<RuleRow> r = apply_rule(t, rule);
+    if (!r) continue;
+    PromotionRow row;
+    row.SIC_NUM = t.sic_num;
+    row.UNVAN = names.title(int(c.int_at(1)));
+    row.AD_SOY = c.is_null(15) ? QStringLiteral("---")
+                               : frame::person_full_name(c.text_at(16, 45), c.text_at(17, 45)).left(45);
+    row.DER = t.post_degree;
+    row.ODE1 = r->ode1;
+    row.KAZ1 = r->kaz1;
+    row.EME1 = r->eme1;
+    row.ODE2 = r->ode2;
+    row.KAZ2 = r->kaz2;
+    row.EME2 = r->eme2;
+    row.TAR = r->tar;
+    row.BIRIM = names.unit(int(c.int_at(3)));
+    out.push_back(std::move(row));
+    if (row_added) row_added(out);
+  }
+  if (read) *read = seen;
+  const int result = st == db::status::end_of_data ? db::status::ok : st;
+  if (code) *code = result;
+  if (error) *error = result ? db.driver_text() : QString();
+  return out;
+}
+
+std::vector<qint64> repeated_registry_numbers(const std::vector<PromotionRow>& rows) {
+  std::set<qint64> seen, told;
+  std::vector<qint64> out;
+  for (const PromotionRow& r : rows)
+    if (!seen.insert(r.SIC_NUM).second && told.insert(r.SIC_NUM).second) out.push_back(r.SIC_NUM);
+  return out;
+}
+
+std::vector<PromotionRow> first_of_each(const std::vector<PromotionRow>& rows) {
+  std::set<qint64> seen;
+  std::vector<PromotionRow> out;
+  for (const PromotionRow& r : rows)
+    if (seen.insert(r.SIC_NUM).second) out.push_back(r);
+  return out;
+}
+
+int saved_row_count(db::Database& db, SavedList which, qint64 key) {
+  return db.value(QStringLiteral("SELECT COUNT(*) FROM ") + db.table_ref(table_of(which)) +
+                      QStringLiteral(" WHERE ayyil = :k"),
+                  {{":k", key}})
+      .toInt();
+}
+
+int store_monthly_promotion_list(db::Database& db, SavedList which, qint64 key, const std::vector<PromotionRow>& rows) {
+  db::Transaction unit(db, 1, db::Transaction::all_or_nothing);
+  if (int st = unit.status()) return st;
+  if (int st = db.exec(QStringLiteral("DELETE FROM ") + db.table_ref(table_of(which)) + QStringLiteral(" WHERE ayyil = :k"),
+                       {{":k", key}})) {
+    unit.rollback();
+    return st;
+  }
+  if (int st = insert_rows(db, which, key, rows)) {
+    unit.rollback();
+    return st;
+  }
+  return unit.commit();
+}
+
+std::vector<PromotionRow> read_monthly_promotion_list(db::Database& db, SavedList which, qint64 key, int* code) {
+  std::vector<PromotionRow> out;
+  db::Cursor c = db.select(table_of(which), QStringLiteral("WHERE ayyil = :k"), {{":k", key}});
+  int st;
+  while ((st = c.next()) == db::status::ok) {
+    PromotionRow r;
+    r.SIC_NUM = c.text_at(1, 9).trimmed().toLongLong();
+    r.AD_SOY = c.text_at(2, 45);
+    r.UNVAN = c.text_at(3, 45).left(30);
+    r.BIRIM = c.text_at(4, 45).left(30);
+    r.DER = int(c.int_at(5));
+    r.ODE1 = c.text_at(6, 4);
+    r.KAZ1 = c.text_at(7, 4);
+    r.EME1 = c.text_at(8, 4);
+    r.ODE2 = c.text_at(9, 4);
+    r.KAZ2 = c.text_at(10, 4);
+    r.EME2 = c.text_at(11, 4);
+    r.TAR = c.date_at(12);
+    out.push_back(std::move(r));
+  }
+  // The key makes the numbers of a month distinct.
+  std::sort(out.begin(), out.end(), [](const PromotionRow& a, const PromotionRow& b) { return a.SIC_NUM < b.SIC_NUM; });
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  return out;
+}
+
+}  // namespace promotions

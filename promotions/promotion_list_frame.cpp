@@ -1,0 +1,260 @@
+#include "promotions/promotion_list_frame.h"
+
+#include <QDateEdit>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+
+#include "platform/db/status.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
+
+namespace promotions {
+
+person::PersonListRow list_row_of(const PromotionRow& r) {
+  person::PersonListRow out;
+  out.sic_num = r.SIC_NUM;
+  out.values = {r.FLG ? QVariant(r.FLG) : QVariant(QString()), r.SIC_NUM, r.AD_SOY, r.UNVAN, r.BIRIM, r.DER,
+                r.ODE1, r.KAZ1, r.EME1, r.ODE2, r.KAZ2, r.EME2, r.TAR, r.ANA_H ? QVariant(r.ANA_H) : QVariant(QString())};
+  return out;
+}
+
+PromotionRow promotion_row_of(const person::PersonListRow& r) {
+  PromotionRow p;
+  const auto text = [&](int i) { return r.values.value(i).toString(); };
+  p.FLG = r.values.value(0).toInt();
+  p.SIC_NUM = r.values.value(1).toLongLong();
+  p.AD_SOY = text(2);
+  p.UNVAN = text(3);
+  p.BIRIM = text(4);
+  p.DER = r.values.value(5).toInt();
+  p.ODE1 = text(6);
+  p.KAZ1 = text(7);
+  p.EME1 = text(8);
+  p.ODE2 = text(9);
+  p.KAZ2 = text(10);
+  p.EME2 = text(11);
+  p.TAR = r.values.value(12).toDate();
+  p.ANA_H = r.values.value(13).toInt();
+  return p;
+}
+
+bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row) {
+  QDialog d(parent);
+  d.setWindowTitle(title);
+  auto* grid = new QGridLayout(&d);
+  int line = 0;
+  const auto entry = [&](const QString& name, const QString& text, int width, const QString& pattern = {}) {
+    auto* e = new QLineEdit(text.left(width), &d);
+    e->setObjectName(name);
+    e->setMaxLength(width);
+    if (!pattern.isEmpty()) e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
+    return e;
+  };
+  const auto prompt = [&](const QString& text, QWidget* w) {
+    grid->addWidget(new QLabel(text, &d), line, 0);
+    grid->addWidget(w, line++, 1, 1, 3);
+  };
+  QLineEdit* sic = entry("SIC_NUM", row.SIC_NUM ? QString::number(row.SIC_NUM) : QString(), 9, "\\d{0,9}");
+  QLineEdit* name = entry("AD_SOY", row.AD_SOY, 31);
+  QLineEdit* unvan = entry("UNVAN", row.UNVAN, 30);
+  QLineEdit* birim = entry("BIRIM", row.BIRIM, 30);
+  QLineEdit* der = entry("DER", row.DER ? QString::number(row.DER) : QString(), 2, "\\d{0,2}");
+  prompt(QStringLiteral("Sicil Numarası .......... :"), sic);
+  prompt(QStringLiteral("Adı - Soyadı ............. :"), name);
+  prompt(QStringLiteral("Ünvan ..................... :"), unvan);
+  prompt(QStringLiteral("Birimi ........................ :"), birim);
+  prompt(QStringLiteral("Derece .................... :"), der);
+  const QStringList heads = {QStringLiteral("ÖDE"), QStringLiteral("KAZ  "), QStringLiteral("EME  ")};
+  for (int i = 0; i < 3; ++i) grid->addWidget(new QLabel(heads[i], &d), line, i + 1);
+  ++line;
+  QLineEdit* before[3] = {entry("ODE1", row.ODE1, 4), entry("KAZ1", row.KAZ1, 4), entry("EME1", row.EME1, 4)};
+  QLineEdit* after[3] = {entry("ODE2", row.ODE2, 4), entry("KAZ2", row.KAZ2, 4), entry("EME2", row.EME2, 4)};
+  grid->addWidget(new QLabel(QStringLiteral("Bulunduğu ............... :"), &d), line, 0);
+  for (int i = 0; i < 3; ++i) grid->addWidget(before[i], line, i + 1);
+  ++line;
+  grid->addWidget(new QLabel(QStringLiteral("Yükseleceği ............. :"), &d), line, 0);
+  for (int i = 0; i < 3; ++i) grid->addWidget(after[i], line, i + 1);
+  ++line;
+  auto* tar = new QDateEdit(&d);
+  tar->setObjectName(QStringLiteral("TAR"));
+  tar->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  tar->setMinimumDate(QDate(1752, 9, 14));
+  tar->setSpecialValueText(QStringLiteral(" "));  // the minimum stands for no date
+  tar->setDate(row.TAR.isValid() ? row.TAR : tar->minimumDate());
+  prompt(QStringLiteral("Tarih ........................ :"), tar);
+  auto* ok = new QPushButton(QStringLiteral("Kabul"), &d);
+  ok->setObjectName(QStringLiteral("BKABUL"));
+  auto* cancel = new QPushButton(QStringLiteral("İptal"), &d);
+  cancel->setObjectName(QStringLiteral("BIPTAL"));
+  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
+  grid->addWidget(ok, line, 2);
+  grid->addWidget(cancel, line, 3);
+  sic->setFocus();
+  if (d.exec() != QDialog::Accepted) return false;
+  // Nothing is checked: the list takes the row as typed.
+  PromotionRow r = row;
+  r.SIC_NUM = sic->text().toLongLong();
+  r.AD_SOY = name->text();
+  r.UNVAN = unvan->text();
+  r.BIRIM = birim->text();
+  r.DER = der->text().toInt();
+  r.ODE1 = before[0]->text();
+  r.KAZ1 = before[1]->text();
+  r.EME1 = before[2]->text();
+  r.ODE2 = after[0]->text();
+  r.KAZ2 = after[1]->text();
+  r.EME2 = after[2]->text();
+  r.TAR = tar->date() == tar->minimumDate() ? QDate() : tar->date();
+  row = r;
+  return true;
+}
+
+const person::PersonListSpec& PromotionListScreen::completed(PromotionListDecl& decl) {
+  person::PersonListSpec& s = decl.list;
+  s.search = [](person::PersonListScreen& screen, int*) { return static_cast<PromotionListScreen&>(screen).run_build(); };
+  s.count_caption = [](const std::vector<person::PersonListRow>& rows) { return QString::number(rows.size()); };
+  s.progress_wrap = 40;
+  s.person_popup = false;
+  if (decl.sheet)
+    s.sheet = [&decl](person::PersonListScreen& screen) { return decl.sheet(static_cast<PromotionListScreen&>(screen)); };
+  return s;
+}
+
+PromotionListScreen::PromotionListScreen(PromotionListDecl& decl, frame::ScreenContext& context)
+    : PersonListScreen(completed(decl), context, context.parent), decl_(decl) {
+  DERTERQUE().clear();
+  add_button(QStringLiteral("BKAYDET"), QStringLiteral("KAYDET"), [this] { save_monthly_promotion_list(); });
+  add_button(QStringLiteral("BKAYBUL"), QStringLiteral("KAYIT BUL"), [this] { load_monthly_promotion_list(); });
+  add_button(QStringLiteral("BEKLE"), QStringLiteral("Ekle"), [this] { add_row(); });
+  add_button(QStringLiteral("BDUZELT"), QStringLiteral("Düzelt"), [this] { change_row(); });
+  add_button(QStringLiteral("BSIL"), QStringLiteral("Sil"), [this] { delete_row(); });
+  add_button(QStringLiteral("BUP"), QString(), [this] { move_row(-1); })->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  add_button(QStringLiteral("BDOWN"), QString(), [this] { move_row(1); })->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  add_button(QStringLiteral("BQPR"), QStringLiteral("Kadro"), [this] { open_for_selected(QStringLiteral("qpr")); });
+  add_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"), {});
+  kisi_ = new QLabel(QStringLiteral("0"), this);
+  kisi_->setObjectName(QStringLiteral("KISI"));
+  kisi_->setMinimumWidth(40);
+  button_row()->insertWidget(0, kisi_);
+}
+
+std::vector<PromotionRow> PromotionListScreen::rows() const {
+  std::vector<PromotionRow> out;
+  for (const person::PersonListRow& r : shown_rows()) out.push_back(promotion_row_of(r));
+  return out;
+}
+
+void PromotionListScreen::show_rows(const std::vector<PromotionRow>& rows, int select) {
+  std::vector<person::PersonListRow> out;
+  out.reserve(rows.size());
+  for (const PromotionRow& r : rows) out.push_back(list_row_of(r));
+  set_rows(std::move(out));
+  if (select >= 0 && select < size()) list()->select_row(select);
+  DERTERQUE() = rows;
+}
+
+void PromotionListScreen::set_kisi(int n) {
+  kisi_value_ = n;
+  kisi_->setText(QString::number(n));
+}
+
+std::vector<person::PersonListRow> PromotionListScreen::run_build() {
+  set_kisi(0);
+  int code = 0;
+  QString error;
+  std::vector<PromotionRow> built;
+  if (decl_.build)
+    built = decl_.build(
+        *this,
+        [this](const std::vector<PromotionRow>& rows) {
+          set_kisi(int(rows.size()));
+          if (QProgressBar* pb = progress()) pb->setValue(pb->value() >= 40 ? 1 : pb->value() + 1);
+        },
+        &code, &error);
+  DERTERQUE() = built;
+  if (code) ui::message(db::error_message(code) + QLatin1Char(' ') + error);
+  std::vector<person::PersonListRow> out;
+  out.reserve(built.size());
+  for (const PromotionRow& r : built) out.push_back(list_row_of(r));
+  return out;
+}
+
+void PromotionListScreen::save_monthly_promotion_list() {
+  set_kisi(0);
+  const auto [month, year] = decl_.month_year(*this);
+  const qint64 key = month_key(month, year);
+  std::vector<PromotionRow> list = rows();
+  db::Database& db = context().db;
+  if (list.empty() && saved_row_count(db, decl_.saved, key) > 0 &&
+      !ui::ask_yes_no(QStringLiteral("Liste boş. Bu ayın kayıtlı listesi silinsin mi?")))
+    return;
+  if (const std::vector<qint64> twice = repeated_registry_numbers(list); !twice.empty()) {
+    QStringList numbers;
+    for (qint64 n : twice) numbers << QString::number(n);
+    if (!ui::ask_yes_no(QStringLiteral("Listede birden çok satırı olan sicil numaraları: %1. "
+                                       "Her sicilin yalnız ilk satırı kaydedilsin mi?")
+                            .arg(numbers.join(QStringLiteral(", ")))))
+      return;
+    list = first_of_each(list);
+  }
+  if (int st = store_monthly_promotion_list(db, decl_.saved, key, list)) {
+    ui::message(QStringLiteral("Liste kaydedilemedi, kayıtlı liste değişmedi: ") + db::error_message(st) +
+                QLatin1Char(' ') + db.driver_text());
+    return;
+  }
+  ui::message(QStringLiteral("Eski bilgiler silindi.."));
+  ui::message(QStringLiteral("Yeni bilgiler kayıt edildi.."));
+}
+
+void PromotionListScreen::load_monthly_promotion_list() {
+  set_kisi(0);
+  const auto [month, year] = decl_.month_year(*this);
+  int code = 0;
+  const std::vector<PromotionRow> loaded =
+      read_monthly_promotion_list(context().db, decl_.saved, month_key(month, year), &code);
+  show_rows(loaded);
+  set_kisi(int(loaded.size()));
+  if (code) ui::message(db::error_message(code) + QLatin1Char(' ') + context().db.driver_text());
+}
+
+void PromotionListScreen::add_row() {
+  PromotionRow row;
+  if (!edit_promotion_row(this, decl_.editor_title, row)) return;
+  std::vector<PromotionRow> list = rows();
+  list.push_back(row);
+  show_rows(list, int(list.size()) - 1);
+}
+
+void PromotionListScreen::change_row() {
+  const int at = list()->current_row();
+  if (at < 0) return;
+  std::vector<PromotionRow> list = rows();
+  if (!edit_promotion_row(this, decl_.editor_title, list[size_t(at)])) return;
+  show_rows(list, at);
+}
+
+void PromotionListScreen::delete_row() {
+  const int at = list()->current_row();
+  if (at < 0) return;
+  std::vector<PromotionRow> list = rows();
+  list.erase(list.begin() + at);
+  show_rows(list, std::min(at, int(list.size()) - 1));
+}
+
+void PromotionListScreen::move_row(int by) {
+  const int at = list()->current_row();
+  const int to = at + by;
+  if (at < 0 || to < 0 || to >= size()) return;
+  std::vector<PromotionRow> list = rows();
+  std::swap(list[size_t(at)], list[size_t(to)]);
+  show_rows(list, to);
+}
+
+}  // namespace promotions
