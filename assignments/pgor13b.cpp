@@ -3,12 +3,14 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "assignments/messages.h"
 #include "frame/code_lists.h"
+#include "frame/lookups.h"
 #include "frame/outbox.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
@@ -17,6 +19,22 @@
 namespace assignments {
 
 namespace {
+
+// Moves a form field into a row of its own so that displays can stand beside it.
+QHBoxLayout* row_around(frame::RegisterForm& form, QWidget* field) {
+  for (QFormLayout* fl : form.findChildren<QFormLayout*>()) {
+    int at = -1;
+    QFormLayout::ItemRole role;
+    fl->getWidgetPosition(field, &at, &role);
+    if (at < 0) continue;
+    delete fl->takeAt(fl->indexOf(field));
+    auto* row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    fl->setLayout(at, role, row);
+    return row;
+  }
+  return nullptr;
+}
 
 const QString pgor13b_title = QStringLiteral("  GÖREVLENDİRME ( 202 - pgor13b ) HK:");
 constexpr int rights_group = 49;
@@ -148,16 +166,9 @@ frame::RegisterSpec pgor13b_spec(std::shared_ptr<Pgor13bInput> in) {
     f.choices = [lists] { return person::unit_choices(lists ? &lists->HIZ123Q : nullptr, "HIZ_ADI"); };
     return f;
   };
-  auto name_of = [](db::Database& db, const QString& typed) {
-    const qint64 n = typed.trimmed().toLongLong();
-    if (!n) return QString();
-    frame::Lookups l(db, nullptr);
-    return l.person_full_name(n) + QStringLiteral("  ") + l.person_duty_title_name(n);
-  };
   using FK = frame::FieldKind;
   frame::RegisterField number = frame::register_field("SIC_NUM", "Sicil No .........................", 6, FK::Number);
   number.key_locked_on_change = true;
-  number.note = name_of;
   frame::RegisterField start = frame::register_field("BAS_TAR", "Başlama  Tarihi  ..........", 0, FK::Date);
   start.key_locked_on_change = true;
   s.fields = {
@@ -199,11 +210,56 @@ frame::RegisterSpec pgor13b_spec(std::shared_ptr<Pgor13bInput> in) {
   s.load = [in](db::Database&, const frame::LoginState&, int* code) { return in->take(assignment_rows(*in, code)); };
   s.load_on_open = false;
   s.decorate_form = [in](frame::RegisterForm& form) {
-    if (!form.adding()) return;
-    // The cadre unit of the person, active or a leaver, when the number is accepted.
     auto* number = qobject_cast<QLineEdit*>(form.field(QStringLiteral("SIC_NUM")));
     auto* cadre = qobject_cast<QComboBox*>(form.field(QStringLiteral("KAD_ANA")));
     if (!number || !cadre) return;
+    // The person's name and duty title, each on its own label beside the number.
+    if (QHBoxLayout* row = row_around(form, number)) {
+      auto* name = new QLabel(&form);
+      name->setObjectName(QStringLiteral("ADSOY"));
+      auto* title = new QLabel(&form);
+      title->setObjectName(QStringLiteral("UNVAN"));
+      row->addWidget(name, 2);
+      row->addWidget(title, 2);
+      auto show = [in, number, name, title] {
+        const qint64 n = number->text().trimmed().toLongLong();
+        frame::Lookups l(in->db, nullptr);
+        name->setText(n ? l.person_full_name(n) : QString());
+        title->setText(n ? l.person_duty_title_name(n) : QString());
+      };
+      QObject::connect(number, &QLineEdit::editingFinished, &form, show);
+      QObject::connect(number, &QLineEdit::textChanged, &form, [name, title] {
+        name->clear();
+        title->clear();
+      });
+      if (!form.adding()) show();
+    }
+    // The three codes of the chosen unit beside each unit list.
+    for (const char* unit : {"KAD", "GOR"}) {
+      const QString prefix = QString::fromLatin1(unit);
+      auto* drop = qobject_cast<QComboBox*>(form.field(prefix + QStringLiteral("_ANA")));
+      QHBoxLayout* row = drop ? row_around(form, drop) : nullptr;
+      if (!row) continue;
+      std::vector<QLineEdit*> codes;
+      for (const char* level : {"_ANA_KOD", "_ALT_KOD", "_ABD_KOD"}) {
+        auto* e = new QLineEdit(&form);
+        e->setObjectName(prefix + QString::fromLatin1(level));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 3 + 12);
+        row->addWidget(e);
+        codes.push_back(e);
+      }
+      auto show_codes = [drop, codes] {
+        const qint64 c = drop->currentIndex() >= 0 ? drop->currentData().toLongLong() : 0;
+        const qint64 parts[] = {c / 1000000, c / 1000 % 1000, c % 1000};
+        for (int i = 0; i < 3; ++i) codes[i]->setText(QString::number(parts[i]));
+      };
+      QObject::connect(drop, &QComboBox::currentIndexChanged, &form, show_codes);
+      show_codes();
+    }
+    if (!form.adding()) return;
+    // The cadre unit of the person, active or a leaver, when the number is accepted.
     QObject::connect(number, &QLineEdit::editingFinished, &form, [in, number, cadre] {
       const qint64 n = number->text().trimmed().toLongLong();
       if (!n) return;

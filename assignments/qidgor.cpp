@@ -13,9 +13,13 @@
 
 #include "assignments/messages.h"
 #include "frame/code_lists.h"
+#include "frame/lookups.h"
 #include "frame/outbox.h"
+#include "person/person_form.h"
+#include "person/registry_number.h"
 #include "person/unit_tree.h"
 #include "platform/text/text_utils.h"
+#include "platform/ui/photo.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "registers/common.h"
@@ -372,7 +376,8 @@ frame::RegisterSpec qidgor_spec(std::shared_ptr<QidgorInput> in) {
     auto refresh_union = [in, union_text](qint64 n) {
       union_text->setText(n ? duty_union_summary(in->db, n, in->today).text : QString());
     };
-    person::show_person_on_form(form, refresh_union);
+    // A change keeps the union text empty: the stored row is not judged again.
+    person::show_person_on_form(form, form.adding() ? std::function<void(qint64)>(refresh_union) : nullptr);
     auto* tree = new person::UnitTree(&form);
     tree->setObjectName(QStringLiteral("HXQ"));
     tree->setMinimumHeight(140);
@@ -539,10 +544,16 @@ class QidgorScreen : public person::PersonRegisterScreen {
     };
     connect(list(), &ui::ListBox::current_row_changed, this, [this](int row) {
       if (const db::Record* r = record_at(row)) {
-        const schema::Fidgor d = schema::Fidgor::from(*r);
-        this->context().state.selected_admin_duty = {registers::clip(d.HIZ_ADI), registers::clip(d.UNV_ADI)};
+        const DutyEntry e = in_->entry(*r);
+        this->context().state.selected_admin_duty = {registers::clip(e.row.HIZ_ADI), registers::clip(e.row.UNV_ADI)};
+        name_->setText(e.AD_SOY + QStringLiteral(" - ") + e.TC_NUM);
       }
     });
+    connect(registry_number(), &person::RegistryNumberCombo::accepted, this, [this](qint64 n) {
+      name_->setText(n ? frame::Lookups(this->context().db, this->context().state.code_lists.get()).person_full_name(n)
+                       : QString());
+    });
+    if (auto* search = findChild<QPushButton*>(QStringLiteral("BBUL"))) search->setText(QStringLiteral("Bul"));
     before_fill = [this] { return gather(); };
   }
 
@@ -595,6 +606,8 @@ class QidgorScreen : public person::PersonRegisterScreen {
         ui::message(no_title_marked);
         return false;
       }
+      name_->clear();
+      photo()->show_person(person::placeholder_photo);
     }
     in_->filter = f;
     return true;
@@ -615,6 +628,9 @@ class QidgorScreen : public person::PersonRegisterScreen {
       e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 12);
       return e;
     };
+    name_ = new QLabel(panel);
+    name_->setObjectName(QStringLiteral("ADSOYAD"));
+    name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
     active_ = check("AKTIF", "  Halen aktif görevde olanları bul");
     range_ = check("TARIHARA", " Tarih aralığında görevi bulunanlar");
     from_ = edit("TAR1", 10);
@@ -672,6 +688,7 @@ class QidgorScreen : public person::PersonRegisterScreen {
     uni_first->setChecked(true);
 
     auto* left = new QVBoxLayout;
+    left->addWidget(name_);
     left->addWidget(active_);
     auto* dates = new QHBoxLayout;
     dates->addWidget(range_);
@@ -718,6 +735,7 @@ class QidgorScreen : public person::PersonRegisterScreen {
   QComboBox* manner_ = nullptr;
   person::UnitTree* tree_ = nullptr;
   QTreeWidget* titles_ = nullptr;
+  QLabel* name_ = nullptr;
   QRadioButton *all_ = nullptr, *uni_second_ = nullptr;
 };
 

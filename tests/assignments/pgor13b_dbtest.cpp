@@ -163,11 +163,21 @@ TEST_F(Pgor13b, TheFormKeepsTheBatchAndADuplicate) {
       type(f, "SIC_NUM", "14");
       child<QLineEdit>(f, "SIC_NUM")->editingFinished();
       EXPECT_EQ(child<QComboBox>(f, "KAD_ANA")->currentData().toLongLong(), 5000000) << "the cadre unit of the person";
+      EXPECT_EQ(child<QLabel>(f, "ADSOY")->text(), "Ece Kaya");
+      EXPECT_EQ(child<QLabel>(f, "UNVAN")->text(), "Şoför");
       type(f, "BAS_TAR", "01.02.2025");
       type(f, "BIT_TAR", "01.01.2025");  // stored as typed
       type(f, "OLR_SAY", "4711");
       auto* duty = child<QComboBox>(f, "GOR_ANA");
       duty->setCurrentIndex(duty->findData(qint64(7001000)));
+      const auto codes = [&](const char* unit) {
+        QStringList c;
+        for (const char* level : {"_ANA_KOD", "_ALT_KOD", "_ABD_KOD"})
+          c << child<QLineEdit>(f, QString::fromLatin1(unit) + QString::fromLatin1(level))->text();
+        return c;
+      };
+      EXPECT_EQ(codes("KAD"), (QStringList{"5", "0", "0"}));
+      EXPECT_EQ(codes("GOR"), (QStringList{"7", "1", "0"}));
       press(f, "BKABUL");
       ASSERT_TRUE(f->isVisible());
       EXPECT_EQ(prompts.texts(), QStringList{});

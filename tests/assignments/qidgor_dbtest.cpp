@@ -323,6 +323,25 @@ TEST_F(Qidgor, OpeningForAPersonListsAllOfTheDuties) {
   });
 }
 
+TEST_F(Qidgor, ARowNamesItsPersonAndAChangeLeavesTheUnionTextEmpty) {
+  run(0, [&](person::PersonRegisterScreen* s) { EXPECT_EQ(child<QPushButton>(s, "BBUL")->text(), "Bul"); });
+  run(5, [&](person::PersonRegisterScreen* s) {
+    ASSERT_EQ(listed(s), (std::vector<qint64>{5, 5}));
+    click_row(s->list(), 0);
+    EXPECT_EQ(child<QLabel>(s, "ADSOYAD")->text(), "Can Ak - 55555555550");
+    // Person 5 is a union member, which the add form shows; a change does not.
+    bool opened = false;
+    on_next_dialog([&](QDialog* f) {
+      opened = true;
+      EXPECT_FALSE(child<QLabel>(f, "ADSOY")->text().isEmpty());
+      EXPECT_EQ(child<QLabel>(f, "SENDIKA")->text(), "");
+      f->reject();
+    });
+    press(s, "BDUZELT");
+    EXPECT_TRUE(opened);
+  });
+}
+
 TEST_F(Qidgor, OutsideTheDepartmentNothingIsTypedOrEdited) {
   state.user_main_unit = 30;
   state.user_sub_unit = 0;
