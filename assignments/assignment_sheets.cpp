@@ -132,7 +132,11 @@ sheet::Workbook assignment_sheet(const SheetLayout& layout, const std::vector<As
           if (!v.is_empty()) s.set(r, c, std::move(v));
         }
         s.h_align(Range(r, c), line == 0 ? col.align1 : col.align2);
-        s.border(Range(r, c), c < width ? Edge::Left : Edge::Right);
+        // A person's second line is closed by the left edge of the column past the last, not the
+        // last column's right edge: the printed sheets the office files are drawn that way.
+        if (c < width) s.border(Range(r, c), Edge::Left);
+        else if (line == 1) s.border(Range(r, c + 1), Edge::Left);
+        else s.border(Range(r, c), Edge::Right);
       }
       if (line == lines - 1) s.border(Range(r, 1, r, width), Edge::Bottom);
     }

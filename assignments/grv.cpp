@@ -1,3 +1,5 @@
+#include <chrono>
+#include <thread>
 #include "assignments/grv.h"
 
 #include "assignments/where.h"
@@ -132,7 +134,7 @@ std::vector<AssignmentPerson> assignment_persons(db::Database& db, person::Displ
     a.surname = p.surname;
     // An active person by the cadre title, a leaver by the duty title.
     a.title_code = p.active() ? p.cadre_title : p.duty_title;
-    a.title = names.title_name(a.title_code);
+    a.title = names.title_name2(a.title_code);
     a.unit = names.main_unit_name(p.gor_ana);
     if (!c.is_null(at)) {
       a.start = db::to_date(c.value(at + 1));
@@ -179,7 +181,9 @@ int add_assignment(db::Database& db, schema::Grv& row) {
     code = db.add(row);
     if (code == 0) return tx.commit();
     tx.rollback();
-    if (code != db::status::duplicate_key || attempt >= 5) return code;
+    if (code != db::status::duplicate_key || attempt >= 20) return code;
+    // A station adding one after another would otherwise win every race against us.
+    std::this_thread::sleep_for(std::chrono::milliseconds(attempt + 1));
   }
 }
 

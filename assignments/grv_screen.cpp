@@ -336,12 +336,11 @@ class GrvScreen : public person::PersonRegisterScreen {
     connect(sheet_, &QPushButton::clicked, this, [this] { make_sheet(); });
     rewire();
     before_fill = [this] { return gather(); };
-    // After the frame's own fill: its count gives way to the view's.
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBUL"))) connect(b, &QPushButton::clicked, this, [this] { after_fill(); });
-    connect(registry_number(), &person::RegistryNumberCombo::accepted, this, [this](qint64) { after_fill(); });
   }
 
-  void after_fill() {
+ protected:
+  // The frame's own count gives way to the view's.
+  void filled() override {
     const bool persons = in_->persons_shown;
     attach_->setEnabled(!persons && list()->list()->size() > 0 && frame::screen_exists(QStringLiteral("grvkis")));
     sheet_->setEnabled(persons);
@@ -570,7 +569,6 @@ void grv(frame::ScreenContext& context, qint64 sic_num) {
   auto in = std::make_shared<GrvInput>(context.db, context.state, QDate::currentDate());
   GrvScreen s(in, context);
   s.start(sic_num);
-  if (sic_num != 0) s.after_fill();
   s.exec();
 }
 

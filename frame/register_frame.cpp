@@ -364,6 +364,7 @@ void RegisterScreen::show_records(std::vector<db::Record> records) {
   list_->list()->set_rows(std::move(rows), std::move(levels));
   search_->setText(QString::number(records_.size()));
   if (spec_.select_last_after_fill && !records_.empty()) list_->select_row(list_->list()->size() - 1);
+  filled();
 }
 
 const db::Record* RegisterScreen::record_at(int row) const {

@@ -246,6 +246,10 @@ class RegisterScreen : public ui::Screen {
   const db::Record* selected() const;
   QBoxLayout* button_row() const { return buttons_; }
 
+ protected:
+  // After every fill, whichever path asked for it: for the controls that follow the rows.
+  virtual void filled() {}
+
  private:
   void show_row(const db::Record& r, int at_row = -1);
   QVariantList values_of(const db::Record& r) const;

@@ -195,6 +195,13 @@ const QString& DisplayNames::title_name(int code) {
   return it->second;
 }
 
+const QString& DisplayNames::title_name2(int code) {
+  if (code == 0) return no_title;
+  auto it = titles2_.find(code);
+  if (it == titles2_.end()) it = titles2_.emplace(code, lookups_.title_name2(code)).first;
+  return it->second;
+}
+
 const QString& DisplayNames::title_class(int code) {
   if (code == 0) return no_title;
   auto it = classes_.find(code);

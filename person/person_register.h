@@ -112,6 +112,7 @@ class DisplayNames {
   DisplayNames(db::Database& db, const frame::CodeLists* lists) : lookups_(db, lists) {}
   // By reference: a list asks for one per row and cell. The map's nodes keep their place.
   const QString& title_name(int code);
+  const QString& title_name2(int code);  // the title's second wording
   const QString& title_class(int code);
   const QString& code_text(int group, int code);
   const QString& unit_path(int main, int sub, int department);
@@ -120,7 +121,7 @@ class DisplayNames {
 
  private:
   frame::Lookups lookups_;
-  std::unordered_map<qint64, QString> titles_, classes_, codes_, units_;
+  std::unordered_map<qint64, QString> titles_, titles2_, classes_, codes_, units_;
 };
 
 // A person register's state beside its rows: the persons read with the last

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <numeric>
+#include <thread>
 #include "platform/sheet/style.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
@@ -24,8 +27,8 @@ class Grv : public PersonRecords {
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
-    add_title(50, "Memur");
-    add_title(120, "Profesör");
+    add_title(50, "Memur", "GİH", "Genel Memur");
+    add_title(120, "Profesör", "GİH", "Prof. Dr.");
     add_unit(5, 0, 0, "Tıp Fakültesi");
     add_unit(7, 0, 0, "Rektörlük");
     add_code(16, 1, "Yurtiçi");
@@ -192,12 +195,12 @@ TEST_F(Grv, PersonView) {
   }
   const auto rows = persons(year(2024));
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0].title, "Memur");
+  EXPECT_EQ(rows[0].title, "Genel Memur") << "the title's second wording";
   EXPECT_EQ(rows[0].unit, "Tıp Fakültesi");
   EXPECT_EQ(rows[0].city, "Ankara");
   EXPECT_EQ(rows[0].days, 4);
   EXPECT_EQ(rows[0].kind_text, "Yurtiçi");
-  EXPECT_EQ(rows[2].title, "Profesör") << "a leaver by the duty title";
+  EXPECT_EQ(rows[2].title, "Prof. Dr.") << "a leaver by the duty title";
   EXPECT_FALSE(rows[3].start.isValid()) << "the missing assignment's fields are empty";
   EXPECT_TRUE(rows[3].city.isEmpty());
   EXPECT_EQ(rows[3].kind, 0);
@@ -235,6 +238,48 @@ TEST_F(Grv, NumberingPerYear) {
   ASSERT_EQ(assignments::add_assignment(t.db(), h), 0);
   EXPECT_EQ(h.GRV_NUM, 2);
   EXPECT_EQ(committed<schema::Grv>("WHERE YIL = 2025").size(), 2u);
+}
+
+// Two stations adding in the same year at once: each number taken inside the add's own unit
+// of work, a station that loses the race to the unique key takes the next one.
+TEST_F(Grv, TwoStationsAddingAtOnceGetDifferentNumbers) {
+  constexpr int each = 12;
+  std::vector<int> mine, theirs;
+  int their_failure = 0;
+  std::thread other([&, text = t.connection_text()] {
+    int code = 0;
+    QString error;
+    auto station = db::Database::open(text, db::OpenMode::Existing, &code, &error);
+    if (!station) {
+      their_failure = code ? code : -1;
+      return;
+    }
+    for (int i = 0; i < each && !their_failure; ++i) {
+      schema::Grv g;
+      g.YIL = 2030;
+      their_failure = assignments::add_assignment(*station, g);
+      theirs.push_back(int(g.GRV_NUM));
+    }
+  });
+  int my_failure = 0;
+  for (int i = 0; i < each && !my_failure; ++i) {
+    schema::Grv g;
+    g.YIL = 2030;
+    my_failure = assignments::add_assignment(t.db(), g);
+    mine.push_back(int(g.GRV_NUM));
+  }
+  other.join();
+  ASSERT_EQ(my_failure, 0) << t->driver_text().toStdString();
+  ASSERT_EQ(their_failure, 0);
+  std::vector<int> all = mine;
+  all.insert(all.end(), theirs.begin(), theirs.end());
+  std::sort(all.begin(), all.end());
+  std::vector<int> expected(2 * each);
+  std::iota(expected.begin(), expected.end(), 1);
+  EXPECT_EQ(all, expected) << "no number twice, none skipped";
+  std::vector<int> stored;
+  for (const auto& g : committed<schema::Grv>("WHERE YIL = 2030 ORDER BY GRV_NUM")) stored.push_back(int(g.GRV_NUM));
+  EXPECT_EQ(stored, expected);
 }
 
 TEST_F(Grv, DeleteTakesPersonsAndAssignmentTogether) {
@@ -309,6 +354,9 @@ TEST_F(Grv, ScreenViewsAndRefusals) {
     prompts.answer_next(ui::Answer::Yes);
     press(s, "BSIL");
     EXPECT_EQ(rows(s), 2);
+    s->reload();  // a fill no button asked for keeps the view's counts too
+    EXPECT_EQ(child<QPushButton>(s, "BBUL")->text(), "FQ1: 2");
+    EXPECT_EQ(child<QLabel>(s, "KIS_TOP")->text(), "0") << "the deleted assignment's persons left the total";
     // The dates are checked before anything is read.
     child<QCheckBox>(s, "TRH")->setChecked(true);
     type(s, "TRH1", "");
@@ -421,6 +469,9 @@ TEST(AssignmentSheets, BothLayoutsCellByCell) {
   EXPECT_EQ(d.style_at(7, 5).h_align, sheet::HAlign::Right);
   EXPECT_EQ(d.style_at(6, 9).edges[2].style, sheet::LineStyle::None) << "no bottom between a person's lines";
   EXPECT_NE(d.style_at(7, 9).edges[2].style, sheet::LineStyle::None);
+  EXPECT_NE(d.style_at(6, 9).edges[3].style, sheet::LineStyle::None) << "line 1 closes on I's right edge";
+  EXPECT_NE(d.style_at(7, 10).edges[0].style, sheet::LineStyle::None) << "line 2 closes on J's left edge";
+  EXPECT_EQ(d.style_at(7, 9).edges[3].style, sheet::LineStyle::None);
 
   // Blank places, no end date, and the rows in the order given.
   assignments::AssignmentPerson q = p, r = p;

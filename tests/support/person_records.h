@@ -88,10 +88,11 @@ class PersonRecords : public ::testing::Test {
     k.DEG1 = value;
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
   }
-  void add_title(int code, const QString& name, const QString& cls = "GİH") {
+  void add_title(int code, const QString& name, const QString& cls = "GİH", const QString& name2 = {}) {
     schema::Funv u;
     u.UNV_KOD = code;
     u.UNV_ADI = name;
+    u.UNV_ADI2 = name2;
     u.SIN_ADI = cls;
     u.XYZ_KOD = code;
     ASSERT_EQ(t->add(u), 0) << t->driver_text().toStdString();
