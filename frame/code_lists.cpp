@@ -309,6 +309,8 @@ const std::vector<QqGroup>& qq_groups() {
       {{63}, 100, FT::Real, false, MANA, false, nullptr},
       {{64}, 100, FT::Real, false, MANA2, true, "KOD"},
       {{67, 78}, 100, FT::Short, false, MANA, false, nullptr},
+      // Second addressee lines of the letters: kept in code order, as the user numbered them.
+      {{80}, 100, FT::Real, false, MANA, false, nullptr},
       {{89}, 45, FT::Real, false, MANA, false, "MANA"},
       {{210, 211, 212}, 100, FT::Real, false, MANA, true, nullptr},
       {{232}, 100, FT::Real, false, MANA, false, "MANA", false},

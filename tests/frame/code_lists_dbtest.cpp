@@ -49,6 +49,9 @@ const char* fixture_codes =
     "1\t79\t0\tYazı gidecek yerler\n"
     "1\t79\t1\tREKTÖRLÜĞE\tE-1\t4\n"
     "1\t79\t2\tDEKANLIĞA\tE-2\t9\n"
+    "1\t80\t0\tİkinci makamlar\n"
+    "1\t80\t2\tDEKANLIĞINA\n"
+    "1\t80\t1\tREKTÖRLÜK MAKAMINA\n"
     "1\t84\t0\t13/b-4 yazıları\n"
     "1\t84\t1\tMüdürlüğe\n"
     "1\t84\t2\tDekanlığa\n"
@@ -192,6 +195,8 @@ TEST_F(CodeListsTest, LoginLoadersFillEachListByItsRules) {
                                                    "4|Rektör Yardımcısı|Prof. Dr. Halil DEMİRKOL"}},
       // The addressee's signing official by DEG1; official 9 does not exist.
       {"QQ79", {"KOD", "MANA", "OAD", "OUNV"}, {"0|||", "2|DEKANLIĞA||", "1|REKTÖRLÜĞE|Prof. Dr. Halil DEMİRKOL|Rektör Yardımcısı"}},
+      // Second addressees in code order, the header row left out.
+      {"QQ80", {"KOD", "MANA"}, {"1|REKTÖRLÜK MAKAMINA", "2|DEKANLIĞINA"}},
       {"BIRIMKHQ", {"KOD", "MANA"}, {"0|", "84|Dekanlığa", "84|Müdürlüğe"}},
       // One entry per profile header 101 to 129, the group number as code.
       {"KULPRFQ", {"KOD", "MANA"}, {"0|", "102|Genel Sekreterlik profili", "101|Personel profili"}},
@@ -417,6 +422,12 @@ TEST(CodeTableSeed, TheShippedRowsServeTheLoginAndTheFixedEntries) {
   EXPECT_EQ(l.code_text2(1, 96, 7), "06 07 08");
   for (int article : {1, 2, 4, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 29, 30, 31, 51, 52, 53})
     EXPECT_FALSE(l.code_text(1, 32, article).isEmpty()) << article;
+  for (int row : {49, 93, 94, 95}) EXPECT_EQ(l.code_text(1, 95, row), QStringLiteral("903.%1").arg(row)) << row;
+  // An approving official (group 26: name, title) is the signing official of the same row (group 25: title, name).
+  for (const schema::Kodlar& r : db.rows<schema::Kodlar>(QStringLiteral("WHERE PKOD = 1 AND KOD1 = 26 AND KOD2 <> 0"))) {
+    EXPECT_EQ(r.MANA, l.code_text2(1, 25, int(r.KOD2))) << r.KOD2;
+    EXPECT_EQ(r.MANA2, l.code_text(1, 25, int(r.KOD2))) << r.KOD2;
+  }
   for (int n = 1; n < 100; ++n) EXPECT_FALSE(text::number_in_words(n, l.code_text_fn()).isEmpty()) << n;
   EXPECT_EQ(text::number_in_words(45, l.code_text_fn()), "kırkbeş");
 

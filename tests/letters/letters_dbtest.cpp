@@ -39,6 +39,7 @@ class Letters : public PersonRecords {
     add_code(73, 1, "SAĞLIK KÜLTÜR VE SPOR DAİRE BAŞKANLIĞINA");
     add_code(73, 2, "STRATEJİ GELİŞTİRME DAİRE BAŞKANLIĞINA");
     add_code(78, 4, "Başlama belgesi");
+    add_code(80, 1, "REKTÖRLÜK MAKAMINA");
     for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
     add_title(152, "Araştırma Görevlisi");
     add_unit(3, 0, 0, "Tıp Fakültesi");
@@ -116,6 +117,7 @@ TEST_F(Letters, TheStartDateFollowsTheChoice) {
     EXPECT_EQ(text_of(w, "NER1"), "SAĞLIK KÜLTÜR VE SPOR DAİRE BAŞKANLIĞINA");
     EXPECT_EQ(text_of(w, "DAG2"), "STRATEJİ GELİŞTİRME DAİRE BAŞKANLIĞINA");
     EXPECT_EQ(text_of(w, "EK1"), "Başlama belgesi");
+    EXPECT_GE(child<QComboBox>(w, "NER2")->findText("REKTÖRLÜK MAKAMINA"), 0);  // the second addressees
     EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM-903.07[43]-");
   });
 }
