@@ -404,13 +404,13 @@ int run(int argc, char** argv) {
   // reached through the delaying link, and everything below pays for its round trips.
   std::unique_ptr<LanLink> link;
   if (lan) {
-    const db::ConnectionSpec spec = db::parse_connection_text(path);
-    if (spec.engine != db::Engine::Postgres || !spec.valid()) {
+    const db::ConnectionSpec conn = db::parse_connection_text(path);
+    if (conn.engine != db::Engine::Postgres || !conn.valid()) {
       std::fprintf(stderr, "personel_bench: --lan needs a PostgreSQL server\n");
       return 2;
     }
     direct_path = path;
-    link = std::make_unique<LanLink>(spec.host, spec.port);
+    link = std::make_unique<LanLink>(conn.host, conn.port);
     if (!link->listening()) {
       std::fprintf(stderr, "personel_bench: the link cannot listen on loopback\n");
       return 1;

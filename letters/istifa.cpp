@@ -51,7 +51,7 @@ void date_fields(LetterWindow& w, const QString& leaving_caption) {
     g->addWidget(new QLabel(caption, &w), row, 0);
     g->addWidget(e, row, 1);
     QObject::connect(e, &QDateEdit::dateChanged, &w, [&w] {
-      if (w.spec().body_texts) w.spec().body_texts(w);
+      if (w.decl().body_texts) w.decl().body_texts(w);
     });
   }
   w.set_text(QStringLiteral("NER1"), QStringLiteral("REKTÖRLÜK MAKAMINA"));

@@ -35,24 +35,24 @@ void fill_combo(QComboBox* c, const frame::CodeList* list, const QString& column
 
 }  // namespace
 
-letter::Form letter_form(const LetterSpec& spec) {
-  letter::Form f{spec.procedure, spec.template_name, {}};
-  const bool approval = spec.variant == Variant::approval;
+letter::Form letter_form(const LetterSpec& decl) {
+  letter::Form f{decl.procedure, decl.template_name, {}};
+  const bool approval = decl.variant == Variant::approval;
   f.fields << "tc_num" << "esayi" << "ekonu" << "ner1" << "txt1" << "txt2" << "oad" << "ounvan" << "adsoy";
-  f.fields << spec.own_form_fields;
+  f.fields << decl.own_form_fields;
   if (approval) {
     f.fields << "gen_adi" << "gen_unv" << "rektora" << "sic_num";
-    if (spec.distribution_letter)
+    if (decl.distribution_letter)
       f.fields << "txt3" << "txt4" << "ad" << "unvan" << "esayi2" << "ilgi" << "ner2" << "ner3" << "dag" << "dag1"
                << "dag2" << "dag3";
   } else {
-    if (spec.prints_sic_num) f.fields << "sic_num";
-    if (spec.attachments > 0) f.fields << "ekler";
-    for (int k = 1; k <= spec.attachments; ++k)
+    if (decl.prints_sic_num) f.fields << "sic_num";
+    if (decl.attachments > 0) f.fields << "ekler";
+    for (int k = 1; k <= decl.attachments; ++k)
       f.fields << QStringLiteral("ek%1a").arg(k) << QStringLiteral("ek%1b").arg(k);
-    if (spec.distribution) f.fields << "dag" << "dag1" << "dag2";
+    if (decl.distribution) f.fields << "dag" << "dag1" << "dag2";
   }
-  for (const PersonField& p : spec.person_fields)
+  for (const PersonField& p : decl.person_fields)
     if (!p.form_field.isEmpty()) f.fields << p.form_field;
   for (const char* g : {"un", "ad"})
     for (int k = 1; k <= 6; ++k) f.fields << QString::fromLatin1(g) + QString::number(k);
@@ -88,15 +88,15 @@ void fill_approval(letter::Fill& fill, bool for_rector, const QString& rector_te
   fill.set(title_field, for_rector ? title : QString());
 }
 
-LetterWindow::LetterWindow(const LetterSpec& spec, frame::ScreenContext& context)
-    : ui::Screen(spec.title, context.parent),
-      spec_(spec),
+LetterWindow::LetterWindow(const LetterSpec& decl, frame::ScreenContext& context)
+    : ui::Screen(decl.title, context.parent),
+      decl_(decl),
       context_(context),
       lookups_(context.db, context.state.code_lists.get()) {
   build();
   open_values();
   // The letter's own part comes last, so its opening values win over the frame's.
-  if (spec_.own_fields) spec_.own_fields(*this);
+  if (decl_.own_fields) decl_.own_fields(*this);
 }
 
 QString LetterWindow::text(const QString& name) const {
@@ -192,7 +192,7 @@ void LetterWindow::build() {
   grid->addWidget(find, row - 1, 2);
   add(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
   add(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
-  for (const PersonField& p : spec_.person_fields) add(p.caption, line(p.name, p.width));
+  for (const PersonField& p : decl_.person_fields) add(p.caption, line(p.name, p.width));
 
   QComboBox* number = combo(QStringLiteral("ESAYI"), lists ? &lists->YAZSAYQ : nullptr, QStringLiteral("MANA"));
   number->lineEdit()->setMaxLength(100);
@@ -206,8 +206,8 @@ void LetterWindow::build() {
   add(QStringLiteral("Makam"), combo(QStringLiteral("NER1"), lists ? lists->find(QStringLiteral("QQ79")) : nullptr,
                                      QStringLiteral("MANA")));
   QStringList texts{QStringLiteral("TXT1"), QStringLiteral("TXT2")};
-  const bool approval = spec_.variant == Variant::approval;
-  if (approval && spec_.distribution_letter) texts << QStringLiteral("TXT3") << QStringLiteral("TXT4");
+  const bool approval = decl_.variant == Variant::approval;
+  if (approval && decl_.distribution_letter) texts << QStringLiteral("TXT3") << QStringLiteral("TXT4");
   for (const QString& t : texts) {
     auto* e = new QPlainTextEdit(this);
     e->setObjectName(t);
@@ -217,11 +217,11 @@ void LetterWindow::build() {
   }
   own_ = new QGridLayout;
   grid->addLayout(own_, row++, 0, 1, 2);
-  if (spec_.variant == Variant::plain) {
-    for (int k = 1; k <= spec_.attachments; ++k)
+  if (decl_.variant == Variant::plain) {
+    for (int k = 1; k <= decl_.attachments; ++k)
       add(k == 1 ? QStringLiteral("Ekler") : QString(),
           combo(QStringLiteral("EK%1").arg(k), lists ? lists->find(QStringLiteral("QQ78")) : nullptr, QStringLiteral("MANA")));
-    if (spec_.distribution) {
+    if (decl_.distribution) {
       for (int k = 1; k <= 2; ++k)
         add(k == 1 ? QStringLiteral("Dağıtım") : QString(),
             combo(QStringLiteral("DAG%1").arg(k), lists ? lists->find(QStringLiteral("QQ79")) : nullptr,
@@ -236,7 +236,7 @@ void LetterWindow::build() {
     QLineEdit* general_title = line(QStringLiteral("GEN_UNV"), 30);
     add(QStringLiteral("GSV ......."), official(QStringLiteral("GEN_ADI"), general_title));
     add(QString(), general_title);
-    if (spec_.distribution_letter) {
+    if (decl_.distribution_letter) {
       QLineEdit* approver_title = line(QStringLiteral("UNVAN"), 30);
       add(QStringLiteral("OLUR ........"), official(QStringLiteral("AD"), approver_title));
       add(QString(), approver_title);
@@ -245,7 +245,7 @@ void LetterWindow::build() {
     ra->setObjectName(QStringLiteral("RA"));
     add(QString(), ra);
     add(QString(), line(QStringLiteral("REKTORA"), 30));
-    if (spec_.distribution_letter) {
+    if (decl_.distribution_letter) {
       add(QStringLiteral("İlgi  ................"), line(QStringLiteral("OILGI"), 100));
       const frame::CodeList* units = lists ? lists->find(QStringLiteral("QQ79")) : nullptr;
       for (int k = 1; k <= 3; ++k) {
@@ -303,10 +303,10 @@ void LetterWindow::open_values() {
     set_text(QStringLiteral("UN%1").arg(k), s.PUN[k]);
   }
   // Without a distribution letter the approver signs the proposal.
-  const bool signer_approves = spec_.variant == Variant::approval && !spec_.distribution_letter;
+  const bool signer_approves = decl_.variant == Variant::approval && !decl_.distribution_letter;
   set_text(QStringLiteral("OAD"), signer_approves ? s.POL_ADI : s.PON_ADI);
   set_text(QStringLiteral("OUNVAN"), signer_approves ? s.POL_UNV : s.PON_UNV);
-  if (spec_.variant == Variant::approval) {
+  if (decl_.variant == Variant::approval) {
     set_text(QStringLiteral("GEN_ADI"), s.PGEN_ADI);
     set_text(QStringLiteral("GEN_UNV"), s.PGEN_UNV);
     set_text(QStringLiteral("AD"), s.POL_ADI);
@@ -315,10 +315,10 @@ void LetterWindow::open_values() {
     set_text(QStringLiteral("DAGITIM"), QStringLiteral("DAĞITIM  :"));
     set_text(QStringLiteral("DAG4"), QStringLiteral("NORVEST"));
   }
-  const frame::CodeTexts plan = lookups_.load_code_texts(1, 95, spec_.file_plan_row);
+  const frame::CodeTexts plan = lookups_.load_code_texts(1, 95, decl_.file_plan_row);
   set_text(QStringLiteral("ESAYI"), frame::letter_number(s.user_number_prefix, plan.mana[0], 0));
   set_text(QStringLiteral("EKONU"), clip_blanks(plan.mana[1]));
-  set_text(QStringLiteral("TARIH"), spec_.date_placeholder + QString::number(QDate::currentDate().year()));
+  set_text(QStringLiteral("TARIH"), decl_.date_placeholder + QString::number(QDate::currentDate().year()));
   if (auto* dgg = findChild<QCheckBox*>(QStringLiteral("DGG"))) dgg->setChecked(true);
 }
 
@@ -327,7 +327,7 @@ void LetterWindow::rebuild_number() {
   const int i = context_.state.letter_number_entry;
   const QString prefix = i < 0 ? context_.state.user_number_prefix
                         : frame::number_list_prefix(list && i < list->size() ? list->text(i, QStringLiteral("MANA")) : QString());
-  set_text(QStringLiteral("ESAYI"), frame::letter_number(prefix, lookups_, spec_.file_plan_row, sic_num()));
+  set_text(QStringLiteral("ESAYI"), frame::letter_number(prefix, lookups_, decl_.file_plan_row, sic_num()));
 }
 
 bool LetterWindow::search() {
@@ -335,21 +335,21 @@ bool LetterWindow::search() {
   searched_ = n;
   has_cadre_ = false;
   // A search that stops leaves nothing of the previous person's record behind.
-  for (const PersonField& p : spec_.person_fields) set_text(p.name, QString());
+  for (const PersonField& p : decl_.person_fields) set_text(p.name, QString());
   const frame::PersonIdentity who = lookups_.load_person_identity(n);
   set_text(QStringLiteral("ADSOY"), who.found ? who.full_name : QStringLiteral("---"));
   set_text(QStringLiteral("TC_NUM"), who.found ? who.tc_number : QString());
   schema::Fpkad c;
   c.SIC_NUM = n;
   if (context_.db.get(c) != db::status::ok) {
-    if (spec_.person_found) spec_.person_found(*this, schema::Fpkad{});
+    if (decl_.person_found) decl_.person_found(*this, schema::Fpkad{});
     ui::message(QStringLiteral("Kişi kadrosu kayıtlı değil"));
     photo_->clear_photo();
     return false;
   }
   cadre_ = c;
   has_cadre_ = true;
-  for (const PersonField& p : spec_.person_fields) {
+  for (const PersonField& p : decl_.person_fields) {
     QString v;
     switch (p.from) {
       case PersonData::cadre_degree: v = QString::number(c.KAD_DER); break;
@@ -364,8 +364,8 @@ bool LetterWindow::search() {
     }
     set_text(p.name, v);
   }
-  if (spec_.person_found) spec_.person_found(*this, c);
-  if (spec_.body_texts) spec_.body_texts(*this);
+  if (decl_.person_found) decl_.person_found(*this, c);
+  if (decl_.body_texts) decl_.body_texts(*this);
   rebuild_number();
   photo_->show_person(n);
   return true;
@@ -406,19 +406,19 @@ void LetterWindow::show_popup() {
 
 letter::Fill LetterWindow::fill() {
   letter::Fill f;
-  f.template_name = spec_.template_name;
-  const bool approval = spec_.variant == Variant::approval;
+  f.template_name = decl_.template_name;
+  const bool approval = decl_.variant == Variant::approval;
   f.set("tc_num", colon + text("TC_NUM"));
   f.set("esayi", colon + text("ESAYI"));
   f.set("ekonu", colon + text("EKONU"));
   f.set("ner1", text("NER1"));
-  if (spec_.after_addressee) spec_.after_addressee(*this, f);
+  if (decl_.after_addressee) decl_.after_addressee(*this, f);
   f.set("txt1", text("TXT1"));
   f.set("txt2", text("TXT2"));
   if (approval) {
     f.set("gen_adi", text("GEN_ADI"));
     f.set("gen_unv", text("GEN_UNV"));
-    if (spec_.distribution_letter) {
+    if (decl_.distribution_letter) {
       f.set("txt3", text("TXT3"));
       f.set("txt4", text("TXT4"));
       f.set("ad", text("AD"));
@@ -443,17 +443,17 @@ letter::Fill LetterWindow::fill() {
   } else {
     f.set("oad", text("OAD"));
     f.set("ounvan", text("OUNVAN"));
-    if (spec_.prints_sic_num) f.set("sic_num", colon + QString::number(sic_num()));
+    if (decl_.prints_sic_num) f.set("sic_num", colon + QString::number(sic_num()));
   }
   f.set("adsoy", colon + text("ADSOY"));
-  for (const PersonField& p : spec_.person_fields)
+  for (const PersonField& p : decl_.person_fields)
     if (!p.form_field.isEmpty()) f.set(p.form_field, colon + text(p.name));
-  if (spec_.after_person) spec_.after_person(*this, f);
+  if (decl_.after_person) decl_.after_person(*this, f);
   if (!approval) {
     QStringList attachments;
-    for (int k = 1; k <= spec_.attachments; ++k) attachments << text(QStringLiteral("EK%1").arg(k));
+    for (int k = 1; k <= decl_.attachments; ++k) attachments << text(QStringLiteral("EK%1").arg(k));
     fill_attachments(f, attachments);
-    if (spec_.distribution && checked("DGG")) {
+    if (decl_.distribution && checked("DGG")) {
       f.set("dag", QStringLiteral("DAĞITIM :"));
       f.set("dag1", text("DAG1"));
       f.set("dag2", text("DAG2"));
@@ -470,13 +470,13 @@ letter::Fill LetterWindow::fill() {
 }
 
 QString LetterWindow::file_name() const {
-  return spec_.save_prefix + QLatin1Char('-') + QString::number(sic_num()) + QLatin1Char('-') +
+  return decl_.save_prefix + QLatin1Char('-') + QString::number(sic_num()) + QLatin1Char('-') +
          letter::file_name_part(clip_blanks(text(QStringLiteral("ADSOY")))) + QStringLiteral(".docx");
 }
 
 void LetterWindow::produce() {
   // A number typed but not searched would give one person's file name with another's data.
-  if (spec_.variant == Variant::approval && spec_.distribution_letter) {
+  if (decl_.variant == Variant::approval && decl_.distribution_letter) {
     Distribution d;
     for (int k = 0; k < 3; ++k) d.ticked[k] = checked(QStringLiteral("D%1").arg(k + 1));
     if (!one_unit_ticked(d)) {
@@ -494,8 +494,8 @@ void LetterWindow::produce() {
   if (!r.ok()) ui::message(r.error);
 }
 
-void run_letter(const LetterSpec& spec, frame::ScreenContext& context) {
-  LetterWindow w(spec, context);
+void run_letter(const LetterSpec& decl, frame::ScreenContext& context) {
+  LetterWindow w(decl, context);
   w.exec();
 }
 

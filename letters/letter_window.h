@@ -72,7 +72,7 @@ struct LetterSpec {
 };
 
 // The form fields a letter fills, for the template checker.
-letter::Form letter_form(const LetterSpec& spec);
+letter::Form letter_form(const LetterSpec& decl);
 
 // The plain letter's attachments: "ekler" and the pairs up to the first blank one.
 void fill_attachments(letter::Fill& fill, const QStringList& attachments);
@@ -94,9 +94,9 @@ void fill_approval(letter::Fill& fill, bool for_rector, const QString& rector_te
 class LetterWindow : public ui::Screen {
   Q_OBJECT
  public:
-  LetterWindow(const LetterSpec& spec, frame::ScreenContext& context);
+  LetterWindow(const LetterSpec& decl, frame::ScreenContext& context);
 
-  const LetterSpec& spec() const { return spec_; }
+  const LetterSpec& decl() const { return decl_; }
   frame::ScreenContext& context() { return context_; }
   frame::Lookups& lookups() { return lookups_; }
   QGridLayout* own_grid() { return own_; }
@@ -128,7 +128,7 @@ class LetterWindow : public ui::Screen {
   void pick_profile(int index);
   void show_popup();
 
-  LetterSpec spec_;
+  LetterSpec decl_;
   frame::ScreenContext& context_;
   frame::Lookups lookups_;
   QGridLayout* own_ = nullptr;
@@ -139,6 +139,6 @@ class LetterWindow : public ui::Screen {
 };
 
 // Opens the letter modally.
-void run_letter(const LetterSpec& spec, frame::ScreenContext& context);
+void run_letter(const LetterSpec& decl, frame::ScreenContext& context);
 
 }  // namespace letters

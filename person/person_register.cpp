@@ -156,8 +156,8 @@ QString person_row_refusal(db::Database& db, const db::Record& row, const std::v
   return {};
 }
 
-void refuse_rows_of_nobody(frame::RegisterSpec& spec, std::vector<RowPeriod> periods, bool number_free) {
-  spec.validate = [inner = spec.validate, periods = std::move(periods), number_free](
+void refuse_rows_of_nobody(frame::RegisterSpec& decl, std::vector<RowPeriod> periods, bool number_free) {
+  decl.validate = [inner = decl.validate, periods = std::move(periods), number_free](
                       db::Database& db, const db::Record& row, bool adding) {
     // The screen's own refusals, in the words of its own, come first.
     if (QString why = inner ? inner(db, row, adding) : QString(); !why.isEmpty()) return why;

@@ -163,7 +163,7 @@ struct RowPeriod {
 QString person_row_refusal(db::Database& db, const db::Record& row, const std::vector<RowPeriod>& periods = {},
                            bool number_free = false);
 // Gives a register's "Kabul" that refusal, after the register's own checks.
-void refuse_rows_of_nobody(frame::RegisterSpec& spec, std::vector<RowPeriod> periods, bool number_free = false);
+void refuse_rows_of_nobody(frame::RegisterSpec& decl, std::vector<RowPeriod> periods, bool number_free = false);
 
 struct PersonRegisterOptions {
   bool ranges = false;           // unit and title range drop lists

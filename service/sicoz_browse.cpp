@@ -42,8 +42,8 @@ std::vector<db::Record> browse_fill(person::PersonListState& in, BrowseSearch& b
   return out;
 }
 
-void show_last_examined(frame::RegisterSpec& spec, person::RegistryNumberCombo* selector, std::function<qint64()> last) {
-  spec.load = [selector, last, inner = spec.load](db::Database& db, const frame::LoginState& state, int* code) {
+void show_last_examined(frame::RegisterSpec& decl, person::RegistryNumberCombo* selector, std::function<qint64()> last) {
+  decl.load = [selector, last, inner = decl.load](db::Database& db, const frame::LoginState& state, int* code) {
     std::vector<db::Record> rows = inner(db, state, code);
     if (const qint64 n = last()) selector->set_value(n);
     return rows;

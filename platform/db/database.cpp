@@ -54,12 +54,12 @@ bool pg_connection_bad(const QSqlDatabase& sql) {
 }
 
 // The driver words a server that does not answer in English; the clerk reads it in Turkish.
-QString connect_failure_text(const QSqlError& e, const ConnectionSpec& spec) {
+QString connect_failure_text(const QSqlError& e, const ConnectionSpec& conn) {
   const QString text = e.text();
   if (text.contains(QLatin1String("timeout expired"), Qt::CaseInsensitive) ||
       text.contains(QLatin1String("timed out"), Qt::CaseInsensitive))
     return QStringLiteral("Veritabanı sunucusu (%1) bağlantı süresi içinde yanıt vermedi; sunucuya ulaşılamıyor..")
-        .arg(spec.host.isEmpty() ? spec.database : spec.host);
+        .arg(conn.host.isEmpty() ? conn.database : conn.host);
   return text;
 }
 

@@ -211,8 +211,8 @@ TEST_F(Pgor13b, TheFormKeepsTheBatchAndADuplicate) {
 
 TEST_F(Pgor13b, AFailedMessageTakesEveryWriteBack) {
   auto in = std::make_shared<assignments::Pgor13bInput>(t.db(), state, today);
-  const frame::RegisterSpec spec = assignments::pgor13b_spec(in);
-  frame::Register reg(spec, t.db(), state);
+  const frame::RegisterSpec decl = assignments::pgor13b_spec(in);
+  frame::Register reg(decl, t.db(), state);
   const db::Record stored = committed<schema::Pgor13b>("WHERE SIC_NUM = 12").at(0).record();
   db::Record changed = stored;
   changed.set("BIT_TAR", today.addYears(2));
@@ -242,8 +242,8 @@ TEST_F(Pgor13b, AFailedMessageTakesEveryWriteBack) {
 
 TEST_F(Pgor13b, DeleteAndChangeAnnounceTheCadreDutyTitle) {
   auto in = std::make_shared<assignments::Pgor13bInput>(t.db(), state, today);
-  const frame::RegisterSpec spec = assignments::pgor13b_spec(in);
-  frame::Register reg(spec, t.db(), state);
+  const frame::RegisterSpec decl = assignments::pgor13b_spec(in);
+  frame::Register reg(decl, t.db(), state);
   const db::Record stored = committed<schema::Pgor13b>("WHERE SIC_NUM = 12").at(0).record();
   db::Record changed = stored;
   changed.set("BIT_TAR", today.addDays(20));

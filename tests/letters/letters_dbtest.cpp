@@ -339,9 +339,9 @@ TEST_F(Letters, ApprovalLetterWarnsAndStillMakesTheDocument) {
 }
 
 TEST_F(Letters, TheTemplatesPassTheChecker) {
-  for (const letters::LetterSpec& spec :
+  for (const letters::LetterSpec& decl :
        {letters::gby_spec(), letters::gbyh_spec(), letters::istifa_spec(), letters::istolur_spec()}) {
-    const letter::Check c = letter::check_form(letters::letter_form(spec), state.template_folder);
+    const letter::Check c = letter::check_form(letters::letter_form(decl), state.template_folder);
     EXPECT_TRUE(c.ok()) << letter::check_report({c}).toStdString();
   }
 }
