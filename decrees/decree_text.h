@@ -2,6 +2,8 @@
 // Text helpers shared by the decree routines.
 #include <QString>
 
+#include "platform/text/text_utils.h"
+
 namespace decrees {
 
 // The text without its trailing blanks.
@@ -12,8 +14,6 @@ inline QString rtrim(const QString& s) {
 }
 
 // A track's degree and step as the decree writes them: "3/2", no leading zeros.
-inline QString degree_step(qint64 degree, qint64 step) {
-  return QString::number(degree) + QLatin1Char('/') + QString::number(step);
-}
+inline QString degree_step(qint64 degree, qint64 step) { return text::degree_step(degree, step); }
 
 }  // namespace decrees

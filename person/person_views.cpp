@@ -15,6 +15,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "schema/catalogue.h"
+#include "platform/text/text_utils.h"
 
 namespace person {
 
@@ -25,7 +26,7 @@ QString cut(const QString& s, int width) { return clip(clip(s).left(width)); }
 QString blank_zero(qint64 v) { return v == 0 ? QString() : QString::number(v); }
 
 // Degree "/" step without padding; 0/0 when both are 0.
-QString degree_step(qint64 degree, qint64 step) { return QStringLiteral("%1/%2").arg(degree).arg(step).left(5); }
+QString degree_step(qint64 degree, qint64 step) { return text::degree_step(degree, step).left(5); }
 
 template <class Cadre>
 void fill_cadre(PersonView& v, const Cadre& c, ViewKind kind, DisplayNames& names, frame::Lookups& lookups) {

@@ -15,12 +15,12 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/screen.h"
+#include "platform/text/text_utils.h"
 
 namespace person {
 
 namespace {
 
-QString degree_step(qint64 degree, qint64 step) { return QString::number(degree) + QLatin1Char('/') + QString::number(step); }
 
 // The name of the unit itself: its deepest level that is set.
 QString own_unit_name(frame::Lookups& l, int main, int sub, int department) {
@@ -57,9 +57,9 @@ ServiceSummary service_summary(frame::ScreenContext& context, qint64 sic_num, co
     s.UNI_TAR = r.UNI_TAR;
     s.KAD_DER = int(r.KAD_DER);
     s.EK_GOS = int(r.KHA_GOS);
-    s.EME = degree_step(r.EME_DER, r.EME_KAD);
-    s.ODE = degree_step(r.ODE_DER, r.ODE_KAD);
-    s.KAZ = degree_step(r.KAZ_DER, r.KAZ_KAD);
+    s.EME = text::degree_step(r.EME_DER, r.EME_KAD);
+    s.ODE = text::degree_step(r.ODE_DER, r.ODE_KAD);
+    s.KAZ = text::degree_step(r.KAZ_DER, r.KAZ_KAD);
     s.EME_TAR = r.EME_TAR;
     s.ODE_TAR = r.ODE_TAR;
     s.KAZ_TAR = r.KAZ_TAR;

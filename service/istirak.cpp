@@ -18,6 +18,7 @@
 #include "platform/ui/screen.h"
 #include "schema/catalogue.h"
 #include "service/stored_text.h"
+#include "platform/text/text_utils.h"
 
 namespace service {
 
@@ -25,7 +26,7 @@ namespace {
 
 QString indicator(double v) { return qRound64(v) == 0 ? QString() : QString::number(qRound64(v)); }
 QString degree_step(qint64 degree, qint64 step) {
-  return (QString::number(degree) + QLatin1Char('/') + QString::number(step)).left(5);
+  return text::degree_step(degree, step).left(5);
 }
 // Dates as the platform counts them: an empty date is day 0.
 qint64 day_of(const QDate& d) { return d.isValid() ? text::day_number(d) : 0; }

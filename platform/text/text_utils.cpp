@@ -236,4 +236,8 @@ QString law_article_for_decree(const DecreeArticleArgs& a, const CodeTextFn& cod
   return result;
 }
 
+QString degree_step(qint64 degree, qint64 step) {
+  return QString::number(degree) + QLatin1Char('/') + QString::number(step);
+}
+
 }  // namespace text

@@ -62,6 +62,9 @@ struct DecreeArticleArgs {
 QString law_article_for_decree(const DecreeArticleArgs& args, const CodeTextFn& code_text,
                                const MessageFn& show_message);
 
+// A pay track's degree and step as every list and form writes them: "3/2".
+QString degree_step(qint64 degree, qint64 step);
+
 // Article of titles 104 to 107; choice 1 is a step advance, 2 a degree
 // advance. Any other title shows a message and gives "????".
 QString law_article_for_title(int title, int choice, const CodeTextFn& code_text,
