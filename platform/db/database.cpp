@@ -348,6 +348,38 @@ int Cursor::next(Record& r) {
 
 QDate to_date(const QVariant& v) { return date_value(v); }
 
+namespace {
+// The unit separator: no stored text holds it, and one that did has it blanked.
+constexpr char16_t value_separator = 0x1f;
+}  // namespace
+
+QString packed_columns(const Database& db, const QStringList& expressions) {
+  const QString sep = db.engine() == Engine::Postgres ? QStringLiteral("chr(31)") : QStringLiteral("char(31)");
+  QStringList parts;
+  parts.reserve(expressions.size());
+  for (const QString& e : expressions)
+    parts << QStringLiteral("REPLACE(COALESCE(CAST(%1 AS TEXT), ''), %2, ' ')").arg(e, sep);
+  return parts.join(QStringLiteral(" || ") + sep + QStringLiteral(" || "));
+}
+
+QVariantList unpacked_columns(const QVariant& packed, int count) {
+  QVariantList out;
+  out.reserve(count);
+  if (!packed.isNull()) {
+    const QString text = packed.toString();
+    qsizetype from = 0;
+    while (out.size() < count) {
+      qsizetype to = text.indexOf(QChar(value_separator), from);
+      if (to < 0) to = text.size();
+      out.append(to > from ? QVariant(text.mid(from, to - from)) : QVariant());
+      if (to >= text.size()) break;
+      from = to + 1;
+    }
+  }
+  while (out.size() < count) out.append(QVariant());
+  return out;
+}
+
 RowReader::RowReader(const TableDef& table) : table_(table), texts_(table.columns.size()) {}
 
 void RowReader::read(const Cursor& c, Record& r, int extra) {

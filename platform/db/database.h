@@ -317,4 +317,13 @@ class Transaction {
 // Converts a value read by a plain query (SQLite keeps dates as text) to a date.
 QDate to_date(const QVariant& v);
 
+// Several values as one text column. A list repeats its person's columns on each of the
+// person's rows; sent once in one column, NULL on the other rows, they cost four bytes
+// a row instead of a few hundred, which over a department's network is most of a list.
+// A NULL value travels as the empty text.
+QString packed_columns(const Database& db, const QStringList& expressions);
+// The `count` values of such a column, each as text, the empty text as a null value; all
+// null when the column is NULL.
+QVariantList unpacked_columns(const QVariant& packed, int count);
+
 }  // namespace db
