@@ -10,7 +10,7 @@ using namespace testing_support;
 
 namespace {
 
-class PersonRows : public PersonRecords {
+class ListPersons : public PersonRecords {
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
@@ -62,7 +62,7 @@ void expect_same_person(const person::PersonColumns& got, const person::PersonCo
   EXPECT_EQ(got.email, want.email);
 }
 
-TEST_F(PersonRows, EveryRowHasItsOwnPersonWhateverTheOrderAndFilter) {
+TEST_F(ListPersons, EveryRowHasItsOwnPersonWhateverTheOrderAndFilter) {
   struct Case {
     const char* tail;
     std::vector<qint64> persons;  // of the rows, in order
@@ -94,7 +94,7 @@ TEST_F(PersonRows, EveryRowHasItsOwnPersonWhateverTheOrderAndFilter) {
   }
 }
 
-TEST_F(PersonRows, PackedColumnsKeepDatesNumbersAndTheAbsentApart) {
+TEST_F(ListPersons, PackedColumnsKeepDatesNumbersAndTheAbsentApart) {
   const auto rows = person::rows_with_persons(t.db(), schema::Fizin::def(), "ORDER BY r.BAS_TAR", {});
   ASSERT_EQ(rows.size(), 8u);
   const person::PersonColumns& ali = *rows[0].person;
