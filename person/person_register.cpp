@@ -53,37 +53,53 @@ QString person_joins(db::Database& db, const QString& key) {
            key);
 }
 
-// The person's columns from `value(i)`, the i-th of person_expressions().
-template <class Value>
-PersonColumns person_of(const Value& value, qint64 sic_num) {
+// The person's columns at `at` of a statement's row, in the order of person_expressions().
+struct CursorFields {
+  const db::Cursor& c;
+  int at;
+  bool null(int i) const { return c.is_null(at + i); }
+  QVariant value(int i) const { return c.value(at + i); }
+  int number(int i) const { return int(c.int_at(at + i)); }
+  QDate date(int i) const { return db::to_date(c.value(at + i)); }
+};
+
+// The same columns from their packed form, where the empty value stands for NULL.
+struct PackedFields {
+  QStringView v[20];
+  explicit PackedFields(const QString& packed) { db::unpack_columns(packed, v, 20); }
+  bool null(int i) const { return v[i].isEmpty(); }
+  QVariant value(int i) const { return v[i].isEmpty() ? QVariant() : QVariant(v[i].toString()); }
+  int number(int i) const { return int(db::packed_int(v[i])); }
+  QDate date(int i) const { return db::packed_date(v[i]); }
+};
+
+template <class Fields>
+PersonColumns person_of(const Fields& f, qint64 sic_num) {
   PersonColumns p;
   p.sic_num = sic_num;
-  p.identity = !value(0).isNull();
-  p.first_name = clip(value(1));
-  p.surname = clip(value(2));
-  p.tc_number = taken_text(value(3));
-  p.birth_date = db::to_date(value(4));
-  p.ssk_number = clip(value(5), 11);
-  p.pension_number = clip(value(6), 8);
-  p.bagkur_number = clip(value(7), 11);
-  p.cadre_source = !value(8).isNull() ? 1 : !value(9).isNull() ? 2 : 0;
-  auto n = [&](int i) { return int(db::int_value(value(i))); };
-  p.duty_title = n(10);
-  p.cadre_title = n(11);
-  p.gor_ana = n(12);
-  p.gor_alt = n(13);
-  p.gor_abd = n(14);
-  p.kad_ana = n(15);
-  p.kad_alt = n(16);
-  p.kad_abd = n(17);
-  p.mem_tar = db::to_date(value(18));
-  p.email = clip(value(19));
+  p.identity = !f.null(0);
+  p.first_name = clip(f.value(1));
+  p.surname = clip(f.value(2));
+  p.tc_number = taken_text(f.value(3));
+  p.birth_date = f.date(4);
+  p.ssk_number = clip(f.value(5), 11);
+  p.pension_number = clip(f.value(6), 8);
+  p.bagkur_number = clip(f.value(7), 11);
+  p.cadre_source = !f.null(8) ? 1 : !f.null(9) ? 2 : 0;
+  p.duty_title = f.number(10);
+  p.cadre_title = f.number(11);
+  p.gor_ana = f.number(12);
+  p.gor_alt = f.number(13);
+  p.gor_abd = f.number(14);
+  p.kad_ana = f.number(15);
+  p.kad_alt = f.number(16);
+  p.kad_abd = f.number(17);
+  p.mem_tar = f.date(18);
+  p.email = clip(f.value(19));
   return p;
 }
 
-PersonColumns person_from(const db::Cursor& c, int at, qint64 sic_num) {
-  return person_of([&](int i) { return c.value(at + i); }, sic_num);
-}
+PersonColumns person_from(const db::Cursor& c, int at, qint64 sic_num) { return person_of(CursorFields{c, at}, sic_num); }
 
 }  // namespace
 
@@ -130,7 +146,6 @@ std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& t
   db::Cursor c = db.stream(sql, binds);
   const int own = int(table.columns.size());
   const int key = table.column_index(QStringLiteral("SIC_NUM"));
-  const int count = int(person_expressions().size());
   db::RowReader reader(table);
   std::unordered_map<qint64, SharedPerson> persons;
   std::vector<size_t> before_their_person;  // rows that came before the one carrying their person
@@ -140,8 +155,7 @@ std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& t
     reader.read(c, r.row);
     const qint64 sic_num = r.row.values[key].toLongLong();
     if (!c.is_null(own)) {
-      const QVariantList v = db::unpacked_columns(c.value(own), count);
-      r.person = std::make_shared<const PersonColumns>(person_of([&](int i) { return v[i]; }, sic_num));
+      r.person = std::make_shared<const PersonColumns>(person_of(PackedFields(c.value(own).toString()), sic_num));
       persons.emplace(sic_num, r.person);
     } else if (auto it = persons.find(sic_num); it != persons.end()) {
       r.person = it->second;

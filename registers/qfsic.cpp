@@ -73,16 +73,17 @@ struct PersonPart {
   QDate czt;
 };
 
-PersonPart person_part(const QVariantList& v, person::DisplayNames& names, GradeColumns columns) {
+// `v`: the packed person columns, the empty view for NULL.
+PersonPart person_part(const QStringView* v, person::DisplayNames& names, GradeColumns columns) {
   auto p = std::make_shared<GradePerson>();
-  auto n = [&](int i) { return db::int_value(v[i]); };
+  auto n = [&](int i) { return db::packed_int(v[i]); };
   person::PersonColumns who;
-  who.identity = !v[p_pnk].isNull();
-  who.first_name = db::text_value(v[p_first], 30).trimmed();
-  who.surname = db::text_value(v[p_last], 30).trimmed();
+  who.identity = !v[p_pnk].isEmpty();
+  who.first_name = v[p_first].left(30).trimmed().toString();
+  who.surname = v[p_last].left(30).trimmed().toString();
   p->AD_SOY = who.full_name().left(30);
   const bool cadre = columns == GradeColumns::cadre;
-  if (!v[p_cadre].isNull()) {
+  if (!v[p_cadre].isEmpty()) {
     p->UNV_ADI = names.title_name(int(n(p_unv))).left(30);
     p->HIZ_ADI = names.main_unit_name(int(n(p_ana))).left(30);
     if (cadre) {
@@ -90,14 +91,14 @@ PersonPart person_part(const QVariantList& v, person::DisplayNames& names, Grade
       p->EME = track(n(p_eme_der), n(p_eme_kad));
       p->KAZ = track(n(p_kaz_der), n(p_kaz_kad));
       p->ODE = track(n(p_ode_der), n(p_ode_kad));
-      p->EME_TAR = day_text(db::date_value(v[p_eme_tar]));
-      p->KAZ_TAR = day_text(db::date_value(v[p_kaz_tar]));
-      p->ODE_TAR = day_text(db::date_value(v[p_ode_tar]));
+      p->EME_TAR = day_text(db::packed_date(v[p_eme_tar]));
+      p->KAZ_TAR = day_text(db::packed_date(v[p_kaz_tar]));
+      p->ODE_TAR = day_text(db::packed_date(v[p_ode_tar]));
     }
   }
   PersonPart part;
   if (cadre) {
-    part.czt = db::date_value(v[p_penalty]);
+    part.czt = db::packed_date(v[p_penalty]);
     p->DSP = day_text(part.czt);
   }
   part.who = std::move(p);
@@ -129,6 +130,7 @@ std::vector<GradeEntry> load_grade_list(db::Database& db, person::DisplayNames& 
   out.reserve(4096);
   db::Cursor c = db.stream(grade_list_statement(db, columns));
   const qsizetype person_count = person_expressions(columns).size();
+  QStringView fields[p_penalty + 1];
   PersonPart part;
   qint64 last = -1;
   int st;
@@ -136,7 +138,9 @@ std::vector<GradeEntry> load_grade_list(db::Database& db, person::DisplayNames& 
     GradeEntry e;
     e.SIC_NUM = c.int_at(c_sic);
     if (e.SIC_NUM != last) {
-      part = person_part(db::unpacked_columns(c.value(c_person), int(person_count)), names, columns);
+      const QString packed = c.value(c_person).toString();
+      db::unpack_columns(packed, fields, int(person_count));
+      part = person_part(fields, names, columns);
       last = e.SIC_NUM;
     }
     e.YIL = int(c.int_at(c_yil));

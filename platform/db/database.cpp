@@ -362,23 +362,30 @@ QString packed_columns(const Database& db, const QStringList& expressions) {
   return parts.join(QStringLiteral(" || ") + sep + QStringLiteral(" || "));
 }
 
-QVariantList unpacked_columns(const QVariant& packed, int count) {
-  QVariantList out;
-  out.reserve(count);
-  if (!packed.isNull()) {
-    const QString text = packed.toString();
-    qsizetype from = 0;
-    while (out.size() < count) {
-      qsizetype to = text.indexOf(QChar(value_separator), from);
-      if (to < 0) to = text.size();
-      out.append(to > from ? QVariant(text.mid(from, to - from)) : QVariant());
-      if (to >= text.size()) break;
-      from = to + 1;
+void unpack_columns(const QString& packed, QStringView* out, int count) {
+  const QStringView text(packed);
+  qsizetype from = 0;
+  for (int i = 0; i < count; ++i) {
+    if (from > text.size()) {
+      out[i] = {};
+      continue;
     }
+    qsizetype to = text.indexOf(QChar(value_separator), from);
+    if (to < 0) to = text.size();
+    out[i] = text.sliced(from, to - from);
+    from = to + 1;
   }
-  while (out.size() < count) out.append(QVariant());
-  return out;
 }
+
+qint64 packed_int(QStringView v) {
+  if (v.isEmpty()) return 0;
+  bool ok = false;
+  const qint64 n = v.toLongLong(&ok);
+  // A whole number kept as a double by an older row reads as it does from its column.
+  return ok ? n : qint64(qRound64(v.toDouble()));
+}
+
+QDate packed_date(QStringView v) { return v.isEmpty() ? QDate() : date_value(QVariant(v.toString())); }
 
 RowReader::RowReader(const TableDef& table) : table_(table), texts_(table.columns.size()) {}
 

@@ -322,8 +322,11 @@ QDate to_date(const QVariant& v);
 // a row instead of a few hundred, which over a department's network is most of a list.
 // A NULL value travels as the empty text.
 QString packed_columns(const Database& db, const QStringList& expressions);
-// The `count` values of such a column, each as text, the empty text as a null value; all
-// null when the column is NULL.
-QVariantList unpacked_columns(const QVariant& packed, int count);
+// The values of such a column's text, as views into it: `out` gets `count` of them, the
+// empty view for a NULL value (all of them when the column was NULL).
+void unpack_columns(const QString& packed, QStringView* out, int count);
+// A packed whole number or date; 0 and the invalid date for the empty view.
+qint64 packed_int(QStringView v);
+QDate packed_date(QStringView v);
 
 }  // namespace db
