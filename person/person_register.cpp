@@ -119,8 +119,10 @@ QString person_rows_statement(db::Database& db, const db::TableDef& table, const
   cols.reserve(qsizetype(table.columns.size()));
   for (const auto& c : table.columns) cols << QStringLiteral("r.") + c.name;
   // The person's columns ride on one of the person's rows, whichever the order.
-  return QStringLiteral("SELECT %1, CASE WHEN ROW_NUMBER() OVER (PARTITION BY r.SIC_NUM) = 1 THEN %2 END FROM %3 r")
-             .arg(cols.join(QStringLiteral(", ")), db::packed_columns(db, person_expressions()), db.table_ref(table)) +
+  return QStringLiteral("SELECT %1, %2 FROM %3 r")
+             .arg(cols.join(QStringLiteral(", ")),
+                  db::once_per_key(db::packed_columns(db, person_expressions()), QStringLiteral("r.SIC_NUM")),
+                  db.table_ref(table)) +
          person_joins(db, QStringLiteral("r.SIC_NUM")) + QLatin1Char(' ') + tail;
 }
 

@@ -110,11 +110,12 @@ PersonPart person_part(const QStringView* v, person::DisplayNames& names, GradeC
 QString grade_list_statement(db::Database& db, GradeColumns columns) {
   // The person's columns come once, on the person's first row (the rows come by person and year).
   QString sql = QStringLiteral(
-                    "SELECT f.SIC_NUM, f.YIL, f.NOTT, f.ORT_NOT, f.IM, f.OLS, "
-                    "CASE WHEN ROW_NUMBER() OVER (PARTITION BY f.SIC_NUM ORDER BY f.YIL) = 1 THEN %4 END"
+                    "SELECT f.SIC_NUM, f.YIL, f.NOTT, f.ORT_NOT, f.IM, f.OLS, %4"
                     " FROM %1 f LEFT JOIN %2 n ON n.SIC_NUM = f.SIC_NUM LEFT JOIN %3 p ON p.SIC_NUM = f.SIC_NUM")
                     .arg(db.table_ref(schema::Fsic::def()), db.table_ref(schema::Pnk::def()),
-                         db.table_ref(schema::Fpkad::def()), db::packed_columns(db, person_expressions(columns)));
+                         db.table_ref(schema::Fpkad::def()),
+                         db::once_per_key(db::packed_columns(db, person_expressions(columns)),
+                                          QStringLiteral("f.SIC_NUM"), QStringLiteral("ORDER BY f.YIL")));
   // The latest decision date, whatever order the rows come in.
   if (columns == GradeColumns::cadre)
     sql += QStringLiteral(" LEFT JOIN (SELECT SIC_NUM, MAX(KAR_TAR) AS KAR_TAR FROM %1 GROUP BY SIC_NUM) c"

@@ -353,6 +353,11 @@ namespace {
 constexpr char16_t value_separator = 0x1f;
 }  // namespace
 
+QString once_per_key(const QString& expression, const QString& key, const QString& order) {
+  return QStringLiteral("CASE WHEN ROW_NUMBER() OVER (PARTITION BY %1%2) = 1 THEN %3 END")
+      .arg(key, order.isEmpty() ? QString() : QLatin1Char(' ') + order, expression);
+}
+
 QString packed_columns(const Database& db, const QStringList& expressions) {
   const QString sep = db.engine() == Engine::Postgres ? QStringLiteral("chr(31)") : QStringLiteral("char(31)");
   QStringList parts;

@@ -317,6 +317,11 @@ class Transaction {
 // Converts a value read by a plain query (SQLite keeps dates as text) to a date.
 QDate to_date(const QVariant& v);
 
+// `expression` on one row of each value of `key` (columns over the statement's rows),
+// NULL on the others; `order` (an ORDER BY over the rows) makes it the first of them in
+// that order. A joined name repeated down a list so crosses the network once.
+QString once_per_key(const QString& expression, const QString& key, const QString& order = {});
+
 // Several values as one text column. A list repeats its person's columns on each of the
 // person's rows; sent once in one column, NULL on the other rows, they cost four bytes
 // a row instead of a few hundred, which over a department's network is most of a list.
