@@ -13,6 +13,7 @@
 
 #include "decrees/decree_calc.h"
 #include "decrees/decree_sheet.h"
+#include "decrees/ykar_screens.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "person/registry_number.h"
@@ -479,6 +480,9 @@ void fkar(frame::ScreenContext& context, qint64 sic_num) {
   s.exec();
 }
 
-void register_screens() { frame::register_screen(QStringLiteral("fkar"), fkar); }
+void register_screens() {
+  frame::register_screen(QStringLiteral("fkar"), fkar);
+  register_ykar_screens();
+}
 
 }  // namespace decrees
