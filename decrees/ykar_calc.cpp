@@ -274,13 +274,18 @@ void empty_cadre_side(YkarForm& form) {
 
 }  // namespace
 
-void fill_ykar_from_person(DecreeContext& ctx, YkarForm& form) {
+namespace {
+
+// The fill with the identity row it read, for the names of a new decree.
+std::optional<schema::Pnk> fill(DecreeContext& ctx, YkarForm& form) {
   Y& r = form.SCR;
   form.KAD_UNV = 0;
   form.cadre.reset();
   schema::Pnk person;
   person.SIC_NUM = r.SIC_NUM;
   const bool has_person = ctx.db.get(person) == db::status::ok;
+  std::optional<schema::Pnk> read;
+  if (has_person) read = person;
   r.DOG_YY = has_person ? text::day_month_year(person.DOG_TAR) + QStringLiteral(" - ") + person.DOG_YER : QString();
   r.TC_NUM = has_person ? person.TC_NUM : QString();
 
@@ -289,7 +294,7 @@ void fill_ykar_from_person(DecreeContext& ctx, YkarForm& form) {
   if (ctx.db.get(c) != db::status::ok) {
     ctx.show_message(QStringLiteral("Bu kişi kayıtlı değildir..."));
     empty_cadre_side(form);
-    return;
+    return read;
   }
   form.cadre = c;
   r.EKADUNV = rtrim(ctx.lookups.title_name(int(c.KAD_UNV)));
@@ -324,7 +329,12 @@ void fill_ykar_from_person(DecreeContext& ctx, YkarForm& form) {
     r.*t.old_step = r.*t.new_step = c.*steps[i];
     r.*t.old_date = r.*t.new_date = c.*dates[i];
   }
+  return read;
 }
+
+}  // namespace
+
+void fill_ykar_from_person(DecreeContext& ctx, YkarForm& form) { fill(ctx, form); }
 
 void load_ykar_education_lines(DecreeContext& ctx, YkarForm& form) {
   EducationLines e = education_lines(ctx.db, form.SCR.SIC_NUM, 170, true, true);
@@ -336,9 +346,10 @@ void compute_ykar_decree(DecreeContext& ctx, const YkarVariant& variant, YkarFor
   C c{ctx, variant, form, form.SCR};
   if (form.request == 1 && form.kind != 0) {
     form.SCR.SIC_NUM = form.number;
-    form.SCR.AD = ctx.lookups.person_first_name_proper(form.number);
-    form.SCR.SOY_AD = ctx.lookups.person_surname(form.number);
-    fill_ykar_from_person(ctx, form);
+    // The names as the lookups give them, from the identity row the fill reads.
+    const std::optional<schema::Pnk> person = fill(ctx, form);
+    form.SCR.AD = person ? text::turkish_proper_case(person->PER_ADI) : QStringLiteral("---");
+    form.SCR.SOY_AD = person ? person->SOY_ADI : QStringLiteral("---");
     load_ykar_education_lines(ctx, form);
     apply_kind(c);
     form.SCR.ATA1 = ykar_footnote;
