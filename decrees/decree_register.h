@@ -4,6 +4,12 @@
 #include <QString>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QSpinBox;
+class QWidget;
+
 #include "person/person_register.h"
 #include "platform/db/database.h"
 #include "schema/catalogue.h"
@@ -22,6 +28,18 @@ struct DecreeFilter {
   int unit_low = 0, unit_high = 0;
   bool year_on = true;
   int year = 0;
+};
+
+// The kind, unit and year filters of a decree register's window; the year
+// filter is on with this year.
+struct DecreeFilterControls {
+  DecreeFilterControls(QWidget* parent, const frame::CodeLists* lists, int year_low, int year_high);
+  QCheckBox *kind_on, *unit_on, *year_on;
+  QComboBox *kind, *unit_low, *unit_high;
+  QSpinBox* year;
+  void take(DecreeFilter& f) const;  // all but the person
+  // The kind, the unit range and the year on three rows of the grid from `row` on.
+  void place(QGridLayout* grid, int row) const;
 };
 
 // The decrees that pass the filter, each with its person, ordered by registry

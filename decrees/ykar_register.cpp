@@ -81,34 +81,15 @@ class YkarScreen : public person::PersonRegisterScreen {
  public:
   YkarScreen(std::shared_ptr<YkarInput> in, frame::ScreenContext& context)
       : PersonRegisterScreen(ykar_register_spec(in), options(in->variant), context, context.parent), in_(std::move(in)) {
-    static const frame::CodeList none;
-    const frame::CodeLists* lists = context.state.code_lists.get();
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
-    kind_on_ = new QCheckBox(QStringLiteral(" Karar. Türü ............."), panel);
-    kind_on_->setObjectName(QStringLiteral("KT"));
-    kind_ = person::code_filter(panel, QStringLiteral("KAR_TUR_ADI"), lists ? lists->qq(55) : none);
+    filters_ = std::make_unique<DecreeFilterControls>(panel, context.state.code_lists.get(), 1950, 2050);
+    filters_->place(grid, 0);
+    kind_ = filters_->kind;
+    kind_on_ = filters_->kind_on;
     QLineEdit* kind_code = person::code_entry_beside(kind_, QStringLiteral("KAR_TUR"));
-    unit_on_ = new QCheckBox(QStringLiteral("  Birimi ..........................."), panel);
-    unit_on_->setObjectName(QStringLiteral("BR"));
-    unit_low_ = person::code_filter(panel, QStringLiteral("FAK_ADI1"), lists ? lists->FAKQ : none);
-    unit_high_ = person::code_filter(panel, QStringLiteral("FAK_ADI2"), lists ? lists->FAKQ : none);
-    year_on_ = new QCheckBox(QStringLiteral("  Yıl ........................."), panel);
-    year_on_->setObjectName(QStringLiteral("YL"));
-    year_on_->setChecked(true);
-    year_ = new QSpinBox(panel);
-    year_->setObjectName(QStringLiteral("YIL"));
-    year_->setRange(1950, 2050);
-    year_->setValue(QDate::currentDate().year());
-    grid->addWidget(kind_on_, 0, 0);
-    grid->addWidget(kind_, 0, 1, 1, 2);
     grid->addWidget(kind_code, 0, 3);
-    grid->addWidget(unit_on_, 1, 0);
-    grid->addWidget(unit_low_, 1, 1);
-    grid->addWidget(unit_high_, 1, 2);
-    grid->addWidget(year_on_, 2, 0);
-    grid->addWidget(year_, 2, 1);
     filter_row()->addWidget(panel);
     if (const int preset = in_->variant.preset_kind) {
       kind_->setCurrentIndex(qMax(0, kind_->findData(preset)));
@@ -148,21 +129,15 @@ class YkarScreen : public person::PersonRegisterScreen {
     DecreeFilter& f = in_->filter;
     f.sic_num = sic_num();
     f.one_person = true;
-    f.kind_on = kind_on_->isChecked();
-    f.kind = person::chosen_code(kind_);
-    f.unit_on = unit_on_->isChecked();
-    f.unit_low = person::chosen_code(unit_low_);
-    f.unit_high = person::chosen_code(unit_high_);
-    f.year_on = year_on_->isChecked();
-    f.year = year_->value();
+    filters_->take(f);
     in_->add_kind = f.kind;
   }
   void show_count() { search_->setText(QLatin1Char('(') + QString::number(list()->list()->size()) + QLatin1Char(')')); }
 
   std::shared_ptr<YkarInput> in_;
-  QCheckBox *kind_on_, *unit_on_, *year_on_;
-  QComboBox *kind_, *unit_low_, *unit_high_;
-  QSpinBox* year_;
+  std::unique_ptr<DecreeFilterControls> filters_;
+  QCheckBox* kind_on_;
+  QComboBox* kind_;
   QPushButton* search_ = nullptr;
 };
 

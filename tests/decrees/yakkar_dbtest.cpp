@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "decrees/fkar.h"
 #include "decrees/ykar_screens.h"
 #include "person/registry_number.h"
+#include "person/screens.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/decree_registers.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -20,8 +27,9 @@ namespace {
 const int this_year = QDate::currentDate().year();
 constexpr int group = frame::rights_group::yakkar_yidkar;
 
-class Yakkar : public PersonRecords {
+class Yakkar : public DecreeRegisterRecords {
  protected:
+  Yakkar() : DecreeRegisterRecords(decrees::yakkar) {}
   void SetUp() override {
     PersonRecords::SetUp();
     add_code(55, 2, "Naklen atama");
@@ -55,37 +63,6 @@ class Yakkar : public PersonRecords {
     k.USRNAME = "eski";
     k.KAY_TAR = QDate(year, 1, 5);
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
-  }
-  void run(qint64 n, const std::function<void(person::PersonRegisterScreen*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<person::PersonRegisterScreen*>(d));
-      if (d->isVisible()) d->reject();
-    });
-    decrees::yakkar(ctx, n);
-  }
-  void with_form(QWidget* s, const QString& button, const std::function<void(QDialog*)>& form) {
-    on_next_dialog([&](QDialog* f) {
-      form(f);
-      if (f->isVisible()) f->reject();
-    });
-    press(s, button);
-  }
-  static void pick(QWidget* w, const QString& name, qint64 code) {
-    auto* drop = child<QComboBox>(w, name);
-    drop->setCurrentIndex(drop->findData(code));
-    ASSERT_GE(drop->currentIndex(), 0) << name.toStdString() << " " << code;
-    emit drop->activated(drop->currentIndex());
-  }
-  using Key = std::pair<qint64, qint64>;
-  static std::vector<Key> listed(person::PersonRegisterScreen* s) {
-    std::vector<Key> out;
-    for (const auto& r : person::shown_rows(*s))
-      out.emplace_back(r.value("SIC_NUM").toLongLong(), r.value("KNUM").toLongLong());
-    return out;
-  }
-  static QString cell(person::PersonRegisterScreen* s, int row, int column) {
-    return s->list()->list()->display_text(row, column).trimmed();
   }
 };
 
@@ -269,6 +246,42 @@ TEST_F(Yakkar, AFailedDeleteKeepsTheEntry) {
   EXPECT_EQ(committed<schema::Ykar>("WHERE SIC_NUM = 10").size(), 3u);
 }
 
+TEST_F(Yakkar, ThePopupsPersonEntriesNeedARowAndTheirRight) {
+  person::register_screens();
+  decrees::register_screens();
+  auto entries = [&](qint64 n) {
+    QMap<QString, bool> enabled;
+    run(n, [&](person::PersonRegisterScreen* s) {
+      QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+          for (QAction* a : menu->actions())
+            if (!a->isSeparator()) enabled[a->text().trimmed()] = a->isEnabled();
+          menu->close();
+        }
+      });
+      if (s->list()->list()->size() > 0) {
+        right_click_row(s->list(), 0);
+      } else {  // on the empty list's ground
+        const QPoint at(5, 5);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, s->list()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(s->list()->viewport(), &e);
+      }
+    });
+    return enabled;
+  };
+  const QMap<QString, bool> with_row = entries(10);
+  ASSERT_FALSE(with_row.isEmpty()) << "no menu opened";
+  EXPECT_TRUE(with_row.value("Ekle"));
+  EXPECT_EQ(with_row.value("Nufus"), frame::screen_exists("pnk"));
+  EXPECT_FALSE(with_row.value("Kadro defteri")) << "idle here";
+  const QMap<QString, bool> without_row = entries(0);
+  EXPECT_FALSE(without_row.value("Nufus"));
+  QString hak(frame::Rights::groups * 4, '1'), programs(frame::Rights::programs, '1');
+  programs[211 - 1] = '0';
+  state.rights = frame::Rights::from_strings(&hak, &programs);
+  EXPECT_FALSE(entries(10).value("Nufus")) << "without program right 211";
+}
+
 TEST_F(Yakkar, Operations) {
   // The registry number is the highest any person table holds, + 1.
   for (const db::TableDef* table : {&schema::Ykar::def(), &schema::Fkar::def(), &schema::Pnk::def(),
@@ -313,10 +326,10 @@ TEST_F(Yakkar, StatementBudgets) {
   EXPECT_LE(find, 2);
   ui::ScriptedPrompts prompts;
   auto ctx = context();
-  const qint64 opening = statements_of(t.db(), [&] {
+  // On PostgreSQL a first read by key is a round trip more than its statement.
+  EXPECT_TRUE(sends_at_most(t.db(), 8, 13, [&] {
     decrees::YkarDecreeForm form(decrees::yakkar_variant, ctx, 1, 3, 10, std::nullopt);
-  });
-  EXPECT_LE(opening, 8);
+  }));
 }
 
 }  // namespace
