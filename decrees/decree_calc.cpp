@@ -3,6 +3,7 @@
 #include "decrees/decree_calc.h"
 
 #include <functional>
+#include <tuple>
 
 #include "decrees/decree_rules.h"
 #include "decrees/decree_text.h"
@@ -76,15 +77,7 @@ void kind2(Calc& c) { c.article(c.form.KAD_UNV >= 200 ? 1 : 6); }
 void kind5(Calc& c) {
   c.r.YGOR2 = rtrim(c.r.YGOR2) + QStringLiteral(" (ASİL)");
   c.r.EGOR2 = rtrim(c.r.EGOR2) + QStringLiteral(" (ADAY)");
-  const QString span = rtrim(frame::duration_text(c.r.EGA_TAR, c.r.YGA_TAR));
-  c.r.NOT1 = text::day_month_year(c.r.EGA_TAR) + "-" + text::day_month_year(c.r.YGA_TAR) +
-             QStringLiteral(" tarihleri arasında Üniv.de geçen ") + span + QStringLiteral(" hizmeti değerlendirilmiş");
-  const QDate from = c.r.EGA_TAR;
-  const QString promotion = from.isValid() ? QString::number(from.day()) + "/" +
-                                                 QStringLiteral("%1").arg(from.month(), 2, 10, QChar('0')) + "/" +
-                                                 QString::number(from.year() + 2)
-                                           : QString();
-  c.r.NOT2 = QStringLiteral("olup, ") + span + QStringLiteral(" kıdemlidir. Terfi Tarihi : ") + promotion;
+  std::tie(c.r.NOT1, c.r.NOT2) = candidate_service_lines(c.r.EGA_TAR, c.r.YGA_TAR);
 }
 
 void kind8(Calc& c) {

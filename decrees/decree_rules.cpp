@@ -3,6 +3,7 @@
 #include <map>
 
 #include "decrees/decree_text.h"
+#include "frame/periods.h"
 #include "platform/text/pictures.h"
 #include "schema/catalogue.h"
 
@@ -99,6 +100,17 @@ TrackOutcome track_outcome(TrackRule rule, const TrackState& old, qint64 post, c
       break;
   }
   return o;
+}
+
+std::pair<QString, QString> candidate_service_lines(const QDate& from, const QDate& to) {
+  const QString span = rtrim(frame::duration_text(from, to));
+  const QString promotion = from.isValid() ? QString::number(from.day()) + "/" +
+                                                 QStringLiteral("%1").arg(from.month(), 2, 10, QChar('0')) + "/" +
+                                                 QString::number(from.year() + 2)
+                                           : QString();
+  return {text::day_month_year(from) + "-" + text::day_month_year(to) +
+              QStringLiteral(" tarihleri arasında Üniv.de geçen ") + span + QStringLiteral(" hizmeti değerlendirilmiş"),
+          QStringLiteral("olup, ") + span + QStringLiteral(" kıdemlidir. Terfi Tarihi : ") + promotion};
 }
 
 std::optional<std::pair<int, int>> degree_step_pair(int degree, int step) {

@@ -61,6 +61,11 @@ int kind1_article(int title, int fallback, int article31_to);
 // The law article of a term extension by duty title; 0 for titles that keep the kind's.
 int article_by_duty_title(qint64 duty_title, int for_106);
 
+// Kind 5's first two explanation lines: the service at the university from the
+// old to the new payment date, then the seniority and the promotion date two
+// years after the old one.
+std::pair<QString, QString> candidate_service_lines(const QDate& from, const QDate& to);
+
 // A date moved by whole years; the leap day falls back to 28 February.
 QDate plus_years(const QDate& d, int years);
 

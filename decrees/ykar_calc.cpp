@@ -2,6 +2,8 @@
 // steps over the engine's shared header, track rules and conversion.
 #include "decrees/ykar_calc.h"
 
+#include <tuple>
+
 #include "decrees/decree_rules.h"
 #include "decrees/decree_text.h"
 #include "frame/periods.h"
@@ -112,14 +114,7 @@ void kind1(C& c) {
 void kind5(C& c) {
   c.r.YGORBIR = rtrim(c.r.YGORBIR) + QStringLiteral(" (ASİL)");
   c.r.EGORBIR = rtrim(c.r.EGORBIR) + QStringLiteral(" (ADAY)");
-  const QString span = rtrim(frame::duration_text(c.r.EODE_TAR, c.r.YODE_TAR));
-  c.r.ACI1 = c.service_span(QStringLiteral(" hizmeti değerlendirilmiş"));
-  const QDate from = c.r.EODE_TAR;
-  const QString promotion = from.isValid() ? QString::number(from.day()) + "/" +
-                                                 QStringLiteral("%1").arg(from.month(), 2, 10, QChar('0')) + "/" +
-                                                 QString::number(from.year() + 2)
-                                           : QString();
-  c.r.ACI2 = QStringLiteral("olup, ") + span + QStringLiteral(" kıdemlidir. Terfi Tarihi : ") + promotion;
+  std::tie(c.r.ACI1, c.r.ACI2) = candidate_service_lines(c.r.EODE_TAR, c.r.YODE_TAR);
   c.explanation_codes(3);
 }
 

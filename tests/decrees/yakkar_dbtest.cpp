@@ -229,6 +229,47 @@ TEST_F(Yakkar, AChangeKeepsTheStampsAndDeleteAsks) {
   EXPECT_EQ(prompts.texts(), (QStringList{"Eminmisiniz..!", "Eminmisiniz..!"}));
 }
 
+TEST_F(Yakkar, AFailedChangeKeepsTheFormAndTheList) {
+  ui::ScriptedPrompts prompts;
+  run(10, [&](person::PersonRegisterScreen* s) {
+    click_row(s->list(), 0);
+    with_form(s, "BDUZELT", [&](QDialog* f) {
+      type(f, "YKADUNV", "Şef");
+      // Another station deletes the decree meanwhile.
+      ASSERT_EQ(t.connect_again()->exec("DELETE FROM " + t->table_ref(schema::Ykar::def()) +
+                                            " WHERE SIC_NUM = 10 AND KNUM = 1",
+                                        {}),
+                0);
+      press(f, "BKABUL");
+      EXPECT_TRUE(f->isVisible());
+      EXPECT_EQ(text_of(f, "YKADUNV"), "Şef");
+    });
+    EXPECT_EQ(cell(s, 0, 6), "Memur") << "the list keeps what was read";
+  });
+  ASSERT_EQ(prompts.texts().size(), 1);
+  EXPECT_FALSE(prompts.texts().front().isEmpty());
+  EXPECT_TRUE(committed<schema::Ykar>("WHERE SIC_NUM = 10 AND KNUM = 1").empty()) << "nothing written back";
+}
+
+TEST_F(Yakkar, TheYearsOfTheNewCadrePlaceFollowTheLastFill) {
+  add_unit(3, 1, 0, "Kamu Hukuku Bölümü");
+  add_unit(3, 1, 2, "İdare Hukuku");
+  ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Fpkad::def()) + " SET KAD_ALT = 1, KAD_ABD = 2 WHERE SIC_NUM = 10",
+                    {}),
+            0);
+  load_lists();
+  ui::ScriptedPrompts prompts;
+  auto ctx = context();
+  decrees::YkarDecreeForm form(decrees::yakkar_variant, ctx, 1, 3, 10, std::nullopt);
+  const QString place = "Hukuk Fakültesi Kamu Hukuku Bölümü İdare Hukuku A.B.D.";
+  form.choose_years(2);
+  EXPECT_EQ(text_of(&form, "YKADBIR"), place + " (2 Yıl için)");
+  EXPECT_EQ(form.calculation().cadre_unit_texts[5], "İdare Hukuku A.B.D. (2 Yıl için)");
+  form.choose_years(4);
+  EXPECT_EQ(text_of(&form, "YKADBIR"), place);
+  EXPECT_EQ(text_of(&form, "EKADBIR"), "Hukuk Fakültesi Kamu Hukuku Bölümü İdare Hukuku") << "the old place keeps its text";
+}
+
 TEST_F(Yakkar, AFailedDeleteKeepsTheEntry) {
   ui::ScriptedPrompts prompts({ui::Answer::Yes});
   auto other = t.connect_again();
@@ -313,6 +354,15 @@ TEST_F(Yakkar, Operations) {
   EXPECT_EQ(decrees::count_objectionable_staff(t.db(), "O'N", ""), 1);
   EXPECT_EQ(decrees::count_objectionable_staff(t.db(), "Yüzde%", ""), 1);
   EXPECT_EQ(decrees::count_objectionable_staff(t.db(), "%", ""), 0);
+  // A user outside the personnel department sees the decrees of the own unit's persons only.
+  decrees::DecreeFilter f;
+  f.sic_num = 10;
+  f.year_on = false;
+  state.user_main_unit = 5;
+  state.user_sub_unit = 0;
+  EXPECT_TRUE(decrees::load_visible_decrees(t.db(), state, schema::Ykar::def(), f).empty());
+  state.user_main_unit = 3;
+  EXPECT_EQ(decrees::load_visible_decrees(t.db(), state, schema::Ykar::def(), f).size(), 3u);
 }
 
 TEST_F(Yakkar, StatementBudgets) {
