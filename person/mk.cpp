@@ -5,9 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <map>
-#include <tuple>
-#include <unordered_map>
 
 #include "frame/code_lists.h"
 #include "frame/outbox.h"
@@ -28,17 +25,9 @@ QString cut(const QString& s) { return without_trailing_blanks(s.left(20)); }
 }  // namespace
 
 QString mk_list_select() {
-  // Each title's and unit's names come on one row of those that name it.
-  auto title = [](const char* t, const char* code) {
-    return db::once_per_key(QStringLiteral("CASE WHEN %1.UNV_KOD IS NOT NULL THEN COALESCE(%1.UNV_ADI, '') END").arg(QLatin1String(t)),
-                            QLatin1String(code));
-  };
-  const QString unit = QStringLiteral("p.KAD_ANA, p.KAD_ALT, p.KAD_ABD");
-  auto unit_name = [&](const char* u) {
-    return db::once_per_key(QStringLiteral("COALESCE(%1.HIZ_ADI, '')").arg(QLatin1String(u)), unit);
-  };
   return QStringLiteral(
-             "SELECT %1, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, %2, %3, %4, %5, %6, %7 FROM fpkad p "
+             "SELECT %1, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, t1.UNV_KOD, t1.UNV_ADI, t2.UNV_KOD, t2.UNV_ADI, t3.UNV_KOD, "
+             "t3.UNV_ADI, u1.HIZ_ADI, u2.HIZ_ADI, u3.HIZ_ADI FROM fpkad p "
              "LEFT JOIN pnk n ON n.SIC_NUM = p.SIC_NUM "
              "LEFT JOIN funv t1 ON t1.UNV_KOD = p.KAD_UNV "
              "LEFT JOIN funv t2 ON t2.UNV_KOD = p.GOR_UNV "
@@ -46,56 +35,37 @@ QString mk_list_select() {
              "LEFT JOIN fhiz u1 ON u1.ANA_H = p.KAD_ANA AND u1.ALT_H = 0 AND u1.ABD_H = 0 "
              "LEFT JOIN fhiz u2 ON u2.ANA_H = p.KAD_ANA AND u2.ALT_H = p.KAD_ALT AND u2.ABD_H = 0 "
              "LEFT JOIN fhiz u3 ON u3.ANA_H = p.KAD_ANA AND u3.ALT_H = p.KAD_ALT AND u3.ABD_H = p.KAD_ABD ")
-      .arg(reference::joined_columns(schema::Fpkad::def(), QStringLiteral("p")), title("t1", "p.KAD_UNV"),
-           title("t2", "p.GOR_UNV"), title("t3", "p.GOR_KOD"), unit_name("u1"), unit_name("u2"), unit_name("u3"));
+      .arg(reference::joined_columns(schema::Fpkad::def(), QStringLiteral("p")));
 }
 
 namespace {
 
 std::vector<MkRow> read_rows(db::Database& db, const QString& where, const db::Binds& binds, int* code) {
   std::vector<MkRow> out;
-  const db::TableDef& def = schema::Fpkad::def();
-  const int first = int(def.columns.size());
-  static const int kad_unv = def.column_index(QStringLiteral("KAD_UNV")), gor_unv = def.column_index(QStringLiteral("GOR_UNV")),
-                   gor_kod = def.column_index(QStringLiteral("GOR_KOD")), ana_at = def.column_index(QStringLiteral("KAD_ANA")),
-                   alt_at = def.column_index(QStringLiteral("KAD_ALT")), abd_at = def.column_index(QStringLiteral("KAD_ABD"));
-  // The names of the titles and units, from the rows that carry them.
-  std::unordered_map<qint64, QString> titles;
-  std::map<std::tuple<qint64, qint64, qint64>, QString> units;
-  auto unit_of = [](const db::Record& row) {
-    return std::tuple{row.values.at(ana_at).toLongLong(), row.values.at(alt_at).toLongLong(), row.values.at(abd_at).toLongLong()};
-  };
+  const int first = int(schema::Fpkad::def().columns.size());
   // Nothing else is sent while the rows come.
   db::Cursor c = db.stream(mk_list_select() + where, binds);
+  auto title = [&c](int at) {
+    return c.value(at).isNull() ? QStringLiteral("---") : reference::listed_title_name(c.value(at + 1));
+  };
   // The row goes to the list as a record: read as one straight away, not typed and turned back.
-  db::RowReader reader(def);
+  db::RowReader reader(schema::Fpkad::def());
+  static const int alt_at = schema::Fpkad::def().column_index(QStringLiteral("KAD_ALT"));
+  static const int abd_at = schema::Fpkad::def().column_index(QStringLiteral("KAD_ABD"));
   int st;
   while ((st = c.next()) == db::status::ok) {
     MkRow r;
     reader.read(c, r.row);
     r.names.AD_SOY = cut(c.value(first).isNull() ? QStringLiteral("---")
                                                  : reference::listed_person_name(c.value(first + 1), c.value(first + 2)));
-    const int title_columns[] = {kad_unv, gor_unv, gor_kod};
-    for (int i = 0; i < 3; ++i)
-      if (!c.is_null(first + 3 + i))
-        titles.try_emplace(r.row.values.at(title_columns[i]).toLongLong(), cut(reference::listed_title_name(c.value(first + 3 + i))));
-    if (!c.is_null(first + 6)) {
-      const auto u = unit_of(r.row);
-      units.try_emplace(u, cut(reference::unit_name_path_simple_of(std::get<1>(u), std::get<2>(u), c.value(first + 6).toString(),
-                                                                   c.value(first + 7).toString(), c.value(first + 8).toString())));
-    }
+    r.names.KAD_UNV_ADI = cut(title(first + 3));
+    r.names.GOR_UNV_ADI = cut(title(first + 5));
+    r.names.GOR_KOD_ADI = cut(title(first + 7));
+    r.names.HIZ_ADI = cut(reference::unit_name_path_simple_of(r.row.values.at(alt_at).toLongLong(),
+                                                              r.row.values.at(abd_at).toLongLong(), c.value(first + 9).toString(),
+                                                              c.value(first + 10).toString(),
+                                                              c.value(first + 11).toString()));
     out.push_back(std::move(r));
-  }
-  const QString none = QStringLiteral("---");
-  auto title_of = [&](const MkRow& r, int column) {
-    auto it = titles.find(r.row.values.at(column).toLongLong());
-    return it == titles.end() ? none : it->second;  // no such title
-  };
-  for (MkRow& r : out) {
-    r.names.KAD_UNV_ADI = title_of(r, kad_unv);
-    r.names.GOR_UNV_ADI = title_of(r, gor_unv);
-    r.names.GOR_KOD_ADI = title_of(r, gor_kod);
-    if (auto it = units.find(unit_of(r.row)); it != units.end()) r.names.HIZ_ADI = it->second;
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
