@@ -42,8 +42,9 @@ void enter(QWidget* screen, const QString& name, const QString& text);
 void type_into_focus(QWidget* screen, const QString& name, const QString& text, Qt::Key end);
 
 // Clicks row `row` of a list with the mouse, in the middle of its first
-// column, as a user picks a row (the list must be shown for the row to have a place).
-void click_row(QAbstractItemView* list, int row);
+// column, as a user picks a row (the list must be shown for the row to have a place);
+// with Ctrl held, say, as a user marks one.
+void click_row(QAbstractItemView* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Double-clicks it.
 void double_click_row(QAbstractItemView* list, int row);
 
