@@ -231,6 +231,7 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
   QPushButton* summary = panel_button(panel, grid, "BSICOZ", "Sicil Özet Dökümü", 2, 3);
   QPushButton* sheet_button = panel_button(panel, grid, "BKARARNAME", "Kararname", 3, 0);
   person::add_to_form(form, panel);
+  person::staff_drop_on_form(form);
   // "Çıkış" leaves without saving, as "İptal" does.
   if (auto* buttons = qobject_cast<QBoxLayout*>(form.layout()->itemAt(form.layout()->count() - 1)->layout())) {
     auto* leave = new QPushButton(QStringLiteral("Çıkış"), &form);

@@ -471,7 +471,8 @@ RegistryNumberCombo* staff_drop_on_form(frame::RegisterForm& form) {
   if (!entry || !form.layout()) return nullptr;
   const frame::CodeLists* lists = form.logic().state().code_lists.get();
   auto* drop = new RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, &form, QStringLiteral("SIC_NUM_LISTE"));
-  delete form.layout()->replaceWidget(entry, drop);
+  // In the entry's own box: the form's layout, or an area's.
+  delete entry->parentWidget()->layout()->replaceWidget(entry, drop);
   entry->hide();
   entry->setFocusProxy(drop);
   drop->setEnabled(entry->isEnabled());

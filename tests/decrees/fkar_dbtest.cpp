@@ -627,4 +627,23 @@ TEST_F(Fkar, TheFormsScreensPassTheirProgramRights) {
     }
 }
 
+TEST_F(Fkar, AnAddTakesTheFiltersKindAndThePreviousDecree) {
+  decree(10, 3, this_year - 2, 3, 5, "999");
+  for (bool kind_on : {false, true}) {
+    ui::ScriptedPrompts prompts;  // whatever the calculation warns of
+    run(10, [&](person::PersonRegisterScreen* s) {
+      child<QCheckBox>(s, "KT")->setChecked(kind_on);
+      pick(s, "KAR_TUR_ADI", 3);
+      with_form(s, "BEKLE", [&](QDialog* f) {
+        EXPECT_EQ(text_of(f, "KAR_TUR_ADI_KOD"), "3") << kind_on;
+        EXPECT_EQ(text_of(f, "KNUM"), "4");
+        press(f, "BYARAR2");
+        EXPECT_EQ(text_of(f, "KNUM"), "4") << "the copy of decree 3, numbered on";
+        EXPECT_EQ(text_of(f, "KAR_NUM"), "999");
+        EXPECT_EQ(text_of(f, "YIL"), QString::number(this_year - 2)) << "the copy's year too";
+      });
+    });
+  }
+}
+
 }  // namespace
