@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <array>
 
 #include "decrees/decree_calc.h"
 #include "decrees/decree_sheet.h"
@@ -484,6 +485,25 @@ frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
   const QString& O = old_area;
   const QString& R = references_area;
   const QString& K = decree_area;
+  auto cadre_side = [&](const char* side, const char* dates, const QString& area, std::array<const char*, 7> prompt) {
+    auto c = [side](const char* column) { return QByteArray(side) + column; };
+    const QByteArray kad = c("KAD"), gor1 = c("GOR1"), gor2 = c("GOR2"), ac = QByteArray("AC") + dates, kd = c("KD"),
+                     khagos = QByteArray("KHAGOS_") + side, emegos = QByteArray("EMEGOS_") + side;
+    s.fields.push_back(in_area(offered(kad.constData(), prompt[0], titles), area, 1));
+    s.fields.push_back(in_area(text(gor1.constData(), prompt[1]), area, 1));
+    s.fields.push_back(in_area(text(gor2.constData(), ""), area, 1));
+    s.fields.push_back(in_area(text(ac.constData(), prompt[2]), area, 1));
+    s.fields.push_back(in_area(text(kd.constData(), prompt[3], 2), area, 1));
+    // Each pay track: degree and step, then its date beside.
+    int i = 4;
+    for (const char* track : {"GA", "KH", "EM"}) {
+      const QByteArray value = c(track), date = value + "_TAR";
+      s.fields.push_back(in_area(text(value.constData(), prompt[size_t(i++)], 5), area, 1));
+      s.fields.push_back(in_area(frame::register_field(date.constData(), ""), area, 1, true));
+    }
+    s.fields.push_back(in_area(text(khagos.constData(), "Gösterge", 6), area, 1));
+    s.fields.push_back(in_area(text(emegos.constData(), "", 6), area, 1, true));
+  };
   s.fields = {
       in_area(frame::register_field("SIC_NUM", "Sicil No .......", 7, FK::Number), P, 0),
       in_area(number_field, P, 0, true),
@@ -493,58 +513,44 @@ frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
       in_area(text("AD", "Ad - Soyad..."), P, 0),
       in_area(text("SOY_AD", ""), P, 0, true),
       in_area(text("DOG_YY", "Doğum ......"), P, 0),
-      in_area(education("EGI_D1", "Eğitim ......."), P, 0),
-      in_area(education("EGI_D2", ""), P, 0),
-      in_area(education("EGI_D3", ""), P, 0),
-      in_area(education("EGI_D4", ""), P, 0),
-      in_area(education("EGI_D5", ""), P, 0),
+  };
+  for (int i = 1; i <= fkar_variant.education_lines; ++i) {
+    const QByteArray column = "EGI_D" + QByteArray::number(i);
+    s.fields.push_back(in_area(education(column.constData(), i == 1 ? "Eğitim ......." : ""), P, 0));
+  }
+  for (frame::RegisterField f : {
       in_area(kind_field, K, 0),
       in_area(unit_field, K, 0),
       in_area(shown_only(frame::register_field("GOR_ALT", "", 3, FK::Number)), K, 0, true),
       in_area(shown_only(frame::register_field("KAY_TAR", "Karar. kayıt tarihi ....")), K, 0),
       in_area(shown_only(frame::register_field("YIL", "", 5, FK::Number)), K, 0, true),
-      in_area(offered("YKAD", "Kadro ünvanı .....", titles), N, 1),
-      in_area(text("YGOR1", "Görev yeri .... :"), N, 1),
-      in_area(text("YGOR2", ""), N, 1),
-      in_area(text("AC1", "Görev  Açık ......"), N, 1),
-      in_area(text("YKD", "Kadro Derecesi ......", 2), N, 1),
-      in_area(text("YGA", "Görev Aylığı .........", 5), N, 1),
-      in_area(frame::register_field("YGA_TAR", ""), N, 1, true),
-      in_area(text("YKH", "Kaz. Hak ..................", 5), N, 1),
-      in_area(frame::register_field("YKH_TAR", ""), N, 1, true),
-      in_area(text("YEM", "Emek. Esas .....", 5), N, 1),
-      in_area(frame::register_field("YEM_TAR", ""), N, 1, true),
-      in_area(text("KHAGOS_Y", "Gösterge", 6), N, 1),
-      in_area(text("EMEGOS_Y", "", 6), N, 1, true),
-      in_area(wording_field, N, 1),
-      in_area(offered("EKAD", "Kadro ünvanı .....", titles), O, 1),
-      in_area(text("EGOR1", "Görev yeri ...."), O, 1),
-      in_area(text("EGOR2", ""), O, 1),
-      in_area(text("AC2", "Görev  Açık ....."), O, 1),
-      in_area(text("EKD", "Kadro Derecesi .....", 2), O, 1),
-      in_area(text("EGA", "Görev aylığı ..........", 5), O, 1),
-      in_area(frame::register_field("EGA_TAR", ""), O, 1, true),
-      in_area(text("EKH", "Kaz. hak ...........", 5), O, 1),
-      in_area(frame::register_field("EKH_TAR", ""), O, 1, true),
-      in_area(text("EEM", "Emek. esas .....", 5), O, 1),
-      in_area(frame::register_field("EEM_TAR", ""), O, 1, true),
-      in_area(text("KHAGOS_E", "Gösterge", 6), O, 1),
-      in_area(text("EMEGOS_E", "", 6), O, 1, true),
+  })
+    s.fields.push_back(std::move(f));
+  // The two sides of the decree, the same columns: Y... after it, E... before it.
+  cadre_side("Y", "1", N, {"Kadro ünvanı .....", "Görev yeri .... :", "Görev  Açık ......", "Kadro Derecesi ......",
+                          "Görev Aylığı .........", "Kaz. Hak ..................", "Emek. Esas ....."});
+  s.fields.push_back(in_area(wording_field, N, 1));
+  cadre_side("E", "2", O, {"Kadro ünvanı .....", "Görev yeri ....", "Görev  Açık .....", "Kadro Derecesi .....",
+                          "Görev aylığı ..........", "Kaz. hak ...........", "Emek. esas ....."});
+  for (frame::RegisterField f : {
       in_area(text("KIM_AC", "Kimden Aç..........."), R, 0),
       in_area(text("DEK_TEK", "Dek. Teklifi ......."), R, 0),
       in_area(text("BIR_TEK", "Birim/Kurum Tek............."), R, 0),
       in_area(text("YON_KUR", "Yön. Kur. Kar. ........."), R, 0),
       in_area(offered("KAN_MAD", "Kanun Mad........", [lists] { return list_choices(lists, 32); }), R, 0),
-      in_area(text("NOT1", "Not ( 1 ) .........."), R, 0),
-      in_area(text("NOT2", "Not ( 2 ) .........."), R, 0),
-      in_area(text("NOT3", "Not ( 3 ) .........."), R, 0),
-      in_area(text("NOT4", "Not ( 4 ) .........."), R, 0),
-      in_area(text("NOT5", "Not ( 5 ) .........."), R, 0),
-      in_area(text("NOT6", "Not ( 6 ) ..............."), R, 0),
+  })
+    s.fields.push_back(std::move(f));
+  for (int i = 1; i <= 6; ++i) {
+    const QByteArray column = "NOT" + QByteArray::number(i);
+    const QByteArray prompt = "Not ( " + QByteArray::number(i) + (i < 6 ? " ) .........." : " ) ...............");
+    s.fields.push_back(in_area(text(column.constData(), prompt.constData()), R, 0));
+  }
+  for (frame::RegisterField f : {
       in_area(text("ATA1", "Alt Yazı ................."), R, 0),
       in_area(text("ATA2", ""), R, 0),
       in_area(hitap, R, 0),
-  };
+  })
+    s.fields.push_back(std::move(f));
   s.init_new = [in](db::Record& r) {
     const qint64 n = in->selected_sic ? in->selected_sic() : 0;
     r.set(QStringLiteral("SIC_NUM"), n);
