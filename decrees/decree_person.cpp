@@ -141,7 +141,9 @@ void load_decree_education_lines(DecreeContext& ctx, const DecreeVariant& varian
   while (rows.next() == db::status::ok) {
     const QDate graduated = rows.date_at(3);
     QString line = rtrim(rows.text_at(0, 45)) + " " + rtrim(rows.text_at(1, 45)) + " " + rtrim(rows.text_at(2, 45));
-    if (graduated.isValid()) line += QStringLiteral(" - ") + text::short_day_month_year(graduated);
+    if (graduated.isValid())
+      line += QStringLiteral(" - ") + (variant.education_dates_padded ? text::day_month_year(graduated)
+                                                                       : text::short_day_month_year(graduated));
     line += " " + rtrim(rows.text_at(5, 249));
     form.education << line.left(variant.education_width);
     if (variant.keeps_qualification_date && rows.int_at(4) == 17) form.qualification_date = graduated;
