@@ -227,22 +227,27 @@ class BoskararScreen : public ui::Screen {
     auto* cancel = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
     for (auto* b : {accept_button, look, print, cancel}) buttons->addWidget(b);
     layout->addLayout(buttons);
+    // The preview queue holds the last composition only.
+    report::preview_page_queue().clear();
     connect(accept_button, &QPushButton::clicked, this, [this] {
       take();
-      pages_ = compose_blank_decree(ctx_.db, lists_, lookups_, form_);
+      report::preview_page_queue() = compose_blank_decree(ctx_.db, lists_, lookups_, form_);
     });
     connect(look, &QPushButton::clicked, this, [this] {
-      if (!pages_.empty()) show_preview(pages_, boskarar_preview_title, this);
+      if (!report::preview_page_queue().empty()) show_preview(report::preview_page_queue(), boskarar_preview_title, this);
     });
     connect(print, &QPushButton::clicked, this, [this] {
       // The page of the last "Kabul" goes to the printer as the screen closes.
-      if (!pages_.empty()) report::print_pages(pages_, ui::current_printer());
+      if (!report::preview_page_queue().empty()) report::print_pages(report::preview_page_queue(), ui::current_printer());
       accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   }
 
-  const report::Pages& pages() const { return pages_; }
+  void done(int r) override {
+    report::preview_page_queue().clear();
+    ui::Screen::done(r);
+  }
 
  private:
   void put(const QString& label, QWidget* w) {
@@ -338,7 +343,10 @@ class BoskararScreen : public ui::Screen {
       const QString code = d->itemData(i).toString();
       d->setItemText(i, code.isEmpty() || code == QLatin1String("0") ? d->itemText(i) : code + QStringLiteral("  ") + d->itemText(i));
     }
-    QObject::connect(d, &QComboBox::activated, d, [d](int i) { d->setEditText(d->itemData(i).toString()); });
+    QObject::connect(d, &QComboBox::activated, d, [d](int i) {
+      const QString code = d->itemData(i).toString();
+      d->setEditText(code == QLatin1String("0") ? QString() : code);
+    });
   }
   void track(const char* label, std::array<const char*, 3> names, int Boskarar::*degree, int Boskarar::*step,
              QDate Boskarar::*date) {
@@ -378,7 +386,6 @@ class BoskararScreen : public ui::Screen {
   int row_ = -1, column_ = 0;
   QLineEdit* sic_ = nullptr;
   QComboBox* suret_ = nullptr;
-  report::Pages pages_;
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "person/screens.h"
 #include "platform/report/report.h"
 #include "platform/sheet/reader.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/person_records.h"
@@ -343,6 +344,7 @@ TEST_F(Aktete, TheButtonsComposeSetTheReportDateAndPrintOnePage) {
     type(s, "ODE_TAR2", "02/10/2024");
     child<QRadioButton>(s, "TERO_2")->click();
     kept_screenshot(s, "aktete.png");
+    EXPECT_EQ(printer_choice_title(child<QWidget>(s, "NOT2")), QString::fromUtf8(ui::printer_choice_caption));
     press(s, "BKABUL");
     EXPECT_EQ(state.DOK_TAR, QDate(2024, 10, 1)) << "TERO 2: the new EM date";
     child<QRadioButton>(s, "TERO_1")->click();
