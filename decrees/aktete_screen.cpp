@@ -1,5 +1,6 @@
 // The window of the degree-promotion form: every field of the form an entry,
 // read into the form before each rule and shown again after it.
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,7 +47,8 @@ class AkteteScreen : public ui::Screen {
   explicit AkteteScreen(frame::ScreenContext& c)
       : ui::Screen(aktete_title, c.parent), ctx_(c), lookups_(c.db, c.state.code_lists.get()),
         form_(aktete_opening(lookups_)) {
-    auto* layout = new QGridLayout(this);
+    // A window taller than a small screen scrolls everything above its buttons.
+    auto* layout = new QVBoxLayout(this);
     const frame::CodeLists* lists = c.state.code_lists.get();
 
     auto* person = box(QStringLiteral("Personel"));
@@ -66,8 +68,10 @@ class AkteteScreen : public ui::Screen {
     auto* side = new QVBoxLayout;
     side->addWidget(photo_);
     side->addWidget(tero);
-    layout->addLayout(side, 0, 1);
-    layout->addWidget(person, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->addWidget(person, 1);
+    top->addLayout(side);
+    layout->addLayout(top);
 
     auto* post_new = box(QStringLiteral("Atandığı Görev"));
     place(post_new,
@@ -91,7 +95,7 @@ class AkteteScreen : public ui::Screen {
       ga_date_accepted(form_);
       show_form();
     });
-    layout->addWidget(post_new, 1, 0, 1, 2);
+    layout->addWidget(post_new);
 
     auto* post_old = box(QStringLiteral("Eski Görevi"));
     place(post_old,
@@ -102,7 +106,7 @@ class AkteteScreen : public ui::Screen {
     add(post_old, QString(), bound_drop({"ESKI", "", &Aktete::ESKI, 90}, lists, 29));
     tracks(post_old, {"KAD_DER", "ODE_DER", "ODE_KAD", "ODE_TAR", "KAZ_DER", "KAZ_KAD", "KAZ_TAR", "KHA_GOS",
                          "EME_DER", "EME_KAD", "EME_TAR", "EME_GOS"});
-    layout->addWidget(post_old, 2, 0, 1, 2);
+    layout->addWidget(post_old);
 
     auto* texts = box(QString());
     place(texts, {{"SON_TAR", "Görev süresi son tarihi ..", &Aktete::SON_TAR, 10}});
@@ -145,7 +149,7 @@ class AkteteScreen : public ui::Screen {
     flag_box->setLayout(flags);
     flags->setContentsMargins(0, 0, 0, 0);
     add(texts, QString(), flag_box);
-    layout->addWidget(texts, 3, 0, 1, 2);
+    layout->addWidget(texts);
 
     auto* warning = new QLabel(aktete_warning, this);
     warning->setStyleSheet(QStringLiteral("color: #8b0000;"));
@@ -163,7 +167,7 @@ class AkteteScreen : public ui::Screen {
     info->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     auto* cancel = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
     for (auto* b : {accept_button, look, print, sheet_button, info, cancel}) buttons->addWidget(b);
-    layout->addLayout(buttons, 4, 0, 1, 2);
+    layout->addLayout(buttons);
 
     connect(accept_button, &QPushButton::clicked, this, [this] { compose(); });
     connect(look, &QPushButton::clicked, this, [this] {

@@ -81,32 +81,25 @@ void add_approval_form_frame(report::Band& band, const ApprovalFormFrame& f) {
   for (Mils x : {3469, 4948, 6271}) rule(band, x, 2271, x, 2969);
   for (Mils x : {3521, 4958, 6260}) rule(band, x, 4156, x, 5031);
 
-  // The new post.
-  label(band, 344, 2000, "Atandığı");
-  label(band, 344, 2170, "Görev");
+  // The block labels, the sub-labels of the two posts and of what the appointment rests on.
+  struct Label {
+    Mils left, top;
+    const char* text;
+  };
+  const Label labels[] = {
+      {344, 2000, "Atandığı"},         {344, 2170, "Görev"},         {1469, 1780, "Yaptığı"},
+      {1469, 1950, "Görev"},           {104, 3010, "Ne Suretle Atandığı  ............... :"},
+      {365, 3900, "Eski "},            {365, 4070, "Görevi"},        {1500, 3620, "Yaptığı"},
+      {1500, 3790, "Görev"},           {83, 5083, "Kadronun Kimden Açıldığı ........ :"},
+      {271, 5700, "Atanmasına"},       {271, 5870, "Esas Olan"},     {1271, 5385, "Dekanlık Teklifi"},
+      {1271, 5646, "Birim Teklifi"},   {1271, 5937, "Yön. Kur. Kararı"}, {1271, 6198, "Kanun Maddesi "},
+      {229, 6448, "Not ........ :"},
+  };
+  for (const Label& l : labels) label(band, l.left, l.top, l.text);
   band.items.push_back(form_text(1302, 1448, f.cadre_title_label));
-  label(band, 1469, 1780, "Yaptığı");
-  label(band, 1469, 1950, "Görev");
-  pay_headings(band, 2302, {1260, 2531, 3583, 5104, 6365}, "Kazanılmış Hak Aylığı");
-  label(band, 104, 3010, "Ne Suretle Atandığı  ............... :");
-
-  // The old post.
-  label(band, 365, 3900, "Eski ");
-  label(band, 365, 4070, "Görevi");
   band.items.push_back(form_text(1292, 3292, f.cadre_title_label));
-  label(band, 1500, 3620, "Yaptığı");
-  label(band, 1500, 3790, "Görev");
+  pay_headings(band, 2302, {1260, 2531, 3583, 5104, 6365}, "Kazanılmış Hak Aylığı");
   pay_headings(band, 4250, {1281, 2563, 3656, 5063, 6354}, "Kazanılmış Hak Aylığı ");
-  label(band, 83, 5083, "Kadronun Kimden Açıldığı ........ :");
-
-  // What the appointment rests on, and the notes.
-  label(band, 271, 5700, "Atanmasına");
-  label(band, 271, 5870, "Esas Olan");
-  label(band, 1271, 5385, "Dekanlık Teklifi");
-  label(band, 1271, 5646, "Birim Teklifi");
-  label(band, 1271, 5937, "Yön. Kur. Kararı");
-  label(band, 1271, 6198, "Kanun Maddesi ");
-  label(band, 229, 6448, "Not ........ :");
 }
 
 QString form_date(const QDate& d) { return text::day_month_year(d); }

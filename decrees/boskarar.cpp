@@ -242,6 +242,7 @@ class BoskararScreen : public ui::Screen {
       accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    entries_.show(form_);  // every field empty or 0, whatever row a drop list stands on
   }
 
   void done(int r) override {

@@ -96,21 +96,10 @@ class Aktete : public PersonRecords {
     ASSERT_EQ(t->put(as_read, c), 0) << t->driver_text().toStdString();
   }
   void run(const std::function<void(QDialog*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(d);
-      if (d->isVisible()) d->reject();
-    });
-    decrees::aktete(ctx, 0);
+    with_screen([](frame::ScreenContext& c) { decrees::aktete(c, 0); }, steps);
   }
+
   static void load(QWidget* s, qint64 sic) { enter(s, "SIC_NUM", QString::number(sic)); }
-  static void pick(QWidget* s, const QString& name, int code) {
-    auto* drop = child<QComboBox>(s, name);
-    const int i = drop->findData(code);
-    ASSERT_GE(i, 0) << name.toStdString() << " " << code;
-    drop->setCurrentIndex(i);
-    emit drop->activated(i);
-  }
   static QString field(QWidget* s, const char* name) {
     if (auto* d = s->findChild<QComboBox*>(QString::fromLatin1(name))) return d->currentText();
     return text_of(s, QString::fromLatin1(name));
@@ -169,8 +158,8 @@ TEST_F(Aktete, LoadingAndTheFormsRules) {
       {"kind 3 chosen twice raises the steps once; EM on its anniversary (15 March)",
        [](QWidget* s) {
          load(s, 10);
-         pick(s, "YENI", 3);
-         pick(s, "YENI", 3);
+         pick_row(s, "YENI", 3);
+         pick_row(s, "YENI", 3);
        },
        {{"ODE_KAD2", "3"}, {"KAZ_KAD2", "2"}, {"EME_KAD2", "3"}, {"ODE_TAR2", "15/03/2024"}, {"EME_TAR2", "15/03/2024"},
         {"YENI", "Gör. Baş. Tarihi"}, {"KAN_MAD", "2914 Sayılı Kanunun 3. maddesi"}}},
@@ -184,7 +173,7 @@ TEST_F(Aktete, LoadingAndTheFormsRules) {
       {"the manner chosen builds the sentence from the person's name",
        [](QWidget* s) {
          load(s, 10);
-         pick(s, "SUR_ATA", 4);
+         pick_row(s, "SUR_ATA", 4);
        },
        {{"OLUR", "Yukarıda durumu açık olan Ali Kaya `in Kademe Terfii `nı olurlarınıza arz ederim."}}},
   };
@@ -201,7 +190,7 @@ TEST_F(Aktete, KindThreeOffTheAnniversaryKeepsTheEmStep) {
   set_cadre(10, [](schema::Fpkad& c) { c.SON_TAR = QDate(2024, 3, 16); });
   run([&](QDialog* s) {
     load(s, 10);
-    pick(s, "YENI", 3);
+    pick_row(s, "YENI", 3);
     EXPECT_EQ(field(s, "EME_KAD2"), "2");
     EXPECT_EQ(field(s, "ODE_KAD2"), "3");
     EXPECT_EQ(field(s, "EME_TAR2"), "16/03/2024");
@@ -212,7 +201,7 @@ TEST_F(Aktete, ATitleWithoutArticlesGivesQuestionMarks) {
   ui::ScriptedPrompts prompts;
   run([&](QDialog* s) {
     load(s, 30);  // title 110
-    pick(s, "YENI", 22);
+    pick_row(s, "YENI", 22);
     EXPECT_EQ(field(s, "KAN_MAD"), "????");
   });
   EXPECT_EQ(prompts.texts().size(), 1) << "the article lookup says why";
@@ -248,6 +237,7 @@ TEST_F(Aktete, LoadingCostsTheSameStatementsForFewAndManyEducationRows) {
     decrees::Aktete form = decrees::aktete_opening(lookups);
     return statements_of(t.db(), [&] { decrees::load_aktete_person(t.db(), lookups, state.code_lists.get(), form, sic); });
   };
+  cost(10);  // statements a first load prepares are not the education rows' cost
   const qint64 two = cost(30), thirty = cost(20);
   EXPECT_EQ(two, thirty);
   EXPECT_LE(thirty, 4);

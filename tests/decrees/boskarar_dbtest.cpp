@@ -36,23 +36,12 @@ class Boskarar : public PersonRecords {
     load_lists();
   }
   void run(const std::function<void(QDialog*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(d);
-      if (d->isVisible()) d->reject();
-    });
-    decrees::boskarar(ctx, 0);
+    with_screen([](frame::ScreenContext& c) { decrees::boskarar(c, 0); }, steps);
   }
+
   static void edit(QWidget* s, const char* name, const QString& text) {
     if (auto* d = s->findChild<QComboBox*>(QString::fromLatin1(name))) d->setEditText(text);
     else type(s, QString::fromLatin1(name), text);
-  }
-  static void pick(QWidget* s, const char* name, int code) {
-    auto* drop = child<QComboBox>(s, QString::fromLatin1(name));
-    const int i = drop->findData(code);
-    ASSERT_GE(i, 0) << name << " " << code;
-    drop->setCurrentIndex(i);
-    emit drop->activated(i);
   }
   static QString page_text_at(const std::vector<PageText>& texts, int left, int top) {
     // The form band follows the empty band of 50 inside the page's margins.
@@ -84,7 +73,7 @@ TEST_F(Boskarar, TheFormPrintsCodesAsTheirListsTextsAndTypedTextForZero) {
        {{4563, 2052, "İki Yıl"}}},
       {"SURE 3 prints list 28's text whatever is typed beside it",
        [](QWidget* s) {
-         pick(s, "SURE", 3);
+         pick_row(s, "SURE", 3);
          edit(s, "SURE_STR", "İki Yıl");
        },
        {{4563, 2052, "Üç Yıl"}}},
@@ -92,7 +81,7 @@ TEST_F(Boskarar, TheFormPrintsCodesAsTheirListsTextsAndTypedTextForZero) {
        [](QWidget* s) {
          auto* drop = child<QComboBox>(s, "ESKI");
          EXPECT_GE(drop->findText("Üç Yıl", Qt::MatchContains), 0) << "the list offered is list 28";
-         pick(s, "ESKI", 3);
+         pick_row(s, "ESKI", 3);
        },
        {{5490, 3927, "Üç Yıl"}}},
       {"ESKI holding a text prints ESKI_STR",
@@ -104,7 +93,7 @@ TEST_F(Boskarar, TheFormPrintsCodesAsTheirListsTextsAndTypedTextForZero) {
       {"SURET 3 chosen: the sentence and the manner line carry list 30's text",
        [](QWidget* s) {
          type(s, "ADSOY", "Ali Kaya");
-         pick(s, "SURET", 3);
+         pick_row(s, "SURET", 3);
        },
        {{2469, 3010, "Naklen Atama"}},
        approval.arg("Naklen Atama")},
@@ -116,7 +105,7 @@ TEST_F(Boskarar, TheFormPrintsCodesAsTheirListsTextsAndTypedTextForZero) {
        {{2469, 3010, "Görevlendirme"}, {3531, 583, "Ali Kaya"}},
        approval.arg(".......")},
       {"KISI1 0 leaves the first signatory blank",
-       [](QWidget* s) { pick(s, "KISI2", 2); },
+       [](QWidget* s) { pick_row(s, "KISI2", 2); },
        {{5448, 7450 + 21, "Genel Sekreter"}, {5448, 7450 + 177, "Genel Sekreter Adı"}, {1594, 7450 + 719, ""},
         {1594, 7450 + 885, ""}}},
       {"a title code prints its name and class, an unknown one nothing; code 0 the typed title",
@@ -130,8 +119,8 @@ TEST_F(Boskarar, TheFormPrintsCodesAsTheirListsTextsAndTypedTextForZero) {
       {"the registry number whole, law article and cadre source by code",
        [](QWidget* s) {
          type(s, "SIC_NUM", "123456");
-         pick(s, "KANUN", 5);
-         pick(s, "KIM", 1);
+         pick_row(s, "KANUN", 5);
+         pick_row(s, "KIM", 1);
        },
        {{1073, 583, "VLM - 123456"}, {2500, 6198, "2547 Sayılı Kanun"}, {2500, 5083, "Kendi Kadrosu"}}},
   };
@@ -183,6 +172,7 @@ TEST_F(Boskarar, PrintSendsTheLastPageAndCloses) {
   run([&](QDialog* s) {
     EXPECT_EQ(printer_choice_title(child<QWidget>(s, "NOT1")), QString::fromUtf8(ui::printer_choice_caption));
     type(s, "ADSOY", "Ali Kaya");
+    kept_screenshot(s, "boskarar.png");
     press(s, "BKABUL");
     press(s, "BYAZDIR");
     open_after = s->isVisible();

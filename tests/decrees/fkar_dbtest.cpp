@@ -71,12 +71,6 @@ class Fkar : public PersonRecords {
     });
     press(s, button);
   }
-  static void pick(QWidget* w, const QString& name, qint64 code) {
-    auto* drop = child<QComboBox>(w, name);
-    drop->setCurrentIndex(drop->findData(code));
-    ASSERT_GE(drop->currentIndex(), 0) << name.toStdString() << " " << code;
-    emit drop->activated(drop->currentIndex());  // as a user's pick
-  }
   static QString button_text(QWidget* s) { return child<QPushButton>(s, "BBUL")->text(); }
   using Key = std::pair<qint64, qint64>;
   static std::vector<Key> listed(person::PersonRegisterScreen* s) {
@@ -109,23 +103,23 @@ TEST_F(Fkar, TheListFollowsItsFilters) {
        [](QWidget* s) {
          child<QRadioButton>(s, "OPTX2")->setChecked(true);
          child<QCheckBox>(s, "KT")->setChecked(true);
-         pick(s, "KAR_TUR_ADI", 3);
+         pick_row(s, "KAR_TUR_ADI", 3);
        },
        {{30, 1}}},
       {"a unit range", 0,
        [](QWidget* s) {
          child<QRadioButton>(s, "OPTX2")->setChecked(true);
          child<QCheckBox>(s, "BR")->setChecked(true);
-         pick(s, "FAK_ADI1", 3);
-         pick(s, "FAK_ADI2", 3);
+         pick_row(s, "FAK_ADI1", 3);
+         pick_row(s, "FAK_ADI2", 3);
        },
        {{10, 1}, {20, 1}}},
       {"a lower unit above the upper one", 0,
        [](QWidget* s) {
          child<QRadioButton>(s, "OPTX2")->setChecked(true);
          child<QCheckBox>(s, "BR")->setChecked(true);
-         pick(s, "FAK_ADI1", 5);
-         pick(s, "FAK_ADI2", 3);
+         pick_row(s, "FAK_ADI1", 5);
+         pick_row(s, "FAK_ADI2", 3);
        },
        {}},
   };
@@ -291,7 +285,7 @@ TEST_F(Fkar, AnAddTakesTheNextNumberInItsUnitOfWork) {
       other.SIC_NUM = 10;
       other.KNUM = 3;
       ASSERT_EQ(t.connect_again()->add(other), 0);
-      pick(f, "SUR_ATA", 3);
+      pick_row(f, "SUR_ATA", 3);
       type(f, "KAR_NUM", "555");
       press(f, "BKABUL");
       EXPECT_FALSE(f->isVisible()) << prompts.texts().join("|").toStdString();

@@ -107,6 +107,18 @@ QString text_of(QWidget* screen, const QString& name) {
   return e ? e->text() : QString();
 }
 
+void pick_row(QWidget* screen, const QString& name, const QVariant& data) {
+  auto* drop = child<QComboBox>(screen, name);
+  if (!drop) return;
+  const int i = drop->findData(data);
+  if (i < 0) {
+    ADD_FAILURE() << name.toStdString() << " offers no row " << data.toString().toStdString();
+    return;
+  }
+  drop->setCurrentIndex(i);
+  emit drop->activated(i);
+}
+
 QString printer_choice_title(QWidget* w) {
   QString title;
   on_next_dialog([&](QDialog* d) {
