@@ -65,7 +65,8 @@ QString manner_line(I in) {
 
 const std::vector<Field>& form_fields() {
   static const std::vector<Field> fields = {
-      {"XSIC_NUM", 1073, 583, 12, [](I in) { return QStringLiteral("VLM - ") + QString::number(in.f.SIC_NUM); }},
+      // The registry number is never cut, however many digits it has.
+      {"XSIC_NUM", 1073, 583, 0, [](I in) { return QStringLiteral("VLM - ") + QString::number(in.f.SIC_NUM); }},
       {"XXPER_ADI", 3531, 583, 35, [](I in) { return rtrim(in.f.ADSOY); }},
       {"XXDOG_YER", 1323, 833, 20, [](I in) { return rtrim(in.f.DOGYER); }},
       {"XXDOG_TAR", 2792, 833, 10, [](I in) { return form_date(in.f.DOGTAR); }},

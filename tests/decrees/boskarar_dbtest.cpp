@@ -116,13 +116,13 @@ TEST_F(Boskarar, TheFormPrintsCodesAsTheirListsTextsAndTypedTextForZero) {
          edit(s, "KADUNV222_STR", "Öğretim Görevlisi");
        },
        {{2458, 1448, "Doçent ( ÖYS )"}, {2438, 2052, ""}, {2479, 3292, "Öğretim Görevlisi"}}},
-      {"the registry number whole, law article and cadre source by code",
+      {"the registry number whole past its twelve characters, law article and cadre source by code",
        [](QWidget* s) {
-         type(s, "SIC_NUM", "123456");
+         type(s, "SIC_NUM", "1234567");
          pick_row(s, "KANUN", 5);
          pick_row(s, "KIM", 1);
        },
-       {{1073, 583, "VLM - 123456"}, {2500, 6198, "2547 Sayılı Kanun"}, {2500, 5083, "Kendi Kadrosu"}}},
+       {{1073, 583, "VLM - 1234567"}, {2500, 6198, "2547 Sayılı Kanun"}, {2500, 5083, "Kendi Kadrosu"}}},
   };
   for (const Case& c : cases) {
     run([&](QDialog* s) {
