@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -341,6 +342,7 @@ TEST_F(Aktete, TheButtonsComposeSetTheReportDateAndPrintOnePage) {
     QString preview;
     on_next_dialog([&](QDialog* d) {
       preview = d->windowTitle();
+      EXPECT_EQ(child<QLineEdit>(d, "TOSA")->text(), "1 -1") << "the form is one page";
       d->reject();
     });
     press(s, "BGORUNTU");
