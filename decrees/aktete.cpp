@@ -3,7 +3,7 @@
 #include "decrees/aktete.h"
 
 #include "decrees/approval_form.h"
-#include "decrees/decree_calc.h"
+#include "decrees/decree_rules.h"
 #include "decrees/decree_text.h"
 #include "frame/code_lists.h"
 #include "platform/text/pictures.h"
@@ -12,17 +12,6 @@
 namespace decrees {
 
 namespace {
-
-// The education lines as this form shows them: five slots of 105 characters.
-const DecreeVariant& education_variant() {
-  static const DecreeVariant v = [] {
-    DecreeVariant e = fkarolr_variant;
-    e.education_lines = 5;
-    e.education_dates_padded = true;
-    return e;
-  }();
-  return v;
-}
 
 QString number_text(double v) { return QString::number(v, 'f', 0); }
 
@@ -55,11 +44,8 @@ void load_aktete_person(db::Database& db, frame::Lookups& lookups, const frame::
   f.SIC_NUM = sic_num;
   f.loaded = sic_num;
 
-  DecreeForm education;
-  education.SCR.SIC_NUM = sic_num;
-  DecreeContext ctx{db, lookups, [](const QString&) {}, QDate::currentDate()};
-  load_decree_education_lines(ctx, education_variant(), education);
-  f.education = education.education;
+  // The education lines as this form shows them: 105 characters, dates with their zeros.
+  f.education = education_lines(db, sic_num, 105, false, true).lines;
   for (int i = 0; i < 5; ++i) f.EGI_D[size_t(i)] = i + 1 < f.education.size() ? f.education[i + 1] : QString();
 
   schema::Pnk person;

@@ -33,7 +33,6 @@ struct DecreeVariant {
   bool department_by_duty_code;
   bool sets_addressee;                // NER1 from code 1/79 of the main unit
   bool keeps_qualification_date;      // the last level-17 graduation date
-  bool education_dates_padded = false;  // graduation dates as 05/03/2001 rather than 5/3/2001
 };
 
 extern const DecreeVariant fkar_variant;     // the decree register's form

@@ -11,6 +11,7 @@
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/decree_registers.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -21,8 +22,10 @@ namespace {
 
 const int this_year = QDate::currentDate().year();
 
-class Fkar : public PersonRecords {
+class Fkar : public DecreeRegisterRecords {
  protected:
+  Fkar() : DecreeRegisterRecords(decrees::fkar) {}
+  static QString button_text(QWidget* s) { return child<QPushButton>(s, "BBUL")->text(); }
   void SetUp() override {
     PersonRecords::SetUp();
     add_code(55, 2, "Atama");
@@ -56,32 +59,6 @@ class Fkar : public PersonRecords {
     k.KAY_TAR = QDate(year, 1, 5);
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
   }
-  void run(qint64 n, const std::function<void(person::PersonRegisterScreen*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<person::PersonRegisterScreen*>(d));
-      if (d->isVisible()) d->reject();
-    });
-    decrees::fkar(ctx, n);
-  }
-  void with_form(QWidget* s, const QString& button, const std::function<void(QDialog*)>& form) {
-    on_next_dialog([&](QDialog* f) {
-      form(f);
-      if (f->isVisible()) f->reject();
-    });
-    press(s, button);
-  }
-  static QString button_text(QWidget* s) { return child<QPushButton>(s, "BBUL")->text(); }
-  using Key = std::pair<qint64, qint64>;
-  static std::vector<Key> listed(person::PersonRegisterScreen* s) {
-    std::vector<Key> out;
-    for (const auto& r : person::shown_rows(*s))
-      out.emplace_back(r.value("SIC_NUM").toLongLong(), r.value("KNUM").toLongLong());
-    return out;
-  }
-  static QString cell(person::PersonRegisterScreen* s, int row, int column) {
-    return s->list()->list()->display_text(row, column).trimmed();
-  }
 };
 
 TEST_F(Fkar, TheListFollowsItsFilters) {
@@ -103,23 +80,23 @@ TEST_F(Fkar, TheListFollowsItsFilters) {
        [](QWidget* s) {
          child<QRadioButton>(s, "OPTX2")->setChecked(true);
          child<QCheckBox>(s, "KT")->setChecked(true);
-         pick_row(s, "KAR_TUR_ADI", 3);
+         pick(s, "KAR_TUR_ADI", 3);
        },
        {{30, 1}}},
       {"a unit range", 0,
        [](QWidget* s) {
          child<QRadioButton>(s, "OPTX2")->setChecked(true);
          child<QCheckBox>(s, "BR")->setChecked(true);
-         pick_row(s, "FAK_ADI1", 3);
-         pick_row(s, "FAK_ADI2", 3);
+         pick(s, "FAK_ADI1", 3);
+         pick(s, "FAK_ADI2", 3);
        },
        {{10, 1}, {20, 1}}},
       {"a lower unit above the upper one", 0,
        [](QWidget* s) {
          child<QRadioButton>(s, "OPTX2")->setChecked(true);
          child<QCheckBox>(s, "BR")->setChecked(true);
-         pick_row(s, "FAK_ADI1", 5);
-         pick_row(s, "FAK_ADI2", 3);
+         pick(s, "FAK_ADI1", 5);
+         pick(s, "FAK_ADI2", 3);
        },
        {}},
   };
@@ -285,7 +262,7 @@ TEST_F(Fkar, AnAddTakesTheNextNumberInItsUnitOfWork) {
       other.SIC_NUM = 10;
       other.KNUM = 3;
       ASSERT_EQ(t.connect_again()->add(other), 0);
-      pick_row(f, "SUR_ATA", 3);
+      pick(f, "SUR_ATA", 3);
       type(f, "KAR_NUM", "555");
       press(f, "BKABUL");
       EXPECT_FALSE(f->isVisible()) << prompts.texts().join("|").toStdString();
