@@ -48,8 +48,8 @@ class Aktete : public PersonRecords {
     person(20, "Ayşe", "Demir", 3, 2, 0, 105);
     person(30, "Can", "Öz", 3, 0, 0, 110);
     person(123456, "Nur", "Ak", 3, 2, 4, 105);
-    education(10, QDate(1995, 6, 30), "Ege Üniversitesi", "Fen Fakültesi", "Fizik");
-    education(10, QDate(), "Lise", "", "Fen");
+    add_education(10, "Ege Üniversitesi", "Fen Fakültesi", "Fizik", QDate(1995, 6, 30), 5);
+    add_education(10, "Lise", "", "Fen", QDate(), 5);
     load_lists();
   }
   void person(qint64 sic, const QString& first, const QString& surname, int ana, int alt, int abd, int title) {
@@ -77,16 +77,6 @@ class Aktete : public PersonRecords {
     c.EME_GOS = 1100;
     c.MEC_HIZ = "Mecburi hizmet " + QString::number(sic);
     ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
-  }
-  void education(qint64 sic, const QDate& end, const QString& school, const QString& faculty, const QString& dept) {
-    schema::Fegi e;
-    e.SIC_NUM = sic;
-    e.BIT_TAR = end;
-    e.EGI_KOD = 5;
-    e.OKU_ADI = school;
-    e.FAK_ADI = faculty;
-    e.BOL_ADI = dept;
-    ASSERT_EQ(t->add(e), 0) << t->driver_text().toStdString();
   }
   void set_cadre(qint64 sic, const std::function<void(schema::Fpkad&)>& change) {
     schema::Fpkad c;
@@ -230,9 +220,9 @@ TEST_F(Aktete, ThePopupWaitsForAPerson) {
 }
 
 TEST_F(Aktete, LoadingCostsTheSameStatementsForFewAndManyEducationRows) {
-  for (int i = 0; i < 28; ++i) education(20, QDate(1990 + i, 1, 2), "Okul", "Fakülte", "Bölüm");
-  education(30, QDate(1990, 1, 2), "Okul", "Fakülte", "Bölüm");
-  education(30, QDate(1991, 1, 2), "Okul", "Fakülte", "Bölüm");
+  for (int i = 0; i < 28; ++i) add_education(20, "Okul", "Fakülte", "Bölüm", QDate(1990 + i, 1, 2), 5);
+  add_education(30, "Okul", "Fakülte", "Bölüm", QDate(1990, 1, 2), 5);
+  add_education(30, "Okul", "Fakülte", "Bölüm", QDate(1991, 1, 2), 5);
   frame::Lookups lookups(t.db(), state.code_lists.get());
   auto cost = [&](qint64 sic) {
     decrees::Aktete form = decrees::aktete_opening(lookups);
