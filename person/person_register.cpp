@@ -561,6 +561,33 @@ void add_length_button(frame::RegisterForm& form, std::function<void(db::Record&
   add_to_form(form, b);
 }
 
+// Moves what a layout holds into `page`, keeping its order and stretch.
+void move_layout_into(QWidget* page, QBoxLayout* from) {
+  auto* to = new QVBoxLayout(page);
+  to->setContentsMargins(0, 0, 0, 0);
+  std::function<void(QLayout*)> adopt = [&](QLayout* l) {
+    for (int i = 0; i < l->count(); ++i) {
+      QLayoutItem* it = l->itemAt(i);
+      if (QWidget* w = it->widget()) w->setParent(page);
+      else if (QLayout* sub = it->layout()) adopt(sub);
+    }
+  };
+  while (from->count() > 0) {
+    const int stretch = from->stretch(0);
+    QLayoutItem* it = from->takeAt(0);
+    if (QWidget* w = it->widget()) {
+      w->setParent(page);
+      to->addWidget(w, stretch);
+      delete it;
+    } else if (QLayout* l = it->layout()) {
+      adopt(l);
+      to->addLayout(l, stretch);
+    } else {
+      to->addItem(it);
+    }
+  }
+}
+
 QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_label, const QString& text,
                                const QString& procedure, bool whole_university) {
   QPushButton* b = screen.make_button(use_label, text);

@@ -22,6 +22,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QBoxLayout;
 class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
@@ -253,6 +254,9 @@ void show_person_on_form(frame::RegisterForm& form, std::function<void(qint64)> 
 
 // "Süre Bul" on a form: the entries into the row, `find` over it, the row back into the entries.
 void add_length_button(frame::RegisterForm& form, std::function<void(db::Record&)> find);
+// Moves what a layout holds into `page`, keeping its order and stretch (a
+// screen's whole frame onto the first of its tabs).
+void move_layout_into(QWidget* page, QBoxLayout* from);
 // A button that opens a registered screen for the selected row's person; disabled
 // while that screen is not built (or, `whole_university`, for users outside unit 99/2).
 QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_label, const QString& text,
