@@ -182,6 +182,7 @@ class QgorevScreen : public person::PersonRegisterScreen {
       : PersonRegisterScreen(qgorev_spec(in), options(), context, context.parent), in_(std::move(in)) {
     // A new search leaves no row chosen: "Düzelt", "Sil" and the letter wait for the user's choice.
     own_spec().select_last_after_fill = false;
+    own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // no person popup
     build_filters();
     two_rows_ = make_button(QStringLiteral("BCIFT"), QStringLiteral("Çift Satır"));
     one_row_ = make_button(QStringLiteral("BTEK"), QStringLiteral("Tek Satır"));
@@ -223,7 +224,6 @@ class QgorevScreen : public person::PersonRegisterScreen {
   static person::PersonRegisterOptions options() {
     person::PersonRegisterOptions o;
     o.long_popup = false;
-    o.number_free = true;  // the form's own checks decide
     o.own_procedure = QStringLiteral("qgorev");
     o.selector_searches = false;
     return o;

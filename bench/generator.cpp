@@ -518,6 +518,7 @@ class Generator {
     write_empty_registers();
     write_decrees();
     write_assignment_definitions();
+    write_old_assignments();
     set_sequences();
   }
 
@@ -1824,6 +1825,37 @@ class Generator {
       v.ULKE = QStringLiteral("TÜRKİYE");
       v.VEK = QStringLiteral("Rektör Yardımcısı");
       put(v);
+    }
+  }
+
+  // The older per-person assignment register: a few assignments of one person in
+  // eight, leavers' too, over the last three years; from a stream of its own.
+  void write_old_assignments() {
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 32);
+    static const char* const cities[] = {"Ankara", "İstanbul", "İzmir", "Antalya", "Bursa", "Konya"};
+    static const char* const countries[] = {"ALMANYA", "FRANSA", "İTALYA", "JAPONYA"};
+    for (const Person& p : people_) {
+      if (!p.title || !r.chance(0.125)) continue;
+      std::set<QDate> days;  // one kind of assignment a day
+      const int n = r.between(1, 3);
+      for (int i = 0; i < n; ++i) {
+        schema::Fgor g;
+        g.SIC_NUM = p.sic;
+        g.BAS_TAR = r.day_between(opt_.today.addYears(-3), opt_.today);
+        if (!days.insert(g.BAS_TAR).second) continue;
+        g.BIT_TAR = g.BAS_TAR.addDays(r.between(0, 10));
+        g.KAY_TAR = std::min(g.BAS_TAR.addDays(r.between(0, 20)), opt_.today);
+        const bool abroad = r.chance(0.15);
+        g.GOR_KOD = abroad ? 2 : 1;
+        g.YOL_KOD = r.between(1, 4);
+        g.MAKAM = r.between(1, 3);
+        g.ODE_SEK = r.between(1, 4);
+        g.IL = abroad ? QString() : QString::fromUtf8(cities[r.between(0, 5)]);
+        g.ULKE = abroad ? QString::fromUtf8(countries[r.between(0, 3)]) : QStringLiteral("TÜRKİYE");
+        g.KONU = QStringLiteral("Bilimsel toplantı %1").arg(i + 1);
+        g.ILGI = QStringLiteral("Dekanlık yazısı");
+        put(g);
+      }
     }
   }
 

@@ -210,15 +210,16 @@ TEST_F(Qgorev, TheFormChecksInOrderAndTheKeyRefusesASecondOfAKindOnADay) {
         QString refusal;
       };
       const Step steps[] = {{nullptr, nullptr, "Sicil numarasını giriniz.."},
-                            {"SIC_NUM", "11", "İl Adını Giriniz.."},
-                            {"IL", "Ankara", "Ülke Adını Giriniz.."}};
+                            {"SIC_NUM", "99", "İl Adını Giriniz.."},
+                            {"IL", "Ankara", "Ülke Adını Giriniz.."},
+                            {"ULKE", "TÜRKİYE", "99 sicil nolu personel kayıtlı değil.."}};
       for (const Step& st : steps) {
         if (st.field) type(f, st.field, st.text);
         press(f, "BKABUL");
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(prompts.last_text(), st.refusal);
       }
-      type(f, "ULKE", "TÜRKİYE");
+      type(f, "SIC_NUM", "11");
       auto* kind = child<QComboBox>(f, "GOR_KOD");
       kind->setCurrentIndex(kind->findData(1));
       type(f, "BAS_TAR", today.addDays(-20).toString("dd.MM.yyyy"));
