@@ -133,10 +133,12 @@ OldAssignment QgorevInput::entry(const db::Record& r) {
   OldAssignment a;
   a.row = schema::Fgor::from(r);
   a.person = person(a.row.SIC_NUM);
-  a.kind_text = names.code_text(16, int(a.row.GOR_KOD)).left(25);
-  a.travel_text = names.code_text(17, int(a.row.YOL_KOD)).left(40);
-  a.payment_text = names.code_text(46, int(a.row.ODE_SEK)).left(100);
-  a.authority_text = names.code_text(14, int(a.row.MAKAM)).left(15);
+  const AssignmentCodeTexts t =
+      assignment_code_texts(names, int(a.row.GOR_KOD), int(a.row.YOL_KOD), int(a.row.ODE_SEK), int(a.row.MAKAM));
+  a.kind_text = t.kind;
+  a.travel_text = t.travel.left(40);
+  a.payment_text = t.payment.left(100);
+  a.authority_text = t.authority;
   return a;
 }
 

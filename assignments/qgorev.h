@@ -29,20 +29,8 @@ inline const QString qgorev_choose_row = QStringLiteral("Lütfen listeden person
 inline const QString qgorev_docent_warning = QStringLiteral("Eğitim bilgisinde doçentliğini almış..");
 inline const QString no_duty_place = QStringLiteral("Görev yeri belli değil..");
 
-struct QgorevFilter {
-  qint64 sic_num = 0;  // 0: every person
-  int payment = 0, kind = 0, travel = 0, authority = 0;  // codes of lists 46, 16, 17, 14; 0: any
-  QString city, country;  // prefixes, case kept; blank: any
-  bool units = false;     // duty main unit of active staff in unit_low..unit_high
-  int unit_low = 0, unit_high = 0;
-  bool titles = false;  // duty title in title_low..title_high; a person without active row fails
-  int title_low = 0, title_high = 0;
-  bool dates = false;  // first day in from..to
-  QDate from, to;
-  bool recorded = true;  // record date in recorded_from..recorded_to
-  QDate recorded_from, recorded_to;
-  bool no_leavers = true;  // persons without an active-staff row are left out
-};
+// The filters are those of the newer assignment list; its number, year and days are not used here.
+using QgorevFilter = GrvFilter;
 
 // What the list shows of a row beyond the stored columns.
 struct OldAssignmentPerson {

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include "assignments/filter_controls.h"
 #include "assignments/qgorev.h"
 #include "frame/code_lists.h"
 #include "person/cuzdan.h"
@@ -190,6 +191,7 @@ class QgorevScreen : public person::PersonRegisterScreen {
       b->setEnabled(false);
       button_row()->insertWidget(button_row()->count() - 1, b);
     }
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBUL"))) b->setText(QStringLiteral("BUL"));
     connect(two_rows_, &QPushButton::clicked, this, [this] { list_sheet(true); });
     connect(one_row_, &QPushButton::clicked, this, [this] { list_sheet(false); });
     before_fill = [this] { return gather(); };
@@ -217,6 +219,8 @@ class QgorevScreen : public person::PersonRegisterScreen {
     name_->setText(n ? in_->lookups.person_full_name(n) : QString());
     total_->setText(QString::number(in_->total));
     persons_->setText(QString::number(in_->persons));
+    // The counters stand beside the filters; the button keeps its name.
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BBUL"))) b->setText(QStringLiteral("BUL"));
     ui::message(qgorev_found);
   }
 
@@ -231,27 +235,8 @@ class QgorevScreen : public person::PersonRegisterScreen {
 
   bool gather() {
     QgorevFilter f;
+    filters_->read(f);
     f.sic_num = sic_num();
-    f.payment = person::chosen_code(payment_);
-    f.kind = person::chosen_code(kind_);
-    f.travel = person::chosen_code(travel_);
-    f.authority = person::chosen_code(authority_);
-    f.city = city_->currentText();
-    f.country = country_->currentText();
-    f.units = units_->isChecked();
-    f.unit_low = unit_low_->currentData().toInt();
-    f.unit_high = unit_high_->currentData().toInt();
-    f.titles = titles_->isChecked();
-    f.title_low = title_low_->currentData().toInt();
-    f.title_high = title_high_->currentData().toInt();
-    bool ok = true;
-    f.dates = dates_->isChecked();
-    f.from = frame::parse_date(from_->text(), &ok);
-    f.to = frame::parse_date(to_->text(), &ok);
-    f.recorded = recorded_->isChecked();
-    f.recorded_from = frame::parse_date(recorded_from_->text(), &ok);
-    f.recorded_to = frame::parse_date(recorded_to_->text(), &ok);
-    f.no_leavers = no_leavers_->isChecked();
     in_->filter = f;
     return true;
   }
@@ -514,100 +499,35 @@ class QgorevScreen : public person::PersonRegisterScreen {
 
   void build_filters() {
     const frame::CodeLists* lists = context().state.code_lists.get();
-    static const frame::CodeList none;
-    auto q = [lists](int n) -> const frame::CodeList& { return lists ? lists->qq(n) : none; };
-    auto* panel = new QWidget(this);
-    auto* grid = new QVBoxLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto line = [panel](const char* name, const QString& text) {
-      auto* e = new QLineEdit(text, panel);
-      e->setObjectName(QString::fromLatin1(name));
-      e->setMaximumWidth(90);
-      return e;
-    };
-    auto check = [panel](const char* name, const char* text, bool on) {
-      auto* b = new QCheckBox(QString::fromUtf8(text), panel);
-      b->setObjectName(QString::fromLatin1(name));
-      b->setChecked(on);
-      return b;
-    };
-    auto row = [grid, panel](std::initializer_list<std::pair<const char*, QWidget*>> items) {
-      auto* h = new QHBoxLayout;
-      for (const auto& [label, w] : items) {
-        if (label) h->addWidget(new QLabel(QString::fromUtf8(label), panel));
-        h->addWidget(w);
-      }
-      h->addStretch(1);
-      grid->addLayout(h);
-    };
-    const QString month_ago = in_->today.addDays(-30).toString(QStringLiteral("dd.MM.yyyy"));
-    const QString today = in_->today.toString(QStringLiteral("dd.MM.yyyy"));
+    filters_ = std::make_unique<FilterControls>(this, lists, in_->today, lists ? lists->main_unit_code_first : 0);
+    FilterControls& c = *filters_;
+    QWidget* panel = c.panel;
     name_ = new QLabel(panel);
     name_->setObjectName(QStringLiteral("ADSOYX"));
-    payment_ = person::code_filter(panel, QStringLiteral("ODE_SEK_D"), lists ? lists->ODESEKQ : none);
-    kind_ = person::code_filter(panel, QStringLiteral("GOR_KOD_D"), q(16));
-    travel_ = person::code_filter(panel, QStringLiteral("YOL_KOD_D"), q(17));
-    authority_ = person::code_filter(panel, QStringLiteral("MAKAM_D"), q(14));
-    QLineEdit* codes[] = {person::code_entry_beside(payment_, QStringLiteral("ODE_SEK")),
-                          person::code_entry_beside(kind_, QStringLiteral("GOR_KOD")),
-                          person::code_entry_beside(travel_, QStringLiteral("YOL_KOD")),
-                          person::code_entry_beside(authority_, QStringLiteral("MAKAM"))};
-    auto names = [panel](const char* name, const frame::CodeList& l) {
-      auto* c = new QComboBox(panel);
-      c->setObjectName(QString::fromLatin1(name));
-      c->setEditable(true);
-      for (int i = 0; i < l.size(); ++i) c->addItem(l.text(i, "MANA"));
-      c->setCurrentText(QString());
-      return c;
-    };
-    city_ = names("ILX", q(60));
-    country_ = names("ULKEX", q(62));
-    units_ = check("BRM", "Görev Birim", false);
-    unit_low_ = new QComboBox(panel);
-    unit_low_->setObjectName(QStringLiteral("FAK_ADI1"));
-    unit_high_ = new QComboBox(panel);
-    unit_high_->setObjectName(QStringLiteral("FAK_ADI2"));
-    titles_ = check("UNV", "Görev Unvan", false);
-    title_low_ = new QComboBox(panel);
-    title_low_->setObjectName(QStringLiteral("UNV_ADI1"));
-    title_high_ = new QComboBox(panel);
-    title_high_->setObjectName(QStringLiteral("UNV_ADI2"));
-    if (lists) {
-      for (int i = 0; i < lists->FAKQ.size(); ++i)
-        for (QComboBox* c : {unit_low_, unit_high_}) c->addItem(lists->FAKQ.text(i, "AD"), int(lists->FAKQ.number(i, "KOD")));
-      for (int i = 0; i < lists->UNVQ.size(); ++i)
-        for (QComboBox* c : {title_low_, title_high_}) c->addItem(lists->UNVQ.text(i, "AD"), int(lists->UNVQ.number(i, "KOD")));
-    }
-    // The unit range opens on the first and the last main unit; the title range, which no
-    // earlier screen has set, on the first and the last title (the list's first entry is blank).
-    const int first = lists ? unit_low_->findData(lists->main_unit_code_first) : -1;
-    const int last = lists ? unit_high_->findData(lists->main_unit_code_last) : -1;
-    unit_low_->setCurrentIndex(first >= 0 ? first : std::min(1, unit_low_->count() - 1));
-    unit_high_->setCurrentIndex(last >= 0 ? last : unit_high_->count() - 1);
-    title_low_->setCurrentIndex(std::min(1, title_low_->count() - 1));
-    title_high_->setCurrentIndex(title_high_->count() - 1);
-    for (QComboBox* c : {unit_low_, unit_high_, title_low_, title_high_}) {
-      c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-      c->setMinimumContentsLength(20);
-    }
-    dates_ = check("TRH", "Tarih", false);
-    from_ = line("TRH1", month_ago);
-    to_ = line("TRH2", today);
-    recorded_ = check("KTR", "Kayıt Tarihi", true);
-    recorded_from_ = line("KTR1", month_ago);
-    recorded_to_ = line("KTR2", today);
-    no_leavers_ = check("AYR", "Ayrılan Personeli Gösterme", true);
+    QLineEdit* codes[] = {person::code_entry_beside(c.payment, QStringLiteral("ODE_SEK_KOD")),
+                          person::code_entry_beside(c.kind, QStringLiteral("GOR_KOD_KOD")),
+                          person::code_entry_beside(c.travel, QStringLiteral("YOL_KOD_KOD")),
+                          person::code_entry_beside(c.authority, QStringLiteral("MAKAM_KOD"))};
+    c.dates->setText(QStringLiteral("Tarih"));
+    c.recorded->setText(QStringLiteral("Kayıt Tarihi"));
+    c.recorded->setChecked(true);
+    c.titles->setText(QStringLiteral("Görev Unvan"));
+    c.units->setText(QStringLiteral("Görev Birim"));
+    c.no_leavers->setText(QStringLiteral("Ayrılan Personeli Gösterme"));
+    c.no_leavers->setChecked(true);
+    for (QComboBox* d : {c.title_low, c.title_high, c.unit_low, c.unit_high}) d->setMinimumContentsLength(20);
+    for (QLineEdit* e : {c.from, c.to, c.recorded_from, c.recorded_to}) e->setMaximumWidth(90);
     total_ = new QLabel(QStringLiteral("0"), panel);
     total_->setObjectName(QStringLiteral("KISI"));
     persons_ = new QLabel(QStringLiteral("0"), panel);
     persons_->setObjectName(QStringLiteral("KIS_SAY"));
-    row({{nullptr, name_}, {"Ödeme", payment_}, {nullptr, codes[0]}, {"Tür", kind_}, {nullptr, codes[1]}});
-    row({{"Yolluk", travel_}, {nullptr, codes[2]}, {"Makam", authority_}, {nullptr, codes[3]}, {"İl", city_},
-         {"Ülke", country_}});
-    row({{nullptr, units_}, {nullptr, unit_low_}, {nullptr, unit_high_}, {nullptr, titles_}, {nullptr, title_low_},
-         {nullptr, title_high_}});
-    row({{nullptr, dates_}, {nullptr, from_}, {nullptr, to_}, {nullptr, recorded_}, {nullptr, recorded_from_},
-         {nullptr, recorded_to_}, {nullptr, no_leavers_}, {"Toplam Kayıt", total_}, {"Kişi sayısı", persons_}});
+    c.row({{nullptr, name_}, {"Ödeme", c.payment}, {nullptr, codes[0]}, {"Tür", c.kind}, {nullptr, codes[1]}});
+    c.row({{"Yolluk", c.travel}, {nullptr, codes[2]}, {"Makam", c.authority}, {nullptr, codes[3]}, {"İl", c.city},
+           {"Ülke", c.country}});
+    c.row({{nullptr, c.units}, {nullptr, c.unit_low}, {nullptr, c.unit_high}, {nullptr, c.titles}, {nullptr, c.title_low},
+           {nullptr, c.title_high}});
+    c.row({{nullptr, c.dates}, {nullptr, c.from}, {nullptr, c.to}, {nullptr, c.recorded}, {nullptr, c.recorded_from},
+           {nullptr, c.recorded_to}, {nullptr, c.no_leavers}, {"Toplam Kayıt", total_}, {"Kişi sayısı", persons_}});
     filter_row()->addWidget(panel, 1);
   }
 
@@ -618,13 +538,10 @@ class QgorevScreen : public person::PersonRegisterScreen {
   std::vector<Bound> bound_;
   QPushButton *two_rows_ = nullptr, *one_row_ = nullptr;
   QLabel *name_ = nullptr, *total_ = nullptr, *persons_ = nullptr, *message_ = nullptr, *image_ = nullptr;
-  QComboBox *payment_ = nullptr, *kind_ = nullptr, *travel_ = nullptr, *authority_ = nullptr, *city_ = nullptr,
-            *country_ = nullptr, *unit_low_ = nullptr, *unit_high_ = nullptr, *title_low_ = nullptr,
-            *title_high_ = nullptr, *number_ = nullptr, *official_ = nullptr, *profile_ = nullptr;
-  QCheckBox *units_ = nullptr, *titles_ = nullptr, *dates_ = nullptr, *recorded_ = nullptr, *no_leavers_ = nullptr,
-            *rector_ = nullptr;
-  QLineEdit *from_ = nullptr, *to_ = nullptr, *recorded_from_ = nullptr, *recorded_to_ = nullptr, *text1y_ = nullptr,
-            *text2y_ = nullptr;
+  std::unique_ptr<FilterControls> filters_;
+  QComboBox *number_ = nullptr, *official_ = nullptr, *profile_ = nullptr;
+  QCheckBox* rector_ = nullptr;
+  QLineEdit *text1y_ = nullptr, *text2y_ = nullptr;
   QPlainTextEdit* body_ = nullptr;
 };
 

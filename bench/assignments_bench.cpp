@@ -123,6 +123,8 @@ assignments::QgorevFilter every_old_assignment() {
 
 assignments::QgorevFilter recorded_last_30_days() {
   assignments::QgorevFilter f;
+  f.recorded = true;
+  f.no_leavers = true;
   const QDate today = demo::GeneratorOptions{}.today;
   f.recorded_from = today.addDays(-30);
   f.recorded_to = today;

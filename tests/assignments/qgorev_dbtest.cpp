@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "assignments/qgorev.h"
 #include "platform/ui/list_box.h"
@@ -195,6 +196,15 @@ TEST_F(Qgorev, TheListsTitlesUnitsAndSorts) {
     EXPECT_TRUE(std::is_sorted(recorded.begin(), recorded.end())) << "column 10 sorts by record date";
     EXPECT_NE(column(s, 0), (std::vector<QString>{"11", "11", "11", "12", "12", "13"}));
     expect_fits_screen(s);
+    screenshot(s, "qgorev.png");
+    auto* tabs = child<QTabWidget>(s, "TABS");
+    click_row(s->list(), 0);
+    tabs->setCurrentIndex(1);
+    expect_fits_screen(s);
+    screenshot(s, "qgorev_yazi.png");
+    press(s, "BDOSYA");
+    tabs->setCurrentIndex(2);
+    screenshot(s, "qgorev_dokum.png");
   });
 }
 
