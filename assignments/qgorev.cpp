@@ -5,6 +5,7 @@
 #include "assignments/assignment_sheets.h"
 #include "assignments/where.h"
 #include "platform/db/status.h"
+#include "registers/common.h"
 
 namespace assignments {
 
@@ -426,16 +427,8 @@ sheet::Workbook write_assignment_letter_sheet(const OldAssignmentLetter& l, fram
   using sheet::HAlign;
   using sheet::Range;
   sheet::Workbook wb;
-  sheet::Worksheet& s = wb.sheet();
-  s.page().orientation = sheet::Orientation::Portrait;
-  wb.set_caption(QStringLiteral("PERSONEL GÖREVLENDİRME"));
-  s.page().set_margins(0);
-  s.page().center_horizontally = true;
-  s.show_gridlines(false);
-  s.column_width(Range(1, 1), 11);
+  sheet::Worksheet& s = registers::open_letter_sheet(wb, QStringLiteral("PERSONEL GÖREVLENDİRME"), 11);
   s.row_height(Range(1, 1, 70, 1), "12,5");
-  s.font_name(Range(1, 1, 14, 15), QStringLiteral("Times New Roman"));
-  s.font_size(Range(1, 1, 14, 15), 11);
   // A missing picture leaves its place empty.
   if (!logo.isEmpty() && QFileInfo(logo).isFile()) s.insert_picture("B4", logo, {0, 32});
   if (!second_logo.isEmpty() && QFileInfo(second_logo).isFile()) s.insert_picture("I4", second_logo, {0, 32});
