@@ -2,40 +2,36 @@
 
 #include <QRegularExpression>
 
+#include "platform/sys/settings.h"
 #include "registers/common.h"
 
 namespace decrees {
 
 namespace {
 
-// The sheet rows of the layout rows: absent ones give the row above.
+// The sheet rows of the layout rows: each absent row above moves a row up one;
+// an absent row gives the last present row above it.
 class RowMap {
  public:
   RowMap(const SheetLayout& layout, const DecreeSheetInput& in) {
-    int at = 0;
-    for (const SheetRow& r : layout.rows) {
-      const bool shown = !r.present || r.present(in);
-      if (shown) ++at;
-      rows_.push_back({r.row, shown ? at : 0});
-    }
+    for (const SheetRow& r : layout.rows) rows_.push_back({r.row, !r.present || r.present(in)});
   }
-  // The rows the layout leaves out of the table (blank rows) keep their distance.
   int sheet_row(int layout_row) const {
-    int last_layout = 0, last_sheet = 0;
-    for (auto [lr, sr] : rows_) {
+    int absent = 0, last_present = 0;
+    for (auto [lr, shown] : rows_) {
       if (lr > layout_row) break;
-      if (sr) {
-        last_layout = lr;
-        last_sheet = sr;
-      } else if (lr == layout_row) {
-        return last_sheet;  // absent: the last present row above it
+      if (shown) {
+        last_present = lr - absent;
+      } else {
+        ++absent;
+        if (lr == layout_row) return last_present;
       }
     }
-    return last_sheet + (layout_row - last_layout);
+    return layout_row - absent;
   }
 
  private:
-  std::vector<std::pair<int, int>> rows_;  // layout row, sheet row (0 absent)
+  std::vector<std::pair<int, bool>> rows_;  // layout row, present
 };
 
 sheet::Range mapped(const RowMap& map, const QString& range) {
@@ -183,19 +179,24 @@ sheet::Workbook write_decree_sheet(const SheetLayout& layout, const DecreeSheetI
   ws.page().set_margins(0);
   ws.page().center_horizontally = true;
   ws.show_gridlines(false);
-  ws.font_name("A1:H50", layout.font);
-  ws.font_size("A1:H50", layout.font_size);
-  ws.row_height(sheet::Range("A1:G50"), layout.row_height);
+  ws.font_name(layout.font_range, layout.font);
+  ws.font_size(layout.font_range, layout.font_size);
+  ws.row_height(sheet::Range(layout.height_range), layout.row_height);
   for (auto [column, width] : layout.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
+  if (!layout.logo.isEmpty())
+    ws.insert_picture(sheet::Range("A1"), sys::folder_setting(sys::key::photo_folder) + layout.logo,
+                      {layout.logo_width, layout.logo_height}, layout.logo_at);
+  if (layout.every_row_height) ws.row_height(sheet::Range("1:60"), *layout.every_row_height);
   const RowMap map(layout, in);
   for (const SheetRow& r : layout.rows) {
     if (r.present && !r.present(in)) continue;
     const int at = map.sheet_row(r.row);
     for (const SheetCell& c : r.cells) {
-      const QString v = c.value(in);
-      if (!v.isEmpty()) ws.set(at, c.column, v);
+      const sheet::CellValue v = c.value(in);
+      if (v.is_number() || (v.is_text() && !v.text_ptr()->isEmpty())) ws.set(at, c.column, v);
     }
     for (const SheetFormatStep& f : r.formats) {
+      if (f.when && !f.when(in)) continue;
       const sheet::Range range = mapped(map, QString::fromLatin1(f.range));
       switch (f.kind) {
         case F::merge: ws.merge(range); break;
@@ -208,6 +209,7 @@ sheet::Workbook write_decree_sheet(const SheetLayout& layout, const DecreeSheetI
         case F::bottom: ws.border(range, sheet::Edge::Bottom); break;
         case F::inside: ws.border(range, sheet::Edge::InsideHorizontal); break;
         case F::height: ws.row_height(range.first_row(), f.value); break;
+        case F::bold: ws.bold(range); break;
       }
     }
   }

@@ -4,8 +4,11 @@
 // A table's rows are numbered by a fixed layout; rows that are absent for a
 // decree (an optional line, an empty note) take no place, and every row below
 // moves up, formats and ranges with it.
+#include <QPointF>
 #include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/sheet/workbook.h"
@@ -14,23 +17,32 @@
 namespace decrees {
 
 // What a decree sheet is built from: the form's record and texts as they stand.
+// A sheet reads the record of its own decree: `SCR` for the decree register,
+// `decree` for the decrees with a before and an after state.
 struct DecreeSheetInput {
   schema::Fkar SCR;
+  schema::Ykar decree;
+  // Main unit, sub-unit and department of the cadre unit, old then new.
+  std::array<QString, 6> cadre_unit_texts;
   QString HIT_ADI, PGEN_ACI;
   QString PGEN_UNV, PGEN_ADI, POL_UNV, POL_ADI, P_RA;  // the login state's letter constants
+  QString RYD_UNV, RYD_ADI, PDB_UNV, PDB_ADI;
+  int year = 0;  // the year of the blank signature dates
 };
 
-enum class SheetFormat { merge, center, general, text, wrap, left, right, bottom, inside, height };
+enum class SheetFormat { merge, center, general, text, wrap, left, right, bottom, inside, height, bold };
 
 struct SheetFormatStep {
   SheetFormat kind;
   const char* range;  // in layout rows, "A3:A31"; an end row that is absent is the last present row above it
   double value = 0;   // the height
+  std::function<bool(const DecreeSheetInput&)> when = {};  // always when not set
 };
 
 struct SheetCell {
   int column;  // 1 = A
-  std::function<QString(const DecreeSheetInput&)> value;
+  // A text, or a number the sheet keeps as a number; an empty text writes nothing.
+  std::function<sheet::CellValue(const DecreeSheetInput&)> value;
 };
 
 struct SheetRow {
@@ -45,7 +57,15 @@ struct SheetLayout {
   QString font = QStringLiteral("Tahoma");
   double font_size = 8;
   double row_height = 18;
+  const char* font_range = "A1:H50";
+  const char* height_range = "A1:G50";
+  std::optional<double> every_row_height;  // then rows 1 to 60 get this height
   std::vector<std::pair<const char*, double>> widths;  // column letter, width
+  // A picture of the photo folder at a place and size in points; a file that
+  // cannot be read leaves the sheet without it.
+  QString logo;
+  QPointF logo_at;
+  double logo_width = 0, logo_height = 0;
   std::vector<SheetRow> rows;
 };
 
@@ -56,5 +76,13 @@ sheet::Workbook write_decree_sheet(const SheetLayout& layout, const DecreeSheetI
 const SheetLayout& fkar_sheet_layout();
 // "kararname-" + registry number + "-" + decree number.
 QString decree_sheet_file_name(const schema::Fkar& scr);
+
+// The approval sheets "PERSONEL HAREKETLERİ ONAYI" of the decrees with a
+// before and an after state, the academic and the administrative one.
+const SheetLayout& academic_approval_layout();
+const SheetLayout& administrative_approval_layout();
+sheet::Workbook approval_sheet(bool administrative, const DecreeSheetInput& in);
+// prefix ("yakkar-", "yidkar-") + registry number + "-" + decree number.
+QString approval_sheet_file_name(const QString& prefix, const schema::Ykar& decree);
 
 }  // namespace decrees
