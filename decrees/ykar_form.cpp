@@ -253,7 +253,8 @@ void YkarDecreeForm::build() {
         SCR().set(QStringLiteral("ATA2"), administrative_follow_up(t).left(150));
         show_values();
       };
-      connect(title, &QComboBox::textActivated, this, follow);
+      connect(title, qOverload<int>(&QComboBox::activated), this,
+              [title, follow](int i) { follow(title->itemText(i)); });
       connect(title->lineEdit(), &QLineEdit::textEdited, this, follow);
     }
     f->addRow(QStringLiteral("Kadro yeri .... :"), text_entry(p + "KADBIR", 40));
