@@ -7,6 +7,7 @@
 #include <string>
 
 #include "decrees/decree_sheet.h"
+#include "decrees/ykar_calc.h"
 #include "registers/common.h"
 
 namespace decrees {
@@ -117,16 +118,6 @@ SheetRow status(int r, SheetCell old_side, const char* label, SheetCell new_side
 }
 SheetCell nothing(int column) { return text(column, ""); }
 
-struct Track {
-  const char* label;
-  qint64 Y::*old_degree;
-  qint64 Y::*old_step;
-  QDate Y::*old_date;
-  qint64 Y::*new_degree;
-  qint64 Y::*new_step;
-  QDate Y::*new_date;
-};
-
 // The grade table from row g, the wording, the law article and the
 // explanation lines; returns the rows and leaves the last explanation row's
 // bottom line to the row after it.
@@ -161,20 +152,16 @@ std::vector<SheetRow> grades_and_wording(int g, bool academic) {
   second.formats.push_back(at(F::bottom, "A%1:K%1", g + 1));
   rows.push_back(std::move(second));
 
-  const Track tracks[3] = {
-      {"Görev Aylığı", &Y::EODE_DER, &Y::EODE_KAD, &Y::EODE_TAR, &Y::YODE_DER, &Y::YODE_KAD, &Y::YODE_TAR},
-      {"K.H.A. ", &Y::EKAZ_DER, &Y::EKAZ_KAD, &Y::EKAZ_TAR, &Y::YKAZ_DER, &Y::YKAZ_KAD, &Y::YKAZ_TAR},
-      {"Emekli M.", &Y::EEME_DER, &Y::EEME_KAD, &Y::EEME_TAR, &Y::YEME_DER, &Y::YEME_KAD, &Y::YEME_TAR},
-  };
+  const char* labels[3] = {"Görev Aylığı", "K.H.A. ", "Emekli M."};
   const SheetCell indicators[3][2] = {{number(4, &Y::ODEGOS_E), number(10, &Y::ODEGOS_Y)},
                                       {plain(4, &Y::KHAGOS_E), plain(10, &Y::KHAGOS_Y)},
                                       {plain(4, &Y::EMEGOS_E), plain(10, &Y::EMEGOS_Y)}};
   for (int i = 0; i < 3; ++i) {
-    const Track& t = tracks[i];
+    const YkarTrack& t = ykar_tracks[i];
     const int r = g + 2 + i;
     SheetRow row{r,
                  {number(1, &Y::EKD), number(2, t.old_degree), number(3, t.old_step), indicators[i][0],
-                  day(5, t.old_date), text(6, t.label), number(7, &Y::YKD), number(8, t.new_degree),
+                  day(5, t.old_date), text(6, labels[i]), number(7, &Y::YKD), number(8, t.new_degree),
                   number(9, t.new_step), indicators[i][1], day(11, t.new_date)},
                  {}};
     if (academic) row.formats.push_back(at(F::bold, "F%1", r));

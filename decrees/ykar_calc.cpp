@@ -33,6 +33,15 @@ QString administrative_follow_up(const QString& new_title) {
          QStringLiteral(" olarak görevine başlama tarihinin Rektörlüğümüze bildirilmesini rica ederim.");
 }
 
+const YkarTrack ykar_tracks[3] = {
+    {&schema::Ykar::EODE_DER, &schema::Ykar::EODE_KAD, &schema::Ykar::EODE_TAR, &schema::Ykar::YODE_DER,
+     &schema::Ykar::YODE_KAD, &schema::Ykar::YODE_TAR},
+    {&schema::Ykar::EKAZ_DER, &schema::Ykar::EKAZ_KAD, &schema::Ykar::EKAZ_TAR, &schema::Ykar::YKAZ_DER,
+     &schema::Ykar::YKAZ_KAD, &schema::Ykar::YKAZ_TAR},
+    {&schema::Ykar::EEME_DER, &schema::Ykar::EEME_KAD, &schema::Ykar::EEME_TAR, &schema::Ykar::YEME_DER,
+     &schema::Ykar::YEME_KAD, &schema::Ykar::YEME_TAR},
+};
+
 QString ykar_approval_sentence(const QString& wording) {
   const QString w = rtrim(wording);
   QString ending = QStringLiteral(" olurlarınıza arz ederim.");
@@ -45,20 +54,7 @@ namespace {
 
 using Y = schema::Ykar;
 
-struct YTrack {
-  qint64 Y::*old_degree;
-  qint64 Y::*old_step;
-  QDate Y::*old_date;
-  qint64 Y::*new_degree;
-  qint64 Y::*new_step;
-  QDate Y::*new_date;
-};
-// GA, KHA, EM: the order the rules go through them.
-const YTrack ytracks[3] = {
-    {&Y::EODE_DER, &Y::EODE_KAD, &Y::EODE_TAR, &Y::YODE_DER, &Y::YODE_KAD, &Y::YODE_TAR},
-    {&Y::EKAZ_DER, &Y::EKAZ_KAD, &Y::EKAZ_TAR, &Y::YKAZ_DER, &Y::YKAZ_KAD, &Y::YKAZ_TAR},
-    {&Y::EEME_DER, &Y::EEME_KAD, &Y::EEME_TAR, &Y::YEME_DER, &Y::YEME_KAD, &Y::YEME_TAR},
-};
+using YTrack = YkarTrack;
 
 QString number_text(double v) { return QString::number(v, 'f', 0); }
 
@@ -71,10 +67,10 @@ struct C {
   QString code_text(int group, int code) { return ctx.lookups.code_text(1, group, code); }
   void article(int n) { r.KAN_MAD = code_text(32, n); }
   void new_dates(const QDate& d) {
-    for (const YTrack& t : ytracks) r.*t.new_date = d;
+    for (const YTrack& t : ykar_tracks) r.*t.new_date = d;
   }
   void old_dates(const QDate& d) {
-    for (const YTrack& t : ytracks) r.*t.old_date = d;
+    for (const YTrack& t : ykar_tracks) r.*t.old_date = d;
   }
   qint64 duty_title() const { return form.cadre ? form.cadre->GOR_UNV : 0; }
   // ACI1 .. ACI8 from the rows from .. from + 7 of the explanation list, by the
@@ -106,7 +102,7 @@ void apply_rule(C& c, TrackRule rule, const QString& kha_warning,
                 const std::function<void(int track, Advance, qint64 step)>& after = {}) {
   if (rule == TrackRule::none || !c.form.cadre) return;
   for (int i = 0; i < 3; ++i) {
-    const YTrack& t = ytracks[i];
+    const YTrack& t = ykar_tracks[i];
     const TrackOutcome o =
         track_outcome(rule, {c.r.*t.old_degree, c.r.*t.old_step, c.r.*t.old_date}, c.r.EKD, c.form.BUGUN);
     if (o.warn) c.ctx.show_message(i == 1 && !kha_warning.isEmpty() ? kha_warning : track_warnings[i]);
@@ -180,7 +176,7 @@ void kind14(C& c) {
   c.r.YKD = 0;
   if (!c.admin()) c.explanation_rows(141);
   // A pair off the conversion table keeps the track as copied; the hint asks to check it.
-  for (const YTrack& t : ytracks)
+  for (const YTrack& t : ykar_tracks)
     if (const auto pair = associate_professor_pair(int(c.r.*t.old_degree), int(c.r.*t.old_step))) {
       c.r.*t.new_degree = pair->first;
       c.r.*t.new_step = pair->second;
@@ -302,7 +298,7 @@ void empty_cadre_side(YkarForm& form) {
   for (QString* s : {&r.EKADUNV, &r.YKADUNV, &r.EKADBIR, &r.YKADBIR, &r.EGORBIR, &r.YGORBIR, &r.KHAGOS_E, &r.KHAGOS_Y,
                      &r.EMEGOS_E, &r.EMEGOS_Y})
     s->clear();
-  for (const YTrack& t : ytracks) {
+  for (const YTrack& t : ykar_tracks) {
     r.*t.old_degree = r.*t.old_step = r.*t.new_degree = r.*t.new_step = 0;
     r.*t.old_date = r.*t.new_date = QDate();
   }
@@ -368,7 +364,7 @@ std::optional<schema::Pnk> fill(DecreeContext& ctx, YkarForm& form, bool adminis
   const qint64 schema::Fpkad::*steps[3] = {&schema::Fpkad::ODE_KAD, &schema::Fpkad::KAZ_KAD, &schema::Fpkad::EME_KAD};
   const QDate schema::Fpkad::*dates[3] = {&schema::Fpkad::ODE_TAR, &schema::Fpkad::KAZ_TAR, &schema::Fpkad::EME_TAR};
   for (int i = 0; i < 3; ++i) {
-    const YTrack& t = ytracks[i];
+    const YTrack& t = ykar_tracks[i];
     r.*t.old_degree = r.*t.new_degree = c.*degrees[i];
     r.*t.old_step = r.*t.new_step = c.*steps[i];
     r.*t.old_date = r.*t.new_date = c.*dates[i];

@@ -34,6 +34,18 @@ inline const QString administrative_lead_in = QStringLiteral("Yukarıda durumu a
 // "Bilgilerinizi ve adı geçenin " + the new title + " olarak görevine başlama ...".
 QString administrative_follow_up(const QString& new_title);
 
+// A pay track's old and new degree, step and date in the record.
+struct YkarTrack {
+  qint64 schema::Ykar::*old_degree;
+  qint64 schema::Ykar::*old_step;
+  QDate schema::Ykar::*old_date;
+  qint64 schema::Ykar::*new_degree;
+  qint64 schema::Ykar::*new_step;
+  QDate schema::Ykar::*new_date;
+};
+// GA, KHA, EM: the order the rules and the sheets go through them.
+extern const YkarTrack ykar_tracks[3];
+
 // The decree form's working record and the values the calculation reads and sets.
 struct YkarForm {
   schema::Ykar SCR;

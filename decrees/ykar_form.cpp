@@ -231,7 +231,6 @@ void YkarDecreeForm::build() {
   QPushButton* cadre = button("BQPR", "  Kadro", 4, 0);
   QPushButton* identity = button("BPNK", " Nufus", 4, 1);
   QPushButton* education = button("BEGITEK", " Eğitim", 5, 0);
-  // The approval sheet is not built yet.
   QPushButton* approval = button("BEXCEL", "Kararname", 5, 1);
   g1->addLayout(acts, 1, 1);
 
@@ -281,20 +280,20 @@ void YkarDecreeForm::build() {
   side("ESKİ DURUM", 'E', 1);
   // The administrative decree has no term of the cadre place.
   if (!variant_.administrative) {
-  auto* ky = new QWidget(p2);
-  auto* ky_row = new QHBoxLayout(ky);
-  ky_row->addWidget(new QLabel(QStringLiteral("  Kaç yıl için  "), ky));
-  years_ = new QButtonGroup(this);
-  const char* years_text[4] = {" 1 Yıl", " 2 Yıl", " 3 Yıl", " Hiçbiri"};
-  for (int i = 0; i < 4; ++i) {
-    auto* b = new QRadioButton(QString::fromUtf8(years_text[i]), ky);
-    b->setObjectName(QStringLiteral("KY%1").arg(i + 1));
-    years_->addButton(b, i + 1);
-    ky_row->addWidget(b);
-  }
-  years_->button(4)->setChecked(true);
-  g2->addWidget(ky, 1, 0, 1, 2);
-  connect(years_, &QButtonGroup::idClicked, this, [this](int id) { choose_years(id); });
+    auto* ky = new QWidget(p2);
+    auto* ky_row = new QHBoxLayout(ky);
+    ky_row->addWidget(new QLabel(QStringLiteral("  Kaç yıl için  "), ky));
+    years_ = new QButtonGroup(this);
+    const char* years_text[4] = {" 1 Yıl", " 2 Yıl", " 3 Yıl", " Hiçbiri"};
+    for (int i = 0; i < 4; ++i) {
+      auto* b = new QRadioButton(QString::fromUtf8(years_text[i]), ky);
+      b->setObjectName(QStringLiteral("KY%1").arg(i + 1));
+      years_->addButton(b, i + 1);
+      ky_row->addWidget(b);
+    }
+    years_->button(4)->setChecked(true);
+    g2->addWidget(ky, 1, 0, 1, 2);
+    connect(years_, &QButtonGroup::idClicked, this, [this](int id) { choose_years(id); });
   }
 
   // ---- the wording
