@@ -190,20 +190,22 @@ std::vector<SheetRow> grades_and_wording(int g, bool academic) {
 }
 
 // The distribution heading on row r and its three lines below; a blank first
-// line leaves them all out.
-std::vector<SheetRow> distribution(int r, bool every_line) {
+// line leaves them all out, its heading row staying empty. The first line's
+// row carries what only a distribution has: the heading's bold and, where
+// asked, the bottom line under the last line.
+std::vector<SheetRow> distribution(int r, bool every_line, bool bottom_line) {
   std::vector<SheetRow> rows;
-  SheetRow heading{r, {{1, [](I in) {
-                          return clip(in.decree.DAG1).isEmpty() ? sheet::CellValue() : sheet::CellValue(" DAĞITIM");
-                        }}},
-                   {}};
-  heading.formats.push_back({F::bold, rows_of("A%1", r), 0, distributed()});
-  rows.push_back(std::move(heading));
+  rows.push_back({r, {{1, [](I in) {
+                         return clip(in.decree.DAG1).isEmpty() ? sheet::CellValue() : sheet::CellValue(" DAĞITIM");
+                       }}},
+                  {}});
   QString Y::*to[3] = {&Y::DAG1, &Y::DAG2, &Y::DAG3};
   QString Y::*info[3] = {&Y::BIL1, &Y::BIL2, &Y::BIL3};
   for (int i = 0; i < 3; ++i)
     rows.push_back({r + 1 + i, {spaced(1, to[i]), spaced(7, info[i])}, {},
                     distributed(every_line || i == 0 ? nullptr : to[i])});
+  rows[1].formats.push_back(at(F::bold, "A%1", r));
+  if (bottom_line) rows[1].formats.push_back(at(F::bottom, "A%1:K%1", r + 3));
   return rows;
 }
 
@@ -270,8 +272,8 @@ SheetLayout build_academic() {
   add(l.rows, {{36, {text(1, " AÇIKLAMA")}, {{F::bottom, "A35:K35"}, {F::bold, "A36"}}},
                {37, {text(1, " Yukarıda adı, soyadı yazılı personele ilişkin karar örneği gönderilmiştir.")}, {}},
                {38, {spaced(1, &Y::ATA1)}, {{F::bottom, "A38:K38"}}}});
-  add(l.rows, distribution(39, false));
-  l.rows.push_back({43, {spaced(1, &Y::ATA2)}, {{F::bottom, "A42:K42", 0, distributed()}}});
+  add(l.rows, distribution(39, false, true));
+  l.rows.push_back({43, {spaced(1, &Y::ATA2)}, {}});
   add(l.rows, signatures(45, "e-imzalıdır", true, &DecreeSheetInput::PDB_ADI, &DecreeSheetInput::PDB_UNV));
   return l;
 }
@@ -290,7 +292,7 @@ SheetLayout build_administrative() {
   add(l.rows, grades_and_wording(19, false));
   add(l.rows, {{37, {text(1, " AÇIKLAMA")}, {{F::bottom, "A36:K36"}, {F::bold, "A37"}}},
                {38, {spaced(1, &Y::ATA2)}, {{F::bottom, "A38:K38"}}}});
-  add(l.rows, distribution(39, true));
+  add(l.rows, distribution(39, true, false));
   // The bottom line of the distribution, or of the empty row in its place.
   l.rows.push_back({43, {spaced(1, &Y::ATA1)}, {{F::bottom, "A42:K42"}}});
   add(l.rows, signatures(45, "eimzalıdır", false, &DecreeSheetInput::PGEN_ADI, &DecreeSheetInput::PGEN_UNV));

@@ -9,29 +9,34 @@ namespace decrees {
 
 namespace {
 
-// The sheet rows of the layout rows: each absent row above moves a row up one;
-// an absent row gives the last present row above it.
+// The sheet rows of the layout rows: absent ones give the row above.
 class RowMap {
  public:
-  RowMap(const SheetLayout& layout, const DecreeSheetInput& in) {
-    for (const SheetRow& r : layout.rows) rows_.push_back({r.row, !r.present || r.present(in)});
+  explicit RowMap(const std::vector<FilledSheetRow>& rows) {
+    // A present row moves up by the absent rows above it; blank layout rows keep their place.
+    int absent = 0;
+    for (const FilledSheetRow& r : rows) {
+      if (!r.shown) ++absent;
+      rows_.push_back({r.row, r.shown ? r.row - absent : 0});
+    }
   }
+  // The rows the layout leaves out of the table (blank rows) keep their distance.
   int sheet_row(int layout_row) const {
-    int absent = 0, last_present = 0;
-    for (auto [lr, shown] : rows_) {
+    int last_layout = 0, last_sheet = 0;
+    for (auto [lr, sr] : rows_) {
       if (lr > layout_row) break;
-      if (shown) {
-        last_present = lr - absent;
-      } else {
-        ++absent;
-        if (lr == layout_row) return last_present;
+      if (sr) {
+        last_layout = lr;
+        last_sheet = sr;
+      } else if (lr == layout_row) {
+        return last_sheet;  // absent: the last present row above it
       }
     }
-    return layout_row - absent;
+    return last_sheet + (layout_row - last_layout);
   }
 
  private:
-  std::vector<std::pair<int, bool>> rows_;  // layout row, present
+  std::vector<std::pair<int, int>> rows_;  // layout row, sheet row (0 absent)
 };
 
 sheet::Range mapped(const RowMap& map, const QString& range) {
@@ -171,32 +176,32 @@ SheetLayout build_fkar_layout() {
 
 }  // namespace
 
-sheet::Workbook write_decree_sheet(const SheetLayout& layout, const DecreeSheetInput& in) {
+sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<FilledSheetRow>& rows) {
   sheet::Workbook book;
-  book.set_caption(layout.caption);
+  book.set_caption(page.caption);
   sheet::Worksheet& ws = book.sheet();
   ws.page().orientation = sheet::Orientation::Portrait;
   ws.page().set_margins(0);
   ws.page().center_horizontally = true;
   ws.show_gridlines(false);
-  ws.font_name(layout.font_range, layout.font);
-  ws.font_size(layout.font_range, layout.font_size);
-  ws.row_height(sheet::Range(layout.height_range), layout.row_height);
-  for (auto [column, width] : layout.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
-  if (!layout.logo.isEmpty())
-    ws.insert_picture(sheet::Range("A1"), sys::folder_setting(sys::key::photo_folder) + layout.logo,
-                      {layout.logo_width, layout.logo_height}, layout.logo_at);
-  if (layout.every_row_height) ws.row_height(sheet::Range("1:60"), *layout.every_row_height);
-  const RowMap map(layout, in);
-  for (const SheetRow& r : layout.rows) {
-    if (r.present && !r.present(in)) continue;
+  const QString last = QString::number(page.last_row);
+  const sheet::Range fonts(page.font_range ? QString::fromLatin1(page.font_range) : QStringLiteral("A1:H") + last);
+  ws.font_name(fonts, page.font);
+  ws.font_size(fonts, page.font_size);
+  ws.row_height(sheet::Range(page.height_range ? QString::fromLatin1(page.height_range) : QStringLiteral("A1:G") + last),
+                page.row_height);
+  for (auto [column, width] : page.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
+  if (!page.logo.isEmpty())
+    ws.insert_picture(sheet::Range("A1"), sys::folder_setting(sys::key::photo_folder) + page.logo,
+                      {page.logo_width, page.logo_height}, page.logo_at);
+  if (page.every_row_height) ws.row_height(sheet::Range("1:60"), *page.every_row_height);
+  const RowMap map(rows);
+  for (const FilledSheetRow& r : rows) {
+    if (!r.shown) continue;
     const int at = map.sheet_row(r.row);
-    for (const SheetCell& c : r.cells) {
-      const sheet::CellValue v = c.value(in);
-      if (v.is_number() || (v.is_text() && !v.text_ptr()->isEmpty())) ws.set(at, c.column, v);
-    }
-    for (const SheetFormatStep& f : r.formats) {
-      if (f.when && !f.when(in)) continue;
+    for (const auto& [column, v] : r.cells)
+      if (v.is_number() || (v.is_text() && !v.text_ptr()->isEmpty())) ws.set(at, column, v);
+    for (const SheetFormatStep& f : *r.formats) {
       const sheet::Range range = mapped(map, QString::fromLatin1(f.range));
       switch (f.kind) {
         case F::merge: ws.merge(range); break;

@@ -17,8 +17,7 @@
 namespace decrees {
 
 // What a decree sheet is built from: the form's record and texts as they stand.
-// A sheet reads the record of its own decree: `SCR` for the decree register,
-// `decree` for the decrees with a before and an after state.
+// `SCR` for the decree register, `decree` for the decrees with a before and an after state.
 struct DecreeSheetInput {
   schema::Fkar SCR;
   schema::Ykar decree;
@@ -36,29 +35,35 @@ struct SheetFormatStep {
   SheetFormat kind;
   const char* range;  // in layout rows, "A3:A31"; an end row that is absent is the last present row above it
   double value = 0;   // the height
-  std::function<bool(const DecreeSheetInput&)> when = {};  // always when not set
 };
 
-struct SheetCell {
+// A sheet's cells and rows over what it is built from (`In`).
+template <class In>
+struct SheetCellOf {
   int column;  // 1 = A
   // A text, or a number the sheet keeps as a number; an empty text writes nothing.
-  std::function<sheet::CellValue(const DecreeSheetInput&)> value;
+  std::function<sheet::CellValue(const In&)> value;
 };
 
-struct SheetRow {
+template <class In>
+struct SheetRowOf {
   int row;  // in the layout
-  std::vector<SheetCell> cells;
+  std::vector<SheetCellOf<In>> cells;
   std::vector<SheetFormatStep> formats;
-  std::function<bool(const DecreeSheetInput&)> present = {};  // always when not set
+  std::function<bool(const In&)> present = {};  // always when not set
 };
 
-struct SheetLayout {
+// What every decree sheet sets before its rows: font and row height over
+// A1 to the last row, column widths.
+struct SheetPage {
   QString caption;
   QString font = QStringLiteral("Tahoma");
   double font_size = 8;
   double row_height = 18;
-  const char* font_range = "A1:H50";
-  const char* height_range = "A1:G50";
+  int last_row = 50;
+  // In place of A1:H and A1:G to the last row, where a sheet sets its own.
+  const char* font_range = nullptr;
+  const char* height_range = nullptr;
   std::optional<double> every_row_height;  // then rows 1 to 60 get this height
   std::vector<std::pair<const char*, double>> widths;  // column letter, width
   // A picture of the photo folder at a place and size in points; a file that
@@ -66,11 +71,39 @@ struct SheetLayout {
   QString logo;
   QPointF logo_at;
   double logo_width = 0, logo_height = 0;
-  std::vector<SheetRow> rows;
 };
 
+template <class In>
+struct SheetLayoutOf : SheetPage {
+  std::vector<SheetRowOf<In>> rows;
+};
+
+using SheetCell = SheetCellOf<DecreeSheetInput>;
+using SheetRow = SheetRowOf<DecreeSheetInput>;
+using SheetLayout = SheetLayoutOf<DecreeSheetInput>;
+
+// A layout row with its values for one input.
+struct FilledSheetRow {
+  int row;
+  bool shown;
+  std::vector<std::pair<int, sheet::CellValue>> cells;  // column, value
+  const std::vector<SheetFormatStep>* formats;
+};
+sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<FilledSheetRow>& rows);
+
 // The rows of the layout that are present for this input, numbered on the sheet.
-sheet::Workbook write_decree_sheet(const SheetLayout& layout, const DecreeSheetInput& in);
+template <class In>
+sheet::Workbook write_decree_sheet(const SheetLayoutOf<In>& layout, const In& in) {
+  std::vector<FilledSheetRow> rows;
+  rows.reserve(layout.rows.size());
+  for (const SheetRowOf<In>& r : layout.rows) {
+    FilledSheetRow f{r.row, !r.present || r.present(in), {}, &r.formats};
+    if (f.shown)
+      for (const SheetCellOf<In>& c : r.cells) f.cells.emplace_back(c.column, c.value(in));
+    rows.push_back(std::move(f));
+  }
+  return write_filled_sheet(layout, rows);
+}
 
 // The decree register's sheet.
 const SheetLayout& fkar_sheet_layout();
