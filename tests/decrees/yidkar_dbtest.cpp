@@ -186,4 +186,14 @@ TEST_F(Yidkar, AFailedSaveOfTheSheetIsShown) {
   EXPECT_FALSE(prompts.texts().front().startsWith("Dosya kaydedildi")) << prompts.texts().front().toStdString();
 }
 
+TEST_F(Yidkar, OpeningANewDecreeStaysWithinItsStatements) {
+  ui::ScriptedPrompts prompts;
+  auto ctx = context();
+  // The presets and the signatories come from the code lists in memory; on PostgreSQL
+  // a first read by key is a round trip more than its statement.
+  EXPECT_TRUE(sends_at_most(t.db(), 8, 15, [&] {
+    decrees::YkarDecreeForm form(decrees::yidkar_variant, ctx, 1, 11, 10, std::nullopt);
+  }));
+}
+
 }  // namespace
