@@ -79,22 +79,12 @@ SheetLayout double_line_layout() {
 }
 
 SheetLayout person_list_layout() {
-  SheetLayout l;
-  l.double_line = true;
+  // The double-line list without its closing column, the whole name over an empty second line.
+  SheetLayout l = double_line_layout();
   l.closed_last = true;
-  l.merged = 8;
-  const PersonCell none;
-  l.columns = {
-      {"3,5", "SİCİL", {}, [](const AssignmentPerson& p) { return number(p.sic_num); }, none, HAlign::Right},
-      {9, "UNVAN", {}, text(&AssignmentPerson::title), none},
-      {9, "ADI", "SOYADI", text(&AssignmentPerson::first_name), none},
-      {13, "BİRİMİ", {}, text(&AssignmentPerson::unit), none},
-      {6, "BAŞ.TAR.", "BİT.TAR.", date(&AssignmentPerson::start), date(&AssignmentPerson::end), HAlign::Right,
-       HAlign::Right},
-      {7, "GÖREV YERİ", {}, text(&AssignmentPerson::city), text(&AssignmentPerson::country)},
-      {23, "YOLLUK", "ÖDEME ŞEKLİ", text(&AssignmentPerson::travel_text), text(&AssignmentPerson::payment_text)},
-      {65, "KONU", {}, text(&AssignmentPerson::subject), none},
-  };
+  l.columns.pop_back();
+  l.columns[1].head1 = QStringLiteral("UNVAN");
+  l.columns[2] = {9, "ADI", "SOYADI", text(&AssignmentPerson::first_name), PersonCell()};
   return l;
 }
 

@@ -147,12 +147,7 @@ LetterFill grvkis_fill(const LetterPanel& p, const AssignmentHeader& a, frame::L
   f.set("txt1", p.body);
   f.set("txt2", p.closing);
   f.set("oad", p.approver_name);
-  if (p.for_rector) {
-    f.set("rektora", p.rector_text);
-    f.set("ounvan", p.approver_title);
-  } else {
-    f.set("rektora", p.approver_title);
-  }
+  frame::fill_approver(f, p.for_rector, p.rector_text, p.approver_title);
   f.set("ad_soy", colon + p.names);
   f.set("gor_yer", colon + p.duty_place);
   fill_assignment(f, a);

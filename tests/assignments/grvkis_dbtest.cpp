@@ -39,9 +39,9 @@ class Grvkis : public PersonRecords {
       state.PAD[size_t(k)] = QStringLiteral("Eski%1").arg(k);
       state.PUN[size_t(k)] = QStringLiteral("EskiUnvan%1").arg(k);
     }
-    title(50, "Memur", "Mem.");
-    title(103, "Doçent", "Doç.");
-    title(120, "Profesör", "Prof.");
+    add_title(50, "Memur", "GİH", {}, "Mem.");
+    add_title(103, "Doçent", "ÖY", {}, "Doç.");
+    add_title(120, "Profesör", "ÖY", {}, "Prof.");
     add_unit(5, 0, 0, "Tıp Fakültesi");
     add_unit(5, 1, 0, "Temel Tıp");
     add_unit(5, 1, 3, "Anatomi");
@@ -68,13 +68,6 @@ class Grvkis : public PersonRecords {
     store(8, 3, {});
     load_lists();
     assignments::register_screens();
-  }
-  void title(int code, const QString& name, const QString& short_name) {
-    schema::Funv u;
-    u.UNV_KOD = code;
-    u.UNV_ADI = name;
-    u.UNV_ADI3 = short_name;
-    ASSERT_EQ(t->add(u), 0) << t->driver_text().toStdString();
   }
   struct Unit {
     int ana, alt, abd;
@@ -391,6 +384,7 @@ TEST_F(Grvkis, LoadingCostsTheSameStatementsForFiveAndFiveHundred) {
       EXPECT_EQ(code, 0);
     });
   };
+  cost(20, 5);  // the first call prepares the statement
   const qint64 small = cost(20, 5), big = cost(21, 500);
   EXPECT_EQ(small, big);
   EXPECT_LE(big, t.postgres() ? 3 : 1);
