@@ -394,14 +394,19 @@ void LetterWindow::pick_profile(int index) {
   }
 }
 
-void LetterWindow::show_popup() {
+void show_letter_popup(frame::ScreenContext& context, QWidget* parent, const std::function<void()>& print,
+                       qint64 sic_num) {
   frame::PopupHost host;
-  host.print = [this] { produce(); };
-  host.selected_sic_num = [this]() -> std::optional<qint64> { return sic_num(); };
+  host.print = print;
+  host.selected_sic_num = [sic_num]() -> std::optional<qint64> { return sic_num; };
   host.ignored = {QStringLiteral("Kadro defteri"), QStringLiteral("Görev"), QStringLiteral("Istifa"),
                   QStringLiteral("Izin")};
-  frame::ScreenContext inner{context_.db, context_.state, this};
-  frame::show_popup_menu(context_.state.popup_menu_records, host, context_.state, &inner, QCursor::pos(), this);
+  frame::ScreenContext inner{context.db, context.state, parent};
+  frame::show_popup_menu(context.state.popup_menu_records, host, context.state, &inner, QCursor::pos(), parent);
+}
+
+void LetterWindow::show_popup() {
+  show_letter_popup(context_, this, [this] { produce(); }, sic_num());
 }
 
 letter::Fill LetterWindow::fill() {
@@ -486,12 +491,17 @@ void LetterWindow::produce() {
     }
   }
   if (sic_num() != searched_ && !search()) return;
-  const QString existing = sys::folder_setting(sys::key::output_folder) + letter::docx_file_name(file_name());
+  save_letter(context_.state.template_folder, fill(), file_name());
+}
+
+bool save_letter(const QString& template_folder, const letter::Fill& fill, const QString& file_name) {
+  const QString existing = sys::folder_setting(sys::key::output_folder) + letter::docx_file_name(file_name);
   if (QFile::exists(existing) &&
       !ui::ask_yes_no(QStringLiteral("%1 zaten var. Yerine yenisi yazılsın mı?").arg(existing)))
-    return;
-  const letter::Result r = letter::make_letter(context_.state.template_folder, fill(), file_name());
+    return false;
+  const letter::Result r = letter::make_letter(template_folder, fill, file_name);
   if (!r.ok()) ui::message(r.error);
+  return r.ok();
 }
 
 void run_letter(const LetterSpec& decl, frame::ScreenContext& context) {

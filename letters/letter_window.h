@@ -138,6 +138,12 @@ class LetterWindow : public ui::Screen {
   qint64 searched_ = -1;
 };
 
+// Saves the filled letter in the output folder, asking before it replaces a letter
+// of the same name; a failure is shown. False when nothing was written.
+bool save_letter(const QString& template_folder, const letter::Fill& fill, const QString& file_name);
+// The person popup of a letter window; its print entry makes the letter.
+void show_letter_popup(frame::ScreenContext& context, QWidget* parent, const std::function<void()>& print, qint64 sic_num);
+
 // Opens the letter modally.
 void run_letter(const LetterSpec& decl, frame::ScreenContext& context);
 

@@ -1,6 +1,7 @@
 #include "letters/screens.h"
 
 #include "frame/screen_registry.h"
+#include "letters/bosyaz.h"
 #include "letters/gby.h"
 #include "letters/istifa.h"
 #include "letters/yazsab.h"
@@ -13,6 +14,7 @@ void declare_letters() {
   letter::declare(letter_form(gbyh_spec()));
   letter::declare(letter_form(istifa_spec()));
   letter::declare(letter_form(istolur_spec()));
+  letter::declare(bosyaz_form());
 }
 
 void register_screens() {
@@ -20,6 +22,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("gbyh"), [](frame::ScreenContext& c, qint64) { run_letter(gbyh_spec(), c); });
   frame::register_screen(QStringLiteral("istifa"), [](frame::ScreenContext& c, qint64) { run_letter(istifa_spec(), c); });
   frame::register_screen(QStringLiteral("istolur"), [](frame::ScreenContext& c, qint64) { run_letter(istolur_spec(), c); });
+  frame::register_screen(QStringLiteral("bosyaz"), [](frame::ScreenContext& c, qint64) { bosyaz(c); });
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
   declare_letters();
 }

@@ -1,0 +1,90 @@
+#include "letters/letterhead.h"
+
+#include <QFileInfo>
+
+#include "frame/login_state.h"
+#include "person/cuzdan.h"
+
+namespace letters {
+
+namespace {
+
+using frame::clip_blanks;
+
+const QString colon = QStringLiteral(": ");
+
+}  // namespace
+
+void load_letterhead_frame(Letterhead& l, frame::Lookups& lookups, const frame::LoginState& state) {
+  QStringList footer;
+  for (int k = 1; k <= 3; ++k) footer << clip_blanks(lookups.code_text(1, 70, k));
+  l.footer_lines = footer.join(QString(6, QLatin1Char(' ')));
+  l.footer_mail = clip_blanks(lookups.code_text(1, 70, 4));
+  l.logo = person::card_logo(false, state);
+  l.second_logo = person::card_logo(true, state);
+}
+
+report::Values letterhead_values(const Letterhead& l) {
+  report::Values v;
+  v[QStringLiteral("WESAYI")] = (colon + l.number).left(50);
+  v[QStringLiteral("WEKONU")] = (colon + l.subject).left(50);
+  v[QStringLiteral("WTC_NUM")] = (colon + l.tc_num).left(50);
+  for (int n = 1; n <= 6; ++n) {
+    // A line without a title stays blank, whatever its name.
+    const bool used = !clip_blanks(l.initials.title[n]).isEmpty();
+    v[QStringLiteral("WUN%1").arg(n)] =
+        used ? (clip_blanks(l.initials_date) + QLatin1Char(' ') + l.initials.title[n]).left(45) : QString();
+    v[QStringLiteral("WAD%1").arg(n)] = used ? (colon + l.initials.name[n]).left(30) : QString();
+  }
+  v[QStringLiteral("WALTB")] = l.footer_lines.left(140);
+  v[QStringLiteral("WEMAIL")] = (QStringLiteral("Email : ") + l.footer_mail).left(80);
+  return v;
+}
+
+report::Band letterhead_band(const Letterhead& l) {
+  const QString times = QStringLiteral("Times New Roman");
+  report::Band b;
+  b.height = 11400;
+  const report::Font bold{times, 12, true};
+  const report::Font plain{times, 12};
+  const report::Font small{times, 9};
+  auto picture = [&b](const QString& file, int left) {
+    if (!file.isEmpty() && QFileInfo(file).isFile()) b.items.push_back(report::picture_item(QRect(left, 300, 900, 900), file));
+  };
+  picture(l.logo, 500);
+  picture(l.second_logo, 6800);
+  const char* heads[] = {"T.C. ", "VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ", "Personel Daire Başkanlığı"};
+  for (int i = 0; i < 3; ++i)
+    b.items.push_back(report::text_item(QRect(1500, 400 + 250 * i, 5270, 230), QString::fromUtf8(heads[i]),
+                                        i < 2 ? bold : plain, Qt::AlignHCenter | Qt::AlignVCenter));
+  const std::pair<const char*, const char*> lines[] = {{"Sayı", "WESAYI"}, {"TC No", "WTC_NUM"}, {"Konu", "WEKONU"}};
+  int top = 1500;
+  for (const auto& [caption, field] : lines) {
+    b.items.push_back(report::text_item(QRect(700, top, 700, 200), QString::fromUtf8(caption), plain));
+    b.items.push_back(report::field_item(QRect(1400, top, 5600, 200), QString::fromLatin1(field), plain));
+    top += 220;
+  }
+  b.items.push_back(report::line_item(QRect(700, 2250, 6500, 0)));
+  for (int n = 1; n <= 6; ++n) {
+    const int row = 9300 + 180 * (n - 1);
+    b.items.push_back(report::field_item(QRect(700, row, 3200, 170), QStringLiteral("WUN%1").arg(n), small));
+    b.items.push_back(report::field_item(QRect(3950, row, 2500, 170), QStringLiteral("WAD%1").arg(n), small));
+  }
+  b.items.push_back(report::line_item(QRect(700, 10800, 6500, 0)));
+  b.items.push_back(report::field_item(QRect(700, 10830, 6500, 160), QStringLiteral("WALTB"), small));
+  b.items.push_back(report::field_item(QRect(700, 10990, 6500, 160), QStringLiteral("WEMAIL"), small));
+  return b;
+}
+
+report::Pages prepare_letterhead_page(const Letterhead& l) {
+  report::Report r;
+  r.font = report::Font{QStringLiteral("Times New Roman"), 12};
+  r.page.margins = QMarginsF(0, 0, 0, 0);
+  r.detail = letterhead_band(l);
+  report::Composer c(r);
+  c.print(r.detail, letterhead_values(l));
+  c.end_page();
+  return c.finish();
+}
+
+}  // namespace letters
