@@ -247,10 +247,7 @@ class Bosyaz : public ui::Screen {
     frame::InitialsSlots officials = initials();
     // This letter's number is picked, never set by a profile row.
     QString unused;
-    std::vector<frame::ProfileRow> own;
-    for (const frame::ProfileRow& r : rows)
-      if (r.code != 10) own.push_back(r);
-    frame::pick_letter_profile(officials, unused, own, lookups_, code);
+    frame::pick_letter_profile(officials, unused, rows, lookups_, code);
     for (int k = 1; k <= 6; ++k) {
       names_[k]->setEditText(officials.name[k]);
       titles_[k]->setText(officials.title[k]);
