@@ -1,6 +1,9 @@
 #include "assignments/screens.h"
 
+#include "assignments/gordok.h"
 #include "assignments/grv.h"
+#include "assignments/grvakt.h"
+#include "assignments/p13bakt.h"
 #include "assignments/pgor13b.h"
 #include "assignments/prv.h"
 #include "assignments/qidgor.h"
@@ -13,6 +16,9 @@ void register_screens() {
   frame::register_screen(QStringLiteral("pgor13b"), pgor13b);
   frame::register_screen(QStringLiteral("grv"), grv);
   frame::register_screen(QStringLiteral("prv"), prv);
+  frame::register_screen(QStringLiteral("gordok"), gordok);
+  frame::register_screen(QStringLiteral("grvakt"), grvakt);
+  frame::register_screen(QStringLiteral("p13bakt"), p13bakt);
 }
 
 }  // namespace assignments

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <set>
+#include <tuple>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
@@ -518,6 +519,7 @@ class Generator {
     write_empty_registers();
     write_decrees();
     write_assignment_definitions();
+    write_old_assignments();
     set_sequences();
   }
 
@@ -1824,6 +1826,51 @@ class Generator {
       v.ULKE = QStringLiteral("TÜRKİYE");
       v.VEK = QStringLiteral("Rektör Yardımcısı");
       put(v);
+    }
+  }
+
+  // The old per-person assignment records, of the years before the assignment
+  // definitions, numbered within their year with one to four persons each, a
+  // leaver now and then; from a stream of their own.
+  void write_old_assignments() {
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 37);
+    std::vector<const Person*> staff;
+    for (const Person& p : people_)
+      if (p.title) staff.push_back(&p);
+    if (staff.empty()) return;
+    static const char* const cities[] = {"Ankara", "İstanbul", "Erzurum", "Trabzon", "Bursa", "Konya"};
+    static const char* const countries[] = {"TÜRKİYE", "ALMANYA", "FRANSA", "İTALYA"};
+    const int per_year = std::max(3, int(staff.size() / 40));
+    std::set<std::tuple<qint64, int, QDate>> keys;  // FGOR_K
+    for (int year = opt_.today.year() - 6; year <= opt_.today.year() - 3; ++year) {
+      for (int n = 1; n <= per_year; ++n) {
+        const QDate start = r.day_between(QDate(year, 1, 1), QDate(year, 12, 31));
+        const QDate end = r.chance(0.9) ? start.addDays(r.between(0, 20)) : QDate();
+        const int kind = r.between(1, 3);
+        const int country = r.chance(0.8) ? 0 : r.between(1, 3);
+        const int persons = std::min(r.between(1, 4), int(staff.size()));
+        std::set<qint64> chosen;
+        while (int(chosen.size()) < persons) chosen.insert(staff[size_t(r.between(0, int(staff.size()) - 1))]->sic);
+        for (qint64 sic : chosen) {
+          if (!keys.insert({sic, kind, start}).second) continue;
+          schema::Fgor f;
+          f.SIC_NUM = sic;
+          f.BAS_TAR = start;
+          f.BIT_TAR = end;
+          f.GOR_KOD = kind;
+          f.YOL_KOD = r.between(1, 4);
+          f.MAKAM = r.between(1, 3);
+          f.ODE_SEK = r.between(1, 4);
+          f.KONU = QStringLiteral("Eski görevlendirme %1/%2").arg(year).arg(n);
+          f.IL = country ? QString() : QString::fromUtf8(cities[r.between(0, 5)]);
+          f.ULKE = QString::fromUtf8(countries[country]);
+          f.KAY_TAR = start.addDays(-r.between(1, 15));
+          f.ILGI = QStringLiteral("Olur %1/%2").arg(year).arg(n);
+          f.YIL = year;
+          f.GRV_NUM = n;
+          put(f);
+        }
+      }
     }
   }
 
