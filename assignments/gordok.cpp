@@ -147,9 +147,12 @@ report::Report gordok_report() {
 report::Pages gordok_pages(const std::vector<GordokLine>& lines, const QDate& today) {
   const report::Report r = gordok_report();
   report::Composer c(r);
-  c.print(r.title, {{QStringLiteral("TARIH"), text::day_month_year(today)}});
+  // The heading band comes with the first line (or alone for an empty list) and takes its values.
+  const QString date = text::day_month_year(today);
+  if (lines.empty()) c.start_page({{QStringLiteral("TARIH"), date}});
   for (const GordokLine& l : lines)
-    c.print(r.detail, {{QStringLiteral("PER_ADI"), l.first_name},
+    c.print(r.detail, {{QStringLiteral("TARIH"), date},
+                       {QStringLiteral("PER_ADI"), l.first_name},
                        {QStringLiteral("SOY_ADI"), l.surname},
                        {QStringLiteral("UNV_ADI"), l.title},
                        {QStringLiteral("BIRIM"), l.unit},
@@ -205,6 +208,7 @@ class GordokScreen : public ui::Screen {
     progress_->setObjectName(QStringLiteral("PROGRESS"));
     progress_->setRange(0, 40);
     progress_->setValue(0);
+    progress_->setTextVisible(false);
     kisi_ = counter(QStringLiteral("KISI"));
     topsay_ = counter(QStringLiteral("TOPSAY"));
     sayfa_ = counter(QStringLiteral("SAYFA"));

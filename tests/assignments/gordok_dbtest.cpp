@@ -121,6 +121,7 @@ TEST_F(Gordok, PagesAreOnTheWideFormPaperAndWrap) {
   EXPECT_NEAR(mm.width(), 381, 0.1);
   EXPECT_NEAR(mm.height(), 279.4, 0.1);
   ASSERT_GE(pages.count(), 3);
+  EXPECT_EQ(assignments::gordok_pages({}, QDate(2024, 5, 6)).count(), 1) << "the heading alone";
 
   report::PageView view(QSize(200, 150));
   view.set_pages(pages);

@@ -94,7 +94,7 @@ TEST_F(P13bakt, RowsTakeTheBatchTheNameAndTheCadreUnit) {
     EXPECT_EQ(l.row.value("AGU").toLongLong(), 1);
     EXPECT_EQ(l.row.value("TZ").toLongLong(), 0);
   }
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { EXPECT_EQ(read(2, 200).lines.size(), 199u); }))
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { EXPECT_EQ(read(2, 200).lines.size(), 199u); }))
       << "the names and units of all rows in one statement";
 }
 
