@@ -103,7 +103,9 @@ QString page_text(QString text, int page, int count) {
 // Text inside a frame keeps clear of its lines.
 constexpr Mils frame_padding = 30;
 
-void draw(QPainter& p, const Mark& m, int page, int count) {
+// `font` is the font last set on the painter: setting the same again costs a
+// resolve and, on a picture, a font record per text.
+void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font) {
   switch (m.kind) {
     case ItemKind::text: {
       if (m.fill.isValid()) p.fillRect(m.rect, m.fill);
@@ -115,7 +117,10 @@ void draw(QPainter& p, const Mark& m, int page, int count) {
         inner = m.rect.adjusted(frame_padding, 0, -frame_padding, 0);
       }
       p.setPen(Qt::black);
-      p.setFont(m.font);
+      if (!font || !(*font == m.font)) {
+        p.setFont(m.font);
+        font = &m.font;
+      }
       const int flags = int(m.align) | (m.wrap ? Qt::TextWordWrap : 0);
       p.drawText(inner, flags, m.page_fields ? page_text(m.text, page, count) : m.text);
       break;
@@ -153,8 +158,18 @@ struct Composer::State {
   Mils bottom = 0;  // where the page footer begins
   Values last_values;
   QHash<QString, QImage> images;  // a logo on every page is read once
+  std::vector<std::pair<Font, QFont>> fonts;  // a report has a few looks
 
-  QFont font_of(const Font& f) const {
+  // One QFont per look, shared by every text that has it.
+  QFont font_of(const Font& f) {
+    for (const auto& [look, font] : fonts)
+      if (look.family == f.family && look.points == f.points && look.bold == f.bold && look.italic == f.italic &&
+          look.underline == f.underline)
+        return font;
+    fonts.emplace_back(f, make_font(f));
+    return fonts.back().second;
+  }
+  QFont make_font(const Font& f) const {
     QFont font(f.family.isEmpty() ? report.font.family : f.family);
     const double points = f.points > 0 ? f.points : (report.font.points > 0 ? report.font.points : 10);
     // Pixel sizes in page units keep the text the same size on every device.
@@ -262,7 +277,8 @@ Pages Composer::finish() {
   for (int i = 0; i < count; ++i) {
     QPainter painter(&out.pictures[static_cast<size_t>(i)]);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    for (const Mark& m : d->pages[static_cast<size_t>(i)]) draw(painter, m, i + 1, count);
+    const QFont* font = nullptr;
+    for (const Mark& m : d->pages[static_cast<size_t>(i)]) draw(painter, m, i + 1, count, font);
   }
   Report report = std::move(d->report);
   d = std::make_unique<State>();
