@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <map>
 
 #include "frame/login_state.h"
 #include "frame/lookups.h"
@@ -73,6 +74,7 @@ std::vector<GordokLine> gordok_lines(db::Database& db, const frame::CodeLists* l
   db::Binds binds;
   const QString sql = gordok_statement(db, f, binds);
   frame::Lookups lookups(db, lists);
+  std::map<int, QString> unit_names;  // a few units for thousands of lines
   std::vector<GordokLine> out;
   db::Cursor c = db.query(sql, binds);
   int st = 0;
@@ -97,7 +99,10 @@ std::vector<GordokLine> gordok_lines(db::Database& db, const frame::CodeLists* l
       const int unit = int(c.int_at(active ? 10 : 13));
       const schema::Funv* t = lists ? lists->title_row(title) : nullptr;
       l.title = t ? t->UNV_ADI.trimmed() : QString();
-      l.unit = cut(lookups.unit_name_path_simple(unit, 0, 0).main, 30);
+      auto known = unit_names.find(unit);
+      if (known == unit_names.end())
+        known = unit_names.emplace(unit, cut(lookups.unit_name_path_simple(unit, 0, 0).main, 30)).first;
+      l.unit = known->second;
     }
     l.title = ((leaver ? QStringLiteral("* ") : QString()) + l.title).left(20);
     out.push_back(std::move(l));
@@ -147,20 +152,23 @@ report::Report gordok_report() {
 report::Pages gordok_pages(const std::vector<GordokLine>& lines, const QDate& today) {
   const report::Report r = gordok_report();
   report::Composer c(r);
+  report::Values values;
   // The heading band comes with the first line (or alone for an empty list) and takes its values.
-  const QString date = text::day_month_year(today);
-  if (lines.empty()) c.start_page({{QStringLiteral("TARIH"), date}});
-  for (const GordokLine& l : lines)
-    c.print(r.detail, {{QStringLiteral("TARIH"), date},
-                       {QStringLiteral("PER_ADI"), l.first_name},
-                       {QStringLiteral("SOY_ADI"), l.surname},
-                       {QStringLiteral("UNV_ADI"), l.title},
-                       {QStringLiteral("BIRIM"), l.unit},
-                       {QStringLiteral("BAS_TAR"), text::day_month_year(l.start)},
-                       {QStringLiteral("BIT_TAR"), text::day_month_year(l.end)},
-                       {QStringLiteral("IL"), l.city},
-                       {QStringLiteral("ULKE"), l.country},
-                       {QStringLiteral("KONU"), l.subject}});
+  values.insert(QStringLiteral("TARIH"), text::day_month_year(today));
+  if (lines.empty()) c.start_page(values);
+  // One set of values refilled line by line.
+  for (const GordokLine& l : lines) {
+    values.insert(QStringLiteral("PER_ADI"), l.first_name);
+    values.insert(QStringLiteral("SOY_ADI"), l.surname);
+    values.insert(QStringLiteral("UNV_ADI"), l.title);
+    values.insert(QStringLiteral("BIRIM"), l.unit);
+    values.insert(QStringLiteral("BAS_TAR"), text::day_month_year(l.start));
+    values.insert(QStringLiteral("BIT_TAR"), text::day_month_year(l.end));
+    values.insert(QStringLiteral("IL"), l.city);
+    values.insert(QStringLiteral("ULKE"), l.country);
+    values.insert(QStringLiteral("KONU"), l.subject);
+    c.print(r.detail, values);
+  }
   return c.finish();
 }
 

@@ -111,7 +111,7 @@ const bool prv_registered = bench::pair("prv/all_rows", prv_list, prv_bare);
 }  // namespace
 
 // The printed list of the old assignment records: every record with its person,
-// as the report's lines and as its pages, beside the bare statement.
+// as the report's lines and as its pages with the first one drawn, beside the bare statement.
 namespace {
 
 qint64 gordok_bare(db::Database& db) {
@@ -129,7 +129,8 @@ qint64 gordok_report_of_all(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   const auto lines = assignments::gordok_lines(db, state.code_lists.get(), {});
   const report::Pages pages = assignments::gordok_pages(lines, QDate::currentDate());
-  return pages.empty() ? 0 : qint64(lines.size());
+  // The window shows page 1 at once; the others are drawn when paged to or printed.
+  return pages.empty() || pages.picture(0).isNull() ? 0 : qint64(lines.size());
 }
 
 const bool gordok_lines_registered = bench::pair("gordok/all_rows", gordok_lines_of_all, gordok_bare);

@@ -37,7 +37,7 @@ Pages& print_page_queue() {
 
 void paint_page(QPainter& painter, const Pages& pages, int index, const QRectF& target) {
   if (index < 0 || index >= pages.count() || target.isEmpty()) return;
-  const QPicture& picture = pages.pictures[static_cast<size_t>(index)];
+  const QPicture& picture = pages.picture(index);
   const QSizeF page = pages.setup.size();
   const double scale = std::min(target.width() / page.width(), target.height() / page.height());
   const QPointF origin(target.x() + (target.width() - page.width() * scale) / 2,

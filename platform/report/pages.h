@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -31,13 +32,31 @@ struct PageSetup {
 // sheet stands in portrait.
 QPageSize custom_paper(double width_mm, double height_mm);
 
+// Pages laid out whole (their number known) but drawn one by one, the first
+// time each is shown or printed: a long list costs its text layout only for
+// the pages someone looks at.
+class PageSource {
+ public:
+  virtual ~PageSource() = default;
+  virtual int count() const = 0;
+  virtual const QPicture& picture(int index) const = 0;
+};
+
 struct Pages {
   PageSetup setup;
-  std::vector<QPicture> pictures;
+  std::vector<QPicture> pictures;        // pages drawn ahead, or
+  std::shared_ptr<PageSource> source;    // pages drawn when first asked for
 
-  int count() const { return static_cast<int>(pictures.size()); }
-  bool empty() const { return pictures.empty(); }
-  void clear() { pictures.clear(); }
+  int count() const { return source ? source->count() : static_cast<int>(pictures.size()); }
+  bool empty() const { return count() == 0; }
+  void clear() {
+    pictures.clear();
+    source.reset();
+  }
+  // Page `index` (0 up, below count()).
+  const QPicture& picture(int index) const {
+    return source ? source->picture(index) : pictures[static_cast<size_t>(index)];
+  }
 };
 
 // The process-wide page queues that listings fill for the preview window and

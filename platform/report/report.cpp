@@ -255,7 +255,8 @@ void Composer::print(const Band& band, const Values& values) {
   }
   d->place(band, values, d->y);
   d->y += band.height;
-  d->last_values = values;
+  // Only a page footer reads them; a caller refilling one set of values keeps it unshared.
+  if (!d->report.page_footer.items.empty()) d->last_values = values;
   if (band.ends_page) end_page();
 }
 
@@ -268,18 +269,42 @@ void Composer::start_page(const Values& values) {
 
 int Composer::page_count() const { return static_cast<int>(d->pages.size()); }
 
+namespace {
+
+// The marks of every page, painted into a page's picture when it is first wanted.
+class MarkedPages : public PageSource {
+ public:
+  explicit MarkedPages(std::vector<std::vector<Mark>> pages)
+      : pages_(std::move(pages)), pictures_(pages_.size()), drawn_(pages_.size(), false) {}
+  int count() const override { return static_cast<int>(pages_.size()); }
+  const QPicture& picture(int index) const override {
+    const auto i = static_cast<size_t>(index);
+    if (!drawn_[i]) {
+      QPainter painter(&pictures_[i]);
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      const QFont* font = nullptr;
+      for (const Mark& m : pages_[i]) draw(painter, m, index + 1, count(), font);
+      painter.end();
+      drawn_[i] = true;
+      // What is drawn is not needed again.
+      std::vector<Mark>().swap(pages_[i]);
+    }
+    return pictures_[i];
+  }
+
+ private:
+  mutable std::vector<std::vector<Mark>> pages_;
+  mutable std::vector<QPicture> pictures_;
+  mutable std::vector<bool> drawn_;
+};
+
+}  // namespace
+
 Pages Composer::finish() {
   d->close_page();
   Pages out;
   out.setup = d->report.page;
-  const int count = static_cast<int>(d->pages.size());
-  out.pictures.resize(d->pages.size());
-  for (int i = 0; i < count; ++i) {
-    QPainter painter(&out.pictures[static_cast<size_t>(i)]);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QFont* font = nullptr;
-    for (const Mark& m : d->pages[static_cast<size_t>(i)]) draw(painter, m, i + 1, count, font);
-  }
+  out.source = std::make_shared<MarkedPages>(std::move(d->pages));
   Report report = std::move(d->report);
   d = std::make_unique<State>();
   d->report = std::move(report);

@@ -146,10 +146,10 @@ TEST_F(Gordok, KabulListsEveryRowAndAgainFromPageOne) {
     EXPECT_EQ(text_of(d, "TOPSAY"), "1");
     EXPECT_EQ(text_of(d, "SAYFA"), "1");
     std::vector<QByteArray> first;
-    for (const QPicture& p : view->pages().pictures) first.emplace_back(p.data(), int(p.size()));
+    for (int i = 0; i < view->count(); ++i) first.emplace_back(view->pages().picture(i).data(), int(view->pages().picture(i).size()));
     press(d, "BKABUL");
     std::vector<QByteArray> second;
-    for (const QPicture& p : view->pages().pictures) second.emplace_back(p.data(), int(p.size()));
+    for (int i = 0; i < view->count(); ++i) second.emplace_back(view->pages().picture(i).data(), int(view->pages().picture(i).size()));
     EXPECT_EQ(first, second);
     EXPECT_EQ(view->page(), 1);
 
