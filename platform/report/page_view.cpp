@@ -55,10 +55,7 @@ void PageView::previous_page() { go_to(page_ <= 1 ? pages_.count() : page_ - 1);
 
 void PageView::show_page() {
   if (page_ >= 1) {
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(page_image(pages_, page_ - 1, (QSizeF(image_->size()) * ratio).toSize()));
-    pixmap.setDevicePixelRatio(ratio);
-    image_->setPixmap(pixmap);
+    image_->setPixmap(page_pixmap(pages_, page_ - 1, image_->size(), devicePixelRatioF()));
   } else {
     image_->clear();
   }

@@ -64,6 +64,12 @@ QImage page_image(const Pages& pages, int index, QSize size) {
   return image;
 }
 
+QPixmap page_pixmap(const Pages& pages, int index, QSize size, qreal ratio) {
+  QPixmap pixmap = QPixmap::fromImage(page_image(pages, index, (QSizeF(size) * ratio).toSize()));
+  pixmap.setDevicePixelRatio(ratio);
+  return pixmap;
+}
+
 bool write_pdf(const Pages& pages, const QString& file_name) {
   if (pages.empty()) return false;
   // Report pages hold personal data: the file is its owner's alone, as the other outputs are.

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPicture>
+#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -70,6 +71,8 @@ void paint_page(QPainter& painter, const Pages& pages, int index, const QRectF& 
 
 // Page `index` on white, scaled to fit `size` pixels.
 QImage page_image(const Pages& pages, int index, QSize size);
+// The same for a label of `size` logical pixels on a screen of `ratio` device pixels to one.
+QPixmap page_pixmap(const Pages& pages, int index, QSize size, qreal ratio);
 
 // Writes every page into a PDF file on the pages' own paper; false when the
 // file cannot be written or there is no page.

@@ -191,6 +191,7 @@ struct Composer::State {
   }
 
   void place(const Band& band, const Values& values, Mils top) {
+    static const QVariant no_value;
     auto& marks = pages.back();
     const QPoint offset(body.left(), top);
     for (const Item& item : band.items) {
@@ -201,7 +202,8 @@ struct Composer::State {
           m.text = item.text;
           m.page_fields = m.text.contains(QLatin1String("&P")) || m.text.contains(QLatin1String("&N"));
         } else {
-          const QVariant v = values.value(item.field);
+          const auto at = values.constFind(item.field);
+          const QVariant& v = at != values.constEnd() ? *at : no_value;
           m.text = item.format ? item.format(v) : value_text(v);
         }
         m.font = font_of(item.font);
