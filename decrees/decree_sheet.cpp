@@ -11,12 +11,12 @@ namespace {
 // The sheet rows of the layout rows: absent ones give the row above.
 class RowMap {
  public:
-  RowMap(const SheetLayout& layout, const DecreeSheetInput& in) {
-    int at = 0;
-    for (const SheetRow& r : layout.rows) {
-      const bool shown = !r.present || r.present(in);
-      if (shown) ++at;
-      rows_.push_back({r.row, shown ? at : 0});
+  explicit RowMap(const std::vector<FilledSheetRow>& rows) {
+    // A present row moves up by the absent rows above it; blank layout rows keep their place.
+    int absent = 0;
+    for (const FilledSheetRow& r : rows) {
+      if (!r.shown) ++absent;
+      rows_.push_back({r.row, r.shown ? r.row - absent : 0});
     }
   }
   // The rows the layout leaves out of the table (blank rows) keep their distance.
@@ -175,27 +175,26 @@ SheetLayout build_fkar_layout() {
 
 }  // namespace
 
-sheet::Workbook write_decree_sheet(const SheetLayout& layout, const DecreeSheetInput& in) {
+sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<FilledSheetRow>& rows) {
   sheet::Workbook book;
-  book.set_caption(layout.caption);
+  book.set_caption(page.caption);
   sheet::Worksheet& ws = book.sheet();
   ws.page().orientation = sheet::Orientation::Portrait;
   ws.page().set_margins(0);
   ws.page().center_horizontally = true;
   ws.show_gridlines(false);
-  ws.font_name("A1:H50", layout.font);
-  ws.font_size("A1:H50", layout.font_size);
-  ws.row_height(sheet::Range("A1:G50"), layout.row_height);
-  for (auto [column, width] : layout.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
-  const RowMap map(layout, in);
-  for (const SheetRow& r : layout.rows) {
-    if (r.present && !r.present(in)) continue;
+  const QString last = QString::number(page.last_row);
+  ws.font_name(sheet::Range(QStringLiteral("A1:H") + last), page.font);
+  ws.font_size(sheet::Range(QStringLiteral("A1:H") + last), page.font_size);
+  ws.row_height(sheet::Range(QStringLiteral("A1:G") + last), page.row_height);
+  for (auto [column, width] : page.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
+  const RowMap map(rows);
+  for (const FilledSheetRow& r : rows) {
+    if (!r.shown) continue;
     const int at = map.sheet_row(r.row);
-    for (const SheetCell& c : r.cells) {
-      const QString v = c.value(in);
-      if (!v.isEmpty()) ws.set(at, c.column, v);
-    }
-    for (const SheetFormatStep& f : r.formats) {
+    for (const auto& [column, v] : r.cells)
+      if (!v.isEmpty()) ws.set(at, column, v);
+    for (const SheetFormatStep& f : *r.formats) {
       const sheet::Range range = mapped(map, QString::fromLatin1(f.range));
       switch (f.kind) {
         case F::merge: ws.merge(range); break;

@@ -1,15 +1,24 @@
 #include "decrees/fkar.h"
 
+#include "decrees/aktete.h"
+#include "decrees/boskarar.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <array>
 
 #include "decrees/decree_calc.h"
 #include "decrees/decree_sheet.h"
@@ -19,6 +28,7 @@
 #include "person/registry_number.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/screen.h"
 #include "registers/common.h"
 
 namespace decrees {
@@ -46,44 +56,154 @@ QString hitap_text(FkarInput& in, qint64 code) {
   return r.found ? registers::clip(r.text) : QString();
 }
 
-// The form's working record through the calculation and back.
-void recompute(frame::RegisterForm& form, FkarInput& in, bool person_only) {
+const QString person_area = QStringLiteral("KİŞİ");
+const QString new_area = QStringLiteral("ATANDIĞI");
+const QString old_area = QStringLiteral("YAPTIĞI");
+const QString references_area = QStringLiteral("DAYANAKLAR");
+const QString decree_area = QStringLiteral("KARARNAME");
+const QString approval_area = QStringLiteral("ONAY");
+const QString letter_area = QStringLiteral("ÜST YAZI");
+
+// The form's working record through the calculation and back; the education
+// lines it read go to the education drop lists.
+void recompute(frame::RegisterForm& form, FkarInput& in, bool person_only, const QDate& reference) {
   form.take_values();
   DecreeForm d;
   d.SCR = schema::Fkar::from(form.row());
   d.request = form.adding() ? 1 : 2;
   d.kind = form.adding() ? int(d.SCR.KAR_TUR) : 0;
   d.number = d.SCR.SIC_NUM;
-  d.BUGUN = QDate::currentDate();
+  d.BUGUN = reference;
   frame::Lookups lookups(in.db, in.state.code_lists.get());
   DecreeContext ctx{in.db, lookups, [](const QString& m) { ui::message(m); }, QDate::currentDate()};
   if (person_only) {
     fill_decree_person(ctx, fkar_variant, d);
     load_decree_education_lines(ctx, fkar_variant, d);
   } else {
+    // The lines are offered on every call; the calculation reads them itself only when it fills a person.
+    load_decree_education_lines(ctx, fkar_variant, d);
     compute_decree_by_kind(ctx, fkar_variant, d);
   }
   form.edit_row() = d.SCR.record();
+  for (int i = 1; i <= fkar_variant.education_lines; ++i)
+    if (auto* drop = qobject_cast<QComboBox*>(form.field(QStringLiteral("EGI_D%1").arg(i)))) {
+      const QString kept = drop->currentText();
+      drop->clear();
+      drop->addItems(d.education);
+      drop->setEditText(kept);
+    }
+}
+
+// An editable drop list of texts on a form line.
+QComboBox* text_drop(QWidget* parent, const char* label, const QStringList& texts, const QString& shown) {
+  auto* drop = new QComboBox(parent);
+  drop->setObjectName(QString::fromLatin1(label));
+  drop->setEditable(true);
+  drop->addItems(texts);
+  drop->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  drop->setMinimumContentsLength(24);
+  drop->setCurrentText(shown);
+  return drop;
+}
+
+QStringList texts_of(const frame::CodeList* list, const char* field) {
+  QStringList out;
+  if (list)
+    for (int i = 0; i < list->size(); ++i) out << list->text(i, QString::fromLatin1(field));
+  return out;
+}
+
+QPushButton* panel_button(QWidget* panel, QGridLayout* grid, const char* label, const char* text, int r, int c) {
+  auto* b = new QPushButton(QString::fromUtf8(text), panel);
+  b->setObjectName(QString::fromLatin1(label));
+  b->setAutoDefault(false);
+  grid->addWidget(b, r, c);
+  return b;
+}
+
+// The approval block: the login state's letter constants themselves, so an edit stays for every later letter.
+void add_approval_block(frame::RegisterForm& form, FkarInput& in) {
+  frame::LoginState& st = in.state;
+  const frame::CodeLists* lists = st.code_lists.get();
+  // Names over the names' list, titles over the titles' list.
+  const QStringList names = texts_of(lists ? &lists->ADQUE : nullptr, "AD");
+  const QStringList titles = texts_of(lists ? &lists->UNVADIQUE : nullptr, "UNVADI");
+  QFormLayout* area = form.area(approval_area, 0);
+  auto line = [&](const QString& prompt, std::initializer_list<std::pair<const char*, QString*>> fields,
+                  const QStringList* offered[]) {
+    auto* row = new QHBoxLayout;
+    int i = 0;
+    for (auto [label, field] : fields) {
+      QWidget* w = nullptr;
+      if (offered[i]) {
+        QComboBox* drop = text_drop(&form, label, *offered[i], *field);
+        QObject::connect(drop, &QComboBox::currentTextChanged, &form, [field](const QString& t) { *field = t; });
+        w = drop;
+      } else {
+        auto* e = new QLineEdit(*field, &form);
+        e->setObjectName(QString::fromLatin1(label));
+        QObject::connect(e, &QLineEdit::textChanged, &form, [field](const QString& t) { *field = t; });
+        w = e;
+      }
+      row->addWidget(w, 1);
+      ++i;
+    }
+    area->addRow(prompt, row);
+  };
+  const QStringList* approver[] = {&names, &titles, nullptr};
+  line(QString(), {{"POL_ADI", &st.POL_ADI}, {"POL_UNV", &st.POL_UNV}, {"P_RA", &st.P_RA}}, approver);
+  const QStringList* secretary[] = {&names, &titles, nullptr};
+  line(QStringLiteral("Gen.Sek. .............."),
+       {{"PGEN_ADI", &st.PGEN_ADI}, {"PGEN_UNV", &st.PGEN_UNV}, {"PGEN_ACI", &in.PGEN_ACI}}, secretary);
+  area->addRow(QString(), new QLabel(QStringLiteral("Uygundur ............"), &form));
+}
+
+// The cover letter's inputs, for the letter the form prints beside its decree.
+void add_letter_inputs(frame::RegisterForm& form, FkarInput& in, const QString& kind_name) {
+  const frame::LoginState& st = in.state;
+  const frame::CodeLists* lists = st.code_lists.get();
+  QFormLayout* area = form.area(letter_area, 1);
+  auto entry = [&](const char* label, const QString& text) {
+    auto* e = new QLineEdit(text, &form);
+    e->setObjectName(QString::fromLatin1(label));
+    return e;
+  };
+  area->addRow(QString(), entry("ESAYI", QStringLiteral("Sayı  : B.30.2.VLM.0.70.71.00/")));
+  area->addRow(QString(), entry("EKONU", QStringLiteral("Konu  : ") + registers::clip(kind_name)));
+  const QStringList addressees = texts_of(lists ? &lists->qq(79) : nullptr, "MANA");
+  area->addRow(QString(), text_drop(&form, "NER1", addressees, QString()));
+  area->addRow(QString(), text_drop(&form, "NER2", addressees, QString()));
+  const frame::CodeList* officials = lists ? &lists->officials_queue : nullptr;
+  const QStringList names = texts_of(officials, "AD");
+  for (int i = 1; i <= 6; ++i) {
+    auto* row = new QHBoxLayout;
+    const QByteArray ad = "AD" + QByteArray::number(i), un = "UN" + QByteArray::number(i);
+    QComboBox* name = text_drop(&form, ad.constData(), names, st.PAD[size_t(i)]);
+    QLineEdit* title = entry(un.constData(), st.PUN[size_t(i)]);
+    // A chosen official brings the title with the name.
+    QObject::connect(name, &QComboBox::activated, &form, [officials, title](int at) {
+      if (officials && at >= 0 && at < officials->size()) title->setText(officials->text(at, QStringLiteral("UNVAN")));
+    });
+    row->addWidget(name, 1);
+    row->addWidget(title, 1);
+    area->addRow(QString(), row);
+  }
 }
 
 void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
-  auto* panel = new QWidget(&form);
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(0, 0, 0, 0);
-  auto* note = new QLabel(QStringLiteral("Dikkat : Önceki kayıtlarımızda \nad ve soyadın bitişik olduğunu \n unutmayınız..."), panel);
-  note->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
-  grid->addWidget(note, 0, 0, 2, 1);
-  auto button = [&](const char* label, const char* text, int r, int c) {
-    auto* b = new QPushButton(QString::fromUtf8(text), panel);
-    b->setObjectName(QString::fromLatin1(label));
-    b->setAutoDefault(false);
-    grid->addWidget(b, r, c);
-    return b;
-  };
-  QPushButton* from_person = button("BYARAR1", "Personel Bilgisinden Yararlan", 0, 1);
-  QPushButton* from_last = button("BYARAR2", "Personel Bilgisi ve Önceki Kararnameden Yararlan", 0, 2);
-  QPushButton* new_number = button("BYENISIC", "Yeni Personel Sicil Numarası Al", 1, 1);
-  auto* drm_box = new QWidget(panel);
+  in->PGEN_ACI.clear();  // the third line is the form's own
+  frame::RegisterForm* f = &form;
+  const int opened_kind = form.row().value(QStringLiteral("KAR_TUR")).toInt();
+  const QString kind_name = opened_kind ? in->names.code_text(55, opened_kind) : QString();
+
+  // The decree area: the reference date of the calculation and the range of a new number.
+  QFormLayout* decree = form.area(decree_area, 0);
+  auto* reference = new QDateEdit(QDate::currentDate(), &form);
+  reference->setObjectName(QStringLiteral("BUGUN"));
+  reference->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  reference->setCalendarPopup(true);
+  decree->addRow(QStringLiteral("Tarihi dikkate al ...."), reference);
+  auto* drm_box = new QWidget(&form);
   auto* drm_row = new QHBoxLayout(drm_box);
   drm_row->setContentsMargins(0, 0, 0, 0);
   auto* cadre = new QRadioButton(QStringLiteral(" Kadrolu"), drm_box);
@@ -93,37 +213,46 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
   cadre->setChecked(true);
   drm_row->addWidget(cadre);
   drm_row->addWidget(staff);
-  grid->addWidget(drm_box, 1, 2);
-  QPushButton* check = button("BSAKKON", "Sakıncalı Personel Kontrol", 2, 1);
-  QPushButton* redo = button("BTEKRAR", "Tekrar yap", 2, 2);
-  QPushButton* education = button("BEGITIM", " Eğitim", 3, 0);
-  QPushButton* cadre_screen = button("BKADRO", " Kadro", 3, 1);
-  QPushButton* identity = button("BNUFUS", " Nufus", 3, 2);
-  QPushButton* summary = button("BSICOZ", "Sicil Özet Dökümü", 4, 0);
-  QPushButton* objectionable = button("BSAKINCA", "Sakıncalı Personel", 4, 1);
-  QPushButton* sheet_button = button("BKARARNAME", "Kararname", 4, 2);
-  // The approval fields are the login state's letter constants: an edit stays for every later letter.
-  frame::LoginState& st = in->state;
-  const frame::CodeLists* lists = st.code_lists.get();
-  auto constant = [&](const char* label, QString& field, const frame::CodeList* offered, int r, int c) {
-    auto* drop = new QComboBox(panel);
-    drop->setObjectName(QString::fromLatin1(label));
-    drop->setEditable(true);
-    if (offered)
-      for (const frame::Choice& ch : frame::choices_of(*offered)) drop->addItem(ch.text);
-    drop->setCurrentText(field);
-    QObject::connect(drop, &QComboBox::currentTextChanged, panel, [&field](const QString& t) { field = t; });
-    grid->addWidget(drop, r, c);
-  };
-  // Names over the names' list, titles over the titles' list.
-  constant("POL_ADI", st.POL_ADI, lists ? &lists->ADQUE : nullptr, 5, 0);
-  constant("POL_UNV", st.POL_UNV, lists ? &lists->UNVADIQUE : nullptr, 5, 1);
-  constant("P_RA", st.P_RA, nullptr, 5, 2);
-  constant("PGEN_ADI", st.PGEN_ADI, lists ? &lists->ADQUE : nullptr, 6, 0);
-  constant("PGEN_UNV", st.PGEN_UNV, lists ? &lists->UNVADIQUE : nullptr, 6, 1);
-  person::add_to_form(form, panel);
+  drm_row->addStretch(1);
+  decree->addRow(QStringLiteral("Durum"), drm_box);
+  add_approval_block(form, *in);
+  add_letter_inputs(form, *in, kind_name);
 
-  frame::RegisterForm* f = &form;
+  auto* panel = new QWidget(&form);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  auto* note = new QLabel(QStringLiteral("Dikkat : Önceki kayıtlarımızda \nad ve soyadın bitişik olduğunu \n unutmayınız..."), panel);
+  note->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
+  grid->addWidget(note, 0, 0, 2, 1);
+  QPushButton* from_person = panel_button(panel, grid, "BYARAR1", "Personel Bilgisinden Yararlan", 0, 1);
+  QPushButton* from_last = panel_button(panel, grid, "BYARAR2", "Personel Bilgisi ve Önceki Kararnameden Yararlan", 0, 2);
+  QPushButton* new_number = panel_button(panel, grid, "BYENISIC", "Yeni Personel Sicil Numarası Al", 0, 3);
+  QPushButton* check = panel_button(panel, grid, "BSAKKON", "Sakıncalı Personel Kontrol", 1, 1);
+  QPushButton* objectionable = panel_button(panel, grid, "BSAKINCA", "Sakıncalı Personel", 1, 2);
+  QPushButton* redo = panel_button(panel, grid, "BTEKRAR", "Tekrar yap", 1, 3);
+  QPushButton* education = panel_button(panel, grid, "BEGITIM", " Eğitim", 2, 0);
+  QPushButton* cadre_screen = panel_button(panel, grid, "BKADRO", " Kadro", 2, 1);
+  QPushButton* identity = panel_button(panel, grid, "BNUFUS", " Nufus", 2, 2);
+  QPushButton* summary = panel_button(panel, grid, "BSICOZ", "Sicil Özet Dökümü", 2, 3);
+  QPushButton* sheet_button = panel_button(panel, grid, "BKARARNAME", "Kararname", 3, 0);
+  person::add_to_form(form, panel);
+  person::staff_drop_on_form(form);
+  // "Çıkış" leaves without saving, as "İptal" does.
+  if (auto* buttons = qobject_cast<QBoxLayout*>(form.layout()->itemAt(form.layout()->count() - 1)->layout())) {
+    auto* leave = new QPushButton(QStringLiteral("Çıkış"), &form);
+    leave->setObjectName(QStringLiteral("BCIKIS"));
+    leave->setAutoDefault(false);
+    buttons->addWidget(leave);
+    QObject::connect(leave, &QPushButton::clicked, &form, &QDialog::reject);
+  }
+  // Long texts and lists stand in narrower entries, so both columns of areas fit a small screen.
+  for (QLineEdit* e : form.findChildren<QLineEdit*>())
+    e->setMinimumWidth(qMin(e->minimumWidth(), QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 36));
+  for (QComboBox* c : form.findChildren<QComboBox*>()) {
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(qMin(c->minimumContentsLength() ? c->minimumContentsLength() : 24, 24));
+  }
+
   auto sic = [f] {
     f->take_values();
     return f->row().value(QStringLiteral("SIC_NUM")).toLongLong();
@@ -137,21 +266,23 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     from_person->setEnabled(false);
     from_last->setEnabled(false);
   }
-  QObject::connect(from_person, &QPushButton::clicked, &form, [f, in, needs_number] {
+  QObject::connect(from_person, &QPushButton::clicked, &form, [f, in, needs_number, reference] {
     if (!needs_number()) return;
-    recompute(*f, *in, true);
+    recompute(*f, *in, true, reference->date());
     db::Record& r = f->edit_row();
     r.set(QStringLiteral("KNUM"), next_decree_number(in->db, r.value(QStringLiteral("SIC_NUM")).toLongLong()));
     f->show_values();
+    if (QWidget* w = f->field(QStringLiteral("KAR_NUM"))) w->setFocus();
   });
-  QObject::connect(from_last, &QPushButton::clicked, &form, [f, in, needs_number] {
+  QObject::connect(from_last, &QPushButton::clicked, &form, [f, in, needs_number, reference] {
     if (!needs_number()) return;
-    recompute(*f, *in, true);
+    recompute(*f, *in, true, reference->date());
     schema::Fkar scr = schema::Fkar::from(f->row());
     int code = 0;
     if (!copy_last_decree(in->db, scr, &code)) ui::message(db::error_message(code) + QLatin1Char(' ') + in->db.failing_file());
     f->edit_row() = scr.record();
     f->show_values();
+    if (QWidget* w = f->field(QStringLiteral("KAR_NUM"))) w->setFocus();
   });
   auto allot = [f, in, staff] {
     const RegistryNumber n = next_registry_number(in->db, staff->isChecked() ? RegistryRange::staff : RegistryRange::cadre);
@@ -166,9 +297,8 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
   };
   QObject::connect(new_number, &QPushButton::clicked, &form, allot);
   for (QRadioButton* b : {cadre, staff})
-    QObject::connect(b, &QRadioButton::toggled, &form, [f, b, allot](bool on) {
+    QObject::connect(b, &QRadioButton::toggled, &form, [f, allot](bool on) {
       if (on && f->adding()) allot();
-      (void)b;
     });
   QObject::connect(check, &QPushButton::clicked, &form, [f, in] {
     f->take_values();
@@ -177,8 +307,8 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     ui::message(objectionable_staff_text(n));
     if (QWidget* w = f->field(QStringLiteral("DOG_YY"))) w->setFocus();
   });
-  QObject::connect(redo, &QPushButton::clicked, &form, [f, in] {
-    recompute(*f, *in, false);
+  QObject::connect(redo, &QPushButton::clicked, &form, [f, in, reference] {
+    recompute(*f, *in, false, reference->date());
     f->show_values();
   });
   for (auto [b, procedure] : {std::pair{education, "egitek"}, std::pair{cadre_screen, "qpr"},
@@ -196,6 +326,7 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     DecreeSheetInput d;
     d.SCR = schema::Fkar::from(f->row());
     d.HIT_ADI = hitap_text(*in, d.SCR.HIT_KOD);
+    d.PGEN_ACI = in->PGEN_ACI;
     d.PGEN_UNV = in->state.PGEN_UNV;
     d.PGEN_ADI = in->state.PGEN_ADI;
     d.POL_UNV = in->state.POL_UNV;
@@ -208,21 +339,21 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     frame::ScreenContext c{in->db, in->state, f};
     frame::open_screen(QStringLiteral("sakinca"), c, 0);
   });
-  auto* hit_name = new QLabel(panel);
-  hit_name->setObjectName(QStringLiteral("HIT_ADI"));
-  grid->addWidget(hit_name, 7, 0, 1, 3);
-  if (auto* hit = qobject_cast<QLineEdit*>(form.field(QStringLiteral("HIT_KOD")))) {
-    auto show = [hit, hit_name, in] { hit_name->setText(hitap_text(*in, hit->text().trimmed().toLongLong())); };
-    QObject::connect(hit, &QLineEdit::editingFinished, panel, show);
-    show();
-  }
-  // A wording carries its decree kind as its code; the kind's list keeps what it shows.
-  for (const char* column : {"SUR_ATA", "KAR_TUR"})
-    if (auto* drop = qobject_cast<QComboBox*>(form.field(QString::fromLatin1(column))))
-      QObject::connect(drop, &QComboBox::activated, &form, [f, drop](int i) {
-        f->take_values();
-        f->edit_row().set(QStringLiteral("KAR_TUR"), drop->itemData(i).toLongLong());
-      });
+  // A wording carries its decree kind as its code.
+  if (auto* drop = qobject_cast<QComboBox*>(form.field(QStringLiteral("SUR_ATA"))))
+    QObject::connect(drop, &QComboBox::activated, &form, [f, drop](int i) {
+      f->take_values();
+      f->edit_row().set(QStringLiteral("KAR_TUR"), drop->itemData(i).toLongLong());
+    });
+  // A kind sets the kind and the letter's subject from the wording.
+  if (auto* drop = qobject_cast<QComboBox*>(form.field(QStringLiteral("KAR_TUR"))))
+    QObject::connect(drop, &QComboBox::activated, &form, [f, drop] {
+      f->take_values();
+      f->edit_row().set(QStringLiteral("KAR_TUR"), drop->currentData().toLongLong());
+      if (auto* subject = f->findChild<QLineEdit*>(QStringLiteral("EKONU")))
+        subject->setText(QStringLiteral("Konu  : ") +
+                         registers::clip(f->row().value(QStringLiteral("SUR_ATA")).toString()));
+    });
   // The closing sentence follows the wording when a decree is added.
   if (form.adding())
     if (auto* not2 = qobject_cast<QLineEdit*>(form.field(QStringLiteral("NOT2"))))
@@ -235,12 +366,11 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
         r.set(QStringLiteral("ATA2"), QString());
         f->show_values();
       });
-  if (form.adding() && form.row().value(QStringLiteral("KAR_TUR")).toInt() != 0) {
-    recompute(form, *in, false);
-    form.show_values();
-  }
+  // Every opening goes through the calculation: an add of a kind is pre-filled, and the
+  // education lists are offered in every case.
+  recompute(form, *in, false, reference->date());
+  form.show_values();
 }
-
 }  // namespace
 
 frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
@@ -255,6 +385,7 @@ frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
   s.delete_question = QStringLiteral("Eminmisiniz..!");
   s.delete_failure = frame::failure::message_then_table(schema::Fkar::def());
   s.stamp = false;  // the record date is the form's, set when it opens
+  s.cancel_text = QStringLiteral("İptal");
   auto at = [](const char* c) { return person::column_value(schema::Fkar::def(), c); };
   auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
   auto sic = at("SIC_NUM"), knum = at("KNUM"), kind = at("KAR_TUR"), ana = at("GOR_ANA"), alt = at("GOR_ALT"),
@@ -292,55 +423,138 @@ frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
   };
   s.columns.back().view.sortable = false;
   const frame::CodeLists* lists = in->state.code_lists.get();
+  // A field in its area; `beside` puts it on the line of the one before.
+  auto in_area = [](frame::RegisterField f, const QString& area, int column, bool beside = false) {
+    f.area = area;
+    f.area_column = column;
+    f.beside = beside;
+    return f;
+  };
   auto text = [](const char* c, const char* prompt, int width = 0) {
     return frame::register_field(c, prompt, width, FK::Text);
   };
-  frame::RegisterField wording_field = frame::register_field("SUR_ATA", "Ne Suretle Atandı", 0, FK::Choice);
+  auto shown_only = [](frame::RegisterField f) {
+    f.read_only = true;
+    return f;
+  };
+  // A text column with the texts of a list to choose from or type over.
+  auto offered = [](const char* c, const char* prompt, std::function<std::vector<frame::Choice>()> texts) {
+    frame::RegisterField f = frame::register_field(c, prompt, 0, FK::Choice);
+    f.editable = true;
+    f.choices = std::move(texts);
+    return f;
+  };
+  auto titles = [lists] {
+    return lists ? frame::choices_of(lists->UNVQ, QStringLiteral("KOD"), QStringLiteral("AD")) : std::vector<frame::Choice>{};
+  };
+  frame::RegisterField wording_field = frame::register_field("SUR_ATA", "Ne Suretle Atandı ......... :", 0, FK::Choice);
   wording_field.editable = true;
   wording_field.choices = [lists] {
     return lists ? frame::choices_of(lists->NSAQ) : std::vector<frame::Choice>{};
   };
   frame::RegisterField kind_field = frame::register_field("KAR_TUR", "Kararname Türü ...", 0, FK::Choice);
+  kind_field.use_label = QStringLiteral("KAR_TUR_ADI");
   kind_field.choices = [lists] { return list_choices(lists, 55); };
   kind_field.code_beside = true;
   // The kind follows the picks of both drop lists (decorate), not what the kind's list shows.
   kind_field.chosen = [](db::Record&, const QVariant&) {};
-  frame::RegisterField number_field = frame::register_field("KNUM", "Kar. No", 3, FK::Number);
-  number_field.read_only = true;
-  s.fields = {
-      frame::register_field("SIC_NUM", "Sicil No", 6, FK::Number),
-      number_field,
-      text("KAR_NUM", "Kararname No"),
-      frame::register_field("KAR_TAR", "Kararname Tarihi"),
-      kind_field,
-      wording_field,
-      text("AD", "Adı"),
-      text("SOY_AD", "Soyadı"),
-      text("TC_NUM", "TC Kimlik No"),
-      text("DOG_YY", "Doğum Yeri ve Yılı"),
-      text("EKAD", "Kadro Ünvanı (Eski)"),
-      text("EGOR1", "Görev Yeri (Eski)"),
-      text("EGOR2", ""),
-      text("EKD", "K.D."),
-      text("EGA", "G.A."),
-      text("EKH", "K.H."),
-      text("EEM", "E.M."),
-      text("YKAD", "Kadro Ünvanı (Yeni)"),
-      text("YGOR1", "Görev Yeri (Yeni)"),
-      text("YGOR2", ""),
-      text("YKD", "K.D."),
-      text("YGA", "G.A."),
-      text("YKH", "K.H."),
-      text("YEM", "E.M."),
-      text("KIM_AC", "Kadronun Kimden Açıldığı"),
-      text("KAN_MAD", "Kanun Maddesi"),
-      text("NOT1", "Not 1"),
-      text("NOT2", "Not 2"),
-      text("NOT3", "Not 3"),
-      text("ATA1", "Alt Yazı"),
-      text("ATA2", ""),
-      frame::register_field("HIT_KOD", "Hitap Kodu", 3, FK::Number),
+  // A unit chosen sets the stored duty unit; its sub-unit goes when the main unit changes.
+  frame::RegisterField unit_field = frame::register_field("GOR_ANA", "Görev Birimi .........", 0, FK::Choice);
+  unit_field.use_label = QStringLiteral("GOR_ANA_ADI");
+  unit_field.choices = [lists] {
+    std::vector<frame::Choice> c{{0, QString()}};
+    if (lists)
+      for (const frame::Choice& u : frame::choices_of(lists->FAKQ, QStringLiteral("KOD"), QStringLiteral("AD"))) c.push_back(u);
+    return c;
   };
+  unit_field.code_beside = true;
+  unit_field.chosen = [](db::Record& r, const QVariant& code) {
+    const qint64 main = code.toLongLong();
+    if (r.value(QStringLiteral("GOR_ANA")).toLongLong() == main) return;
+    r.set(QStringLiteral("GOR_ANA"), main);
+    r.set(QStringLiteral("GOR_ALT"), 0);
+  };
+  unit_field.shown = [](const db::Record& r) { return QVariant(r.value(QStringLiteral("GOR_ANA")).toLongLong()); };
+  frame::RegisterField number_field = frame::register_field("KNUM", "Knum ...", 3, FK::Number);
+  number_field.read_only = true;
+  frame::RegisterField hitap = frame::register_field("HIT_KOD", "Hitap..", 5, FK::Number);
+  hitap.note = [in](db::Database&, const QString& typed) { return hitap_text(*in, typed.trimmed().toLongLong()); };
+  auto education = [](const char* c, const char* prompt) {
+    frame::RegisterField f = frame::register_field(c, prompt, 0, FK::Choice);
+    f.editable = true;  // the person's lines are offered once the form has read them
+    return f;
+  };
+  const QString& P = person_area;
+  const QString& N = new_area;
+  const QString& O = old_area;
+  const QString& R = references_area;
+  const QString& K = decree_area;
+  auto cadre_side = [&](const char* side, const char* dates, const QString& area, std::array<const char*, 7> prompt) {
+    auto c = [side](const char* column) { return QByteArray(side) + column; };
+    const QByteArray kad = c("KAD"), gor1 = c("GOR1"), gor2 = c("GOR2"), ac = QByteArray("AC") + dates, kd = c("KD"),
+                     khagos = QByteArray("KHAGOS_") + side, emegos = QByteArray("EMEGOS_") + side;
+    s.fields.push_back(in_area(offered(kad.constData(), prompt[0], titles), area, 1));
+    s.fields.push_back(in_area(text(gor1.constData(), prompt[1]), area, 1));
+    s.fields.push_back(in_area(text(gor2.constData(), ""), area, 1));
+    s.fields.push_back(in_area(text(ac.constData(), prompt[2]), area, 1));
+    s.fields.push_back(in_area(text(kd.constData(), prompt[3], 2), area, 1));
+    // Each pay track: degree and step, then its date beside.
+    int i = 4;
+    for (const char* track : {"GA", "KH", "EM"}) {
+      const QByteArray value = c(track), date = value + "_TAR";
+      s.fields.push_back(in_area(text(value.constData(), prompt[size_t(i++)], 5), area, 1));
+      s.fields.push_back(in_area(frame::register_field(date.constData(), ""), area, 1, true));
+    }
+    s.fields.push_back(in_area(text(khagos.constData(), "Gösterge", 6), area, 1));
+    s.fields.push_back(in_area(text(emegos.constData(), "", 6), area, 1, true));
+  };
+  s.fields = {
+      in_area(frame::register_field("SIC_NUM", "Sicil No .......", 7, FK::Number), P, 0),
+      in_area(number_field, P, 0, true),
+      in_area(text("TC_NUM", "TC Num ...."), P, 0),
+      in_area(frame::register_field("KAR_TAR", "Tarih ve No ...."), P, 0),
+      in_area(text("KAR_NUM", ""), P, 0, true),
+      in_area(text("AD", "Ad - Soyad..."), P, 0),
+      in_area(text("SOY_AD", ""), P, 0, true),
+      in_area(text("DOG_YY", "Doğum ......"), P, 0),
+  };
+  for (int i = 1; i <= fkar_variant.education_lines; ++i) {
+    const QByteArray column = "EGI_D" + QByteArray::number(i);
+    s.fields.push_back(in_area(education(column.constData(), i == 1 ? "Eğitim ......." : ""), P, 0));
+  }
+  for (frame::RegisterField f : {
+      in_area(kind_field, K, 0),
+      in_area(unit_field, K, 0),
+      in_area(shown_only(frame::register_field("GOR_ALT", "", 3, FK::Number)), K, 0, true),
+      in_area(shown_only(frame::register_field("KAY_TAR", "Karar. kayıt tarihi ....")), K, 0),
+      in_area(shown_only(frame::register_field("YIL", "", 5, FK::Number)), K, 0, true),
+  })
+    s.fields.push_back(std::move(f));
+  // The two sides of the decree, the same columns: Y... after it, E... before it.
+  cadre_side("Y", "1", N, {"Kadro ünvanı .....", "Görev yeri .... :", "Görev  Açık ......", "Kadro Derecesi ......",
+                          "Görev Aylığı .........", "Kaz. Hak ..................", "Emek. Esas ....."});
+  s.fields.push_back(in_area(wording_field, N, 1));
+  cadre_side("E", "2", O, {"Kadro ünvanı .....", "Görev yeri ....", "Görev  Açık .....", "Kadro Derecesi .....",
+                          "Görev aylığı ..........", "Kaz. hak ...........", "Emek. esas ....."});
+  for (frame::RegisterField f : {
+      in_area(text("KIM_AC", "Kimden Aç..........."), R, 0),
+      in_area(text("DEK_TEK", "Dek. Teklifi ......."), R, 0),
+      in_area(text("BIR_TEK", "Birim/Kurum Tek............."), R, 0),
+      in_area(text("YON_KUR", "Yön. Kur. Kar. ........."), R, 0),
+      in_area(offered("KAN_MAD", "Kanun Mad........", [lists] { return list_choices(lists, 32); }), R, 0),
+  })
+    s.fields.push_back(std::move(f));
+  for (int i = 1; i <= 6; ++i) {
+    const QByteArray column = "NOT" + QByteArray::number(i);
+    const QByteArray prompt = "Not ( " + QByteArray::number(i) + (i < 6 ? " ) .........." : " ) ...............");
+    s.fields.push_back(in_area(text(column.constData(), prompt.constData()), R, 0));
+  }
+  for (frame::RegisterField f : {
+      in_area(text("ATA1", "Alt Yazı ................."), R, 0),
+      in_area(text("ATA2", ""), R, 0),
+      in_area(hitap, R, 0),
+  })
+    s.fields.push_back(std::move(f));
   s.init_new = [in](db::Record& r) {
     const qint64 n = in->selected_sic ? in->selected_sic() : 0;
     r.set(QStringLiteral("SIC_NUM"), n);
@@ -410,13 +624,101 @@ class FkarScreen : public person::PersonRegisterScreen {
     // The frame writes the bare count; this list writes "(n)" and keeps it when nothing matches.
     connect(search_, &QPushButton::clicked, this, [this] { show_count(); });
     in_->selected_sic = [this] { return sic_num() ? sic_num() : selected_sic_num(); };
+
+    // The tabs: everything the frame built goes on "SORGU".
+    auto* outer = static_cast<QBoxLayout*>(layout());
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("TABS"));
+    auto* query_page = new QWidget(tabs);
+    ui::move_layout_into(query_page, outer);
+    tabs->addTab(query_page, QStringLiteral("SORGU"));
+    tabs->addTab(printout_page(tabs), QStringLiteral("Döküm Dosyası"));
+    outer->addWidget(tabs);
+
+    // A chosen row addresses the cover letter to its unit.
+    connect(list(), &ui::ListBox::current_row_changed, this, [this](int row) {
+      if (row < 0) return;
+      ner1_->setText(list()->list()->display_text(row, unit_name_column).trimmed());
+      ner2_->setText(QStringLiteral("İDARİ VE MALİ İŞLER DAİRE BAŞKANLIĞINA"));
+    });
+    // Ctrl and a click, or the space bar, marks a row for the cover letter and takes the mark off again.
+    list()->viewport()->installEventFilter(this);
+    list()->installEventFilter(this);
   }
   void list_now() {
     reload();
     show_count();
   }
+  // The marked rows in the order the list shows them.
+  std::vector<db::Record> marked_rows() const {
+    std::vector<db::Record> out;
+    const ui::ListModel* m = list()->list();
+    for (int i = 0; i < m->size(); ++i)
+      if (marked_.count(m->row_id(i)))
+        if (const db::Record* r = record_at(i)) out.push_back(*r);
+    return out;
+  }
+  void toggle_mark(int row) {
+    ui::ListModel* m = list()->list();
+    if (row < 0 || row >= m->size()) return;
+    const int id = m->row_id(row);
+    const bool on = !marked_.count(id);
+    if (on) marked_.insert(id);
+    else marked_.erase(id);
+    QVariantList values = m->row(row);
+    values[mark_column] = on ? QStringLiteral("1") : QString();
+    m->replace_row(row, values);
+  }
+
+ protected:
+  void filled() override { marked_.clear(); }  // a new fill starts unmarked
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == list()->viewport() && e->type() == QEvent::MouseButtonPress) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() == Qt::LeftButton && (m->modifiers() & Qt::ControlModifier)) {
+        const int row = list()->list()->row_of_index(list()->indexAt(m->position().toPoint()));
+        if (row >= 0) {
+          list()->select_row(row);
+          toggle_mark(row);
+        }
+        return true;
+      }
+    }
+    if (watched == list() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space &&
+        static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier) {
+      toggle_mark(list()->current_row());
+      return true;
+    }
+    return PersonRegisterScreen::eventFilter(watched, e);
+  }
 
  private:
+  static constexpr int unit_name_column = 11;  // "GÖREV BIRIMI"
+  static constexpr int mark_column = 16;       // FLG
+  // The printout tab: the cover letter's addressees and the way out.
+  QWidget* printout_page(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* box = new QVBoxLayout(page);
+    auto* inputs = new QFormLayout;
+    ner1_ = new QLineEdit(page);
+    ner1_->setObjectName(QStringLiteral("NER1"));
+    ner2_ = new QLineEdit(page);
+    ner2_->setObjectName(QStringLiteral("NER2"));
+    inputs->addRow(QString(), ner1_);
+    inputs->addRow(QString(), ner2_);
+    box->addLayout(inputs);
+    box->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* quit = new QPushButton(QStringLiteral("Çıkış"), page);
+    quit->setObjectName(QStringLiteral("BCIKIS"));
+    quit->setAutoDefault(false);
+    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+    row->addWidget(quit);
+    box->addLayout(row);
+    return page;
+  }
+
   static person::PersonRegisterOptions options() {
     person::PersonRegisterOptions o;
     o.own_procedure = QStringLiteral("fkar");
@@ -440,6 +742,8 @@ class FkarScreen : public person::PersonRegisterScreen {
   QComboBox* kind_;
   QPushButton* search_ = nullptr;
   QString shown_text_;
+  QLineEdit *ner1_ = nullptr, *ner2_ = nullptr;
+  std::set<int> marked_;  // list row ids
 };
 
 }  // namespace
@@ -456,6 +760,8 @@ void fkar(frame::ScreenContext& context, qint64 sic_num) {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("fkar"), fkar);
+  frame::register_screen(QStringLiteral("aktete"), aktete);
+  frame::register_screen(QStringLiteral("boskarar"), boskarar);
   register_ykar_screens();
 }
 

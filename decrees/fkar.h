@@ -20,6 +20,8 @@ struct FkarInput : person::PersonListState {
   std::function<qint64()> selected_sic;  // the typed number, else the list's current row's
   // Decrees the form stored while the list is open: their row shows the decree's own wording.
   std::set<std::pair<qint64, qint64>> worded;
+  // The third line under the Secretary General's name on the sheet: the open form's own.
+  QString PGEN_ACI;
 };
 
 frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in);

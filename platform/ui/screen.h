@@ -45,4 +45,8 @@ inline constexpr int screen_room_height = 768 - 70;
 // Composes the title of a record screen: "... - IEDS:" followed by the four flags.
 QString record_title(const QString& base, const QString& rights_group_flags);
 
+// Moves what a layout holds onto `page` (the first tab of a window that gains
+// tabs), keeping its order and stretch.
+void move_layout_into(QWidget* page, QBoxLayout* from);
+
 }  // namespace ui
