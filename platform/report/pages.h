@@ -1,7 +1,8 @@
 #pragma once
 // Finished report pages: one QPicture per page, drawn in thousandths of an
-// inch from the paper's top left corner, with the paper they were laid out
-// on. The preview shows them, the printer and PDF writer take them as they are.
+// inch from the paper's top left corner (when the page is first asked for),
+// with the paper they were laid out on. The preview shows them, the printer
+// and PDF writer take them as they are.
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -45,19 +46,13 @@ class PageSource {
 
 struct Pages {
   PageSetup setup;
-  std::vector<QPicture> pictures;        // pages drawn ahead, or
-  std::shared_ptr<PageSource> source;    // pages drawn when first asked for
+  std::shared_ptr<PageSource> source;  // none: no pages
 
-  int count() const { return source ? source->count() : static_cast<int>(pictures.size()); }
+  int count() const { return source ? source->count() : 0; }
   bool empty() const { return count() == 0; }
-  void clear() {
-    pictures.clear();
-    source.reset();
-  }
-  // Page `index` (0 up, below count()).
-  const QPicture& picture(int index) const {
-    return source ? source->picture(index) : pictures[static_cast<size_t>(index)];
-  }
+  void clear() { source.reset(); }
+  // Page `index` (0 up, below count()), drawn the first time it is asked for.
+  const QPicture& picture(int index) const { return source->picture(index); }
 };
 
 // The process-wide page queues that listings fill for the preview window and

@@ -139,6 +139,7 @@ TEST_F(Gordok, KabulListsEveryRowAndAgainFromPageOne) {
   store(16, 1, QDate(2020, 6, 1), QDate(), "Van");
   with_gordok([&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "       GÖREVLENDİRME DÖKÜMÜ ( 46 - gordok )");
+    EXPECT_EQ(printer_choice_title(child(d, "GOR_KOD")), "Yazıcı Seçimi ( Kabul tuşundan önce yapılmalıdır..)");
     auto* view = d->findChild<report::PageView*>();
     ASSERT_TRUE(view);
     press(d, "BKABUL");
@@ -154,8 +155,7 @@ TEST_F(Gordok, KabulListsEveryRowAndAgainFromPageOne) {
     EXPECT_EQ(view->page(), 1);
 
     // The unit range restricts on the cadre main unit.
-    auto* fak1 = child<QComboBox>(d, "FAK1");
-    fak1->setCurrentIndex(fak1->findData(7));
+    pick_row(d, "FAK1", 7);
     press(d, "BKABUL");
     EXPECT_EQ(text_of(d, "KISI"), "4") << "12, 14, 15 and 16";
   });
