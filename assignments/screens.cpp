@@ -6,8 +6,10 @@
 #include "assignments/p13bakt.h"
 #include "assignments/pgor13b.h"
 #include "assignments/prv.h"
+#include "assignments/qgorev.h"
 #include "assignments/qidgor.h"
 #include "frame/screen_registry.h"
+#include "platform/letter/letter.h"
 
 namespace assignments {
 
@@ -19,6 +21,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("gordok"), gordok);
   frame::register_screen(QStringLiteral("grvakt"), grvakt);
   frame::register_screen(QStringLiteral("p13bakt"), p13bakt);
+  frame::register_screen(QStringLiteral("qgorev"), qgorev);
+  letter::declare(qgorev_form());
 }
 
 }  // namespace assignments
