@@ -4,6 +4,8 @@
 #include "assignments/grv.h"
 #include "assignments/grvakt.h"
 #include "assignments/p13bakt.h"
+#include "assignments/grvkis.h"
+#include "assignments/grvkis_letters.h"
 #include "assignments/pgor13b.h"
 #include "assignments/prv.h"
 #include "assignments/qgorev.h"
@@ -21,7 +23,14 @@ void register_screens() {
   frame::register_screen(QStringLiteral("gordok"), gordok);
   frame::register_screen(QStringLiteral("grvakt"), grvakt);
   frame::register_screen(QStringLiteral("p13bakt"), p13bakt);
+  frame::register_screen(QStringLiteral("grvkis"), grvkis_screen);
   frame::register_screen(QStringLiteral("qgorev"), qgorev);
+  declare_letters();
+}
+
+void declare_letters() {
+  letter::declare(grvkis_form());
+  letter::declare(grvkis2_form());
   letter::declare(qgorev_form());
 }
 
