@@ -12,7 +12,10 @@
 #include <QSpinBox>
 
 #include "frame/code_lists.h"
+#include "promotions/admin_screens.h"
+#include "promotions/list_fields.h"
 #include "promotions/promotion_list_frame.h"
+#include "promotions/step_sheet.h"
 #include "promotions/screens.h"
 
 namespace promotions {
@@ -45,14 +48,14 @@ class Akdter : public PromotionListScreen {
   Akdter(PromotionListDecl& decl, frame::ScreenContext& context) : PromotionListScreen(decl, context) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto* grid = new QGridLayout;
-    unv_adi1_ = drop("UNV_ADI1", lists ? &lists->UNVQ : nullptr);
-    unv_adi2_ = drop("UNV_ADI2", lists ? &lists->UNVQ : nullptr);
-    fak_adi1_ = drop("FAK_ADI1", lists ? &lists->FAKQ : nullptr);
-    fak_adi2_ = drop("FAK_ADI2", lists ? &lists->FAKQ : nullptr);
-    unv1_ = code_entry("UNV1", unv_adi1_);
-    unv2_ = code_entry("UNV2", unv_adi2_);
-    fak1_ = code_entry("FAK1", fak_adi1_);
-    fak2_ = code_entry("FAK2", fak_adi2_);
+    unv_adi1_ = code_drop(this, "UNV_ADI1", lists ? &lists->UNVQ : nullptr, QStringLiteral("AD"), QStringLiteral("KOD"));
+    unv_adi2_ = code_drop(this, "UNV_ADI2", lists ? &lists->UNVQ : nullptr, QStringLiteral("AD"), QStringLiteral("KOD"));
+    fak_adi1_ = code_drop(this, "FAK_ADI1", lists ? &lists->FAKQ : nullptr, QStringLiteral("AD"), QStringLiteral("KOD"));
+    fak_adi2_ = code_drop(this, "FAK_ADI2", lists ? &lists->FAKQ : nullptr, QStringLiteral("AD"), QStringLiteral("KOD"));
+    unv1_ = code_entry(this, "UNV1", unv_adi1_, 3);
+    unv2_ = code_entry(this, "UNV2", unv_adi2_, 3);
+    fak1_ = code_entry(this, "FAK1", fak_adi1_, 3);
+    fak2_ = code_entry(this, "FAK2", fak_adi2_, 3);
     grid->addWidget(new QLabel(QStringLiteral("Ünvan ...."), this), 0, 0);
     grid->addWidget(unv_adi1_, 0, 1);
     grid->addWidget(unv1_, 0, 2);
@@ -70,13 +73,13 @@ class Akdter : public PromotionListScreen {
     choose(fak_adi2_, fak_adi2_->count() - 1);
 
     const Period p = default_period(QDate::currentDate());
-    tr1_ = date_edit("TR1", p.start);
-    tr2_ = date_edit("TR2", p.end);
+    tr1_ = date_field(this, "TR1", p.start);
+    tr2_ = date_field(this, "TR2", p.end);
     grid->addWidget(new QLabel(QStringLiteral("Tarih ...."), this), 2, 0);
     grid->addWidget(tr1_, 2, 1);
     grid->addWidget(tr2_, 2, 3);
-    ter_ay_ = spin("TER_AY", 1, 12, QDate::currentDate().month());
-    ter_yil_ = spin("TER_YIL", 1900, 2999, QDate::currentDate().year());
+    ter_ay_ = spin_field(this, "TER_AY", 1, 12, QDate::currentDate().month());
+    ter_yil_ = spin_field(this, "TER_YIL", 1900, 2999, QDate::currentDate().year());
     grid->addWidget(new QLabel(QStringLiteral("AY .."), this), 3, 0);
     grid->addWidget(ter_ay_, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("YIL ......"), this), 3, 2);
@@ -124,43 +127,6 @@ class Akdter : public PromotionListScreen {
   std::pair<int, int> month_year() const { return {ter_ay_->value(), ter_yil_->value()}; }
 
  private:
-  QComboBox* drop(const char* name, const frame::CodeList* list) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    if (list)
-      for (int i = 0; i < list->size(); ++i)
-        c->addItem(list->text(i, QStringLiteral("AD")), qint64(list->number(i, QStringLiteral("KOD"))));
-    return c;
-  }
-  // The code beside a drop: choosing a name sets it.
-  QLineEdit* code_entry(const char* name, QComboBox* drop) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaximumWidth(50);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), e));
-    connect(drop, &QComboBox::currentIndexChanged, e, [e, drop](int i) { e->setText(QString::number(drop->itemData(i).toLongLong())); });
-    return e;
-  }
-  static void choose(QComboBox* c, int row) {
-    if (row >= 0 && row < c->count()) {
-      c->setCurrentIndex(row);
-      emit c->currentIndexChanged(row);
-    }
-  }
-  QDateEdit* date_edit(const char* name, const QDate& d) {
-    auto* e = new QDateEdit(d, this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return e;
-  }
-  QSpinBox* spin(const char* name, int from, int to, int value) {
-    auto* s = new QSpinBox(this);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setRange(from, to);
-    s->setValue(value);
-    return s;
-  }
-
   QComboBox *unv_adi1_, *unv_adi2_, *fak_adi1_, *fak_adi2_;
   QLineEdit *unv1_, *unv2_, *fak1_, *fak2_;
   QDateEdit *tr1_ = nullptr, *tr2_ = nullptr;
@@ -190,58 +156,7 @@ PromotionListDecl akdter_declaration() {
 }  // namespace
 
 sheet::Workbook akdter_sheet(const std::vector<PromotionRow>& rows, const QDate& today) {
-  sheet::Workbook book;
-  book.set_caption(QStringLiteral("AKADEMİK PERSONEL KADEME TERFİ LİSTESİ"));
-  sheet::Worksheet& ws = book.sheet(1);
-  const int last = int(rows.size()) + 4;  // every range ends at the last row written
-  using sheet::HAlign;
-  ws.page().orientation = sheet::Orientation::Portrait;
-  ws.show_gridlines(false);
-  ws.page().set_margins(0);
-  ws.page().center_horizontally = true;
-  ws.page().center_vertically = false;
-  ws.merge("A1:F1");
-  ws.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
-  ws.merge("A2:F2");
-  ws.set(2, 1, QStringLiteral("AKADEMİK PERSONEL KADEME TERFİ LİSTESİ (") + today.toString(QStringLiteral("dd/MM/yyyy")) +
-                   QLatin1Char(')'));
-  ws.h_align("A1", HAlign::Center);
-  ws.h_align("A2", HAlign::Center);
-  ws.h_align(sheet::Range(4, 5, last, 11), HAlign::Center);
-  ws.merge("F3:H3");
-  ws.merge("I3:K3");
-  ws.h_align("F3:H3", HAlign::Center);
-  ws.h_align("I3:K3", HAlign::Center);
-  ws.set(3, 6, "BULUNDUĞU");
-  ws.set(3, 9, "YÜKSELECEĞİ");
-  ws.h_align("L3", HAlign::Center);
-  ws.h_align("L4", HAlign::Center);
-  ws.set(3, 12, "TERFİ");
-  const char* heads[] = {"SİCİL", "AD-SOYAD", "UNVAN", "BİRİMİ", "DER", "ODE", "KAZ", "EME", "ODE", "KAZ", "EME", "TARİHİ"};
-  for (int c = 0; c < 12; ++c) ws.set(4, c + 1, heads[c]);
-  ws.font_name(sheet::Range(1, 1, last, 12), QStringLiteral("Tahoma"));
-  ws.font_size(sheet::Range(1, 1, last, 12), 6);
-  ws.column_width("A1", 4);
-  ws.column_width("B1:D1", 17);
-  ws.column_width("E1:K1", 4);
-  ws.column_width("L1", 7);
-  if (!rows.empty()) {
-    ws.number_format(sheet::Range(5, 5, last, 11), QStringLiteral("@"));
-    ws.h_align(sheet::Range(5, 12, last, 12), HAlign::Left);
-  }
-  int at = 5;
-  for (const PromotionRow& r : rows) {
-    ws.set(at, 1, r.SIC_NUM);
-    ws.set(at, 2, r.AD_SOY);
-    ws.set(at, 3, r.UNVAN);
-    ws.set(at, 4, r.BIRIM);
-    ws.set(at, 5, QString::number(r.DER));
-    const QString texts[] = {r.ODE1, r.KAZ1, r.EME1, r.ODE2, r.KAZ2, r.EME2};
-    for (int i = 0; i < 6; ++i) ws.set(at, 6 + i, texts[i]);
-    ws.set(at, 12, r.TAR.isValid() ? r.TAR.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    ++at;
-  }
-  return book;
+  return step_list_sheet(rows, today, QStringLiteral("AKADEMİK PERSONEL KADEME TERFİ LİSTESİ"), StepSheet::academic);
 }
 
 void akdter(frame::ScreenContext& context) {
@@ -252,6 +167,8 @@ void akdter(frame::ScreenContext& context) {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("akdter"), [](frame::ScreenContext& c, qint64) { akdter(c); });
+  frame::register_screen(QStringLiteral("idater"), [](frame::ScreenContext& c, qint64) { idater(c); });
+  frame::register_screen(QStringLiteral("xidater"), [](frame::ScreenContext& c, qint64) { xidater(c); });
 }
 
 }  // namespace promotions

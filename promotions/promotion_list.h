@@ -23,6 +23,8 @@ struct PromotionRow {
   int ANA_H = 0;  // the administrative lists only
   QString ODE, KAZ, EME;
   QDate ODE_TAR, KAZ_TAR, EME_TAR;
+  int STY1 = 0, STY2 = 0, STY3 = 0, STY4 = 0;  // cell styles of the month list: 1 white, 2 pale yellow
+  double ODE_GOS = 0, KHA_GOS = 0, EME_GOS = 0, ODE_GOS2 = 0, KHA_GOS2 = 0, EME_GOS2 = 0;  // indicators
 };
 
 // The list the monthly promotion screens share; each empties it when it opens.

@@ -46,7 +46,7 @@ PromotionRow promotion_row_of(const person::PersonListRow& r) {
   return p;
 }
 
-bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row) {
+bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row, int degree_digits) {
   QDialog d(parent);
   d.setWindowTitle(title);
   auto* grid = new QGridLayout(&d);
@@ -66,7 +66,8 @@ bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row
   QLineEdit* name = entry("AD_SOY", row.AD_SOY, 31);
   QLineEdit* unvan = entry("UNVAN", row.UNVAN, 30);
   QLineEdit* birim = entry("BIRIM", row.BIRIM, 30);
-  QLineEdit* der = entry("DER", row.DER ? QString::number(row.DER) : QString(), 2, "\\d{0,2}");
+  QLineEdit* der = entry("DER", row.DER ? QString::number(row.DER) : QString(), degree_digits,
+                         QStringLiteral("\\d{0,%1}").arg(degree_digits));
   prompt(QStringLiteral("Sicil Numarası .......... :"), sic);
   prompt(QStringLiteral("Adı - Soyadı ............. :"), name);
   prompt(QStringLiteral("Ünvan ..................... :"), unvan);
@@ -123,9 +124,12 @@ const person::PersonListSpec& PromotionListScreen::completed(PromotionListDecl& 
   s.search = [](person::PersonListScreen& screen, int*) { return static_cast<PromotionListScreen&>(screen).run_build(); };
   s.count_caption = [](const std::vector<person::PersonListRow>& rows) { return QString::number(rows.size()); };
   s.progress_wrap = 40;
-  s.person_popup = false;
+  if (!decl.to_list) decl.to_list = list_row_of;
+  if (!decl.from_list) decl.from_list = promotion_row_of;
+  s.person_popup = decl.person_popup;
   if (decl.sheet)
     s.sheet = [&decl](person::PersonListScreen& screen) { return decl.sheet(static_cast<PromotionListScreen&>(screen)); };
+  if (decl.person_popup && decl.sheet) s.print = [](person::PersonListScreen& screen) { screen.export_sheet(); };
   return s;
 }
 
@@ -149,14 +153,14 @@ PromotionListScreen::PromotionListScreen(PromotionListDecl& decl, frame::ScreenC
 
 std::vector<PromotionRow> PromotionListScreen::rows() const {
   std::vector<PromotionRow> out;
-  for (const person::PersonListRow& r : shown_rows()) out.push_back(promotion_row_of(r));
+  for (const person::PersonListRow& r : shown_rows()) out.push_back(decl_.from_list(r));
   return out;
 }
 
 void PromotionListScreen::show_rows(const std::vector<PromotionRow>& rows, int select) {
   std::vector<person::PersonListRow> out;
   out.reserve(rows.size());
-  for (const PromotionRow& r : rows) out.push_back(list_row_of(r));
+  for (const PromotionRow& r : rows) out.push_back(decl_.to_list(r));
   set_rows(std::move(out));
   if (select >= 0 && select < size()) list()->select_row(select);
   DERTERQUE() = rows;
@@ -193,7 +197,7 @@ std::vector<person::PersonListRow> PromotionListScreen::run_build() {
   if (code) ui::message(db::error_message(code) + QLatin1Char(' ') + error);
   std::vector<person::PersonListRow> out;
   out.reserve(built.size());
-  for (const PromotionRow& r : built) out.push_back(list_row_of(r));
+  for (const PromotionRow& r : built) out.push_back(decl_.to_list(r));
   return out;
 }
 
@@ -228,8 +232,8 @@ void PromotionListScreen::load_monthly_promotion_list() {
   set_kisi(0);
   const auto [month, year] = decl_.month_year(*this);
   int code = 0;
-  const std::vector<PromotionRow> loaded =
-      read_monthly_promotion_list(context().db, decl_.saved, month_key(month, year), &code);
+  std::vector<PromotionRow> loaded = read_monthly_promotion_list(context().db, decl_.saved, month_key(month, year), &code);
+  if (decl_.loaded) loaded = decl_.loaded(std::move(loaded));
   show_rows(loaded);
   set_kisi(int(loaded.size()));
   if (code) ui::message(db::error_message(code) + QLatin1Char(' ') + context().db.driver_text());
@@ -237,7 +241,7 @@ void PromotionListScreen::load_monthly_promotion_list() {
 
 void PromotionListScreen::add_row() {
   PromotionRow row;
-  if (!edit_promotion_row(this, decl_.editor_title, row)) return;
+  if (!edit_promotion_row(this, decl_.editor_title, row, decl_.editor_degree_digits)) return;
   std::vector<PromotionRow> list = rows();
   list.push_back(row);
   show_rows(list, int(list.size()) - 1);
@@ -247,7 +251,7 @@ void PromotionListScreen::change_row() {
   const int at = list()->current_row();
   if (at < 0) return;
   std::vector<PromotionRow> list = rows();
-  if (!edit_promotion_row(this, decl_.editor_title, list[size_t(at)])) return;
+  if (!edit_promotion_row(this, decl_.editor_title, list[size_t(at)], decl_.editor_degree_digits)) return;
   show_rows(list, at);
 }
 

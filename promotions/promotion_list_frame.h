@@ -32,6 +32,13 @@ struct PromotionListDecl {
   // The month and year of the list as the screen's fields give them.
   std::function<std::pair<int, int>(PromotionListScreen&)> month_year;
   std::function<sheet::Workbook(PromotionListScreen&)> sheet;
+  // The list row of a promotion row and back; the fourteen columns FLG .. ANA_H unless set.
+  std::function<person::PersonListRow(const PromotionRow&)> to_list;
+  std::function<PromotionRow(const person::PersonListRow&)> from_list;
+  // What a loaded month becomes before it is shown; as read unless set.
+  std::function<std::vector<PromotionRow>(std::vector<PromotionRow>)> loaded;
+  bool person_popup = false;   // the person popup (popup_menu_records) on the list, "Yaz" the sheet
+  int editor_degree_digits = 2;
 };
 
 // The list row as the list shows it: the fourteen columns FLG .. ANA_H.
@@ -39,7 +46,7 @@ person::PersonListRow list_row_of(const PromotionRow& r);
 PromotionRow promotion_row_of(const person::PersonListRow& r);
 
 // The row editor: false when left without "Kabul". `row` is changed only on "Kabul".
-bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row);
+bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row, int degree_digits = 2);
 
 class PromotionListScreen : public person::PersonListScreen {
  public:
