@@ -12,6 +12,9 @@
 #include <QSpinBox>
 
 #include "frame/code_lists.h"
+#include "frame/lookups.h"
+#include "platform/text/pictures.h"
+#include "platform/ui/list_box.h"
 #include "promotions/admin_screens.h"
 #include "promotions/list_fields.h"
 #include "promotions/promotion_list_frame.h"
@@ -126,7 +129,7 @@ class Akdter : public PromotionListScreen {
   }
   std::pair<int, int> month_year() const { return {ter_ay_->value(), ter_yil_->value()}; }
 
- private:
+ protected:
   QComboBox *unv_adi1_, *unv_adi2_, *fak_adi1_, *fak_adi2_;
   QLineEdit *unv1_, *unv2_, *fak1_, *fak2_;
   QDateEdit *tr1_ = nullptr, *tr2_ = nullptr;
@@ -153,6 +156,137 @@ PromotionListDecl akdter_declaration() {
   return d;
 }
 
+
+// The academic list for approval: the same month with the indicators of the three tracks.
+const QString akterlst_title =
+    QStringLiteral("                    AKADEMİK PERSONEL DERECE TERFİ LİSTESİ OLURLU  ( 8 - akterlst )");
+
+std::vector<person::PersonListColumn> akterlst_columns() {
+  using ui::column;
+  const auto right = [](const char* head, int width, const QString& picture = {}) {
+    return person::PersonListColumn{column(QString::fromUtf8(head), width, Qt::AlignRight, picture)};
+  };
+  const QString n6b = QStringLiteral("n6b");
+  return {{column(QString(), 2)}, {column("SICIL", 6)},  {column("AD - SOYAD", 22)}, {column("ÜNVAN", 19)},
+          {column("BİRİMİ", 22)}, right("DER", 4),      right("ODE", 4),          right("", 5, n6b),
+          right("KAZ", 4),        right("", 5, n6b),    right("EME", 4),          right("", 5, n6b),
+          right("ODE", 4),        right("", 5, n6b),    right("KAZ", 4),          right("", 5, n6b),
+          right("EME", 4),        right("", 5, n6b),    right("TARİH", 11, QStringLiteral("d06")),
+          {column(QString(), 3)}};
+}
+
+person::PersonListRow akterlst_list_row(const PromotionRow& r) {
+  person::PersonListRow out;
+  out.sic_num = r.SIC_NUM;
+  out.values = {r.FLG ? QVariant(r.FLG) : QVariant(QString()), r.SIC_NUM, r.AD_SOY, r.UNVAN, r.BIRIM, r.DER,
+                r.ODE1, r.ODE_GOS, r.KAZ1, r.KHA_GOS, r.EME1, r.EME_GOS,
+                r.ODE2, r.ODE_GOS2, r.KAZ2, r.KHA_GOS2, r.EME2, r.EME_GOS2, r.TAR, QString()};
+  return out;
+}
+
+PromotionRow akterlst_row_of(const person::PersonListRow& l) {
+  const QVariantList& v = l.values;
+  PromotionRow r;
+  r.FLG = v.value(0).toInt();
+  r.SIC_NUM = v.value(1).toLongLong();
+  r.AD_SOY = v.value(2).toString();
+  r.UNVAN = v.value(3).toString();
+  r.BIRIM = v.value(4).toString();
+  r.DER = v.value(5).toInt();
+  QString* texts[] = {&r.ODE1, &r.KAZ1, &r.EME1, &r.ODE2, &r.KAZ2, &r.EME2};
+  double* numbers[] = {&r.ODE_GOS, &r.KHA_GOS, &r.EME_GOS, &r.ODE_GOS2, &r.KHA_GOS2, &r.EME_GOS2};
+  for (int i = 0; i < 6; ++i) {
+    *texts[i] = v.value(6 + 2 * i).toString();
+    *numbers[i] = v.value(7 + 2 * i).toDouble();
+  }
+  r.TAR = v.value(18).toDate();
+  return r;
+}
+
+class Akterlst : public Akdter {
+ public:
+  Akterlst(PromotionListDecl& decl, frame::ScreenContext& context) : Akdter(decl, context) {
+    frame::LoginState& st = context.state;
+    const frame::CodeLists* lists = st.code_lists.get();
+    auto* grid = new QGridLayout;
+    struct Signatory {
+      const char* name;
+      QString* value;
+      bool title;
+      const char* hint;
+    };
+    const Signatory signatories[] = {{"PDB_UNV", &st.PDB_UNV, true, "kodlar ( 1, 25, 12 )"},
+                                     {"PDB_ADI", &st.PDB_ADI, false, "kodlar ( 1, 25, 12 )"},
+                                     {"RYD_UNV", &st.RYD_UNV, true, "kodlar ( 1, 25, 4)"},
+                                     {"RYD_ADI", &st.RYD_ADI, false, "kodlar ( 1, 25, 8 )"},
+                                     {"POL_UNV", &st.POL_UNV, true, "kodlar (1,25,1)"},
+                                     {"POL_ADI", &st.POL_ADI, false, "kodlar (1,25,1)"}};
+    int at = 0;
+    for (const Signatory& s : signatories) {
+      // Titles from code list 1/25, names from 1/26; what is typed is kept as it stands.
+      const frame::CodeList* list = lists ? (s.title ? &lists->UNVADIQUE : &lists->ADQUE) : nullptr;
+      QComboBox* c = code_drop(this, s.name, list, s.title ? QStringLiteral("UNVADI") : QStringLiteral("AD"), QString());
+      c->setEditable(true);
+      c->setToolTip(QString::fromUtf8(s.hint));
+      c->setMinimumContentsLength(30);
+      c->setCurrentText(*s.value);
+      QString* value = s.value;
+      connect(c, &QComboBox::currentTextChanged, this, [value](const QString& t) { *value = t.left(50); });
+      grid->addWidget(c, at / 2, at % 2);
+      ++at;
+    }
+    filter_area()->addLayout(grid);
+    altyaz_ = new QLineEdit(this);
+    altyaz_->setObjectName(QStringLiteral("ALTYAZ"));
+    altyaz_->setMaxLength(500);
+    altyaz_->setToolTip(QStringLiteral("Aciklama kodu :  (58,51) , (58,52) , (58,53) "));
+    filter_area()->addWidget(altyaz_);
+    frame::Lookups lookups(context.db, lists);
+    for (int i = 0; i < 3; ++i) codes_[size_t(i)] = lookups.code_text(1, 58, 51 + i);
+    rebuild_text();
+    connect(tr1_, &QDateEdit::dateChanged, this, [this] { rebuild_text(); });
+    connect(tr2_, &QDateEdit::dateChanged, this, [this] { rebuild_text(); });
+    // The indicators after the promotion on light yellow.
+    ui::ListModel* model = list()->list();
+    model->background = [](int, int column) { return column >= 12 && column <= 17 ? QColor(0xFF, 0xFF, 0xBD) : QColor(); };
+  }
+
+  const ApprovalText& approval() const { return text_; }
+
+ private:
+  void rebuild_text() {
+    text_ = approval_text(codes_[0], codes_[1], codes_[2], tr1_->date(), tr2_->date());
+    altyaz_->setText(text_.shown);
+  }
+
+  std::array<QString, 3> codes_;
+  ApprovalText text_;
+  QLineEdit* altyaz_ = nullptr;
+};
+
+PromotionListDecl akterlst_declaration() {
+  PromotionListDecl d = akdter_declaration();
+  d.list.title = akterlst_title;
+  d.list.columns = akterlst_columns();
+  d.list.sheet_file = QStringLiteral("akterlst");
+  d.list.size = QSize(1300, 700);
+  d.editor_title = QStringLiteral("AKADEMİK TERFİ ( aktelst2 )");
+  d.editor_indicators = true;
+  d.to_list = akterlst_list_row;
+  d.from_list = akterlst_row_of;
+  d.build = [](PromotionListScreen& s, const auto& added, int* code, QString* error) {
+    BuildParams p = static_cast<Akdter&>(s).params();
+    p.indicators = true;
+    return build_monthly_promotion_list(s.context().db, s.context().state.code_lists.get(), p, added, code, error);
+  };
+  d.sheet = [](PromotionListScreen& s) {
+    const frame::LoginState& st = s.context().state;
+    const Signatories sign{st.PGEN_ADI, st.PGEN_UNV, st.RYD_ADI, st.RYD_UNV, st.POL_ADI, st.POL_UNV};
+    return akterlst_sheet(s.rows(), QDate::currentDate(), static_cast<Akterlst&>(s).approval(), sign);
+  };
+  return d;
+}
+
 }  // namespace
 
 sheet::Workbook akdter_sheet(const std::vector<PromotionRow>& rows, const QDate& today) {
@@ -165,7 +299,108 @@ void akdter(frame::ScreenContext& context) {
   screen.exec();
 }
 
+ApprovalText approval_text(const QString& c51, const QString& c52, const QString& c53, const QDate& from,
+                           const QDate& to) {
+  const auto trimmed_end = [](QString t) {
+    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    return t;
+  };
+  ApprovalText a;
+  a.part_one = trimmed_end(c51) + QLatin1Char(' ') + text::day_month_year(from) + QStringLiteral(" - ") +
+               text::day_month_year(to) + QLatin1Char(' ') + trimmed_end(c52);
+  a.part_two = trimmed_end(c53);
+  a.shown = QString(7, QLatin1Char(' ')) + trimmed_end(a.part_one) + QLatin1Char(' ') + a.part_two;
+  return a;
+}
+
+sheet::Workbook akterlst_sheet(const std::vector<PromotionRow>& rows, const QDate& today, const ApprovalText& text,
+                               const Signatories& sign) {
+  sheet::Workbook book;
+  book.set_caption(QStringLiteral("AKADEMİK PERSONEL DERECE TERFİ LİSTESİ"));
+  sheet::Worksheet& ws = book.sheet(1);
+  using sheet::HAlign;
+  const int n = int(rows.size()), m = n + 4;
+  ws.page().orientation = sheet::Orientation::Portrait;
+  ws.show_gridlines(false);
+  ws.page().set_margins(0);
+  ws.page().center_horizontally = true;
+  ws.page().center_vertically = false;
+  // The font covers the rows written, the paragraph and the signatures.
+  ws.font_name(sheet::Range(1, 1, m + 12, 20), QStringLiteral("Tahoma"));
+  ws.font_size(sheet::Range(1, 1, m + 12, 20), 6);
+  ws.merge("A1:R1");
+  ws.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
+  ws.merge("A2:R2");
+  ws.set(2, 1, QStringLiteral("AKADEMİK PERSONEL DERECE TERFİ LİSTESİ (") + text::day_month_year(today) + QLatin1Char(')'));
+  ws.h_align("A1", HAlign::Center);
+  ws.h_align("A2", HAlign::Center);
+  ws.h_align(sheet::Range(4, 5, m, 11), HAlign::Center);
+  ws.merge("F3:K3");
+  ws.merge("L3:Q3");
+  ws.h_align("F3", HAlign::Center);
+  ws.h_align("L3", HAlign::Center);
+  ws.set(3, 6, "BULUNDUĞU");
+  ws.set(3, 12, "YÜKSELECEĞİ");
+  ws.set(3, 18, "TERFİ");
+  const std::pair<int, const char*> heads[] = {{1, "SİCİL"}, {2, "AD-SOYAD"}, {3, "UNVAN"}, {4, "BİRİMİ"},
+                                               {5, "DER"},   {6, "ODE"},      {8, "KAZ"},   {10, "EME"},
+                                               {12, "ODE"},  {14, "KAZ"},     {16, "EME"},  {18, "TARİHİ"}};
+  for (const auto& [c, t] : heads) ws.set(4, c, t);
+  ws.border("A4:R4", sheet::Edge::Bottom);
+  const double widths[] = {4, 17, 15, 15, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 6};
+  for (int c = 0; c < 18; ++c) ws.column_width(sheet::Range(1, c + 1, 1, c + 1), widths[c]);
+  if (n > 0) {
+    ws.number_format(sheet::Range(5, 5, m, 18), QStringLiteral("@"));
+    ws.h_align(sheet::Range(5, 19, m, 19), HAlign::Left);
+  }
+  int r = 5;
+  for (const PromotionRow& row : rows) {
+    ws.set(r, 1, row.SIC_NUM);
+    ws.set(r, 2, row.AD_SOY);
+    ws.set(r, 3, row.UNVAN);
+    ws.set(r, 4, row.BIRIM);
+    ws.set(r, 5, QString::number(row.DER));
+    const QString texts[] = {row.ODE1, row.KAZ1, row.EME1, row.ODE2, row.KAZ2, row.EME2};
+    const double gos[] = {row.ODE_GOS, row.KHA_GOS, row.EME_GOS, row.ODE_GOS2, row.KHA_GOS2, row.EME_GOS2};
+    for (int i = 0; i < 6; ++i) {
+      ws.set(r, 6 + 2 * i, texts[i]);
+      if (gos[i] != 0) ws.set(r, 7 + 2 * i, QString::number(qint64(gos[i])));
+    }
+    for (int c : {6, 12, 18, 19}) ws.border(sheet::Range(r, c, r, c), sheet::Edge::Left);
+    ws.set(r, 18, text::day_month_year(row.TAR));
+    ++r;
+  }
+  ws.border(sheet::Range(m, 1, m, 18), sheet::Edge::Bottom);
+  ws.set(m + 1, 1, QString(6, QLatin1Char(' ')) + text.part_one);
+  ws.set(m + 2, 1, text.part_two);
+  const auto centred = [&](int row, int col, const QString& value, bool bold = false) {
+    ws.set(row, col, value);
+    ws.h_align(sheet::Range(row, col, row, col), HAlign::Center);
+    if (bold) ws.bold(sheet::Range(row, col, row, col));
+  };
+  const QString signed_text = QStringLiteral("e-imzalıdır");
+  centred(m + 4, 14, signed_text, true);
+  centred(m + 5, 3, QStringLiteral("Uygun görüşle arz ederim"));
+  centred(m + 5, 14, sign.pgen_adi);
+  centred(m + 6, 3, signed_text, true);
+  centred(m + 6, 14, sign.pgen_unv);
+  centred(m + 7, 3, sign.ryd_adi);
+  centred(m + 8, 3, sign.ryd_unv);
+  centred(m + 9, 6, signed_text, true);
+  centred(m + 10, 6, QStringLiteral("UYGUNDUR"));
+  centred(m + 11, 6, sign.pol_adi);
+  centred(m + 12, 6, sign.pol_unv);
+  return book;
+}
+
+void akterlst(frame::ScreenContext& context) {
+  PromotionListDecl decl = akterlst_declaration();
+  Akterlst screen(decl, context);
+  screen.exec();
+}
+
 void register_screens() {
+  frame::register_screen(QStringLiteral("akterlst"), [](frame::ScreenContext& c, qint64) { akterlst(c); });
   frame::register_screen(QStringLiteral("akdter"), [](frame::ScreenContext& c, qint64) { akdter(c); });
   frame::register_screen(QStringLiteral("idater"), [](frame::ScreenContext& c, qint64) { idater(c); });
   frame::register_screen(QStringLiteral("xidater"), [](frame::ScreenContext& c, qint64) { xidater(c); });

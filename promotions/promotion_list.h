@@ -35,6 +35,7 @@ struct BuildParams {
   int FAK1 = 0, FAK2 = 0, UNV1 = 0, UNV2 = 0;
   int TER_AY = 0;
   Switches switches;
+  bool indicators = false;  // the rows carry the cadre's indicators before the promotion
 };
 
 // The academic list of the main units FAK1..FAK2 and the titles UNV1..UNV2: the

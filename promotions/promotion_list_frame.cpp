@@ -18,11 +18,21 @@
 
 namespace promotions {
 
+void append_indicators(person::PersonListRow& l, const PromotionRow& r) {
+  l.values << r.ODE_GOS << r.KHA_GOS << r.EME_GOS << r.ODE_GOS2 << r.KHA_GOS2 << r.EME_GOS2;
+}
+
+void read_indicators(PromotionRow& r, const person::PersonListRow& l, int from) {
+  double* to[] = {&r.ODE_GOS, &r.KHA_GOS, &r.EME_GOS, &r.ODE_GOS2, &r.KHA_GOS2, &r.EME_GOS2};
+  for (int i = 0; i < 6; ++i) *to[i] = l.values.value(from + i).toDouble();
+}
+
 person::PersonListRow list_row_of(const PromotionRow& r) {
   person::PersonListRow out;
   out.sic_num = r.SIC_NUM;
   out.values = {r.FLG ? QVariant(r.FLG) : QVariant(QString()), r.SIC_NUM, r.AD_SOY, r.UNVAN, r.BIRIM, r.DER,
                 r.ODE1, r.KAZ1, r.EME1, r.ODE2, r.KAZ2, r.EME2, r.TAR, r.ANA_H ? QVariant(r.ANA_H) : QVariant(QString())};
+  append_indicators(out, r);
   return out;
 }
 
@@ -43,10 +53,11 @@ PromotionRow promotion_row_of(const person::PersonListRow& r) {
   p.EME2 = text(11);
   p.TAR = r.values.value(12).toDate();
   p.ANA_H = r.values.value(13).toInt();
+  read_indicators(p, r, 14);
   return p;
 }
 
-bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row, int degree_digits) {
+bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row, int degree_digits, bool indicators) {
   QDialog d(parent);
   d.setWindowTitle(title);
   auto* grid = new QGridLayout(&d);
@@ -73,17 +84,39 @@ bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row
   prompt(QStringLiteral("Ünvan ..................... :"), unvan);
   prompt(QStringLiteral("Birimi ........................ :"), birim);
   prompt(QStringLiteral("Derece .................... :"), der);
-  const QStringList heads = {QStringLiteral("ÖDE"), QStringLiteral("KAZ  "), QStringLiteral("EME  ")};
-  for (int i = 0; i < 3; ++i) grid->addWidget(new QLabel(heads[i], &d), line, i + 1);
-  ++line;
   QLineEdit* before[3] = {entry("ODE1", row.ODE1, 4), entry("KAZ1", row.KAZ1, 4), entry("EME1", row.EME1, 4)};
   QLineEdit* after[3] = {entry("ODE2", row.ODE2, 4), entry("KAZ2", row.KAZ2, 4), entry("EME2", row.EME2, 4)};
-  grid->addWidget(new QLabel(QStringLiteral("Bulunduğu ............... :"), &d), line, 0);
-  for (int i = 0; i < 3; ++i) grid->addWidget(before[i], line, i + 1);
-  ++line;
-  grid->addWidget(new QLabel(QStringLiteral("Yükseleceği ............. :"), &d), line, 0);
-  for (int i = 0; i < 3; ++i) grid->addWidget(after[i], line, i + 1);
-  ++line;
+  QLineEdit* gos[6] = {};  // ODE_GOS, KHA_GOS, EME_GOS, then the three after
+  const auto number = [](double v) { return v ? QString::number(qint64(v)) : QString(); };
+  if (indicators) {
+    const char* names[] = {"ODE_GOS", "KHA_GOS", "EME_GOS", "ODE_GOS2", "KHA_GOS2", "EME_GOS2"};
+    const double values[] = {row.ODE_GOS, row.KHA_GOS, row.EME_GOS, row.ODE_GOS2, row.KHA_GOS2, row.EME_GOS2};
+    for (int i = 0; i < 6; ++i) gos[i] = entry(QString::fromLatin1(names[i]), number(values[i]), 7, QStringLiteral("\\d{0,7}"));
+    grid->addWidget(new QLabel(QStringLiteral("Bulunduğu ( Derece - Gösterge )"), &d), line, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Yükseleceği ( Derece - Gösterge )"), &d), line, 3, 1, 2);
+    ++line;
+    const QString prompts[] = {QStringLiteral("ÖDE................................."),
+                               QStringLiteral("KAZ..............................."),
+                               QStringLiteral("EME.......................................")};
+    for (int i = 0; i < 3; ++i) {
+      grid->addWidget(new QLabel(prompts[i], &d), line, 0);
+      grid->addWidget(before[i], line, 1);
+      grid->addWidget(gos[i], line, 2);
+      grid->addWidget(after[i], line, 3);
+      grid->addWidget(gos[3 + i], line, 4);
+      ++line;
+    }
+  } else {
+    const QStringList heads = {QStringLiteral("ÖDE"), QStringLiteral("KAZ  "), QStringLiteral("EME  ")};
+    for (int i = 0; i < 3; ++i) grid->addWidget(new QLabel(heads[i], &d), line, i + 1);
+    ++line;
+    grid->addWidget(new QLabel(QStringLiteral("Bulunduğu ............... :"), &d), line, 0);
+    for (int i = 0; i < 3; ++i) grid->addWidget(before[i], line, i + 1);
+    ++line;
+    grid->addWidget(new QLabel(QStringLiteral("Yükseleceği ............. :"), &d), line, 0);
+    for (int i = 0; i < 3; ++i) grid->addWidget(after[i], line, i + 1);
+    ++line;
+  }
   auto* tar = new QDateEdit(&d);
   tar->setObjectName(QStringLiteral("TAR"));
   tar->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -115,6 +148,10 @@ bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row
   r.KAZ2 = after[1]->text();
   r.EME2 = after[2]->text();
   r.TAR = tar->date() == tar->minimumDate() ? QDate() : tar->date();
+  if (indicators) {
+    double* to[] = {&r.ODE_GOS, &r.KHA_GOS, &r.EME_GOS, &r.ODE_GOS2, &r.KHA_GOS2, &r.EME_GOS2};
+    for (int i = 0; i < 6; ++i) *to[i] = gos[i]->text().toDouble();
+  }
   row = r;
   return true;
 }
@@ -126,6 +163,7 @@ const person::PersonListSpec& PromotionListScreen::completed(PromotionListDecl& 
   s.progress_wrap = 40;
   if (!decl.to_list) decl.to_list = list_row_of;
   if (!decl.from_list) decl.from_list = promotion_row_of;
+
   s.person_popup = decl.person_popup;
   if (decl.sheet)
     s.sheet = [&decl](person::PersonListScreen& screen) { return decl.sheet(static_cast<PromotionListScreen&>(screen)); };
@@ -241,7 +279,7 @@ void PromotionListScreen::load_monthly_promotion_list() {
 
 void PromotionListScreen::add_row() {
   PromotionRow row;
-  if (!edit_promotion_row(this, decl_.editor_title, row, decl_.editor_degree_digits)) return;
+  if (!edit_promotion_row(this, decl_.editor_title, row, decl_.editor_degree_digits, decl_.editor_indicators)) return;
   std::vector<PromotionRow> list = rows();
   list.push_back(row);
   show_rows(list, int(list.size()) - 1);
@@ -251,7 +289,8 @@ void PromotionListScreen::change_row() {
   const int at = list()->current_row();
   if (at < 0) return;
   std::vector<PromotionRow> list = rows();
-  if (!edit_promotion_row(this, decl_.editor_title, list[size_t(at)], decl_.editor_degree_digits)) return;
+  if (!edit_promotion_row(this, decl_.editor_title, list[size_t(at)], decl_.editor_degree_digits,
+                          decl_.editor_indicators)) return;
   show_rows(list, at);
 }
 

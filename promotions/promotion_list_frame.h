@@ -39,14 +39,21 @@ struct PromotionListDecl {
   std::function<std::vector<PromotionRow>(std::vector<PromotionRow>)> loaded;
   bool person_popup = false;   // the person popup (popup_menu_records) on the list, "Yaz" the sheet
   int editor_degree_digits = 2;
+  bool editor_indicators = false;
 };
+
+// The six indicators as hidden values after a list row's columns, so edits and saves keep them.
+void append_indicators(person::PersonListRow& l, const PromotionRow& r);
+void read_indicators(PromotionRow& r, const person::PersonListRow& l, int from);
 
 // The list row as the list shows it: the fourteen columns FLG .. ANA_H.
 person::PersonListRow list_row_of(const PromotionRow& r);
 PromotionRow promotion_row_of(const person::PersonListRow& r);
 
 // The row editor: false when left without "Kabul". `row` is changed only on "Kabul".
-bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row, int degree_digits = 2);
+// `indicators`: each track's indicator beside its degree/step, before and after.
+bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row, int degree_digits = 2,
+                        bool indicators = false);
 
 class PromotionListScreen : public person::PersonListScreen {
  public:

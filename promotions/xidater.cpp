@@ -46,6 +46,7 @@ std::vector<person::PersonListColumn> xidater_columns() {
 
 person::PersonListRow month_list_row(const PromotionRow& r) {
   person::PersonListRow out = list_row_of(r);
+  out.values = out.values.mid(0, 14);  // the month list keeps no indicators
   out.values << r.ODE << r.ODE_TAR << r.KAZ << r.KAZ_TAR << r.EME << r.EME_TAR << r.STY1 << r.STY2 << r.STY3 << r.STY4;
   return out;
 }
