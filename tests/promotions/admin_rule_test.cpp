@@ -54,6 +54,8 @@ TEST(AdminRule, PeriodListSteps) {
        cadre([](AdminCadre& c) { c.kha = at(3, 3); c.ga = {3, 4, due}; }), true, "3/5", "3/4", "3/2"},
       {"all three due at the post at 3: EM leaves the person out",
        cadre([](AdminCadre& c) { c.em = c.kha = c.ga = at(3, 3); }), false},
+      {"KHA at the post at 3 with EM and GA at 3/3: unchanged",
+       cadre([](AdminCadre& c) { c.em = c.ga = {3, 3, not_due}; c.kha = at(3, 3); }), true, "3/3", "3/3", "3/3"},
       {"KHA at the post at 3 alone due: out", cadre([](AdminCadre& c) { c.kha = at(3, 3); }), false},
       {"GA at the post at 3 with EM and KHA at 3 not due: unchanged",
        cadre([](AdminCadre& c) { c.em = c.kha = {3, 3, not_due}; c.ga = at(3, 3); }), true, "3/3", "3/3", "3/3"},
