@@ -1,7 +1,6 @@
 #include "promotions/admin_list.h"
 
 #include <algorithm>
-#include <map>
 
 #include "frame/lookups.h"
 
@@ -37,9 +36,7 @@ std::vector<Read> read_cadres(db::Database& db, const AdminBuildParams& p, bool 
     t.post_degree = int(c.int_at(2));
     t.trf_lst = c.real_at(4);
     t.son_tar = c.date_at(5);
-    t.em = {int(c.int_at(6)), int(c.int_at(7)), c.date_at(8)};
-    t.kha = {int(c.int_at(9)), int(c.int_at(10)), c.date_at(11)};
-    t.ga = {int(c.int_at(12)), int(c.int_at(13)), c.date_at(14)};
+    read_tracks(c, 6, t.em, t.kha, t.ga);
     t.mem_tar = c.date_at(15);
     r.has_identity = !c.is_null(16);
     if (r.has_identity) {
@@ -57,36 +54,14 @@ std::vector<Read> read_cadres(db::Database& db, const AdminBuildParams& p, bool 
   return out;
 }
 
-// Titles and unit texts by code, each asked of the lookups once per build.
-class Names {
- public:
-  Names(db::Database& db, const frame::CodeLists* lists) : lookups_(db, lists) {}
-  const QString& title(int code) {
-    auto it = titles_.find(code);
-    if (it == titles_.end()) it = titles_.emplace(code, lookups_.title_name(code).left(30)).first;
-    return it->second;
-  }
-  // Main unit 99 adds its sub-unit's name.
-  const QString& unit(int main, int sub) {
-    const std::pair<int, int> key{main, main == 99 ? sub : 0};
-    auto it = units_.find(key);
-    if (it == units_.end()) it = units_.emplace(key, lookups_.unit_name_path(key.first, key.second, 0).path.left(30)).first;
-    return it->second;
-  }
-
- private:
-  frame::Lookups lookups_;
-  std::map<int, QString> titles_;
-  std::map<std::pair<int, int>, QString> units_;
-};
-
-PromotionRow compose(const Read& r, const AdminRuleRow& rule, Names& names) {
+PromotionRow compose(const Read& r, const AdminRuleRow& rule, ListNames& names) {
   PromotionRow row;
   row.SIC_NUM = r.cadre.sic_num;
   row.UNVAN = names.title(r.title);
   row.AD_SOY = r.has_identity ? frame::person_full_name(r.first_name, r.surname).left(45) : QStringLiteral("---");
   row.DER = r.cadre.post_degree;
-  row.BIRIM = names.unit(int(r.order[1]), int(r.order[2]));
+  const int ana = int(r.order[1]);
+  row.BIRIM = names.unit_path(ana, ana == 99 ? int(r.order[2]) : 0);  // 99 adds its sub-unit
   row.ANA_H = int(r.order[1]);
   row.ODE1 = rule.ode1;
   row.KAZ1 = rule.kaz1;
@@ -102,10 +77,12 @@ PromotionRow compose(const Read& r, const AdminRuleRow& rule, Names& names) {
 
 std::vector<PromotionRow> build_admin_promotion_list(db::Database& db, const frame::CodeLists* lists,
                                                      const AdminBuildParams& params, const RowsAdded& row_added,
-                                                     int* code, QString* error) {
-  Names names(db, lists);
+                                                     int* code, QString* error, qint64* read) {
+  ListNames names(db, lists);
   std::vector<PromotionRow> out;
-  for (const Read& r : read_cadres(db, params, params.options.TRF, code, error))
+  const std::vector<Read> cadres = read_cadres(db, params, params.options.TRF, code, error);
+  if (read) *read = qint64(cadres.size());
+  for (const Read& r : cadres)
     for (const AdminRuleRow& rule : admin_period_rows(r.cadre, params.period, params.options, params.today)) {
       out.push_back(compose(r, rule, names));
       if (row_added) row_added(out);
@@ -124,10 +101,12 @@ void add_admin_month_row(std::vector<PromotionRow>& list, PromotionRow row) {
 
 std::vector<PromotionRow> build_admin_month_list(db::Database& db, const frame::CodeLists* lists,
                                                  const AdminBuildParams& params, const RowsAdded& row_added,
-                                                 int* code, QString* error) {
-  Names names(db, lists);
+                                                 int* code, QString* error, qint64* read) {
+  ListNames names(db, lists);
   std::vector<PromotionRow> out;
-  for (const Read& r : read_cadres(db, params, true, code, error))
+  const std::vector<Read> cadres = read_cadres(db, params, true, code, error);
+  if (read) *read = qint64(cadres.size());
+  for (const Read& r : cadres)
     for (const AdminRuleRow& rule : admin_month_rows(r.cadre, params.month, params.today)) {
       PromotionRow row = compose(r, rule, names);
       const AdminCadre& c = r.cadre;

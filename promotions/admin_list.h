@@ -26,12 +26,14 @@ using RowsAdded = std::function<void(const std::vector<PromotionRow>&)>;
 // flag) and titles UNV1..UNV2 with a track due in the period and not skipped.
 std::vector<PromotionRow> build_admin_promotion_list(db::Database& db, const frame::CodeLists* lists,
                                                      const AdminBuildParams& params, const RowsAdded& row_added = {},
-                                                     int* code = nullptr, QString* error = nullptr);
+                                                     int* code = nullptr, QString* error = nullptr,
+                                                     qint64* read = nullptr);
 
 // The month list: rows with the current tracks and the cell styles.
 std::vector<PromotionRow> build_admin_month_list(db::Database& db, const frame::CodeLists* lists,
                                                  const AdminBuildParams& params, const RowsAdded& row_added = {},
-                                                 int* code = nullptr, QString* error = nullptr);
+                                                 int* code = nullptr, QString* error = nullptr,
+                                                     qint64* read = nullptr);
 
 // Appends one month-list row: the styles from the previous row added (the name's
 // style changes with the person) and from the row's own texts.

@@ -28,23 +28,6 @@ namespace {
 const QString akdter_title =
     QStringLiteral("                    AKADEMİK PERSONEL TERFİ LİSTESİ ( 40 - akdter )");
 
-std::vector<person::PersonListColumn> akdter_columns() {
-  using ui::column;
-  return {{column(QString(), 2)},
-          {column("SICIL", 7)},
-          {column("AD - SOYAD", 26)},
-          {column("ÜNVAN", 22)},
-          {column("BİRİMİ", 26)},
-          {column("DER", 4, Qt::AlignRight)},
-          {column("ODE", 5, Qt::AlignRight)},
-          {column("KAZ", 5, Qt::AlignRight)},
-          {column("EME", 5, Qt::AlignRight)},
-          {column("ODE", 5, Qt::AlignRight)},
-          {column("KAZ", 5, Qt::AlignRight)},
-          {column("EME", 5, Qt::AlignRight)},
-          {column("TARİH", 11, Qt::AlignRight, QStringLiteral("d06"))},
-          {column(QString(), 3)}};
-}
 
 class Akdter : public PromotionListScreen {
  public:
@@ -141,7 +124,7 @@ PromotionListDecl akdter_declaration() {
   PromotionListDecl d;
   d.list.title = akdter_title;
   d.list.list_name = QStringLiteral("KMLST");
-  d.list.columns = akdter_columns();
+  d.list.columns = step_list_columns();
   d.list.find_text = QStringLiteral("YENİ LİSTE");
   d.list.sheet_file = QStringLiteral("akdter");
   d.list.size = QSize(1200, 640);
@@ -185,14 +168,8 @@ person::PersonListRow akterlst_list_row(const PromotionRow& r) {
 }
 
 PromotionRow akterlst_row_of(const person::PersonListRow& l) {
+  PromotionRow r = promotion_row_of(l);  // the first six columns are the same; the rest are placed here
   const QVariantList& v = l.values;
-  PromotionRow r;
-  r.FLG = v.value(0).toInt();
-  r.SIC_NUM = v.value(1).toLongLong();
-  r.AD_SOY = v.value(2).toString();
-  r.UNVAN = v.value(3).toString();
-  r.BIRIM = v.value(4).toString();
-  r.DER = v.value(5).toInt();
   QString* texts[] = {&r.ODE1, &r.KAZ1, &r.EME1, &r.ODE2, &r.KAZ2, &r.EME2};
   double* numbers[] = {&r.ODE_GOS, &r.KHA_GOS, &r.EME_GOS, &r.ODE_GOS2, &r.KHA_GOS2, &r.EME_GOS2};
   for (int i = 0; i < 6; ++i) {
@@ -200,6 +177,7 @@ PromotionRow akterlst_row_of(const person::PersonListRow& l) {
     *numbers[i] = v.value(7 + 2 * i).toDouble();
   }
   r.TAR = v.value(18).toDate();
+  r.ANA_H = 0;
   return r;
 }
 
@@ -269,7 +247,7 @@ PromotionListDecl akterlst_declaration() {
   d.list.title = akterlst_title;
   d.list.columns = akterlst_columns();
   d.list.sheet_file = QStringLiteral("akterlst");
-  d.list.size = QSize(1300, 700);
+  d.list.size = QSize(1300, 660);
   d.editor_title = QStringLiteral("AKADEMİK TERFİ ( aktelst2 )");
   d.editor_indicators = true;
   d.to_list = akterlst_list_row;
@@ -320,11 +298,7 @@ sheet::Workbook akterlst_sheet(const std::vector<PromotionRow>& rows, const QDat
   sheet::Worksheet& ws = book.sheet(1);
   using sheet::HAlign;
   const int n = int(rows.size()), m = n + 4;
-  ws.page().orientation = sheet::Orientation::Portrait;
-  ws.show_gridlines(false);
-  ws.page().set_margins(0);
-  ws.page().center_horizontally = true;
-  ws.page().center_vertically = false;
+  step_sheet_page(ws);
   // The font covers the rows written, the paragraph and the signatures.
   ws.font_name(sheet::Range(1, 1, m + 12, 20), QStringLiteral("Tahoma"));
   ws.font_size(sheet::Range(1, 1, m + 12, 20), 6);

@@ -20,23 +20,6 @@ namespace {
 
 const QString idater_title = QStringLiteral("                    İDARİ PERSONEL TERFİ LİSTESİ ( 38 - idater )");
 
-std::vector<person::PersonListColumn> idater_columns() {
-  using ui::column;
-  return {{column(QString(), 2)},
-          {column("SICIL", 7)},
-          {column("AD - SOYAD", 26)},
-          {column("ÜNVAN", 22)},
-          {column("BİRİMİ", 26)},
-          {column("DER", 4, Qt::AlignRight)},
-          {column("ODE", 5, Qt::AlignRight)},
-          {column("KAZ", 5, Qt::AlignRight)},
-          {column("EME", 5, Qt::AlignRight)},
-          {column("ODE", 5, Qt::AlignRight)},
-          {column("KAZ", 5, Qt::AlignRight)},
-          {column("EME", 5, Qt::AlignRight)},
-          {column("TARİH", 11, Qt::AlignRight, QStringLiteral("d06"))},
-          {column("ANA_H", 5)}};
-}
 
 class Idater : public PromotionListScreen {
  public:
@@ -142,7 +125,7 @@ PromotionListDecl idater_declaration() {
   PromotionListDecl d;
   d.list.title = idater_title;
   d.list.list_name = QStringLiteral("LST");
-  d.list.columns = idater_columns();
+  d.list.columns = step_list_columns(QStringLiteral("ANA_H"));
   d.list.find_text = QStringLiteral("YENİ LİSTE");
   d.list.sheet_file = QStringLiteral("idater");
   d.list.size = QSize(1200, 680);

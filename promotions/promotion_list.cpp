@@ -10,32 +10,33 @@
 
 namespace promotions {
 
+ListNames::ListNames(db::Database& db, const frame::CodeLists* lists) : lookups_(std::make_unique<frame::Lookups>(db, lists)) {}
+ListNames::~ListNames() = default;
+
+const QString& ListNames::title(int code) {
+  auto it = titles_.find(code);
+  if (it == titles_.end()) it = titles_.emplace(code, lookups_->title_name(code).left(30)).first;
+  return it->second;
+}
+
+const QString& ListNames::unit(int main) {
+  auto it = units_.find({main, -1});
+  if (it == units_.end()) it = units_.emplace(std::pair{main, -1}, lookups_->unit_name_path_simple(main, 0, 0).main.left(30)).first;
+  return it->second;
+}
+
+const QString& ListNames::unit_path(int main, int sub) {
+  auto it = units_.find({main, sub});
+  if (it == units_.end()) it = units_.emplace(std::pair{main, sub}, lookups_->unit_name_path(main, sub, 0).path.left(30)).first;
+  return it->second;
+}
+
 std::vector<PromotionRow>& DERTERQUE() {
   static std::vector<PromotionRow> queue;
   return queue;
 }
 
 namespace {
-
-// Names by code, each asked of the lookups once per build.
-class BuildNames {
- public:
-  BuildNames(db::Database& db, const frame::CodeLists* lists) : lookups_(db, lists) {}
-  const QString& title(int code) {
-    auto it = titles_.find(code);
-    if (it == titles_.end()) it = titles_.emplace(code, lookups_.title_name(code).left(30)).first;
-    return it->second;
-  }
-  const QString& unit(int main) {
-    auto it = units_.find(main);
-    if (it == units_.end()) it = units_.emplace(main, lookups_.unit_name_path_simple(main, 0, 0).main.left(30)).first;
-    return it->second;
-  }
-
- private:
-  frame::Lookups lookups_;
-  std::unordered_map<int, QString> titles_, units_;
-};
 
 const db::TableDef& table_of(SavedList which) {
   return which == SavedList::academic ? schema::Fatl::def() : schema::Fitl::def();
@@ -105,7 +106,7 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
                                                        const std::function<void(const std::vector<PromotionRow>&)>& row_added,
                                                        int* code, QString* error, qint64* read) {
   std::vector<PromotionRow> out;
-  BuildNames names(db, lists);
+  ListNames names(db, lists);
   const RuleParams rule{params.period, params.TER_AY, params.switches};
   // The main units of this university with their staff in the ranges. The order (unit
   // display order, the cadre unit triple, then the registry number: one order on both
@@ -137,9 +138,7 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
     t.post_degree = int(c.int_at(2));
     t.trf_lst = c.real_at(4);
     t.son_tar = c.date_at(5);
-    t.em = {int(c.int_at(6)), int(c.int_at(7)), c.date_at(8)};
-    t.kha = {int(c.int_at(9)), int(c.int_at(10)), c.date_at(11)};
-    t.ga = {int(c.int_at(12)), int(c.int_at(13)), c.date_at(14)};
+    read_tracks(c, 6, t.em, t.kha, t.ga);
     std::optional<RuleRow> r = apply_rule(t, rule);
     if (!r) continue;
     const bool has_identity = !c.is_null(15);
@@ -181,6 +180,12 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
   if (code) *code = result;
   if (error) *error = result ? db.driver_text() : QString();
   return out;
+}
+
+void read_tracks(const db::Cursor& c, int from, Track& em, Track& kha, Track& ga) {
+  Track* tracks[] = {&em, &kha, &ga};
+  for (int i = 0; i < 3; ++i)
+    *tracks[i] = {int(c.int_at(from + 3 * i)), int(c.int_at(from + 3 * i + 1)), c.date_at(from + 3 * i + 2)};
 }
 
 std::vector<qint64> repeated_registry_numbers(const std::vector<PromotionRow>& rows) {

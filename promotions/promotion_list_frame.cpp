@@ -18,6 +18,24 @@
 
 namespace promotions {
 
+std::vector<person::PersonListColumn> step_list_columns(const QString& unit_head) {
+  using ui::column;
+  return {{column(QString(), 2)},
+          {column("SICIL", 7)},
+          {column("AD - SOYAD", 26)},
+          {column("ÜNVAN", 22)},
+          {column("BİRİMİ", 26)},
+          {column("DER", 4, Qt::AlignRight)},
+          {column("ODE", 5, Qt::AlignRight)},
+          {column("KAZ", 5, Qt::AlignRight)},
+          {column("EME", 5, Qt::AlignRight)},
+          {column("ODE", 5, Qt::AlignRight)},
+          {column("KAZ", 5, Qt::AlignRight)},
+          {column("EME", 5, Qt::AlignRight)},
+          {column("TARİH", 11, Qt::AlignRight, QStringLiteral("d06"))},
+          {column(unit_head, 5)}};
+}
+
 void append_indicators(person::PersonListRow& l, const PromotionRow& r) {
   l.values << r.ODE_GOS << r.KHA_GOS << r.EME_GOS << r.ODE_GOS2 << r.KHA_GOS2 << r.EME_GOS2;
 }

@@ -46,6 +46,9 @@ struct PromotionListDecl {
 void append_indicators(person::PersonListRow& l, const PromotionRow& r);
 void read_indicators(PromotionRow& r, const person::PersonListRow& l, int from);
 
+// The fourteen columns FLG .. ANA_H; `unit_head` heads the last.
+std::vector<person::PersonListColumn> step_list_columns(const QString& unit_head = {});
+
 // The list row as the list shows it: the fourteen columns FLG .. ANA_H.
 person::PersonListRow list_row_of(const PromotionRow& r);
 PromotionRow promotion_row_of(const person::PersonListRow& r);

@@ -2,6 +2,14 @@
 
 namespace promotions {
 
+void step_sheet_page(sheet::Worksheet& ws) {
+  ws.page().orientation = sheet::Orientation::Portrait;
+  ws.show_gridlines(false);
+  ws.page().set_margins(0);
+  ws.page().center_horizontally = true;
+  ws.page().center_vertically = false;
+}
+
 sheet::Workbook step_list_sheet(const std::vector<PromotionRow>& rows, const QDate& today, const QString& title,
                                 StepSheet form) {
   sheet::Workbook book;
@@ -9,11 +17,7 @@ sheet::Workbook step_list_sheet(const std::vector<PromotionRow>& rows, const QDa
   sheet::Worksheet& ws = book.sheet(1);
   const int last = int(rows.size()) + 4;  // every range ends at the last row written
   using sheet::HAlign;
-  ws.page().orientation = sheet::Orientation::Portrait;
-  ws.show_gridlines(false);
-  ws.page().set_margins(0);
-  ws.page().center_horizontally = true;
-  ws.page().center_vertically = false;
+  step_sheet_page(ws);
   ws.merge("A1:F1");
   ws.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
   ws.merge("A2:F2");

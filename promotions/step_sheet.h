@@ -16,6 +16,9 @@ enum class StepSheet {
   month,           // the month list: "TARİH" and both head groups centred in one range
 };
 
+// Portrait, no grid lines, no margins, centred across the page.
+void step_sheet_page(sheet::Worksheet& ws);
+
 // `title` is the window caption and the second line (with today's date).
 sheet::Workbook step_list_sheet(const std::vector<PromotionRow>& rows, const QDate& today, const QString& title,
                                 StepSheet form);

@@ -19,29 +19,15 @@ const QString xidater_title = QStringLiteral("                    İDARİ PERSON
 // Past the shown columns: the four cell styles.
 constexpr int track_columns = 6, style_at = 14 + track_columns;
 
+// The fourteen columns, then each track's current degree/step and date, which do not sort.
 std::vector<person::PersonListColumn> xidater_columns() {
   using ui::column;
-  using ui::unsorted;
-  return {{column(QString(), 2)},
-          {column("SICIL", 7)},
-          {column("AD - SOYAD", 26)},
-          {column("ÜNVAN", 22)},
-          {column("BİRİMİ", 26)},
-          {column("DER", 4, Qt::AlignRight)},
-          {column("ODE", 5, Qt::AlignRight)},
-          {column("KAZ", 5, Qt::AlignRight)},
-          {column("EME", 5, Qt::AlignRight)},
-          {column("ODE", 5, Qt::AlignRight)},
-          {column("KAZ", 5, Qt::AlignRight)},
-          {column("EME", 5, Qt::AlignRight)},
-          {column("TARİH", 11, Qt::AlignRight, QStringLiteral("d06"))},
-          {column(QString(), 3)},
-          {unsorted(column("ODE", 5, Qt::AlignRight))},
-          {unsorted(column("TARİH", 11, Qt::AlignRight, QStringLiteral("d06")))},
-          {unsorted(column("KAZ", 5, Qt::AlignRight))},
-          {unsorted(column("TARİH", 11, Qt::AlignRight, QStringLiteral("d06")))},
-          {unsorted(column("EME", 5, Qt::AlignRight))},
-          {unsorted(column("TARİH", 11, Qt::AlignRight, QStringLiteral("d06")))}};
+  std::vector<person::PersonListColumn> out = step_list_columns();
+  for (const char* track : {"ODE", "KAZ", "EME"}) {
+    out.push_back({ui::unsorted(column(QString::fromLatin1(track), 5, Qt::AlignRight))});
+    out.push_back({ui::unsorted(column(QStringLiteral("TARİH"), 11, Qt::AlignRight, QStringLiteral("d06")))});
+  }
+  return out;
 }
 
 person::PersonListRow month_list_row(const PromotionRow& r) {
