@@ -113,6 +113,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"tlf", {{}, {241}}},
       {"akdter", {{}, {40}}},
       {"gordok", {{}, {46}}},
+      {"idater", {{}, {38}}},
+      {"akterlst", {{}, {8}}},
+      {"xidater", {{}, {39}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},
