@@ -11,7 +11,7 @@ std::vector<person::PersonRow> load_decree_list(db::Database& db, const DecreeFi
     where << QStringLiteral("r.SIC_NUM = :sic");
     binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
   }
-  if (f.kind_on) {
+  if (f.kind_on && !(f.no_kind_lists_all && f.kind == 0)) {
     where << QStringLiteral("r.KAR_TUR = :kind");
     binds.emplace_back(QStringLiteral(":kind"), f.kind);
   }

@@ -5,6 +5,7 @@
 // decree (an optional line, an empty note) take no place, and every row below
 // moves up, formats and ranges with it.
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct DecreeSheetInput {
   schema::Fkar SCR;
   QString HIT_ADI, PGEN_ACI;
   QString PGEN_UNV, PGEN_ADI, POL_UNV, POL_ADI, P_RA;  // the login state's letter constants
+  // The approval sheet's distribution letter: its signatory, whether P_RA is
+  // printed above the approver's title, and the approval form's own fields.
+  QString PON_ADI, PON_UNV;
+  bool RA = false;
+  QString ESAYI, EKONU, NER1, TXT1, TXT2, TARIH;
+  std::array<QString, 7> AD, UN;  // initials block, slots 1..6
 };
 
 enum class SheetFormat { merge, center, general, text, wrap, left, right, bottom, inside, height };
@@ -45,6 +52,8 @@ struct SheetLayout {
   QString font = QStringLiteral("Tahoma");
   double font_size = 8;
   double row_height = 18;
+  int last_row = 50;         // the font and the row height reach this row
+  double left_margin = 0;    // in points; the other margins are 0
   std::vector<std::pair<const char*, double>> widths;  // column letter, width
   std::vector<SheetRow> rows;
 };
@@ -56,5 +65,11 @@ sheet::Workbook write_decree_sheet(const SheetLayout& layout, const DecreeSheetI
 const SheetLayout& fkar_sheet_layout();
 // "kararname-" + registry number + "-" + decree number.
 QString decree_sheet_file_name(const schema::Fkar& scr);
+
+// The approval register's sheet: the decree, its approval and, below a cut
+// line, the distribution letter.
+const SheetLayout& approval_sheet_layout();
+// "olurlu_kararname-" + registry number + "-" + decree number.
+QString approval_sheet_file_name(const schema::Fkar& scr);
 
 }  // namespace decrees

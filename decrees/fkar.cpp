@@ -1,5 +1,6 @@
 #include "decrees/fkar.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 
 #include "decrees/decree_calc.h"
 #include "decrees/decree_sheet.h"
+#include "decrees/fkarolr.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "person/registry_number.h"
@@ -46,7 +48,7 @@ QString hitap_text(FkarInput& in, qint64 code) {
 }
 
 // The form's working record through the calculation and back.
-void recompute(frame::RegisterForm& form, FkarInput& in, bool person_only) {
+void recompute(frame::RegisterForm& form, FkarInput& in, bool person_only, const DecreeVariant& variant) {
   form.take_values();
   DecreeForm d;
   d.SCR = schema::Fkar::from(form.row());
@@ -57,15 +59,20 @@ void recompute(frame::RegisterForm& form, FkarInput& in, bool person_only) {
   frame::Lookups lookups(in.db, in.state.code_lists.get());
   DecreeContext ctx{in.db, lookups, [](const QString& m) { ui::message(m); }, QDate::currentDate()};
   if (person_only) {
-    fill_decree_person(ctx, fkar_variant, d);
-    load_decree_education_lines(ctx, fkar_variant, d);
+    fill_decree_person(ctx, variant, d);
+    load_decree_education_lines(ctx, variant, d);
   } else {
-    compute_decree_by_kind(ctx, fkar_variant, d);
+    compute_decree_by_kind(ctx, variant, d);
   }
   form.edit_row() = d.SCR.record();
+  // The person's records were read again: what the approval form keeps beside the record follows.
+  if (in.person_filled && (person_only || (d.request == 1 && d.kind != 0))) in.person_filled(d);
 }
 
-void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
+}  // namespace
+
+void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> in, bool approval) {
+  const DecreeVariant& variant = approval ? fkarolr_variant : fkar_variant;
   auto* panel = new QWidget(&form);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -95,12 +102,20 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
   grid->addWidget(drm_box, 1, 2);
   QPushButton* check = button("BSAKKON", "Sakıncalı Personel Kontrol", 2, 1);
   QPushButton* redo = button("BTEKRAR", "Tekrar yap", 2, 2);
-  QPushButton* education = button("BEGITIM", " Eğitim", 3, 0);
-  QPushButton* cadre_screen = button("BKADRO", " Kadro", 3, 1);
-  QPushButton* identity = button("BNUFUS", " Nufus", 3, 2);
-  QPushButton* summary = button("BSICOZ", "Sicil Özet Dökümü", 4, 0);
-  QPushButton* objectionable = button("BSAKINCA", "Sakıncalı Personel", 4, 1);
-  QPushButton* sheet_button = button("BKARARNAME", "Kararname", 4, 2);
+  QPushButton* objectionable = button("BSAKINCA", approval ? "SAKINCALI PERSONEL" : "Sakıncalı Personel", 4, 1);
+  // The approval form has no screens of the person's records and builds its own sheet.
+  QPushButton* education = nullptr;
+  QPushButton* cadre_screen = nullptr;
+  QPushButton* identity = nullptr;
+  QPushButton* summary = nullptr;
+  QPushButton* sheet_button = nullptr;
+  if (!approval) {
+    education = button("BEGITIM", " Eğitim", 3, 0);
+    cadre_screen = button("BKADRO", " Kadro", 3, 1);
+    identity = button("BNUFUS", " Nufus", 3, 2);
+    summary = button("BSICOZ", "Sicil Özet Dökümü", 4, 0);
+    sheet_button = button("BKARARNAME", "Kararname", 4, 2);
+  }
   // The approval fields are the login state's letter constants: an edit stays for every later letter.
   frame::LoginState& st = in->state;
   const frame::CodeLists* lists = st.code_lists.get();
@@ -115,11 +130,13 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     grid->addWidget(drop, r, c);
   };
   // Names over the names' list, titles over the titles' list.
-  constant("POL_ADI", st.POL_ADI, lists ? &lists->ADQUE : nullptr, 5, 0);
-  constant("POL_UNV", st.POL_UNV, lists ? &lists->UNVADIQUE : nullptr, 5, 1);
-  constant("P_RA", st.P_RA, nullptr, 5, 2);
-  constant("PGEN_ADI", st.PGEN_ADI, lists ? &lists->ADQUE : nullptr, 6, 0);
-  constant("PGEN_UNV", st.PGEN_UNV, lists ? &lists->UNVADIQUE : nullptr, 6, 1);
+  if (!approval) {
+    constant("POL_ADI", st.POL_ADI, lists ? &lists->ADQUE : nullptr, 5, 0);
+    constant("POL_UNV", st.POL_UNV, lists ? &lists->UNVADIQUE : nullptr, 5, 1);
+    constant("P_RA", st.P_RA, nullptr, 5, 2);
+    constant("PGEN_ADI", st.PGEN_ADI, lists ? &lists->ADQUE : nullptr, 6, 0);
+    constant("PGEN_UNV", st.PGEN_UNV, lists ? &lists->UNVADIQUE : nullptr, 6, 1);
+  }
   person::add_to_form(form, panel);
 
   frame::RegisterForm* f = &form;
@@ -136,16 +153,16 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     from_person->setEnabled(false);
     from_last->setEnabled(false);
   }
-  QObject::connect(from_person, &QPushButton::clicked, &form, [f, in, needs_number] {
+  QObject::connect(from_person, &QPushButton::clicked, &form, [f, in, needs_number, &variant] {
     if (!needs_number()) return;
-    recompute(*f, *in, true);
+    recompute(*f, *in, true, variant);
     db::Record& r = f->edit_row();
     r.set(QStringLiteral("KNUM"), next_decree_number(in->db, r.value(QStringLiteral("SIC_NUM")).toLongLong()));
     f->show_values();
   });
-  QObject::connect(from_last, &QPushButton::clicked, &form, [f, in, needs_number] {
+  QObject::connect(from_last, &QPushButton::clicked, &form, [f, in, needs_number, &variant] {
     if (!needs_number()) return;
-    recompute(*f, *in, true);
+    recompute(*f, *in, true, variant);
     schema::Fkar scr = schema::Fkar::from(f->row());
     int code = 0;
     if (!copy_last_decree(in->db, scr, &code)) ui::message(db::error_message(code) + QLatin1Char(' ') + in->db.failing_file());
@@ -176,12 +193,13 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     ui::message(objectionable_staff_text(n));
     if (QWidget* w = f->field(QStringLiteral("DOG_YY"))) w->setFocus();
   });
-  QObject::connect(redo, &QPushButton::clicked, &form, [f, in] {
-    recompute(*f, *in, false);
+  QObject::connect(redo, &QPushButton::clicked, &form, [f, in, &variant] {
+    recompute(*f, *in, false, variant);
     f->show_values();
   });
   for (auto [b, procedure] : {std::pair{education, "egitek"}, std::pair{cadre_screen, "qpr"},
                               std::pair{identity, "pnk"}, std::pair{summary, "sicdok"}}) {
+    if (!b) continue;
     const QString p = QString::fromLatin1(procedure);
     QObject::connect(b, &QPushButton::clicked, &form, [f, in, p, needs_number, sic] {
       if (!needs_number()) return;
@@ -190,7 +208,7 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     });
   }
   // The sheet shows what the form holds, saved or not.
-  QObject::connect(sheet_button, &QPushButton::clicked, &form, [f, in] {
+  if (sheet_button) QObject::connect(sheet_button, &QPushButton::clicked, &form, [f, in] {
     f->take_values();
     DecreeSheetInput d;
     d.SCR = schema::Fkar::from(f->row());
@@ -207,10 +225,10 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     frame::ScreenContext c{in->db, in->state, f};
     frame::open_screen(QStringLiteral("sakinca"), c, 0);
   });
-  auto* hit_name = new QLabel(panel);
-  hit_name->setObjectName(QStringLiteral("HIT_ADI"));
-  grid->addWidget(hit_name, 7, 0, 1, 3);
   if (auto* hit = qobject_cast<QLineEdit*>(form.field(QStringLiteral("HIT_KOD")))) {
+    auto* hit_name = new QLabel(panel);
+    hit_name->setObjectName(QStringLiteral("HIT_ADI"));
+    grid->addWidget(hit_name, 7, 0, 1, 3);
     auto show = [hit, hit_name, in] { hit_name->setText(hitap_text(*in, hit->text().trimmed().toLongLong())); };
     QObject::connect(hit, &QLineEdit::editingFinished, panel, show);
     show();
@@ -234,13 +252,12 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
         r.set(QStringLiteral("ATA2"), QString());
         f->show_values();
       });
+  if (in->form_opening) in->form_opening(form);
   if (form.adding() && form.row().value(QStringLiteral("KAR_TUR")).toInt() != 0) {
-    recompute(form, *in, false);
+    recompute(form, *in, false, variant);
     form.show_values();
   }
 }
-
-}  // namespace
 
 frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
   frame::RegisterSpec s;
@@ -366,7 +383,7 @@ frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
     if (kind != frame::WriteKind::remove)
       in->worded.insert({r.value(QStringLiteral("SIC_NUM")).toLongLong(), r.value(QStringLiteral("KNUM")).toLongLong()});
   };
-  s.decorate_form = [in](frame::RegisterForm& form) { decorate(form, in); };
+  s.decorate_form = [in](frame::RegisterForm& form) { decorate_decree_form(form, in, false); };
   s.load = [in](db::Database& db, const frame::LoginState&, int* code) {
     in->worded.clear();
     return in->take(load_decree_list(db, in->filter, code));
@@ -378,8 +395,12 @@ namespace {
 
 class FkarScreen : public person::PersonRegisterScreen {
  public:
-  FkarScreen(std::shared_ptr<FkarInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(fkar_spec(in), options(), context, context.parent), in_(std::move(in)) {
+  FkarScreen(std::shared_ptr<FkarInput> in, frame::RegisterSpec spec, const DecreeBrowse& browse,
+             frame::ScreenContext& context)
+      : PersonRegisterScreen(std::move(spec), options(browse), context, context.parent),
+        in_(std::move(in)),
+        browse_(browse) {
+    in_->filter.no_kind_lists_all = browse.no_kind_lists_all;
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto* panel = new QWidget(this);
@@ -425,9 +446,15 @@ class FkarScreen : public person::PersonRegisterScreen {
       return true;
     };
     search_ = findChild<QPushButton*>(QStringLiteral("BBUL"));
+    if (browse.finder) {
+      QPushButton* finder = person::add_person_search_button(*this, QStringLiteral("Ekle"));
+      finder->setIcon(QApplication::windowIcon());
+      finder->setToolTip(QStringLiteral("personel bulma"));
+    }
     // The frame writes the bare count; this list writes "(n)" and keeps it when nothing matches.
     connect(search_, &QPushButton::clicked, this, [this] { show_count(); });
     in_->selected_sic = [this] { return sic_num() ? sic_num() : selected_sic_num(); };
+    in_->current_row = [this] { return selected(); };
   }
   void list_now() {
     reload();
@@ -435,9 +462,10 @@ class FkarScreen : public person::PersonRegisterScreen {
   }
 
  private:
-  static person::PersonRegisterOptions options() {
+  static person::PersonRegisterOptions options(const DecreeBrowse& browse) {
     person::PersonRegisterOptions o;
-    o.own_procedure = QStringLiteral("fkar");
+    o.own_procedure = browse.procedure;
+    o.every_user_edits = browse.every_user_edits;
     return o;
   }
   void take_filter() {
@@ -445,6 +473,7 @@ class FkarScreen : public person::PersonRegisterScreen {
     f.sic_num = sic_num();
     f.one_person = one_->isChecked();
     f.kind_on = kind_on_->isChecked();
+    f.no_kind_lists_all = browse_.no_kind_lists_all;
     f.kind = person::chosen_code(kind_);
     f.unit_on = unit_on_->isChecked();
     f.unit_low = person::chosen_code(unit_low_);
@@ -454,11 +483,13 @@ class FkarScreen : public person::PersonRegisterScreen {
   }
   void show_count() {
     const int n = list()->list()->size();
-    if (n > 0) shown_text_ = QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
+    if (n > 0)
+      shown_text_ = browse_.plain_count ? QString::number(n) : QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
     search_->setText(shown_text_);
   }
 
   std::shared_ptr<FkarInput> in_;
+  DecreeBrowse browse_;
   QRadioButton *one_, *all_;
   QCheckBox *kind_on_, *unit_on_, *year_on_;
   QComboBox *kind_, *unit_low_, *unit_high_;
@@ -469,9 +500,9 @@ class FkarScreen : public person::PersonRegisterScreen {
 
 }  // namespace
 
-void fkar(frame::ScreenContext& context, qint64 sic_num) {
-  auto in = std::make_shared<FkarInput>(context.db, context.state);
-  FkarScreen s(in, context);
+void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput> in, frame::RegisterSpec spec,
+                       const DecreeBrowse& browse, qint64 sic_num) {
+  FkarScreen s(in, std::move(spec), browse, context);
   if (sic_num) {
     s.registry_number()->set_value(sic_num);
     s.list_now();
@@ -479,6 +510,14 @@ void fkar(frame::ScreenContext& context, qint64 sic_num) {
   s.exec();
 }
 
-void register_screens() { frame::register_screen(QStringLiteral("fkar"), fkar); }
+void fkar(frame::ScreenContext& context, qint64 sic_num) {
+  auto in = std::make_shared<FkarInput>(context.db, context.state);
+  run_decree_browse(context, in, fkar_spec(in), DecreeBrowse{}, sic_num);
+}
+
+void register_screens() {
+  frame::register_screen(QStringLiteral("fkar"), fkar);
+  frame::register_screen(QStringLiteral("fkarolr"), [](frame::ScreenContext& c, qint64) { fkarolr(c); });
+}
 
 }  // namespace decrees

@@ -20,9 +20,29 @@ struct FkarInput : person::PersonListState {
   std::function<qint64()> selected_sic;  // the typed number, else the list's current row's
   // Decrees the form stored while the list is open: their row shows the decree's own wording.
   std::set<std::pair<qint64, qint64>> worded;
+  std::function<const db::Record*()> current_row;  // the list's, or nullptr
+  // The approval form's own steps: when the form opens, before its first
+  // calculation, and whenever the person's records filled the form again.
+  std::function<void(frame::RegisterForm&)> form_opening;
+  std::function<void(const struct DecreeForm&)> person_filled;
 };
 
 frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in);
+// The decree form's own controls and events; the approval form leaves out the
+// screens of the person's records, the reason code and the register's sheet.
+void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> in, bool approval);
+
+// What the approval register's browse does otherwise.
+struct DecreeBrowse {
+  QString procedure = QStringLiteral("fkar");
+  bool every_user_edits = false;  // else only unit 99/2
+  bool plain_count = false;       // "12" rather than "(12)"
+  bool finder = false;            // the person finder left of "Ekle"
+  bool no_kind_lists_all = false;
+};
+// The browse over `spec`, filled at once for a number not 0.
+void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput> in, frame::RegisterSpec spec,
+                       const DecreeBrowse& browse, qint64 sic_num);
 
 void fkar(frame::ScreenContext& context, qint64 sic_num);
 void register_screens();

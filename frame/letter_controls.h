@@ -1,0 +1,27 @@
+#pragma once
+// Controls the letter windows and forms share: entries bound to a value of the
+// login state, the official picked by name whose pick brings the title, and the
+// letter profile that fills the six initialling slots.
+#include <QString>
+
+#include "frame/letter_rules.h"
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace frame {
+
+class CodeLists;
+
+// An entry bound to a value: what is typed is the value at once.
+QLineEdit* bound_line(QWidget* parent, const QString& name, int width, QString& value);
+// An official's name, picked from the officials or typed; a pick brings the title.
+QComboBox* bound_official(QWidget* parent, const QString& name, const CodeLists* lists, QString& value, QLineEdit* title,
+                          int title_width);
+
+// A letter profile picked: its rows (in code order) fill the slots 1 to 6 in turn,
+// a slot without a row keeps its value; code 0 empties all six. The read's status.
+int choose_profile(InitialsSlots& officials, db::Database& db, Lookups& lookups, int code);
+
+}  // namespace frame
