@@ -109,9 +109,13 @@ void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
   int row = 0;
   auto add = [&](const char* caption, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr, QWidget* d = nullptr) {
     grid->addWidget(new QLabel(QString::fromUtf8(caption), page), row, 0);
-    int col = 1;
-    for (QWidget* w : {a, b, c, d})
-      if (w) grid->addWidget(w, row, col++);
+    if (!b) {
+      grid->addWidget(a, row, 1, 1, 4);  // a line of the letter takes the whole width
+    } else {
+      int col = 1;
+      for (QWidget* w : {a, b, c, d})
+        if (w) grid->addWidget(w, row, col++);
+    }
     ++row;
   };
   // The three officials are the login state's letter constants: an edit stays for every later letter.
@@ -192,6 +196,9 @@ void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
   sheet_button->setObjectName(QStringLiteral("BKARARNAME"));
   sheet_button->setAutoDefault(false);
   grid->addWidget(sheet_button, row, 1);
+  grid->setRowStretch(row + 1, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
   into_tabs(form, page);
 
   frame::RegisterForm* f = &form;
