@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/sys/settings.h"
 #include "schema/catalogue.h"
 
 namespace frame {
@@ -112,5 +113,10 @@ QString letter_footer_text(Lookups& lookups) {
 }
 
 letter::Footer letter_footer(Lookups& lookups) { return letter::Footer{letter_footer_text(lookups), 10}; }
+
+QString letter_logo(bool second, const LoginState& state) {
+  if (second && !state.whole_university()) return {};
+  return sys::setting(second ? "personel/card_copy_second_logo" : "personel/card_copy_logo");
+}
 
 }  // namespace frame

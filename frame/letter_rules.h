@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "frame/login_state.h"
 #include "frame/lookups.h"
 #include "platform/db/database.h"
 #include "platform/letter/letter.h"
@@ -50,6 +51,11 @@ void pick_constants_profile(InitialsSlots& officials, const std::vector<ProfileR
 // "un1".."un6", "ad1".."ad6": a slot with a title prints date + " " + title and
 // ": " + name; a slot without one prints nothing, whatever its name.
 void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QString& date_placeholder);
+
+// The university's logo file and the second one (unit 99/2's only) from the
+// settings the card copy shares; empty when not set, and a letter then prints
+// no picture.
+QString letter_logo(bool second, const LoginState& state);
 
 // Group 70 rows 1 to 4, each clipped, joined by blanks (a missing row leaves its blank).
 QString letter_footer_text(Lookups& lookups);
