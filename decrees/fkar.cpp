@@ -1,7 +1,9 @@
 #include "decrees/fkar.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QButtonGroup>
+#include <QItemSelectionModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "decrees/cover_letter_tab.h"
 #include "decrees/decree_calc.h"
 #include "decrees/decree_sheet.h"
 #include "decrees/fkarolr.h"
@@ -454,6 +457,7 @@ class FkarScreen : public person::PersonRegisterScreen {
     // The frame writes the bare count; this list writes "(n)" and keeps it when nothing matches.
     connect(search_, &QPushButton::clicked, this, [this] { show_count(); });
     in_->selected_sic = [this] { return sic_num() ? sic_num() : selected_sic_num(); };
+    add_cover_letter_tab(context, browse.procedure == QLatin1String("fkarolr"));
     in_->current_row = [this] { return selected(); };
   }
   void list_now() {
@@ -488,8 +492,44 @@ class FkarScreen : public person::PersonRegisterScreen {
     search_->setText(shown_text_);
   }
 
+  // Several rows may be marked (selected) for the cover letter.
+  void add_cover_letter_tab(frame::ScreenContext& context, bool approval) {
+    ui::ListBox* view = list();
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    letter_ = new CoverLetterTab(context, approval, [this] { return marked(); }, this);
+    into_tabs(this, static_cast<QBoxLayout*>(layout()), 0, QStringLiteral("SORGU"), letter_,
+              QStringLiteral("Döküm Dosyası"));
+    connect(view, &ui::ListBox::current_row_changed, this, [this](int row) {
+      if (const db::Record* r = record_at(row))
+        letter_->row_chosen(in_->names.unit_path(r->value(QStringLiteral("GOR_ANA")).toInt(),
+                                                 r->value(QStringLiteral("GOR_ALT")).toInt(), 0));
+    });
+  }
+  std::vector<CoverPerson> marked() {
+    std::vector<CoverPerson> out;
+    ui::ListModel* model = list()->list();
+    QItemSelectionModel* marks = list()->selectionModel();
+    for (int row = 0; row < model->size(); ++row) {
+      const QModelIndex i = model->index_of_row(row);
+      if (!marks->isRowSelected(i.row(), i.parent())) continue;
+      const db::Record* r = record_at(row);
+      if (!r) continue;
+      CoverPerson p;
+      p.sic_num = r->value(QStringLiteral("SIC_NUM")).toLongLong();
+      p.tc_number = in_->person_of(*r).tc_number;
+      p.title = r->value(QStringLiteral("YKAD")).toString();
+      p.first_name = r->value(QStringLiteral("AD")).toString();
+      p.surname = r->value(QStringLiteral("SOY_AD")).toString();
+      p.kind = r->value(QStringLiteral("KAR_TUR")).toInt();
+      p.kind_name = p.kind ? in_->names.code_text(55, p.kind) : QString();
+      out.push_back(std::move(p));
+    }
+    return out;
+  }
+
   std::shared_ptr<FkarInput> in_;
   DecreeBrowse browse_;
+  CoverLetterTab* letter_ = nullptr;
   QRadioButton *one_, *all_;
   QCheckBox *kind_on_, *unit_on_, *year_on_;
   QComboBox *kind_, *unit_low_, *unit_high_;

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "decrees/cover_letter_tab.h"
 #include "decrees/decree_calc.h"
 #include "decrees/decree_text.h"
 #include "frame/code_lists.h"
@@ -69,31 +70,6 @@ DecreeSheetInput approval_sheet_input(const schema::Fkar& scr, const ApprovalLet
 }
 
 namespace {
-
-// The form's fields and its own buttons on the first tab, the letter on the second.
-QTabWidget* into_tabs(frame::RegisterForm& form, QWidget* second) {
-  auto* box = static_cast<QBoxLayout*>(form.layout());
-  auto* first = new QWidget(&form);
-  auto* inner = new QVBoxLayout(first);
-  inner->setContentsMargins(0, 0, 0, 0);
-  while (box->count() > 1) {  // the last item is the row of Kabul and İptal
-    QLayoutItem* item = box->takeAt(0);
-    if (QWidget* w = item->widget()) {
-      inner->addWidget(w);
-      delete item;
-    } else if (QLayout* l = item->layout()) {
-      inner->addLayout(l);
-    } else {
-      inner->addItem(item);
-    }
-  }
-  auto* tabs = new QTabWidget(&form);
-  tabs->setObjectName(QStringLiteral("SAYFALAR"));
-  tabs->addTab(first, QStringLiteral("BİLGİ   "));
-  tabs->addTab(second, QStringLiteral("DÖKÜM   "));
-  box->insertWidget(0, tabs);
-  return tabs;
-}
 
 QLineEdit* letter_line(QWidget* parent, const char* name, int width, QString& value) {
   return frame::bound_line(parent, QString::fromLatin1(name), width, value);
@@ -199,7 +175,9 @@ void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
   grid->setRowStretch(row + 1, 1);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
-  into_tabs(form, page);
+  // The form's fields and its own buttons on the first tab, the letter on the second; Kabul and İptal below both.
+  into_tabs(&form, static_cast<QBoxLayout*>(form.layout()), 1, QStringLiteral("BİLGİ   "), page,
+            QStringLiteral("DÖKÜM   "));
 
   frame::RegisterForm* f = &form;
   // fill_decree_person sets the addressee from the person's unit.

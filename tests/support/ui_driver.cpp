@@ -120,8 +120,8 @@ QPoint row_point(QAbstractItemView* view, int row) {
 }
 }  // namespace
 
-void click_row(QAbstractItemView* list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row_point(list, row));
+void click_row(QAbstractItemView* list, int row, Qt::KeyboardModifiers modifiers) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, row_point(list, row));
 }
 
 void double_click_row(QAbstractItemView* list, int row) {

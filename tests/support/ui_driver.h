@@ -43,7 +43,8 @@ void type_into_focus(QWidget* screen, const QString& name, const QString& text, 
 
 // Clicks row `row` of a list with the mouse, in the middle of its first
 // column, as a user picks a row (the list must be shown for the row to have a place).
-void click_row(QAbstractItemView* list, int row);
+// With Ctrl, a click adds the row to those marked (or takes it off them).
+void click_row(QAbstractItemView* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Double-clicks it.
 void double_click_row(QAbstractItemView* list, int row);
 

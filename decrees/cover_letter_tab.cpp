@@ -1,0 +1,164 @@
+#include "decrees/cover_letter_tab.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "frame/code_lists.h"
+#include "frame/letter_controls.h"
+#include "platform/report/page_view.h"
+#include "platform/ui/prompt.h"
+
+namespace decrees {
+
+namespace {
+
+QComboBox* text_drop(QWidget* parent, const char* name, const frame::CodeList* list, const char* field, int width,
+                     QString& value) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(QString::fromLatin1(name));
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  if (list)
+    for (int i = 0; i < list->size(); ++i) c->addItem(list->text(i, QString::fromLatin1(field)));
+  c->setCurrentIndex(-1);
+  c->setEditText(value);
+  QObject::connect(c, &QComboBox::editTextChanged, parent, [&value, width](const QString& t) { value = t.left(width); });
+  return c;
+}
+
+}  // namespace
+
+QTabWidget* into_tabs(QWidget* owner, QBoxLayout* box, int keep_last, const QString& first_caption, QWidget* second,
+                      const QString& second_caption) {
+  auto* first = new QWidget(owner);
+  auto* inner = new QVBoxLayout(first);
+  inner->setContentsMargins(0, 0, 0, 0);
+  while (box->count() > keep_last) {
+    QLayoutItem* item = box->takeAt(0);
+    if (QWidget* w = item->widget()) {
+      inner->addWidget(w);
+      delete item;
+    } else if (QLayout* l = item->layout()) {
+      inner->addLayout(l);
+    } else {
+      inner->addItem(item);
+    }
+  }
+  auto* tabs = new QTabWidget(owner);
+  tabs->setObjectName(QStringLiteral("SAYFALAR"));
+  tabs->addTab(first, first_caption);
+  tabs->addTab(second, second_caption);
+  box->insertWidget(0, tabs);
+  return tabs;
+}
+
+CoverLetterTab::CoverLetterTab(frame::ScreenContext& context, bool approval,
+                               std::function<std::vector<CoverPerson>()> marked, QWidget* parent)
+    : QWidget(parent), context_(context), marked_(std::move(marked)), in_(cover_letter_inputs(context.state, approval)) {
+  const frame::CodeLists* lists = context.state.code_lists.get();
+  auto* top = new QHBoxLayout(this);
+  auto* grid = new QGridLayout;
+  top->addLayout(grid, 1);
+  int row = 0;
+  auto label = [&](const char* text) { grid->addWidget(new QLabel(QString::fromUtf8(text), this), row, 0); };
+
+  label("Kullanıcı .....");
+  auto* profile = new QComboBox(this);
+  profile->setObjectName(QStringLiteral("KULAD"));
+  profile->setEditable(true);
+  profile->setInsertPolicy(QComboBox::NoInsert);
+  if (lists)
+    for (int i = 0; i < lists->KULPRFQ.size(); ++i)
+      profile->addItem(lists->KULPRFQ.text(i, QStringLiteral("MANA")), lists->KULPRFQ.value(i, QStringLiteral("KOD")));
+  profile->setCurrentIndex(-1);
+  profile->setEditText(in_.KULAD);
+  auto* code = new QLineEdit(in_.KUL_KOD ? QString::number(in_.KUL_KOD) : QString(), this);
+  code->setObjectName(QStringLiteral("KUL_KOD"));
+  code->setReadOnly(true);
+  grid->addWidget(profile, row, 1);
+  grid->addWidget(code, row++, 2);
+  std::array<QComboBox*, 7> names{};
+  std::array<QLineEdit*, 7> titles{};
+  for (int k = 1; k <= 6; ++k) {
+    titles[k] = frame::bound_line(this, QStringLiteral("UN%1").arg(k), 30, in_.officials.title[k]);
+    names[k] = frame::bound_official(this, QStringLiteral("AD%1").arg(k), lists, in_.officials.name[k], titles[k], 30);
+    grid->addWidget(names[k], row, 1);
+    grid->addWidget(titles[k], row++, 2);
+  }
+  connect(profile, qOverload<int>(&QComboBox::activated), this, [this, profile, code, names, titles](int i) {
+    in_.KUL_KOD = profile->itemData(i).toInt();
+    in_.KULAD = profile->itemText(i);
+    code->setText(in_.KUL_KOD ? QString::number(in_.KUL_KOD) : QString());
+    frame::Lookups lookups(context_.db, context_.state.code_lists.get());
+    const int st = frame::choose_profile(in_.officials, context_.db, lookups, in_.KUL_KOD);
+    if (st != db::status::ok) {
+      ui::message(db::error_message(st));
+      return;
+    }
+    for (int k = 1; k <= 6; ++k) {
+      names[k]->setEditText(in_.officials.name[k]);
+      titles[k]->setText(in_.officials.title[k]);
+    }
+  });
+  label("Onay .......");
+  grid->addWidget(text_drop(this, "A1", lists ? &lists->UNVADIQUE : nullptr, "UNVADI", 40, in_.A1), row++, 1, 1, 2);
+  grid->addWidget(text_drop(this, "A2", lists ? &lists->ADQUE : nullptr, "AD", 40, in_.A2), row++, 1, 1, 2);
+  const frame::CodeList* addressees = lists ? &lists->qq(79) : nullptr;
+  label("Nereye(1)");
+  ner1_ = text_drop(this, "NER1", addressees, "MANA", 90, in_.NER1);
+  grid->addWidget(ner1_, row++, 1, 1, 2);
+  label("Nereye(2)");
+  ner2_ = text_drop(this, "NER2", addressees, "MANA", 90, in_.NER2);
+  grid->addWidget(ner2_, row++, 1, 1, 2);
+  label("Nereye(3)");
+  grid->addWidget(frame::bound_line(this, QStringLiteral("NER3"), 60, in_.NER3), row++, 1, 1, 2);
+  auto* body = new QPlainTextEdit(in_.TEXT1, this);
+  body->setObjectName(QStringLiteral("TEXT1"));
+  body->setFont(QFont(approval ? QStringLiteral("Times New Roman") : QStringLiteral("Tahoma")));
+  body->setMaximumHeight(90);
+  connect(body, &QPlainTextEdit::textChanged, this, [this, body] {
+    in_.TEXT1 = body->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).left(1000);
+  });
+  grid->addWidget(body, row++, 0, 1, 3);
+  auto* build = new QPushButton(QStringLiteral("Üst Yazı"), this);
+  build->setObjectName(QStringLiteral("BUST"));
+  build->setAutoDefault(false);
+  connect(build, &QPushButton::clicked, this, &CoverLetterTab::build_letter);
+  grid->addWidget(build, row++, 1);
+  grid->setRowStretch(row, 1);
+
+  auto* right = new QVBoxLayout;
+  page_ = new report::PageView(QStringLiteral("RESIM10"), QSize(300, 424), this);
+  right->addWidget(page_);
+  const QIcon printer = QIcon::fromTheme(QStringLiteral("document-print"));
+  auto* print = page_->make_print_button(QStringLiteral("BYAZ"), printer.isNull() ? QStringLiteral("Yazdır") : QString(), this);
+  print->setIcon(printer);
+  right->addWidget(print, 0, Qt::AlignLeft);
+  right->addStretch(1);
+  top->addLayout(right);
+}
+
+void CoverLetterTab::row_chosen(const QString& duty_unit) {
+  ner1_->setEditText(duty_unit);
+  ner2_->setEditText(finance_addressee);
+}
+
+void CoverLetterTab::build_letter() {
+  const std::vector<CoverPerson> marked = marked_();
+  const QString refusal = cover_letter_refusal(marked);
+  if (!refusal.isEmpty()) {
+    ui::message(refusal);  // the letter shown before stays
+    return;
+  }
+  frame::Lookups lookups(context_.db, context_.state.code_lists.get());
+  page_->show_pages(print_decree_cover_letter(in_, marked, lookups, QDate::currentDate(),
+                                              frame::letter_logo(false, context_.state)));
+}
+
+}  // namespace decrees
