@@ -112,12 +112,14 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
   QPushButton* identity = nullptr;
   QPushButton* summary = nullptr;
   QPushButton* sheet_button = nullptr;
+  QPushButton* letter_button = nullptr;
   if (!approval) {
     education = button("BEGITIM", " Eğitim", 3, 0);
     cadre_screen = button("BKADRO", " Kadro", 3, 1);
     identity = button("BNUFUS", " Nufus", 3, 2);
     summary = button("BSICOZ", "Sicil Özet Dökümü", 4, 0);
     sheet_button = button("BKARARNAME", "Kararname", 4, 2);
+    letter_button = button("BUSTYAZI", "Üst Yazı", 6, 2);
   }
   // The approval fields are the login state's letter constants: an edit stays for every later letter.
   frame::LoginState& st = in->state;
@@ -222,6 +224,32 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     d.POL_ADI = in->state.POL_ADI;
     d.P_RA = in->state.P_RA;
     const sheet::SaveResult r = sheet::save_and_open(write_decree_sheet(fkar_sheet_layout(), d), decree_sheet_file_name(d.SCR));
+    (void)r;  // a failure has been shown
+  });
+  // The cover letter of the decree as the form holds it; its unit is the one the form looks up.
+  if (letter_button) QObject::connect(letter_button, &QPushButton::clicked, &form, [f, in] {
+    f->take_values();
+    const schema::Fkar scr = schema::Fkar::from(f->row());
+    frame::Lookups lookups(in->db, in->state.code_lists.get());
+    FormCoverLetter l;
+    l.EKONU = QStringLiteral("Konu  : ") + registers::clip(scr.SUR_ATA);
+    l.NER2 = finance_addressee;
+    l.text = form_cover_letter_text(scr.KAR_TUR ? lookups.code_text(1, 55, int(scr.KAR_TUR)) : QString());
+    l.officials.name = in->state.PAD;
+    l.officials.title = in->state.PUN;
+    l.POL_UNV = in->state.POL_UNV;
+    l.POL_ADI = in->state.POL_ADI;
+    l.sic_num = scr.SIC_NUM;
+    l.first_name = scr.AD;
+    l.surname = scr.SOY_AD;
+    l.YKAD = scr.YKAD;
+    const frame::UnitNames u = f->adding() ? lookups.person_cadre_unit_path(scr.SIC_NUM)
+                                           : lookups.unit_name_path_simple(int(scr.GOR_ANA), int(scr.GOR_ALT), 0);
+    l.NER1 = lookups.unit_document_code(scr.GOR_ANA, 0, 0);
+    l.unit_names = QStringList{registers::clip(u.main), registers::clip(u.sub), registers::clip(u.department)}.join(u' ');
+    const sheet::SaveResult r = sheet::save_and_open(
+        decree_cover_letter_sheet(l, lookups, QDate::currentDate(), frame::letter_logo(false, in->state)),
+        cover_letter_file_name(scr.SIC_NUM, scr.KNUM));
     (void)r;  // a failure has been shown
   });
   QObject::connect(objectionable, &QPushButton::clicked, &form, [f, in] {

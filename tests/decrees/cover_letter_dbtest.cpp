@@ -332,4 +332,26 @@ TEST_F(RegisterCoverLetter, TheApprovalRegistersLetterHasNoNumberLine) {
   decrees::fkarolr(ctx);
 }
 
+TEST_F(RegisterCoverLetter, TheDecreeFormsLetterNamesTheUnitTheFormLookedUp) {
+  ui::ScriptedPrompts prompts;
+  auto ctx = context();
+  on_next_dialog([&](QDialog* d) {
+    auto* s = static_cast<person::PersonRegisterScreen*>(d);
+    on_next_dialog([](QDialog* f) {
+      press(f, "BUSTYAZI");
+      f->reject();
+    });
+    press(s, "BDUZELT");
+    d->reject();
+  });
+  decrees::fkar(ctx, 10);
+  const sheet::ReadResult r = sheet::read_first_sheet(output_folder() + "ust_yazi-10-1.xlsx");
+  ASSERT_TRUE(r.ok()) << prompts.texts().join("|").toStdString();
+  EXPECT_EQ(r.grid.text(34, 3), "10");
+  EXPECT_EQ(r.grid.text(35, 3), "Zeki Ak");
+  // The lookup names each level of a main unit by the main unit.
+  EXPECT_EQ(r.grid.text(37, 3), "Hukuk Fakültesi Hukuk Fakültesi Hukuk Fakültesi") << "the decree's duty unit";
+  EXPECT_EQ(r.grid.text(41, 1), decrees::finance_addressee);
+}
+
 }  // namespace
