@@ -69,43 +69,23 @@ CoverLetterTab::CoverLetterTab(frame::ScreenContext& context, bool approval,
   auto label = [&](const char* text) { grid->addWidget(new QLabel(QString::fromUtf8(text), this), row, 0); };
 
   label("Kullanıcı .....");
-  auto* profile = new QComboBox(this);
-  profile->setObjectName(QStringLiteral("KULAD"));
-  profile->setEditable(true);
-  profile->setInsertPolicy(QComboBox::NoInsert);
-  if (lists)
-    for (int i = 0; i < lists->KULPRFQ.size(); ++i)
-      profile->addItem(lists->KULPRFQ.text(i, QStringLiteral("MANA")), lists->KULPRFQ.value(i, QStringLiteral("KOD")));
-  profile->setCurrentIndex(-1);
-  profile->setEditText(in_.KULAD);
   auto* code = new QLineEdit(in_.KUL_KOD ? QString::number(in_.KUL_KOD) : QString(), this);
   code->setObjectName(QStringLiteral("KUL_KOD"));
   code->setReadOnly(true);
+  const frame::InitialsControls initials = frame::initials_controls(this, QStringLiteral("AD"), QStringLiteral("UN"), lists,
+                                                                 in_.officials.name, in_.officials.title);
+  QComboBox* profile = frame::profile_drop(this, QStringLiteral("KULAD"), lists, in_.KULAD, context.db, initials,
+                                           [this, code](int kod, const QString& name) {
+                                             in_.KUL_KOD = kod;
+                                             in_.KULAD = name;
+                                             code->setText(kod ? QString::number(kod) : QString());
+                                           });
   grid->addWidget(profile, row, 1);
   grid->addWidget(code, row++, 2);
-  std::array<QComboBox*, 7> names{};
-  std::array<QLineEdit*, 7> titles{};
   for (int k = 1; k <= 6; ++k) {
-    titles[k] = frame::bound_line(this, QStringLiteral("UN%1").arg(k), 30, in_.officials.title[k]);
-    names[k] = frame::bound_official(this, QStringLiteral("AD%1").arg(k), lists, in_.officials.name[k], titles[k], 30);
-    grid->addWidget(names[k], row, 1);
-    grid->addWidget(titles[k], row++, 2);
+    grid->addWidget(initials.names[k], row, 1);
+    grid->addWidget(initials.titles[k], row++, 2);
   }
-  connect(profile, qOverload<int>(&QComboBox::activated), this, [this, profile, code, names, titles](int i) {
-    in_.KUL_KOD = profile->itemData(i).toInt();
-    in_.KULAD = profile->itemText(i);
-    code->setText(in_.KUL_KOD ? QString::number(in_.KUL_KOD) : QString());
-    frame::Lookups lookups(context_.db, context_.state.code_lists.get());
-    const int st = frame::choose_profile(in_.officials, context_.db, lookups, in_.KUL_KOD);
-    if (st != db::status::ok) {
-      ui::message(db::error_message(st));
-      return;
-    }
-    for (int k = 1; k <= 6; ++k) {
-      names[k]->setEditText(in_.officials.name[k]);
-      titles[k]->setText(in_.officials.title[k]);
-    }
-  });
   label("Onay .......");
   grid->addWidget(text_drop(this, "A1", lists ? &lists->UNVADIQUE : nullptr, "UNVADI", 40, in_.A1), row++, 1, 1, 2);
   grid->addWidget(text_drop(this, "A2", lists ? &lists->ADQUE : nullptr, "AD", 40, in_.A2), row++, 1, 1, 2);

@@ -117,41 +117,20 @@ void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
   auto* code = new QLineEdit(l.KUL_KOD ? QString::number(l.KUL_KOD) : QString(), page);
   code->setObjectName(QStringLiteral("KUL_KOD"));
   code->setReadOnly(true);
-  auto* profile = new QComboBox(page);
-  profile->setObjectName(QStringLiteral("KULAD"));
-  profile->setEditable(true);
-  profile->setInsertPolicy(QComboBox::NoInsert);
-  if (lists)
-    for (int i = 0; i < lists->KULPRFQ.size(); ++i)
-      profile->addItem(lists->KULPRFQ.text(i, QStringLiteral("MANA")), lists->KULPRFQ.value(i, QStringLiteral("KOD")));
-  profile->setCurrentIndex(-1);
-  profile->setEditText(l.KULAD);
+  const frame::InitialsControls initials =
+      frame::initials_controls(page, QStringLiteral("AD"), QStringLiteral("UN"), lists, l.officials.name, l.officials.title);
+  QComboBox* profile = frame::profile_drop(page, QStringLiteral("KULAD"), lists, l.KULAD, in.db, initials,
+                                           [&l, code](int kod, const QString& name) {
+                                             l.KUL_KOD = kod;
+                                             l.KULAD = name;
+                                             code->setText(kod ? QString::number(kod) : QString());
+                                           });
   add("Kullanıcı ...", profile, code);
-  std::array<QComboBox*, 7> names{};
-  std::array<QLineEdit*, 7> titles{};
   for (int k = 1; k <= 6; ++k) {
-    titles[k] = frame::bound_line(page, QStringLiteral("UN%1").arg(k), 30, l.officials.title[k]);
-    names[k] = frame::bound_official(page, QStringLiteral("AD%1").arg(k), lists, l.officials.name[k], titles[k], 30);
-    grid->addWidget(names[k], row + (k - 1) / 2, 1 + 2 * ((k - 1) % 2));
-    grid->addWidget(titles[k], row + (k - 1) / 2, 2 + 2 * ((k - 1) % 2));
+    grid->addWidget(initials.names[k], row + (k - 1) / 2, 1 + 2 * ((k - 1) % 2));
+    grid->addWidget(initials.titles[k], row + (k - 1) / 2, 2 + 2 * ((k - 1) % 2));
   }
   row += 3;
-  QObject::connect(profile, qOverload<int>(&QComboBox::activated), page, [&in, profile, code, names, titles](int i) {
-    ApprovalLetter& l = in.letter;
-    l.KUL_KOD = profile->itemData(i).toInt();
-    l.KULAD = profile->itemText(i);
-    code->setText(l.KUL_KOD ? QString::number(l.KUL_KOD) : QString());
-    frame::Lookups lookups(in.db, in.state.code_lists.get());
-    const int st = frame::choose_profile(l.officials, in.db, lookups, l.KUL_KOD);
-    if (st != db::status::ok) {
-      ui::message(db::error_message(st));
-      return;
-    }
-    for (int k = 1; k <= 6; ++k) {
-      names[k]->setEditText(l.officials.name[k]);
-      titles[k]->setText(l.officials.title[k]);
-    }
-  });
   QLineEdit* number = letter_line(page, "ESAYI", 60, l.ESAYI);
   add("Sayı", number);
   add("Konu", letter_line(page, "EKONU", 90, l.EKONU));

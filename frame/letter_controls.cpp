@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "frame/code_lists.h"
+#include "platform/ui/prompt.h"
 
 namespace frame {
 
@@ -32,6 +33,50 @@ QComboBox* bound_official(QWidget* parent, const QString& name, const CodeLists*
     title->setText(c->itemData(i).toString().left(title_width));
   });
   return c;
+}
+
+InitialsControls initials_controls(QWidget* parent, const QString& name_prefix, const QString& title_prefix,
+                                   const CodeLists* lists, std::array<QString, 7>& names, std::array<QString, 7>& titles) {
+  InitialsControls c;
+  for (int k = 1; k <= 6; ++k) {
+    c.titles[k] = bound_line(parent, title_prefix + QString::number(k), 30, titles[k]);
+    c.names[k] = bound_official(parent, name_prefix + QString::number(k), lists, names[k], c.titles[k], 30);
+  }
+  return c;
+}
+
+QComboBox* profile_drop(QWidget* parent, const QString& name, const CodeLists* lists, const QString& shown, db::Database& db,
+                        const InitialsControls& initials, std::function<void(int code, const QString& name)> picked) {
+  auto* profile = new QComboBox(parent);
+  profile->setObjectName(name);
+  profile->setEditable(true);
+  profile->setInsertPolicy(QComboBox::NoInsert);
+  if (lists)
+    for (int i = 0; i < lists->KULPRFQ.size(); ++i)
+      profile->addItem(lists->KULPRFQ.text(i, QStringLiteral("MANA")), lists->KULPRFQ.value(i, QStringLiteral("KOD")));
+  profile->setCurrentIndex(-1);
+  profile->setEditText(shown);
+  QObject::connect(profile, qOverload<int>(&QComboBox::activated), parent, [profile, &db, lists, initials, picked](int i) {
+    const int code = profile->itemData(i).toInt();
+    if (picked) picked(code, profile->itemText(i));
+    InitialsSlots officials;
+    for (int k = 1; k <= 6; ++k) {
+      officials.name[k] = initials.names[k]->currentText();
+      officials.title[k] = initials.titles[k]->text();
+    }
+    Lookups lookups(db, lists);
+    const int st = choose_profile(officials, db, lookups, code);
+    if (st != db::status::ok) {
+      ui::message(db::error_message(st));
+      return;
+    }
+    // The controls are bound to the slots' values: showing them stores them.
+    for (int k = 1; k <= 6; ++k) {
+      initials.names[k]->setEditText(officials.name[k]);
+      initials.titles[k]->setText(officials.title[k]);
+    }
+  });
+  return profile;
 }
 
 int choose_profile(InitialsSlots& officials, db::Database& db, Lookups& lookups, int code) {

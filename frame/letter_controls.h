@@ -3,6 +3,8 @@
 // login state, the official picked by name whose pick brings the title, and the
 // letter profile that fills the six initialling slots.
 #include <QString>
+#include <array>
+#include <functional>
 
 #include "frame/letter_rules.h"
 
@@ -19,6 +21,21 @@ QLineEdit* bound_line(QWidget* parent, const QString& name, int width, QString& 
 // An official's name, picked from the officials or typed; a pick brings the title.
 QComboBox* bound_official(QWidget* parent, const QString& name, const CodeLists* lists, QString& value, QLineEdit* title,
                           int title_width);
+
+// The six initialling officials' name drop lists and title entries, bound to
+// the names and titles given (use labels prefix + 1 .. 6).
+struct InitialsControls {
+  std::array<QComboBox*, 7> names{};
+  std::array<QLineEdit*, 7> titles{};
+};
+InitialsControls initials_controls(QWidget* parent, const QString& name_prefix, const QString& title_prefix,
+                                   const CodeLists* lists, std::array<QString, 7>& names, std::array<QString, 7>& titles);
+
+// The letter-profile drop list (KULPRFQ), showing `shown` until a pick. A pick
+// gives `picked` the profile's code and name, then fills the slots from its rows
+// through their controls (a failed read is told and changes nothing).
+QComboBox* profile_drop(QWidget* parent, const QString& name, const CodeLists* lists, const QString& shown, db::Database& db,
+                        const InitialsControls& initials, std::function<void(int code, const QString& name)> picked);
 
 // A letter profile picked: its rows (in code order) fill the slots 1 to 6 in turn,
 // a slot without a row keeps its value; code 0 empties all six. The read's status.

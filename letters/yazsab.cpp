@@ -21,7 +21,6 @@ void yazsab(frame::ScreenContext& context) {
   s.PSAYI = QStringLiteral("Sayı  : B.30.2.VLM.0.70.71.00/");
   s.P_RA = QStringLiteral("Rektör a.");
   const frame::CodeLists* lists = s.code_lists.get();
-  frame::Lookups lookups(context.db, lists);
 
   ui::Screen w(QStringLiteral("YAZI SABİTLERİ  (yazsab)"), context.parent);
   auto* top = new QVBoxLayout(&w);
@@ -51,39 +50,15 @@ void yazsab(frame::ScreenContext& context) {
   add(QString(), frame::bound_line(&w, QStringLiteral("P_RA"), 20, s.P_RA));
 
   auto* code = frame::bound_line(&w, QStringLiteral("PKUL_KOD"), 3, s.PKUL_KOD);
-  auto* profile = new QComboBox(&w);
-  profile->setObjectName(QStringLiteral("PKULAD"));
-  profile->setEditable(true);
-  profile->setInsertPolicy(QComboBox::NoInsert);
-  if (lists)
-    for (int i = 0; i < lists->KULPRFQ.size(); ++i)
-      profile->addItem(lists->KULPRFQ.text(i, QStringLiteral("MANA")), lists->KULPRFQ.value(i, QStringLiteral("KOD")));
-  profile->setCurrentIndex(-1);
-  profile->setEditText(s.PKULAD);
+  const frame::InitialsControls initials =
+      frame::initials_controls(&w, QStringLiteral("PAD"), QStringLiteral("PUN"), lists, s.PAD, s.PUN);
+  QComboBox* profile = frame::profile_drop(&w, QStringLiteral("PKULAD"), lists, s.PKULAD, context.db, initials,
+                                           [code](int kod, const QString&) {
+                                             code->setText(kod == 0 ? QString() : QString::number(kod));
+                                           });
   QObject::connect(profile, &QComboBox::editTextChanged, &w, [&s](const QString& t) { s.PKULAD = t; });
   add(QStringLiteral("Kullanıcı .."), code, profile);
-
-  std::array<QComboBox*, 7> names{};
-  std::array<QLineEdit*, 7> titles{};
-  for (int k = 1; k <= 6; ++k) {
-    titles[k] = frame::bound_line(&w, QStringLiteral("PUN%1").arg(k), 30, s.PUN[k]);
-    names[k] = frame::bound_official(&w, QStringLiteral("PAD%1").arg(k), lists, s.PAD[k], titles[k], 30);
-    add(k == 1 ? QStringLiteral("Paraf ..") : QString(), names[k], titles[k]);
-  }
-  QObject::connect(profile, qOverload<int>(&QComboBox::activated), &w, [&, profile, code](int i) {
-    const int kod = profile->itemData(i).toInt();
-    code->setText(kod == 0 ? QString() : QString::number(kod));
-    frame::InitialsSlots officials{s.PAD, s.PUN};
-    const int st = frame::choose_profile(officials, context.db, lookups, kod);
-    if (st != db::status::ok) {
-      ui::message(db::error_message(st));
-      return;
-    }
-    for (int k = 1; k <= 6; ++k) {
-      names[k]->setEditText(officials.name[k]);
-      titles[k]->setText(officials.title[k]);
-    }
-  });
+  for (int k = 1; k <= 6; ++k) add(k == 1 ? QStringLiteral("Paraf ..") : QString(), initials.names[k], initials.titles[k]);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
