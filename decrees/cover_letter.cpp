@@ -169,43 +169,23 @@ sheet::Workbook decree_cover_letter_sheet(const FormCoverLetter& in, frame::Look
                                           const QString& logo) {
   using sheet::HAlign;
   using sheet::Range;
-  sheet::Workbook wb;
-  wb.set_caption(QStringLiteral("PERSONEL GÖREVLENDİRME"));
+  sheet::Workbook wb = frame::letter_workbook(QStringLiteral("PERSONEL GÖREVLENDİRME"));
   sheet::Worksheet& s = wb.sheet();
-  s.page().orientation = sheet::Orientation::Portrait;
-  s.show_gridlines(false);
-  s.page().set_margins(0);
-  s.page().center_horizontally = true;
-  s.page().center_vertically = false;
   s.column_width(Range("A1"), 12);
   s.font_name(Range("A1:M114"), QStringLiteral("Times New Roman"));
   s.font_size(Range("A1:M114"), 12);
   s.h_align(Range("F2"), HAlign::Center);
   if (!logo.isEmpty()) s.insert_picture(Range("F2"), logo, sheet::PictureSize{0, 34.5});  // a missing file: no picture
-  struct Line {
-    int row;
-    const char* merge;
-    HAlign align;
-    bool bold;
-    QString text;
-  };
-  const Line lines[] = {
-      {5, "A5:K5", HAlign::Center, true, QStringLiteral("T.C.")},
-      {6, "A6:K6", HAlign::Center, true, QStringLiteral("VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ")},
-      {7, "A7:K7", HAlign::Center, true, QStringLiteral("Personel Daire Başkanlığı")},
-      {11, "A11:K11", HAlign::General, false, in.ESAYI},
-      {12, "A12:K12", HAlign::General, false, in.EKONU},
-      {18, "A18:J18", HAlign::Center, false, in.NER1},
-      {19, "A19:J19", HAlign::Center, false, in.NER2},
-      {20, "A20:J20", HAlign::Center, false, QStringLiteral("NORVEST")},
-  };
-  for (const Line& l : lines) {
-    const Range r(QString::fromLatin1(l.merge));
-    s.merge(r);
-    s.h_align(r, l.align);
-    if (l.bold) s.bold(r);
-    if (!l.text.isEmpty()) s.set(l.row, 1, l.text);
-  }
+  frame::write_letter_lines(s, {
+                                   {Range("A5:K5"), HAlign::Center, true, QStringLiteral("T.C.")},
+                                   {Range("A6:K6"), HAlign::Center, true, QStringLiteral("VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ")},
+                                   {Range("A7:K7"), HAlign::Center, true, QStringLiteral("Personel Daire Başkanlığı")},
+                                   {Range("A11:K11"), HAlign::General, false, in.ESAYI},
+                                   {Range("A12:K12"), HAlign::General, false, in.EKONU},
+                                   {Range("A18:J18"), HAlign::Center, false, in.NER1},
+                                   {Range("A19:J19"), HAlign::Center, false, in.NER2},
+                                   {Range("A20:J20"), HAlign::Center, false, QStringLiteral("NORVEST")},
+                               });
   // The text box of 480 x 60 points at 0, 340 covers these cells of 15-point rows.
   s.text_box(Range("A23:J27"), rtrim(in.text));
   auto put = [&](int row, int column, const QString& text) {

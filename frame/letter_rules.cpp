@@ -119,4 +119,25 @@ QString letter_logo(bool second, const LoginState& state) {
   return sys::setting(second ? "personel/card_copy_second_logo" : "personel/card_copy_logo");
 }
 
+sheet::Workbook letter_workbook(const QString& caption) {
+  sheet::Workbook wb;
+  wb.set_caption(caption);
+  sheet::Worksheet& s = wb.sheet();
+  s.page().orientation = sheet::Orientation::Portrait;
+  s.show_gridlines(false);
+  s.page().set_margins(0);
+  s.page().center_horizontally = true;
+  s.page().center_vertically = false;
+  return wb;
+}
+
+void write_letter_lines(sheet::Worksheet& s, const std::vector<SheetLetterLine>& lines) {
+  for (const SheetLetterLine& l : lines) {
+    s.merge(l.cells);
+    s.h_align(l.cells, l.align);
+    if (l.bold) s.bold(l.cells);
+    if (!l.text.isEmpty()) s.set(l.cells, l.text);
+  }
+}
+
 }  // namespace frame

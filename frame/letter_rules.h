@@ -9,6 +9,7 @@
 #include "frame/lookups.h"
 #include "platform/db/database.h"
 #include "platform/letter/letter.h"
+#include "platform/sheet/workbook.h"
 
 namespace frame {
 
@@ -56,6 +57,18 @@ void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QSt
 // settings the card copy shares; empty when not set, and a letter then prints
 // no picture.
 QString letter_logo(bool second, const LoginState& state);
+
+// A letter built as a sheet: portrait, no gridlines, no margins, centred
+// across, under the caption its window shows.
+sheet::Workbook letter_workbook(const QString& caption);
+// Lines of such a letter: each range merged and aligned, bold or not, the text in its first cell.
+struct SheetLetterLine {
+  sheet::Range cells;
+  sheet::HAlign align;
+  bool bold;
+  QString text;
+};
+void write_letter_lines(sheet::Worksheet& s, const std::vector<SheetLetterLine>& lines);
 
 // Group 70 rows 1 to 4, each clipped, joined by blanks (a missing row leaves its blank).
 QString letter_footer_text(Lookups& lookups);
