@@ -193,9 +193,11 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     });
   QObject::connect(check, &QPushButton::clicked, &form, [f, in] {
     f->take_values();
+    int code = db::status::ok;
     const int n = count_objectionable_staff(in->db, f->row().value(QStringLiteral("AD")).toString(),
-                                            f->row().value(QStringLiteral("SOY_AD")).toString());
-    ui::message(objectionable_staff_text(n));
+                                            f->row().value(QStringLiteral("SOY_AD")).toString(), &code);
+    // A failed read gives no count: its own message says why.
+    ui::message(code == db::status::ok ? objectionable_staff_text(n) : db::error_message(code));
     if (QWidget* w = f->field(QStringLiteral("DOG_YY"))) w->setFocus();
   });
   QObject::connect(redo, &QPushButton::clicked, &form, [f, in, &variant] {

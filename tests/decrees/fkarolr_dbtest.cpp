@@ -251,6 +251,13 @@ TEST_F(Fkarolr, TheBrowseAndTheFormDoWhatTheRegisterDoesOtherwise) {
          });
        },
        {"2 tane sakıncalı personel mevcut"}},
+      {"a failed read of the objectionable staff gives its message and no count",
+       [this](Screen* s) {
+         ASSERT_EQ(t->exec("DROP TABLE " + t->table_ref(schema::Fsak::def())), 0);
+         list_person(s, 10);
+         with_form([&] { press(s, "BEKLE"); }, [&](QDialog* f) { press(f, "BSAKKON"); });
+       },
+       {db::error_message(db::status::file_not_found)}},
   };
   for (const Case& c : cases) {
     state.user_main_unit = 3;
