@@ -161,6 +161,7 @@ void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
   frame::RegisterForm* f = &form;
   // fill_decree_person sets the addressee from the person's unit.
   in.person_filled = [addressee](const DecreeForm& d) { addressee->setEditText(d.NER1); };
+  QObject::connect(&form, &QObject::destroyed, [&in] { in.person_filled = nullptr; });
   if (form.adding())
     if (auto* sic = qobject_cast<QLineEdit*>(form.field(QStringLiteral("SIC_NUM"))))
       QObject::connect(sic, &QLineEdit::editingFinished, &form, [f, &in, number] {

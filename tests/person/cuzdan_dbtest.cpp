@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 
+#include "frame/letter_rules.h"
 #include "person/cuzdan.h"
 #include "platform/report/pages.h"
 #include "platform/sys/settings.h"
