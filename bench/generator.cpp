@@ -517,6 +517,7 @@ class Generator {
     write_guests();
     write_empty_registers();
     write_decrees();
+    write_state_decrees();
     write_assignment_definitions();
     set_sequences();
   }
@@ -2383,6 +2384,38 @@ class Generator {
         f.GOR_ALT = d.alt;
         f.YKAD = QString::fromUtf8(p.title->name).left(40);
         put(f);
+      }
+    }
+  }
+
+  // Decrees with a before and an after state for about a third of the staff, one to
+  // three each, from a stream of their own so the rows before stay as they were.
+  void write_state_decrees() {
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 61);
+    for (const Person& p : people_) {
+      if (!r.chance(0.35)) continue;
+      const int n = r.between(1, 3);
+      const Unit& d = unit(p.duty_unit);
+      for (int k = 1; k <= n; ++k) {
+        schema::Ykar y;
+        y.SIC_NUM = p.sic;
+        y.KNUM = k;
+        y.YIL = opt_.today.year() - r.between(0, 4);
+        y.KAY_TAR = r.day_between(QDate(int(y.YIL), 1, 1), QDate(int(y.YIL), 12, 28));
+        y.USRNAME = QStringLiteral("memur");
+        y.KAR_TUR = r.between(1, 16);
+        y.AD = p.first;
+        y.SOY_AD = p.last;
+        y.TC_NUM = p.tc;
+        y.GOR_ANA = d.ana;
+        y.GOR_ALT = d.alt;
+        y.KAD_ANA = d.ana;
+        y.KAD_ALT = d.alt;
+        y.EKADUNV = y.YKADUNV = QString::fromUtf8(p.title->name).left(40);
+        y.EODE_DER = y.YODE_DER = r.between(1, 9);
+        y.EODE_KAD = r.between(1, 3);
+        y.YODE_KAD = y.EODE_KAD + 1;
+        put(y);
       }
     }
   }

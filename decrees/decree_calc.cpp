@@ -3,7 +3,9 @@
 #include "decrees/decree_calc.h"
 
 #include <functional>
+#include <tuple>
 
+#include "decrees/decree_rules.h"
 #include "decrees/decree_text.h"
 #include "frame/periods.h"
 #include "platform/text/pictures.h"
@@ -12,9 +14,7 @@ namespace decrees {
 
 namespace {
 
-enum class NewDates { none, today, term_end };
-enum class Rule { none, promotion_month, step_advance, doctorate, masters };
-enum class Advance { none, step, degree };
+using Rule = TrackRule;
 
 struct Track {
   QString schema::Fkar::*value;
@@ -22,19 +22,16 @@ struct Track {
   QDate schema::Fkar::*new_date;
   qint64 schema::Fpkad::*degree;
   qint64 schema::Fpkad::*step;
-  QString warning;
 };
 
 const Track tracks[3] = {
     {&schema::Fkar::YGA, &schema::Fkar::EGA_TAR, &schema::Fkar::YGA_TAR, &schema::Fpkad::ODE_DER,
-     &schema::Fpkad::ODE_KAD, QStringLiteral("Ödemeye esas derece ve kademesini kontrol ediniz..")},
+     &schema::Fpkad::ODE_KAD},
     {&schema::Fkar::YKH, &schema::Fkar::EKH_TAR, &schema::Fkar::YKH_TAR, &schema::Fpkad::KAZ_DER,
-     &schema::Fpkad::KAZ_KAD, QStringLiteral("Kazanılmış hak derece ve kademesini kontrol ediniz..")},
+     &schema::Fpkad::KAZ_KAD},
     {&schema::Fkar::YEM, &schema::Fkar::EEM_TAR, &schema::Fkar::YEM_TAR, &schema::Fpkad::EME_DER,
-     &schema::Fpkad::EME_KAD, QStringLiteral("Emekliliğe esas derece ve kademesini kontrol ediniz..")},
+     &schema::Fpkad::EME_KAD},
 };
-// The acquired-right warning as kinds 3 and 5 spell it.
-const QString kha_warning_of_3_and_5 = QStringLiteral("Kazanıkmış hak derece ve kademesini kontrol ediniz..");
 
 struct Calc {
   DecreeContext& ctx;
@@ -49,63 +46,18 @@ struct Calc {
   void new_dates(const QDate& d) { r.YGA_TAR = r.YKH_TAR = r.YEM_TAR = d; }
 };
 
-// A date moved by whole years; the leap day falls back to 28 February.
-QDate plus_years(const QDate& d, int years) {
-  if (!d.isValid()) return {};
-  const int y = d.year() + years;
-  return QDate(y, d.month(), qMin(d.day(), QDate(y, d.month(), 1).daysInMonth()));
-}
-
 // Applies a track rule to GA, KHA and EM in turn; `after` sees each track's advance.
 void apply_rule(Calc& c, Rule rule, const QString& kha_warning,
                 const std::function<void(int track, Advance, qint64 step)>& after = {}) {
   if (rule == Rule::none || !c.form.cadre) return;
-  const int cadre = c.cadre_degree();
   for (int i = 0; i < 3; ++i) {
     const Track& t = tracks[i];
     const qint64 d = (*c.form.cadre).*t.degree, k = (*c.form.cadre).*t.step;
-    const QString& warning = i == 1 && !kha_warning.isEmpty() ? kha_warning : t.warning;
-    QString& value = c.r.*t.value;
-    Advance advance = Advance::none;
-    switch (rule) {
-      case Rule::promotion_month: {
-        const QDate old = c.r.*t.old_date;
-        if (old.isValid() && old.month() == c.form.BUGUN.month() && k >= 3) {
-          c.ctx.show_message(warning);
-          value = degree_step(d - 1, 1);
-          c.r.*t.new_date = plus_years(old, 1);
-          advance = Advance::degree;
-        }
-        break;
-      }
-      case Rule::step_advance:
-        if (k >= 3) {
-          c.ctx.show_message(warning);
-          value = degree_step(d - 1, 1);
-          advance = Advance::degree;
-        } else {
-          value = degree_step(d, k + 1);
-          advance = Advance::step;
-        }
-        break;
-      case Rule::doctorate:
-        if (d == cadre) value = degree_step(d, k + 3), advance = Advance::step;
-        else if (d > cadre) value = degree_step(d - 1, k), advance = Advance::degree;
-        break;
-      case Rule::masters:
-        if (k >= 3) {
-          c.ctx.show_message(warning);
-          if (d == cadre) value = degree_step(d, k + 1), advance = Advance::step;
-          else if (d > cadre) value = degree_step(d - 1, 1), advance = Advance::degree;
-        } else {
-          value = degree_step(d, k + 1);
-          advance = Advance::step;
-        }
-        break;
-      case Rule::none:
-        break;
-    }
-    if (after) after(i, advance, k);
+    const TrackOutcome o = track_outcome(rule, {d, k, c.r.*t.old_date}, c.cadre_degree(), c.form.BUGUN);
+    if (o.warn) c.ctx.show_message(i == 1 && !kha_warning.isEmpty() ? kha_warning : track_warnings[i]);
+    if (o.advance != Advance::none) c.r.*t.value = degree_step(o.degree, o.step);
+    if (o.date) c.r.*t.new_date = *o.date;
+    if (after) after(i, o.advance, k);
   }
 }
 
@@ -115,10 +67,7 @@ void kind1(Calc& c) {
   const int title = c.form.KAD_UNV;
   const bool own_text = title >= c.variant.kind1_kim_ac_from && title <= c.variant.kind1_kim_ac_to;
   c.r.KIM_AC = own_text ? c.variant.kind1_kim_ac : QString();
-  int n = c.variant.kind1_default_article;
-  if (title == 102 || title == 103) n = 11;
-  else if (title == 104 || title == 105) n = 10;
-  else if (title >= 106 && title <= c.variant.kind1_article31_to) n = 31;
+  const int n = kind1_article(title, c.variant.kind1_default_article, c.variant.kind1_article31_to);
   if (n != 0) c.article(n);
   c.r.YKD.clear();
 }
@@ -128,15 +77,7 @@ void kind2(Calc& c) { c.article(c.form.KAD_UNV >= 200 ? 1 : 6); }
 void kind5(Calc& c) {
   c.r.YGOR2 = rtrim(c.r.YGOR2) + QStringLiteral(" (ASİL)");
   c.r.EGOR2 = rtrim(c.r.EGOR2) + QStringLiteral(" (ADAY)");
-  const QString span = rtrim(frame::duration_text(c.r.EGA_TAR, c.r.YGA_TAR));
-  c.r.NOT1 = text::day_month_year(c.r.EGA_TAR) + "-" + text::day_month_year(c.r.YGA_TAR) +
-             QStringLiteral(" tarihleri arasında Üniv.de geçen ") + span + QStringLiteral(" hizmeti değerlendirilmiş");
-  const QDate from = c.r.EGA_TAR;
-  const QString promotion = from.isValid() ? QString::number(from.day()) + "/" +
-                                                 QStringLiteral("%1").arg(from.month(), 2, 10, QChar('0')) + "/" +
-                                                 QString::number(from.year() + 2)
-                                           : QString();
-  c.r.NOT2 = QStringLiteral("olup, ") + span + QStringLiteral(" kıdemlidir. Terfi Tarihi : ") + promotion;
+  std::tie(c.r.NOT1, c.r.NOT2) = candidate_service_lines(c.r.EGA_TAR, c.r.YGA_TAR);
 }
 
 void kind8(Calc& c) {
@@ -174,14 +115,7 @@ void kind9(Calc& c) {
 
 // The article of a term extension by the duty title; other titles keep article 8.
 void article_by_duty_title(Calc& c, int for_106) {
-  switch (c.duty_title()) {
-    case 103: c.article(14); break;
-    case 104: c.article(9); break;
-    case 105: c.article(8); break;
-    case 106: c.article(for_106); break;
-    case 107: c.article(7); break;
-    default: break;
-  }
+  if (const int n = decrees::article_by_duty_title(c.duty_title(), for_106)) c.article(n);
 }
 
 void kind10(Calc& c) {
@@ -197,18 +131,14 @@ void kind14(Calc& c) {
   if (c.form.cadre) {
     for (const Track& t : tracks) {
       const qint64 d = (*c.form.cadre).*t.degree, k = (*c.form.cadre).*t.step;
-      if (d <= 1 || k >= 4) {
-        // A pair outside the table leaves the track as copied; the warning below asks to check it.
-        if (const auto converted = degree_step_conversion(int(d), int(k))) {
-          c.form.conversion_value = *converted;
-          c.r.*t.value = *converted;
-        }
-      } else {
-        c.r.*t.value = degree_step(d - 1, k);
+      // A pair outside the table leaves the track as copied; the warning below asks to check it.
+      if (const auto pair = associate_professor_pair(int(d), int(k))) {
+        c.r.*t.value = degree_step(pair->first, pair->second);
+        if (d <= 1 || k >= 4) c.form.conversion_value = c.r.*t.value;
       }
     }
   }
-  c.ctx.show_message(QStringLiteral("Yeni derece ve kademeleri kontrol ediniz.."));
+  c.ctx.show_message(check_new_degrees);
 }
 
 void kind15(Calc& c) {
@@ -249,61 +179,50 @@ void additional_indicator(Calc& c, bool associate) {
 
 // ---------------------------------------------------------------- the kinds' table
 
+// The kind's own part beside its shared header: the approval sentence's ending and its own steps.
 struct KindRow {
   int kind;
-  QString KIM_AC, AC1;
-  NewDates dates;
-  int article;  // 0: the kind's own step chooses it
-  QString suffix, AC2;
-  Rule rule;
-  QString first_message;  // shown before anything is set
-  void (*own)(Calc&);     // after the header, before the track rule
+  QString suffix;
+  void (*own)(Calc&);  // after the header, before the track rule
 };
 
-const QString own_cadre = QStringLiteral("Kendi Kadrosu");
-const QString terfi = QStringLiteral("Terfi Tarihi");
 const QString ni = QStringLiteral("ni olurlarınıza arz ederim.");
 const QString ni_dotless = QStringLiteral("nı olurlarınıza arz ederim.");
 
 const KindRow kind_rows[] = {
-    {1, {}, QStringLiteral("Kadro Alış Tarihi"), NewDates::today, 0, ni, terfi, Rule::none, {}, kind1},
-    {2, own_cadre, terfi, NewDates::none, 0, ni, terfi, Rule::promotion_month, {}, kind2},
-    {3, own_cadre, QStringLiteral("Geçerlilik Tarihi"), NewDates::today, 25, ni, QStringLiteral("Gör. Baş. Tarihi"),
-     Rule::step_advance, {}, nullptr},
-    {5, own_cadre, QStringLiteral("Asalet Onay Tarihi"), NewDates::today, 51, QStringLiteral("sini olurlarınıza arz ederim."),
-     QStringLiteral("Gör. Baş. Tarihi"), Rule::step_advance, {}, kind5},
-    {6, own_cadre, QStringLiteral("Doktorasının Değ.Tar."), NewDates::today, 2, ni, terfi, Rule::doctorate, {}, nullptr},
-    {7, own_cadre, QStringLiteral("Y.Lisans Değ.Tar."), NewDates::today, 2, ni, terfi, Rule::masters, {}, nullptr},
-    {8, own_cadre, QStringLiteral("Ücr.İzin Dön.Tar."), NewDates::none, 52, QStringLiteral("nü olurlarınıza arz ederim."),
-     QStringLiteral("Ücr.İzin Ayr.Tar."), Rule::none, {}, kind8},
-    {9, own_cadre, QStringLiteral("Ask.Hiz.Değ.Tar."), NewDates::today, 53, ni, terfi, Rule::none, {}, kind9},
-    {10, QStringLiteral("Kendi kadrosu"), QStringLiteral("Gör.Sür.Uz.Tarihi"), NewDates::term_end, 8, ni_dotless, terfi,
-     Rule::none, {}, kind10},
-    {11, {}, QStringLiteral("Unvan Değ. Tarihi"), NewDates::today, 4, ni, terfi, Rule::none,
-     QStringLiteral("Atanılacak kadro torba kadro ise kanun maddesine 68/B. mad. ekle"), keep_cadre_degree},
-    {12, {}, QStringLiteral("Görev Yeri Değ. Tar."), NewDates::today, 4, ni, terfi, Rule::none, {}, keep_cadre_degree},
-    {13, {}, QStringLiteral("Gör.Yeri/Unv.Değ.Tar."), NewDates::today, 4, ni, terfi, Rule::none,
-     QStringLiteral("Atanılacak kadro derecesi alt derece ise kanun maddesine 45. mad. ekle"), keep_cadre_degree},
-    {14, {}, QStringLiteral("Doç.Kad.Ata.Tarihi"), NewDates::today, 30, ni_dotless, terfi, Rule::none, {}, kind14},
-    {15, {}, QStringLiteral("Prof.Ola.Atan.Tar."), NewDates::today, 29, ni_dotless, terfi, Rule::none, {}, kind15},
-    {16, {}, QStringLiteral("Yrd.Doç.Ola.Atan.Tar."), NewDates::today, 14, ni_dotless, terfi, Rule::none, {}, kind16},
-    {22, own_cadre, QStringLiteral("Gör.Sü.Uz.ve Ter.Tar."), NewDates::term_end, 8, ni, terfi, Rule::none, {}, kind22},
+    {1, ni, kind1},
+    {2, ni, kind2},
+    {3, ni, nullptr},
+    {5, QStringLiteral("sini olurlarınıza arz ederim."), kind5},
+    {6, ni, nullptr},
+    {7, ni, nullptr},
+    {8, QStringLiteral("nü olurlarınıza arz ederim."), kind8},
+    {9, ni, kind9},
+    {10, ni_dotless, kind10},
+    {11, ni, keep_cadre_degree},
+    {12, ni, keep_cadre_degree},
+    {13, ni, keep_cadre_degree},
+    {14, ni_dotless, kind14},
+    {15, ni_dotless, kind15},
+    {16, ni_dotless, kind16},
+    {22, ni, kind22},
 };
 
 void apply_kind_row(Calc& c, const KindRow& row) {
-  if (!row.first_message.isEmpty()) c.ctx.show_message(row.first_message);
+  const KindHeader& h = *kind_header(row.kind);
+  if (!h.first_message.isEmpty()) c.ctx.show_message(h.first_message);
   if (row.kind == 22) c.form.article_switch = 0;
-  c.r.KIM_AC = row.KIM_AC;
+  c.r.KIM_AC = h.KIM_AC;
   c.r.SUR_ATA = c.code_text(55, int(c.r.KAR_TUR));
-  c.r.AC1 = row.AC1;
+  c.r.AC1 = h.new_caption;
   c.r.KAR_TAR = c.form.BUGUN;
-  if (row.dates == NewDates::today) c.new_dates(c.form.BUGUN);
-  if (row.dates == NewDates::term_end) c.new_dates(c.form.cadre ? c.form.cadre->SON_TAR : QDate());
-  if (row.article != 0) c.article(row.article);
+  if (h.dates == NewDates::today) c.new_dates(c.form.BUGUN);
+  if (h.dates == NewDates::term_end) c.new_dates(c.form.cadre ? c.form.cadre->SON_TAR : QDate());
+  if (h.article != 0) c.article(h.article);
   c.r.ATA1 = rtrim(c.form.opening_phrase) + " " + rtrim(c.r.SUR_ATA) + row.suffix;
-  c.r.AC2 = row.AC2;
+  c.r.AC2 = h.old_caption;
   if (row.own) row.own(c);
-  apply_rule(c, row.rule, row.kind == 3 || row.kind == 5 ? kha_warning_of_3_and_5 : QString());
+  apply_rule(c, h.rule, row.kind == 3 || row.kind == 5 ? kha_warning_of_3_and_5 : QString());
 }
 
 void apply_kind(Calc& c) {
@@ -321,25 +240,9 @@ void apply_kind(Calc& c) {
     if (row.kind == kind) return apply_kind_row(c, row);
 }
 
-// The n-th non-blank line of the list into EGI_Dn; a field without a line keeps its value.
 void set_education_fields(const DecreeVariant& variant, DecreeForm& form) {
-  QString* fields[] = {&form.SCR.EGI_D1, &form.SCR.EGI_D2, &form.SCR.EGI_D3, &form.SCR.EGI_D4, &form.SCR.EGI_D5};
-  int n = 0;
-  for (const QString& line : form.education) {
-    if (n >= variant.education_lines) break;
-    if (line.trimmed().isEmpty()) continue;
-    *fields[n++] = line;
-  }
-}
-
-// Every text of the record cut at its column's width.
-void cut_to_columns(schema::Fkar& r) {
-  const db::TableDef& def = schema::Fkar::def();
-  QVariantList values = r.values();
-  for (size_t i = 0; i < def.columns.size() && qsizetype(i) < values.size(); ++i)
-    if (def.columns[i].type == db::ColType::Text && values[i].toString().size() > def.columns[i].length)
-      values[i] = values[i].toString().left(def.columns[i].length);
-  r.set_values(values);
+  schema::Fkar& r = form.SCR;
+  copy_education_lines(form.education, {&r.EGI_D1, &r.EGI_D2, &r.EGI_D3, &r.EGI_D4, &r.EGI_D5}, variant.education_lines);
 }
 
 }  // namespace

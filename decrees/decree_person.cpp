@@ -1,9 +1,7 @@
 // The person's data of a decree: identity, cadre, place of duty, pay tracks and
 // education lines, the law article by title and the degree conversion.
-#include <map>
-#include <utility>
-
 #include "decrees/decree_calc.h"
+#include "decrees/decree_rules.h"
 #include "decrees/decree_text.h"
 #include "platform/text/pictures.h"
 
@@ -127,26 +125,10 @@ void fill_decree_person(DecreeContext& ctx, const DecreeVariant& variant, Decree
 }
 
 void load_decree_education_lines(DecreeContext& ctx, const DecreeVariant& variant, DecreeForm& form) {
-  form.education = {QString()};
-  if (variant.keeps_qualification_date) form.qualification_date = QDate();
-
-  // The level text comes with the rows; empty graduation dates sort first on both engines.
-  const QString sql =
-      QStringLiteral(
-          "SELECT e.OKU_ADI, e.FAK_ADI, e.BOL_ADI, e.BIT_TAR, e.EGI_KOD, k.MANA FROM %1 e "
-          "LEFT JOIN %2 k ON k.PKOD = 1 AND k.KOD1 = 2 AND k.KOD2 = e.EGI_KOD AND e.EGI_KOD <> 0 "
-          "WHERE e.SIC_NUM = :s ORDER BY CASE WHEN e.BIT_TAR IS NULL THEN 0 ELSE 1 END, e.BIT_TAR")
-          .arg(ctx.db.table_ref(schema::Fegi::def()), ctx.db.table_ref(schema::Kodlar::def()));
-  db::Cursor rows = ctx.db.query(sql, {{QStringLiteral(":s"), form.SCR.SIC_NUM}});
-  while (rows.next() == db::status::ok) {
-    const QDate graduated = rows.date_at(3);
-    QString line = rtrim(rows.text_at(0, 45)) + " " + rtrim(rows.text_at(1, 45)) + " " + rtrim(rows.text_at(2, 45));
-    if (graduated.isValid()) line += QStringLiteral(" - ") + text::short_day_month_year(graduated);
-    line += " " + rtrim(rows.text_at(5, 249));
-    form.education << line.left(variant.education_width);
-    if (variant.keeps_qualification_date && rows.int_at(4) == 17) form.qualification_date = graduated;
-  }
-  form.education << QString();
+  // Graduations without a date sort first on both engines.
+  EducationLines e = education_lines(ctx.db, form.SCR.SIC_NUM, variant.education_width, false, false);
+  form.education = std::move(e.lines);
+  if (variant.keeps_qualification_date) form.qualification_date = e.level17;
 }
 
 void pick_law_article_by_title(DecreeContext& ctx, DecreeForm& form) {
@@ -158,25 +140,9 @@ void pick_law_article_by_title(DecreeContext& ctx, DecreeForm& form) {
 }
 
 std::optional<QString> degree_step_conversion(int degree, int step) {
-  static const std::map<std::pair<int, int>, std::pair<int, int>> table = [] {
-    std::map<std::pair<int, int>, std::pair<int, int>> t;
-    for (int k = 1; k <= 4; ++k) t[{1, k}] = {1, 4};
-    for (int k = 4; k <= 6; ++k) {
-      t[{2, k}] = {1, k - 3};
-      t[{3, k}] = {2, k - 3};
-      t[{4, k}] = {3, k - 3};
-      t[{5, k}] = {4, k - 3};
-    }
-    for (int k = 7; k <= 8; ++k) t[{3, k}] = {1, k - 6};
-    for (int k = 7; k <= 9; ++k) {
-      t[{4, k}] = {2, k - 6};
-      t[{5, k}] = {3, k - 6};
-    }
-    return t;
-  }();
-  const auto it = table.find({degree, step});
-  if (it == table.end()) return std::nullopt;
-  return degree_step(it->second.first, it->second.second);
+  const auto pair = degree_step_pair(degree, step);
+  if (!pair) return std::nullopt;
+  return degree_step(pair->first, pair->second);
 }
 
 }  // namespace decrees

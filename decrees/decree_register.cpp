@@ -4,9 +4,11 @@
 
 namespace decrees {
 
-std::vector<person::PersonRow> load_decree_list(db::Database& db, const DecreeFilter& f, int* code) {
+namespace {
+
+// The filter's conditions over the table's alias r, in decree number order.
+QString filter_tail(const DecreeFilter& f, db::Binds& binds) {
   QStringList where;
-  db::Binds binds;
   if (f.one_person) {
     where << QStringLiteral("r.SIC_NUM = :sic");
     binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
@@ -25,28 +27,33 @@ std::vector<person::PersonRow> load_decree_list(db::Database& db, const DecreeFi
     binds.emplace_back(QStringLiteral(":high"), f.unit_high);
   }
   QString tail = where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")) + u' ';
-  tail += QStringLiteral("ORDER BY r.SIC_NUM, r.KNUM");
+  return tail + QStringLiteral("ORDER BY r.SIC_NUM, r.KNUM");
+}
+
+}  // namespace
+
+std::vector<person::PersonRow> load_decree_list(db::Database& db, const DecreeFilter& f, int* code) {
+  db::Binds binds;
+  const QString tail = filter_tail(f, binds);
   return person::rows_with_persons(db, schema::Fkar::def(), tail, binds, code);
 }
 
-qint64 next_decree_number(db::Database& db, qint64 sic_num, int* code) {
+std::vector<person::PersonRow> load_visible_decrees(db::Database& db, const frame::LoginState& state,
+                                                    const db::TableDef& table, const DecreeFilter& f, int* code) {
+  db::Binds binds;
+  const QString tail = filter_tail(f, binds);
+  std::vector<person::PersonRow> rows = person::rows_with_persons(db, table, tail, binds, code);
+  std::erase_if(rows, [&](const person::PersonRow& r) { return !person::person_visible(state, *r.person); });
+  return rows;
+}
+
+qint64 next_decree_number(db::Database& db, qint64 sic_num, int* code, const db::TableDef& table) {
   int st = 0;
-  const QVariant v =
-      db.value(QStringLiteral("SELECT MAX(KNUM) FROM fkar WHERE SIC_NUM = :sic"), {{QStringLiteral(":sic"), sic_num}}, &st);
+  const QVariant v = db.value(QStringLiteral("SELECT MAX(KNUM) FROM %1 WHERE SIC_NUM = :sic").arg(db.table_ref(table)),
+                              {{QStringLiteral(":sic"), sic_num}}, &st);
   if (code) *code = st;
   if (st != db::status::ok) return 0;
   return v.isNull() ? 1 : qRound64(v.toDouble()) + 1;
-}
-
-bool copy_last_decree(db::Database& db, schema::Fkar& scr, int* code) {
-  int st = 0;
-  const auto rows = db.rows<schema::Fkar>(QStringLiteral("WHERE SIC_NUM = :sic ORDER BY KNUM DESC LIMIT 1"),
-                                          {{QStringLiteral(":sic"), scr.SIC_NUM}}, &st);
-  if (code) *code = st;
-  if (st != db::status::ok) return false;
-  if (!rows.empty()) scr = rows.front();
-  scr.KNUM = rows.empty() ? 1 : rows.front().KNUM + 1;
-  return true;
 }
 
 RegistryNumber next_registry_number(db::Database& db, RegistryRange range) {

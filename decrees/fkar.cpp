@@ -18,6 +18,7 @@
 #include "decrees/decree_calc.h"
 #include "decrees/decree_sheet.h"
 #include "decrees/fkarolr.h"
+#include "decrees/ykar_screens.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "person/registry_number.h"
@@ -434,7 +435,6 @@ class FkarScreen : public person::PersonRegisterScreen {
         in_(std::move(in)),
         browse_(browse) {
     in_->filter.no_kind_lists_all = browse.no_kind_lists_all;
-    static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
@@ -444,29 +444,11 @@ class FkarScreen : public person::PersonRegisterScreen {
     all_ = new QRadioButton(QStringLiteral(" Tümü"), panel);
     all_->setObjectName(QStringLiteral("OPTX2"));
     one_->setChecked(true);
-    kind_on_ = new QCheckBox(QStringLiteral(" Karar. Türü ............."), panel);
-    kind_on_->setObjectName(QStringLiteral("KT"));
-    kind_ = person::code_filter(panel, QStringLiteral("KAR_TUR_ADI"), lists ? lists->qq(55) : none);
-    unit_on_ = new QCheckBox(QStringLiteral("  Birimi ..........................."), panel);
-    unit_on_->setObjectName(QStringLiteral("BR"));
-    unit_low_ = person::code_filter(panel, QStringLiteral("FAK_ADI1"), lists ? lists->FAKQ : none);
-    unit_high_ = person::code_filter(panel, QStringLiteral("FAK_ADI2"), lists ? lists->FAKQ : none);
-    year_on_ = new QCheckBox(QStringLiteral("  Yıl ........................."), panel);
-    year_on_->setObjectName(QStringLiteral("YL"));
-    year_on_->setChecked(true);
-    year_ = new QSpinBox(panel);
-    year_->setObjectName(QStringLiteral("YIL"));
-    year_->setRange(0, 99999);
-    year_->setValue(QDate::currentDate().year());
+    filters_ = std::make_unique<DecreeFilterControls>(panel, lists, 0, 99999);
+    kind_ = filters_->kind;
     grid->addWidget(one_, 0, 0);
     grid->addWidget(all_, 0, 1);
-    grid->addWidget(kind_on_, 1, 0);
-    grid->addWidget(kind_, 1, 1, 1, 2);
-    grid->addWidget(unit_on_, 2, 0);
-    grid->addWidget(unit_low_, 2, 1);
-    grid->addWidget(unit_high_, 2, 2);
-    grid->addWidget(year_on_, 3, 0);
-    grid->addWidget(year_, 3, 1);
+    filters_->place(grid, 1);
     filter_row()->addWidget(panel);
     // The kind is passed to an add whether its filter is on or not.
     connect(kind_, &QComboBox::currentIndexChanged, this, [this] { in_->filter.kind = person::chosen_code(kind_); });
@@ -506,14 +488,8 @@ class FkarScreen : public person::PersonRegisterScreen {
     DecreeFilter& f = in_->filter;
     f.sic_num = sic_num();
     f.one_person = one_->isChecked();
-    f.kind_on = kind_on_->isChecked();
+    filters_->take(f);
     f.no_kind_lists_all = browse_.no_kind_lists_all;
-    f.kind = person::chosen_code(kind_);
-    f.unit_on = unit_on_->isChecked();
-    f.unit_low = person::chosen_code(unit_low_);
-    f.unit_high = person::chosen_code(unit_high_);
-    f.year_on = year_on_->isChecked();
-    f.year = year_->value();
   }
   void show_count() {
     const int n = list()->list()->size();
@@ -561,9 +537,8 @@ class FkarScreen : public person::PersonRegisterScreen {
   DecreeBrowse browse_;
   CoverLetterTab* letter_ = nullptr;
   QRadioButton *one_, *all_;
-  QCheckBox *kind_on_, *unit_on_, *year_on_;
-  QComboBox *kind_, *unit_low_, *unit_high_;
-  QSpinBox* year_;
+  std::unique_ptr<DecreeFilterControls> filters_;
+  QComboBox* kind_;
   QPushButton* search_ = nullptr;
   QString shown_text_;
 };
@@ -588,6 +563,7 @@ void fkar(frame::ScreenContext& context, qint64 sic_num) {
 void register_screens() {
   frame::register_screen(QStringLiteral("fkar"), fkar);
   frame::register_screen(QStringLiteral("fkarolr"), [](frame::ScreenContext& c, qint64) { fkarolr(c); });
+  register_ykar_screens();
 }
 
 }  // namespace decrees

@@ -311,6 +311,7 @@ RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const
   connect(list_, &ui::ListBox::row_activated, this, [this](int) {
     // A double click acts as the change button; most screens want the change flag for it.
     if (!logic_.may_edit()) return;
+    if (spec_.double_click_whole_university_only && !logic_.state().whole_university()) return;
     if (spec_.double_click_needs_change_flag && !logic_.state().rights.may_change(spec_.rights_group)) return;
     on_change();
   });
@@ -391,6 +392,10 @@ void RegisterScreen::show_row(const db::Record& r, int at_row) {
 void RegisterScreen::on_add() {
   if (!logic_.may_edit()) return;
   if (!logic_.button_right(true)) return;
+  if (spec_.own_form) {
+    if (const auto written = spec_.own_form(*this, nullptr)) show_row(*written);
+    return;
+  }
   RegisterForm form(logic_, logic_.new_row(), true, this);
   form.exec();
   if (form.added().empty()) return;
@@ -422,9 +427,13 @@ void RegisterScreen::on_change() {
     return;
   }
   int id = list_->list()->row_id(row);
-  RegisterForm form(logic_, fresh, false, this);
-  form.exec();
-  if (form.written()) show_row(form.row(), row);
+  if (spec_.own_form) {
+    if (const auto written = spec_.own_form(*this, &fresh)) show_row(*written, row);
+  } else {
+    RegisterForm form(logic_, fresh, false, this);
+    form.exec();
+    if (form.written()) show_row(form.row(), row);
+  }
   list_->select_row(list_->list()->row_of_id(id));
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frame/login_state.h"
@@ -190,6 +191,10 @@ struct RegisterSpec {
   // The screen's own "Kabul", once the entries are in the row: true when it has
   // dealt with it (nothing more is done), false to go on with the frame's.
   std::function<bool(class RegisterForm&)> own_accept;
+  // A form of the screen's own in place of the frame's, opened by "Ekle" (no row)
+  // and "Düzelt" (the chosen row read afresh): the row it wrote, or nothing.
+  std::function<std::optional<db::Record>(class RegisterScreen&, const db::Record* row)> own_form;
+  bool double_click_whole_university_only = false;  // a double click is "Düzelt" only for unit 99/2
 };
 
 // What the screen does, without its widgets; the tests call it directly.

@@ -11,6 +11,7 @@
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/decree_registers.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -21,8 +22,10 @@ namespace {
 
 const int this_year = QDate::currentDate().year();
 
-class Fkar : public PersonRecords {
+class Fkar : public DecreeRegisterRecords {
  protected:
+  Fkar() : DecreeRegisterRecords(decrees::fkar) {}
+  static QString button_text(QWidget* s) { return child<QPushButton>(s, "BBUL")->text(); }
   void SetUp() override {
     PersonRecords::SetUp();
     add_code(55, 2, "Atama");
@@ -55,38 +58,6 @@ class Fkar : public PersonRecords {
     k.ATA1 = "Eski alt yazı";
     k.KAY_TAR = QDate(year, 1, 5);
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
-  }
-  void run(qint64 n, const std::function<void(person::PersonRegisterScreen*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<person::PersonRegisterScreen*>(d));
-      if (d->isVisible()) d->reject();
-    });
-    decrees::fkar(ctx, n);
-  }
-  void with_form(QWidget* s, const QString& button, const std::function<void(QDialog*)>& form) {
-    on_next_dialog([&](QDialog* f) {
-      form(f);
-      if (f->isVisible()) f->reject();
-    });
-    press(s, button);
-  }
-  static void pick(QWidget* w, const QString& name, qint64 code) {
-    auto* drop = child<QComboBox>(w, name);
-    drop->setCurrentIndex(drop->findData(code));
-    ASSERT_GE(drop->currentIndex(), 0) << name.toStdString() << " " << code;
-    emit drop->activated(drop->currentIndex());  // as a user's pick
-  }
-  static QString button_text(QWidget* s) { return child<QPushButton>(s, "BBUL")->text(); }
-  using Key = std::pair<qint64, qint64>;
-  static std::vector<Key> listed(person::PersonRegisterScreen* s) {
-    std::vector<Key> out;
-    for (const auto& r : person::shown_rows(*s))
-      out.emplace_back(r.value("SIC_NUM").toLongLong(), r.value("KNUM").toLongLong());
-    return out;
-  }
-  static QString cell(person::PersonRegisterScreen* s, int row, int column) {
-    return s->list()->list()->display_text(row, column).trimmed();
   }
 };
 

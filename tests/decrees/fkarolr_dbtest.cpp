@@ -12,6 +12,7 @@
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/decree_registers.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -23,8 +24,9 @@ namespace {
 const int this_year = QDate::currentDate().year();
 using Screen = person::PersonRegisterScreen;
 
-class Fkarolr : public PersonRecords {
+class Fkarolr : public DecreeRegisterRecords {
  protected:
+  Fkarolr() : DecreeRegisterRecords([](frame::ScreenContext& c, qint64) { decrees::fkarolr(c); }) {}
   void SetUp() override {
     PersonRecords::SetUp();
     add_code(55, 2, "Atama");
@@ -67,14 +69,6 @@ class Fkarolr : public PersonRecords {
     if (more) more(k);
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
   }
-  void run(const std::function<void(Screen*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<Screen*>(d));
-      if (d->isVisible()) d->reject();
-    });
-    decrees::fkarolr(ctx);
-  }
   static void list_person(Screen* s, qint64 n) {
     s->registry_number()->set_value(n);
     press(s, "BBUL");
@@ -83,27 +77,14 @@ class Fkarolr : public PersonRecords {
     child<QRadioButton>(s, "OPTX2")->setChecked(true);
     press(s, "BBUL");
   }
-  static void with_form(const std::function<void()>& open, const std::function<void(QDialog*)>& form) {
+  // A form opened otherwise than by a button (a double click).
+  static void with_opened(const std::function<void()>& open, const std::function<void(QDialog*)>& form) {
     on_next_dialog([&](QDialog* f) {
       form(f);
       if (f->isVisible()) f->reject();
     });
     open();
   }
-  static void pick(QWidget* w, const QString& name, const QVariant& code) {
-    auto* drop = child<QComboBox>(w, name);
-    drop->setCurrentIndex(drop->findData(code));
-    ASSERT_GE(drop->currentIndex(), 0) << name.toStdString();
-    emit drop->activated(drop->currentIndex());  // as a user's pick
-  }
-  using Key = std::pair<qint64, qint64>;
-  static std::vector<Key> listed(Screen* s) {
-    std::vector<Key> out;
-    for (const auto& r : person::shown_rows(*s))
-      out.emplace_back(r.value("SIC_NUM").toLongLong(), r.value("KNUM").toLongLong());
-    return out;
-  }
-  static QString cell(Screen* s, int row, int column) { return s->list()->list()->display_text(row, column).trimmed(); }
   static QString combo_text(QWidget* w, const QString& name) { return child<QComboBox>(w, name)->currentText(); }
 };
 
@@ -118,7 +99,7 @@ TEST_F(Fkarolr, TheBrowseAndTheFormDoWhatTheRegisterDoesOtherwise) {
        [this](Screen* s) {
          for (const char* b : {"BEKLE", "BDUZELT", "BSIL"}) EXPECT_TRUE(child<QPushButton>(s, b)->isEnabled()) << b;
          list_person(s, 10);
-         with_form([&] { press(s, "BEKLE"); }, [&](QDialog* f) {
+         with_form(s, "BEKLE", [&](QDialog* f) {
            EXPECT_TRUE(f->windowTitle().startsWith(decrees::approval_form_title));
            type(f, "KAR_NUM", "88");
            press(f, "BKABUL");
@@ -131,7 +112,7 @@ TEST_F(Fkarolr, TheBrowseAndTheFormDoWhatTheRegisterDoesOtherwise) {
          list_person(s, 10);
          ASSERT_FALSE(listed(s).empty());
          bool opened = false;
-         with_form([&] { double_click_row(s->list(), 0); }, [&](QDialog* f) {
+         with_opened([&] { double_click_row(s->list(), 0); }, [&](QDialog* f) {
            opened = f->windowTitle().startsWith(decrees::approval_form_title);
          });
          EXPECT_TRUE(opened);
@@ -157,7 +138,7 @@ TEST_F(Fkarolr, TheBrowseAndTheFormDoWhatTheRegisterDoesOtherwise) {
       {"adding for 1234 numbers the letter with it, a new number rebuilds it, a change keeps the opening text",
        [](Screen* s) {
          list_person(s, 1234);
-         with_form([&] { press(s, "BEKLE"); }, [&](QDialog* f) {
+         with_form(s, "BEKLE", [&](QDialog* f) {
            EXPECT_EQ(text_of(f, "ESAYI"), "Sayı  : B.30.2.VLM.0.70-903.02-[1234]");
            type(f, "SIC_NUM", "30");
            emit child<QLineEdit>(f, "SIC_NUM")->editingFinished();  // the entry is left
@@ -165,13 +146,13 @@ TEST_F(Fkarolr, TheBrowseAndTheFormDoWhatTheRegisterDoesOtherwise) {
            EXPECT_EQ(text_of(f, "TARIH"), ".../.../" + QString::number(this_year));
          });
          list_person(s, 30);
-         with_form([&] { double_click_row(s->list(), 0); }, [&](QDialog* f) {
+         with_opened([&] { double_click_row(s->list(), 0); }, [&](QDialog* f) {
            EXPECT_EQ(text_of(f, "ESAYI"), "Sayı  : B.30.2.VLM.0.70-903.02");
            EXPECT_EQ(text_of(f, "EKONU"), "Konu  : Naklen Atama");
            EXPECT_EQ(combo_text(f, "NER1"), "") << "unit 5 has no letter heading";
          });
          list_person(s, 10);
-         with_form([&] { double_click_row(s->list(), 0); }, [&](QDialog* f) {
+         with_opened([&] { double_click_row(s->list(), 0); }, [&](QDialog* f) {
            EXPECT_EQ(combo_text(f, "NER1"), "HUKUK FAKÜLTESİ DEKANLIĞINA");
          });
        }},
@@ -187,7 +168,7 @@ TEST_F(Fkarolr, TheBrowseAndTheFormDoWhatTheRegisterDoesOtherwise) {
            k.NOT6 = "altı";
          });
          list_person(s, 50);
-         with_form([&] { double_click_row(s->list(), 0); }, [&](QDialog* f) {
+         with_opened([&] { double_click_row(s->list(), 0); }, [&](QDialog* f) {
            EXPECT_EQ(f->findChild<QWidget*>("HIT_KOD"), nullptr);
            EXPECT_EQ(f->findChild<QWidget*>("NOT4"), nullptr);
            type(f, "YKAD", "Şef");
@@ -220,7 +201,7 @@ TEST_F(Fkarolr, TheBrowseAndTheFormDoWhatTheRegisterDoesOtherwise) {
          state.P_RA = "başka";
          for (int k = 1; k <= 6; ++k) state.PAD[k] = "eski";
          list_person(s, 10);
-         with_form([&] { press(s, "BEKLE"); }, [&](QDialog* f) {
+         with_form(s, "BEKLE", [&](QDialog* f) {
            EXPECT_EQ(text_of(f, "P_RA"), "Rektör a.");
            EXPECT_EQ(combo_text(f, "AD6"), "eski");
            pick(f, "KULAD", 101);
@@ -244,7 +225,7 @@ TEST_F(Fkarolr, TheBrowseAndTheFormDoWhatTheRegisterDoesOtherwise) {
            ASSERT_EQ(t->add(r), 0);
          }
          list_person(s, 10);
-         with_form([&] { press(s, "BEKLE"); }, [&](QDialog* f) {
+         with_form(s, "BEKLE", [&](QDialog* f) {
            type(f, "AD", "");
            type(f, "SOY_AD", "O'Br");
            press(f, "BSAKKON");
@@ -255,7 +236,7 @@ TEST_F(Fkarolr, TheBrowseAndTheFormDoWhatTheRegisterDoesOtherwise) {
        [this](Screen* s) {
          ASSERT_EQ(t->exec("DROP TABLE " + t->table_ref(schema::Fsak::def())), 0);
          list_person(s, 10);
-         with_form([&] { press(s, "BEKLE"); }, [&](QDialog* f) { press(f, "BSAKKON"); });
+         with_form(s, "BEKLE", [&](QDialog* f) { press(f, "BSAKKON"); });
        },
        {db::error_message(db::status::file_not_found)}},
   };
@@ -263,7 +244,7 @@ TEST_F(Fkarolr, TheBrowseAndTheFormDoWhatTheRegisterDoesOtherwise) {
     state.user_main_unit = 3;
     state.user_sub_unit = 0;
     ui::ScriptedPrompts prompts({ui::Answer::Yes, ui::Answer::Yes});
-    run([&](Screen* s) { c.steps(s); });
+    run(0, [&](Screen* s) { c.steps(s); });
     EXPECT_EQ(prompts.texts(), c.messages) << c.what;
     EXPECT_FALSE(t->in_transaction()) << c.what;
   }
@@ -271,14 +252,14 @@ TEST_F(Fkarolr, TheBrowseAndTheFormDoWhatTheRegisterDoesOtherwise) {
 
 TEST_F(Fkarolr, TheFormHasTwoTabsAndItsSheetPrintsWhatItHolds) {
   ui::ScriptedPrompts prompts;
-  run([&](Screen* s) {
+  run(0, [&](Screen* s) {
     EXPECT_TRUE(s->windowTitle().startsWith(decrees::fkarolr_title));
     auto* finder = child<QPushButton>(s, "BPERBUL");
     EXPECT_EQ(finder->toolTip(), "personel bulma");
     EXPECT_EQ(finder->text(), "Ekle");
     expect_fits_screen(s);
     list_person(s, 1234);
-    with_form([&] { press(s, "BEKLE"); }, [&](QDialog* f) {
+    with_form(s, "BEKLE", [&](QDialog* f) {
       auto* tabs = child<QTabWidget>(f, "SAYFALAR");
       ASSERT_EQ(tabs->count(), 2);
       EXPECT_EQ(tabs->tabText(0), "BİLGİ   ");
@@ -334,9 +315,9 @@ TEST_F(Fkarolr, AFailedWriteStoresNothingAndKeepsTheForm) {
   };
   for (const Case& c : cases) {
     ui::ScriptedPrompts prompts;
-    run([&](Screen* s) {
+    run(0, [&](Screen* s) {
       list_person(s, 10);
-      with_form([&] { press(s, "BEKLE"); }, [&](QDialog* f) {
+      with_form(s, "BEKLE", [&](QDialog* f) {
         type(f, "KAR_NUM", "kalsın");
         c.spoil();
         press(f, "BKABUL");
