@@ -2,12 +2,12 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include "frame/code_lists.h"
 #include "frame/letter_controls.h"
@@ -15,48 +15,6 @@
 #include "platform/ui/prompt.h"
 
 namespace decrees {
-
-namespace {
-
-QComboBox* text_drop(QWidget* parent, const char* name, const frame::CodeList* list, const char* field, int width,
-                     QString& value) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(QString::fromLatin1(name));
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  if (list)
-    for (int i = 0; i < list->size(); ++i) c->addItem(list->text(i, QString::fromLatin1(field)));
-  c->setCurrentIndex(-1);
-  c->setEditText(value);
-  QObject::connect(c, &QComboBox::editTextChanged, parent, [&value, width](const QString& t) { value = t.left(width); });
-  return c;
-}
-
-}  // namespace
-
-QTabWidget* into_tabs(QWidget* owner, QBoxLayout* box, int keep_last, const QString& first_caption, QWidget* second,
-                      const QString& second_caption) {
-  auto* first = new QWidget(owner);
-  auto* inner = new QVBoxLayout(first);
-  inner->setContentsMargins(0, 0, 0, 0);
-  while (box->count() > keep_last) {
-    QLayoutItem* item = box->takeAt(0);
-    if (QWidget* w = item->widget()) {
-      inner->addWidget(w);
-      delete item;
-    } else if (QLayout* l = item->layout()) {
-      inner->addLayout(l);
-    } else {
-      inner->addItem(item);
-    }
-  }
-  auto* tabs = new QTabWidget(owner);
-  tabs->setObjectName(QStringLiteral("SAYFALAR"));
-  tabs->addTab(first, first_caption);
-  tabs->addTab(second, second_caption);
-  box->insertWidget(0, tabs);
-  return tabs;
-}
 
 CoverLetterTab::CoverLetterTab(frame::ScreenContext& context, bool approval,
                                std::function<std::vector<CoverPerson>()> marked, QWidget* parent)
@@ -87,14 +45,16 @@ CoverLetterTab::CoverLetterTab(frame::ScreenContext& context, bool approval,
     grid->addWidget(initials.titles[k], row++, 2);
   }
   label("Onay .......");
-  grid->addWidget(text_drop(this, "A1", lists ? &lists->UNVADIQUE : nullptr, "UNVADI", 40, in_.A1), row++, 1, 1, 2);
-  grid->addWidget(text_drop(this, "A2", lists ? &lists->ADQUE : nullptr, "AD", 40, in_.A2), row++, 1, 1, 2);
-  const frame::CodeList* addressees = lists ? &lists->qq(79) : nullptr;
+  const QStringList titles = frame::list_texts(lists ? &lists->UNVADIQUE : nullptr, QStringLiteral("UNVADI"));
+  const QStringList names = frame::list_texts(lists ? &lists->ADQUE : nullptr, QStringLiteral("AD"));
+  grid->addWidget(frame::bound_drop(this, QStringLiteral("A1"), titles, in_.A1, 40), row++, 1, 1, 2);
+  grid->addWidget(frame::bound_drop(this, QStringLiteral("A2"), names, in_.A2, 40), row++, 1, 1, 2);
+  const QStringList addressees = frame::list_texts(lists ? &lists->qq(79) : nullptr, QStringLiteral("MANA"));
   label("Nereye(1)");
-  ner1_ = text_drop(this, "NER1", addressees, "MANA", 90, in_.NER1);
+  ner1_ = frame::bound_drop(this, QStringLiteral("NER1"), addressees, in_.NER1, 90);
   grid->addWidget(ner1_, row++, 1, 1, 2);
   label("Nereye(2)");
-  ner2_ = text_drop(this, "NER2", addressees, "MANA", 90, in_.NER2);
+  ner2_ = frame::bound_drop(this, QStringLiteral("NER2"), addressees, in_.NER2, 90);
   grid->addWidget(ner2_, row++, 1, 1, 2);
   label("Nereye(3)");
   grid->addWidget(frame::bound_line(this, QStringLiteral("NER3"), 60, in_.NER3), row++, 1, 1, 2);
@@ -121,6 +81,13 @@ CoverLetterTab::CoverLetterTab(frame::ScreenContext& context, bool approval,
   print->setIcon(printer);
   right->addWidget(print, 0, Qt::AlignLeft);
   right->addStretch(1);
+  auto* quit = new QPushButton(QStringLiteral("Çıkış"), this);
+  quit->setObjectName(QStringLiteral("BCIKIS"));
+  quit->setAutoDefault(false);
+  connect(quit, &QPushButton::clicked, this, [this] {
+    if (auto* d = qobject_cast<QDialog*>(window())) d->reject();
+  });
+  right->addWidget(quit, 0, Qt::AlignRight);
   top->addLayout(right);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The decree registers' "Döküm Dosyası" tab: the cover letter's inputs, the
-// button that builds it of the marked decrees, its first page and its printing.
+// button that builds it of the marked decrees, its first page, its printing and
+// the way out of the window.
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -8,9 +9,7 @@
 #include "decrees/cover_letter.h"
 #include "frame/screen_registry.h"
 
-class QBoxLayout;
 class QComboBox;
-class QTabWidget;
 
 namespace report {
 class PageView;
@@ -38,10 +37,5 @@ class CoverLetterTab : public QWidget {
   report::PageView* page_ = nullptr;
   QComboBox *ner1_ = nullptr, *ner2_ = nullptr;
 };
-
-// Everything `owner`'s box layout holds, but its last `keep_last` items, on a
-// first tab; `second` on the next.
-QTabWidget* into_tabs(QWidget* owner, QBoxLayout* box, int keep_last, const QString& first_caption, QWidget* second,
-                      const QString& second_caption);
 
 }  // namespace decrees

@@ -12,13 +12,12 @@ namespace {
 // The sheet rows of the layout rows: absent ones give the row above.
 class RowMap {
  public:
-  RowMap(const SheetLayout& layout, const DecreeSheetInput& in) {
-    // Rows the table leaves out (blank ones) keep their place; absent rows give theirs up.
+  explicit RowMap(const std::vector<FilledSheetRow>& rows) {
+    // A present row moves up by the absent rows above it; blank layout rows keep their place.
     int absent = 0;
-    for (const SheetRow& r : layout.rows) {
-      const bool shown = !r.present || r.present(in);
-      rows_.push_back({r.row, shown ? r.row - absent : 0});
-      if (!shown) ++absent;
+    for (const FilledSheetRow& r : rows) {
+      if (!r.shown) ++absent;
+      rows_.push_back({r.row, r.shown ? r.row - absent : 0});
     }
   }
   // The rows the layout leaves out of the table (blank rows) keep their distance.
@@ -296,29 +295,27 @@ SheetLayout build_approval_layout() {
 
 }  // namespace
 
-sheet::Workbook write_decree_sheet(const SheetLayout& layout, const DecreeSheetInput& in) {
+sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<FilledSheetRow>& rows) {
   sheet::Workbook book;
-  book.set_caption(layout.caption);
+  book.set_caption(page.caption);
   sheet::Worksheet& ws = book.sheet();
   ws.page().orientation = sheet::Orientation::Portrait;
   ws.page().set_margins(0);
-  ws.page().left_margin = layout.left_margin;
+  ws.page().left_margin = page.left_margin;
   ws.page().center_horizontally = true;
   ws.show_gridlines(false);
-  const QString last = QString::number(layout.last_row);
-  ws.font_name(QStringLiteral("A1:H") + last, layout.font);
-  ws.font_size(QStringLiteral("A1:H") + last, layout.font_size);
-  ws.row_height(sheet::Range(QStringLiteral("A1:G") + last), layout.row_height);
-  for (auto [column, width] : layout.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
-  const RowMap map(layout, in);
-  for (const SheetRow& r : layout.rows) {
-    if (r.present && !r.present(in)) continue;
+  const QString last = QString::number(page.last_row);
+  ws.font_name(sheet::Range(QStringLiteral("A1:H") + last), page.font);
+  ws.font_size(sheet::Range(QStringLiteral("A1:H") + last), page.font_size);
+  ws.row_height(sheet::Range(QStringLiteral("A1:G") + last), page.row_height);
+  for (auto [column, width] : page.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
+  const RowMap map(rows);
+  for (const FilledSheetRow& r : rows) {
+    if (!r.shown) continue;
     const int at = map.sheet_row(r.row);
-    for (const SheetCell& c : r.cells) {
-      const QString v = c.value(in);
-      if (!v.isEmpty()) ws.set(at, c.column, v);
-    }
-    for (const SheetFormatStep& f : r.formats) {
+    for (const auto& [column, v] : r.cells)
+      if (!v.isEmpty()) ws.set(at, column, v);
+    for (const SheetFormatStep& f : *r.formats) {
       const sheet::Range range = mapped(map, QString::fromLatin1(f.range));
       switch (f.kind) {
         case F::merge: ws.merge(range); break;

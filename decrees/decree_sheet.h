@@ -35,19 +35,24 @@ struct SheetFormatStep {
   double value = 0;   // the height
 };
 
-struct SheetCell {
+// A sheet's cells and rows over what it is built from (`In`).
+template <class In>
+struct SheetCellOf {
   int column;  // 1 = A
-  std::function<QString(const DecreeSheetInput&)> value;
+  std::function<QString(const In&)> value;
 };
 
-struct SheetRow {
+template <class In>
+struct SheetRowOf {
   int row;  // in the layout
-  std::vector<SheetCell> cells;
+  std::vector<SheetCellOf<In>> cells;
   std::vector<SheetFormatStep> formats;
-  std::function<bool(const DecreeSheetInput&)> present = {};  // always when not set
+  std::function<bool(const In&)> present = {};  // always when not set
 };
 
-struct SheetLayout {
+// What every decree sheet sets before its rows: font and row height over
+// A1 to the last row, column widths.
+struct SheetPage {
   QString caption;
   QString font = QStringLiteral("Tahoma");
   double font_size = 8;
@@ -55,11 +60,39 @@ struct SheetLayout {
   int last_row = 50;         // the font and the row height reach this row
   double left_margin = 0;    // in points; the other margins are 0
   std::vector<std::pair<const char*, double>> widths;  // column letter, width
-  std::vector<SheetRow> rows;
 };
 
+template <class In>
+struct SheetLayoutOf : SheetPage {
+  std::vector<SheetRowOf<In>> rows;
+};
+
+using SheetCell = SheetCellOf<DecreeSheetInput>;
+using SheetRow = SheetRowOf<DecreeSheetInput>;
+using SheetLayout = SheetLayoutOf<DecreeSheetInput>;
+
+// A layout row with its values for one input.
+struct FilledSheetRow {
+  int row;
+  bool shown;
+  std::vector<std::pair<int, QString>> cells;  // column, value
+  const std::vector<SheetFormatStep>* formats;
+};
+sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<FilledSheetRow>& rows);
+
 // The rows of the layout that are present for this input, numbered on the sheet.
-sheet::Workbook write_decree_sheet(const SheetLayout& layout, const DecreeSheetInput& in);
+template <class In>
+sheet::Workbook write_decree_sheet(const SheetLayoutOf<In>& layout, const In& in) {
+  std::vector<FilledSheetRow> rows;
+  rows.reserve(layout.rows.size());
+  for (const SheetRowOf<In>& r : layout.rows) {
+    FilledSheetRow f{r.row, !r.present || r.present(in), {}, &r.formats};
+    if (f.shown)
+      for (const SheetCellOf<In>& c : r.cells) f.cells.emplace_back(c.column, c.value(in));
+    rows.push_back(std::move(f));
+  }
+  return write_filled_sheet(layout, rows);
+}
 
 // The decree register's sheet.
 const SheetLayout& fkar_sheet_layout();

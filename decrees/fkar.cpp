@@ -1,29 +1,37 @@
 #include "decrees/fkar.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QButtonGroup>
-#include <QItemSelectionModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <array>
 
+#include "decrees/aktete.h"
+#include "decrees/boskarar.h"
 #include "decrees/cover_letter_tab.h"
 #include "decrees/decree_calc.h"
 #include "decrees/decree_sheet.h"
 #include "decrees/fkarolr.h"
 #include "decrees/ykar_screens.h"
 #include "frame/code_lists.h"
+#include "frame/letter_controls.h"
 #include "frame/lookups.h"
 #include "person/registry_number.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/screen.h"
 #include "registers/common.h"
 
 namespace decrees {
@@ -51,49 +59,131 @@ QString hitap_text(FkarInput& in, qint64 code) {
   return r.found ? registers::clip(r.text) : QString();
 }
 
-// The form's working record through the calculation and back.
-void recompute(frame::RegisterForm& form, FkarInput& in, bool person_only, const DecreeVariant& variant) {
+const QString person_area = QStringLiteral("KİŞİ");
+const QString new_area = QStringLiteral("ATANDIĞI");
+const QString old_area = QStringLiteral("YAPTIĞI");
+const QString references_area = QStringLiteral("DAYANAKLAR");
+const QString decree_area = QStringLiteral("KARARNAME");
+const QString approval_area = QStringLiteral("ONAY");
+const QString letter_area = QStringLiteral("ÜST YAZI");
+
+// The form's working record through the calculation and back; the education
+// lines it read go to the education drop lists.
+void recompute(frame::RegisterForm& form, FkarInput& in, bool person_only, const DecreeVariant& variant,
+               const QDate& reference) {
   form.take_values();
   DecreeForm d;
   d.SCR = schema::Fkar::from(form.row());
   d.request = form.adding() ? 1 : 2;
   d.kind = form.adding() ? int(d.SCR.KAR_TUR) : 0;
   d.number = d.SCR.SIC_NUM;
-  d.BUGUN = QDate::currentDate();
+  d.BUGUN = reference;
   frame::Lookups lookups(in.db, in.state.code_lists.get());
   DecreeContext ctx{in.db, lookups, [](const QString& m) { ui::message(m); }, QDate::currentDate()};
   if (person_only) {
     fill_decree_person(ctx, variant, d);
     load_decree_education_lines(ctx, variant, d);
   } else {
+    // The lines are offered on every call; the calculation reads them itself only when it fills a person.
+    load_decree_education_lines(ctx, variant, d);
     compute_decree_by_kind(ctx, variant, d);
   }
   form.edit_row() = d.SCR.record();
   // The person's records were read again: what the approval form keeps beside the record follows.
   if (in.person_filled && (person_only || (d.request == 1 && d.kind != 0))) in.person_filled(d);
+  for (int i = 1; i <= variant.education_lines; ++i)
+    if (auto* drop = qobject_cast<QComboBox*>(form.field(QStringLiteral("EGI_D%1").arg(i)))) {
+      const QString kept = drop->currentText();
+      drop->clear();
+      drop->addItems(d.education);
+      drop->setEditText(kept);
+    }
+}
+
+QPushButton* panel_button(QWidget* panel, QGridLayout* grid, const char* label, const char* text, int r, int c) {
+  auto* b = new QPushButton(QString::fromUtf8(text), panel);
+  b->setObjectName(QString::fromLatin1(label));
+  b->setAutoDefault(false);
+  grid->addWidget(b, r, c);
+  return b;
+}
+
+// The approval block: the login state's letter constants themselves, so an edit stays for every later letter.
+void add_approval_block(frame::RegisterForm& form, FkarInput& in) {
+  frame::LoginState& st = in.state;
+  const frame::CodeLists* lists = st.code_lists.get();
+  // Names over the names' list, titles over the titles' list.
+  const QStringList names = frame::list_texts(lists ? &lists->ADQUE : nullptr, QStringLiteral("AD"));
+  const QStringList titles = frame::list_texts(lists ? &lists->UNVADIQUE : nullptr, QStringLiteral("UNVADI"));
+  QFormLayout* area = form.area(approval_area, 0);
+  struct Field {
+    const char* label;
+    QString* value;
+    const QStringList* offered;  // an entry when none
+    int width;
+  };
+  auto line = [&](const QString& prompt, std::initializer_list<Field> fields) {
+    auto* row = new QHBoxLayout;
+    for (const Field& f : fields) {
+      const QString name = QString::fromLatin1(f.label);
+      QWidget* w = f.offered ? static_cast<QWidget*>(frame::bound_drop(&form, name, *f.offered, *f.value, f.width))
+                             : frame::bound_line(&form, name, f.width, *f.value);
+      row->addWidget(w, 1);
+    }
+    area->addRow(prompt, row);
+  };
+  line(QString(), {{"POL_ADI", &st.POL_ADI, &names, 50}, {"POL_UNV", &st.POL_UNV, &titles, 50}, {"P_RA", &st.P_RA, nullptr, 20}});
+  line(QStringLiteral("Gen.Sek. .............."), {{"PGEN_ADI", &st.PGEN_ADI, &names, 50},
+                                                  {"PGEN_UNV", &st.PGEN_UNV, &titles, 50},
+                                                  {"PGEN_ACI", &in.PGEN_ACI, nullptr, 30}});
+  area->addRow(QString(), new QLabel(QStringLiteral("Uygundur ............"), &form));
+}
+
+// The cover letter's inputs, for the letter the form builds beside its decree: they
+// start as the form opens and live while it is open.
+void add_letter_inputs(frame::RegisterForm& form, FkarInput& in, const QString& kind_name) {
+  const frame::LoginState& st = in.state;
+  const frame::CodeLists* lists = st.code_lists.get();
+  FormCoverLetter& l = in.form_letter;
+  l = FormCoverLetter{};
+  l.EKONU = QStringLiteral("Konu  : ") + registers::clip(kind_name);
+  l.text = form_cover_letter_text(kind_name);
+  l.officials.name = st.PAD;
+  l.officials.title = st.PUN;
+  QFormLayout* area = form.area(letter_area, 1);
+  area->addRow(QString(), frame::bound_line(&form, QStringLiteral("ESAYI"), 60, l.ESAYI));
+  area->addRow(QString(), frame::bound_line(&form, QStringLiteral("EKONU"), 90, l.EKONU));
+  const QStringList addressees = frame::list_texts(lists ? &lists->qq(79) : nullptr, QStringLiteral("MANA"));
+  area->addRow(QString(), frame::bound_drop(&form, QStringLiteral("NER1"), addressees, l.NER1, 90));
+  area->addRow(QString(), frame::bound_drop(&form, QStringLiteral("NER2"), addressees, l.NER2, 90));
+  // A chosen official brings the title with the name.
+  const frame::InitialsControls initials = frame::initials_controls(&form, QStringLiteral("AD"), QStringLiteral("UN"), lists,
+                                                                 l.officials.name, l.officials.title);
+  for (int i = 1; i <= 6; ++i) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(initials.names[size_t(i)], 1);
+    row->addWidget(initials.titles[size_t(i)], 1);
+    area->addRow(QString(), row);
+  }
 }
 
 }  // namespace
 
 void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> in, bool approval) {
   const DecreeVariant& variant = approval ? fkarolr_variant : fkar_variant;
-  auto* panel = new QWidget(&form);
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(0, 0, 0, 0);
-  auto* note = new QLabel(QStringLiteral("Dikkat : Önceki kayıtlarımızda \nad ve soyadın bitişik olduğunu \n unutmayınız..."), panel);
-  note->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
-  grid->addWidget(note, 0, 0, 2, 1);
-  auto button = [&](const char* label, const char* text, int r, int c) {
-    auto* b = new QPushButton(QString::fromUtf8(text), panel);
-    b->setObjectName(QString::fromLatin1(label));
-    b->setAutoDefault(false);
-    grid->addWidget(b, r, c);
-    return b;
-  };
-  QPushButton* from_person = button("BYARAR1", "Personel Bilgisinden Yararlan", 0, 1);
-  QPushButton* from_last = button("BYARAR2", "Personel Bilgisi ve Önceki Kararnameden Yararlan", 0, 2);
-  QPushButton* new_number = button("BYENISIC", "Yeni Personel Sicil Numarası Al", 1, 1);
-  auto* drm_box = new QWidget(panel);
+  in->PGEN_ACI.clear();  // the third line is the form's own
+  frame::RegisterForm* f = &form;
+  const int opened_kind = form.row().value(QStringLiteral("KAR_TUR")).toInt();
+  const QString kind_name = opened_kind ? in->names.code_text(55, opened_kind) : QString();
+
+  // The decree area: the reference date of the calculation and the range of a new number.
+  QFormLayout* decree = form.area(decree_area, 0);
+  auto* reference = new QDateEdit(QDate::currentDate(), &form);
+  reference->setObjectName(QStringLiteral("BUGUN"));
+  reference->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  reference->setCalendarPopup(true);
+  decree->addRow(QStringLiteral("Tarihi dikkate al ...."), reference);
+  auto* drm_box = new QWidget(&form);
   auto* drm_row = new QHBoxLayout(drm_box);
   drm_row->setContentsMargins(0, 0, 0, 0);
   auto* cadre = new QRadioButton(QStringLiteral(" Kadrolu"), drm_box);
@@ -103,10 +193,27 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
   cadre->setChecked(true);
   drm_row->addWidget(cadre);
   drm_row->addWidget(staff);
-  grid->addWidget(drm_box, 1, 2);
-  QPushButton* check = button("BSAKKON", "Sakıncalı Personel Kontrol", 2, 1);
-  QPushButton* redo = button("BTEKRAR", "Tekrar yap", 2, 2);
-  QPushButton* objectionable = button("BSAKINCA", approval ? "SAKINCALI PERSONEL" : "Sakıncalı Personel", 4, 1);
+  drm_row->addStretch(1);
+  decree->addRow(QStringLiteral("Durum"), drm_box);
+  // The approval form keeps its officials and its letter on a tab of its own.
+  if (!approval) {
+    add_approval_block(form, *in);
+    add_letter_inputs(form, *in, kind_name);
+  }
+
+  auto* panel = new QWidget(&form);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  auto* note = new QLabel(QStringLiteral("Dikkat : Önceki kayıtlarımızda \nad ve soyadın bitişik olduğunu \n unutmayınız..."), panel);
+  note->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
+  grid->addWidget(note, 0, 0, 2, 1);
+  QPushButton* from_person = panel_button(panel, grid, "BYARAR1", "Personel Bilgisinden Yararlan", 0, 1);
+  QPushButton* from_last = panel_button(panel, grid, "BYARAR2", "Personel Bilgisi ve Önceki Kararnameden Yararlan", 0, 2);
+  QPushButton* new_number = panel_button(panel, grid, "BYENISIC", "Yeni Personel Sicil Numarası Al", 0, 3);
+  QPushButton* check = panel_button(panel, grid, "BSAKKON", "Sakıncalı Personel Kontrol", 1, 1);
+  QPushButton* objectionable =
+      panel_button(panel, grid, "BSAKINCA", approval ? "SAKINCALI PERSONEL" : "Sakıncalı Personel", 1, 2);
+  QPushButton* redo = panel_button(panel, grid, "BTEKRAR", "Tekrar yap", 1, 3);
   // The approval form has no screens of the person's records and builds its own sheet.
   QPushButton* education = nullptr;
   QPushButton* cadre_screen = nullptr;
@@ -115,37 +222,31 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
   QPushButton* sheet_button = nullptr;
   QPushButton* letter_button = nullptr;
   if (!approval) {
-    education = button("BEGITIM", " Eğitim", 3, 0);
-    cadre_screen = button("BKADRO", " Kadro", 3, 1);
-    identity = button("BNUFUS", " Nufus", 3, 2);
-    summary = button("BSICOZ", "Sicil Özet Dökümü", 4, 0);
-    sheet_button = button("BKARARNAME", "Kararname", 4, 2);
-    letter_button = button("BUSTYAZI", "Üst Yazı", 6, 2);
-  }
-  // The approval fields are the login state's letter constants: an edit stays for every later letter.
-  frame::LoginState& st = in->state;
-  const frame::CodeLists* lists = st.code_lists.get();
-  auto constant = [&](const char* label, QString& field, const frame::CodeList* offered, int r, int c) {
-    auto* drop = new QComboBox(panel);
-    drop->setObjectName(QString::fromLatin1(label));
-    drop->setEditable(true);
-    if (offered)
-      for (const frame::Choice& ch : frame::choices_of(*offered)) drop->addItem(ch.text);
-    drop->setCurrentText(field);
-    QObject::connect(drop, &QComboBox::currentTextChanged, panel, [&field](const QString& t) { field = t; });
-    grid->addWidget(drop, r, c);
-  };
-  // Names over the names' list, titles over the titles' list.
-  if (!approval) {
-    constant("POL_ADI", st.POL_ADI, lists ? &lists->ADQUE : nullptr, 5, 0);
-    constant("POL_UNV", st.POL_UNV, lists ? &lists->UNVADIQUE : nullptr, 5, 1);
-    constant("P_RA", st.P_RA, nullptr, 5, 2);
-    constant("PGEN_ADI", st.PGEN_ADI, lists ? &lists->ADQUE : nullptr, 6, 0);
-    constant("PGEN_UNV", st.PGEN_UNV, lists ? &lists->UNVADIQUE : nullptr, 6, 1);
+    education = panel_button(panel, grid, "BEGITIM", " Eğitim", 2, 0);
+    cadre_screen = panel_button(panel, grid, "BKADRO", " Kadro", 2, 1);
+    identity = panel_button(panel, grid, "BNUFUS", " Nufus", 2, 2);
+    summary = panel_button(panel, grid, "BSICOZ", "Sicil Özet Dökümü", 2, 3);
+    sheet_button = panel_button(panel, grid, "BKARARNAME", "Kararname", 3, 0);
+    letter_button = panel_button(panel, grid, "BUSTYAZI", "Üst Yazı", 3, 1);
   }
   person::add_to_form(form, panel);
+  person::staff_drop_on_form(form);
+  // "Çıkış" leaves without saving, as "İptal" does.
+  if (auto* buttons = qobject_cast<QBoxLayout*>(form.layout()->itemAt(form.layout()->count() - 1)->layout())) {
+    auto* leave = new QPushButton(QStringLiteral("Çıkış"), &form);
+    leave->setObjectName(QStringLiteral("BCIKIS"));
+    leave->setAutoDefault(false);
+    buttons->addWidget(leave);
+    QObject::connect(leave, &QPushButton::clicked, &form, &QDialog::reject);
+  }
+  // Long texts and lists stand in narrower entries, so both columns of areas fit a small screen.
+  for (QLineEdit* e : form.findChildren<QLineEdit*>())
+    e->setMinimumWidth(qMin(e->minimumWidth(), QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 36));
+  for (QComboBox* c : form.findChildren<QComboBox*>()) {
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(qMin(c->minimumContentsLength() ? c->minimumContentsLength() : 24, 24));
+  }
 
-  frame::RegisterForm* f = &form;
   auto sic = [f] {
     f->take_values();
     return f->row().value(QStringLiteral("SIC_NUM")).toLongLong();
@@ -159,21 +260,23 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     from_person->setEnabled(false);
     from_last->setEnabled(false);
   }
-  QObject::connect(from_person, &QPushButton::clicked, &form, [f, in, needs_number, &variant] {
+  QObject::connect(from_person, &QPushButton::clicked, &form, [f, in, needs_number, reference, &variant] {
     if (!needs_number()) return;
-    recompute(*f, *in, true, variant);
+    recompute(*f, *in, true, variant, reference->date());
     db::Record& r = f->edit_row();
     r.set(QStringLiteral("KNUM"), next_decree_number(in->db, r.value(QStringLiteral("SIC_NUM")).toLongLong()));
     f->show_values();
+    if (QWidget* w = f->field(QStringLiteral("KAR_NUM"))) w->setFocus();
   });
-  QObject::connect(from_last, &QPushButton::clicked, &form, [f, in, needs_number, &variant] {
+  QObject::connect(from_last, &QPushButton::clicked, &form, [f, in, needs_number, reference, &variant] {
     if (!needs_number()) return;
-    recompute(*f, *in, true, variant);
+    recompute(*f, *in, true, variant, reference->date());
     schema::Fkar scr = schema::Fkar::from(f->row());
     int code = 0;
     if (!copy_last_decree(in->db, scr, &code)) ui::message(db::error_message(code) + QLatin1Char(' ') + in->db.failing_file());
     f->edit_row() = scr.record();
     f->show_values();
+    if (QWidget* w = f->field(QStringLiteral("KAR_NUM"))) w->setFocus();
   });
   auto allot = [f, in, staff] {
     const RegistryNumber n = next_registry_number(in->db, staff->isChecked() ? RegistryRange::staff : RegistryRange::cadre);
@@ -188,9 +291,8 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
   };
   QObject::connect(new_number, &QPushButton::clicked, &form, allot);
   for (QRadioButton* b : {cadre, staff})
-    QObject::connect(b, &QRadioButton::toggled, &form, [f, b, allot](bool on) {
+    QObject::connect(b, &QRadioButton::toggled, &form, [f, allot](bool on) {
       if (on && f->adding()) allot();
-      (void)b;
     });
   QObject::connect(check, &QPushButton::clicked, &form, [f, in] {
     f->take_values();
@@ -201,8 +303,8 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     ui::message(code == db::status::ok ? objectionable_staff_text(n) : db::error_message(code));
     if (QWidget* w = f->field(QStringLiteral("DOG_YY"))) w->setFocus();
   });
-  QObject::connect(redo, &QPushButton::clicked, &form, [f, in, &variant] {
-    recompute(*f, *in, false, variant);
+  QObject::connect(redo, &QPushButton::clicked, &form, [f, in, reference, &variant] {
+    recompute(*f, *in, false, variant, reference->date());
     f->show_values();
   });
   for (auto [b, procedure] : {std::pair{education, "egitek"}, std::pair{cadre_screen, "qpr"},
@@ -221,6 +323,7 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     DecreeSheetInput d;
     d.SCR = schema::Fkar::from(f->row());
     d.HIT_ADI = hitap_text(*in, d.SCR.HIT_KOD);
+    d.PGEN_ACI = in->PGEN_ACI;
     d.PGEN_UNV = in->state.PGEN_UNV;
     d.PGEN_ADI = in->state.PGEN_ADI;
     d.POL_UNV = in->state.POL_UNV;
@@ -229,17 +332,13 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     const sheet::SaveResult r = sheet::save_and_open(write_decree_sheet(fkar_sheet_layout(), d), decree_sheet_file_name(d.SCR));
     (void)r;  // a failure has been shown
   });
-  // The cover letter of the decree as the form holds it; its unit is the one the form looks up.
+  // The cover letter of the decree as the form holds it: the letter's own inputs, the
+  // record, and the unit the form looks up.
   if (letter_button) QObject::connect(letter_button, &QPushButton::clicked, &form, [f, in] {
     f->take_values();
     const schema::Fkar scr = schema::Fkar::from(f->row());
     frame::Lookups lookups(in->db, in->state.code_lists.get());
-    FormCoverLetter l;
-    l.EKONU = QStringLiteral("Konu  : ") + registers::clip(scr.SUR_ATA);
-    l.NER2 = finance_addressee;
-    l.text = form_cover_letter_text(scr.KAR_TUR ? lookups.code_text(1, 55, int(scr.KAR_TUR)) : QString());
-    l.officials.name = in->state.PAD;
-    l.officials.title = in->state.PUN;
+    FormCoverLetter l = in->form_letter;
     l.POL_UNV = in->state.POL_UNV;
     l.POL_ADI = in->state.POL_ADI;
     l.sic_num = scr.SIC_NUM;
@@ -248,7 +347,6 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     l.YKAD = scr.YKAD;
     const frame::UnitNames u = f->adding() ? lookups.person_cadre_unit_path(scr.SIC_NUM)
                                            : lookups.unit_name_path_simple(int(scr.GOR_ANA), int(scr.GOR_ALT), 0);
-    l.NER1 = lookups.unit_document_code(scr.GOR_ANA, 0, 0);
     l.unit_names = QStringList{registers::clip(u.main), registers::clip(u.sub), registers::clip(u.department)}.join(u' ');
     const sheet::SaveResult r = sheet::save_and_open(
         decree_cover_letter_sheet(l, lookups, QDate::currentDate(), frame::letter_logo(false, in->state)),
@@ -259,21 +357,21 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     frame::ScreenContext c{in->db, in->state, f};
     frame::open_screen(QStringLiteral("sakinca"), c, 0);
   });
-  if (auto* hit = qobject_cast<QLineEdit*>(form.field(QStringLiteral("HIT_KOD")))) {
-    auto* hit_name = new QLabel(panel);
-    hit_name->setObjectName(QStringLiteral("HIT_ADI"));
-    grid->addWidget(hit_name, 7, 0, 1, 3);
-    auto show = [hit, hit_name, in] { hit_name->setText(hitap_text(*in, hit->text().trimmed().toLongLong())); };
-    QObject::connect(hit, &QLineEdit::editingFinished, panel, show);
-    show();
-  }
-  // A wording carries its decree kind as its code; the kind's list keeps what it shows.
-  for (const char* column : {"SUR_ATA", "KAR_TUR"})
-    if (auto* drop = qobject_cast<QComboBox*>(form.field(QString::fromLatin1(column))))
-      QObject::connect(drop, &QComboBox::activated, &form, [f, drop](int i) {
-        f->take_values();
-        f->edit_row().set(QStringLiteral("KAR_TUR"), drop->itemData(i).toLongLong());
-      });
+  // A wording carries its decree kind as its code.
+  if (auto* drop = qobject_cast<QComboBox*>(form.field(QStringLiteral("SUR_ATA"))))
+    QObject::connect(drop, &QComboBox::activated, &form, [f, drop](int i) {
+      f->take_values();
+      f->edit_row().set(QStringLiteral("KAR_TUR"), drop->itemData(i).toLongLong());
+    });
+  // A kind sets the kind and the letter's subject from the wording.
+  if (auto* drop = qobject_cast<QComboBox*>(form.field(QStringLiteral("KAR_TUR"))))
+    QObject::connect(drop, &QComboBox::activated, &form, [f, drop] {
+      f->take_values();
+      f->edit_row().set(QStringLiteral("KAR_TUR"), drop->currentData().toLongLong());
+      if (auto* subject = f->findChild<QLineEdit*>(QStringLiteral("EKONU")))
+        subject->setText(QStringLiteral("Konu  : ") +
+                         registers::clip(f->row().value(QStringLiteral("SUR_ATA")).toString()));
+    });
   // The closing sentence follows the wording when a decree is added.
   if (form.adding())
     if (auto* not2 = qobject_cast<QLineEdit*>(form.field(QStringLiteral("NOT2"))))
@@ -287,10 +385,10 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
         f->show_values();
       });
   if (in->form_opening) in->form_opening(form);
-  if (form.adding() && form.row().value(QStringLiteral("KAR_TUR")).toInt() != 0) {
-    recompute(form, *in, false, variant);
-    form.show_values();
-  }
+  // Every opening goes through the calculation: an add of a kind is pre-filled, and the
+  // education lists are offered in every case.
+  recompute(form, *in, false, variant, reference->date());
+  form.show_values();
 }
 
 frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
@@ -305,6 +403,7 @@ frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
   s.delete_question = QStringLiteral("Eminmisiniz..!");
   s.delete_failure = frame::failure::message_then_table(schema::Fkar::def());
   s.stamp = false;  // the record date is the form's, set when it opens
+  s.cancel_text = QStringLiteral("İptal");
   auto at = [](const char* c) { return person::column_value(schema::Fkar::def(), c); };
   auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
   auto sic = at("SIC_NUM"), knum = at("KNUM"), kind = at("KAR_TUR"), ana = at("GOR_ANA"), alt = at("GOR_ALT"),
@@ -342,55 +441,138 @@ frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
   };
   s.columns.back().view.sortable = false;
   const frame::CodeLists* lists = in->state.code_lists.get();
+  // A field in its area; `beside` puts it on the line of the one before.
+  auto in_area = [](frame::RegisterField f, const QString& area, int column, bool beside = false) {
+    f.area = area;
+    f.area_column = column;
+    f.beside = beside;
+    return f;
+  };
   auto text = [](const char* c, const char* prompt, int width = 0) {
     return frame::register_field(c, prompt, width, FK::Text);
   };
-  frame::RegisterField wording_field = frame::register_field("SUR_ATA", "Ne Suretle Atandı", 0, FK::Choice);
+  auto shown_only = [](frame::RegisterField f) {
+    f.read_only = true;
+    return f;
+  };
+  // A text column with the texts of a list to choose from or type over.
+  auto offered = [](const char* c, const char* prompt, std::function<std::vector<frame::Choice>()> texts) {
+    frame::RegisterField f = frame::register_field(c, prompt, 0, FK::Choice);
+    f.editable = true;
+    f.choices = std::move(texts);
+    return f;
+  };
+  auto titles = [lists] {
+    return lists ? frame::choices_of(lists->UNVQ, QStringLiteral("KOD"), QStringLiteral("AD")) : std::vector<frame::Choice>{};
+  };
+  frame::RegisterField wording_field = frame::register_field("SUR_ATA", "Ne Suretle Atandı ......... :", 0, FK::Choice);
   wording_field.editable = true;
   wording_field.choices = [lists] {
     return lists ? frame::choices_of(lists->NSAQ) : std::vector<frame::Choice>{};
   };
   frame::RegisterField kind_field = frame::register_field("KAR_TUR", "Kararname Türü ...", 0, FK::Choice);
+  kind_field.use_label = QStringLiteral("KAR_TUR_ADI");
   kind_field.choices = [lists] { return list_choices(lists, 55); };
   kind_field.code_beside = true;
   // The kind follows the picks of both drop lists (decorate), not what the kind's list shows.
   kind_field.chosen = [](db::Record&, const QVariant&) {};
-  frame::RegisterField number_field = frame::register_field("KNUM", "Kar. No", 3, FK::Number);
-  number_field.read_only = true;
-  s.fields = {
-      frame::register_field("SIC_NUM", "Sicil No", 6, FK::Number),
-      number_field,
-      text("KAR_NUM", "Kararname No"),
-      frame::register_field("KAR_TAR", "Kararname Tarihi"),
-      kind_field,
-      wording_field,
-      text("AD", "Adı"),
-      text("SOY_AD", "Soyadı"),
-      text("TC_NUM", "TC Kimlik No"),
-      text("DOG_YY", "Doğum Yeri ve Yılı"),
-      text("EKAD", "Kadro Ünvanı (Eski)"),
-      text("EGOR1", "Görev Yeri (Eski)"),
-      text("EGOR2", ""),
-      text("EKD", "K.D."),
-      text("EGA", "G.A."),
-      text("EKH", "K.H."),
-      text("EEM", "E.M."),
-      text("YKAD", "Kadro Ünvanı (Yeni)"),
-      text("YGOR1", "Görev Yeri (Yeni)"),
-      text("YGOR2", ""),
-      text("YKD", "K.D."),
-      text("YGA", "G.A."),
-      text("YKH", "K.H."),
-      text("YEM", "E.M."),
-      text("KIM_AC", "Kadronun Kimden Açıldığı"),
-      text("KAN_MAD", "Kanun Maddesi"),
-      text("NOT1", "Not 1"),
-      text("NOT2", "Not 2"),
-      text("NOT3", "Not 3"),
-      text("ATA1", "Alt Yazı"),
-      text("ATA2", ""),
-      frame::register_field("HIT_KOD", "Hitap Kodu", 3, FK::Number),
+  // A unit chosen sets the stored duty unit; its sub-unit goes when the main unit changes.
+  frame::RegisterField unit_field = frame::register_field("GOR_ANA", "Görev Birimi .........", 0, FK::Choice);
+  unit_field.use_label = QStringLiteral("GOR_ANA_ADI");
+  unit_field.choices = [lists] {
+    std::vector<frame::Choice> c{{0, QString()}};
+    if (lists)
+      for (const frame::Choice& u : frame::choices_of(lists->FAKQ, QStringLiteral("KOD"), QStringLiteral("AD"))) c.push_back(u);
+    return c;
   };
+  unit_field.code_beside = true;
+  unit_field.chosen = [](db::Record& r, const QVariant& code) {
+    const qint64 main = code.toLongLong();
+    if (r.value(QStringLiteral("GOR_ANA")).toLongLong() == main) return;
+    r.set(QStringLiteral("GOR_ANA"), main);
+    r.set(QStringLiteral("GOR_ALT"), 0);
+  };
+  unit_field.shown = [](const db::Record& r) { return QVariant(r.value(QStringLiteral("GOR_ANA")).toLongLong()); };
+  frame::RegisterField number_field = frame::register_field("KNUM", "Knum ...", 3, FK::Number);
+  number_field.read_only = true;
+  frame::RegisterField hitap = frame::register_field("HIT_KOD", "Hitap..", 5, FK::Number);
+  hitap.note = [in](db::Database&, const QString& typed) { return hitap_text(*in, typed.trimmed().toLongLong()); };
+  auto education = [](const char* c, const char* prompt) {
+    frame::RegisterField f = frame::register_field(c, prompt, 0, FK::Choice);
+    f.editable = true;  // the person's lines are offered once the form has read them
+    return f;
+  };
+  const QString& P = person_area;
+  const QString& N = new_area;
+  const QString& O = old_area;
+  const QString& R = references_area;
+  const QString& K = decree_area;
+  auto cadre_side = [&](const char* side, const char* dates, const QString& area, std::array<const char*, 7> prompt) {
+    auto c = [side](const char* column) { return QByteArray(side) + column; };
+    const QByteArray kad = c("KAD"), gor1 = c("GOR1"), gor2 = c("GOR2"), ac = QByteArray("AC") + dates, kd = c("KD"),
+                     khagos = QByteArray("KHAGOS_") + side, emegos = QByteArray("EMEGOS_") + side;
+    s.fields.push_back(in_area(offered(kad.constData(), prompt[0], titles), area, 1));
+    s.fields.push_back(in_area(text(gor1.constData(), prompt[1]), area, 1));
+    s.fields.push_back(in_area(text(gor2.constData(), ""), area, 1));
+    s.fields.push_back(in_area(text(ac.constData(), prompt[2]), area, 1));
+    s.fields.push_back(in_area(text(kd.constData(), prompt[3], 2), area, 1));
+    // Each pay track: degree and step, then its date beside.
+    int i = 4;
+    for (const char* track : {"GA", "KH", "EM"}) {
+      const QByteArray value = c(track), date = value + "_TAR";
+      s.fields.push_back(in_area(text(value.constData(), prompt[size_t(i++)], 5), area, 1));
+      s.fields.push_back(in_area(frame::register_field(date.constData(), ""), area, 1, true));
+    }
+    s.fields.push_back(in_area(text(khagos.constData(), "Gösterge", 6), area, 1));
+    s.fields.push_back(in_area(text(emegos.constData(), "", 6), area, 1, true));
+  };
+  s.fields = {
+      in_area(frame::register_field("SIC_NUM", "Sicil No .......", 7, FK::Number), P, 0),
+      in_area(number_field, P, 0, true),
+      in_area(text("TC_NUM", "TC Num ...."), P, 0),
+      in_area(frame::register_field("KAR_TAR", "Tarih ve No ...."), P, 0),
+      in_area(text("KAR_NUM", ""), P, 0, true),
+      in_area(text("AD", "Ad - Soyad..."), P, 0),
+      in_area(text("SOY_AD", ""), P, 0, true),
+      in_area(text("DOG_YY", "Doğum ......"), P, 0),
+  };
+  for (int i = 1; i <= fkar_variant.education_lines; ++i) {
+    const QByteArray column = "EGI_D" + QByteArray::number(i);
+    s.fields.push_back(in_area(education(column.constData(), i == 1 ? "Eğitim ......." : ""), P, 0));
+  }
+  for (frame::RegisterField f : {
+      in_area(kind_field, K, 0),
+      in_area(unit_field, K, 0),
+      in_area(shown_only(frame::register_field("GOR_ALT", "", 3, FK::Number)), K, 0, true),
+      in_area(shown_only(frame::register_field("KAY_TAR", "Karar. kayıt tarihi ....")), K, 0),
+      in_area(shown_only(frame::register_field("YIL", "", 5, FK::Number)), K, 0, true),
+  })
+    s.fields.push_back(std::move(f));
+  // The two sides of the decree, the same columns: Y... after it, E... before it.
+  cadre_side("Y", "1", N, {"Kadro ünvanı .....", "Görev yeri .... :", "Görev  Açık ......", "Kadro Derecesi ......",
+                          "Görev Aylığı .........", "Kaz. Hak ..................", "Emek. Esas ....."});
+  s.fields.push_back(in_area(wording_field, N, 1));
+  cadre_side("E", "2", O, {"Kadro ünvanı .....", "Görev yeri ....", "Görev  Açık .....", "Kadro Derecesi .....",
+                          "Görev aylığı ..........", "Kaz. hak ...........", "Emek. esas ....."});
+  for (frame::RegisterField f : {
+      in_area(text("KIM_AC", "Kimden Aç..........."), R, 0),
+      in_area(text("DEK_TEK", "Dek. Teklifi ......."), R, 0),
+      in_area(text("BIR_TEK", "Birim/Kurum Tek............."), R, 0),
+      in_area(text("YON_KUR", "Yön. Kur. Kar. ........."), R, 0),
+      in_area(offered("KAN_MAD", "Kanun Mad........", [lists] { return list_choices(lists, 32); }), R, 0),
+  })
+    s.fields.push_back(std::move(f));
+  for (int i = 1; i <= 6; ++i) {
+    const QByteArray column = "NOT" + QByteArray::number(i);
+    const QByteArray prompt = "Not ( " + QByteArray::number(i) + (i < 6 ? " ) .........." : " ) ...............");
+    s.fields.push_back(in_area(text(column.constData(), prompt.constData()), R, 0));
+  }
+  for (frame::RegisterField f : {
+      in_area(text("ATA1", "Alt Yazı ................."), R, 0),
+      in_area(text("ATA2", ""), R, 0),
+      in_area(hitap, R, 0),
+  })
+    s.fields.push_back(std::move(f));
   s.init_new = [in](db::Record& r) {
     const qint64 n = in->selected_sic ? in->selected_sic() : 0;
     r.set(QStringLiteral("SIC_NUM"), n);
@@ -469,15 +651,71 @@ class FkarScreen : public person::PersonRegisterScreen {
     // The frame writes the bare count; this list writes "(n)" and keeps it when nothing matches.
     connect(search_, &QPushButton::clicked, this, [this] { show_count(); });
     in_->selected_sic = [this] { return sic_num() ? sic_num() : selected_sic_num(); };
-    add_cover_letter_tab(context, browse.procedure == QLatin1String("fkarolr"));
     in_->current_row = [this] { return selected(); };
+
+    // The tabs: everything the frame built goes on "SORGU", the cover letter on the second.
+    letter_ = new CoverLetterTab(context, browse.procedure == QLatin1String("fkarolr"), [this] { return marked(); }, this);
+    ui::into_tabs(this, static_cast<QBoxLayout*>(layout()), 0, QStringLiteral("SORGU"), letter_,
+                  QStringLiteral("Döküm Dosyası"));
+    // A chosen row addresses the cover letter to its unit.
+    connect(list(), &ui::ListBox::current_row_changed, this, [this](int row) {
+      if (row >= 0) letter_->row_chosen(list()->list()->display_text(row, unit_name_column).trimmed());
+    });
+    // Ctrl and a click, or the space bar, marks a row for the cover letter and takes the mark off again.
+    list()->viewport()->installEventFilter(this);
+    list()->installEventFilter(this);
   }
   void list_now() {
     reload();
     show_count();
   }
+  // The marked rows in the order the list shows them.
+  std::vector<db::Record> marked_rows() const {
+    std::vector<db::Record> out;
+    const ui::ListModel* m = list()->list();
+    for (int i = 0; i < m->size(); ++i)
+      if (marked_.count(m->row_id(i)))
+        if (const db::Record* r = record_at(i)) out.push_back(*r);
+    return out;
+  }
+  void toggle_mark(int row) {
+    ui::ListModel* m = list()->list();
+    if (row < 0 || row >= m->size()) return;
+    const int id = m->row_id(row);
+    const bool on = !marked_.count(id);
+    if (on) marked_.insert(id);
+    else marked_.erase(id);
+    QVariantList values = m->row(row);
+    values[mark_column] = on ? QStringLiteral("1") : QString();
+    m->replace_row(row, values);
+  }
+
+ protected:
+  void filled() override { marked_.clear(); }  // a new fill starts unmarked
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == list()->viewport() && e->type() == QEvent::MouseButtonPress) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() == Qt::LeftButton && (m->modifiers() & Qt::ControlModifier)) {
+        const int row = list()->list()->row_of_index(list()->indexAt(m->position().toPoint()));
+        if (row >= 0) {
+          list()->select_row(row);
+          toggle_mark(row);
+        }
+        return true;
+      }
+    }
+    if (watched == list() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space &&
+        static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier) {
+      toggle_mark(list()->current_row());
+      return true;
+    }
+    return PersonRegisterScreen::eventFilter(watched, e);
+  }
 
  private:
+  static constexpr int unit_name_column = 11;  // "GÖREV BIRIMI"
+  static constexpr int mark_column = 16;       // FLG
+
   static person::PersonRegisterOptions options(const DecreeBrowse& browse) {
     person::PersonRegisterOptions o;
     o.own_procedure = browse.procedure;
@@ -497,36 +735,17 @@ class FkarScreen : public person::PersonRegisterScreen {
       shown_text_ = browse_.plain_count ? QString::number(n) : QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
     search_->setText(shown_text_);
   }
-
-  // Several rows may be marked (selected) for the cover letter.
-  void add_cover_letter_tab(frame::ScreenContext& context, bool approval) {
-    ui::ListBox* view = list();
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    letter_ = new CoverLetterTab(context, approval, [this] { return marked(); }, this);
-    into_tabs(this, static_cast<QBoxLayout*>(layout()), 0, QStringLiteral("SORGU"), letter_,
-              QStringLiteral("Döküm Dosyası"));
-    connect(view, &ui::ListBox::current_row_changed, this, [this](int row) {
-      if (const db::Record* r = record_at(row))
-        letter_->row_chosen(in_->names.unit_path(r->value(QStringLiteral("GOR_ANA")).toInt(),
-                                                 r->value(QStringLiteral("GOR_ALT")).toInt(), 0));
-    });
-  }
-  std::vector<CoverPerson> marked() {
+  // The marked decrees as the cover letter names their persons.
+  std::vector<CoverPerson> marked() const {
     std::vector<CoverPerson> out;
-    ui::ListModel* model = list()->list();
-    QItemSelectionModel* marks = list()->selectionModel();
-    for (int row = 0; row < model->size(); ++row) {
-      const QModelIndex i = model->index_of_row(row);
-      if (!marks->isRowSelected(i.row(), i.parent())) continue;
-      const db::Record* r = record_at(row);
-      if (!r) continue;
+    for (const db::Record& r : marked_rows()) {
       CoverPerson p;
-      p.sic_num = r->value(QStringLiteral("SIC_NUM")).toLongLong();
-      p.tc_number = in_->person_of(*r).tc_number;
-      p.title = r->value(QStringLiteral("YKAD")).toString();
-      p.first_name = r->value(QStringLiteral("AD")).toString();
-      p.surname = r->value(QStringLiteral("SOY_AD")).toString();
-      p.kind = r->value(QStringLiteral("KAR_TUR")).toInt();
+      p.sic_num = r.value(QStringLiteral("SIC_NUM")).toLongLong();
+      p.tc_number = in_->person_of(r).tc_number;
+      p.title = r.value(QStringLiteral("YKAD")).toString();
+      p.first_name = r.value(QStringLiteral("AD")).toString();
+      p.surname = r.value(QStringLiteral("SOY_AD")).toString();
+      p.kind = r.value(QStringLiteral("KAR_TUR")).toInt();
       p.kind_name = p.kind ? in_->names.code_text(55, p.kind) : QString();
       out.push_back(std::move(p));
     }
@@ -541,6 +760,7 @@ class FkarScreen : public person::PersonRegisterScreen {
   QComboBox* kind_;
   QPushButton* search_ = nullptr;
   QString shown_text_;
+  std::set<int> marked_;  // list row ids
 };
 
 }  // namespace
@@ -563,6 +783,8 @@ void fkar(frame::ScreenContext& context, qint64 sic_num) {
 void register_screens() {
   frame::register_screen(QStringLiteral("fkar"), fkar);
   frame::register_screen(QStringLiteral("fkarolr"), [](frame::ScreenContext& c, qint64) { fkarolr(c); });
+  frame::register_screen(QStringLiteral("aktete"), aktete);
+  frame::register_screen(QStringLiteral("boskarar"), boskarar);
   register_ykar_screens();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "decrees/cover_letter.h"
 #include "decrees/decree_register.h"
 #include "frame/register_frame.h"
 #include "frame/screen_registry.h"
@@ -25,11 +26,16 @@ struct FkarInput : person::PersonListState {
   // calculation, and whenever the person's records filled the form again.
   std::function<void(frame::RegisterForm&)> form_opening;
   std::function<void(const struct DecreeForm&)> person_filled;
+  // The third line under the Secretary General's name on the sheet, and the cover
+  // letter's inputs: the open form's own.
+  QString PGEN_ACI;
+  FormCoverLetter form_letter;
 };
 
 frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in);
 // The decree form's own controls and events; the approval form leaves out the
-// screens of the person's records, the reason code and the register's sheet.
+// screens of the person's records, the register's sheet and cover letter, and
+// keeps its officials and letter on a tab of its own.
 void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> in, bool approval);
 
 // What the approval register's browse does otherwise.

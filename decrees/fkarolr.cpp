@@ -17,6 +17,7 @@
 #include "frame/lookups.h"
 #include "platform/sheet/workbook.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/screen.h"
 
 namespace decrees {
 
@@ -134,15 +135,8 @@ void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
   QLineEdit* number = letter_line(page, "ESAYI", 60, l.ESAYI);
   add("Sayı", number);
   add("Konu", letter_line(page, "EKONU", 90, l.EKONU));
-  auto* addressee = new QComboBox(page);
-  addressee->setObjectName(QStringLiteral("NER1"));
-  addressee->setEditable(true);
-  addressee->setInsertPolicy(QComboBox::NoInsert);
-  if (lists)
-    for (int i = 0; i < lists->EVRADQ.size(); ++i) addressee->addItem(lists->EVRADQ.text(i, QStringLiteral("EVRAD")));
-  addressee->setCurrentIndex(-1);
-  addressee->setEditText(l.NER1);
-  QObject::connect(addressee, &QComboBox::editTextChanged, page, [&l](const QString& t) { l.NER1 = t.left(90); });
+  QComboBox* addressee = frame::bound_drop(
+      page, QStringLiteral("NER1"), frame::list_texts(lists ? &lists->EVRADQ : nullptr, QStringLiteral("EVRAD")), l.NER1, 90);
   add("Gön.Yer ............", addressee);
   add("", letter_line(page, "TXT1", 90, l.TXT1));
   add("", letter_line(page, "TXT2", 60, l.TXT2));
@@ -155,8 +149,8 @@ void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   // The form's fields and its own buttons on the first tab, the letter on the second; Kabul and İptal below both.
-  into_tabs(&form, static_cast<QBoxLayout*>(form.layout()), 1, QStringLiteral("BİLGİ   "), page,
-            QStringLiteral("DÖKÜM   "));
+  ui::into_tabs(&form, static_cast<QBoxLayout*>(form.layout()), 1, QStringLiteral("BİLGİ   "), page,
+                QStringLiteral("DÖKÜM   "));
 
   frame::RegisterForm* f = &form;
   // fill_decree_person sets the addressee from the person's unit.

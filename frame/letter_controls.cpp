@@ -17,20 +17,43 @@ QLineEdit* bound_line(QWidget* parent, const QString& name, int width, QString& 
   return e;
 }
 
-QComboBox* bound_official(QWidget* parent, const QString& name, const CodeLists* lists, QString& value, QLineEdit* title,
-                          int title_width) {
+namespace {
+
+// An editable drop list that keeps what is typed out of its rows, showing `shown` over them.
+QComboBox* typed_drop(QWidget* parent, const QString& name, const QStringList& texts, const QString& shown) {
   auto* c = new QComboBox(parent);
   c->setObjectName(name);
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
-  if (lists)
-    for (int i = 0; i < lists->officials_queue.size(); ++i)
-      c->addItem(lists->officials_queue.text(i, QStringLiteral("AD")), lists->officials_queue.text(i, QStringLiteral("UNVAN")));
+  c->addItems(texts);
   c->setCurrentIndex(-1);
-  c->setEditText(value);
-  QObject::connect(c, &QComboBox::editTextChanged, parent, [&value](const QString& t) { value = t; });
-  QObject::connect(c, qOverload<int>(&QComboBox::activated), parent, [c, title, title_width](int i) {
-    title->setText(c->itemData(i).toString().left(title_width));
+  c->setEditText(shown);
+  return c;
+}
+
+}  // namespace
+
+QComboBox* bound_drop(QWidget* parent, const QString& name, const QStringList& texts, QString& value, int width) {
+  QComboBox* c = typed_drop(parent, name, texts, value);
+  QObject::connect(c, &QComboBox::editTextChanged, parent, [&value, width](const QString& t) { value = t.left(width); });
+  return c;
+}
+
+QStringList list_texts(const CodeList* list, const QString& field) {
+  QStringList out;
+  if (list)
+    for (int i = 0; i < list->size(); ++i) out << list->text(i, field);
+  return out;
+}
+
+QComboBox* bound_official(QWidget* parent, const QString& name, const CodeLists* lists, QString& value, QLineEdit* title,
+                          int width) {
+  const CodeList* officials = lists ? &lists->officials_queue : nullptr;
+  QComboBox* c = bound_drop(parent, name, list_texts(officials, QStringLiteral("AD")), value, width);
+  const QStringList titles = list_texts(officials, QStringLiteral("UNVAN"));
+  for (int i = 0; i < titles.size(); ++i) c->setItemData(i, titles[i]);
+  QObject::connect(c, qOverload<int>(&QComboBox::activated), parent, [c, title, width](int i) {
+    title->setText(c->itemData(i).toString().left(width));
   });
   return c;
 }
@@ -47,15 +70,9 @@ InitialsControls initials_controls(QWidget* parent, const QString& name_prefix, 
 
 QComboBox* profile_drop(QWidget* parent, const QString& name, const CodeLists* lists, const QString& shown, db::Database& db,
                         const InitialsControls& initials, std::function<void(int code, const QString& name)> picked) {
-  auto* profile = new QComboBox(parent);
-  profile->setObjectName(name);
-  profile->setEditable(true);
-  profile->setInsertPolicy(QComboBox::NoInsert);
-  if (lists)
-    for (int i = 0; i < lists->KULPRFQ.size(); ++i)
-      profile->addItem(lists->KULPRFQ.text(i, QStringLiteral("MANA")), lists->KULPRFQ.value(i, QStringLiteral("KOD")));
-  profile->setCurrentIndex(-1);
-  profile->setEditText(shown);
+  const CodeList* profiles = lists ? &lists->KULPRFQ : nullptr;
+  QComboBox* profile = typed_drop(parent, name, list_texts(profiles, QStringLiteral("MANA")), shown);
+  for (int i = 0; profiles && i < profiles->size(); ++i) profile->setItemData(i, profiles->value(i, QStringLiteral("KOD")));
   QObject::connect(profile, qOverload<int>(&QComboBox::activated), parent, [profile, &db, lists, initials, picked](int i) {
     const int code = profile->itemData(i).toInt();
     if (picked) picked(code, profile->itemText(i));

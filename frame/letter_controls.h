@@ -3,6 +3,7 @@
 // login state, the official picked by name whose pick brings the title, and the
 // letter profile that fills the six initialling slots.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -14,13 +15,19 @@ class QWidget;
 
 namespace frame {
 
+class CodeList;
 class CodeLists;
 
 // An entry bound to a value: what is typed is the value at once.
 QLineEdit* bound_line(QWidget* parent, const QString& name, int width, QString& value);
-// An official's name, picked from the officials or typed; a pick brings the title.
+// An editable drop list offering `texts`, bound to a value the same way (cut to `width`).
+QComboBox* bound_drop(QWidget* parent, const QString& name, const QStringList& texts, QString& value, int width);
+// One field's texts of a code list, in its order; none without a list.
+QStringList list_texts(const CodeList* list, const QString& field);
+// An official's name, picked from the officials or typed; a pick brings the
+// title. Name and title are cut to `width`.
 QComboBox* bound_official(QWidget* parent, const QString& name, const CodeLists* lists, QString& value, QLineEdit* title,
-                          int title_width);
+                          int width);
 
 // The six initialling officials' name drop lists and title entries, bound to
 // the names and titles given (use labels prefix + 1 .. 6).

@@ -486,8 +486,37 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
       adding_(adding) {
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
+  layout->addLayout(form);
   const db::TableDef& t = *logic.decl().table;
-  for (const auto& f : logic.decl().fields) {
+  const std::vector<RegisterField>& fields = logic.decl().fields;
+  form_ = form;
+  auto form_of = [&](const RegisterField& f) { return f.area.isEmpty() ? form : area(f.area, f.area_column); };
+  // A field's line: its own, or the line before when it stands beside.
+  QHBoxLayout* open_line = nullptr;
+  auto place = [&](size_t i, const QString& prompt, QWidget* w, QLayout* l) {
+    const RegisterField& f = fields[i];
+    auto into_line = [&](QHBoxLayout* line) {
+      if (w) line->addWidget(w, 1);
+      else line->addLayout(l, 1);
+    };
+    if (f.beside && open_line) {
+      if (!prompt.isEmpty()) open_line->addWidget(new QLabel(prompt, this));
+      into_line(open_line);
+      return;
+    }
+    QFormLayout* into = form_of(f);
+    if (i + 1 < fields.size() && fields[i + 1].beside) {
+      open_line = new QHBoxLayout;
+      into_line(open_line);
+      into->addRow(prompt, open_line);
+      return;
+    }
+    open_line = nullptr;
+    if (w) into->addRow(prompt, w);
+    else into->addRow(prompt, l);
+  };
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const RegisterField& f = fields[i];
     QWidget* w = nullptr;
     FieldKind k = kind_of(f, t);
     const db::ColumnDef* col = t.column(f.column);
@@ -559,7 +588,7 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
       note->setObjectName(w->objectName() + QStringLiteral("_ADI"));
       row->addWidget(w);
       row->addWidget(note, 1);
-      form->addRow(f.prompt, row);
+      place(i, f.prompt, nullptr, row);
       auto show_note = [this, &f, entry, note] { note->setText(f.note(logic_.db(), entry->text())); };
       connect(entry, &QLineEdit::editingFinished, this, show_note);
       connect(entry, &QLineEdit::textChanged, note, [note] { note->clear(); });  // until the entry is left
@@ -576,7 +605,7 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
       code->setMaximumWidth(QFontMetrics(code->font()).horizontalAdvance(QLatin1Char('0')) * 7 + 12);
       row->addWidget(w, 1);
       row->addWidget(code);
-      form->addRow(f.prompt, row);
+      place(i, f.prompt, nullptr, row);
       auto show_code = [combo, code] {
         const QVariant v = combo->currentIndex() >= 0 ? combo->currentData() : QVariant();
         code->setText(v.isNull() || v.toString() == QStringLiteral("0") ? QString() : v.toString());
@@ -589,13 +618,12 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
       remark->setObjectName(w->objectName() + QStringLiteral("_NOT"));
       row->addWidget(w);
       row->addWidget(remark, 1);
-      form->addRow(f.prompt, row);
+      place(i, f.prompt, nullptr, row);
     } else {
-      form->addRow(f.prompt, w);
+      place(i, f.prompt, w, nullptr);
     }
     widgets_.emplace_back(&f, w);
   }
-  layout->addLayout(form);
   auto* ok = add_accept_row(layout, logic.decl().accept_text, logic.decl().cancel_text);
   connect(ok, &QPushButton::clicked, this, &RegisterForm::accept_pressed);
   show_values();
@@ -604,6 +632,31 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
     if (QWidget* w = field(logic.decl().focus_on_change)) {
       QTimer::singleShot(0, w, [w] { w->setFocus(); });
     }
+}
+
+QFormLayout* RegisterForm::area(const QString& name, int column) {
+  for (const auto& [n, l] : areas_)
+    if (n == name) return l;
+  if (!area_row_) {
+    // The boxes stand in columns under the fields that have no area.
+    auto* box = static_cast<QBoxLayout*>(layout());
+    area_row_ = new QHBoxLayout;
+    for (int i = 0; i < box->count(); ++i)
+      if (box->itemAt(i)->layout() == form_) {
+        box->insertLayout(i + 1, area_row_);
+        break;
+      }
+  }
+  while (int(area_columns_.size()) <= column) {
+    area_columns_.push_back(new QVBoxLayout);
+    area_columns_.back()->setAlignment(Qt::AlignTop);
+    area_row_->addLayout(area_columns_.back());
+  }
+  auto* group = new QGroupBox(name, this);
+  auto* inner = new QFormLayout(group);
+  area_columns_[size_t(column)]->addWidget(group);
+  areas_.emplace_back(name, inner);
+  return inner;
 }
 
 QWidget* RegisterForm::field(const QString& column) const {

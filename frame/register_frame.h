@@ -17,6 +17,9 @@
 #include "platform/ui/screen.h"
 
 class QBoxLayout;
+class QFormLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -62,6 +65,12 @@ struct RegisterField {
   bool code_beside = false;
   // A fixed note beside the entry (what the flag is for), "<use label>_NOT".
   QString remark = {};
+  // A titled box of the form the field stands in (none: above the boxes), and
+  // the column of boxes it opens in; the area's first field decides.
+  QString area = {};
+  int area_column = 0;
+  // On the line of the field before it, its prompt (if any) in front of it.
+  bool beside = false;
 };
 
 // A field by its column, prompt (UTF-8), width and kind; the rest as the struct sets it.
@@ -282,6 +291,8 @@ class RegisterForm : public ui::Screen {
   // Rows written while the form stayed open after each add.
   const std::vector<db::Record>& added() const { return added_; }
   QWidget* field(const QString& column) const;
+  // The titled box of an area, opened in the given column of boxes when no field has opened it.
+  QFormLayout* area(const QString& name, int column = 0);
   // The row's values into the entries, and back (false after a date message).
   void show_values();
   bool take_values();
@@ -303,6 +314,10 @@ class RegisterForm : public ui::Screen {
   std::vector<db::Record> added_;
   std::vector<std::pair<const RegisterField*, QWidget*>> widgets_;
   std::vector<std::function<void()>> notes_;
+  QFormLayout* form_ = nullptr;  // the fields without an area
+  QHBoxLayout* area_row_ = nullptr;
+  std::vector<QVBoxLayout*> area_columns_;
+  std::vector<std::pair<QString, QFormLayout*>> areas_;
 };
 
 }  // namespace frame

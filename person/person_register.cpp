@@ -431,9 +431,12 @@ void PersonRegisterScreen::show_person_photo(qint64 sic_num) { photo_->show_pers
 
 void PersonRegisterScreen::show_popup(int, const QPoint& at) {
   frame::PopupHost host;
-  host.add = [this] { on_add(); };
-  host.change = [this] { on_change(); };
-  host.remove = [this] { on_delete(); };
+  // Outside the unit that may edit, the entries are as disabled as the buttons.
+  if (logic().may_edit()) {
+    host.add = [this] { on_add(); };
+    host.change = [this] { on_change(); };
+    host.remove = [this] { on_delete(); };
+  }
   if (held_spec.print) host.print = [this] { held_spec.print(*this); };
   if (!options_.long_popup) {
     frame::show_popup_menu(frame::popup_menu_short_text(), host, context_.state, nullptr, at, this);
@@ -468,7 +471,8 @@ RegistryNumberCombo* staff_drop_on_form(frame::RegisterForm& form) {
   if (!entry || !form.layout()) return nullptr;
   const frame::CodeLists* lists = form.logic().state().code_lists.get();
   auto* drop = new RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, &form, QStringLiteral("SIC_NUM_LISTE"));
-  delete form.layout()->replaceWidget(entry, drop);
+  // In the entry's own box: the form's layout, or an area's.
+  delete entry->parentWidget()->layout()->replaceWidget(entry, drop);
   entry->hide();
   entry->setFocusProxy(drop);
   drop->setEnabled(entry->isEnabled());

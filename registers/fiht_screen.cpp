@@ -25,33 +25,6 @@ namespace registers {
 
 namespace {
 
-// Moves what a layout holds into `page`, keeping its order and stretch.
-void move_into(QWidget* page, QBoxLayout* from) {
-  auto* to = new QVBoxLayout(page);
-  to->setContentsMargins(0, 0, 0, 0);
-  std::function<void(QLayout*)> adopt = [&](QLayout* l) {
-    for (int i = 0; i < l->count(); ++i) {
-      QLayoutItem* it = l->itemAt(i);
-      if (QWidget* w = it->widget()) w->setParent(page);
-      else if (QLayout* sub = it->layout()) adopt(sub);
-    }
-  };
-  while (from->count() > 0) {
-    const int stretch = from->stretch(0);
-    QLayoutItem* it = from->takeAt(0);
-    if (QWidget* w = it->widget()) {
-      w->setParent(page);
-      to->addWidget(w, stretch);
-      delete it;
-    } else if (QLayout* l = it->layout()) {
-      adopt(l);
-      to->addLayout(l, stretch);
-    } else {
-      to->addItem(it);
-    }
-  }
-}
-
 QListWidget* normal_lengths(QWidget* parent, const frame::CodeLists* lists) {
   auto* box = new QListWidget(parent);
   box->setObjectName(QStringLiteral("FBQ"));
@@ -240,7 +213,7 @@ class FihtScreen : public person::PersonRegisterScreen {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("TABS"));
     auto* query_page = new QWidget(tabs);
-    move_into(query_page, outer);
+    ui::move_layout_into(query_page, outer);
     static_cast<QBoxLayout*>(query_page->layout())->insertWidget(1, normal_lengths_box(query_page, lists));
     tabs->addTab(query_page, QStringLiteral("SORGU"));
     tabs->addTab(build_panel(lists), QStringLiteral("YAZI"));

@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
+#include <functional>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 
 #include "platform/text/text_utils.h"
 #include "platform/ui/printer.h"
@@ -158,6 +160,11 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
       focusNextPrevChild(k->key() == Qt::Key_Down);
       return true;
     }
+    // An entry would take Ctrl+Y as its own redo; on a screen it is the printer choice.
+    if (k->key() == Qt::Key_Y && k->modifiers() == Qt::ControlModifier) {
+      choose_printer(this);
+      return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -171,5 +178,43 @@ void Screen::keyPressEvent(QKeyEvent* e) {
 }
 
 QString record_title(const QString& base, const QString& flags) { return base + QStringLiteral("IEDS:") + flags; }
+
+void move_layout_into(QWidget* page, QBoxLayout* from, int keep_last) {
+  auto* to = new QVBoxLayout(page);
+  to->setContentsMargins(0, 0, 0, 0);
+  std::function<void(QLayout*)> adopt = [&](QLayout* l) {
+    for (int i = 0; i < l->count(); ++i) {
+      QLayoutItem* it = l->itemAt(i);
+      if (QWidget* w = it->widget()) w->setParent(page);
+      else if (QLayout* sub = it->layout()) adopt(sub);
+    }
+  };
+  while (from->count() > keep_last) {
+    const int stretch = from->stretch(0);
+    QLayoutItem* it = from->takeAt(0);
+    if (QWidget* w = it->widget()) {
+      w->setParent(page);
+      to->addWidget(w, stretch);
+      delete it;
+    } else if (QLayout* l = it->layout()) {
+      adopt(l);
+      to->addLayout(l, stretch);
+    } else {
+      to->addItem(it);
+    }
+  }
+}
+
+QTabWidget* into_tabs(QWidget* owner, QBoxLayout* box, int keep_last, const QString& first_caption, QWidget* second,
+                      const QString& second_caption) {
+  auto* tabs = new QTabWidget(owner);
+  tabs->setObjectName(QStringLiteral("TABS"));
+  auto* first = new QWidget(tabs);
+  move_layout_into(first, box, keep_last);
+  tabs->addTab(first, first_caption);
+  tabs->addTab(second, second_caption);
+  box->insertWidget(0, tabs);
+  return tabs;
+}
 
 }  // namespace ui

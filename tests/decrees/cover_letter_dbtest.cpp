@@ -35,7 +35,7 @@ class Letter {
  public:
   explicit Letter(const report::Pages& pages)
       : body_(decrees::decree_cover_letter_report().page.body().topLeft()),
-        texts_(pages.empty() ? std::vector<DrawnText>{} : drawn_texts(pages.pictures[0])) {}
+        texts_(page_texts(pages)) {}
   QString at(int x, int y, int w, int h) const {
     const QPoint o = body_ + QPoint(x, y);
     return text_near(texts_, o.x() + w / 2.0, o.y(), o.y() + h + 20, w / 2.0 + 5);
@@ -56,7 +56,7 @@ class Letter {
 
  private:
   QPoint body_;
-  std::vector<DrawnText> texts_;
+  std::vector<PageText> texts_;
 };
 
 CoverPerson person(qint64 sic, int kind, const char* first, const char* last) {
@@ -259,12 +259,12 @@ class RegisterCoverLetter : public CoverLetter {
     }
     load_lists();
   }
+  // Takes the marks off the rows marked now (FLG) and marks `rows`, with Ctrl and a click each.
   static void mark(person::PersonRegisterScreen* s, std::initializer_list<int> rows) {
-    bool first = true;
-    for (int r : rows) {
-      click_row(s->list(), r, first ? Qt::NoModifier : Qt::ControlModifier);
-      first = false;
-    }
+    const ui::ListModel* m = s->list()->list();
+    for (int r = 0; r < m->size(); ++r)
+      if (m->display_text(r, 16) == "1") click_row(s->list(), r, Qt::ControlModifier);
+    for (int r : rows) click_row(s->list(), r, Qt::ControlModifier);
   }
   static Letter shown(QWidget* s) { return Letter(s->findChild<report::PageView*>("RESIM10")->pages()); }
 };
@@ -299,11 +299,10 @@ TEST_F(RegisterCoverLetter, MarkedRowsInListOrderRefusalsKeepTheLetterAndThePrin
     mark(s, {0, 1, 2, 3, 4, 6});
     press(s, "BUST");
     EXPECT_EQ(shown(s).person(1), before) << "the letter before stays";
-    click_row(s->list(), 5);  // Oya
-    click_row(s->list(), 0, Qt::ControlModifier);
+    mark(s, {5, 0});  // Oya and Ayşe
     press(s, "BUST");
     EXPECT_EQ(shown(s).person(1), before);
-    click_row(s->list(), 5);
+    mark(s, {5});
     press(s, "BUST");
     EXPECT_EQ(shown(s).subject(), "Konu  : Naklen Atama /VLM-70") << "a second, smaller group";
     EXPECT_EQ(shown(s).person(2), (QStringList{"", "", "", ""}));
@@ -324,6 +323,7 @@ TEST_F(RegisterCoverLetter, TheApprovalRegistersLetterHasNoNumberLine) {
     s->registry_number()->set_value(10);
     press(s, "BBUL");
     EXPECT_EQ(text_of(s, "TEXT1"), decrees::cover_letter_body(true).replace("\r\n", "\n"));
+    mark(s, {0});
     press(s, "BUST");
     EXPECT_EQ(shown(s).number(), "");
     EXPECT_EQ(shown(s).subject(), "Konu  : Atama /VLM-10");
@@ -332,12 +332,19 @@ TEST_F(RegisterCoverLetter, TheApprovalRegistersLetterHasNoNumberLine) {
   decrees::fkarolr(ctx);
 }
 
-TEST_F(RegisterCoverLetter, TheDecreeFormsLetterNamesTheUnitTheFormLookedUp) {
+TEST_F(RegisterCoverLetter, TheDecreeFormsLetterIsTheFormsOwnAndNamesTheUnitTheFormLookedUp) {
+  state.PAD[2] = "Ali Ak";
+  state.PUN[2] = "Şef";
   ui::ScriptedPrompts prompts;
   auto ctx = context();
   on_next_dialog([&](QDialog* d) {
     auto* s = static_cast<person::PersonRegisterScreen*>(d);
     on_next_dialog([](QDialog* f) {
+      EXPECT_EQ(text_of(f, "EKONU"), "Konu  : Atama") << "the opened decree's kind";
+      type(f, "ESAYI", "Sayı  : 903.02-77");
+      type(f, "NER1", "HUKUK FAKÜLTESİ DEKANLIĞINA");
+      type(f, "NER2", "STRATEJİ DAİRE BAŞKANLIĞINA");
+      type(f, "UN2", "Müdür");
       press(f, "BUSTYAZI");
       f->reject();
     });
@@ -351,7 +358,20 @@ TEST_F(RegisterCoverLetter, TheDecreeFormsLetterNamesTheUnitTheFormLookedUp) {
   EXPECT_EQ(r.grid.text(35, 3), "Zeki Ak");
   // The lookup names each level of a main unit by the main unit.
   EXPECT_EQ(r.grid.text(37, 3), "Hukuk Fakültesi Hukuk Fakültesi Hukuk Fakültesi") << "the decree's duty unit";
-  EXPECT_EQ(r.grid.text(41, 1), decrees::finance_addressee);
+  // Number, subject, addressees and initials as the form holds them.
+  const struct {
+    int row, column;
+    const char* text;
+  } cells[] = {{11, 1, "Sayı  : 903.02-77"},
+               {12, 1, "Konu  : Atama"},
+               {18, 1, "HUKUK FAKÜLTESİ DEKANLIĞINA"},
+               {19, 1, "STRATEJİ DAİRE BAŞKANLIĞINA"},
+               {40, 1, "HUKUK FAKÜLTESİ DEKANLIĞINA"},
+               {41, 1, "STRATEJİ DAİRE BAŞKANLIĞINA"},
+               {44, 4, " : Ali Ak"}};
+  for (const auto& c : cells) EXPECT_EQ(r.grid.text(c.row, c.column), QString::fromUtf8(c.text)) << c.row << "," << c.column;
+  EXPECT_EQ(r.grid.text(44, 1), decrees::cover_date_line(QDate::currentDate()) + " Müdür");
+  EXPECT_TRUE(r.grid.text(23, 1).contains("personelinin Atama ile")) << "the letter text of the opened kind";
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
 
 #include "decrees/fkar.h"
+#include "frame/popup_menu.h"
+#include "person/screens.h"
+#include "registers/screens.h"
 #include "person/registry_number.h"
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
@@ -371,6 +379,7 @@ TEST_F(Fkar, TheSheetShowsTheFormAsItStandsAndTheApprovalFieldsAreTheLettersOwn)
     with_form(s, "BEKLE", [&](QDialog* f) {
       type(f, "YKAD", "Yazılmadı");
       child<QComboBox>(f, "POL_ADI")->setCurrentText("Ayşe Kara");
+      child<QLineEdit>(f, "PGEN_ACI")->setText("Vekil");  // the form's own third line
       press(f, "BKARARNAME");
     });
   });
@@ -379,7 +388,227 @@ TEST_F(Fkar, TheSheetShowsTheFormAsItStandsAndTheApprovalFieldsAreTheLettersOwn)
   ASSERT_TRUE(r.ok()) << prompts.texts().join("|").toStdString();
   EXPECT_EQ(r.grid.text(10, 4), "Yazılmadı");
   EXPECT_EQ(r.grid.text(37, 4), "Ayşe Kara");
+  EXPECT_EQ(r.grid.text(35, 6), "Vekil");
   EXPECT_EQ(committed<schema::Fkar>().size(), 4u) << "nothing stored";
+}
+
+TEST_F(Fkar, AChosenRowAddressesTheLetterAndRowsAreMarked) {
+  ui::ScriptedPrompts prompts;
+  run(0, [&](person::PersonRegisterScreen* s) {
+    auto* tabs = child<QTabWidget>(s, "TABS");
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), "SORGU");
+    EXPECT_EQ(tabs->tabText(1), "Döküm Dosyası");
+    child<QRadioButton>(s, "OPTX2")->setChecked(true);
+    child<QCheckBox>(s, "YL")->setChecked(false);
+    press(s, "BBUL");
+    ASSERT_EQ(listed(s).size(), 4u);
+    click_row(s->list(), 3);
+    EXPECT_EQ(text_of(s, "NER1"), "Tıp Fakültesi");
+    EXPECT_EQ(text_of(s, "NER2"), "İDARİ VE MALİ İŞLER DAİRE BAŞKANLIĞINA");
+    auto marks = [&] {
+      QStringList m;
+      for (int i = 0; i < 4; ++i) m << cell(s, i, 16);
+      return m;
+    };
+    click_row(s->list(), 1, Qt::ControlModifier);
+    click_row(s->list(), 2);
+    key(s->list(), Qt::Key_Space);
+    EXPECT_EQ(marks(), (QStringList{"", "1", "1", ""}));
+    click_row(s->list(), 1, Qt::ControlModifier);
+    EXPECT_EQ(marks(), (QStringList{"", "", "1", ""})) << "a second mark takes it off";
+    click_header(s->list()->header(), 2);  // by decree number: 10/1, 20/1, 30/1, 10/2
+    EXPECT_EQ(marks(), (QStringList{"", "1", "", ""})) << "the mark goes with its row";
+    press(s, "BBUL");
+    EXPECT_EQ(marks(), (QStringList{"", "", "", ""})) << "a new list starts unmarked";
+    press(tabs->widget(1), "BCIKIS");
+    EXPECT_FALSE(s->isVisible());
+  });
+  EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+}
+
+TEST_F(Fkar, ThePopupIsTheLongOneWithItsRights) {
+  person::register_screens();
+  frame::build_popup_menu_texts(state);
+  const QStringList entries = {"Ekle",         "Düzelt",         "Sil",    "Yaz",     "Kadro",
+                               "Nufus",        "Egitim",         "Askerlik", "Borçlanma", "Yabanci Dil",
+                               "SSK-BAGKUR",   "Idari Görev",    "Sicil Özeti", "Sendika", "13b4 Görevlendirme",
+                               "Kadro defteri", "Akraba",        "Ihtisas", "Görev"};
+  struct Case {
+    const char* what;
+    int unit;
+    int program_off;
+    QStringList on, off;
+  };
+  const Case cases[] = {
+      {"the personnel department", 99, 0, {"Ekle", "Düzelt", "Sil", "Kadro", "Nufus", "Egitim"}, {"Yaz", "Kadro defteri"}},
+      {"without the cadre screen's right", 99, 212, {"Nufus"}, {"Kadro"}},
+      {"another unit", 3, 0, {"Kadro"}, {"Ekle", "Düzelt", "Sil"}},
+  };
+  for (const Case& c : cases) {
+    state.user_main_unit = c.unit;
+    QString programs(frame::Rights::programs, '1'), hak(frame::Rights::groups * 4, '1');
+    if (c.program_off) programs[c.program_off - 1] = '0';
+    state.rights = frame::Rights::from_strings(&hak, &programs);
+    QStringList shown;
+    QMap<QString, bool> enabled;
+    run(10, [&](person::PersonRegisterScreen* s) {
+      QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+          for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            shown << a->text().trimmed();
+            enabled[a->text().trimmed()] = a->isEnabled();
+          }
+          menu->close();
+        }
+      });
+      right_click_row(s->list(), 0);
+    });
+    EXPECT_EQ(shown, entries) << c.what;
+    for (const QString& e : c.on) EXPECT_TRUE(enabled.value(e)) << c.what << ": " << e.toStdString();
+    for (const QString& e : c.off) EXPECT_FALSE(enabled.value(e, true)) << c.what << ": " << e.toStdString();
+  }
+}
+
+TEST_F(Fkar, TheFormHoldsEveryAreaAndStoresWhatWasTyped) {
+  schema::Fegi e;
+  e.SIC_NUM = 10;
+  e.OKU_ADI = "Velmora Üniversitesi";
+  e.FAK_ADI = "Hukuk";
+  e.BOL_ADI = "Kamu";
+  e.BIT_TAR = QDate(2001, 6, 30);
+  ASSERT_EQ(t->add(e), 0);
+  add_title(50, "Memur");
+  add_code(25, 1, "Genel Sekreter", "Veli Yıldız");  // a title, and an official with it
+  add_code(26, 1, "Prof. Dr. Ayşe Kara");             // a name
+  add_code(32, 7, "657 S.K. 68/B");
+  state.PAD[1] = "Can Öz";
+  state.PUN[1] = "Şef";
+  load_lists();
+  ui::ScriptedPrompts prompts;
+  run(10, [&](person::PersonRegisterScreen* s) {
+    with_form(s, "BEKLE", [&](QDialog* f) {
+      // Kind 0: the number, date and year, the education lines, nothing calculated.
+      EXPECT_EQ(text_of(f, "KNUM"), "3");
+      EXPECT_EQ(text_of(f, "KAY_TAR"), QDate::currentDate().toString("dd.MM.yyyy"));
+      EXPECT_EQ(text_of(f, "YIL"), QString::number(this_year));
+      EXPECT_TRUE(child<QComboBox>(f, "YKAD")->currentText().isEmpty());
+      EXPECT_TRUE(child<QComboBox>(f, "EGI_D1")->currentText().startsWith("Velmora Üniversitesi Hukuk Kamu"))
+          << child<QComboBox>(f, "EGI_D1")->currentText().toStdString();
+      EXPECT_GE(child<QComboBox>(f, "EGI_D2")->findText(child<QComboBox>(f, "EGI_D1")->currentText()), 0);
+      // The letter's inputs and the approval lists: names over names, titles over titles.
+      EXPECT_EQ(text_of(f, "ESAYI"), "Sayı  : B.30.2.VLM.0.70.71.00/");
+      EXPECT_EQ(text_of(f, "EKONU"), "Konu  : ");
+      EXPECT_EQ(child<QComboBox>(f, "AD1")->currentText(), "Can Öz");
+      EXPECT_EQ(text_of(f, "UN1"), "Şef");
+      EXPECT_GE(child<QComboBox>(f, "POL_ADI")->findText("Prof. Dr. Ayşe Kara"), 0);
+      EXPECT_GE(child<QComboBox>(f, "POL_UNV")->findText("Genel Sekreter"), 0);
+      EXPECT_LT(child<QComboBox>(f, "POL_ADI")->findText("Genel Sekreter"), 0);
+      pick_text(f, "AD2", "Veli Yıldız");
+      EXPECT_EQ(text_of(f, "UN2"), "Genel Sekreter") << "an official brings the title";
+      pick(f, "SUR_ATA", 3);
+      pick(f, "KAR_TUR_ADI", 2);
+      EXPECT_EQ(text_of(f, "EKONU"), "Konu  : Naklen Atanması");
+      pick(f, "GOR_ANA_ADI", 5);
+      child<QComboBox>(f, "YKAD")->setCurrentText("Memur");
+      child<QComboBox>(f, "KAN_MAD")->setCurrentText("657 S.K. 68/B");
+      for (auto [field, value] : {std::pair{"AC1", "Kadro Alış Tarihi"}, {"YGA_TAR", "01.02.2020"}, {"EKH_TAR", "03.04.2019"},
+                                  {"KHAGOS_Y", "1100"}, {"EMEGOS_E", "900"}, {"DEK_TEK", "Dekanlık yazısı"},
+                                  {"YON_KUR", "Kurul kararı"}, {"NOT6", "son not"}})
+        type(f, field, value);
+      press(f, "BKABUL");
+      EXPECT_FALSE(f->isVisible()) << prompts.texts().join("|").toStdString();
+    });
+  });
+  const auto rows = committed<schema::Fkar>("WHERE SIC_NUM = 10 AND KNUM = 3");
+  ASSERT_EQ(rows.size(), 1u);
+  const schema::Fkar& r = rows[0];
+  EXPECT_EQ(r.KAR_TUR, 2) << "the kind picked last";
+  EXPECT_EQ(r.GOR_ANA, 5);
+  EXPECT_EQ(r.GOR_ALT, 0);
+  EXPECT_EQ(r.YKAD, "Memur");
+  EXPECT_EQ(r.KAN_MAD, "657 S.K. 68/B");
+  EXPECT_TRUE(r.EGI_D1.startsWith("Velmora Üniversitesi"));
+  EXPECT_EQ(r.AC1, "Kadro Alış Tarihi");
+  EXPECT_EQ(r.YGA_TAR, QDate(2020, 2, 1));
+  EXPECT_EQ(r.EKH_TAR, QDate(2019, 4, 3));
+  EXPECT_EQ(r.KHAGOS_Y, "1100");
+  EXPECT_EQ(r.EMEGOS_E, "900");
+  EXPECT_EQ(r.DEK_TEK, "Dekanlık yazısı");
+  EXPECT_EQ(r.YON_KUR, "Kurul kararı");
+  EXPECT_EQ(r.NOT6, "son not");
+}
+
+TEST_F(Fkar, AFailedWriteStoresNothingAndKeepsTheForm) {
+  struct Case {
+    const char* what;
+    const char* operation;
+    const char* button;
+  };
+  const Case cases[] = {{"an add", "INSERT", "BEKLE"}, {"a change", "UPDATE", "BDUZELT"}};
+  for (const Case& c : cases) {
+    refuse_writes(c.operation, "fkar");
+    ui::ScriptedPrompts prompts;
+    run(10, [&](person::PersonRegisterScreen* s) {
+      click_row(s->list(), 0);
+      with_form(s, c.button, [&](QDialog* f) {
+        type(f, "KAR_NUM", "kalsın");
+        press(f, "BKABUL");
+        EXPECT_TRUE(f->isVisible()) << c.what;
+        EXPECT_EQ(text_of(f, "KAR_NUM"), "kalsın") << c.what;
+      });
+      EXPECT_EQ(listed(s).size(), 1u) << c.what;
+    });
+    ASSERT_EQ(prompts.texts().size(), 1) << c.what;
+    EXPECT_FALSE(prompts.texts()[0].trimmed().isEmpty());
+    allow_writes("fkar");
+    const auto rows = committed<schema::Fkar>("WHERE SIC_NUM = 10 ORDER BY KNUM");
+    ASSERT_EQ(rows.size(), 2u) << c.what;
+    EXPECT_EQ(rows[0].KAR_NUM, "123") << c.what;
+  }
+}
+
+TEST_F(Fkar, TheFormsScreensPassTheirProgramRights) {
+  person::register_screens();
+  registers::register_screens();
+  struct Case {
+    const char* button;
+    int program;
+  };
+  const Case cases[] = {{"BEGITIM", 220}, {"BKADRO", 212}, {"BNUFUS", 211}, {"BSAKINCA", 191}};
+  for (const Case& c : cases)
+    for (bool allowed : {false, true}) {
+      // No screen group opens: the program right alone decides.
+      QString programs(frame::Rights::programs, '1'), hak = QString("0111").repeated(frame::Rights::groups);
+      if (!allowed) programs[c.program - 1] = '0';
+      state.rights = frame::Rights::from_strings(&hak, &programs);
+      ui::ScriptedPrompts prompts;
+      bool opened = false;
+      run(10, [&](person::PersonRegisterScreen* s) {
+        with_form(s, "BEKLE", [&](QDialog* f) { opened = opens_a_dialog([&] { press(f, c.button); }); });
+      });
+      EXPECT_EQ(opened, allowed) << c.button << " " << allowed;
+    }
+}
+
+TEST_F(Fkar, AnAddTakesTheFiltersKindAndThePreviousDecree) {
+  decree(10, 3, this_year - 2, 3, 5, "999");
+  for (bool kind_on : {false, true}) {
+    ui::ScriptedPrompts prompts;  // whatever the calculation warns of
+    run(10, [&](person::PersonRegisterScreen* s) {
+      child<QCheckBox>(s, "KT")->setChecked(kind_on);
+      pick(s, "KAR_TUR_ADI", 3);
+      with_form(s, "BEKLE", [&](QDialog* f) {
+        EXPECT_EQ(text_of(f, "KAR_TUR_ADI_KOD"), "3") << kind_on;
+        EXPECT_EQ(text_of(f, "KNUM"), "4");
+        press(f, "BYARAR2");
+        EXPECT_EQ(text_of(f, "KNUM"), "4") << "the copy of decree 3, numbered on";
+        EXPECT_EQ(text_of(f, "KAR_NUM"), "999");
+        EXPECT_EQ(text_of(f, "YIL"), QString::number(this_year - 2)) << "the copy's year too";
+      });
+    });
+  }
 }
 
 }  // namespace

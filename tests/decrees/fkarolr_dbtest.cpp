@@ -260,12 +260,13 @@ TEST_F(Fkarolr, TheFormHasTwoTabsAndItsSheetPrintsWhatItHolds) {
     expect_fits_screen(s);
     list_person(s, 1234);
     with_form(s, "BEKLE", [&](QDialog* f) {
-      auto* tabs = child<QTabWidget>(f, "SAYFALAR");
+      auto* tabs = child<QTabWidget>(f, "TABS");
       ASSERT_EQ(tabs->count(), 2);
       EXPECT_EQ(tabs->tabText(0), "BİLGİ   ");
       EXPECT_EQ(tabs->tabText(1), "DÖKÜM   ");
       EXPECT_EQ(child<QPushButton>(f, "BSAKINCA")->text(), "SAKINCALI PERSONEL");
-      for (const char* absent : {"BEGITIM", "BKADRO", "BNUFUS", "BSICOZ", "HIT_KOD"})
+      for (const char* absent : {"BEGITIM", "BKADRO", "BNUFUS", "BSICOZ", "BUSTYAZI", "HIT_KOD", "EGI_D5", "DEK_TEK", "PGEN_ACI",
+                                 "NOT4", "NOT6", "NER2"})
         EXPECT_EQ(f->findChild<QWidget*>(absent), nullptr) << absent;
       expect_fits_screen(f);
       tabs->setCurrentIndex(1);

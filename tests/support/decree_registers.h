@@ -34,10 +34,12 @@ class DecreeRegisterRecords : public PersonRecords {
     press(s, button);
   }
   // Chooses the entry of `code` as a user's pick does.
-  static void pick(QWidget* w, const QString& name, qint64 code) {
+  static void pick(QWidget* w, const QString& name, qint64 code) { pick_row(w, name, code); }
+  // The same by the entry's text.
+  static void pick_text(QWidget* w, const QString& name, const QString& text) {
     auto* drop = child<QComboBox>(w, name);
-    drop->setCurrentIndex(drop->findData(code));
-    ASSERT_GE(drop->currentIndex(), 0) << name.toStdString() << " " << code;
+    drop->setCurrentIndex(drop->findText(text));
+    ASSERT_GE(drop->currentIndex(), 0) << name.toStdString() << " " << text.toStdString();
     emit drop->activated(drop->currentIndex());
   }
   using Key = std::pair<qint64, qint64>;

@@ -3,54 +3,66 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPicture>
 #include <QStringList>
+#include <QTextItem>
 #include <cmath>
 
 namespace testing_support {
 
 namespace {
 
-// Keeps the texts and lets everything else go.
-class TextRecorder : public QPaintEngine {
+// A paint engine that keeps the texts drawn and nothing else.
+class TextEngine : public QPaintEngine {
  public:
-  TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  TextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
   bool begin(QPaintDevice*) override { return true; }
   bool end() override { return true; }
-  void updateState(const QPaintEngineState&) override {}
+  void updateState(const QPaintEngineState& s) override {
+    if (s.state() & QPaintEngine::DirtyTransform) transform_ = s.transform();
+  }
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+  // Lines, boxes and pictures are not read back.
+  void drawPath(const QPainterPath&) override {}
   void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
   void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
   void drawLines(const QLineF*, int) override {}
   void drawLines(const QLine*, int) override {}
   void drawRects(const QRectF*, int) override {}
   void drawRects(const QRect*, int) override {}
-  void drawPath(const QPainterPath&) override {}
-  void drawEllipse(const QRectF&) override {}
+  void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
-    texts.push_back({item.text(), painter()->transform().map(p)});
+    texts.push_back({item.text(), transform_.map(p)});
   }
-  Type type() const override { return User; }
-  std::vector<DrawnText> texts;
+  Type type() const override { return QPaintEngine::User; }
+
+  std::vector<PageText> texts;
+
+ private:
+  QTransform transform_;
 };
 
-class Device : public QPaintDevice {
+// A device of the page's own resolution, so the page plays unscaled.
+class TextDevice : public QPaintDevice {
  public:
-  explicit Device(int dpi) : dpi_(dpi) {}
+  explicit TextDevice(const QPicture& page) : dpi_x_(page.logicalDpiX()), dpi_y_(page.logicalDpiY()) {}
   QPaintEngine* paintEngine() const override { return &engine; }
-  mutable TextRecorder engine;
+  mutable TextEngine engine;
 
  protected:
   int metric(PaintDeviceMetric m) const override {
     switch (m) {
-      case PdmWidth: return 20000;
+      case PdmWidth:
       case PdmHeight: return 20000;
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY: return dpi_;
+      case PdmWidthMM:
+      case PdmHeightMM: return 500;
+      case PdmNumColors: return 0x7fffffff;
       case PdmDepth: return 32;
-      case PdmNumColors: return INT_MAX;
+      case PdmDpiX:
+      case PdmPhysicalDpiX: return dpi_x_;
+      case PdmDpiY:
+      case PdmPhysicalDpiY: return dpi_y_;
       case PdmDevicePixelRatio: return 1;
       case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
       default: return 0;
@@ -58,24 +70,30 @@ class Device : public QPaintDevice {
   }
 
  private:
-  int dpi_;
+  int dpi_x_, dpi_y_;
 };
 
 }  // namespace
 
-std::vector<DrawnText> drawn_texts(const QPicture& page) {
-  // Played back at the resolution it was recorded at, the page keeps its own units.
-  Device device(page.logicalDpiX());
-  {
-    QPainter p(&device);
-    p.drawPicture(0, 0, page);
-  }
+std::vector<PageText> page_texts(const report::Pages& pages, int index) {
+  if (index < 0 || index >= pages.count()) return {};
+  QPicture page = pages.pictures[size_t(index)];
+  TextDevice device(page);
+  QPainter painter(&device);
+  page.play(&painter);
+  painter.end();
   return device.engine.texts;
 }
 
-QString text_near(const std::vector<DrawnText>& texts, double x, double top, double bottom, double slack) {
+const PageText* find_text(const std::vector<PageText>& texts, const QString& text) {
+  for (const PageText& t : texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+QString text_near(const std::vector<PageText>& texts, double x, double top, double bottom, double slack) {
   QStringList found;
-  for (const DrawnText& t : texts)
+  for (const PageText& t : texts)
     if (t.at.y() >= top && t.at.y() <= bottom && std::abs(t.at.x() - x) <= slack) found << t.text;
   return found.join(QLatin1Char(' '));
 }

@@ -1,22 +1,25 @@
 #pragma once
-// The texts a composed page draws, with where each is drawn: a page read back
-// for its words and their places.
-#include <QPicture>
+// The texts of a composed report page and where they stand, for tests that read
+// a printed form back: each text item the page draws, with its baseline start
+// in thousandths of an inch from the paper's top left corner.
 #include <QPointF>
 #include <QString>
 #include <vector>
 
+#include "platform/report/pages.h"
+
 namespace testing_support {
 
-struct DrawnText {
+struct PageText {
   QString text;
-  QPointF at;  // the start of the text's base line, in the picture's own units
+  QPointF at;
 };
 
-// In the order the page draws them.
-std::vector<DrawnText> drawn_texts(const QPicture& page);
-// The text drawn with its base line inside [top, bottom] and its start within
-// `slack` of x (empty when none is), and all of them joined by blanks.
-QString text_near(const std::vector<DrawnText>& texts, double x, double top, double bottom, double slack = 1e9);
+std::vector<PageText> page_texts(const report::Pages& pages, int index = 0);
+// The first text equal to `text`; nullptr when the page has none.
+const PageText* find_text(const std::vector<PageText>& texts, const QString& text);
+// The texts with their baseline inside [top, bottom] and their start within
+// `slack` of x, joined by blanks (empty when none is).
+QString text_near(const std::vector<PageText>& texts, double x, double top, double bottom, double slack = 1e9);
 
 }  // namespace testing_support

@@ -42,8 +42,8 @@ void enter(QWidget* screen, const QString& name, const QString& text);
 void type_into_focus(QWidget* screen, const QString& name, const QString& text, Qt::Key end);
 
 // Clicks row `row` of a list with the mouse, in the middle of its first
-// column, as a user picks a row (the list must be shown for the row to have a place).
-// With Ctrl, a click adds the row to those marked (or takes it off them).
+// column, as a user picks a row (the list must be shown for the row to have a place);
+// with Ctrl held, say, as a user marks one.
 void click_row(QAbstractItemView* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Double-clicks it.
 void double_click_row(QAbstractItemView* list, int row);
@@ -61,7 +61,12 @@ void double_click_index(QAbstractItemView* view, const QModelIndex& index);
 // Types text key by key, as a user does, so validators see every character.
 void type_keys(QWidget* w, const QString& text);
 // Presses a key (Escape, Return ...) on a widget.
-void key(QWidget* w, Qt::Key k);
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Chooses the row of a drop list whose data is `data`, as a user picks it (the
+// list's `activated` follows).
+void pick_row(QWidget* screen, const QString& name, const QVariant& data);
+// Presses Ctrl+Y on a control and gives the title of the dialog it opened (empty for none).
+QString printer_choice_title(QWidget* w);
 // Clicks, double-clicks or right-clicks a list's column header with the mouse.
 void click_header(QHeaderView* header, int section);
 void double_click_header(QHeaderView* header, int section);
