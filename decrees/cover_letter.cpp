@@ -1,6 +1,7 @@
 #include "decrees/cover_letter.h"
 
 #include "decrees/decree_text.h"
+#include "registers/common.h"
 
 namespace decrees {
 
@@ -169,11 +170,8 @@ sheet::Workbook decree_cover_letter_sheet(const FormCoverLetter& in, frame::Look
                                           const QString& logo) {
   using sheet::HAlign;
   using sheet::Range;
-  sheet::Workbook wb = frame::letter_workbook(QStringLiteral("PERSONEL GÖREVLENDİRME"));
-  sheet::Worksheet& s = wb.sheet();
-  s.column_width(Range("A1"), 12);
-  s.font_name(Range("A1:M114"), QStringLiteral("Times New Roman"));
-  s.font_size(Range("A1:M114"), 12);
+  sheet::Workbook wb;
+  sheet::Worksheet& s = registers::open_letter_sheet(wb, QStringLiteral("PERSONEL GÖREVLENDİRME"), 12, 12, "A1:M114");
   s.h_align(Range("F2"), HAlign::Center);
   if (!logo.isEmpty()) s.insert_picture(Range("F2"), logo, sheet::PictureSize{0, 34.5});  // a missing file: no picture
   frame::write_letter_lines(s, {

@@ -106,6 +106,11 @@ void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QSt
   }
 }
 
+void fill_approver(letter::Fill& fill, bool for_rector, const QString& rector_text, const QString& title) {
+  fill.set(QStringLiteral("rektora"), for_rector ? rector_text : title);
+  if (for_rector) fill.set(QStringLiteral("ounvan"), title);
+}
+
 QString letter_footer_text(Lookups& lookups) {
   QStringList lines;
   for (int k = 1; k <= 4; ++k) lines << clip_blanks(lookups.code_text(1, 70, k));
@@ -117,18 +122,6 @@ letter::Footer letter_footer(Lookups& lookups) { return letter::Footer{letter_fo
 QString letter_logo(bool second, const LoginState& state) {
   if (second && !state.whole_university()) return {};
   return sys::setting(second ? "personel/card_copy_second_logo" : "personel/card_copy_logo");
-}
-
-sheet::Workbook letter_workbook(const QString& caption) {
-  sheet::Workbook wb;
-  wb.set_caption(caption);
-  sheet::Worksheet& s = wb.sheet();
-  s.page().orientation = sheet::Orientation::Portrait;
-  s.show_gridlines(false);
-  s.page().set_margins(0);
-  s.page().center_horizontally = true;
-  s.page().center_vertically = false;
-  return wb;
 }
 
 void write_letter_lines(sheet::Worksheet& s, const std::vector<SheetLetterLine>& lines) {

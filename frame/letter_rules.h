@@ -58,9 +58,6 @@ void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QSt
 // no picture.
 QString letter_logo(bool second, const LoginState& state);
 
-// A letter built as a sheet: portrait, no gridlines, no margins, centred
-// across, under the caption its window shows.
-sheet::Workbook letter_workbook(const QString& caption);
 // Lines of such a letter: each range merged and aligned, bold or not, the text in its first cell.
 struct SheetLetterLine {
   sheet::Range cells;
@@ -69,6 +66,10 @@ struct SheetLetterLine {
   QString text;
 };
 void write_letter_lines(sheet::Worksheet& s, const std::vector<SheetLetterLine>& lines);
+
+// The approver's lines "rektora" and "ounvan": for the rector, the rector's line and
+// the title; otherwise the title in "rektora", "ounvan" keeping the template's text.
+void fill_approver(letter::Fill& fill, bool for_rector, const QString& rector_text, const QString& title);
 
 // Group 70 rows 1 to 4, each clipped, joined by blanks (a missing row leaves its blank).
 QString letter_footer_text(Lookups& lookups);

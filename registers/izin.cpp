@@ -351,11 +351,8 @@ sheet::Workbook leave_letter(const LeaveLetter& l, const QString& number_text, c
                              const QString& logo) {
   using sheet::HAlign;
   using sheet::Range;
-  sheet::Workbook wb = frame::letter_workbook(QStringLiteral("İZİN YAZISI"));
-  sheet::Worksheet& s = wb.sheet();
-  s.column_width("A1", 11);
-  s.font_name("A1:O14", QStringLiteral("Times New Roman"));
-  s.font_size("A1:O14", 12);
+  sheet::Workbook wb;
+  sheet::Worksheet& s = open_letter_sheet(wb, QStringLiteral("İZİN YAZISI"), 12);
 
   s.h_align("F2", HAlign::Center);
   s.select("F2");
