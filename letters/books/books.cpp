@@ -18,6 +18,7 @@
 #include "platform/text/day_numbers.h"
 #include "platform/text/turkish.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 
@@ -172,6 +173,16 @@ std::vector<frame::Choice> code_choices(const frame::LoginState& state, int list
   return frame::choices_of(state.code_lists->qq(list));
 }
 
+// The decree kinds' texts by code, from the login's list: no query per row.
+std::function<QString(int)> kind_texts(const frame::LoginState& state) {
+  auto texts = std::make_shared<std::map<int, QString>>();
+  for (const auto& ch : code_choices(state, 44)) texts->emplace(ch.code.toInt(), ch.text);
+  return [texts](int k) {
+    const auto at = texts->find(k);
+    return k == 0 || at == texts->end() ? QString() : at->second;
+  };
+}
+
 // The form being shown, so a failed add can put the cursor back on the number.
 struct FormHolder {
   frame::RegisterForm* form = nullptr;
@@ -210,7 +221,7 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
   };
   frame::LoginState* state = &context.state;
   if (decrees) {
-    std::shared_ptr<frame::Lookups> lookups = std::make_shared<frame::Lookups>(context.db, state->code_lists.get());
+    const auto kind_text = kind_texts(*state);
     s.columns = {
         {column("SIRA NO", 7, Qt::AlignRight), "SIR_NUM"},
         {column("SİCİL NO", 8, Qt::AlignRight), "SIC_NUM"},
@@ -218,9 +229,8 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
         {column("AD - SOYAD", 25), "AD_SOY"},
         {column("KAR - TARİH", 10, Qt::AlignLeft, "d06"), "KAR_TAR"},
         {column("KAY-TAR", 10, Qt::AlignLeft, "d06"), "KAY_TAR"},
-        {column("TÜRÜ", 25), {}, [lookups](const db::Record& r) {
-           const int k = r.value(QStringLiteral("KAR_TUR")).toInt();
-           return QVariant(k == 0 ? QString() : lookups->code_text(1, 44, k));
+        {column("TÜRÜ", 25), {}, [kind_text](const db::Record& r) {
+           return QVariant(kind_text(r.value(QStringLiteral("KAR_TUR")).toInt()));
          }},
         {column("", 1), "TS"},
     };
@@ -318,6 +328,16 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
     }
     s.focus_after_add = place;
     s.focus_on_change = place;
+  }
+  {
+    s.extra_buttons.push_back({QStringLiteral("BEXCEL"), QStringLiteral("Excel"), [book, kind = kind_texts(*state)](frame::RegisterScreen& screen) {
+                                 std::vector<db::Record> rows;
+                                 for (int i = 0; i < screen.list()->list()->size(); ++i)
+                                   if (const db::Record* r = screen.record_at(i)) rows.push_back(*r);
+                                 const sheet::SaveResult r =
+                                     sheet::save_and_open(book_sheet(book, rows, QDate::currentDate(), kind), book_sheet_name(book));
+                                 if (!r.ok()) ui::message(r.error);
+                               }});
   }
   s.change_failure = [](int) { return QStringLiteral("Düzeltme Hatası..."); };
   s.delete_read_failure = [](int code) { return db::error_message(code); };

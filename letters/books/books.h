@@ -9,6 +9,7 @@
 #include "frame/register_frame.h"
 #include "frame/screen_registry.h"
 #include "platform/db/database.h"
+#include "platform/sheet/workbook.h"
 
 namespace letters::books {
 
@@ -42,6 +43,12 @@ struct BookSearch {
 
 // One statement per search; no kind reads nothing.
 std::vector<db::Record> book_rows(db::Database& db, BookKind book, const BookSearch& search, int* code = nullptr);
+
+// The book's list as its spreadsheet; `kind_text` names the decree kinds.
+sheet::Workbook book_sheet(BookKind book, const std::vector<db::Record>& rows, const QDate& today,
+                           const std::function<QString(int)>& kind_text = {});
+// The file the sheet is saved as, without ".xlsx".
+QString book_sheet_name(BookKind book);
 
 // The declaration of a book's register screen, reading its search from `search`.
 frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std::shared_ptr<BookSearch> search);
