@@ -4,6 +4,7 @@
 #include "letters/books/books.h"
 #include "letters/gby.h"
 #include "letters/istifa.h"
+#include "letters/senato.h"
 #include "letters/yazsab.h"
 #include "platform/letter/letter.h"
 
@@ -22,6 +23,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("istifa"), [](frame::ScreenContext& c, qint64) { run_letter(istifa_spec(), c); });
   frame::register_screen(QStringLiteral("istolur"), [](frame::ScreenContext& c, qint64) { run_letter(istolur_spec(), c); });
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
+  frame::register_screen(QStringLiteral("senato"), [](frame::ScreenContext& c, qint64) { senato(c); });
   books::register_screens();
   declare_letters();
 }
