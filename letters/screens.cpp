@@ -23,7 +23,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("istifa"), [](frame::ScreenContext& c, qint64) { run_letter(istifa_spec(), c); });
   frame::register_screen(QStringLiteral("istolur"), [](frame::ScreenContext& c, qint64) { run_letter(istolur_spec(), c); });
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
-  frame::register_screen(QStringLiteral("senato"), [](frame::ScreenContext& c, qint64) { senato(c); });
+  frame::register_screen(QStringLiteral("senato"), [](frame::ScreenContext& c, qint64) { senato(c.parent); });
   books::register_screens();
   declare_letters();
 }

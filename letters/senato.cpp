@@ -123,8 +123,8 @@ class SenateScreen : public ui::Screen {
 
 }  // namespace
 
-void senato(frame::ScreenContext& context) {
-  SenateScreen s(context.parent);
+void senato(QWidget* parent) {
+  SenateScreen s(parent);
   s.exec();
 }
 

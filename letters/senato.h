@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "frame/screen_registry.h"
+class QWidget;
 
 namespace letters {
 
@@ -24,6 +24,7 @@ std::vector<SenateEntry> senate_entries(const QString& folder);
 // copy never replaces the first): the copy's path, empty when it failed.
 QString senate_copy(const QString& folder, const QString& name, const QString& output_folder);
 
-void senato(frame::ScreenContext& context);
+// The window; it needs neither the database nor the login.
+void senato(QWidget* parent);
 
 }  // namespace letters

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 
 #include "letters/senato.h"
+#include "platform/sys/settings.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
+#include "tests/support/ui_driver.h"
 
 namespace {
 
@@ -52,6 +56,34 @@ TEST(Senato, EachOpeningIsANewCopyAndTheOriginalStays) {
   EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 2);
   EXPECT_TRUE(letters::senate_copy(dir.path(), "../" + name, out).isEmpty()) << "only files of the folder";
   EXPECT_TRUE(letters::senate_copy(dir.path(), "yok.doc", out).isEmpty());
+}
+
+TEST(Senato, TheListCutsALongNameAndOpensItWhole) {
+  QTemporaryDir dir;
+  const QByteArray previous = qgetenv("PERSONEL_SETTINGS");
+  qputenv("PERSONEL_SETTINGS", dir.filePath("settings.ini").toUtf8());
+  const QString folder = dir.filePath("senato"), out = dir.filePath("out");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(sys::set_setting(sys::key::senate_folder, folder));
+  ASSERT_TRUE(sys::set_setting(sys::key::output_folder, out));
+  const QString name = "senato-karar-2024-01.docx";  // 25 characters
+  write(QDir(folder).filePath(name), "karar");
+  ui::ScriptedPrompts prompts;
+  testing_support::on_next_dialog([&](QDialog* d) {
+    EXPECT_EQ(d->windowTitle(), "     SENATO KARARLARI (senato)");
+    auto* list = testing_support::child<ui::ListBox>(d, "DIZINLISTE");
+    ASSERT_EQ(list->list()->size(), 1);
+    EXPECT_EQ(list->list()->display_text(0, 0), name.left(20));
+    testing_support::press(d, "BAC");
+    EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty()) << "no row chosen, nothing opened";
+    list->select_row(0);
+    testing_support::press(d, "BAC");
+    d->reject();
+  });
+  letters::senato(nullptr);
+  EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{"senato-karar-2024-01-1.docx"});
+  if (previous.isNull()) qunsetenv("PERSONEL_SETTINGS");
+  else qputenv("PERSONEL_SETTINGS", previous);
 }
 
 }  // namespace
