@@ -9,7 +9,10 @@
 
 #include "frame/code_lists.h"
 #include "letters/books/books.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/prompt.h"
 
 namespace letters::books {
 
@@ -105,6 +108,23 @@ class BookScreen : private SpecHolder, public frame::RegisterScreen {
     year_->setValue(today.year());
     year_row->addWidget(year_);
     right->addLayout(year_row);
+    if (!decrees) {
+      // The printed list: every row or a range of serial numbers.
+      QGroupBox* print = ui::option_group(this, QStringLiteral("YAZZ"), {QStringLiteral(" Tüm Liste"), QStringLiteral(" Aralık")}, 0,
+                                          [this](int k) { print_choice_ = k; });
+      right->addWidget(print);
+      auto* bounds = new QHBoxLayout;
+      sat1_ = entry(QStringLiteral("SAT1"), 6);
+      sat2_ = entry(QStringLiteral("SAT2"), 6);
+      sat1_->setText(QStringLiteral("0"));
+      sat2_->setText(QStringLiteral("0"));
+      bounds->addWidget(sat1_);
+      bounds->addWidget(sat2_);
+      auto* yaz = make_button(QStringLiteral("BYAZ"), QStringLiteral("Yaz"));
+      bounds->addWidget(yaz);
+      right->addLayout(bounds);
+      connect(yaz, &QPushButton::clicked, this, [this, book] { print_list(book); });
+    }
     right->addStretch(1);
     controls->addLayout(right);
     controls->addStretch(1);
@@ -135,6 +155,18 @@ class BookScreen : private SpecHolder, public frame::RegisterScreen {
   }
 
  private:
+  void print_list(BookKind book) {
+    const qint64 from = sat1_->text().trimmed().toLongLong(), to = sat2_->text().trimmed().toLongLong();
+    if (const QString why = book_print_refusal(from, to); !why.isEmpty()) {
+      ui::message(why);
+      return;
+    }
+    std::vector<db::Record> rows;
+    for (int i = 0; i < list()->list()->size(); ++i)
+      if (const db::Record* r = record_at(i)) rows.push_back(*r);
+    report::print_pages(book_list_pages(book, rows, print_choice_, from, to), ui::current_printer());
+  }
+
   QLineEdit* entry(const QString& name, int width) {
     auto* e = new QLineEdit(this);
     e->setObjectName(name);
@@ -155,6 +187,8 @@ class BookScreen : private SpecHolder, public frame::RegisterScreen {
   QComboBox* kind_ = nullptr;
   QDateEdit *kt1_ = nullptr, *kt2_ = nullptr;
   QSpinBox* year_ = nullptr;
+  QLineEdit *sat1_ = nullptr, *sat2_ = nullptr;
+  int print_choice_ = 0;
 };
 
 void run_book(BookKind book, frame::ScreenContext& c) {

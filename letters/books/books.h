@@ -9,6 +9,7 @@
 #include "frame/register_frame.h"
 #include "frame/screen_registry.h"
 #include "platform/db/database.h"
+#include "platform/report/pages.h"
 #include "platform/sheet/workbook.h"
 
 namespace letters::books {
@@ -49,6 +50,13 @@ sheet::Workbook book_sheet(BookKind book, const std::vector<db::Record>& rows, c
                            const std::function<QString(int)>& kind_text = {});
 // The file the sheet is saved as, without ".xlsx".
 QString book_sheet_name(BookKind book);
+
+// The printed list of the documents books: both bounds must be given, whatever
+// the choice (the refusal text, empty when they are); choice 1 prints every
+// listed row, 2 those numbered from `from` to `to`, anything else none; a
+// heading on every page, a new page after every 50 lines.
+QString book_print_refusal(qint64 from, qint64 to);
+report::Pages book_list_pages(BookKind book, const std::vector<db::Record>& listed, int choice, qint64 from, qint64 to);
 
 // The declaration of a book's register screen, reading its search from `search`.
 frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std::shared_ptr<BookSearch> search);

@@ -14,6 +14,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/person_records.h"
+#include "tests/support/page_texts.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -403,6 +404,60 @@ TEST_F(Books, TheYearBoxMovesTheDateBounds) {
     EXPECT_EQ(after.year(), 2001);
     EXPECT_EQ(after.month(), before.month());
     EXPECT_EQ(after.day(), before.month() == 2 && before.day() == 29 ? 28 : before.day());
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Books, ThePrintedListBreaksAfterFiftyLinesWithTheHeadingOnEachPage) {
+  const QDate day(2024, 3, 4);
+  std::vector<db::Record> rows;
+  for (int i = 1; i <= 51; ++i) {
+    db::Record r(letters::books::table_of(BookKind::incoming));
+    r.set("SIR_NUM", i);
+    r.set("GEL_YER", "Rektörlük");
+    r.set("KAY_TAR", day);
+    r.set("OZ", "Özet");
+    r.set("EK", "Ekler");
+    rows.push_back(r);
+  }
+  struct Case {
+    int choice;
+    qint64 from, to;
+    int pages;
+    std::vector<QString> first_page_has, first_page_lacks;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 2, {"T.C.  VELMORA  ÜNİVERSİTESİ", "GELEN EVRAK DEFTERİ", "Gelen Yer", "50", "Ekl", "04/03/2024"}, {"51"}},
+      {2, 10, 12, 1, {"10", "12"}, {"9", "13"}},
+      {0, 1, 51, 1, {"GELEN EVRAK DEFTERİ"}, {"1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    const report::Pages pages = letters::books::book_list_pages(BookKind::incoming, rows, c.choice, c.from, c.to);
+    ASSERT_EQ(pages.count(), c.pages);
+    const auto first = page_texts(pages, 0);
+    for (const QString& t : c.first_page_has) EXPECT_NE(find_text(first, t), nullptr) << t.toStdString();
+    for (const QString& t : c.first_page_lacks) EXPECT_EQ(find_text(first, t), nullptr) << t.toStdString();
+    if (c.pages == 2) {
+      const auto second = page_texts(pages, 1);
+      EXPECT_NE(find_text(second, "GELEN EVRAK DEFTERİ"), nullptr) << "the heading again";
+      EXPECT_NE(find_text(second, "51"), nullptr);
+    }
+  }
+  EXPECT_EQ(letters::books::book_print_refusal(0, 5), "Satır aralığı yanlış..");
+  EXPECT_EQ(letters::books::book_print_refusal(3, 0), "Satır aralığı yanlış..");
+  EXPECT_EQ(letters::books::book_print_refusal(3, 5), "");
+}
+
+TEST_F(Books, PrintingWithBoundsZeroIsRefusedAlsoForTheWholeList) {
+  ui::ScriptedPrompts prompts;
+  run("evgid", [&](frame::RegisterScreen* s) {
+    child<QRadioButton>(s, "YAZZ_1")->click();
+    press(s, "BYAZ");
+    EXPECT_EQ(prompts.texts(), QStringList{"Satır aralığı yanlış.."});
   });
 }
 
