@@ -6,11 +6,6 @@ namespace letters::books {
 
 namespace {
 
-QString dmy(const QVariant& v) {
-  const QDate d = v.toDate();
-  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
 struct Column {
   const char* heading;
   int x, width;  // thousandths of an inch from the body's left edge
@@ -65,9 +60,9 @@ report::Pages book_list_pages(BookKind book, const std::vector<db::Record>& list
     v.insert(QStringLiteral("YER"), row.value(place).toString().left(40));
     v.insert(QStringLiteral("EK"), row.value(QStringLiteral("EK")).toString().left(3));
     v.insert(QStringLiteral("OZ"), row.value(QStringLiteral("OZ")).toString().left(30));
-    v.insert(QStringLiteral("KAY_TAR"), dmy(row.value(QStringLiteral("KAY_TAR"))));
+    v.insert(QStringLiteral("KAY_TAR"), book_date_text(row.value(QStringLiteral("KAY_TAR"))));
     if (book == BookKind::incoming) {
-      v.insert(QStringLiteral("EVR_TAR"), dmy(row.value(QStringLiteral("EVR_TAR"))));
+      v.insert(QStringLiteral("EVR_TAR"), book_date_text(row.value(QStringLiteral("EVR_TAR"))));
       v.insert(QStringLiteral("EVR_NUM"), row.value(QStringLiteral("EVR_NUM")).toString());
     }
     composer.print(line, v);

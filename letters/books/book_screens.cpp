@@ -161,10 +161,7 @@ class BookScreen : private SpecHolder, public frame::RegisterScreen {
       ui::message(why);
       return;
     }
-    std::vector<db::Record> rows;
-    for (int i = 0; i < list()->list()->size(); ++i)
-      if (const db::Record* r = record_at(i)) rows.push_back(*r);
-    report::print_pages(book_list_pages(book, rows, print_choice_, from, to), ui::current_printer());
+    report::print_pages(book_list_pages(book, listed_rows(*this), print_choice_, from, to), ui::current_printer());
   }
 
   QLineEdit* entry(const QString& name, int width) {

@@ -1,15 +1,11 @@
 #include "letters/books/books.h"
 
 #include "platform/sheet/workbook.h"
+#include "platform/ui/list_box.h"
 
 namespace letters::books {
 
 namespace {
-
-QString dmy(const QVariant& v) {
-  const QDate d = v.toDate();
-  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
 
 struct SheetLayout {
   const char* caption;
@@ -44,6 +40,18 @@ SheetLayout layout_of(BookKind book) {
 
 }  // namespace
 
+QString book_date_text(const QVariant& v) {
+  const QDate d = v.toDate();
+  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+std::vector<db::Record> listed_rows(const frame::RegisterScreen& screen) {
+  std::vector<db::Record> rows;
+  for (int i = 0; i < screen.list()->list()->size(); ++i)
+    if (const db::Record* r = screen.record_at(i)) rows.push_back(*r);
+  return rows;
+}
+
 sheet::Workbook book_sheet(BookKind book, const std::vector<db::Record>& rows, const QDate& today,
                            const std::function<QString(int)>& kind_text) {
   using sheet::Range;
@@ -61,7 +69,7 @@ sheet::Workbook book_sheet(BookKind book, const std::vector<db::Record>& rows, c
   s.merge(QStringLiteral("A1:%1%2").arg(last).arg(1));
   s.merge(QStringLiteral("A2:%1%2").arg(last).arg(2));
   s.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
-  s.set(2, 1, QString::fromUtf8(l.caption) + QStringLiteral(" (") + dmy(today) + QLatin1Char(')'));
+  s.set(2, 1, QString::fromUtf8(l.caption) + QStringLiteral(" (") + book_date_text(today) + QLatin1Char(')'));
   s.h_align("A1:A2", sheet::HAlign::Center);
   for (size_t c = 0; c < l.headings.size(); ++c) s.set(4, int(c) + 1, QString::fromUtf8(l.headings[c]));
   const Range font(1, 1, n + l.font_extra_rows, l.font_last_column);
@@ -75,7 +83,7 @@ sheet::Workbook book_sheet(BookKind book, const std::vector<db::Record>& rows, c
     for (size_t c = 0; c < l.values.size(); ++c) {
       const QString v = QString::fromLatin1(l.values[c]);
       const int row = i + 5, column = int(c) + 1;
-      if (v.startsWith(QLatin1String("d:"))) s.set(row, column, dmy(r.value(v.mid(2))));
+      if (v.startsWith(QLatin1String("d:"))) s.set(row, column, book_date_text(r.value(v.mid(2))));
       else if (v.startsWith(QLatin1String("t:"))) s.set(row, column, kind_text ? kind_text(r.value(v.mid(2)).toInt()) : QString());
       else if (v == QLatin1String("SIR_NUM") || v == QLatin1String("SIC_NUM")) s.set(row, column, r.value(v).toDouble());
       else s.set(row, column, r.value(v).toString());

@@ -331,9 +331,7 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
   }
   {
     s.extra_buttons.push_back({QStringLiteral("BEXCEL"), QStringLiteral("Excel"), [book, kind = kind_texts(*state)](frame::RegisterScreen& screen) {
-                                 std::vector<db::Record> rows;
-                                 for (int i = 0; i < screen.list()->list()->size(); ++i)
-                                   if (const db::Record* r = screen.record_at(i)) rows.push_back(*r);
+                                 const std::vector<db::Record> rows = listed_rows(screen);
                                  const sheet::SaveResult r =
                                      sheet::save_and_open(book_sheet(book, rows, QDate::currentDate(), kind), book_sheet_name(book));
                                  if (!r.ok()) ui::message(r.error);

@@ -45,6 +45,11 @@ struct BookSearch {
 // One statement per search; no kind reads nothing.
 std::vector<db::Record> book_rows(db::Database& db, BookKind book, const BookSearch& search, int* code = nullptr);
 
+// A date as the books print it, dd/mm/yyyy; blank for none.
+QString book_date_text(const QVariant& date);
+// The rows in the order the screen's list shows them.
+std::vector<db::Record> listed_rows(const frame::RegisterScreen& screen);
+
 // The book's list as its spreadsheet; `kind_text` names the decree kinds.
 sheet::Workbook book_sheet(BookKind book, const std::vector<db::Record>& rows, const QDate& today,
                            const std::function<QString(int)>& kind_text = {});
