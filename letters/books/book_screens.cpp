@@ -10,6 +10,7 @@
 #include "frame/code_lists.h"
 #include "letters/books/books.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/photo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
@@ -96,6 +97,16 @@ class BookScreen : private SpecHolder, public frame::RegisterScreen {
         code->setText(search_->decree_kind ? QString::number(search_->decree_kind) : QString());
       });
       right->addLayout(kind_row);
+      // The chosen row's person in the photo.
+      auto* photo = new ui::PhotoControl(this);
+      photo->setObjectName(QStringLiteral("RESIM"));
+      photo->setFixedSize(90, 110);
+      controls->addWidget(photo);
+      connect(list(), &ui::ListBox::current_row_changed, this, [this, photo](int row) {
+        const db::Record* r = record_at(row);
+        if (r) photo->show_person(r->value(QStringLiteral("SIC_NUM")).toLongLong());
+        else photo->clear_photo();
+      });
     }
     auto* year_row = new QHBoxLayout;
     year_row->addWidget(new QLabel(QString::fromUtf8(decrees ? "YIL ......"

@@ -15,6 +15,7 @@
 #include "platform/ui/prompt.h"
 #include "tests/support/person_records.h"
 #include "tests/support/page_texts.h"
+#include "tests/support/photos.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -458,6 +459,27 @@ TEST_F(Books, PrintingWithBoundsZeroIsRefusedAlsoForTheWholeList) {
     child<QRadioButton>(s, "YAZZ_1")->click();
     press(s, "BYAZ");
     EXPECT_EQ(prompts.texts(), QStringList{"Satır aralığı yanlış.."});
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Books, AChosenDecreeShowsThePersonsPhoto) {
+  ASSERT_TRUE(save_photo(31));
+  store(BookKind::decrees, 1, QDate::currentDate(), "Can Öz");
+  store(BookKind::decrees, 2, QDate::currentDate(), "Yok");
+  ASSERT_EQ(t->exec("UPDATE fevkar SET SIC_NUM = 31 WHERE SIR_NUM = 1"), 0);
+  run("evkar", [&](frame::RegisterScreen* s) {
+    choose_kind(s, 4);
+    press(s, "BBUL");
+    ASSERT_EQ(listed(s), (std::vector<qint64>{1, 2}));
+    auto* photo = child<ui::PhotoControl>(s, "RESIM");
+    click_row(s->list(), 0);
+    EXPECT_TRUE(photo->has_photo());
+    click_row(s->list(), 1);
+    EXPECT_FALSE(photo->has_photo()) << "a person without a photo leaves it empty";
   });
 }
 
