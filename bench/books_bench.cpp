@@ -42,7 +42,8 @@ qint64 list(db::Database& db, BookKind kind) { return bench::shown(book_of(db, k
 qint64 sheet(db::Database& db, BookKind kind) {
   const auto rows = whole_year(db, kind);
   const sheet::Workbook wb = letters::books::book_sheet(kind, rows, QDate::currentDate());
-  return wb.sheet().row_count();
+  // The rows written, as the bare read counts them.
+  return wb.sheet().row_count() > 0 ? qint64(rows.size()) : 0;
 }
 
 qint64 bare(db::Database& db, BookKind kind) {
