@@ -1089,6 +1089,14 @@ class Generator {
     }
     // A newcomer's pay track has no promotion date yet.
     if (full_years(p.mem_tar, p.career_end) == 0 && rng_.chance(0.5)) r.ODE_TAR = QDate();
+    // About one in ten has the three dates in one month with EM on another day than KHA,
+    // so the month list's two rows of a person occur. Taken from the number, not the
+    // random stream, so the rest of the university stays as it was.
+    if (p.sic % 10 == 3 && r.KAZ_TAR.isValid() && r.ODE_TAR.isValid() && r.KAZ_TAR.month() == r.ODE_TAR.month()) {
+      const QDate k = r.KAZ_TAR;
+      const QDate moved(k.year(), k.month(), k.day() <= 14 ? k.day() + 14 : k.day() - 14);
+      if (moved.isValid() && moved <= p.career_end && !(moved < p.mem_tar)) r.EME_TAR = moved;
+    }
     r.KHA_GOS = indicator(kha);
     r.EME_GOS = indicator(eme);
     r.ODE_GOS = indicator(ode);

@@ -112,6 +112,10 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen55", {{}, {57}}},
       {"tlf", {{}, {241}}},
       {"akdter", {{}, {40}}},
+      {"gordok", {{}, {46}}},
+      {"idater", {{}, {38}}},
+      {"akterlst", {{}, {8}}},
+      {"xidater", {{}, {39}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},
@@ -136,6 +140,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"aktar", {{}, {175}}},
       {"hicakt", {{}, {175}}},
       {"unvakt", {{}, {175}}},
+      // moving data into the assignment tables: the add flag is tested at the steps
+      {"grvakt", {G{15}, {175}}},
+      {"p13bakt", {G{49}, {175}}},
       {"kimkim", {{}, {175}}},
       {"mailgnd", {{}, {175}}},
       {"pnkkont", {{}, {175}}},
