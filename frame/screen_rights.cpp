@@ -127,6 +127,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"gby", free},
       {"gbyh", free},
       {"yazsab", free},
+      {"senato", free},
       {"istifa", free},
       {"istolur", free},
       // the outbox

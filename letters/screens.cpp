@@ -1,8 +1,10 @@
 #include "letters/screens.h"
 
 #include "frame/screen_registry.h"
+#include "letters/books/books.h"
 #include "letters/gby.h"
 #include "letters/istifa.h"
+#include "letters/senato.h"
 #include "letters/yazsab.h"
 #include "platform/letter/letter.h"
 
@@ -21,6 +23,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("istifa"), [](frame::ScreenContext& c, qint64) { run_letter(istifa_spec(), c); });
   frame::register_screen(QStringLiteral("istolur"), [](frame::ScreenContext& c, qint64) { run_letter(istolur_spec(), c); });
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
+  frame::register_screen(QStringLiteral("senato"), [](frame::ScreenContext& c, qint64) { senato(c.parent); });
+  books::register_screens();
   declare_letters();
 }
 
