@@ -112,6 +112,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen55", {{}, {57}}},
       {"tlf", {{}, {241}}},
       {"akdter", {{}, {40}}},
+      {"itd", {{}, {36}}},
+      {"itdyil", {{}, {37}}},
+      {"yenter", {{}, {50}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

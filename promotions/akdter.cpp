@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include "frame/code_lists.h"
+#include "promotions/check_lists.h"
 #include "promotions/promotion_list_frame.h"
 #include "promotions/screens.h"
 
@@ -252,6 +253,7 @@ void akdter(frame::ScreenContext& context) {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("akdter"), [](frame::ScreenContext& c, qint64) { akdter(c); });
+  register_check_lists();
 }
 
 }  // namespace promotions
