@@ -96,10 +96,11 @@ enum YenColumn { N_SIC, N_UNV, N_NAME, N_KAD, N_GOR, N_EGOS, N_KGOS, N_EGI, N_DE
 }  // namespace
 
 std::vector<PersonListRow> itd_rows(db::Database& db, const frame::CodeLists* lists, const CadreFilter& filter,
-                                    const CheckChoice& choice, int* code) {
+                                    const CheckChoice& choice, int* code, qint64* read) {
   CadreFilter f = filter;
   f.active_only = true;
   const std::vector<CheckCadre> cadres = check_cadres(db, f, code);
+  if (read) *read = qint64(cadres.size());
   CheckNames names(db, lists);
   Alternation names_style(1, 2);
   std::vector<PersonListRow> out;
@@ -146,8 +147,10 @@ std::vector<PersonListRow> itd_rows(db::Database& db, const frame::CodeLists* li
 }
 
 std::vector<PersonListRow> itdyil_rows(db::Database& db, const frame::CodeLists* lists, int fak1, int unv1, int unv2,
-                                       int g1, int g2, bool only_degree_due, int* code) {
+                                       int g1, int g2, bool only_degree_due, int* code,
+                                       qint64* read) {
   const std::vector<CheckCadre> cadres = check_cadres(db, {unv1, unv2, fak1, fak1, false}, code);
+  if (read) *read = qint64(cadres.size());
   CheckNames names(db, lists);
   // The months of every person at once; the list then runs month by month.
   struct Entry {
@@ -192,10 +195,11 @@ std::vector<PersonListRow> itdyil_rows(db::Database& db, const frame::CodeLists*
 }
 
 std::vector<PersonListRow> yenter_rows(db::Database& db, const frame::CodeLists* lists, const CadreFilter& filter,
-                                       const ControlChoice& choice, int* code) {
+                                       const ControlChoice& choice, int* code, qint64* read) {
   CadreFilter f = filter;
   f.active_only = false;
   const std::vector<CheckCadre> cadres = check_cadres(db, f, code);
+  if (read) *read = qint64(cadres.size());
   CheckNames names(db, lists);
   Alternation alternation(1, 7);
   std::vector<PersonListRow> out;

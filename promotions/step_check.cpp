@@ -5,7 +5,7 @@
 
 namespace promotions {
 
-std::vector<CheckCadre> check_cadres(db::Database& db, const CadreFilter& f, int* code) {
+QString check_cadres_statement(bool active_only) {
   // The last education is the person's last row in graduation order (rows without a
   // date last), read inside the same statement so the list costs one.
   QString sql = QStringLiteral(
@@ -17,9 +17,12 @@ std::vector<CheckCadre> check_cadres(db::Database& db, const CadreFilter& f, int
       "FROM fpkad p LEFT JOIN pnk n ON n.sic_num = p.sic_num "
       "WHERE p.kad_unv >= :unv1 AND p.kad_unv <= :unv2 AND p.kad_ana >= :fak1 AND p.kad_ana <= :fak2 "
       "AND p.trf_lst <> 0");
-  if (f.active_only) sql += QStringLiteral(" AND p.uni = 1 AND p.cal_kod = 1");
-  sql += QStringLiteral(" ORDER BY p.kad_ana, p.kad_alt, p.kad_abd, p.sic_num");
-  db::Cursor c = db.stream(sql, {{":unv1", f.unv1}, {":unv2", f.unv2}, {":fak1", f.fak1}, {":fak2", f.fak2}});
+  if (active_only) sql += QStringLiteral(" AND p.uni = 1 AND p.cal_kod = 1");
+  return sql + QStringLiteral(" ORDER BY p.kad_ana, p.kad_alt, p.kad_abd, p.sic_num");
+}
+
+std::vector<CheckCadre> check_cadres(db::Database& db, const CadreFilter& f, int* code) {
+  db::Cursor c = db.stream(check_cadres_statement(f.active_only), {{":unv1", f.unv1}, {":unv2", f.unv2}, {":fak1", f.fak1}, {":fak2", f.fak2}});
   std::vector<CheckCadre> out;
   int st;
   while ((st = c.next()) == db::status::ok) {

@@ -33,6 +33,8 @@ struct CadreFilter {
 // into promotion lists, in cadre-unit order, in one statement. A failed read
 // ends the rows there; `code` tells why.
 std::vector<CheckCadre> check_cadres(db::Database& db, const CadreFilter& f, int* code = nullptr);
+// Its statement, with the values :unv1, :unv2, :fak1 and :fak2.
+QString check_cadres_statement(bool active_only);
 
 // ---- rules shared by the three lists
 

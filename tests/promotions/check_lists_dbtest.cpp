@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
+#include <QTimer>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -104,6 +107,7 @@ TEST_F(CheckLists, RangeListOnTheScreen) {
     // Every March day from the 1st: 202 twice (12th and 31st); 204 all 1/4.
     EXPECT_EQ(numbers(dlg), (std::vector<qint64>{201, 202, 202}));
     EXPECT_EQ(child<QPushButton>(dlg, "BBUL")->text(), "3");
+    kept_screenshot(dlg, "itd.png");
     child<QCheckBox>(dlg, "DK14")->setChecked(false);
     press(dlg, "BBUL");
     EXPECT_EQ(numbers(dlg), (std::vector<qint64>{201, 202, 202, 204}));
@@ -151,6 +155,31 @@ TEST_F(CheckLists, RangeListStylesAndTheUnitBoundUser) {
   });
 }
 
+TEST_F(CheckLists, PopupEntriesFollowTheRowAndTheRights) {
+  QString programs(frame::Rights::programs, '1');
+  programs[219 - 1] = '0';
+  QString hak(frame::Rights::groups * 4, '1');
+  state.rights = frame::Rights::from_strings(&hak, &programs);
+  std::map<QString, bool> enabled;
+  run(promotions::itd, [&](QDialog* dlg) {
+    dlg->show();
+    units_and_titles(dlg);
+    child<QDateEdit>(dlg, "TR1")->setDate(d(1, 3, 2024));
+    child<QDateEdit>(dlg, "TR2")->setDate(d(10, 3, 2024));
+    press(dlg, "BBUL");
+    QTimer::singleShot(50, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* a : menu->actions()) enabled[a->text().trimmed()] = a->isEnabled();
+        menu->close();
+      }
+    });
+    right_click_row(screen(dlg)->list(), 0);
+  });
+  ASSERT_FALSE(enabled.empty()) << "no menu opened";
+  EXPECT_TRUE(enabled["Yaz"]);
+  EXPECT_FALSE(enabled["Askerlik"]) << "right 219 off";
+}
+
 TEST_F(CheckLists, YearlyListMonthByMonth) {
   run(promotions::itdyil, [&](QDialog* dlg) {
     EXPECT_EQ(dlg->windowTitle(), "  PERSONEL KADEME TERFİSİ KONTROL LİSTESİ ( 37 - itdyil )");
@@ -184,7 +213,8 @@ TEST_F(CheckLists, ControlListAndItsRun) {
     EXPECT_EQ(bg(1, 8), QColor(255, 255, 255)) << "no degree mark";
     EXPECT_EQ(bg(1, 2), QColor(208, 208, 208)) << "second person's name grey";
     press(dlg, "BTERYAP");
-    press(dlg, "BTERYAP");  // each run starts from the current values
+    press(dlg, "BTERYAP");
+    kept_screenshot(dlg, "yenter.png");  // each run starts from the current values
     const std::vector<PersonListRow> rows = screen(dlg)->shown_rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].values[15].toString(), "5/3");
