@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "decrees/decree_sheet.h"
-#include "platform/sheet/reader.h"
+#include "tests/support/sheet_checks.h"
 
 namespace {
 
@@ -32,34 +30,15 @@ DecreeSheetInput decree() {
   return in;
 }
 
-// The workbook written and read back, with the model for what a reader does not give.
-struct Built {
-  sheet::Workbook book;
-  sheet::Grid grid;
-};
+using testing_support::bottom;
+using testing_support::has_edge;
+using testing_support::left;
+using testing_support::merged;
+using testing_support::right;
+using testing_support::top;
+using Built = testing_support::BuiltSheet;
 Built build(const DecreeSheetInput& in) {
-  Built b{decrees::write_decree_sheet(decrees::fkar_sheet_layout(), in), {}};
-  QTemporaryDir dir;
-  const QString path = dir.path() + "/k.xlsx";
-  EXPECT_EQ(b.book.write_xlsx(path), "");
-  sheet::ReadResult r = sheet::read_first_sheet(path);
-  EXPECT_TRUE(r.ok());
-  b.grid = r.grid;
-  return b;
-}
-
-bool has_edge(const sheet::Worksheet& ws, int row, int column, int side) {
-  return ws.style_at(row, column).edges[size_t(side)].style == sheet::LineStyle::Continuous;
-}
-enum { left = 0, top = 1, bottom = 2, right = 3 };
-
-bool merged(const sheet::Worksheet& ws, const char* range) {
-  const sheet::Range want(range);
-  for (const sheet::Range& m : ws.merges())
-    if (m.first_row() == want.first_row() && m.first_column() == want.first_column() &&
-        m.last_row() == want.last_row() && m.last_column() == want.last_column())
-      return true;
-  return false;
+  return testing_support::written_and_read(decrees::write_decree_sheet(decrees::fkar_sheet_layout(), in));
 }
 
 TEST(DecreeSheet, RowsMoveWithTheReasonCodeAndTheExtraNotes) {
@@ -104,7 +83,7 @@ TEST(DecreeSheet, RowsMoveWithTheReasonCodeAndTheExtraNotes) {
     EXPECT_EQ(g.text(d + 3, 4), "Rektör Yardımcısı") << c.what;
     EXPECT_EQ(g.text(d + 4, 4), "Ayşe Kara") << c.what;
     EXPECT_EQ(g.text(d + 5, 4), "Rektör a.") << c.what;
-    EXPECT_TRUE(merged(ws, QString("F%1:G%1").arg(d).toUtf8())) << c.what;
+    EXPECT_TRUE(merged(ws, QString("F%1:G%1").arg(d))) << c.what;
     EXPECT_EQ(ws.style_at(d + 5, 4).h_align, sheet::HAlign::Center) << c.what;
     // Rows above the code never move: the law article stays on 27, its left line runs to 27 + h.
     EXPECT_EQ(g.text(27, 2), "Kanun Maddesi ") << c.what;
