@@ -284,7 +284,37 @@ void set_heads(sheet::Worksheet& ws, std::initializer_list<std::pair<int, const 
 QString dated_title(const char* title, const QDate& today) {
   return QString::fromUtf8(title) + QStringLiteral(" (") + text::day_month_year(today) + QLatin1Char(')');
 }
-QString text_at(const PersonListRow& r, int i) { return r.values.value(i).toString(); }
+// The university's line over A1..`through`1 and, when given, the dated title over row 2 likewise, centred.
+void heading(sheet::Worksheet& ws, int through, const char* title, const QDate& today) {
+  ws.merge(Range(1, 1, 1, through));
+  ws.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
+  ws.h_align(Range(1, 1), HAlign::Center);
+  if (!title) return;
+  ws.merge(Range(2, 1, 2, through));
+  ws.set(2, 1, dated_title(title, today));
+  ws.h_align(Range(2, 1), HAlign::Center);
+}
+
+// A sheet row from list values: which value goes to each cell from column A on, and how.
+enum class As { text, number, dotted_date, date, registry };
+struct SheetCell {
+  int value;
+  As as = As::text;
+};
+void write_row(sheet::Worksheet& ws, int r, const PersonListRow& row, std::initializer_list<SheetCell> cells) {
+  int c = 1;
+  for (const SheetCell& cell : cells) {
+    const QVariant& v = row.values.value(cell.value);
+    switch (cell.as) {
+      case As::text: ws.set(r, c, v.toString()); break;
+      case As::number: ws.set(r, c, v.toDouble()); break;
+      case As::dotted_date: ws.set(r, c, dotted(v.toDate())); break;
+      case As::date: ws.set(r, c, text::day_month_year(v.toDate())); break;
+      case As::registry: ws.set(r, c, row.sic_num); break;
+    }
+    ++c;
+  }
+}
 
 }  // namespace
 
@@ -292,12 +322,11 @@ sheet::Workbook itd_sheet(const std::vector<PersonListRow>& rows, const QDate& t
   sheet::Workbook book = sheet_book(QStringLiteral("PERSONEL TERFİ LİSTESİ"), sheet::Orientation::Landscape);
   sheet::Worksheet& ws = book.sheet(1);
   const int n = int(rows.size()), last = n + 3;
-  ws.merge("A1:O1");
-  ws.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
+  heading(ws, 15, nullptr, today);
   ws.set(2, 1, "Sicil numarası zemini gri renk olan derece terfisi yapacak personeldir");
   ws.merge("E2:F2");
   ws.set(2, 5, dated_title("PERSONEL TERFİ LİSTESİ", today));
-  for (const Range& r : {Range("A1"), Range("E2"), Range("A3:P3")}) ws.h_align(r, HAlign::Center);
+  for (const Range& r : {Range("E2"), Range("A3:P3")}) ws.h_align(r, HAlign::Center);
   set_heads(ws, {{1, "SİCİL"}, {2, "AD-SOYAD"}, {3, "UNVAN"}, {4, "KADRO BİRİMİ"}, {5, "GÖREV BİRİMİ"}, {6, "EĞİTİM"},
                  {7, "DER"}, {9, "EME"}, {12, "KAZ"}, {14, "ODE"}, {16, "SON-TAR"}});
   ws.border(Range("A3:P3"), sheet::Edge::Left);
@@ -315,21 +344,10 @@ sheet::Workbook itd_sheet(const std::vector<PersonListRow>& rows, const QDate& t
   }
   int r = 4;
   for (const PersonListRow& row : rows) {
-    ws.set(r, 1, row.sic_num);
-    ws.set(r, 2, text_at(row, I_NAME));
-    ws.set(r, 3, text_at(row, I_UNV));
-    ws.set(r, 4, text_at(row, I_KAD));
-    ws.set(r, 5, text_at(row, I_GOR));
-    ws.set(r, 6, text_at(row, I_EGI));
-    ws.set(r, 7, text_at(row, I_DER));
-    ws.set(r, 8, text_at(row, I_EGOS));
-    ws.set(r, 9, text_at(row, I_EME));
-    ws.set(r, 10, dotted(row.values.value(I_EME_TAR).toDate()));
-    ws.set(r, 11, text_at(row, I_KGOS));
-    ws.set(r, 12, text_at(row, I_KAZ));
-    ws.set(r, 13, dotted(row.values.value(I_KAZ_TAR).toDate()));
-    ws.set(r, 14, text_at(row, I_ODE));
-    ws.set(r, 15, dotted(row.values.value(I_ODE_TAR).toDate()));
+    write_row(ws, r, row,
+              {{0, As::registry}, {I_NAME}, {I_UNV}, {I_KAD}, {I_GOR}, {I_EGI}, {I_DER}, {I_EGOS}, {I_EME},
+               {I_EME_TAR, As::dotted_date}, {I_KGOS}, {I_KAZ}, {I_KAZ_TAR, As::dotted_date}, {I_ODE},
+               {I_ODE_TAR, As::dotted_date}});
     const QDate son = row.values.value(I_SON).toDate();
     if (son.isValid()) ws.set(r, 16, dotted(son));
     if (plain_name_style(row, I_SIC) == 3) ws.interior_color(Range(r, 1), 15);
@@ -348,11 +366,8 @@ sheet::Workbook itdyil_sheet(const std::vector<PersonListRow>& rows, const QDate
   sheet::Workbook book = sheet_book(QStringLiteral("PERSONEL YILLIK KADEME TERFİ LİSTESİ"), sheet::Orientation::Portrait);
   sheet::Worksheet& ws = book.sheet(1);
   const int n = int(rows.size()), last = n + 3;
-  ws.merge("A1:K1");
-  ws.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
-  ws.merge("A2:K2");
-  ws.set(2, 1, dated_title("PERSONEL YILLIK KADEME TERFİ LİSTESİ", today));
-  for (const Range& r : {Range("A1"), Range("A2"), Range("A3:L3")}) ws.h_align(r, HAlign::Center);
+  heading(ws, 11, "PERSONEL YILLIK KADEME TERFİ LİSTESİ", today);
+  ws.h_align(Range("A3:L3"), HAlign::Center);
   if (n > 0) {
     ws.h_align(Range(4, 5, last, 11), HAlign::Center);
     for (int c : {8, 10, 12}) ws.h_align(Range(4, c, last, c), HAlign::Right);
@@ -369,18 +384,9 @@ sheet::Workbook itdyil_sheet(const std::vector<PersonListRow>& rows, const QDate
   set_widths(ws, {2, 4, 17, 17, 15, 3, 4, 7, 4, 7, 4, 7});
   int r = 4;
   for (const PersonListRow& row : rows) {
-    ws.set(r, 1, row.values.value(Y_AY).toInt());
-    ws.set(r, 2, text_at(row, Y_SIC));
-    ws.set(r, 3, text_at(row, Y_NAME));
-    ws.set(r, 4, text_at(row, Y_UNV));
-    ws.set(r, 5, text_at(row, Y_BIRIM));
-    ws.set(r, 6, text_at(row, Y_DER));
-    ws.set(r, 7, text_at(row, Y_EME));
-    ws.set(r, 8, text::day_month_year(row.values.value(Y_EME_TAR).toDate()));
-    ws.set(r, 9, text_at(row, Y_KAZ));
-    ws.set(r, 10, text::day_month_year(row.values.value(Y_KAZ_TAR).toDate()));
-    ws.set(r, 11, text_at(row, Y_ODE));
-    ws.set(r, 12, text::day_month_year(row.values.value(Y_ODE_TAR).toDate()));
+    write_row(ws, r, row,
+              {{Y_AY, As::number}, {Y_SIC}, {Y_NAME}, {Y_UNV}, {Y_BIRIM}, {Y_DER}, {Y_EME}, {Y_EME_TAR, As::date},
+               {Y_KAZ}, {Y_KAZ_TAR, As::date}, {Y_ODE}, {Y_ODE_TAR, As::date}});
     ++r;
   }
   return book;
@@ -390,11 +396,8 @@ sheet::Workbook yenter_sheet(const std::vector<PersonListRow>& rows, const QDate
   sheet::Workbook book = sheet_book(QStringLiteral("PERSONEL TERFİ LİSTESİ"), sheet::Orientation::Landscape);
   sheet::Worksheet& ws = book.sheet(1);
   const int n = int(rows.size()), last = n + 3;
-  ws.merge("A1:O1");
-  ws.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
-  ws.merge("A2:O2");
-  ws.set(2, 1, dated_title("PERSONEL TERFİ LİSTESİ", today));
-  for (const Range& r : {Range("A1"), Range("A2"), Range("A3:O3")}) ws.h_align(r, HAlign::Center);
+  heading(ws, 15, "PERSONEL TERFİ LİSTESİ", today);
+  ws.h_align(Range("A3:O3"), HAlign::Center);
   set_heads(ws, {{1, "SİCİL"}, {2, "AD-SOYAD"}, {3, "UNVAN"}, {4, "KADRO BİRİMİ"}, {5, "GÖREV BİRİMİ"}, {6, "EĞİTİM"},
                  {7, "EME GÖS"}, {8, "KHA GÖS"}, {9, "DER"}, {10, "EME"}, {12, "KAZ"}, {14, "ODE"}});
   ws.borders(Range("A3:O3"));
@@ -407,21 +410,10 @@ sheet::Workbook yenter_sheet(const std::vector<PersonListRow>& rows, const QDate
   }
   int r = 4;
   for (const PersonListRow& row : rows) {
-    ws.set(r, 1, row.sic_num);
-    ws.set(r, 2, text_at(row, N_NAME));
-    ws.set(r, 3, text_at(row, N_UNV));
-    ws.set(r, 4, text_at(row, N_KAD));
-    ws.set(r, 5, text_at(row, N_GOR));
-    ws.set(r, 6, text_at(row, N_EGI));
-    ws.set(r, 7, row.values.value(N_EGOS).toDouble());
-    ws.set(r, 8, row.values.value(N_KGOS).toDouble());
-    ws.set(r, 9, text_at(row, N_DER));
-    ws.set(r, 10, text_at(row, N_EME));
-    ws.set(r, 11, dotted(row.values.value(N_EME_TAR).toDate()));
-    ws.set(r, 12, text_at(row, N_KAZ));
-    ws.set(r, 13, dotted(row.values.value(N_KAZ_TAR).toDate()));
-    ws.set(r, 14, text_at(row, N_ODE));
-    ws.set(r, 15, dotted(row.values.value(N_ODE_TAR).toDate()));
+    write_row(ws, r, row,
+              {{0, As::registry}, {N_NAME}, {N_UNV}, {N_KAD}, {N_GOR}, {N_EGI}, {N_EGOS, As::number},
+               {N_KGOS, As::number}, {N_DER}, {N_EME}, {N_EME_TAR, As::dotted_date}, {N_KAZ},
+               {N_KAZ_TAR, As::dotted_date}, {N_ODE}, {N_ODE_TAR, As::dotted_date}});
     ++r;
   }
   ws.select(Range(r, 1));

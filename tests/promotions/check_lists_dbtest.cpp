@@ -17,6 +17,7 @@
 #include "platform/ui/list_box.h"
 #include "promotions/check_lists.h"
 #include "tests/support/person_records.h"
+#include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
 
@@ -252,17 +253,16 @@ TEST_F(CheckLists, SheetsCellByCell) {
   ASSERT_EQ(rows.size(), 2u);
   rows.push_back(rows[0]);
   rows.push_back(rows[1]);
-  const sheet::Workbook book = promotions::itd_sheet(rows, today);
-  const sheet::Worksheet& ws = book.sheet(1);
-  EXPECT_EQ(book.error(), "");
-  EXPECT_EQ(ws.style_at(4, 1).fill_color, *sheet::palette_color(15));
+  const BuiltSheet itd = written_and_read(promotions::itd_sheet(rows, today));
+  const sheet::Worksheet& ws = itd.book.sheet(1);
+  EXPECT_EQ(itd.book.error(), "");
+  EXPECT_EQ(ws.style_at(4, 1).fill_color, *sheet::palette_color(15)) << "degree due";
   EXPECT_EQ(ws.style_at(4, 2).fill_color, sheet::no_color);
-  const QString path = output_folder() + "itd.xlsx";
-  QDir().mkpath(output_folder());
-  ASSERT_EQ(book.write_xlsx(path), "");
-  sheet::ReadResult back = sheet::read_first_sheet(path);
-  ASSERT_TRUE(back.ok()) << back.message.toStdString();
-  const sheet::Grid& g = back.grid;
+  EXPECT_TRUE(merged(ws, "E2:F2"));
+  EXPECT_TRUE(has_edge(ws, 6, 16, bottom)) << "a line under every third row";
+  EXPECT_FALSE(has_edge(ws, 5, 16, bottom));
+  EXPECT_EQ(ws.page().orientation, sheet::Orientation::Landscape);
+  const sheet::Grid& g = itd.grid;
   EXPECT_EQ(g.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ");
   EXPECT_EQ(g.text(2, 5), "PERSONEL TERFİ LİSTESİ (05/03/2024)");
   EXPECT_EQ(g.text(3, 16), "SON-TAR");
@@ -272,24 +272,19 @@ TEST_F(CheckLists, SheetsCellByCell) {
   EXPECT_EQ(g.row_count(), 7);
 
   rows = promotions::yenter_rows(t.db(), state.code_lists.get(), every(), {4, 1, 31, false});
-  const sheet::Workbook control = promotions::yenter_sheet(rows, today);
-  ASSERT_EQ(control.write_xlsx(path), "");
-  back = sheet::read_first_sheet(path);
-  ASSERT_TRUE(back.ok());
-  EXPECT_EQ(back.grid.text(2, 1), "PERSONEL TERFİ LİSTESİ (05/03/2024)");
-  EXPECT_EQ(back.grid.text(5, 6), "İlkokul");
-  EXPECT_EQ(back.grid.text(5, 11), "20.4.2020");
-  EXPECT_EQ(control.sheet(1).page().orientation, sheet::Orientation::Landscape);
+  const BuiltSheet control = written_and_read(promotions::yenter_sheet(rows, today));
+  EXPECT_EQ(control.grid.text(2, 1), "PERSONEL TERFİ LİSTESİ (05/03/2024)");
+  EXPECT_EQ(control.grid.text(5, 6), "İlkokul");
+  EXPECT_EQ(control.grid.text(5, 11), "20.4.2020");
+  EXPECT_TRUE(merged(control.book.sheet(1), "A2:O2"));
 
   rows = promotions::itdyil_rows(t.db(), state.code_lists.get(), 3, 100, 200, 1, 31, false);
-  const sheet::Workbook yearly = promotions::itdyil_sheet(rows, today);
-  ASSERT_EQ(yearly.write_xlsx(path), "");
-  back = sheet::read_first_sheet(path);
-  ASSERT_TRUE(back.ok());
-  EXPECT_EQ(back.grid.text(2, 1), "PERSONEL YILLIK KADEME TERFİ LİSTESİ (05/03/2024)");
-  EXPECT_EQ(back.grid.text(4, 1), "3");
-  EXPECT_EQ(back.grid.text(4, 8), "01/03/2020");
-  EXPECT_EQ(back.grid.row_count(), 9);
+  const BuiltSheet yearly = written_and_read(promotions::itdyil_sheet(rows, today));
+  EXPECT_EQ(yearly.grid.text(2, 1), "PERSONEL YILLIK KADEME TERFİ LİSTESİ (05/03/2024)");
+  EXPECT_EQ(yearly.grid.text(4, 1), "3");
+  EXPECT_EQ(yearly.grid.text(4, 8), "01/03/2020");
+  EXPECT_EQ(yearly.grid.row_count(), 9);
+  EXPECT_EQ(yearly.book.sheet(1).page().orientation, sheet::Orientation::Portrait);
 }
 
 }  // namespace
