@@ -93,14 +93,29 @@ enum YenColumn { N_SIC, N_UNV, N_NAME, N_KAD, N_GOR, N_EGOS, N_KGOS, N_EGI, N_DE
                  // hidden: the current degrees and steps the run starts from
                  N_EM_D = N_COUNT, N_EM_K, N_KHA_D, N_KHA_K, N_GA_D, N_GA_K };
 
+// The cadre records of a build, counted for `read`.
+std::vector<CheckCadre> cadres_of(db::Database& db, CadreFilter f, bool active_only, int* code, qint64* read) {
+  f.active_only = active_only;
+  std::vector<CheckCadre> cadres = check_cadres(db, f, code);
+  if (read) *read = qint64(cadres.size());
+  return cadres;
+}
+
+// A list row of the person with room for `values` values.
+PersonListRow row_of(const CheckCadre& c, int values) {
+  PersonListRow r;
+  r.sic_num = c.t.sic_num;
+  r.gor_ana = c.gor_ana;
+  r.kad_ana = c.kad_ana;
+  r.values = QVariantList(values);
+  return r;
+}
+
 }  // namespace
 
 std::vector<PersonListRow> itd_rows(db::Database& db, const frame::CodeLists* lists, const CadreFilter& filter,
                                     const CheckChoice& choice, int* code, qint64* read) {
-  CadreFilter f = filter;
-  f.active_only = true;
-  const std::vector<CheckCadre> cadres = check_cadres(db, f, code);
-  if (read) *read = qint64(cadres.size());
+  const std::vector<CheckCadre> cadres = cadres_of(db, filter, true, code, read);
   CheckNames names(db, lists);
   Alternation names_style(1, 2);
   std::vector<PersonListRow> out;
@@ -108,11 +123,7 @@ std::vector<PersonListRow> itd_rows(db::Database& db, const frame::CodeLists* li
     CheckMarks m;
     const int n = check_rows(c.t, choice, &m);
     if (n == 0) continue;
-    PersonListRow r;
-    r.sic_num = c.t.sic_num;
-    r.gor_ana = c.gor_ana;
-    r.kad_ana = c.kad_ana;
-    r.values = QVariantList(I_COUNT);
+    PersonListRow r = row_of(c, I_COUNT);
     r.values[I_SIC] = c.t.sic_num;
     r.values[I_UNV] = names.title(c.title);
     r.values[I_NAME] = full_name(c);
@@ -149,8 +160,7 @@ std::vector<PersonListRow> itd_rows(db::Database& db, const frame::CodeLists* li
 std::vector<PersonListRow> itdyil_rows(db::Database& db, const frame::CodeLists* lists, int fak1, int unv1, int unv2,
                                        int g1, int g2, bool only_degree_due, int* code,
                                        qint64* read) {
-  const std::vector<CheckCadre> cadres = check_cadres(db, {unv1, unv2, fak1, fak1, false}, code);
-  if (read) *read = qint64(cadres.size());
+  const std::vector<CheckCadre> cadres = cadres_of(db, {unv1, unv2, fak1, fak1, false}, false, code, read);
   CheckNames names(db, lists);
   // The months of every person at once; the list then runs month by month.
   struct Entry {
@@ -167,11 +177,7 @@ std::vector<PersonListRow> itdyil_rows(db::Database& db, const frame::CodeLists*
   out.reserve(entries.size());
   for (const Entry& e : entries) {
     const CheckCadre& c = cadres[e.cadre];
-    PersonListRow r;
-    r.sic_num = c.t.sic_num;
-    r.gor_ana = c.gor_ana;
-    r.kad_ana = c.kad_ana;
-    r.values = QVariantList(Y_COUNT);
+    PersonListRow r = row_of(c, Y_COUNT);
     r.values[Y_AY] = e.month;
     r.values[Y_SIC] = QString::number(c.t.sic_num);
     r.values[Y_UNV] = names.title(c.title);
@@ -196,21 +202,14 @@ std::vector<PersonListRow> itdyil_rows(db::Database& db, const frame::CodeLists*
 
 std::vector<PersonListRow> yenter_rows(db::Database& db, const frame::CodeLists* lists, const CadreFilter& filter,
                                        const ControlChoice& choice, int* code, qint64* read) {
-  CadreFilter f = filter;
-  f.active_only = false;
-  const std::vector<CheckCadre> cadres = check_cadres(db, f, code);
-  if (read) *read = qint64(cadres.size());
+  const std::vector<CheckCadre> cadres = cadres_of(db, filter, false, code, read);
   CheckNames names(db, lists);
   Alternation alternation(1, 7);
   std::vector<PersonListRow> out;
   for (const CheckCadre& c : cadres) {
     ControlMarks m;
     if (!control_row(c.t, c.education, choice, &m)) continue;
-    PersonListRow r;
-    r.sic_num = c.t.sic_num;
-    r.gor_ana = c.gor_ana;
-    r.kad_ana = c.kad_ana;
-    r.values = QVariantList(N_GA_K + 1);
+    PersonListRow r = row_of(c, N_GA_K + 1);
     r.values[N_SIC] = c.t.sic_num;
     r.values[N_UNV] = names.title(c.title);
     r.values[N_NAME] = full_name(c);
@@ -552,6 +551,31 @@ void common(PersonListSpec& d, const QString& title, const QString& file) {
   d.size = QSize(1300, 680);
 }
 
+// The screen's build and its sheet of the rows as shown.
+template <class Screen>
+void bind(PersonListSpec& d, sheet::Workbook (*sheet)(const std::vector<PersonListRow>&, const QDate&)) {
+  d.search = [](PersonListScreen& s, int* code) { return static_cast<Screen&>(s).build(code); };
+  d.sheet = [sheet](PersonListScreen& s) { return sheet(s.shown_rows(), QDate::currentDate()); };
+}
+
+// The white first name style and the two second ones of the range and yearly lists.
+std::map<int, CellStyle> name_styles() {
+  return {{1, {rgb(255, 255, 255), {}}},
+          {academic_name_style, {rgb(255, 255, 0), rgb(0, 0, 255)}},
+          {other_name_style, {rgb(255, 255, 185), rgb(255, 0, 0)}}};
+}
+
+// "Gün Aralığı ...": the first and last day of the month that count.
+std::pair<QSpinBox*, QSpinBox*> day_range(PersonListScreen& s, QGridLayout* grid, int row, int column) {
+  Choices k(&s);
+  auto* g1 = k.spin("G1", 1, 31, 1);
+  auto* g2 = k.spin("G2", 1, 31, 31);
+  grid->addWidget(new QLabel(QStringLiteral("Gün Aralığı ..."), &s), row, column);
+  grid->addWidget(g1, row, column + 1);
+  grid->addWidget(g2, row, column + 2);
+  return {g1, g2};
+}
+
 // ---- itd
 
 class Itd : public PersonListScreen {
@@ -641,52 +665,55 @@ PersonListSpec itd_declaration() {
                {ui::unsorted(column("EGA", 5, Qt::AlignRight))},
                {ui::unsorted(column("KGA", 5, Qt::AlignRight))},
                {ui::unsorted(column("OGA", 5, Qt::AlignRight))}};
-  d.styles = {{1, {rgb(255, 255, 255), {}}},
-              {academic_name_style, {rgb(255, 255, 0), rgb(0, 0, 255)}},
-              {3, {rgb(213, 213, 213), {}}},
-              {4, {rgb(255, 172, 172), {}}},
-              {5, {rgb(218, 255, 181), {}}},
-              {other_name_style, {rgb(255, 255, 185), rgb(255, 0, 0)}}};
+  d.styles = name_styles();
+  d.styles.insert({{3, {rgb(213, 213, 213), {}}}, {4, {rgb(255, 172, 172), {}}}, {5, {rgb(218, 255, 181), {}}}});
   d.legend_boxes = {{5, QStringLiteral("Birden fazla terfi tarihine sahip olan personel")},
                     {4, QStringLiteral("Görev süresi son tarihinin gün ve ayı ile terfi tarihinin gün ve ayı birbirine eşit olanlar")}};
   d.legend = {QStringLiteral("Sicil numarası veya kadro derecesi gri renk olan derece terfisi yapacak personeldir.")};
-  d.search = [](PersonListScreen& s, int* code) { return static_cast<Itd&>(s).build(code); };
-  d.sheet = [](PersonListScreen& s) { return itd_sheet(s.shown_rows(), QDate::currentDate()); };
+  bind<Itd>(d, itd_sheet);
   d.print = [](PersonListScreen& s) { s.export_sheet(); };
   return d;
 }
 
 // ---- itdyil
 
-class Itdyil : public PersonListScreen {
- public:
-  Itdyil(const PersonListSpec& d, frame::ScreenContext& c) : PersonListScreen(d, c) {
+// The yearly and the control list: units and titles, with the month in the
+// control list, the day range, "DT" and "Kişi Sayısı ..".
+class DayRangeScreen : public PersonListScreen {
+ protected:
+  DayRangeScreen(const PersonListSpec& d, frame::ScreenContext& c, bool month) : PersonListScreen(d, c) {
     auto* grid = new QGridLayout;
-    range_ = std::make_unique<RangeFields>(*this, grid, false);
+    range_ = std::make_unique<RangeFields>(*this, grid, month);
     Choices k(this);
-    g1_ = k.spin("G1", 1, 31, 1);
-    g2_ = k.spin("G2", 1, 31, 31);
-    grid->addWidget(new QLabel(QStringLiteral("Gün Aralığı ..."), this), 2, 0);
-    grid->addWidget(g1_, 2, 1);
-    grid->addWidget(g2_, 2, 3);
+    if (month) {
+      ter_ay_ = k.spin("TER_AY", 1, 12, QDate::currentDate().month());
+      field(*this, grid, 2, QStringLiteral("Terfi Ayı  .. :"), ter_ay_);
+    }
+    std::tie(g1_, g2_) = day_range(*this, grid, 2, month ? 2 : 0);
     dt_ = k.check("DT", "  Sadece Derece terfisi olanları göster", false);
     grid->addWidget(dt_, 3, 0, 1, 3);
     kisi_ = kisi_field(*this, grid);
     filter_area()->addLayout(grid);
   }
-  std::vector<PersonListRow> build(int* code) {
-    const CadreFilter f = range_->filter();
-    std::vector<PersonListRow> rows = itdyil_rows(context().db, context().state.code_lists.get(), f.fak1, f.unv1,
-                                                  f.unv2, g1_->value(), g2_->value(), dt_->isChecked(), code);
+  std::vector<PersonListRow> counted(std::vector<PersonListRow> rows) {
     kisi_->setText(QString::number(rows.size()));
     return rows;
   }
 
- private:
-  QLabel* kisi_;
   std::unique_ptr<RangeFields> range_;
-  QSpinBox *g1_, *g2_;
+  QSpinBox *ter_ay_ = nullptr, *g1_, *g2_;
   QCheckBox* dt_;
+  QLabel* kisi_;
+};
+
+class Itdyil : public DayRangeScreen {
+ public:
+  Itdyil(const PersonListSpec& d, frame::ScreenContext& c) : DayRangeScreen(d, c, false) {}
+  std::vector<PersonListRow> build(int* code) {
+    const CadreFilter f = range_->filter();
+    return counted(itdyil_rows(context().db, context().state.code_lists.get(), f.fak1, f.unv1, f.unv2, g1_->value(),
+                               g2_->value(), dt_->isChecked(), code));
+  }
 };
 
 PersonListSpec itdyil_declaration() {
@@ -710,41 +737,22 @@ PersonListSpec itdyil_declaration() {
                {column("ODE", 4)},
                {column(QString(), 10, Qt::AlignLeft, dates)},
                {ui::unsorted(column(QString(), 10))}};
-  d.styles = {{1, {rgb(255, 255, 255), {}}},
-              {academic_name_style, {rgb(255, 255, 0), rgb(0, 0, 255)}},
-              {other_name_style, {rgb(255, 255, 185), rgb(255, 0, 0)}}};
-  d.search = [](PersonListScreen& s, int* code) { return static_cast<Itdyil&>(s).build(code); };
-  d.sheet = [](PersonListScreen& s) { return itdyil_sheet(s.shown_rows(), QDate::currentDate()); };
+  d.styles = name_styles();
+  bind<Itdyil>(d, itdyil_sheet);
   return d;
 }
 
 // ---- yenter
 
-class Yenter : public PersonListScreen {
+class Yenter : public DayRangeScreen {
  public:
-  Yenter(const PersonListSpec& d, frame::ScreenContext& c) : PersonListScreen(d, c) {
-    auto* grid = new QGridLayout;
-    range_ = std::make_unique<RangeFields>(*this, grid, true);
-    Choices k(this);
-    ter_ay_ = k.spin("TER_AY", 1, 12, QDate::currentDate().month());
-    g1_ = k.spin("G1", 1, 31, 1);
-    g2_ = k.spin("G2", 1, 31, 31);
-    field(*this, grid, 2, QStringLiteral("Terfi Ayı  .. :"), ter_ay_);
-    grid->addWidget(new QLabel(QStringLiteral("Gün Aralığı ..."), this), 2, 2);
-    grid->addWidget(g1_, 2, 3);
-    grid->addWidget(g2_, 2, 4);
-    dt_ = k.check("DT", "  Sadece Derece terfisi olanları göster", false);
-    grid->addWidget(dt_, 3, 0, 1, 3);
-    kisi_ = kisi_field(*this, grid);
-    filter_area()->addLayout(grid);
+  Yenter(const PersonListSpec& d, frame::ScreenContext& c) : DayRangeScreen(d, c, true) {
     add_button(QStringLiteral("BTERYAP"), QStringLiteral("Terfi Yap"), [this] { run(); });
   }
   std::vector<PersonListRow> build(int* code) {
     built_month_ = ter_ay_->value();
-    std::vector<PersonListRow> rows = yenter_rows(context().db, context().state.code_lists.get(), range_->filter(),
-                                                  {ter_ay_->value(), g1_->value(), g2_->value(), dt_->isChecked()}, code);
-    kisi_->setText(QString::number(rows.size()));
-    return rows;
+    return counted(yenter_rows(context().db, context().state.code_lists.get(), range_->filter(),
+                               {ter_ay_->value(), g1_->value(), g2_->value(), dt_->isChecked()}, code));
   }
   // The run changes the rows on the screen only; each starts from the current values.
   void run() {
@@ -756,10 +764,6 @@ class Yenter : public PersonListScreen {
   }
 
  private:
-  std::unique_ptr<RangeFields> range_;
-  QSpinBox *ter_ay_, *g1_, *g2_;
-  QCheckBox* dt_;
-  QLabel* kisi_;
   int built_month_ = 1;
 };
 
@@ -798,8 +802,7 @@ PersonListSpec yenter_declaration() {
   d.legend_boxes = {{3, QStringLiteral("Derece terfisi yapacaklar")}, {2, QStringLiteral("Eğitim durumu yeterli olmayanlar")}};
   d.legend = {QStringLiteral("EME, KAZ, ODE Bulunduğu derece ve kademeler"),
               QStringLiteral("EME2, KAZ2, ODE2 Yükseleceği derece ve kademeler")};
-  d.search = [](PersonListScreen& s, int* code) { return static_cast<Yenter&>(s).build(code); };
-  d.sheet = [](PersonListScreen& s) { return yenter_sheet(s.shown_rows(), QDate::currentDate()); };
+  bind<Yenter>(d, yenter_sheet);
   return d;
 }
 
