@@ -116,6 +116,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"idater", {{}, {38}}},
       {"akterlst", {{}, {8}}},
       {"xidater", {{}, {39}}},
+      {"itd", {{}, {36}}},
+      {"itdyil", {{}, {37}}},
+      {"yenter", {{}, {50}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

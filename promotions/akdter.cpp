@@ -17,6 +17,7 @@
 #include "platform/ui/list_box.h"
 #include "promotions/admin_screens.h"
 #include "promotions/list_fields.h"
+#include "promotions/check_lists.h"
 #include "promotions/promotion_list_frame.h"
 #include "promotions/step_sheet.h"
 #include "promotions/screens.h"
@@ -378,6 +379,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("akdter"), [](frame::ScreenContext& c, qint64) { akdter(c); });
   frame::register_screen(QStringLiteral("idater"), [](frame::ScreenContext& c, qint64) { idater(c); });
   frame::register_screen(QStringLiteral("xidater"), [](frame::ScreenContext& c, qint64) { xidater(c); });
+  register_check_lists();
 }
 
 }  // namespace promotions
