@@ -11,12 +11,11 @@ namespace {
 // The sheet rows of the layout rows: absent ones give the row above.
 class RowMap {
  public:
-  RowMap(const SheetLayout& layout, const DecreeSheetInput& in) {
+  explicit RowMap(const std::vector<FilledSheetRow>& rows) {
     int at = 0;
-    for (const SheetRow& r : layout.rows) {
-      const bool shown = !r.present || r.present(in);
-      if (shown) ++at;
-      rows_.push_back({r.row, shown ? at : 0});
+    for (const FilledSheetRow& r : rows) {
+      if (r.present) ++at;
+      rows_.push_back({r.row, r.present ? at : 0});
     }
   }
   // The rows the layout leaves out of the table (blank rows) keep their distance.
@@ -175,32 +174,31 @@ SheetLayout build_fkar_layout() {
 
 }  // namespace
 
-sheet::Workbook write_decree_sheet(const SheetLayout& layout, const DecreeSheetInput& in) {
+sheet::Workbook write_filled_sheet(const SheetStyle& style, const std::vector<FilledSheetRow>& rows) {
   sheet::Workbook book;
-  book.set_caption(layout.caption);
+  book.set_caption(style.caption);
   sheet::Worksheet& ws = book.sheet();
   ws.page().orientation = sheet::Orientation::Portrait;
   ws.page().set_margins(0);
   ws.page().center_horizontally = true;
   ws.show_gridlines(false);
-  ws.font_name("A1:H50", layout.font);
-  ws.font_size("A1:H50", layout.font_size);
-  ws.row_height(sheet::Range("A1:G50"), layout.row_height);
-  for (auto [column, width] : layout.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
-  const RowMap map(layout, in);
-  for (const SheetRow& r : layout.rows) {
-    if (r.present && !r.present(in)) continue;
+  ws.font_name(QString::fromLatin1(style.font_area), style.font);
+  ws.font_size(QString::fromLatin1(style.font_area), style.font_size);
+  ws.row_height(sheet::Range(QString::fromLatin1(style.height_area)), style.row_height);
+  for (auto [column, width] : style.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
+  const RowMap map(rows);
+  for (const FilledSheetRow& r : rows) {
+    if (!r.present) continue;
     const int at = map.sheet_row(r.row);
-    for (const SheetCell& c : r.cells) {
-      const QString v = c.value(in);
-      if (!v.isEmpty()) ws.set(at, c.column, v);
-    }
-    for (const SheetFormatStep& f : r.formats) {
+    for (const auto& [column, v] : r.cells)
+      if (!v.isEmpty()) ws.set(at, column, v);
+    for (const SheetFormatStep& f : *r.formats) {
       const sheet::Range range = mapped(map, QString::fromLatin1(f.range));
       switch (f.kind) {
         case F::merge: ws.merge(range); break;
         case F::center: ws.h_align(range, sheet::HAlign::Center); break;
         case F::general: ws.h_align(range, sheet::HAlign::General); break;
+        case F::align_left: ws.h_align(range, sheet::HAlign::Left); break;
         case F::text: ws.number_format(range, QStringLiteral("@")); break;
         case F::wrap: ws.wrap(range); break;
         case F::left: ws.border(range, sheet::Edge::Left); break;

@@ -19,6 +19,7 @@
 
 #include "decrees/decree_calc.h"
 #include "decrees/decree_sheet.h"
+#include "decrees/sozkar.h"
 #include "decrees/ykar_screens.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
@@ -758,6 +759,7 @@ void fkar(frame::ScreenContext& context, qint64 sic_num) {
 void register_screens() {
   frame::register_screen(QStringLiteral("fkar"), fkar);
   register_ykar_screens();
+  register_sozkar_screens();
 }
 
 }  // namespace decrees
