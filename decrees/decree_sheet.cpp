@@ -12,10 +12,11 @@ namespace {
 class RowMap {
  public:
   explicit RowMap(const std::vector<FilledSheetRow>& rows) {
-    int at = 0;
+    // Each absent row moves the rows below it up by one; a gap in the table stays a gap.
+    int absent = 0;
     for (const FilledSheetRow& r : rows) {
-      if (r.present) ++at;
-      rows_.push_back({r.row, r.present ? at : 0});
+      if (!r.present) ++absent;
+      rows_.push_back({r.row, r.present ? r.row - absent : 0});
     }
   }
   // The rows the layout leaves out of the table (blank rows) keep their distance.

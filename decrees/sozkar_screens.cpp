@@ -163,7 +163,6 @@ ContractDecreeForm::ContractDecreeForm(frame::ScreenContext& context, int mode, 
                                        const std::optional<db::Record>& row)
     : PersonForm(QStringLiteral("   SÖZLEŞMELİ PERSONEL KARARNAME KAYDI (fsokar)"),
                  person::PersonFormDecl{&schema::Fsokar::def(), group}, context, context.parent),
-      context_(context),
       lookups_(context.db, context.state.code_lists.get()) {
   // A number picked or typed is only the decree's person; the fill comes with its button.
   disconnect(registry_number(), &person::RegistryNumberCombo::accepted, this, &PersonForm::choose);

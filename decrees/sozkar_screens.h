@@ -34,7 +34,6 @@ class ContractDecreeForm : public person::PersonForm {
   void show_education();
   void add_duty_place_note();
 
-  frame::ScreenContext& context_;
   frame::Lookups lookups_;
   std::optional<db::Record> written_;
   QStringList education_;
