@@ -221,6 +221,9 @@ void ContractDecreeForm::build() {
   top_row()->addWidget(date_entry(QStringLiteral("KAY_TAR")));
   top_row()->addWidget(number_entry(QStringLiteral("YIL"), 5));
   top_row()->addStretch(1);
+  // The top row is crowded: the dates and the year keep room for their whole text.
+  for (const char* c : {"KAR_TAR", "KAY_TAR"}) field(QString::fromLatin1(c))->setMinimumWidth(95);
+  field(QStringLiteral("YIL"))->setMinimumWidth(55);
 
   auto* tabs = new QTabWidget(this);
   body()->addWidget(tabs);
