@@ -32,11 +32,18 @@ AssignmentLine assignment_line(person::DisplayNames& names, const schema::Grv& g
   l.row.ULKE = l.row.ULKE.left(20);
   l.row.ACIK = l.row.ACIK.left(50);
   l.days = assignment_days(g.BAS_TAR, g.BIT_TAR);
-  l.payment_text = names.code_text(46, int(g.ODE_SEK));
-  l.kind_text = names.code_text(16, int(g.GOR_KOD)).left(25);
-  l.travel_text = names.code_text(17, int(g.YOL_KOD));
-  l.authority_text = names.code_text(14, int(g.MAKAM)).left(15);
+  const AssignmentCodeTexts t =
+      assignment_code_texts(names, int(g.GOR_KOD), int(g.YOL_KOD), int(g.ODE_SEK), int(g.MAKAM));
+  l.payment_text = t.payment;
+  l.kind_text = t.kind;
+  l.travel_text = t.travel;
+  l.authority_text = t.authority;
   return l;
+}
+
+AssignmentCodeTexts assignment_code_texts(person::DisplayNames& names, int kind, int travel, int payment, int authority) {
+  return {names.code_text(16, kind).left(25), names.code_text(17, travel), names.code_text(46, payment),
+          names.code_text(14, authority).left(15)};
 }
 
 QString assignment_lines_tail(const db::Database& db, const GrvFilter& f, db::Binds& binds) {
@@ -149,11 +156,11 @@ std::vector<AssignmentPerson> assignment_persons(db::Database& db, person::Displ
       a.subject = c.value(at + 10).toString();
       a.remark = c.value(at + 11).toString();
       a.days = assignment_days(a.start, a.end);
-      auto text = [&](int group, int v) { return v ? names.code_text(group, v) : QString(); };
-      a.payment_text = text(46, a.payment);
-      a.kind_text = text(16, a.kind).left(25);
-      a.travel_text = text(17, a.travel);
-      a.authority_text = text(14, a.authority).left(15);
+      const AssignmentCodeTexts t = assignment_code_texts(names, a.kind, a.travel, a.payment, a.authority);
+      a.payment_text = t.payment;
+      a.kind_text = t.kind;
+      a.travel_text = t.travel;
+      a.authority_text = t.authority;
     }
     out.push_back(std::move(a));
   }

@@ -52,6 +52,13 @@ inline bool person_view(const GrvFilter& f) { return f.sic_num != 0 || f.titles 
 // Days from start to end; 0 without an end.
 int assignment_days(const QDate& start, const QDate& end);
 
+// The texts of an assignment's four codes (lists 16, 17, 46, 14), the kind cut to 25
+// and the authority to 15 characters as the lists hold them; blank for code 0.
+struct AssignmentCodeTexts {
+  QString kind, travel, payment, authority;
+};
+AssignmentCodeTexts assignment_code_texts(person::DisplayNames& names, int kind, int travel, int payment, int authority);
+
 // One row of the assignment view.
 struct AssignmentLine {
   schema::Grv row;

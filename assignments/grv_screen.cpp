@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "assignments/assignment_sheets.h"
+#include "assignments/filter_controls.h"
 #include "assignments/grv.h"
 #include "frame/code_lists.h"
 #include "platform/sheet/workbook.h"
@@ -412,28 +413,9 @@ class GrvScreen : public person::PersonRegisterScreen {
     GrvFilter f;
     f.number = number_->text().toInt();
     f.year = year_->text().toInt();
-    f.kind = person::chosen_code(kind_);
-    f.travel = person::chosen_code(travel_);
-    f.authority = person::chosen_code(authority_);
-    f.payment = person::chosen_code(payment_);
-    bool ok = true;
-    f.dates = dates_->isChecked();
-    f.from = frame::parse_date(from_->text(), &ok);
-    f.to = frame::parse_date(to_->text(), &ok);
-    f.recorded = recorded_->isChecked();
-    f.recorded_from = frame::parse_date(recorded_from_->text(), &ok);
-    f.recorded_to = frame::parse_date(recorded_to_->text(), &ok);
-    f.city = city_->currentText();
-    f.country = country_->currentText();
+    filters_->read(f);
     f.days = days_->text().toInt();
     f.sic_num = sic_num();
-    f.titles = titles_->isChecked();
-    f.title_low = title_low_->currentData().toInt();
-    f.title_high = title_high_->currentData().toInt();
-    f.units = units_->isChecked();
-    f.unit_low = unit_low_->currentData().toInt();
-    f.unit_high = unit_high_->currentData().toInt();
-    f.no_leavers = no_leavers_->isChecked();
     if (const QString refusal = grv_date_refusal(f); !refusal.isEmpty()) {
       ui::message(refusal);
       in_->persons.clear();
@@ -449,80 +431,13 @@ class GrvScreen : public person::PersonRegisterScreen {
     return true;
   }
   void build_filters() {
-    const frame::CodeLists* lists = context().state.code_lists.get();
-    static const frame::CodeList none;
-    auto q = [lists](int n) -> const frame::CodeList& { return lists ? lists->qq(n) : none; };
-    auto* panel = new QWidget(this);
-    auto* grid = new QVBoxLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto line = [panel](const char* name, const QString& text) {
-      auto* e = new QLineEdit(text, panel);
-      e->setObjectName(QString::fromLatin1(name));
-      return e;
-    };
-    auto check = [panel](const char* name, const char* text) {
-      auto* b = new QCheckBox(QString::fromUtf8(text), panel);
-      b->setObjectName(QString::fromLatin1(name));
-      return b;
-    };
-    auto row = [grid, panel](std::initializer_list<std::pair<const char*, QWidget*>> items) {
-      auto* h = new QHBoxLayout;
-      for (const auto& [label, w] : items) {
-        if (label) h->addWidget(new QLabel(QString::fromUtf8(label), panel));
-        h->addWidget(w);
-      }
-      h->addStretch(1);
-      grid->addLayout(h);
-    };
-    const QString month_ago = in_->today.addDays(-30).toString(QStringLiteral("dd.MM.yyyy"));
-    const QString today = in_->today.toString(QStringLiteral("dd.MM.yyyy"));
-    number_ = line("GRV_NUM", QStringLiteral("0"));
-    year_ = line("YIL", QString::number(in_->today.year()));
-    kind_ = person::code_filter(panel, QStringLiteral("GOR_KOD"), q(16));
-    travel_ = person::code_filter(panel, QStringLiteral("YOL_KOD"), q(17));
-    authority_ = person::code_filter(panel, QStringLiteral("MAKAM"), q(14));
-    payment_ = person::code_filter(panel, QStringLiteral("ODE_SEK"), q(46));
-    dates_ = check("TRH", "  Tarih ..................");
-    from_ = line("TRH1", month_ago);
-    to_ = line("TRH2", today);
-    recorded_ = check("KTR", " Kayıt Tarihi .....");
-    recorded_from_ = line("KTR1", month_ago);
-    recorded_to_ = line("KTR2", today);
-    auto names = [panel](const char* name, const frame::CodeList& l) {
-      auto* c = new QComboBox(panel);
-      c->setObjectName(QString::fromLatin1(name));
-      c->setEditable(true);
-      for (int i = 0; i < l.size(); ++i) c->addItem(l.text(i, "MANA"));
-      c->setCurrentText(QString());
-      return c;
-    };
-    city_ = names("ILX", q(60));
-    country_ = names("ULKEX", q(62));
-    days_ = line("SURE", QStringLiteral("0"));
+    filters_ = std::make_unique<FilterControls>(this, context().state.code_lists.get(), in_->today, 1);
+    FilterControls& c = *filters_;
+    QWidget* panel = c.panel;
+    number_ = c.line("GRV_NUM", QStringLiteral("0"));
+    year_ = c.line("YIL", QString::number(in_->today.year()));
+    days_ = c.line("SURE", QStringLiteral("0"));
     days_->setMaxLength(3);
-    titles_ = check("UNV", " Görev Unvan .....");
-    title_low_ = new QComboBox(panel);
-    title_low_->setObjectName(QStringLiteral("UNV_ADI1"));
-    title_high_ = new QComboBox(panel);
-    title_high_->setObjectName(QStringLiteral("UNV_ADI2"));
-    if (lists)
-      for (int i = 0; i < lists->UNVQ.size(); ++i)
-        for (QComboBox* c : {title_low_, title_high_}) c->addItem(lists->UNVQ.text(i, "AD"), int(lists->UNVQ.number(i, "KOD")));
-    // The list's first entry is the blank one: the range opens on the first and the last title.
-    title_low_->setCurrentIndex(std::min(1, title_low_->count() - 1));
-    title_high_->setCurrentIndex(title_high_->count() - 1);
-    units_ = check("BRM", "  Görev Birim ...........");
-    unit_low_ = new QComboBox(panel);
-    unit_low_->setObjectName(QStringLiteral("FAK_ADI1"));
-    unit_high_ = new QComboBox(panel);
-    unit_high_->setObjectName(QStringLiteral("FAK_ADI2"));
-    if (lists)
-      for (int i = 0; i < lists->FAKQ.size(); ++i)
-        for (QComboBox* c : {unit_low_, unit_high_}) c->addItem(lists->FAKQ.text(i, "AD"), int(lists->FAKQ.number(i, "KOD")));
-    const int first = unit_low_->findData(1), last = lists ? unit_high_->findData(lists->main_unit_code_last) : -1;
-    unit_low_->setCurrentIndex(first >= 0 ? first : 0);
-    unit_high_->setCurrentIndex(last >= 0 ? last : unit_high_->count() - 1);
-    no_leavers_ = check("AYR", "Ayrılan personeli gösterme");
     single_ = new QRadioButton(QStringLiteral(" Tek Satır"), panel);
     single_->setObjectName(QStringLiteral("LSTX1"));
     single_->setChecked(true);
@@ -533,32 +448,23 @@ class GrvScreen : public person::PersonRegisterScreen {
     layouts->addButton(double_);
     total_ = new QLabel(QStringLiteral("0"), panel);
     total_->setObjectName(QStringLiteral("KIS_TOP"));
-    row({{"Gorev No ......", number_}, {" Yıl ................", year_}, {"Tür ................", kind_}});
-    row({{"Yolluk ...........", travel_}, {"Makam .........", authority_}, {"Ödeme ..........", payment_}});
-    row({{nullptr, dates_}, {nullptr, from_}, {nullptr, to_}, {nullptr, recorded_}, {nullptr, recorded_from_},
-         {nullptr, recorded_to_}});
+    c.row({{"Gorev No ......", number_}, {" Yıl ................", year_}, {"Tür ................", c.kind}});
+    c.row({{"Yolluk ...........", c.travel}, {"Makam .........", c.authority}, {"Ödeme ..........", c.payment}});
+    c.row({{nullptr, c.dates}, {nullptr, c.from}, {nullptr, c.to}, {nullptr, c.recorded}, {nullptr, c.recorded_from},
+           {nullptr, c.recorded_to}});
     auto* days_text = new QLabel(QStringLiteral(" günü aşan görevlendirmeleri bul"), panel);
-    row({{"İl ..................", city_}, {"Ülke ..............", country_}, {nullptr, days_}, {nullptr, days_text}});
-    // Long title and unit names would widen the window past the screen.
-    for (QComboBox* c : {title_low_, title_high_, unit_low_, unit_high_}) {
-      c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-      c->setMinimumContentsLength(24);
-    }
-    row({{"Personel bazında sorgulama", titles_}, {nullptr, title_low_}, {nullptr, title_high_}});
-    row({{nullptr, units_}, {nullptr, unit_low_}, {nullptr, unit_high_}, {nullptr, no_leavers_}});
-    row({{"    Listeleme", single_}, {nullptr, double_}, {"Kişi Sayısı ......", total_}});
+    c.row({{"İl ..................", c.city}, {"Ülke ..............", c.country}, {nullptr, days_}, {nullptr, days_text}});
+    c.row({{"Personel bazında sorgulama", c.titles}, {nullptr, c.title_low}, {nullptr, c.title_high}});
+    c.row({{nullptr, c.units}, {nullptr, c.unit_low}, {nullptr, c.unit_high}, {nullptr, c.no_leavers}});
+    c.row({{"    Listeleme", single_}, {nullptr, double_}, {"Kişi Sayısı ......", total_}});
     filter_row()->addWidget(panel, 1);
   }
 
   std::shared_ptr<GrvInput> in_;
   std::vector<frame::RegisterColumn> assignment_views_, person_views_;
   QPushButton *attach_ = nullptr, *sheet_ = nullptr;
-  QLineEdit *number_ = nullptr, *year_ = nullptr, *from_ = nullptr, *to_ = nullptr, *recorded_from_ = nullptr,
-            *recorded_to_ = nullptr, *days_ = nullptr;
-  QComboBox *kind_ = nullptr, *travel_ = nullptr, *authority_ = nullptr, *payment_ = nullptr, *city_ = nullptr,
-            *country_ = nullptr, *title_low_ = nullptr, *title_high_ = nullptr, *unit_low_ = nullptr,
-            *unit_high_ = nullptr;
-  QCheckBox *dates_ = nullptr, *recorded_ = nullptr, *titles_ = nullptr, *units_ = nullptr, *no_leavers_ = nullptr;
+  std::unique_ptr<FilterControls> filters_;
+  QLineEdit *number_ = nullptr, *year_ = nullptr, *days_ = nullptr;
   QRadioButton *single_ = nullptr, *double_ = nullptr;
   QLabel* total_ = nullptr;
 };

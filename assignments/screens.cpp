@@ -3,8 +3,10 @@
 #include "assignments/grv.h"
 #include "assignments/pgor13b.h"
 #include "assignments/prv.h"
+#include "assignments/qgorev.h"
 #include "assignments/qidgor.h"
 #include "frame/screen_registry.h"
+#include "platform/letter/letter.h"
 
 namespace assignments {
 
@@ -13,6 +15,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("pgor13b"), pgor13b);
   frame::register_screen(QStringLiteral("grv"), grv);
   frame::register_screen(QStringLiteral("prv"), prv);
+  frame::register_screen(QStringLiteral("qgorev"), qgorev);
+  letter::declare(qgorev_form());
 }
 
 }  // namespace assignments

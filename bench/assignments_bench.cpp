@@ -4,6 +4,7 @@
 #include "assignments/grv.h"
 #include "assignments/pgor13b.h"
 #include "assignments/prv.h"
+#include "assignments/qgorev.h"
 #include "assignments/qidgor.h"
 #include "bench/bench_support.h"
 #include "bench/generator.h"
@@ -106,5 +107,48 @@ const bool grv_persons_registered = bench::pair(
     "grv/person_view_of_the_year", [](db::Database& db) { return grv_list(db, person_view_of_this_year()); },
     grv_persons_bare);
 const bool prv_registered = bench::pair("prv/all_rows", prv_list, prv_bare);
+
+}  // namespace
+
+// The older per-person assignments: every row with its persons, and those recorded in
+// the last 30 days as the window opens, each beside the bare read of the same statement.
+namespace {
+
+assignments::QgorevFilter every_old_assignment() {
+  assignments::QgorevFilter f;
+  f.recorded = false;
+  f.no_leavers = false;
+  return f;
+}
+
+assignments::QgorevFilter recorded_last_30_days() {
+  assignments::QgorevFilter f;
+  f.recorded = true;
+  f.no_leavers = true;
+  const QDate today = demo::GeneratorOptions{}.today;
+  f.recorded_from = today.addDays(-30);
+  f.recorded_to = today;
+  return f;
+}
+
+qint64 qgorev_list(db::Database& db, const assignments::QgorevFilter& f) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<assignments::QgorevInput>(db, state, QDate::currentDate());
+  in->filter = f;
+  return bench::fill_register(assignments::qgorev_spec(in), db, state);
+}
+
+qint64 qgorev_bare(db::Database& db, const assignments::QgorevFilter& f) {
+  db::Binds binds;
+  const QString sql = assignments::old_assignments_statement(db, f, binds);
+  return bench::bare(db, sql, binds);
+}
+
+const bool qgorev_all_registered = bench::pair(
+    "qgorev/all_rows", [](db::Database& db) { return qgorev_list(db, every_old_assignment()); },
+    [](db::Database& db) { return qgorev_bare(db, every_old_assignment()); });
+const bool qgorev_recent_registered = bench::pair(
+    "qgorev/last_30_days", [](db::Database& db) { return qgorev_list(db, recorded_last_30_days()); },
+    [](db::Database& db) { return qgorev_bare(db, recorded_last_30_days()); });
 
 }  // namespace

@@ -296,6 +296,10 @@ struct Person {
   QString full_name() const { return first + u' ' + last; }
 };
 
+// Where the assignments of both registers go.
+const char* const cities[] = {"Ankara", "İstanbul", "İzmir", "Antalya", "Bursa", "Konya"};
+const char* const countries[] = {"ALMANYA", "FRANSA", "İTALYA", "JAPONYA"};
+
 bool academic_title(int code) { return code > 100 && code < 200; }
 
 const TitleSpec& title_of(int code) {
@@ -520,6 +524,7 @@ class Generator {
     write_state_decrees();
     write_contract_decrees();
     write_assignment_definitions();
+    write_old_assignments();
     set_sequences();
   }
 
@@ -1769,6 +1774,18 @@ class Generator {
     }
   }
 
+  // An assignment's kind, codes and destination: abroad one time in seven, else a province.
+  template <class Row>
+  static void draw_kind_and_place(Random& r, Row& g) {
+    const bool abroad = r.chance(0.15);
+    g.GOR_KOD = abroad ? 2 : 1;
+    g.YOL_KOD = r.between(1, 4);
+    g.MAKAM = r.between(1, 3);
+    g.ODE_SEK = r.between(1, 4);
+    g.IL = abroad ? QString() : QString::fromUtf8(cities[r.between(0, 5)]);
+    g.ULKE = abroad ? QString::fromUtf8(countries[r.between(0, 3)]) : QStringLiteral("TÜRKİYE");
+  }
+
   // Assignment definitions of the last three years with their persons, and the
   // acting-rector register; from a stream of their own, after every other table.
   void write_assignment_definitions() {
@@ -1777,8 +1794,6 @@ class Generator {
     for (const Person& p : people_)
       if (p.leaving == Leaving::None && p.title) active.push_back(&p);
     if (active.empty()) return;
-    static const char* const cities[] = {"Ankara", "İstanbul", "İzmir", "Antalya", "Bursa", "Konya"};
-    static const char* const countries[] = {"ALMANYA", "FRANSA", "İTALYA", "JAPONYA"};
     const int per_year = std::max(3, int(active.size() / 30));
     for (int year = opt_.today.year() - 2; year <= opt_.today.year(); ++year) {
       for (int n = 1; n <= per_year; ++n) {
@@ -1788,13 +1803,7 @@ class Generator {
         g.BAS_TAR = r.day_between(QDate(year, 1, 1), std::min(QDate(year, 12, 31), opt_.today));
         if (r.chance(0.9)) g.BIT_TAR = g.BAS_TAR.addDays(r.between(0, 20));
         g.KAY_TAR = g.BAS_TAR.addDays(-r.between(1, 15));
-        const bool abroad = r.chance(0.15);
-        g.GOR_KOD = abroad ? 2 : 1;
-        g.YOL_KOD = r.between(1, 4);
-        g.MAKAM = r.between(1, 3);
-        g.ODE_SEK = r.between(1, 4);
-        g.IL = abroad ? QString() : QString::fromUtf8(cities[r.between(0, 5)]);
-        g.ULKE = abroad ? QString::fromUtf8(countries[r.between(0, 3)]) : QStringLiteral("TÜRKİYE");
+        draw_kind_and_place(r, g);
         g.KONU = QStringLiteral("Bilimsel toplantı %1/%2").arg(year).arg(n);
         const int persons = std::min(r.between(1, 6), int(active.size()));
         std::set<qint64> chosen;
@@ -1826,6 +1835,29 @@ class Generator {
       v.ULKE = QStringLiteral("TÜRKİYE");
       v.VEK = QStringLiteral("Rektör Yardımcısı");
       put(v);
+    }
+  }
+
+  // The older per-person assignment register: a few assignments of one person in
+  // eight, leavers' too, over the last three years; from a stream of its own.
+  void write_old_assignments() {
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 32);
+    for (const Person& p : people_) {
+      if (!p.title || !r.chance(0.125)) continue;
+      std::set<QDate> days;  // one kind of assignment a day
+      const int n = r.between(1, 3);
+      for (int i = 0; i < n; ++i) {
+        schema::Fgor g;
+        g.SIC_NUM = p.sic;
+        g.BAS_TAR = r.day_between(opt_.today.addYears(-3), opt_.today);
+        if (!days.insert(g.BAS_TAR).second) continue;
+        g.BIT_TAR = g.BAS_TAR.addDays(r.between(0, 10));
+        g.KAY_TAR = std::min(g.BAS_TAR.addDays(r.between(0, 20)), opt_.today);
+        draw_kind_and_place(r, g);
+        g.KONU = QStringLiteral("Bilimsel toplantı %1").arg(i + 1);
+        g.ILGI = QStringLiteral("Dekanlık yazısı");
+        put(g);
+      }
     }
   }
 

@@ -41,7 +41,7 @@ qint64 build_bare(db::Database& db) {
   return bench::bare(db,
                      QStringLiteral("SELECT p.sic_num, p.kad_unv, p.kad_der, p.kad_ana, p.trf_lst, p.son_tar, p.eme_der, "
                                     "p.eme_kad, p.eme_tar, p.kaz_der, p.kaz_kad, p.kaz_tar, p.ode_der, p.ode_kad, p.ode_tar, "
-                                    "n.sic_num, n.per_adi, n.soy_adi FROM fpkad p JOIN fhiz h ON h.ana_h = p.kad_ana AND h.uni = 1 "
+                                    "n.sic_num, n.per_adi, n.soy_adi, h.ana_hx, p.kad_alt, p.kad_abd FROM fpkad p JOIN fhiz h ON h.ana_h = p.kad_ana AND h.uni = 1 "
                                     "AND h.alt_h = 0 AND h.abd_h = 0 LEFT JOIN pnk n ON n.sic_num = p.sic_num "
                                     "WHERE p.kad_ana >= :f1 AND p.kad_ana <= :f2 AND p.kad_unv >= :u1 AND p.kad_unv <= :u2 "
                                     "AND p.trf_lst <> 0"),

@@ -12,11 +12,11 @@ namespace {
 class RowMap {
  public:
   explicit RowMap(const std::vector<FilledSheetRow>& rows) {
-    // Each absent row moves the rows below it up by one; a gap in the table stays a gap.
+    // A present row moves up by the absent rows above it; blank layout rows keep their place.
     int absent = 0;
     for (const FilledSheetRow& r : rows) {
-      if (!r.present) ++absent;
-      rows_.push_back({r.row, r.present ? r.row - absent : 0});
+      if (!r.shown) ++absent;
+      rows_.push_back({r.row, r.shown ? r.row - absent : 0});
     }
   }
   // The rows the layout leaves out of the table (blank rows) keep their distance.
@@ -175,21 +175,22 @@ SheetLayout build_fkar_layout() {
 
 }  // namespace
 
-sheet::Workbook write_filled_sheet(const SheetStyle& style, const std::vector<FilledSheetRow>& rows) {
+sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<FilledSheetRow>& rows) {
   sheet::Workbook book;
-  book.set_caption(style.caption);
+  book.set_caption(page.caption);
   sheet::Worksheet& ws = book.sheet();
   ws.page().orientation = sheet::Orientation::Portrait;
   ws.page().set_margins(0);
   ws.page().center_horizontally = true;
   ws.show_gridlines(false);
-  ws.font_name(QString::fromLatin1(style.font_area), style.font);
-  ws.font_size(QString::fromLatin1(style.font_area), style.font_size);
-  ws.row_height(sheet::Range(QString::fromLatin1(style.height_area)), style.row_height);
-  for (auto [column, width] : style.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
+  const QString last = QString::number(page.last_row);
+  ws.font_name(sheet::Range(QStringLiteral("A1:H") + last), page.font);
+  ws.font_size(sheet::Range(QStringLiteral("A1:H") + last), page.font_size);
+  ws.row_height(sheet::Range(QStringLiteral("A1:G") + last), page.row_height);
+  for (auto [column, width] : page.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
   const RowMap map(rows);
   for (const FilledSheetRow& r : rows) {
-    if (!r.present) continue;
+    if (!r.shown) continue;
     const int at = map.sheet_row(r.row);
     for (const auto& [column, v] : r.cells)
       if (!v.isEmpty()) ws.set(at, column, v);

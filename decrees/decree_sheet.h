@@ -20,6 +20,7 @@ struct DecreeSheetInput {
   QString PGEN_UNV, PGEN_ADI, POL_UNV, POL_ADI, P_RA;  // the login state's letter constants
 };
 
+// left, right, bottom and inside are lines; align_left is the cell's alignment.
 enum class SheetFormat { merge, center, general, align_left, text, wrap, left, right, bottom, inside, height };
 
 struct SheetFormatStep {
@@ -28,64 +29,63 @@ struct SheetFormatStep {
   double value = 0;   // the height
 };
 
-// A sheet's cells are read from its own input: each decree form has its record.
+// A sheet's cells and rows over what it is built from (`In`).
 template <class In>
-struct BasicSheetCell {
+struct SheetCellOf {
   int column;  // 1 = A
   std::function<QString(const In&)> value;
 };
 
 template <class In>
-struct BasicSheetRow {
+struct SheetRowOf {
   int row;  // in the layout
-  std::vector<BasicSheetCell<In>> cells;
+  std::vector<SheetCellOf<In>> cells;
   std::vector<SheetFormatStep> formats;
   std::function<bool(const In&)> present = {};  // always when not set
 };
 
-// What a sheet sets before its rows.
-struct SheetStyle {
+// What every decree sheet sets before its rows: font and row height over
+// A1 to the last row, column widths.
+struct SheetPage {
   QString caption;
   QString font = QStringLiteral("Tahoma");
   double font_size = 8;
   double row_height = 18;
-  const char* font_area = "A1:H50";
-  const char* height_area = "A1:G50";
+  int last_row = 50;
   std::vector<std::pair<const char*, double>> widths;  // column letter, width
 };
 
 template <class In>
-struct BasicSheetLayout : SheetStyle {
-  std::vector<BasicSheetRow<In>> rows;
+struct SheetLayoutOf : SheetPage {
+  std::vector<SheetRowOf<In>> rows;
 };
 
-using SheetCell = BasicSheetCell<DecreeSheetInput>;
-using SheetRow = BasicSheetRow<DecreeSheetInput>;
-using SheetLayout = BasicSheetLayout<DecreeSheetInput>;
+using SheetCell = SheetCellOf<DecreeSheetInput>;
+using SheetRow = SheetRowOf<DecreeSheetInput>;
+using SheetLayout = SheetLayoutOf<DecreeSheetInput>;
 
-// One layout row as the input fills it: whether it is present, and its texts by column.
+// A layout row with its values for one input.
 struct FilledSheetRow {
   int row;
-  bool present;
-  std::vector<std::pair<int, QString>> cells;
+  bool shown;
+  std::vector<std::pair<int, QString>> cells;  // column, value
   const std::vector<SheetFormatStep>* formats;
 };
-sheet::Workbook write_filled_sheet(const SheetStyle& style, const std::vector<FilledSheetRow>& rows);
+sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<FilledSheetRow>& rows);
 
 // The rows of the layout that are present for this input, numbered on the sheet.
 template <class In>
-sheet::Workbook write_decree_sheet(const BasicSheetLayout<In>& layout, const In& in) {
-  std::vector<FilledSheetRow> filled;
-  filled.reserve(layout.rows.size());
-  for (const BasicSheetRow<In>& r : layout.rows) {
+sheet::Workbook write_decree_sheet(const SheetLayoutOf<In>& layout, const In& in) {
+  std::vector<FilledSheetRow> rows;
+  rows.reserve(layout.rows.size());
+  for (const SheetRowOf<In>& r : layout.rows) {
     FilledSheetRow f{r.row, !r.present || r.present(in), {}, &r.formats};
-    if (f.present)
-      for (const BasicSheetCell<In>& c : r.cells) f.cells.emplace_back(c.column, c.value(in));
-    filled.push_back(std::move(f));
+    if (f.shown)
+      for (const SheetCellOf<In>& c : r.cells) f.cells.emplace_back(c.column, c.value(in));
+    rows.push_back(std::move(f));
   }
-  return write_filled_sheet(layout, filled);
+  return write_filled_sheet(layout, rows);
 }
-
 
 // The decree register's sheet.
 const SheetLayout& fkar_sheet_layout();

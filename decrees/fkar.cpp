@@ -1,5 +1,8 @@
 #include "decrees/fkar.h"
 
+#include "decrees/aktete.h"
+#include "decrees/boskarar.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -758,6 +761,8 @@ void fkar(frame::ScreenContext& context, qint64 sic_num) {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("fkar"), fkar);
+  frame::register_screen(QStringLiteral("aktete"), aktete);
+  frame::register_screen(QStringLiteral("boskarar"), boskarar);
   register_ykar_screens();
   register_sozkar_screens();
 }

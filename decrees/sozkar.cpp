@@ -152,7 +152,7 @@ QString contract_duty_unit_name(frame::Lookups& lookups, qint64 main, qint64 sub
 namespace {
 
 using In = const ContractSheetInput&;
-using Cell = BasicSheetCell<ContractSheetInput>;
+using Cell = SheetCellOf<ContractSheetInput>;
 using F = SheetFormat;
 
 QString clip(const QString& s) { return rtrim(s); }
@@ -177,12 +177,10 @@ Cell f(int column, QString (*get)(const schema::Fsokar&)) {
 }
 Cell c(int column, QString (*get)(In)) { return {column, get}; }
 
-BasicSheetLayout<ContractSheetInput> build_layout() {
-  BasicSheetLayout<ContractSheetInput> l;
+SheetLayoutOf<ContractSheetInput> build_layout() {
+  SheetLayoutOf<ContractSheetInput> l;
   l.caption = QStringLiteral("SÖZLEŞMELİ PERSONEL KARARNAME DÖKÜMÜ");
   l.row_height = 17;
-  l.font_area = "A1:I50";
-  l.height_area = "A1:I50";
   l.widths = {{"B", 10}, {"C", 13}, {"D", 11}, {"E", 14}, {"F", 13}, {"G", 13}, {"H", 12}};
   using S = const schema::Fsokar&;
   const std::vector<Cell> heads = {text(2, "Kadro Derecesi "), text(4, "Görev Aylığı "), text(5, "Kazanılmış Hak Aylığı "),
@@ -283,8 +281,8 @@ BasicSheetLayout<ContractSheetInput> build_layout() {
 
 }  // namespace
 
-const BasicSheetLayout<ContractSheetInput>& contract_decree_sheet_layout() {
-  static const BasicSheetLayout<ContractSheetInput> layout = build_layout();
+const SheetLayoutOf<ContractSheetInput>& contract_decree_sheet_layout() {
+  static const SheetLayoutOf<ContractSheetInput> layout = build_layout();
   return layout;
 }
 

@@ -60,7 +60,7 @@ struct ContractSheetInput {
   QString OAD, OUNVAN, REKTORA, GAD, GUNVAN, GENSEKA;
   bool RA = true, GA = false;
 };
-const BasicSheetLayout<ContractSheetInput>& contract_decree_sheet_layout();
+const SheetLayoutOf<ContractSheetInput>& contract_decree_sheet_layout();
 sheet::Workbook contract_decree_sheet(const ContractSheetInput& in);
 // "sozkar-" + registry number + "-" + decree number.
 QString contract_decree_sheet_file_name(const schema::Fsokar& scr);

@@ -85,6 +85,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"prv", {G{44}, {199}}},
       {"fkar", {G{19}, {15}}},
       {"fkarolr", {G{19}, {}}},
+      {"aktete", {{}, {13}}},
+      {"boskarar", {{}, {14}}},
       {"grvkis", {G{15}, {}}},
       {"qgorev", {G{4, 7, 15}, {}}},
       {"ast", {G{4, 5, 7, 11}, {}}},

@@ -1,6 +1,7 @@
 #include "promotions/promotion_list.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <unordered_map>
 
@@ -100,16 +101,26 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
   std::vector<PromotionRow> out;
   BuildNames names(db, lists);
   const RuleParams rule{params.period, params.TER_AY, params.switches};
-  // The main units of this university in their display order, then the cadre unit
-  // triple; the registry number settles the order the same way on both engines.
+  // The main units of this university with their staff in the ranges. The order (unit
+  // display order, the cadre unit triple, then the registry number: one order on both
+  // engines) is made here rather than by the server, which sorts the joined rows far
+  // slower than the program sorts the few numbers of each.
   db::Cursor c = db.query(QStringLiteral(
       "SELECT p.sic_num, p.kad_unv, p.kad_der, p.kad_ana, p.trf_lst, p.son_tar, p.eme_der, p.eme_kad, p.eme_tar, "
-      "p.kaz_der, p.kaz_kad, p.kaz_tar, p.ode_der, p.ode_kad, p.ode_tar, n.sic_num, n.per_adi, n.soy_adi "
+      "p.kaz_der, p.kaz_kad, p.kaz_tar, p.ode_der, p.ode_kad, p.ode_tar, n.sic_num, n.per_adi, n.soy_adi, "
+      "h.ana_hx, p.kad_alt, p.kad_abd "
       "FROM fhiz h JOIN fpkad p ON p.kad_ana = h.ana_h LEFT JOIN pnk n ON n.sic_num = p.sic_num "
       "WHERE h.ana_h >= :fak1 AND h.ana_h <= :fak2 AND h.uni = 1 AND h.alt_h = 0 AND h.abd_h = 0 "
-      "AND p.kad_unv >= :unv1 AND p.kad_unv <= :unv2 AND p.trf_lst <> 0 "
-      "ORDER BY h.ana_hx, h.ana_h, p.kad_alt, p.kad_abd, p.sic_num"),
+      "AND p.kad_unv >= :unv1 AND p.kad_unv <= :unv2 AND p.trf_lst <> 0"),
       {{":fak1", params.FAK1}, {":fak2", params.FAK2}, {":unv1", params.UNV1}, {":unv2", params.UNV2}});
+  struct Due {
+    std::array<qint64, 5> order;  // ANA_HX, KAD_ANA, KAD_ALT, KAD_ABD, SIC_NUM
+    RuleRow rule;
+    int title, post_degree;
+    bool has_identity;
+    QString first_name, surname;
+  };
+  std::vector<Due> due;
   int st;
   qint64 seen = 0;
   while ((st = c.next()) == db::status::ok) {
@@ -122,22 +133,33 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
     t.em = {int(c.int_at(6)), int(c.int_at(7)), c.date_at(8)};
     t.kha = {int(c.int_at(9)), int(c.int_at(10)), c.date_at(11)};
     t.ga = {int(c.int_at(12)), int(c.int_at(13)), c.date_at(14)};
-    const std::optional<RuleRow> r = apply_rule(t, rule);
+    std::optional<RuleRow> r = apply_rule(t, rule);
     if (!r) continue;
+    const bool has_identity = !c.is_null(15);
+    due.push_back({{c.int_at(18), c.int_at(3), c.int_at(19), c.int_at(20), t.sic_num},
+                   std::move(*r),
+                   int(c.int_at(1)),
+                   t.post_degree,
+                   has_identity,
+                   has_identity ? c.text_at(16, 45) : QString(),
+                   has_identity ? c.text_at(17, 45) : QString()});
+  }
+  std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.order < b.order; });
+  out.reserve(due.size());
+  for (const Due& d : due) {
     PromotionRow row;
-    row.SIC_NUM = t.sic_num;
-    row.UNVAN = names.title(int(c.int_at(1)));
-    row.AD_SOY = c.is_null(15) ? QStringLiteral("---")
-                               : frame::person_full_name(c.text_at(16, 45), c.text_at(17, 45)).left(45);
-    row.DER = t.post_degree;
-    row.ODE1 = r->ode1;
-    row.KAZ1 = r->kaz1;
-    row.EME1 = r->eme1;
-    row.ODE2 = r->ode2;
-    row.KAZ2 = r->kaz2;
-    row.EME2 = r->eme2;
-    row.TAR = r->tar;
-    row.BIRIM = names.unit(int(c.int_at(3)));
+    row.SIC_NUM = d.order[4];
+    row.UNVAN = names.title(d.title);
+    row.AD_SOY = d.has_identity ? frame::person_full_name(d.first_name, d.surname).left(45) : QStringLiteral("---");
+    row.DER = d.post_degree;
+    row.ODE1 = d.rule.ode1;
+    row.KAZ1 = d.rule.kaz1;
+    row.EME1 = d.rule.eme1;
+    row.ODE2 = d.rule.ode2;
+    row.KAZ2 = d.rule.kaz2;
+    row.EME2 = d.rule.eme2;
+    row.TAR = d.rule.tar;
+    row.BIRIM = names.unit(int(d.order[1]));
     out.push_back(std::move(row));
     if (row_added) row_added(out);
   }

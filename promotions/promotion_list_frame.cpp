@@ -1,6 +1,8 @@
 #include "promotions/promotion_list_frame.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -170,12 +172,21 @@ std::vector<person::PersonListRow> PromotionListScreen::run_build() {
   int code = 0;
   QString error;
   std::vector<PromotionRow> built;
+  // The list grows on the screen while it is built, a few times a second rather than per
+  // row, so a long build shows its rows without paying for a redraw each.
+  QElapsedTimer since_shown;
+  since_shown.start();
   if (decl_.build)
     built = decl_.build(
         *this,
-        [this](const std::vector<PromotionRow>& rows) {
+        [this, &since_shown](const std::vector<PromotionRow>& rows) {
           set_kisi(int(rows.size()));
-          if (QProgressBar* pb = progress()) pb->setValue(pb->value() >= 40 ? 1 : pb->value() + 1);
+          if (QProgressBar* pb = progress()) pb->setValue(int(rows.size() % (pb->maximum() + 1)));
+          if (since_shown.elapsed() >= refresh_interval_ms) {
+            show_rows(rows, -1);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            since_shown.restart();
+          }
         },
         &code, &error);
   DERTERQUE() = built;

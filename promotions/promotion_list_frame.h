@@ -50,6 +50,8 @@ class PromotionListScreen : public person::PersonListScreen {
   std::vector<PromotionRow> rows() const;
   void show_rows(const std::vector<PromotionRow>& rows, int select = -1);
   int kisi() const { return kisi_value_; }
+  // How often a build shows the rows found so far (milliseconds).
+  void set_refresh_interval(int ms) { refresh_interval_ms = ms; }
 
   void save_monthly_promotion_list();
   void load_monthly_promotion_list();
@@ -66,6 +68,7 @@ class PromotionListScreen : public person::PersonListScreen {
   PromotionListDecl& decl_;
   QLabel* kisi_ = nullptr;
   int kisi_value_ = 0;
+  int refresh_interval_ms = 250;
 };
 
 }  // namespace promotions

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "person/person_register.h"
+#include "platform/sheet/workbook.h"
 #include "service/stored_text.h"
 
 class QComboBox;
@@ -34,5 +35,9 @@ using service::dmy;  // a date as the sheets and letters write it
 QPushButton* add_sheet_button(frame::RegisterScreen& screen, std::function<void()> run);
 // The clipped text, cut to `width`.
 QString clip(const QString& s, int width = -1);
+
+// The opening of a letter laid out on a sheet: portrait, no margins, centred across,
+// no grid, column A 11 wide, A1:O14 in Times New Roman of `points`, the caption.
+sheet::Worksheet& open_letter_sheet(sheet::Workbook& wb, const QString& caption, double points);
 
 }  // namespace registers

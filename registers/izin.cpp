@@ -351,16 +351,7 @@ sheet::Workbook leave_letter(const LeaveLetter& l, const QString& number_text, c
   using sheet::HAlign;
   using sheet::Range;
   sheet::Workbook wb;
-  sheet::Worksheet& s = wb.sheet();
-  s.page().orientation = sheet::Orientation::Portrait;
-  s.show_gridlines(false);
-  s.page().set_margins(0);
-  s.page().center_horizontally = true;
-  s.page().center_vertically = false;
-  s.column_width("A1", 11);
-  wb.set_caption(QStringLiteral("İZİN YAZISI"));
-  s.font_name("A1:O14", QStringLiteral("Times New Roman"));
-  s.font_size("A1:O14", 12);
+  sheet::Worksheet& s = open_letter_sheet(wb, QStringLiteral("İZİN YAZISI"), 12);
 
   s.h_align("F2", HAlign::Center);
   s.select("F2");

@@ -159,6 +159,11 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
       focusNextPrevChild(k->key() == Qt::Key_Down);
       return true;
     }
+    // An entry would take Ctrl+Y as its own redo; on a screen it is the printer choice.
+    if (k->key() == Qt::Key_Y && k->modifiers() == Qt::ControlModifier) {
+      choose_printer(this);
+      return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QProgressBar>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -16,6 +18,7 @@
 #include "promotions/promotion_list_frame.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
+#include "platform/ui/printer.h"
 #include "tests/support/ui_driver.h"
 
 using namespace testing_support;
@@ -120,6 +123,8 @@ TEST_F(Akdter, OpensWithItsDefaultsAndBuildsInUnitOrder) {
     EXPECT_EQ(numbers(rows), built_order);
     EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "6");
     EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "6");
+    EXPECT_EQ(child<QProgressBar>(d, "PB")->value(), 6);
+    EXPECT_EQ(printer_choice_title(screen(d)->list()), QString::fromUtf8(ui::printer_choice_caption));
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0].AD_SOY, frame::person_full_name("KİŞİ", "No103"));
     EXPECT_EQ(rows[0].UNVAN, "Profesör");
@@ -131,6 +136,19 @@ TEST_F(Akdter, OpensWithItsDefaultsAndBuildsInUnitOrder) {
     EXPECT_EQ(rows[5].AD_SOY, "---");
     EXPECT_EQ(screen(d)->list()->list()->data(screen(d)->list()->list()->index(2, 1), Qt::DisplayRole).toString(), "100110");
     kept_screenshot(d, "akdter.png");
+  });
+}
+
+TEST_F(Akdter, TheListGrowsOnTheScreenWhileItIsBuilt) {
+  run([&](QDialog* d) {
+    choose_april(d);
+    screen(d)->set_refresh_interval(0);
+    std::vector<int> shown;
+    QAbstractItemModel* model = screen(d)->list()->list();
+    QObject::connect(model, &QAbstractItemModel::modelReset, d, [&] { shown.push_back(model->rowCount()); });
+    press(d, "BBUL");
+    // The list emptied, one showing per row found, then the finished list.
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 6}));
   });
 }
 

@@ -96,14 +96,7 @@ class DecreePeople : public testing_support::PersonRecords {
   }
   void education(qint64 sic, const QString& school, const QString& faculty, const QString& department,
                  const QDate& graduated, int level) {
-    schema::Fegi e;
-    e.SIC_NUM = sic;
-    e.OKU_ADI = school;
-    e.FAK_ADI = faculty;
-    e.BOL_ADI = department;
-    e.BIT_TAR = graduated;
-    e.EGI_KOD = level;
-    add(e);
+    add_education(sic, school, faculty, department, graduated, level);
   }
   void leave(qint64 sic, const QDate& from, const QDate& to, int kind) {
     schema::Fizin l;

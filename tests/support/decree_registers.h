@@ -34,12 +34,7 @@ class DecreeRegisterRecords : public PersonRecords {
     press(s, button);
   }
   // Chooses the entry of `code` as a user's pick does.
-  static void pick(QWidget* w, const QString& name, qint64 code) {
-    auto* drop = child<QComboBox>(w, name);
-    drop->setCurrentIndex(drop->findData(code));
-    ASSERT_GE(drop->currentIndex(), 0) << name.toStdString() << " " << code;
-    emit drop->activated(drop->currentIndex());
-  }
+  static void pick(QWidget* w, const QString& name, qint64 code) { pick_row(w, name, code); }
   // The same by the entry's text.
   static void pick_text(QWidget* w, const QString& name, const QString& text) {
     auto* drop = child<QComboBox>(w, name);

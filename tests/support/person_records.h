@@ -78,6 +78,17 @@ class PersonRecords : public ::testing::Test {
       ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
     }
   }
+  void add_education(qint64 sic, const QString& school, const QString& faculty, const QString& department,
+                     const QDate& graduated, int level) {
+    schema::Fegi e;
+    e.SIC_NUM = sic;
+    e.OKU_ADI = school;
+    e.FAK_ADI = faculty;
+    e.BOL_ADI = department;
+    e.BIT_TAR = graduated;
+    e.EGI_KOD = level;
+    ASSERT_EQ(t->add(e), 0) << t->driver_text().toStdString();
+  }
   void add_code(int group, int code, const QString& text, const QString& text2 = {}, double value = 0) {
     schema::Kodlar k;
     k.PKOD = 1;

@@ -107,6 +107,28 @@ QString text_of(QWidget* screen, const QString& name) {
   return e ? e->text() : QString();
 }
 
+void pick_row(QWidget* screen, const QString& name, const QVariant& data) {
+  auto* drop = child<QComboBox>(screen, name);
+  if (!drop) return;
+  const int i = drop->findData(data);
+  if (i < 0) {
+    ADD_FAILURE() << name.toStdString() << " offers no row " << data.toString().toStdString();
+    return;
+  }
+  drop->setCurrentIndex(i);
+  emit drop->activated(i);
+}
+
+QString printer_choice_title(QWidget* w) {
+  QString title;
+  on_next_dialog([&](QDialog* d) {
+    title = d->windowTitle();
+    d->reject();
+  });
+  key(w, Qt::Key_Y, Qt::ControlModifier);
+  return title;
+}
+
 namespace {
 QPoint row_point(QAbstractItemView* view, int row) {
   // A list box may show its rows sorted: its own mapping finds the row's place.
@@ -238,11 +260,11 @@ void type_keys(QWidget* w, const QString& text) {
   }
 }
 
-void key(QWidget* w, Qt::Key k) {
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers modifiers) {
   if (!w) return;
-  QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+  QKeyEvent press(QEvent::KeyPress, k, modifiers);
   QApplication::sendEvent(w, &press);
-  QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, k, modifiers);
   QApplication::sendEvent(w, &release);
 }
 

@@ -61,7 +61,12 @@ void double_click_index(QAbstractItemView* view, const QModelIndex& index);
 // Types text key by key, as a user does, so validators see every character.
 void type_keys(QWidget* w, const QString& text);
 // Presses a key (Escape, Return ...) on a widget.
-void key(QWidget* w, Qt::Key k);
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Chooses the row of a drop list whose data is `data`, as a user picks it (the
+// list's `activated` follows).
+void pick_row(QWidget* screen, const QString& name, const QVariant& data);
+// Presses Ctrl+Y on a control and gives the title of the dialog it opened (empty for none).
+QString printer_choice_title(QWidget* w);
 // Clicks, double-clicks or right-clicks a list's column header with the mouse.
 void click_header(QHeaderView* header, int section);
 void double_click_header(QHeaderView* header, int section);

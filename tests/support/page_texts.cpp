@@ -1,0 +1,92 @@
+#include "tests/support/page_texts.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPicture>
+#include <QTextItem>
+
+namespace testing_support {
+
+namespace {
+
+// A paint engine that keeps the texts drawn and nothing else.
+class TextEngine : public QPaintEngine {
+ public:
+  TextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState& s) override {
+    if (s.state() & QPaintEngine::DirtyTransform) transform_ = s.transform();
+  }
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  // Lines, boxes and pictures are not read back.
+  void drawPath(const QPainterPath&) override {}
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+  void drawLines(const QLineF*, int) override {}
+  void drawLines(const QLine*, int) override {}
+  void drawRects(const QRectF*, int) override {}
+  void drawRects(const QRect*, int) override {}
+  void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+  void drawTextItem(const QPointF& p, const QTextItem& item) override {
+    texts.push_back({item.text(), transform_.map(p)});
+  }
+  Type type() const override { return QPaintEngine::User; }
+
+  std::vector<PageText> texts;
+
+ private:
+  QTransform transform_;
+};
+
+// A device of the page's own resolution, so the page plays unscaled.
+class TextDevice : public QPaintDevice {
+ public:
+  explicit TextDevice(const QPicture& page) : dpi_x_(page.logicalDpiX()), dpi_y_(page.logicalDpiY()) {}
+  QPaintEngine* paintEngine() const override { return &engine; }
+  mutable TextEngine engine;
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth:
+      case PdmHeight: return 20000;
+      case PdmWidthMM:
+      case PdmHeightMM: return 500;
+      case PdmNumColors: return 0x7fffffff;
+      case PdmDepth: return 32;
+      case PdmDpiX:
+      case PdmPhysicalDpiX: return dpi_x_;
+      case PdmDpiY:
+      case PdmPhysicalDpiY: return dpi_y_;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+      default: return 0;
+    }
+  }
+
+ private:
+  int dpi_x_, dpi_y_;
+};
+
+}  // namespace
+
+std::vector<PageText> page_texts(const report::Pages& pages, int index) {
+  if (index < 0 || index >= pages.count()) return {};
+  QPicture page = pages.pictures[size_t(index)];
+  TextDevice device(page);
+  QPainter painter(&device);
+  page.play(&painter);
+  painter.end();
+  return device.engine.texts;
+}
+
+const PageText* find_text(const std::vector<PageText>& texts, const QString& text) {
+  for (const PageText& t : texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,22 @@
+#pragma once
+// The texts of a composed report page and where they stand, for tests that read
+// a printed form back: each text item the page draws, with its baseline start
+// in thousandths of an inch from the paper's top left corner.
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+#include "platform/report/pages.h"
+
+namespace testing_support {
+
+struct PageText {
+  QString text;
+  QPointF at;
+};
+
+std::vector<PageText> page_texts(const report::Pages& pages, int index = 0);
+// The first text equal to `text`; nullptr when the page has none.
+const PageText* find_text(const std::vector<PageText>& texts, const QString& text);
+
+}  // namespace testing_support
