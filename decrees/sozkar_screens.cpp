@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "decrees/fkar.h"
+#include "decrees/form_entries.h"
 #include "decrees/sozkar.h"
 #include "decrees/sozkar_screens.h"
 #include "frame/code_lists.h"
@@ -148,15 +149,6 @@ class SozkarScreen : public person::PersonRegisterScreen {
   QLineEdit* kisi_ = nullptr;
 };
 
-QComboBox* editable_drop(QWidget* parent, const QString& name) {
-  auto* d = new QComboBox(parent);
-  d->setObjectName(name);
-  d->setEditable(true);
-  d->setInsertPolicy(QComboBox::NoInsert);
-  d->setMinimumWidth(200);
-  return d;
-}
-
 }  // namespace
 
 ContractDecreeForm::ContractDecreeForm(frame::ScreenContext& context, int mode, qint64 sic_num,
@@ -197,11 +189,7 @@ ContractDecreeForm::ContractDecreeForm(frame::ScreenContext& context, int mode, 
 }
 
 QComboBox* ContractDecreeForm::picked(const QString& column, const std::vector<frame::Choice>& offered, int width) {
-  auto* drop = editable_drop(this, column + QStringLiteral("_LIST"));
-  drop->setLineEdit(text_entry(column, width));
-  for (const frame::Choice& ch : offered) drop->addItem(ch.text, ch.code);
-  drop->setCurrentIndex(-1);
-  return drop;
+  return drop_over_entry(this, column, text_entry(column, width), offered);
 }
 
 void ContractDecreeForm::build() {
@@ -246,7 +234,7 @@ void ContractDecreeForm::build() {
   auto* unit = new QHBoxLayout;
   unit->addWidget(number_entry(QStringLiteral("GOR_ANA"), 3));
   unit->addWidget(number_entry(QStringLiteral("GOR_ALT"), 2));
-  gor_ana_name_ = editable_drop(p1, QStringLiteral("GOR_ANA_ADI"));
+  gor_ana_name_ = editable_drop(p1, QStringLiteral("GOR_ANA_ADI"), 40);
   for (const frame::Choice& ch : choices(lists ? &lists->FAKQ : nullptr, "KOD", "AD")) gor_ana_name_->addItem(ch.text, ch.code);
   unit->addWidget(gor_ana_name_, 1);
   who->addRow(QStringLiteral("Görev Birimi ........."), unit);
@@ -254,7 +242,8 @@ void ContractDecreeForm::build() {
 
   auto* signs = new QFormLayout;
   auto official = [&](const char* name) {
-    QComboBox* d = editable_drop(p1, QString::fromLatin1(name));
+    QComboBox* d = editable_drop(p1, QString::fromLatin1(name), 40);
+    d->setMinimumWidth(200);
     if (lists)
       for (int i = 0; i < lists->officials_queue.size(); ++i) d->addItem(lists->officials_queue.text(i, QStringLiteral("AD")));
     return d;

@@ -12,6 +12,7 @@
 
 #include "decrees/decree_rules.h"
 #include "decrees/decree_text.h"
+#include "decrees/form_entries.h"
 #include "decrees/fkar.h"
 #include "decrees/ykar_screens.h"
 #include "frame/code_lists.h"
@@ -109,14 +110,7 @@ void YkarDecreeForm::from_calc() {
 }
 
 QComboBox* YkarDecreeForm::picked(const QString& column, const std::vector<frame::Choice>& offered, int width) {
-  auto* drop = new QComboBox(this);
-  drop->setObjectName(column + QStringLiteral("_LIST"));
-  drop->setEditable(true);
-  drop->setInsertPolicy(QComboBox::NoInsert);
-  drop->setLineEdit(text_entry(column, width));
-  for (const frame::Choice& ch : offered) drop->addItem(ch.text, ch.code);
-  drop->setCurrentIndex(-1);
-  return drop;
+  return drop_over_entry(this, column, text_entry(column, width), offered);
 }
 
 void YkarDecreeForm::build() {

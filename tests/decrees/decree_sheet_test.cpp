@@ -3,11 +3,12 @@
 #include <QTemporaryDir>
 
 #include "decrees/decree_sheet.h"
-#include "platform/sheet/reader.h"
+#include "tests/support/sheet_readback.h"
 
 namespace {
 
 using decrees::DecreeSheetInput;
+using namespace testing_support;
 
 DecreeSheetInput decree() {
   DecreeSheetInput in;
@@ -32,35 +33,7 @@ DecreeSheetInput decree() {
   return in;
 }
 
-// The workbook written and read back, with the model for what a reader does not give.
-struct Built {
-  sheet::Workbook book;
-  sheet::Grid grid;
-};
-Built build(const DecreeSheetInput& in) {
-  Built b{decrees::write_decree_sheet(decrees::fkar_sheet_layout(), in), {}};
-  QTemporaryDir dir;
-  const QString path = dir.path() + "/k.xlsx";
-  EXPECT_EQ(b.book.write_xlsx(path), "");
-  sheet::ReadResult r = sheet::read_first_sheet(path);
-  EXPECT_TRUE(r.ok());
-  b.grid = r.grid;
-  return b;
-}
-
-bool has_edge(const sheet::Worksheet& ws, int row, int column, int side) {
-  return ws.style_at(row, column).edges[size_t(side)].style == sheet::LineStyle::Continuous;
-}
-enum { left = 0, top = 1, bottom = 2, right = 3 };
-
-bool merged(const sheet::Worksheet& ws, const char* range) {
-  const sheet::Range want(range);
-  for (const sheet::Range& m : ws.merges())
-    if (m.first_row() == want.first_row() && m.first_column() == want.first_column() &&
-        m.last_row() == want.last_row() && m.last_column() == want.last_column())
-      return true;
-  return false;
-}
+Built build(const DecreeSheetInput& in) { return read_back(decrees::write_decree_sheet(decrees::fkar_sheet_layout(), in)); }
 
 TEST(DecreeSheet, RowsMoveWithTheReasonCodeAndTheExtraNotes) {
   struct Case {

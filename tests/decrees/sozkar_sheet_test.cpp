@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "decrees/sozkar.h"
-#include "platform/sheet/reader.h"
+#include "tests/support/sheet_readback.h"
 
 namespace {
 
 using decrees::ContractSheetInput;
+using namespace testing_support;
 
 ContractSheetInput decree() {
   ContractSheetInput in;
@@ -38,25 +37,7 @@ ContractSheetInput decree() {
   return in;
 }
 
-struct Built {
-  sheet::Workbook book;
-  sheet::Grid grid;
-};
-Built build(const ContractSheetInput& in) {
-  Built b{decrees::contract_decree_sheet(in), {}};
-  QTemporaryDir dir;
-  const QString path = dir.path() + "/s.xlsx";
-  EXPECT_EQ(b.book.write_xlsx(path), "");
-  sheet::ReadResult r = sheet::read_first_sheet(path);
-  EXPECT_TRUE(r.ok());
-  b.grid = r.grid;
-  return b;
-}
-
-bool has_edge(const sheet::Worksheet& ws, int row, int column, int side) {
-  return ws.style_at(row, column).edges[size_t(side)].style == sheet::LineStyle::Continuous;
-}
-enum { left = 0, top = 1, bottom = 2, right = 3 };
+Built build(const ContractSheetInput& in) { return read_back(decrees::contract_decree_sheet(in)); }
 
 TEST(ContractDecreeSheet, TheSignatureBlockFollowsItsBoxes) {
   struct Case {

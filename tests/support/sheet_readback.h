@@ -1,0 +1,43 @@
+#pragma once
+// A workbook written to .xlsx and read back, beside its model for what a
+// reader does not give (lines, merges, alignment).
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/sheet/reader.h"
+#include "platform/sheet/workbook.h"
+
+namespace testing_support {
+
+struct Built {
+  sheet::Workbook book;
+  sheet::Grid grid;
+};
+
+inline Built read_back(sheet::Workbook book) {
+  Built b{std::move(book), {}};
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/k.xlsx";
+  EXPECT_EQ(b.book.write_xlsx(path), "");
+  sheet::ReadResult r = sheet::read_first_sheet(path);
+  EXPECT_TRUE(r.ok());
+  b.grid = r.grid;
+  return b;
+}
+
+enum Side { left = 0, top = 1, bottom = 2, right = 3 };
+inline bool has_edge(const sheet::Worksheet& ws, int row, int column, int side) {
+  return ws.style_at(row, column).edges[size_t(side)].style == sheet::LineStyle::Continuous;
+}
+
+inline bool merged(const sheet::Worksheet& ws, const char* range) {
+  const sheet::Range want(range);
+  for (const sheet::Range& m : ws.merges())
+    if (m.first_row() == want.first_row() && m.first_column() == want.first_column() &&
+        m.last_row() == want.last_row() && m.last_column() == want.last_column())
+      return true;
+  return false;
+}
+
+}  // namespace testing_support
