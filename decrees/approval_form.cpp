@@ -133,6 +133,12 @@ void show_preview(const report::Pages& pages, const QString& title, QWidget* par
 
 namespace decrees {
 
+QWidget* tab_page(QTabWidget* tabs, const QString& title) {
+  auto* w = new QWidget(tabs);
+  tabs->addTab(w, title);
+  return w;
+}
+
 QComboBox* drop_over_entry(QWidget* parent, const QString& column, QLineEdit* entry,
                            const std::vector<frame::Choice>& choices) {
   auto* drop = new QComboBox(parent);

@@ -215,11 +215,7 @@ void ContractDecreeForm::build() {
 
   auto* tabs = new QTabWidget(this);
   body()->addWidget(tabs);
-  auto page = [&](const QString& title) {
-    auto* w = new QWidget(tabs);
-    tabs->addTab(w, title);
-    return w;
-  };
+  auto page = [tabs](const QString& title) { return tab_page(tabs, title); };
 
   // ---- the person, the duty unit, the signatories and the form's buttons
   QWidget* p1 = page(QStringLiteral("Kişi"));

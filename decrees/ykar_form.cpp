@@ -138,11 +138,7 @@ void YkarDecreeForm::build() {
 
   auto* tabs = new QTabWidget(this);
   body()->addWidget(tabs);
-  auto page = [&](const QString& title) {
-    auto* w = new QWidget(tabs);
-    tabs->addTab(w, title);
-    return w;
-  };
+  auto page = [tabs](const QString& title) { return tab_page(tabs, title); };
 
   // ---- the person and the form's own buttons
   QWidget* p1 = page(QStringLiteral("Kişi"));
