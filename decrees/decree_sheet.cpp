@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/sys/settings.h"
 #include "registers/common.h"
 
 namespace decrees {
@@ -184,16 +185,22 @@ sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<Fill
   ws.page().center_horizontally = true;
   ws.show_gridlines(false);
   const QString last = QString::number(page.last_row);
-  ws.font_name(sheet::Range(QStringLiteral("A1:H") + last), page.font);
-  ws.font_size(sheet::Range(QStringLiteral("A1:H") + last), page.font_size);
-  ws.row_height(sheet::Range(QStringLiteral("A1:G") + last), page.row_height);
+  const sheet::Range fonts(page.font_range ? QString::fromLatin1(page.font_range) : QStringLiteral("A1:H") + last);
+  ws.font_name(fonts, page.font);
+  ws.font_size(fonts, page.font_size);
+  ws.row_height(sheet::Range(page.height_range ? QString::fromLatin1(page.height_range) : QStringLiteral("A1:G") + last),
+                page.row_height);
   for (auto [column, width] : page.widths) ws.column_width(sheet::Range(QString::fromLatin1(column) + u'1'), width);
+  if (!page.logo.isEmpty())
+    ws.insert_picture(sheet::Range("A1"), sys::folder_setting(sys::key::photo_folder) + page.logo,
+                      {page.logo_width, page.logo_height}, page.logo_at);
+  if (page.every_row_height) ws.row_height(sheet::Range("1:60"), *page.every_row_height);
   const RowMap map(rows);
   for (const FilledSheetRow& r : rows) {
     if (!r.shown) continue;
     const int at = map.sheet_row(r.row);
     for (const auto& [column, v] : r.cells)
-      if (!v.isEmpty()) ws.set(at, column, v);
+      if (v.is_number() || (v.is_text() && !v.text_ptr()->isEmpty())) ws.set(at, column, v);
     for (const SheetFormatStep& f : *r.formats) {
       const sheet::Range range = mapped(map, QString::fromLatin1(f.range));
       switch (f.kind) {
@@ -208,6 +215,7 @@ sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<Fill
         case F::bottom: ws.border(range, sheet::Edge::Bottom); break;
         case F::inside: ws.border(range, sheet::Edge::InsideHorizontal); break;
         case F::height: ws.row_height(range.first_row(), f.value); break;
+        case F::bold: ws.bold(range); break;
       }
     }
   }

@@ -4,8 +4,11 @@
 // A table's rows are numbered by a fixed layout; rows that are absent for a
 // decree (an optional line, an empty note) take no place, and every row below
 // moves up, formats and ranges with it.
+#include <QPointF>
 #include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/sheet/workbook.h"
@@ -14,14 +17,20 @@
 namespace decrees {
 
 // What a decree sheet is built from: the form's record and texts as they stand.
+// `SCR` for the decree register, `decree` for the decrees with a before and an after state.
 struct DecreeSheetInput {
   schema::Fkar SCR;
+  schema::Ykar decree;
+  // Main unit, sub-unit and department of the cadre unit, old then new.
+  std::array<QString, 6> cadre_unit_texts;
   QString HIT_ADI, PGEN_ACI;
   QString PGEN_UNV, PGEN_ADI, POL_UNV, POL_ADI, P_RA;  // the login state's letter constants
+  QString RYD_UNV, RYD_ADI, PDB_UNV, PDB_ADI;
+  int year = 0;  // the year of the blank signature dates
 };
 
 // left, right, bottom and inside are lines; align_left is the cell's alignment.
-enum class SheetFormat { merge, center, general, align_left, text, wrap, left, right, bottom, inside, height };
+enum class SheetFormat { merge, center, general, align_left, text, wrap, left, right, bottom, inside, height, bold };
 
 struct SheetFormatStep {
   SheetFormat kind;
@@ -33,7 +42,8 @@ struct SheetFormatStep {
 template <class In>
 struct SheetCellOf {
   int column;  // 1 = A
-  std::function<QString(const In&)> value;
+  // A text, or a number the sheet keeps as a number; an empty text writes nothing.
+  std::function<sheet::CellValue(const In&)> value;
 };
 
 template <class In>
@@ -52,7 +62,16 @@ struct SheetPage {
   double font_size = 8;
   double row_height = 18;
   int last_row = 50;
+  // In place of A1:H and A1:G to the last row, where a sheet sets its own.
+  const char* font_range = nullptr;
+  const char* height_range = nullptr;
+  std::optional<double> every_row_height;  // then rows 1 to 60 get this height
   std::vector<std::pair<const char*, double>> widths;  // column letter, width
+  // A picture of the photo folder at a place and size in points; a file that
+  // cannot be read leaves the sheet without it.
+  QString logo;
+  QPointF logo_at;
+  double logo_width = 0, logo_height = 0;
 };
 
 template <class In>
@@ -68,7 +87,7 @@ using SheetLayout = SheetLayoutOf<DecreeSheetInput>;
 struct FilledSheetRow {
   int row;
   bool shown;
-  std::vector<std::pair<int, QString>> cells;  // column, value
+  std::vector<std::pair<int, sheet::CellValue>> cells;  // column, value
   const std::vector<SheetFormatStep>* formats;
 };
 sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<FilledSheetRow>& rows);
@@ -91,5 +110,13 @@ sheet::Workbook write_decree_sheet(const SheetLayoutOf<In>& layout, const In& in
 const SheetLayout& fkar_sheet_layout();
 // "kararname-" + registry number + "-" + decree number.
 QString decree_sheet_file_name(const schema::Fkar& scr);
+
+// The approval sheets "PERSONEL HAREKETLERİ ONAYI" of the decrees with a
+// before and an after state, the academic and the administrative one.
+const SheetLayout& academic_approval_layout();
+const SheetLayout& administrative_approval_layout();
+sheet::Workbook approval_sheet(bool administrative, const DecreeSheetInput& in);
+// prefix ("yakkar-", "yidkar-") + registry number + "-" + decree number.
+QString approval_sheet_file_name(const QString& prefix, const schema::Ykar& decree);
 
 }  // namespace decrees

@@ -19,6 +19,29 @@ const YkarVariant yakkar_variant{
     .preset_kind = 0,
 };
 
+const YkarVariant yidkar_variant{
+    .module = QStringLiteral("yidkar"),
+    .register_title = QStringLiteral("YENİ İDARİ KARARNAME LİSTESİ ( 200 - yidkar )"),
+    .form_title = QStringLiteral("İDARİ PERSONEL KARARNAME KAYDI (yidkar)"),
+    .explanation_group = 57,
+    .preset_kind = 11,
+    .administrative = true,
+};
+
+QString administrative_follow_up(const QString& new_title) {
+  return QStringLiteral("Bilgilerinizi ve adı geçenin ") + rtrim(new_title) +
+         QStringLiteral(" olarak görevine başlama tarihinin Rektörlüğümüze bildirilmesini rica ederim.");
+}
+
+const YkarTrack ykar_tracks[3] = {
+    {&schema::Ykar::EODE_DER, &schema::Ykar::EODE_KAD, &schema::Ykar::EODE_TAR, &schema::Ykar::YODE_DER,
+     &schema::Ykar::YODE_KAD, &schema::Ykar::YODE_TAR},
+    {&schema::Ykar::EKAZ_DER, &schema::Ykar::EKAZ_KAD, &schema::Ykar::EKAZ_TAR, &schema::Ykar::YKAZ_DER,
+     &schema::Ykar::YKAZ_KAD, &schema::Ykar::YKAZ_TAR},
+    {&schema::Ykar::EEME_DER, &schema::Ykar::EEME_KAD, &schema::Ykar::EEME_TAR, &schema::Ykar::YEME_DER,
+     &schema::Ykar::YEME_KAD, &schema::Ykar::YEME_TAR},
+};
+
 QString ykar_approval_sentence(const QString& wording) {
   const QString w = rtrim(wording);
   QString ending = QStringLiteral(" olurlarınıza arz ederim.");
@@ -31,20 +54,7 @@ namespace {
 
 using Y = schema::Ykar;
 
-struct YTrack {
-  qint64 Y::*old_degree;
-  qint64 Y::*old_step;
-  QDate Y::*old_date;
-  qint64 Y::*new_degree;
-  qint64 Y::*new_step;
-  QDate Y::*new_date;
-};
-// GA, KHA, EM: the order the rules go through them.
-const YTrack ytracks[3] = {
-    {&Y::EODE_DER, &Y::EODE_KAD, &Y::EODE_TAR, &Y::YODE_DER, &Y::YODE_KAD, &Y::YODE_TAR},
-    {&Y::EKAZ_DER, &Y::EKAZ_KAD, &Y::EKAZ_TAR, &Y::YKAZ_DER, &Y::YKAZ_KAD, &Y::YKAZ_TAR},
-    {&Y::EEME_DER, &Y::EEME_KAD, &Y::EEME_TAR, &Y::YEME_DER, &Y::YEME_KAD, &Y::YEME_TAR},
-};
+using YTrack = YkarTrack;
 
 QString number_text(double v) { return QString::number(v, 'f', 0); }
 
@@ -53,13 +63,14 @@ struct C {
   const YkarVariant& variant;
   YkarForm& form;
   Y& r;
+  bool admin() const { return variant.administrative; }
   QString code_text(int group, int code) { return ctx.lookups.code_text(1, group, code); }
   void article(int n) { r.KAN_MAD = code_text(32, n); }
   void new_dates(const QDate& d) {
-    for (const YTrack& t : ytracks) r.*t.new_date = d;
+    for (const YTrack& t : ykar_tracks) r.*t.new_date = d;
   }
   void old_dates(const QDate& d) {
-    for (const YTrack& t : ytracks) r.*t.old_date = d;
+    for (const YTrack& t : ykar_tracks) r.*t.old_date = d;
   }
   qint64 duty_title() const { return form.cadre ? form.cadre->GOR_UNV : 0; }
   // ACI1 .. ACI8 from the rows from .. from + 7 of the explanation list, by the
@@ -91,7 +102,7 @@ void apply_rule(C& c, TrackRule rule, const QString& kha_warning,
                 const std::function<void(int track, Advance, qint64 step)>& after = {}) {
   if (rule == TrackRule::none || !c.form.cadre) return;
   for (int i = 0; i < 3; ++i) {
-    const YTrack& t = ytracks[i];
+    const YTrack& t = ykar_tracks[i];
     const TrackOutcome o =
         track_outcome(rule, {c.r.*t.old_degree, c.r.*t.old_step, c.r.*t.old_date}, c.r.EKD, c.form.BUGUN);
     if (o.warn) c.ctx.show_message(i == 1 && !kha_warning.isEmpty() ? kha_warning : track_warnings[i]);
@@ -115,7 +126,7 @@ void kind5(C& c) {
   c.r.YGORBIR = rtrim(c.r.YGORBIR) + QStringLiteral(" (ASİL)");
   c.r.EGORBIR = rtrim(c.r.EGORBIR) + QStringLiteral(" (ADAY)");
   std::tie(c.r.ACI1, c.r.ACI2) = candidate_service_lines(c.r.EODE_TAR, c.r.YODE_TAR);
-  c.explanation_codes(3);
+  if (!c.admin()) c.explanation_codes(3);
 }
 
 void kind8(C& c) {
@@ -134,7 +145,7 @@ void kind8(C& c) {
   }
   c.r.ACI1 = span + QStringLiteral(" süre ile ücretsiz izin kullanılması nedeniyle;");
   c.r.ACI2 = QStringLiteral("Terfi Tarihi : GA:     , KHA:     , EM:   ");
-  c.explanation_codes(3);
+  if (!c.admin()) c.explanation_codes(3);
 }
 
 void kind9(C& c) {
@@ -150,7 +161,7 @@ void kind9(C& c) {
                QStringLiteral(" tarihleri arasında askerlikte geçen hizmeti");
     c.r.ACI3 = QStringLiteral("değerlendirilmiş olup, Terfi Tarihi:");
   }
-  c.explanation_codes(4);
+  if (!c.admin()) c.explanation_codes(4);
 }
 
 void kind10(C& c) {
@@ -163,9 +174,9 @@ void keep_cadre_degree(C& c) { c.r.YKD = c.r.EKD; }
 void kind14(C& c) {
   c.r.YKADUNV = QStringLiteral("Doçent");
   c.r.YKD = 0;
-  c.explanation_rows(141);
+  if (!c.admin()) c.explanation_rows(141);
   // A pair off the conversion table keeps the track as copied; the hint asks to check it.
-  for (const YTrack& t : ytracks)
+  for (const YTrack& t : ykar_tracks)
     if (const auto pair = associate_professor_pair(int(c.r.*t.old_degree), int(c.r.*t.old_step))) {
       c.r.*t.new_degree = pair->first;
       c.r.*t.new_step = pair->second;
@@ -176,7 +187,7 @@ void kind14(C& c) {
 void kind15(C& c) {
   c.r.YKADUNV = QStringLiteral("Profesör");
   c.r.YKD = 1;
-  c.explanation_rows(151);
+  if (!c.admin()) c.explanation_rows(151);
 }
 
 void kind16(C& c) {
@@ -184,16 +195,18 @@ void kind16(C& c) {
   c.r.YKD = 0;
   c.r.YODE_DER = c.r.YKAZ_DER;
   c.r.YODE_KAD = c.r.YKAZ_KAD;
-  c.explanation_rows(161);
+  if (!c.admin()) c.explanation_rows(161);
 }
 
 void kind22(C& c) {
   if (const int n = article_by_duty_title(c.duty_title(), 21)) c.article(n);
-  // The title check only warns: this decree keeps the article of the duty title.
+  // The academic title check only warns and keeps the duty title's article;
+  // on the administrative decree the last check's article stands.
   apply_rule(c, TrackRule::masters, {}, [&](int track, Advance advance, qint64 step) {
     if (advance == Advance::none || (track > 0 && step < 3)) return;
-    text::law_article_for_title(c.form.KAD_UNV, advance == Advance::step ? 1 : 2, c.ctx.lookups.code_text_fn(),
-                                c.ctx.show_message);
+    const QString article = text::law_article_for_title(c.form.KAD_UNV, advance == Advance::step ? 1 : 2,
+                                                        c.ctx.lookups.code_text_fn(), c.ctx.show_message);
+    if (c.admin()) c.r.KAN_MAD = article;
   });
 }
 
@@ -209,7 +222,30 @@ void additional_indicator(C& c, bool associate) {
   const QString figure = associate ? QStringLiteral("4800") : QStringLiteral("6400");
   c.r.KHAGOS_Y = c.r.EMEGOS_Y = figure;
   c.r.ODEGOS_Y = figure.toDouble();
-  if (!associate) c.explanation_rows(231);
+  if (c.admin()) {
+    c.r.KAN_MAD = c.code_text(32, 56);
+    c.r.ATA1 = c.ctx.lookups.code_text2(1, 55, associate ? 24 : 23);
+  } else if (!associate) {
+    c.explanation_rows(231);
+  }
+}
+
+// ATA1 of the administrative decree: the lead-in, the wording and the ending
+// the kind asks for; kind 4 sets none.
+void administrative_approval(C& c) {
+  struct Ending {
+    std::initializer_list<int> kinds;
+    const char* text;
+  };
+  static const Ending endings[] = {
+      {{1, 2, 3, 6, 7, 9, 11, 12, 13, 22}, "ni olurlarınıza arz ederim."},
+      {{5}, "sini olurlarınıza arz ederim."},
+      {{8}, "nü olurlarınıza arz ederim."},
+      {{10, 14, 15, 16}, "nı olurlarınıza arz ederim."},
+  };
+  for (const Ending& e : endings)
+    for (int k : e.kinds)
+      if (k == c.form.kind) c.r.ATA1 = administrative_lead_in + u' ' + rtrim(c.r.SUR_ATA) + QString::fromUtf8(e.text);
 }
 
 struct YkarKind {
@@ -232,7 +268,9 @@ void apply_kind(C& c) {
       return;
     case 23: return additional_indicator(c, false);
     case 24: return additional_indicator(c, true);
-    case 25: return c.explanation_rows(251);
+    case 25:
+      if (!c.admin()) c.explanation_rows(251);
+      return;
     default: break;
   }
   for (const YkarKind& row : ykar_kinds) {
@@ -245,9 +283,12 @@ void apply_kind(C& c) {
     c.r.KIM_AC = h.KIM_AC;
     if (h.dates == NewDates::today) c.new_dates(c.form.BUGUN);
     if (h.dates == NewDates::term_end) c.new_dates(c.form.cadre ? c.form.cadre->SON_TAR : QDate());
-    if (const int n = row.article ? row.article : h.article) c.article(n);
+    int article = row.article ? row.article : h.article;
+    if (kind == 2 && c.admin()) article = c.form.KAD_UNV < 200 ? 6 : 1;
+    if (article) c.article(article);
     if (row.own) row.own(c);
     apply_rule(c, h.rule, kind == 3 || kind == 5 ? kha_warning_of_3_and_5 : QString());
+    if (c.admin()) administrative_approval(c);
     return;
   }
 }
@@ -257,7 +298,7 @@ void empty_cadre_side(YkarForm& form) {
   for (QString* s : {&r.EKADUNV, &r.YKADUNV, &r.EKADBIR, &r.YKADBIR, &r.EGORBIR, &r.YGORBIR, &r.KHAGOS_E, &r.KHAGOS_Y,
                      &r.EMEGOS_E, &r.EMEGOS_Y})
     s->clear();
-  for (const YTrack& t : ytracks) {
+  for (const YTrack& t : ykar_tracks) {
     r.*t.old_degree = r.*t.old_step = r.*t.new_degree = r.*t.new_step = 0;
     r.*t.old_date = r.*t.new_date = QDate();
   }
@@ -272,7 +313,7 @@ void empty_cadre_side(YkarForm& form) {
 namespace {
 
 // The fill with the identity row it read, for the names of a new decree.
-std::optional<schema::Pnk> fill(DecreeContext& ctx, YkarForm& form) {
+std::optional<schema::Pnk> fill(DecreeContext& ctx, YkarForm& form, bool administrative) {
   Y& r = form.SCR;
   form.KAD_UNV = 0;
   form.cadre.reset();
@@ -307,9 +348,13 @@ std::optional<schema::Pnk> fill(DecreeContext& ctx, YkarForm& form) {
   const frame::UnitNames unit = ctx.lookups.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD));
   const QString l1 = rtrim(unit.main), l2 = rtrim(unit.sub);
   QString l3 = rtrim(unit.department);
-  r.EKADBIR = r.YKADBIR = l1 + " " + l2 + " " + l3;
-  if (!l3.isEmpty()) l3 += QStringLiteral(" A.B.D.");
-  form.cadre_unit_texts = {l1, l2, l3, l1, l2, l3};
+  if (administrative) {
+    r.EKADBIR = r.YKADBIR = l1;
+  } else {
+    r.EKADBIR = r.YKADBIR = l1 + " " + l2 + " " + l3;
+    if (!l3.isEmpty()) l3 += QStringLiteral(" A.B.D.");
+    form.cadre_unit_texts = {l1, l2, l3, l1, l2, l3};
+  }
 
   r.KHAGOS_E = r.KHAGOS_Y = number_text(c.KHA_GOS);
   r.ODEGOS_E = r.ODEGOS_Y = c.ODE_GOS;
@@ -319,17 +364,20 @@ std::optional<schema::Pnk> fill(DecreeContext& ctx, YkarForm& form) {
   const qint64 schema::Fpkad::*steps[3] = {&schema::Fpkad::ODE_KAD, &schema::Fpkad::KAZ_KAD, &schema::Fpkad::EME_KAD};
   const QDate schema::Fpkad::*dates[3] = {&schema::Fpkad::ODE_TAR, &schema::Fpkad::KAZ_TAR, &schema::Fpkad::EME_TAR};
   for (int i = 0; i < 3; ++i) {
-    const YTrack& t = ytracks[i];
+    const YTrack& t = ykar_tracks[i];
     r.*t.old_degree = r.*t.new_degree = c.*degrees[i];
     r.*t.old_step = r.*t.new_step = c.*steps[i];
     r.*t.old_date = r.*t.new_date = c.*dates[i];
   }
+  if (administrative) r.ATA2 = administrative_follow_up(r.YKADUNV);
   return read;
 }
 
 }  // namespace
 
-void fill_ykar_from_person(DecreeContext& ctx, YkarForm& form) { fill(ctx, form); }
+void fill_ykar_from_person(DecreeContext& ctx, YkarForm& form, const YkarVariant& variant) {
+  fill(ctx, form, variant.administrative);
+}
 
 void load_ykar_education_lines(DecreeContext& ctx, YkarForm& form) {
   EducationLines e = education_lines(ctx.db, form.SCR.SIC_NUM, 170, true, true);
@@ -342,13 +390,16 @@ void compute_ykar_decree(DecreeContext& ctx, const YkarVariant& variant, YkarFor
   if (form.request == 1 && form.kind != 0) {
     form.SCR.SIC_NUM = form.number;
     // The names as the lookups give them, from the identity row the fill reads.
-    const std::optional<schema::Pnk> person = fill(ctx, form);
+    const std::optional<schema::Pnk> person = fill(ctx, form, variant.administrative);
     form.SCR.AD = person ? text::turkish_proper_case(person->PER_ADI) : QStringLiteral("---");
     form.SCR.SOY_AD = person ? person->SOY_ADI : QStringLiteral("---");
     load_ykar_education_lines(ctx, form);
     apply_kind(c);
-    form.SCR.ATA1 = ykar_footnote;
-    form.SCR.ATA2 = ykar_approval_sentence(form.SCR.SUR_ATA);
+    // The administrative decree keeps the follow-up line of the fill; its kind set ATA1.
+    if (!variant.administrative) {
+      form.SCR.ATA1 = ykar_footnote;
+      form.SCR.ATA2 = ykar_approval_sentence(form.SCR.SUR_ATA);
+    }
   }
   Y& r = form.SCR;
   copy_education_lines(form.education, {&r.EGI_D1, &r.EGI_D2, &r.EGI_D3, &r.EGI_D4, &r.EGI_D5}, 5);

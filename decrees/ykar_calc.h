@@ -21,9 +21,30 @@ struct YkarVariant {
   QString form_title;          // the decree form's window title
   int explanation_group = 58;  // the code list the explanation lines come from
   int preset_kind = 0;         // the kind the register's filter starts with, on when not 0
+  // The administrative decree's own rules: the cadre place, the footer lines,
+  // some law articles and fewer explanation lines.
+  bool administrative = false;
 };
 
 extern const YkarVariant yakkar_variant;
+extern const YkarVariant yidkar_variant;
+
+// The administrative form's lead-in of its approval sentence and its follow-up line.
+inline const QString administrative_lead_in = QStringLiteral("Yukarıda durumu açık olan adı geçenin");
+// "Bilgilerinizi ve adı geçenin " + the new title + " olarak görevine başlama ...".
+QString administrative_follow_up(const QString& new_title);
+
+// A pay track's old and new degree, step and date in the record.
+struct YkarTrack {
+  qint64 schema::Ykar::*old_degree;
+  qint64 schema::Ykar::*old_step;
+  QDate schema::Ykar::*old_date;
+  qint64 schema::Ykar::*new_degree;
+  qint64 schema::Ykar::*new_step;
+  QDate schema::Ykar::*new_date;
+};
+// GA, KHA, EM: the order the rules and the sheets go through them.
+extern const YkarTrack ykar_tracks[3];
 
 // The decree form's working record and the values the calculation reads and sets.
 struct YkarForm {
@@ -51,7 +72,9 @@ QString ykar_approval_sentence(const QString& wording);
 void compute_ykar_decree(DecreeContext& ctx, const YkarVariant& variant, YkarForm& form);
 // The identity, titles, units, indicators and tracks of both sides from the
 // person's records. Without a cadre record it warns and empties the cadre side.
-void fill_ykar_from_person(DecreeContext& ctx, YkarForm& form);
+// The administrative variant gives the main unit's name alone as the cadre
+// place and the follow-up line of the new title.
+void fill_ykar_from_person(DecreeContext& ctx, YkarForm& form, const YkarVariant& variant = yakkar_variant);
 // education and education_17_date from the person's education rows.
 void load_ykar_education_lines(DecreeContext& ctx, YkarForm& form);
 

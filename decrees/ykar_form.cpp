@@ -11,11 +11,13 @@
 #include <QTabWidget>
 
 #include "decrees/decree_rules.h"
+#include "decrees/decree_sheet.h"
 #include "decrees/decree_text.h"
 #include "decrees/form_entries.h"
 #include "decrees/fkar.h"
 #include "decrees/ykar_screens.h"
 #include "frame/code_lists.h"
+#include "frame/login.h"
 #include "person/registry_number.h"
 #include "platform/ui/prompt.h"
 
@@ -49,6 +51,11 @@ YkarDecreeForm::YkarDecreeForm(const YkarVariant& variant, frame::ScreenContext&
   set_mode(mode);
   calc_.request = mode;
   calc_.BUGUN = QDate::currentDate();
+  if (variant_.administrative) {
+    // Every opening starts from the login's approving official and Secretary General.
+    frame::load_signatory(lookups_, 1, state().POL_UNV, state().POL_ADI);
+    frame::load_signatory(lookups_, 8, state().PGEN_UNV, state().PGEN_ADI);
+  }
   build();
   const QDate today = QDate::currentDate();
   if (mode == person::form_mode::add) {
@@ -56,6 +63,12 @@ YkarDecreeForm::YkarDecreeForm(const YkarVariant& variant, frame::ScreenContext&
     r.USRNAME = state().UAD;
     r.SIC_NUM = sic_num;
     r.KAR_TUR = kind;
+    if (variant_.administrative) {
+      QString* lines[] = {&r.ACI1, &r.ACI2, &r.ACI3, &r.ACI4, &r.ACI5, &r.ACI6, &r.ACI7, &r.ACI8};
+      for (int i = 0; i < 8; ++i) *lines[i] = lookups_.code_text(1, variant_.explanation_group, i + 1).left(150);
+      r.ATA1 = administrative_lead_in + QStringLiteral("....");
+      r.ATA2 = QStringLiteral("Bilgilerinizi ve adı geçenin ... olarak görevine başlama tarihinin bildirilmesini rica ederim");
+    }
     r.KAY_TAR = today;
     r.YIL = today.year();
     calc_.kind = kind;
@@ -208,8 +221,7 @@ void YkarDecreeForm::build() {
   QPushButton* cadre = button("BQPR", "  Kadro", 4, 0);
   QPushButton* identity = button("BPNK", " Nufus", 4, 1);
   QPushButton* education = button("BEGITEK", " Eğitim", 5, 0);
-  // The approval sheet is not built yet.
-  button("BEXCEL", "Kararname", 5, 1)->setEnabled(false);
+  QPushButton* approval = button("BEXCEL", "Kararname", 5, 1);
   g1->addLayout(acts, 1, 1);
 
   // ---- the old and the new state
@@ -220,7 +232,20 @@ void YkarDecreeForm::build() {
     const QString p = QString(QLatin1Char(s));
     auto* f = new QFormLayout;
     f->addRow(new QLabel(QString::fromUtf8(caption), p2));
-    f->addRow(QStringLiteral("Kadro ünvanı ....."), picked(p + "KADUNV", titles, 30));
+    QComboBox* title = picked(p + "KADUNV", titles, 30);
+    f->addRow(QStringLiteral("Kadro ünvanı ....."), title);
+    // A new title the user picks or types rewrites the follow-up line of the administrative decree.
+    if (s == 'Y' && variant_.administrative) {
+      auto follow = [this](const QString& t) {
+        take_values();
+        SCR().set(QStringLiteral("YKADUNV"), t);
+        SCR().set(QStringLiteral("ATA2"), administrative_follow_up(t).left(150));
+        show_values();
+      };
+      connect(title, qOverload<int>(&QComboBox::activated), this,
+              [title, follow](int i) { follow(title->itemText(i)); });
+      connect(title->lineEdit(), &QLineEdit::textEdited, this, follow);
+    }
     f->addRow(QStringLiteral("Kadro yeri .... :"), text_entry(p + "KADBIR", 40));
     f->addRow(QStringLiteral("Görev yeri .... :"), text_entry(p + "GORBIR", 40));
     f->addRow(QStringLiteral("Kadro Derecesi ......"), number_entry(p + "KD", 2));
@@ -235,27 +260,31 @@ void YkarDecreeForm::build() {
       f->addRow(QString::fromUtf8(label), row);
     };
     const QString tail = s == 'E' ? QStringLiteral("_E") : QStringLiteral("_Y");
-    track("Gör Ay ..........", p + "ODE_DER", p + "ODE_KAD", p + "ODE_TAR", "ODEGOS" + tail);
-    track("Kaz. Hak ...........", p + "KAZ_DER", p + "KAZ_KAD", p + "KAZ_TAR", "KHAGOS" + tail);
-    track("Eme Esas .....", p + "EME_DER", p + "EME_KAD", p + "EME_TAR", "EMEGOS" + tail);
+    const bool admin = variant_.administrative;
+    track(admin ? "GA D/K" : "Gör Ay ..........", p + "ODE_DER", p + "ODE_KAD", p + "ODE_TAR", "ODEGOS" + tail);
+    track(admin ? "KHA D/K" : "Kaz. Hak ...........", p + "KAZ_DER", p + "KAZ_KAD", p + "KAZ_TAR", "KHAGOS" + tail);
+    track(admin ? "Eme D/K" : "Eme Esas .....", p + "EME_DER", p + "EME_KAD", p + "EME_TAR", "EMEGOS" + tail);
     g2->addLayout(f, 0, col);
   };
   side("YENİ DURUM", 'Y', 0);
   side("ESKİ DURUM", 'E', 1);
-  auto* ky = new QWidget(p2);
-  auto* ky_row = new QHBoxLayout(ky);
-  ky_row->addWidget(new QLabel(QStringLiteral("  Kaç yıl için  "), ky));
-  years_ = new QButtonGroup(this);
-  const char* years_text[4] = {" 1 Yıl", " 2 Yıl", " 3 Yıl", " Hiçbiri"};
-  for (int i = 0; i < 4; ++i) {
-    auto* b = new QRadioButton(QString::fromUtf8(years_text[i]), ky);
-    b->setObjectName(QStringLiteral("KY%1").arg(i + 1));
-    years_->addButton(b, i + 1);
-    ky_row->addWidget(b);
+  // The administrative decree has no term of the cadre place.
+  if (!variant_.administrative) {
+    auto* ky = new QWidget(p2);
+    auto* ky_row = new QHBoxLayout(ky);
+    ky_row->addWidget(new QLabel(QStringLiteral("  Kaç yıl için  "), ky));
+    years_ = new QButtonGroup(this);
+    const char* years_text[4] = {" 1 Yıl", " 2 Yıl", " 3 Yıl", " Hiçbiri"};
+    for (int i = 0; i < 4; ++i) {
+      auto* b = new QRadioButton(QString::fromUtf8(years_text[i]), ky);
+      b->setObjectName(QStringLiteral("KY%1").arg(i + 1));
+      years_->addButton(b, i + 1);
+      ky_row->addWidget(b);
+    }
+    years_->button(4)->setChecked(true);
+    g2->addWidget(ky, 1, 0, 1, 2);
+    connect(years_, &QButtonGroup::idClicked, this, [this](int id) { choose_years(id); });
   }
-  years_->button(4)->setChecked(true);
-  g2->addWidget(ky, 1, 0, 1, 2);
-  connect(years_, &QButtonGroup::idClicked, this, [this](int id) { choose_years(id); });
 
   // ---- the wording
   QWidget* p3 = page(QStringLiteral("Metin"));
@@ -299,7 +328,7 @@ void YkarDecreeForm::build() {
   frame::LoginState& st = state();
   const std::vector<frame::Choice> names = choices(lists ? &lists->ADQUE : nullptr, "AD", "AD");
   const std::vector<frame::Choice> ranks = choices(lists ? &lists->UNVADIQUE : nullptr, "UNVADI", "UNVADI");
-  auto signatory = [&](const char* label, QString& name, QString& rank) {
+  auto signatory = [&](const char* label, const char* caption, QString& name, QString& rank, bool title_follows) {
     auto* row = new QHBoxLayout;
     auto* n = new QComboBox(p4);
     auto* u = new QComboBox(p4);
@@ -318,23 +347,38 @@ void YkarDecreeForm::build() {
     connect(n, &QComboBox::currentTextChanged, this, [&name](const QString& t) { name = t; });
     connect(u, &QComboBox::currentTextChanged, this, [&rank](const QString& t) { rank = t; });
     // The title beside a picked name is the one at the same place of the officials' list.
-    connect(n, qOverload<int>(&QComboBox::activated), this, [this, u](int i) {
-      const frame::CodeLists* l = state().code_lists.get();
-      if (l && i >= 0 && i < l->officials_queue.size()) u->setCurrentText(l->officials_queue.text(i, QStringLiteral("UNVAN")));
-    });
-    f4->addRow(QString::fromLatin1(label), row);
+    if (title_follows)
+      connect(n, qOverload<int>(&QComboBox::activated), this, [this, u](int i) {
+        const frame::CodeLists* l = state().code_lists.get();
+        if (l && i >= 0 && i < l->officials_queue.size())
+          u->setCurrentText(l->officials_queue.text(i, QStringLiteral("UNVAN")));
+      });
+    f4->addRow(QString::fromUtf8(caption), row);
+    return row;
   };
-  signatory("POL", st.POL_ADI, st.POL_UNV);
-  signatory("RYD", st.RYD_ADI, st.RYD_UNV);
-  signatory("PDB", st.PDB_ADI, st.PDB_UNV);
   auto* pra = new QLineEdit(st.P_RA, p4);
   pra->setObjectName(QStringLiteral("P_RA"));
   pra->setMaxLength(29);
   connect(pra, &QLineEdit::textChanged, this, [this](const QString& t) { state().P_RA = t; });
-  f4->addRow(QStringLiteral("İmza öneki"), pra);
+  if (variant_.administrative) {
+    QHBoxLayout* gen = signatory("PGEN", "Gen.Sek. ..............", st.PGEN_ADI, st.PGEN_UNV, false);
+    auto* aci = new QLineEdit(p4);
+    aci->setObjectName(QStringLiteral("PGEN_ACI"));
+    aci->setMaxLength(30);
+    connect(aci, &QLineEdit::textChanged, this, [this](const QString& t) { pgen_aci_ = t; });
+    gen->addWidget(aci);
+    signatory("RYD", "Rek.Yrd..............", st.RYD_ADI, st.RYD_UNV, false);
+    signatory("POL", "Uygundur ............", st.POL_ADI, st.POL_UNV, false)->addWidget(pra);
+  } else {
+    signatory("POL", "POL", st.POL_ADI, st.POL_UNV, true);
+    signatory("RYD", "RYD", st.RYD_ADI, st.RYD_UNV, true);
+    signatory("PDB", "PDB", st.PDB_ADI, st.PDB_UNV, true);
+    f4->addRow(QStringLiteral("İmza öneki"), pra);
+  }
 
   // ---- the buttons
   connect(new_number, &QPushButton::clicked, this, [this] { new_registry_number(); });
+  connect(approval, &QPushButton::clicked, this, [this] { approval_sheet_pressed(); });
   connect(drm_staff_, &QRadioButton::toggled, this, [this](bool) {
     if (mode() == person::form_mode::add) new_registry_number();
   });
@@ -398,9 +442,32 @@ void YkarDecreeForm::from_person(bool previous_decree) {
   from_calc();
 }
 
-int YkarDecreeForm::years_option() const { return years_->checkedId(); }
+int YkarDecreeForm::years_option() const { return years_ ? years_->checkedId() : 0; }
+
+DecreeSheetInput YkarDecreeForm::sheet_input() {
+  take_values();
+  DecreeSheetInput d;
+  d.decree = schema::Ykar::from(SCR());
+  d.cadre_unit_texts = calc_.cadre_unit_texts;
+  d.HIT_ADI = hit_name_->text();
+  const frame::LoginState& st = state();
+  d.PGEN_UNV = st.PGEN_UNV, d.PGEN_ADI = st.PGEN_ADI, d.PGEN_ACI = pgen_aci_;
+  d.POL_UNV = st.POL_UNV, d.POL_ADI = st.POL_ADI, d.P_RA = st.P_RA;
+  d.RYD_UNV = st.RYD_UNV, d.RYD_ADI = st.RYD_ADI, d.PDB_UNV = st.PDB_UNV, d.PDB_ADI = st.PDB_ADI;
+  d.year = QDate::currentDate().year();
+  return d;
+}
+
+void YkarDecreeForm::approval_sheet_pressed() {
+  // The sheet shows what the form holds, saved or not.
+  const DecreeSheetInput d = sheet_input();
+  const sheet::SaveResult r = sheet::save_and_open(approval_sheet(variant_.administrative, d),
+                                                   approval_sheet_file_name(variant_.module + u'-', d.decree));
+  if (!r.ok()) ui::message(r.error);
+}
 
 void YkarDecreeForm::choose_years(int option) {
+  if (!years_) return;
   if (QAbstractButton* b = years_->button(option)) b->setChecked(true);
   take_values();
   // The cadre unit of the last fill, else the decree's own unit.
@@ -437,7 +504,7 @@ void YkarDecreeForm::show_unit_names(bool by_cadre_record) {
   }
   auto name = [&](qint64 main, qint64 sub, bool with_sub) {
     const frame::UnitNames u = lookups_.unit_name_path_simple(int(main), by_cadre_record ? int(sub) : 0, 0);
-    return with_sub ? rtrim(u.main) + " " + rtrim(u.sub) : rtrim(u.main);
+    return (with_sub ? rtrim(u.main) + " " + rtrim(u.sub) : rtrim(u.main)).left(variant_.administrative ? 40 : 60);
   };
   gor_ana_name_->setText(name(y.GOR_ANA, y.GOR_ALT, duty_sub != 0));
   kad_ana_name_->setText(name(y.KAD_ANA, y.KAD_ALT, cadre_sub != 0));

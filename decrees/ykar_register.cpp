@@ -160,6 +160,11 @@ void ykar_register(const YkarVariant& variant, frame::ScreenContext& context, qi
 
 void yakkar(frame::ScreenContext& context, qint64 sic_num) { ykar_register(yakkar_variant, context, sic_num); }
 
-void register_ykar_screens() { frame::register_screen(QStringLiteral("yakkar"), yakkar); }
+void yidkar(frame::ScreenContext& context, qint64 sic_num) { ykar_register(yidkar_variant, context, sic_num); }
+
+void register_ykar_screens() {
+  frame::register_screen(QStringLiteral("yakkar"), yakkar);
+  frame::register_screen(QStringLiteral("yidkar"), yidkar);
+}
 
 }  // namespace decrees

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "decrees/decree_register.h"
+#include "decrees/decree_sheet.h"
 #include "decrees/ykar_calc.h"
 #include "frame/register_frame.h"
 #include "frame/screen_registry.h"
@@ -43,7 +44,9 @@ class YkarDecreeForm : public person::PersonForm {
   const std::optional<db::Record>& written() const { return written_; }
   const YkarForm& calculation() const { return calc_; }
   int years_option() const;
-  void choose_years(int option);  // 1 to 4, as the option is accepted
+  void choose_years(int option);  // 1 to 4, as the option is accepted; the academic form only
+  // The approval sheet's values: the form's as they stand, stored or not.
+  DecreeSheetInput sheet_input();
 
  protected:
   void accept_pressed() override;
@@ -59,6 +62,7 @@ class YkarDecreeForm : public person::PersonForm {
   void from_person(bool previous_decree);
   void new_registry_number();
   void show_hitap_name();
+  void approval_sheet_pressed();
   void show_unit_names(bool by_cadre_record);
   QString kind_name(int kind);
 
@@ -71,11 +75,13 @@ class YkarDecreeForm : public person::PersonForm {
   QLabel *hit_name_ = nullptr, *kad_ana_name_ = nullptr, *gor_ana_name_ = nullptr;
   QRadioButton *drm_cadre_ = nullptr, *drm_staff_ = nullptr;
   QButtonGroup* years_ = nullptr;
+  QString pgen_aci_;  // neither stored nor printed
   QPushButton *from_person_ = nullptr, *from_previous_ = nullptr;
 };
 
 void ykar_register(const YkarVariant& variant, frame::ScreenContext& context, qint64 sic_num);
 void yakkar(frame::ScreenContext& context, qint64 sic_num);
+void yidkar(frame::ScreenContext& context, qint64 sic_num);
 void register_ykar_screens();
 
 }  // namespace decrees

@@ -76,6 +76,11 @@ LoginCheck check_login(db::Database& db, const QString& typed_name, const QStrin
 
 namespace frame {
 
+void load_signatory(Lookups& look, int row, QString& title, QString& name) {
+  title = look.code_text(1, 25, row);
+  name = look.code_text2(1, 25, row);
+}
+
 void complete_login(db::Database& db, LoginState& state, const ProgressFn& progress) {
   if (!state.code_lists) state.code_lists = std::make_shared<CodeLists>();
   OpenAllTables steps;
@@ -89,10 +94,7 @@ void complete_login(db::Database& db, LoginState& state, const ProgressFn& progr
   state.rights = load_user_rights(db, state.UAD);
 
   Lookups look(db, &lists);
-  auto signatory = [&](int row, QString& title, QString& name) {
-    title = look.code_text(1, 25, row);
-    name = look.code_text2(1, 25, row);
-  };
+  auto signatory = [&](int row, QString& title, QString& name) { load_signatory(look, row, title, name); };
   signatory(8, state.PGEN_UNV, state.PGEN_ADI);
   signatory(4, state.RYD_UNV, state.RYD_ADI);
   signatory(1, state.POL_UNV, state.POL_ADI);

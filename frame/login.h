@@ -32,4 +32,8 @@ QString missing_email_message();
 // the client address and the user's identity number.
 void complete_login(db::Database& db, LoginState& state, const ProgressFn& progress);
 
+class Lookups;
+// A signatory's title and name as the login loads them: the two texts of code row 1/25/row.
+void load_signatory(Lookups& look, int row, QString& title, QString& name);
+
 }  // namespace frame

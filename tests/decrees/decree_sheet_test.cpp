@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "decrees/decree_sheet.h"
-#include "tests/support/sheet_readback.h"
+#include "tests/support/sheet_checks.h"
 
 namespace {
 
 using decrees::DecreeSheetInput;
-using namespace testing_support;
 
 DecreeSheetInput decree() {
   DecreeSheetInput in;
@@ -33,7 +30,16 @@ DecreeSheetInput decree() {
   return in;
 }
 
-Built build(const DecreeSheetInput& in) { return read_back(decrees::write_decree_sheet(decrees::fkar_sheet_layout(), in)); }
+using testing_support::bottom;
+using testing_support::has_edge;
+using testing_support::left;
+using testing_support::merged;
+using testing_support::right;
+using testing_support::top;
+using Built = testing_support::BuiltSheet;
+Built build(const DecreeSheetInput& in) {
+  return testing_support::written_and_read(decrees::write_decree_sheet(decrees::fkar_sheet_layout(), in));
+}
 
 TEST(DecreeSheet, RowsMoveWithTheReasonCodeAndTheExtraNotes) {
   struct Case {
@@ -77,7 +83,7 @@ TEST(DecreeSheet, RowsMoveWithTheReasonCodeAndTheExtraNotes) {
     EXPECT_EQ(g.text(d + 3, 4), "Rektör Yardımcısı") << c.what;
     EXPECT_EQ(g.text(d + 4, 4), "Ayşe Kara") << c.what;
     EXPECT_EQ(g.text(d + 5, 4), "Rektör a.") << c.what;
-    EXPECT_TRUE(merged(ws, QString("F%1:G%1").arg(d).toUtf8())) << c.what;
+    EXPECT_TRUE(merged(ws, QString("F%1:G%1").arg(d))) << c.what;
     EXPECT_EQ(ws.style_at(d + 5, 4).h_align, sheet::HAlign::Center) << c.what;
     // Rows above the code never move: the law article stays on 27, its left line runs to 27 + h.
     EXPECT_EQ(g.text(27, 2), "Kanun Maddesi ") << c.what;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "decrees/sozkar.h"
-#include "tests/support/sheet_readback.h"
+#include "tests/support/sheet_checks.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ ContractSheetInput decree() {
   return in;
 }
 
-Built build(const ContractSheetInput& in) { return read_back(decrees::contract_decree_sheet(in)); }
+using Built = BuiltSheet;
+Built build(const ContractSheetInput& in) { return written_and_read(decrees::contract_decree_sheet(in)); }
 
 TEST(ContractDecreeSheet, TheSignatureBlockFollowsItsBoxes) {
   struct Case {

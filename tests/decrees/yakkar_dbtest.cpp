@@ -145,7 +145,7 @@ TEST_F(Yakkar, AddComputesTheKindAndStoresOnKabul) {
       EXPECT_EQ(text_of(f, "YODE_KAD"), "3") << "step 2 goes on";
       EXPECT_EQ(text_of(f, "YKAZ_DER"), "4") << "step 3 goes a degree up";
       EXPECT_EQ(text_of(f, "YEME_KAD"), "1");
-      EXPECT_FALSE(child<QPushButton>(f, "BEXCEL")->isEnabled());
+      EXPECT_TRUE(child<QPushButton>(f, "BEXCEL")->isEnabled());
       type(f, "KIM_AC", "Kendi kadrosu yerine");
       press(f, "BKABUL");
       EXPECT_FALSE(f->isVisible()) << prompts.texts().join("|").toStdString();

@@ -224,4 +224,90 @@ TEST_F(YkarCalc, WithoutACadreRecordTheCadreSideIsEmpty) {
   EXPECT_EQ(f.SCR.TC_NUM, QStringLiteral("11111111118"));
 }
 
+// The administrative decree: its own articles, footer lines and cadre place.
+// Its explanation list holds rows the academic rules would take, so a kind
+// that takes them on this decree shows.
+class AdministrativeCalc : public YkarCalc {
+ protected:
+  void SetUp() override {
+    YkarCalc::SetUp();
+    for (int from : {1, 141, 151, 161, 231, 251})
+      for (int i = 0; i < 8; ++i) add_code(57, from + i, explanation(from + i));
+  }
+  YkarForm computed(int kind, const Cadre& c, const QDate& on = bugun) {
+    cadre(full, c);
+    messages.clear();
+    YkarForm f = adding(kind, full, on);
+    DecreeContext ctx{t.db(), lookups, [&](const QString& m) { messages << m; }, today};
+    compute_ykar_decree(ctx, yidkar_variant, f);
+    return f;
+  }
+};
+
+TEST_F(AdministrativeCalc, LawArticlesOfItsOwn) {
+  struct Case {
+    const char* what;
+    int kind;
+    Cadre cadre;
+    QString KAN_MAD;
+  };
+  const Case cases[] = {
+      {"kind 2, title below 200", 2, Cadre{{5, 3}, {5, 2}, {5, 3}, 5, 150, 150}, article(6)},
+      {"kind 2, title 250", 2, Cadre{{5, 3}, {5, 2}, {5, 3}, 5, 250, 250}, article(1)},
+      {"kind 22, title 105: the last of three title checks stands", 22, Cadre{{4, 1}, {4, 4}, {5, 4}, 4, 105, 105},
+       article(17)},
+      {"kind 22, title 250: a message at each check", 22, Cadre{{4, 1}, {4, 4}, {5, 4}, 4, 250, 105}, "????"},
+      {"kind 23", 23, Cadre{{4, 1}, {4, 1}, {4, 1}, 4, 104, 104, term_end, d(15, 3, 2004)}, article(56)},
+  };
+  for (const Case& c : cases) {
+    const YkarForm f = computed(c.kind, c.cadre);
+    EXPECT_EQ(f.SCR.KAN_MAD.toStdString(), c.KAN_MAD.toStdString()) << c.what;
+    EXPECT_EQ(messages.count(title_article_message), c.kind == 22 && c.cadre.title == 250 ? 3 : 0) << c.what;
+  }
+}
+
+TEST_F(AdministrativeCalc, FooterLinesAndFewerExplanationLines) {
+  struct Case {
+    int kind;
+    const char* ending;  // of ATA1 after the lead-in and the wording; null: ATA1 as the form had it
+    int last_line;       // the last explanation line the kind sets, 0 none
+  };
+  const Case cases[] = {{3, "ni olurlarınıza arz ederim.", 0},   {5, "sini olurlarınıza arz ederim.", 2},
+                        {8, "nü olurlarınıza arz ederim.", 2},   {9, "ni olurlarınıza arz ederim.", 3},
+                        {10, "nı olurlarınıza arz ederim.", 0},  {14, "nı olurlarınıza arz ederim.", 0},
+                        {15, "nı olurlarınıza arz ederim.", 0},  {16, "nı olurlarınıza arz ederim.", 0},
+                        {22, "ni olurlarınıza arz ederim.", 0},  {4, nullptr, 0},
+                        {25, nullptr, 0}};
+  for (const Case& c : cases) {
+    const YkarForm f = computed(c.kind, Cadre{{4, 1}, {4, 1}, {4, 1}, 4, 104, 104});
+    const schema::Ykar& r = f.SCR;
+    const QString lines[] = {r.ACI1, r.ACI2, r.ACI3, r.ACI4, r.ACI5, r.ACI6, r.ACI7, r.ACI8};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(lines[i].isEmpty(), i >= c.last_line) << c.kind << " ACI" << i + 1;
+    if (c.ending)
+      EXPECT_EQ(r.ATA1.toStdString(), (opening + wording(c.kind) + QString::fromUtf8(c.ending)).toStdString()) << c.kind;
+    else
+      EXPECT_EQ(r.ATA1, QString()) << c.kind;
+    // The fill's title, even where the kind gives a new one.
+    EXPECT_EQ(r.ATA2, QStringLiteral("Bilgilerinizi ve adı geçenin Doçent olarak görevine başlama tarihinin "
+                                     "Rektörlüğümüze bildirilmesini rica ederim."))
+        << c.kind;
+  }
+  const YkarForm indicator = computed(23, Cadre{{4, 1}, {4, 1}, {4, 1}, 4, 104, 104, term_end, d(15, 3, 2004)});
+  EXPECT_EQ(indicator.SCR.ATA1, QStringLiteral("Onay cümlesi 23"));
+  EXPECT_EQ(indicator.SCR.ACI1, QString());
+  const YkarForm only_fill = computed(25, Cadre{});
+  EXPECT_EQ(only_fill.SCR.KAN_MAD, kept_article);
+  EXPECT_EQ(only_fill.SCR.SUR_ATA, QString());
+  EXPECT_EQ(only_fill.SCR.YODE_TAR, ga_date);
+}
+
+TEST_F(AdministrativeCalc, TheCadrePlaceIsTheMainUnitAlone) {
+  const YkarForm f = computed(17, Cadre{{4, 1}, {4, 1}, {4, 1}, 4, 201, 201});
+  EXPECT_EQ(f.SCR.EKADBIR, QStringLiteral("Fen Fakültesi"));
+  EXPECT_EQ(f.SCR.YKADBIR, QStringLiteral("Fen Fakültesi"));
+  EXPECT_EQ(f.SCR.EGORBIR, QStringLiteral("Fen Fakültesi Fizik Bölümü Katıhal Fiziği A.B.D. "));
+  EXPECT_EQ(f.cadre_unit_texts, (std::array<QString, 6>{}));
+  EXPECT_TRUE(f.SCR.ATA2.startsWith(QStringLiteral("Bilgilerinizi ve adı geçenin Şube Müdürü (GİH )"))) << f.SCR.ATA2.toStdString();
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A workbook written to .xlsx and read back, beside its model for what a
-// reader does not give (lines, merges, alignment).
+// A workbook written to .xlsx and read back, with the model beside it for what
+// a reader does not give (merges, borders, alignment).
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -10,13 +10,13 @@
 
 namespace testing_support {
 
-struct Built {
+struct BuiltSheet {
   sheet::Workbook book;
   sheet::Grid grid;
 };
 
-inline Built read_back(sheet::Workbook book) {
-  Built b{std::move(book), {}};
+inline BuiltSheet written_and_read(sheet::Workbook book) {
+  BuiltSheet b{std::move(book), {}};
   QTemporaryDir dir;
   const QString path = dir.path() + "/k.xlsx";
   EXPECT_EQ(b.book.write_xlsx(path), "");
@@ -27,11 +27,12 @@ inline Built read_back(sheet::Workbook book) {
 }
 
 enum Side { left = 0, top = 1, bottom = 2, right = 3 };
+
 inline bool has_edge(const sheet::Worksheet& ws, int row, int column, int side) {
   return ws.style_at(row, column).edges[size_t(side)].style == sheet::LineStyle::Continuous;
 }
 
-inline bool merged(const sheet::Worksheet& ws, const char* range) {
+inline bool merged(const sheet::Worksheet& ws, const QString& range) {
   const sheet::Range want(range);
   for (const sheet::Range& m : ws.merges())
     if (m.first_row() == want.first_row() && m.first_column() == want.first_column() &&
