@@ -124,3 +124,26 @@ const bool yakkar_registered = bench::pair("yakkar/find", yakkar_find, yakkar_fi
                                bench::pair("yakkar/new_decree", yakkar_new_decree, yakkar_new_decree_bare);
 
 }  // namespace
+
+// ---------------------------------------------------------------- the contract-staff decrees
+
+#include "decrees/sozkar.h"
+
+namespace {
+
+// "Tümü": every decree with its person, and every column of the list.
+qint64 sozkar_all(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<decrees::SozkarInput>(db, state);
+  in->one_person = false;
+  return bench::fill_register(decrees::sozkar_register_spec(in), db, state);
+}
+
+qint64 sozkar_all_bare(db::Database& db) {
+  return bench::bare(db, person::person_rows_statement(db, schema::Fsokar::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.KNUM")),
+                     {});
+}
+
+const bool sozkar_registered = bench::pair("sozkar/all", sozkar_all, sozkar_all_bare);
+
+}  // namespace

@@ -522,6 +522,7 @@ class Generator {
     write_empty_registers();
     write_decrees();
     write_state_decrees();
+    write_contract_decrees();
     write_assignment_definitions();
     write_old_assignments();
     write_document_books();
@@ -2525,6 +2526,38 @@ class Generator {
         y.EODE_KAD = r.between(1, 3);
         y.YODE_KAD = y.EODE_KAD + 1;
         put(y);
+      }
+    }
+  }
+
+  // The transfer decrees of administrative staff who came from contract posts: about
+  // one in eight, one decree each and now and then a corrected second, from a stream of their own.
+  void write_contract_decrees() {
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 67);
+    const QDate transfer(2011, 8, 1);
+    for (const Person& p : people_) {
+      if (academic_title(p.title->code) || !r.chance(0.12)) continue;
+      const int n = r.chance(0.1) ? 2 : 1;
+      const Unit& d = unit(p.duty_unit);
+      for (int k = 1; k <= n; ++k) {
+        schema::Fsokar f;
+        f.SIC_NUM = p.sic;
+        f.KNUM = k;
+        f.TC_NUM = p.tc;
+        f.AD = p.first;
+        f.SOY_AD = p.last;
+        f.KAR_TAR = r.day_between(transfer, QDate(2011, 12, 28));
+        f.KAY_TAR = f.KAR_TAR;
+        f.YIL = 2011;
+        f.KAR_NUM = r.chance(0.9) ? QString::number(r.between(1, 9999)) : QStringLiteral("B-") + QString::number(k);
+        f.GOR_ANA = d.ana;
+        f.GOR_ALT = d.alt;
+        f.YKAD = f.EKAD = QString::fromUtf8(p.title->name).left(40);
+        f.B4_TAR1 = r.day_between(QDate(2006, 1, 1), QDate(2010, 12, 28));
+        f.B4_TAR2 = transfer;
+        f.B4_SUR = QStringLiteral("3 Yıl 8 Ay 16 Gün");
+        f.YGA_TAR = f.YKH_TAR = f.YEM_TAR = transfer;
+        put(f);
       }
     }
   }

@@ -328,6 +328,7 @@ sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<Fill
         case F::merge: ws.merge(range); break;
         case F::center: ws.h_align(range, sheet::HAlign::Center); break;
         case F::general: ws.h_align(range, sheet::HAlign::General); break;
+        case F::align_left: ws.h_align(range, sheet::HAlign::Left); break;
         case F::text: ws.number_format(range, QStringLiteral("@")); break;
         case F::wrap: ws.wrap(range); break;
         case F::left: ws.border(range, sheet::Edge::Left); break;

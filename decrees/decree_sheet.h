@@ -35,7 +35,8 @@ struct DecreeSheetInput {
   int year = 0;  // the year of the blank signature dates
 };
 
-enum class SheetFormat { merge, center, general, text, wrap, left, right, bottom, inside, height, bold };
+// left, right, bottom and inside are lines; align_left is the cell's alignment.
+enum class SheetFormat { merge, center, general, align_left, text, wrap, left, right, bottom, inside, height, bold };
 
 struct SheetFormatStep {
   SheetFormat kind;

@@ -24,6 +24,7 @@
 #include "decrees/decree_calc.h"
 #include "decrees/decree_sheet.h"
 #include "decrees/fkarolr.h"
+#include "decrees/sozkar.h"
 #include "decrees/ykar_screens.h"
 #include "frame/code_lists.h"
 #include "frame/letter_controls.h"
@@ -786,6 +787,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("aktete"), aktete);
   frame::register_screen(QStringLiteral("boskarar"), boskarar);
   register_ykar_screens();
+  register_sozkar_screens();
 }
 
 }  // namespace decrees

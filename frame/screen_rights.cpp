@@ -94,7 +94,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"evgid", {G{31}, {}}},
       {"evkar", {G{32}, {}}},
       {"petk", {G{48}, {}}},
-      {"sozkar", {G{53}, {}}},
+      {"sozkar", {{}, {158}}},  // the menu item's flag; the register tests only its delete flag
       {"hitpud", {G{58}, {}}},
       {"hitmah", {G{59}, {}}},
       {"idadef", {G{45}, {}}},
