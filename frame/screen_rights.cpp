@@ -112,6 +112,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen55", {{}, {57}}},
       {"tlf", {{}, {241}}},
       {"akdter", {{}, {40}}},
+      {"dtd", {{}, {18}}},
+      {"tekoli", {{}, {35}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

@@ -12,6 +12,8 @@
 #include <QSpinBox>
 
 #include "frame/code_lists.h"
+#include "promotions/date_control.h"
+#include "promotions/first_degree.h"
 #include "promotions/promotion_list_frame.h"
 #include "promotions/screens.h"
 
@@ -252,6 +254,8 @@ void akdter(frame::ScreenContext& context) {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("akdter"), [](frame::ScreenContext& c, qint64) { akdter(c); });
+  frame::register_screen(QStringLiteral("dtd"), [](frame::ScreenContext& c, qint64) { dtd(c); });
+  frame::register_screen(QStringLiteral("tekoli"), [](frame::ScreenContext& c, qint64) { tekoli(c); });
 }
 
 }  // namespace promotions

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "frame/lookups.h"
+#include "promotions/list_names.h"
 #include "schema/catalogue.h"
 
 namespace promotions {
@@ -16,26 +17,6 @@ std::vector<PromotionRow>& DERTERQUE() {
 }
 
 namespace {
-
-// Names by code, each asked of the lookups once per build.
-class BuildNames {
- public:
-  BuildNames(db::Database& db, const frame::CodeLists* lists) : lookups_(db, lists) {}
-  const QString& title(int code) {
-    auto it = titles_.find(code);
-    if (it == titles_.end()) it = titles_.emplace(code, lookups_.title_name(code).left(30)).first;
-    return it->second;
-  }
-  const QString& unit(int main) {
-    auto it = units_.find(main);
-    if (it == units_.end()) it = units_.emplace(main, lookups_.unit_name_path_simple(main, 0, 0).main.left(30)).first;
-    return it->second;
-  }
-
- private:
-  frame::Lookups lookups_;
-  std::unordered_map<int, QString> titles_, units_;
-};
 
 const db::TableDef& table_of(SavedList which) {
   return which == SavedList::academic ? schema::Fatl::def() : schema::Fitl::def();
@@ -99,7 +80,7 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
                                                        const std::function<void(const std::vector<PromotionRow>&)>& row_added,
                                                        int* code, QString* error, qint64* read) {
   std::vector<PromotionRow> out;
-  BuildNames names(db, lists);
+  ListNames names(db, lists);
   const RuleParams rule{params.period, params.TER_AY, params.switches};
   // The main units of this university with their staff in the ranges. The order (unit
   // display order, the cadre unit triple, then the registry number: one order on both
