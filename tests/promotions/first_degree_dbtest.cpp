@@ -175,13 +175,16 @@ TEST_F(CheckListsOfTracks, FirstDegreeScreenBuildsAndGivesOut) {
     EXPECT_EQ(child<QComboBox>(d, "FAK_ADI1")->currentText(), units.text(1, "AD"));
     EXPECT_TRUE(child<QRadioButton>(d, "SSS1")->isChecked());
     EXPECT_EQ(printer_choice_title(child<ui::ListBox>(d, "LST")), QString::fromUtf8(ui::printer_choice_caption));
+    // The units' display order puts the higher code first; every unit then.
+    type(d, "FAK1", "1");
+    type(d, "FAK2", "99");
     press(d, "BKABUL");
     EXPECT_EQ(child<QPushButton>(d, "BKABUL")->text(), "3 - 2");
     auto* list = child<ui::ListBox>(d, "LST");
     ASSERT_EQ(list->list()->size(), 2);
     EXPECT_EQ(list->list()->data(list->list()->index(1, 2), Qt::DisplayRole).toString(), "100110");
     EXPECT_EQ(list->list()->data(list->list()->index(1, 1), Qt::DisplayRole).toString(), "") << "entry on the reference date";
-    // The sheet as the list shows it: sorted by registry number, descending entry first.
+    // The sheet as the list shows it: sorted by the registry number's digits as text.
     click_header(list->header(), 2);
     press(d, "BEXCEL");
     const sheet::ReadResult back = sheet::read_first_sheet(output_folder() + "dtd.xlsx");
@@ -191,13 +194,12 @@ TEST_F(CheckListsOfTracks, FirstDegreeScreenBuildsAndGivesOut) {
     EXPECT_EQ(g.text(2, 5), "1 DERECE ALANLAR LİSTESİ (" + QDate::currentDate().toString("dd/MM/yyyy") + ")");
     const QStringList heads = {"SİCİL", "UNVAN", "AD-SOYAD", "KADRO BİRİMİ", "MEM-TAR", "KD", "", "ODE", "", "KAZ", "", "EME"};
     for (int c = 1; c <= 12; ++c) EXPECT_EQ(g.text(3, c), heads[c - 1]) << c;
-    const QStringList first = {"42", "Profesör", frame::person_full_name("Kişi", "No42"), "Tıp Fakültesi", "01/01/2000",
-                               "3", "3/8", "01/06/2020", "3/3", "01/06/2020", "3/1", "01/06/2020"};
+    const QStringList first = {"100110", "Profesör", frame::person_full_name("Kişi", "No100110"), "Hukuk Fakültesi",
+                               "15/10/1991", "3", "2/9", "01/06/2020", "2/4", "01/06/2020", "3/1", "01/06/2020"};
     for (int c = 1; c <= 12; ++c) EXPECT_EQ(g.text(4, c), first[c - 1]) << c;
-    EXPECT_EQ(g.text(5, 1), "100110");
-    EXPECT_EQ(g.text(5, 2), "Profesör");
-    EXPECT_EQ(g.text(5, 4), "Hukuk Fakültesi");
-    EXPECT_EQ(g.text(5, 7), "2/9");
+    EXPECT_EQ(g.text(5, 1), "42");
+    EXPECT_EQ(g.text(5, 4), "Tıp Fakültesi");
+    EXPECT_EQ(g.text(5, 7), "3/8");
     EXPECT_TRUE(g.at(5, 7).is_text());
     EXPECT_EQ(g.row_count(), 5);
     // The text file: an empty name refused with the checker's reason, then written to A:.
@@ -213,7 +215,8 @@ TEST_F(CheckListsOfTracks, FirstDegreeScreenBuildsAndGivesOut) {
     const QList<QByteArray> lines = f.readAll().split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], "\r");
-    EXPECT_EQ(lines[2].mid(15, 7), "100110 ");
+    EXPECT_EQ(lines[1].mid(15, 7), "100110 ");
+    EXPECT_EQ(lines[2].mid(15, 7), "00042  ");
     // Again with C: and the same name in A: already there: the clerk is asked on the second write.
     child<QRadioButton>(d, "SSS2")->click();
     prompts.clear();
@@ -270,7 +273,8 @@ TEST_F(PromotionDates, ListsTheDatesOfThePeriod) {
   p.end = {12, 2021};
   const std::vector<TekoliRow> rows = build_tekoli(t.db(), state.code_lists.get(), p);
   ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(rows[0].EME, "4/3") << "step before degree";
+  EXPECT_EQ(rows[0].KAZ, "4/3") << "step before degree";
+  EXPECT_EQ(rows[0].EME, "1/3");
   EXPECT_EQ(rows[0].KAD_UNV, "Memur");
   EXPECT_EQ(rows[0].GOR_UNV, "Profesör");
   EXPECT_EQ(rows[0].KAD_BIR, "Dahiliye");
@@ -323,8 +327,8 @@ TEST_F(PromotionDates, ScreenRefusesABackwardPeriodAndGivesOut) {
     EXPECT_EQ(g.text(2, 11), QDate::currentDate().toString("dd/MM/yyyy"));
     const QStringList heads = {"SİCİL", "AD-SOYAD", "KAD_UNV", "GOR_UNV", "KAD_YER", "GOR_YER", "", "EME", "", "KAZ", "", "ODE"};
     for (int c = 1; c <= 12; ++c) EXPECT_EQ(g.text(3, c), heads[c - 1]) << c;
-    const QStringList first = {"21", frame::person_full_name("Kişi", "No21"), "Memur", "Profesör", "Dahiliye", "",
-                               "4/3", QDate(year, 3, 1).toString("dd/MM/yyyy"), "4/3", "", "4/3", ""};
+    const QStringList first = {"21", frame::person_full_name("Kişi", "No21"), "Memur", "Profesör", "Dahiliye", "Tıp Fakültesi",
+                               "1/3", QDate(year, 3, 1).toString("dd/MM/yyyy"), "4/3", "", "4/3", ""};
     for (int c = 1; c <= 12; ++c) EXPECT_EQ(g.text(4, c), first[c - 1]) << c;
     EXPECT_EQ(g.number(4, 1), 21);
     EXPECT_EQ(g.text(5, 10), QDate(year, 5, 1).toString("dd/MM/yyyy"));
