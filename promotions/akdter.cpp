@@ -15,6 +15,7 @@
 #include "promotions/date_control.h"
 #include "promotions/first_degree.h"
 #include "promotions/promotion_list_frame.h"
+#include "promotions/range_fields.h"
 #include "promotions/screens.h"
 
 namespace promotions {
@@ -77,8 +78,8 @@ class Akdter : public PromotionListScreen {
     grid->addWidget(new QLabel(QStringLiteral("Tarih ...."), this), 2, 0);
     grid->addWidget(tr1_, 2, 1);
     grid->addWidget(tr2_, 2, 3);
-    ter_ay_ = spin("TER_AY", 1, 12, QDate::currentDate().month());
-    ter_yil_ = spin("TER_YIL", 1900, 2999, QDate::currentDate().year());
+    ter_ay_ = spin_box(this, "TER_AY", 1, 12, QDate::currentDate().month());
+    ter_yil_ = spin_box(this, "TER_YIL", 1900, 2999, QDate::currentDate().year());
     grid->addWidget(new QLabel(QStringLiteral("AY .."), this), 3, 0);
     grid->addWidget(ter_ay_, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("YIL ......"), this), 3, 2);
@@ -154,13 +155,6 @@ class Akdter : public PromotionListScreen {
     e->setObjectName(QString::fromLatin1(name));
     e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     return e;
-  }
-  QSpinBox* spin(const char* name, int from, int to, int value) {
-    auto* s = new QSpinBox(this);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setRange(from, to);
-    s->setValue(value);
-    return s;
   }
 
   QComboBox *unv_adi1_, *unv_adi2_, *fak_adi1_, *fak_adi2_;

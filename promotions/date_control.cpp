@@ -18,6 +18,7 @@
 #include "platform/ui/prompt.h"
 #include "promotions/first_degree.h"
 #include "promotions/list_names.h"
+#include "promotions/list_report.h"
 #include "promotions/range_fields.h"
 
 namespace promotions {
@@ -179,43 +180,23 @@ report::Pages tekoli_report(const std::vector<ServiceLine>& lines, const QDate& 
   title.items.push_back(text_item(QRect(0, 0, 3000, 190), QStringLiteral("T.C. "), bold, Qt::AlignCenter));
   title.items.push_back(text_item(QRect(0, 200, 3000, 190), QStringLiteral(" VELMORA  ÜNİVERSİTESİ"), bold, Qt::AlignCenter));
   title.items.push_back(field_item(QRect(width - 1200, 0, 1200, 190), QStringLiteral("DOK_TAR"), {}, Qt::AlignRight | Qt::AlignVCenter));
-  struct Column {
-    const char* field;
-    int x, w;
-    const char* head;
-  };
-  const Column columns[] = {{"WAD_SOY", 0, 2300, "ADI - SOYADI"},
-                            {"WUNV_ADI", 2330, 1900, "ÜNVANI"},
-                            {"WTARIH", 4260, 800, "TARİH"},
-                            {"WHIZ_ADI", 5090, 2000, "ÇALIŞTIĞI BİRİM"},
-                            {"WHIZ_SUR", 7120, width - 7120, "HİZMET SÜRESİ"}};
-  report::Band detail;
-  detail.height = 200;
-  for (const Column& c : columns) {
-    title.items.push_back(text_item(QRect(c.x, 650, c.w, 200), QString::fromUtf8(c.head), {QString(), 8, true}));
-    detail.items.push_back(field_item(QRect(c.x, 0, c.w, 190), QString::fromLatin1(c.field)));
-  }
+  const report::Band detail = column_bands(title, 650,
+                                           {{"WAD_SOY", 0, 2300, "ADI - SOYADI"},
+                                            {"WUNV_ADI", 2330, 1900, "ÜNVANI"},
+                                            {"WTARIH", 4260, 800, "TARİH"},
+                                            {"WHIZ_ADI", 5090, 2000, "ÇALIŞTIĞI BİRİM"},
+                                            {"WHIZ_SUR", 7120, width - 7120, "HİZMET SÜRESİ"}});
   title.items.push_back(report::line_item(QRect(0, 900, width, 0)));
-  report::Band page_end;
-  page_end.ends_page = true;
-  const report::Values dated{{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}};
-
-  report::Composer composer(r);
-  composer.print(title, dated);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    // A full page ends; the title band opens the next only when a line follows.
-    if (i > 0 && i % tekoli_lines_per_page == 0) {
-      composer.print(page_end);
-      composer.print(title, dated);
-    }
-    const ServiceLine& l = lines[i];
-    composer.print(detail, {{QStringLiteral("WAD_SOY"), l.AD_SOY.left(31)},
-                            {QStringLiteral("WUNV_ADI"), l.UNV_ADI.left(25)},
-                            {QStringLiteral("WTARIH"), textfile::date_dmy(l.TARIH)},
-                            {QStringLiteral("WHIZ_ADI"), l.HIZ_ADI.left(30)},
-                            {QStringLiteral("WHIZ_SUR"), l.HIZ_SUR.left(20)}});
-  }
-  return composer.finish();
+  std::vector<report::Values> values;
+  values.reserve(lines.size());
+  for (const ServiceLine& l : lines)
+    values.push_back({{QStringLiteral("WAD_SOY"), l.AD_SOY.left(31)},
+                      {QStringLiteral("WUNV_ADI"), l.UNV_ADI.left(25)},
+                      {QStringLiteral("WTARIH"), textfile::date_dmy(l.TARIH)},
+                      {QStringLiteral("WHIZ_ADI"), l.HIZ_ADI.left(30)},
+                      {QStringLiteral("WHIZ_SUR"), l.HIZ_SUR.left(20)}});
+  return paged_list(r, title, {{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}}, detail,
+                    values, tekoli_lines_per_page, true);
 }
 
 QString adsoy_line(const ServiceLine& l) {
@@ -285,10 +266,10 @@ class Tekoli : public person::PersonListScreen {
     grid->addWidget(new QLabel(QStringLiteral("Birim ...."), this), 2, 0);
     grid->addWidget(fak1_.drop, 2, 1);
     grid->addWidget(fak2_.drop, 2, 2);
-    ay1_ = spin("AY1", 1, 12, 1);
-    yil1_ = spin("YIL1", 1975, 2050, today.year());
-    ay2_ = spin("AY2", 1, 12, 12);
-    yil2_ = spin("YIL2", 1975, 2050, today.year());
+    ay1_ = spin_box(this, "AY1", 1, 12, 1);
+    yil1_ = spin_box(this, "YIL1", 1975, 2050, today.year());
+    ay2_ = spin_box(this, "AY2", 1, 12, 12);
+    yil2_ = spin_box(this, "YIL2", 1975, 2050, today.year());
     grid->addWidget(new QLabel(QStringLiteral("Terfi Tarihi (Ay-Yıl) ..."), this), 3, 0);
     auto* period = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(ay1_), static_cast<QWidget*>(yil1_), static_cast<QWidget*>(ay2_),
@@ -371,13 +352,6 @@ class Tekoli : public person::PersonListScreen {
   }
 
  private:
-  QSpinBox* spin(const char* name, int from, int to, int value) {
-    auto* s = new QSpinBox(this);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setRange(from, to);
-    s->setValue(value);
-    return s;
-  }
   void print() { report::gorme(tekoli_report(service_lines(shown(), built_params_), QDate::currentDate()), this); }
   void export_text() {
     ui::message(QStringLiteral("Lütfen.. Disketi yerleştirin.."));

@@ -20,6 +20,7 @@
 #include "platform/textfile/record_layout.h"
 #include "platform/ui/prompt.h"
 #include "promotions/list_names.h"
+#include "promotions/list_report.h"
 #include "promotions/promotion_rule.h"
 #include "promotions/range_fields.h"
 #include "promotions/screens.h"
@@ -240,44 +241,30 @@ report::Pages dtd_report(const std::vector<DtdRow>& rows, const QDate& print_dat
   title.items.push_back(text_item(QRect(0, 650, 3000, 180), QStringLiteral("V.Ü.BİLGİ İŞLEM MERKEZİ")));
   title.items.push_back(field_item(QRect(width - 1200, 650, 1200, 180), QStringLiteral("DOK_TAR"), {}, Qt::AlignRight | Qt::AlignVCenter));
   // The detail columns, left edge and width; the heads stand over them.
-  struct Column {
-    const char* field;
-    int x, w;
-    const char* head;
-  };
-  const Column columns[] = {{"WSIC_NUM", 0, 650, "SİCİL NO"}, {"WAD_SOY", 680, 1350, "ADI"},
-                            {"WUNV_ADI", 2060, 1500, "ÜNVAN"},  {"WHIZ_ADI", 3590, 900, "BİRİMİ"},
-                            {"WKAD_DER", 4520, 300, "DER"},     {"WEME", 4850, 330, "EME"},
-                            {"WEME_TAR", 5180, 700, nullptr},   {"WKAZ", 5900, 330, "KAZ"},
-                            {"WKAZ_TAR", 6230, 700, nullptr},   {"WODE", 6950, 330, "ÖDE"},
-                            {"WODE_TAR", 7280, 700, nullptr}};
-  for (const Column& c : columns)
-    if (c.head) title.items.push_back(text_item(QRect(c.x, 1000, c.w, 200), QString::fromUtf8(c.head), {QString(), 8, true}));
+  const std::vector<ReportColumn> columns = {{"WSIC_NUM", 0, 650, "SİCİL NO"}, {"WAD_SOY", 680, 1350, "ADI"},
+                                             {"WUNV_ADI", 2060, 1500, "ÜNVAN"},  {"WHIZ_ADI", 3590, 900, "BİRİMİ"},
+                                             {"WKAD_DER", 4520, 300, "DER"},     {"WEME", 4850, 330, "EME"},
+                                             {"WEME_TAR", 5180, 700, nullptr},   {"WKAZ", 5900, 330, "KAZ"},
+                                             {"WKAZ_TAR", 6230, 700, nullptr},   {"WODE", 6950, 330, "ÖDE"},
+                                             {"WODE_TAR", 7280, 700, nullptr}};
+  const report::Band detail = column_bands(title, 1000, columns);
   title.items.push_back(report::line_item(QRect(0, 1250, width, 0)));
-  report::Band detail;
-  detail.height = 200;
-  for (const Column& c : columns) detail.items.push_back(field_item(QRect(c.x, 0, c.w, 190), QString::fromLatin1(c.field)));
-  report::Band page_end;
-  page_end.ends_page = true;
-
-  report::Composer composer(r);
-  composer.print(title, {{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}});
-  int n = 0;
-  for (const DtdRow& row : rows) {
-    composer.print(detail, {{QStringLiteral("WSIC_NUM"), QString::number(row.SIC_NUM).left(9)},
-                            {QStringLiteral("WAD_SOY"), row.AD_SOY.left(15)},
-                            {QStringLiteral("WUNV_ADI"), row.UNV_ADI.left(18)},
-                            {QStringLiteral("WHIZ_ADI"), row.HIZ_ADI.left(20).left(10)},
-                            {QStringLiteral("WKAD_DER"), QStringLiteral("%1").arg(row.KAD_DER, 2, 10, QLatin1Char('0'))},
-                            {QStringLiteral("WEME"), row.EME},
-                            {QStringLiteral("WEME_TAR"), dmy(row.EME_TAR)},
-                            {QStringLiteral("WKAZ"), row.KAZ},
-                            {QStringLiteral("WKAZ_TAR"), dmy(row.KAZ_TAR)},
-                            {QStringLiteral("WODE"), row.ODE},
-                            {QStringLiteral("WODE_TAR"), dmy(row.ODE_TAR)}});
-    if (++n % dtd_lines_per_page == 0) composer.print(page_end);
-  }
-  return composer.finish();
+  std::vector<report::Values> values;
+  values.reserve(rows.size());
+  for (const DtdRow& row : rows)
+    values.push_back({{QStringLiteral("WSIC_NUM"), QString::number(row.SIC_NUM).left(9)},
+                      {QStringLiteral("WAD_SOY"), row.AD_SOY.left(15)},
+                      {QStringLiteral("WUNV_ADI"), row.UNV_ADI.left(18)},
+                      {QStringLiteral("WHIZ_ADI"), row.HIZ_ADI.left(20).left(10)},
+                      {QStringLiteral("WKAD_DER"), QStringLiteral("%1").arg(row.KAD_DER, 2, 10, QLatin1Char('0'))},
+                      {QStringLiteral("WEME"), row.EME},
+                      {QStringLiteral("WEME_TAR"), dmy(row.EME_TAR)},
+                      {QStringLiteral("WKAZ"), row.KAZ},
+                      {QStringLiteral("WKAZ_TAR"), dmy(row.KAZ_TAR)},
+                      {QStringLiteral("WODE"), row.ODE},
+                      {QStringLiteral("WODE_TAR"), dmy(row.ODE_TAR)}});
+  return paged_list(r, title, {{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}}, detail,
+                    values, dtd_lines_per_page, false);
 }
 
 QString dtd_line(const DtdRow& r) {

@@ -30,4 +30,12 @@ RangeBound range_bound(QWidget* parent, const char* drop_name, const char* code_
   return b;
 }
 
+QSpinBox* spin_box(QWidget* parent, const char* name, int from, int to, int value) {
+  auto* s = new QSpinBox(parent);
+  s->setObjectName(QString::fromLatin1(name));
+  s->setRange(from, to);
+  s->setValue(value);
+  return s;
+}
+
 }  // namespace promotions

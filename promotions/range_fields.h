@@ -3,6 +3,7 @@
 // code entry beside it; picking a name puts its code into the entry.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QString>
 
 #include "frame/code_lists.h"
@@ -22,5 +23,8 @@ struct RangeBound {
 // the entry `code_name`, both children of `parent`.
 RangeBound range_bound(QWidget* parent, const char* drop_name, const char* code_name, const frame::CodeList* list,
                        const QString& name, const QString& code);
+
+// A spin box `name` over from..to showing `value`.
+QSpinBox* spin_box(QWidget* parent, const char* name, int from, int to, int value);
 
 }  // namespace promotions
