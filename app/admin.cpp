@@ -15,6 +15,7 @@
 #include "frame/user_admin.h"
 #include "platform/letter/letter.h"
 #include "platform/sys/settings.h"
+#include "assignments/screens.h"
 #include "registers/screens.h"
 #include "schema/catalogue.h"
 
@@ -271,6 +272,7 @@ int run(int argc, char** argv) {
   if (verb == "connect" && args.size() == 2) return connect(args[1]);
   if (verb == "templates" && (args.size() == 2 || args.size() == 3) && args[1] == "check") {
     registers::declare_letters();
+    assignments::declare_letters();
     std::vector<letter::Check> checks;
     bool ok = true;
     for (const letter::Form& f : letter::declared()) {

@@ -78,6 +78,16 @@ SheetLayout double_line_layout() {
   return l;
 }
 
+SheetLayout person_list_layout() {
+  // The double-line list without its closing column, the whole name over an empty second line.
+  SheetLayout l = double_line_layout();
+  l.closed_last = true;
+  l.columns.pop_back();
+  l.columns[1].head1 = QStringLiteral("UNVAN");
+  l.columns[2] = {9, "ADI", "SOYADI", text(&AssignmentPerson::first_name), PersonCell()};
+  return l;
+}
+
 sheet::Worksheet& open_list_sheet(sheet::Workbook& wb, const QString& caption, int merged) {
   sheet::Worksheet& s = wb.sheet();
   s.page().orientation = sheet::Orientation::Landscape;
@@ -101,23 +111,27 @@ sheet::Workbook assignment_sheet(const SheetLayout& layout, const std::vector<As
   const int heads = layout.double_line ? 2 : 1;
   const int first = 4 + heads;  // the first person row
   const int last = first + lines * n - 1;
-  s.font_name(Range(1, 1, last + 1, width), QStringLiteral("Tahoma"));
-  s.font_size(Range(1, 1, last + 1, width), 6);
+  const bool closed = layout.closed_last;
+  const Range font = closed ? Range(1, 1, last, width + 1) : Range(1, 1, last + 1, width);
+  s.font_name(font, QStringLiteral("Tahoma"));
+  s.font_size(font, 6);
   s.merge(Range(3, 1, 3, layout.merged));
   for (int c = 1; c <= width; ++c) s.column_width(Range(1, c), layout.columns[size_t(c - 1)].width);
   s.set(3, 1, dmy(today));
-  s.h_align(Range(3, 1), HAlign::Left);
+  s.h_align(Range(3, 1), closed ? HAlign::Right : HAlign::Left);
   s.border(Range(3, 1, 3, width), Edge::Bottom);
   // Headers: centred, a left edge on each column and the right edge of the last.
   for (int h = 0; h < heads; ++h) {
     const int r = 4 + h;
-    s.h_align(Range(r, 1, r, width - 1), HAlign::Center);
+    s.h_align(Range(r, 1, r, closed ? width + (h == 0 ? 1 : 0) : width - 1), HAlign::Center);
     for (int c = 1; c <= width; ++c) {
       const SheetColumn& col = layout.columns[size_t(c - 1)];
       const QString& head = h == 0 ? col.head1 : col.head2;
       if (!head.isEmpty()) s.set(r, c, head);
-      s.border(Range(r, c), c < width ? Edge::Left : Edge::Right);
+      if (c < width || closed) s.border(Range(r, c), Edge::Left);
+      if (c == width) s.border(Range(r, c), Edge::Right);
     }
+    if (closed && h == 1) s.border(Range(r, width + 1), Edge::Left);
   }
   s.border(Range(4 + heads - 1, 1, 4 + heads - 1, width), Edge::Bottom);
   for (int k = 0; k < n; ++k) {
@@ -134,8 +148,9 @@ sheet::Workbook assignment_sheet(const SheetLayout& layout, const std::vector<As
         s.h_align(Range(r, c), line == 0 ? col.align1 : col.align2);
         // A person's second line is closed by the left edge of the column past the last, not the
         // last column's right edge: the printed sheets the office files are drawn that way.
-        if (c < width) s.border(Range(r, c), Edge::Left);
-        else if (line == 1) s.border(Range(r, c + 1), Edge::Left);
+        if (c < width || closed) s.border(Range(r, c), Edge::Left);
+        if (c < width) continue;
+        if (line == 1) s.border(Range(r, c + 1), Edge::Left);
         else s.border(Range(r, c), Edge::Right);
       }
       if (line == lines - 1) s.border(Range(r, 1, r, width), Edge::Bottom);

@@ -24,10 +24,16 @@ struct SheetLayout {
   std::vector<SheetColumn> columns;  // the last one is the closing narrow column
   bool double_line = false;
   int merged = 0;  // columns merged by the heading rows
+  // The last column framed on both sides (no closing narrow column): the font,
+  // the first heading row's centring and the second's left edges reach the
+  // column past it, the font ends on the last person row, the date stands right.
+  bool closed_last = false;
 };
 
 SheetLayout single_line_layout();
 SheetLayout double_line_layout();
+// The persons of one assignment: two rows a person, the full name on the first.
+SheetLayout person_list_layout();
 
 // The list of the rows in the layout, headed "GÖREVLENDİRME LİSTESİ" or `caption`.
 sheet::Workbook assignment_sheet(const SheetLayout& layout, const std::vector<AssignmentPerson>& rows,

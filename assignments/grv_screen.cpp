@@ -13,6 +13,7 @@
 #include "assignments/assignment_sheets.h"
 #include "assignments/filter_controls.h"
 #include "assignments/grv.h"
+#include "assignments/grvkis.h"
 #include "frame/code_lists.h"
 #include "platform/sheet/workbook.h"
 #include "platform/ui/list_box.h"
@@ -328,8 +329,15 @@ class GrvScreen : public person::PersonRegisterScreen {
       const db::Record* r = selected();
       if (!r || in_->persons_shown) return;
       frame::ScreenContext inner{this->context().db, this->context().state, this};
-      frame::open_screen(QStringLiteral("grvkis"), inner, r->value(QStringLiteral("YIL")).toLongLong() * 100000 +
-                                                               r->value(QStringLiteral("GRV_NUM")).toLongLong());
+      const int row = list()->current_row();
+      schema::Grv g = schema::Grv::from(*r);
+      frame::open_screen(QStringLiteral("grvkis"), inner, g.YIL * assignment_key_base + g.GRV_NUM);
+      // The persons screen has written the count; the list row shows it.
+      const qint64 before = g.KIS_SAY;
+      if (in_->db.get(g) != db::status::ok) return;
+      show_written(g.record(), row);
+      in_->total += g.KIS_SAY - before;
+      total_->setText(QString::number(in_->total));
     });
     sheet_ = make_button(QStringLiteral("BLISTE"), QStringLiteral("LİSTE"));
     sheet_->setEnabled(false);

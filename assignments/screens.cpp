@@ -1,6 +1,8 @@
 #include "assignments/screens.h"
 
 #include "assignments/grv.h"
+#include "assignments/grvkis.h"
+#include "assignments/grvkis_letters.h"
 #include "assignments/pgor13b.h"
 #include "assignments/prv.h"
 #include "assignments/qgorev.h"
@@ -15,7 +17,14 @@ void register_screens() {
   frame::register_screen(QStringLiteral("pgor13b"), pgor13b);
   frame::register_screen(QStringLiteral("grv"), grv);
   frame::register_screen(QStringLiteral("prv"), prv);
+  frame::register_screen(QStringLiteral("grvkis"), grvkis_screen);
   frame::register_screen(QStringLiteral("qgorev"), qgorev);
+  declare_letters();
+}
+
+void declare_letters() {
+  letter::declare(grvkis_form());
+  letter::declare(grvkis2_form());
   letter::declare(qgorev_form());
 }
 

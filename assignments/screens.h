@@ -4,5 +4,7 @@
 namespace assignments {
 
 void register_screens();
+// The letters of the assignments, for the template check.
+void declare_letters();
 
 }  // namespace assignments

@@ -2,6 +2,7 @@
 // 13/b-4 assignment, as their lists fill them, each beside the bare read of the
 // same statement.
 #include "assignments/grv.h"
+#include "assignments/grvkis.h"
 #include "assignments/pgor13b.h"
 #include "assignments/prv.h"
 #include "assignments/qgorev.h"
@@ -107,6 +108,49 @@ const bool grv_persons_registered = bench::pair(
     "grv/person_view_of_the_year", [](db::Database& db) { return grv_list(db, person_view_of_this_year()); },
     grv_persons_bare);
 const bool prv_registered = bench::pair("prv/all_rows", prv_list, prv_bare);
+
+}  // namespace
+
+// The persons of one large assignment (every 40th active member of staff, 500 at
+// most) as the persons screen loads them, beside the bare statement.
+namespace {
+
+constexpr int big_year = 1999, big_number = 1;
+
+const bool big_assignment = bench::setup("grvkis/", [](db::Database& db) {
+  schema::Grv g;
+  g.YIL = big_year;
+  g.GRV_NUM = big_number;
+  g.BAS_TAR = QDate(1999, 5, 3);
+  g.GOR_KOD = 1;
+  if (db.add(g) != 0) return;
+  std::vector<schema::Grvkis> rows;
+  const std::vector<qint64>& staff = bench::active_staff(db);
+  for (size_t i = 0; i < staff.size() && rows.size() < 500; i += 40) {
+    schema::Grvkis k;
+    k.YIL = big_year;
+    k.GRV_NUM = big_number;
+    k.SIC_NUM = staff[i];
+    rows.push_back(k);
+  }
+  assignments::attach_persons(db, rows);
+});
+
+qint64 grvkis_load(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  frame::Lookups lookups(db, state.code_lists.get());
+  assignments::AssignmentHeader h;
+  assignments::load_assignment_header(db, lookups, big_year, big_number, h);
+  return qint64(assignments::load_assignment_persons(db, lookups, h).size());
+}
+
+qint64 grvkis_bare(db::Database& db) {
+  db::Binds binds;
+  const QString sql = assignments::assignment_persons_load_statement(db, binds, big_year, big_number);
+  return bench::bare(db, sql, binds);
+}
+
+const bool grvkis_registered = bench::pair("grvkis/persons_of_a_large_assignment", grvkis_load, grvkis_bare);
 
 }  // namespace
 

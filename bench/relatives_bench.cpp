@@ -37,8 +37,9 @@ qint64 pakr_list(db::Database& db) {
 qint64 pakr_list_bare(db::Database& db) {
   QSqlQuery q(db.sql());
   q.setForwardOnly(true);
-  q.exec(person::relatives_statement(db, false, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1")));
-  return bench::drain(q, person::pakr_list_limit);  // the screen stops at its limit
+  // The screen's limit, kept by the server.
+  q.exec(person::relatives_statement(db, false, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1 LIMIT %1").arg(person::pakr_list_limit)));
+  return bench::drain(q);
 }
 
 // The repeat finder reads every relative row with its staff member and marks the repeats.

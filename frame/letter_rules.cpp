@@ -105,6 +105,11 @@ void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QSt
   }
 }
 
+void fill_approver(letter::Fill& fill, bool for_rector, const QString& rector_text, const QString& title) {
+  fill.set(QStringLiteral("rektora"), for_rector ? rector_text : title);
+  if (for_rector) fill.set(QStringLiteral("ounvan"), title);
+}
+
 QString letter_footer_text(Lookups& lookups) {
   QStringList lines;
   for (int k = 1; k <= 4; ++k) lines << clip_blanks(lookups.code_text(1, 70, k));

@@ -51,6 +51,10 @@ void pick_constants_profile(InitialsSlots& officials, const std::vector<ProfileR
 // ": " + name; a slot without one prints nothing, whatever its name.
 void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QString& date_placeholder);
 
+// The approver's lines "rektora" and "ounvan": for the rector, the rector's line and
+// the title; otherwise the title in "rektora", "ounvan" keeping the template's text.
+void fill_approver(letter::Fill& fill, bool for_rector, const QString& rector_text, const QString& title);
+
 // Group 70 rows 1 to 4, each clipped, joined by blanks (a missing row leaves its blank).
 QString letter_footer_text(Lookups& lookups);
 // The footer every letter gets: that text in 10 points.

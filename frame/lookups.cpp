@@ -280,6 +280,12 @@ QString Lookups::title_name2(int title) {
   return t ? fit(t->UNV_ADI2, 31) : missing;
 }
 
+QString Lookups::title_name_short(int title) {
+  schema::Funv b;
+  const schema::Funv* t = title_row(title, b);
+  return t ? fit(t->UNV_ADI3, 31) : missing;
+}
+
 QString Lookups::title_class_code(int title) {
   schema::Funv b;
   const schema::Funv* t = title_row(title, b);

@@ -98,6 +98,7 @@ class Lookups {
   // Titles (funv).
   QString title_name(int title);        // "---" when missing
   QString title_name2(int title);       // "---" when missing
+  QString title_name_short(int title);  // UNV_ADI3; "---" when missing
   QString title_class_code(int title);  // "---" when missing
   QString title_name_by_gen_code(double gen_code);
   QString title_class_by_gen_code(double gen_code);

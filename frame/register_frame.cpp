@@ -376,6 +376,16 @@ const db::Record* RegisterScreen::record_at(int row) const {
 
 const db::Record* RegisterScreen::selected() const { return record_at(list_->current_row()); }
 
+void RegisterScreen::show_written(const db::Record& r, int at_row) {
+  if (at_row >= 0) {
+    show_row(r, at_row);
+    return;
+  }
+  records_.push_back(r);
+  list_->list()->append_row(values_of(r), spec_.tree_level ? spec_.tree_level(r) : 0);
+  search_->setText(QString::number(list_->list()->size()));
+}
+
 void RegisterScreen::show_row(const db::Record& r, int at_row) {
   if (at_row >= 0) {
     int id = list_->list()->row_id(at_row);

@@ -249,6 +249,9 @@ class RegisterScreen : public ui::Screen {
   void reload();
   // Shows rows that were not read by the list's load (what the login read).
   void show_records(std::vector<db::Record> records);
+  // A row the screen's own code wrote or read again: it replaces the row at
+  // `at_row`, or comes last (the selection left as it is) when -1.
+  void show_written(const db::Record& r, int at_row = -1);
   void on_add();
   void on_change();
   void on_delete();

@@ -56,24 +56,32 @@ QString relatives_statement(db::Database& db, bool staff_by_identity, const QStr
 
 namespace {
 
+// `where` (empty, or a condition over r) and `order` choose the rows; the server keeps to the
+// user's units and to the list's limit, so no row the list leaves out crosses the network.
 std::vector<db::Record> read_relatives(db::Database& db, const frame::LoginState& state, bool by_identity,
-                                       const QString& tail, const db::Binds& binds, int* code) {
+                                       const QString& where, const QString& order, db::Binds binds, int* code) {
   const db::TableDef& def = schema::Pakr::def();
   const int own = own_columns();
   const int sic_at = def.column_index(QStringLiteral("SIC_NUM"));
   const int tc_at = def.column_index(QStringLiteral("TC_NUM"));
   const int tc1_at = def.column_index(QStringLiteral("TC_NUM1"));
   std::vector<db::Record> out;
+  QStringList conditions;
+  if (!where.isEmpty()) conditions << QLatin1Char('(') + where + QLatin1Char(')');
+  if (state.user_main_unit != 99) {
+    conditions << QStringLiteral("(COALESCE(p.KAD_ANA, t.KAD_ANA, 0) = :unit1 OR COALESCE(p.GOR_ANA, t.GOR_ANA, 0) = :unit2)");
+    binds.emplace_back(QStringLiteral(":unit1"), state.user_main_unit);
+    binds.emplace_back(QStringLiteral(":unit2"), state.user_main_unit);
+  }
+  binds.emplace_back(QStringLiteral(":limit"), pakr_list_limit);
+  const QString tail = (conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND ")) + QLatin1Char(' ')) +
+                       order + QStringLiteral(" LIMIT :limit");
   // Nothing else is sent while the rows come.
   db::Cursor c = db.stream(relatives_statement(db, by_identity, tail), binds);
   db::RowReader reader(def);
   int st = db::status::ok;
   QString last_tc, last_tc1;
   while (int(out.size()) < pakr_list_limit && (st = c.next()) == db::status::ok) {
-    if (state.user_main_unit != 99) {
-      const int kad = int(c.int_at(own + 5)), gor = int(c.int_at(own + 6));
-      if (kad != state.user_main_unit && gor != state.user_main_unit) continue;
-    }
     db::Record r;
     reader.read(c, r, 2);  // the flag and the staff member's name follow
     const bool named = !c.value(own + 1).isNull();
@@ -112,14 +120,14 @@ std::vector<db::Record> pakr_rows(db::Database& db, const frame::LoginState& sta
   switch (f.search) {
     case PakrSearch::by_registry:
       if (f.sic_num == 0) return {};
-      return read_relatives(db, state, false, QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.TC_NUM, r.TC_NUM1"),
+      return read_relatives(db, state, false, QStringLiteral("r.SIC_NUM = :sic"), QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1"),
                             {{QStringLiteral(":sic"), f.sic_num}}, code);
     case PakrSearch::by_identity:
       if (tc == 0) return {};
-      return read_relatives(db, state, false, QStringLiteral("WHERE r.TC_NUM = :tc ORDER BY r.TC_NUM1"),
+      return read_relatives(db, state, false, QStringLiteral("r.TC_NUM = :tc"), QStringLiteral("ORDER BY r.TC_NUM1"),
                             {{QStringLiteral(":tc"), tc}}, code);
     case PakrSearch::all:
-      return read_relatives(db, state, false, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1"), {}, code);
+      return read_relatives(db, state, false, {}, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1"), {}, code);
   }
   return {};
 }
@@ -130,9 +138,9 @@ std::vector<db::Record> pakr_rows_by_identity(db::Database& db, const frame::Log
   for (QChar ch : clip(tc_num))
     if (ch.isDigit()) digits += ch;
   if (digits.isEmpty())
-    return read_relatives(db, state, true, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1"), {}, code);
-  return read_relatives(db, state, true,
-                        QStringLiteral("WHERE %1 LIKE :tc ORDER BY r.TC_NUM, r.TC_NUM1").arg(tc_text("r.TC_NUM")),
+    return read_relatives(db, state, true, {}, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1"), {}, code);
+  return read_relatives(db, state, true, QStringLiteral("%1 LIKE :tc").arg(tc_text("r.TC_NUM")),
+                        QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1"),
                         {{QStringLiteral(":tc"), QLatin1Char('%') + digits + QLatin1Char('%')}}, code);
 }
 

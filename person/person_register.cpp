@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <unordered_map>
 
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
@@ -27,13 +28,23 @@ namespace {
 
 // Person columns after the row's own: identity, then the cadre record of
 // active staff, else of the leavers.
-const char* const person_select =
-    "n.SIC_NUM, n.PER_ADI, n.SOY_ADI, n.TC_NUM, n.DOG_TAR, n.SSK_NUM, n.EME_NUM, n.BAG_NUM, "
-    "p.SIC_NUM, t.SIC_NUM, "
-    "COALESCE(p.GOR_UNV, t.GOR_UNV), COALESCE(p.KAD_UNV, t.KAD_UNV), "
-    "COALESCE(p.GOR_ANA, t.GOR_ANA), COALESCE(p.GOR_ALT, t.GOR_ALT), COALESCE(p.GOR_ABD, t.GOR_ABD), "
-    "COALESCE(p.KAD_ANA, t.KAD_ANA), COALESCE(p.KAD_ALT, t.KAD_ALT), COALESCE(p.KAD_ABD, t.KAD_ABD), "
-    "COALESCE(p.MEM_TAR, t.MEM_TAR), n.INT_ADR";
+const QStringList& person_expressions() {
+  static const QStringList e = {
+      QStringLiteral("n.SIC_NUM"), QStringLiteral("n.PER_ADI"), QStringLiteral("n.SOY_ADI"), QStringLiteral("n.TC_NUM"),
+      QStringLiteral("n.DOG_TAR"), QStringLiteral("n.SSK_NUM"), QStringLiteral("n.EME_NUM"), QStringLiteral("n.BAG_NUM"),
+      QStringLiteral("p.SIC_NUM"), QStringLiteral("t.SIC_NUM"),
+      QStringLiteral("COALESCE(p.GOR_UNV, t.GOR_UNV)"), QStringLiteral("COALESCE(p.KAD_UNV, t.KAD_UNV)"),
+      QStringLiteral("COALESCE(p.GOR_ANA, t.GOR_ANA)"), QStringLiteral("COALESCE(p.GOR_ALT, t.GOR_ALT)"),
+      QStringLiteral("COALESCE(p.GOR_ABD, t.GOR_ABD)"), QStringLiteral("COALESCE(p.KAD_ANA, t.KAD_ANA)"),
+      QStringLiteral("COALESCE(p.KAD_ALT, t.KAD_ALT)"), QStringLiteral("COALESCE(p.KAD_ABD, t.KAD_ABD)"),
+      QStringLiteral("COALESCE(p.MEM_TAR, t.MEM_TAR)"), QStringLiteral("n.INT_ADR")};
+  return e;
+}
+
+const QString& person_select() {
+  static const QString s = person_expressions().join(QStringLiteral(", "));
+  return s;
+}
 
 QString person_joins(db::Database& db, const QString& key) {
   return QStringLiteral(" LEFT JOIN %1 n ON n.SIC_NUM = %4 LEFT JOIN %2 p ON p.SIC_NUM = %4"
@@ -42,31 +53,53 @@ QString person_joins(db::Database& db, const QString& key) {
            key);
 }
 
-PersonColumns person_from(const db::Cursor& c, int at, qint64 sic_num) {
+// The person's columns at `at` of a statement's row, in the order of person_expressions().
+struct CursorFields {
+  const db::Cursor& c;
+  int at;
+  bool null(int i) const { return c.is_null(at + i); }
+  QVariant value(int i) const { return c.value(at + i); }
+  int number(int i) const { return int(c.int_at(at + i)); }
+  QDate date(int i) const { return db::to_date(c.value(at + i)); }
+};
+
+// The same columns from their packed form, where the empty value stands for NULL.
+struct PackedFields {
+  QStringView v[20];
+  explicit PackedFields(const QString& packed) { db::unpack_columns(packed, v, 20); }
+  bool null(int i) const { return v[i].isEmpty(); }
+  QVariant value(int i) const { return v[i].isEmpty() ? QVariant() : QVariant(v[i].toString()); }
+  int number(int i) const { return int(db::packed_int(v[i])); }
+  QDate date(int i) const { return db::packed_date(v[i]); }
+};
+
+template <class Fields>
+PersonColumns person_of(const Fields& f, qint64 sic_num) {
   PersonColumns p;
   p.sic_num = sic_num;
-  p.identity = !c.is_null(at);
-  p.first_name = clip(c.value(at + 1));
-  p.surname = clip(c.value(at + 2));
-  p.tc_number = taken_text(c.value(at + 3));
-  p.birth_date = db::to_date(c.value(at + 4));
-  p.ssk_number = clip(c.value(at + 5), 11);
-  p.pension_number = clip(c.value(at + 6), 8);
-  p.bagkur_number = clip(c.value(at + 7), 11);
-  p.cadre_source = !c.is_null(at + 8) ? 1 : !c.is_null(at + 9) ? 2 : 0;
-  auto n = [&](int i) { return int(c.int_at(at + i)); };
-  p.duty_title = n(10);
-  p.cadre_title = n(11);
-  p.gor_ana = n(12);
-  p.gor_alt = n(13);
-  p.gor_abd = n(14);
-  p.kad_ana = n(15);
-  p.kad_alt = n(16);
-  p.kad_abd = n(17);
-  p.mem_tar = db::to_date(c.value(at + 18));
-  p.email = clip(c.value(at + 19));
+  p.identity = !f.null(0);
+  p.first_name = clip(f.value(1));
+  p.surname = clip(f.value(2));
+  p.tc_number = taken_text(f.value(3));
+  p.birth_date = f.date(4);
+  p.ssk_number = clip(f.value(5), 11);
+  p.pension_number = clip(f.value(6), 8);
+  p.bagkur_number = clip(f.value(7), 11);
+  p.cadre_source = !f.null(8) ? 1 : !f.null(9) ? 2 : 0;
+  p.duty_title = f.number(10);
+  p.cadre_title = f.number(11);
+  p.gor_ana = f.number(12);
+  p.gor_alt = f.number(13);
+  p.gor_abd = f.number(14);
+  p.kad_ana = f.number(15);
+  p.kad_alt = f.number(16);
+  p.kad_abd = f.number(17);
+  p.mem_tar = f.date(18);
+  p.email = clip(f.value(19));
   return p;
 }
+
+PersonColumns person_from(const db::Cursor& c, int at, qint64 sic_num) { return person_of(CursorFields{c, at}, sic_num); }
 
 }  // namespace
 
@@ -85,8 +118,11 @@ QString person_rows_statement(db::Database& db, const db::TableDef& table, const
   QStringList cols;
   cols.reserve(qsizetype(table.columns.size()));
   for (const auto& c : table.columns) cols << QStringLiteral("r.") + c.name;
-  return QStringLiteral("SELECT %1, %2 FROM %3 r").arg(cols.join(QStringLiteral(", ")), QLatin1String(person_select),
-                                                      db.table_ref(table)) +
+  // The person's columns ride on one of the person's rows, whichever the order.
+  return QStringLiteral("SELECT %1, %2 FROM %3 r")
+             .arg(cols.join(QStringLiteral(", ")),
+                  db::once_per_key(db::packed_columns(db, person_expressions()), QStringLiteral("r.SIC_NUM")),
+                  db.table_ref(table)) +
          person_joins(db, QStringLiteral("r.SIC_NUM")) + QLatin1Char(' ') + tail;
 }
 
@@ -98,7 +134,7 @@ QString person_rows_statement(db::Database& db, const db::TableDef& table, const
   QString more;
   for (const QString& e : extra) more += QStringLiteral(", ") + e;
   return QStringLiteral("SELECT %1, %2%3 FROM %4 r")
-             .arg(cols.join(QStringLiteral(", ")), QLatin1String(person_select), more, source) +
+             .arg(cols.join(QStringLiteral(", ")), person_select(), more, source) +
          person_joins(db, QStringLiteral("r.SIC_NUM")) + QLatin1Char(' ') + tail;
 }
 
@@ -113,14 +149,34 @@ std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& t
   const int own = int(table.columns.size());
   const int key = table.column_index(QStringLiteral("SIC_NUM"));
   db::RowReader reader(table);
+  std::unordered_map<qint64, SharedPerson> persons;
+  std::vector<size_t> before_their_person;  // rows that came before the one carrying their person
   int st;
   while ((st = c.next()) == db::status::ok) {
     PersonRow r;
     reader.read(c, r.row);
     const qint64 sic_num = r.row.values[key].toLongLong();
-    r.person = same_person(out, sic_num);
-    if (!r.person) r.person = std::make_shared<const PersonColumns>(person_from(c, own, sic_num));
+    if (!c.is_null(own)) {
+      r.person = std::make_shared<const PersonColumns>(person_of(PackedFields(c.value(own).toString()), sic_num));
+      persons.emplace(sic_num, r.person);
+    } else if (auto it = persons.find(sic_num); it != persons.end()) {
+      r.person = it->second;
+    } else {
+      before_their_person.push_back(out.size());
+    }
     out.push_back(std::move(r));
+  }
+  for (size_t i : before_their_person) {
+    PersonRow& r = out[i];
+    const qint64 sic_num = r.row.values[key].toLongLong();
+    auto it = persons.find(sic_num);
+    if (it == persons.end()) {
+      // Only a cut-off result leaves a person unsent: the row keeps a person of nobody.
+      PersonColumns none;
+      none.sic_num = sic_num;
+      it = persons.emplace(sic_num, std::make_shared<const PersonColumns>(std::move(none))).first;
+    }
+    r.person = it->second;
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
@@ -128,7 +184,7 @@ std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& t
 
 PersonColumns load_person_columns(db::Database& db, qint64 sic_num) {
   // The person's number stands in for a row of its own.
-  const QString sql = QStringLiteral("SELECT %1 FROM (SELECT CAST(:sic AS BIGINT) AS SIC_NUM) r").arg(QLatin1String(person_select)) +
+  const QString sql = QStringLiteral("SELECT %1 FROM (SELECT CAST(:sic AS BIGINT) AS SIC_NUM) r").arg(person_select()) +
                       person_joins(db, QStringLiteral("r.SIC_NUM"));
   db::Cursor c = db.query(sql, {{QStringLiteral(":sic"), sic_num}});
   if (c.next() != db::status::ok) {

@@ -75,10 +75,12 @@ inline SharedPerson same_person(const std::vector<PersonRow>& rows, qint64 sic_n
 // A column's value by its position in the table, found once (lists read thousands of rows).
 std::function<QVariant(const db::Record&)> column_value(const db::TableDef& table, const char* column);
 
-// The one statement of a list: the table's columns, then the person's.
+// The one statement of a list: the table's columns, then the person's packed in one
+// column (db::packed_columns) on one of the person's rows, NULL on the others.
 QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& tail);
 // The rows of `table` chosen by `tail` (WHERE and ORDER BY over the table's
-// alias r, values bound), each with its person, in one statement.
+// alias r, values bound), each with its person, in one statement: the rows of a
+// person share the columns of the one that carried them.
 std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QString& tail,
                                          const db::Binds& binds, int* code = nullptr);
 // The same statement over `source` (a derived table with the table's columns,

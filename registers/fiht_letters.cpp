@@ -112,12 +112,7 @@ letter::Fill ihtisas_fill(const LetterPanel& p, frame::Lookups& lookups) {
   f.set("txt1", p.body1);
   f.set("txt2", p.body2);
   f.set("oad", p.approver_name);
-  if (p.for_rector) {
-    f.set("rektora", p.rector_text);
-    f.set("ounvan", p.approver_title);
-  } else {
-    f.set("rektora", p.approver_title);
-  }
+  frame::fill_approver(f, p.for_rector, p.rector_text, p.approver_title);
   f.set("sic_num", colon + QString::number(p.sic_num));
   f.set("unv_adi", colon + p.title);
   f.set("adsoy", colon + p.name);

@@ -49,42 +49,56 @@ QString track(qint64 degree, qint64 step) {
   return QString::fromLatin1(buf, n);
 }
 
-// Columns of the statement, by position.
-enum Col {
-  c_sic, c_yil, c_not, c_ort, c_im, c_ols, c_pnk, c_first, c_last, c_cadre, c_kad_unv, c_kad_ana, c_gor_unv,
-  c_gor_ana, c_kad_der, c_eme_der, c_eme_kad, c_kaz_der, c_kaz_kad, c_ode_der, c_ode_kad, c_eme_tar, c_kaz_tar,
-  c_ode_tar, c_penalty
-};
+// Columns of the statement, by position: the row's own, then its person's in one.
+enum Col { c_sic, c_yil, c_not, c_ort, c_im, c_ols, c_person };
+
+// The person's columns each kind of entry reads, by position in the packed column:
+// the identity and the names, then the cadre record's.
+enum PersonCol { p_pnk, p_first, p_last, p_cadre, p_unv, p_ana, p_kad_der, p_eme_der, p_eme_kad, p_kaz_der,
+                 p_kaz_kad, p_ode_der, p_ode_kad, p_eme_tar, p_kaz_tar, p_ode_tar, p_penalty };
+
+QStringList person_expressions(GradeColumns columns) {
+  QStringList e = {QStringLiteral("n.SIC_NUM"), QStringLiteral("n.PER_ADI"), QStringLiteral("n.SOY_ADI"),
+                   QStringLiteral("p.SIC_NUM")};
+  if (columns == GradeColumns::duty) return e << QStringLiteral("p.GOR_UNV") << QStringLiteral("p.GOR_ANA");
+  return e << QStringLiteral("p.KAD_UNV") << QStringLiteral("p.KAD_ANA") << QStringLiteral("p.KAD_DER")
+           << QStringLiteral("p.EME_DER") << QStringLiteral("p.EME_KAD") << QStringLiteral("p.KAZ_DER")
+           << QStringLiteral("p.KAZ_KAD") << QStringLiteral("p.ODE_DER") << QStringLiteral("p.ODE_KAD")
+           << QStringLiteral("p.EME_TAR") << QStringLiteral("p.KAZ_TAR") << QStringLiteral("p.ODE_TAR")
+           << QStringLiteral("c.KAR_TAR");
+}
 
 struct PersonPart {
   std::shared_ptr<const GradePerson> who;
   QDate czt;
 };
 
-PersonPart person_part(const db::Cursor& c, person::DisplayNames& names, GradeColumns columns) {
+// `v`: the packed person columns, the empty view for NULL.
+PersonPart person_part(const QStringView* v, person::DisplayNames& names, GradeColumns columns) {
   auto p = std::make_shared<GradePerson>();
+  auto n = [&](int i) { return db::packed_int(v[i]); };
   person::PersonColumns who;
-  who.identity = !c.value(c_pnk).isNull();
-  who.first_name = c.text_at(c_first, 30).trimmed();
-  who.surname = c.text_at(c_last, 30).trimmed();
+  who.identity = !v[p_pnk].isEmpty();
+  who.first_name = v[p_first].left(30).trimmed().toString();
+  who.surname = v[p_last].left(30).trimmed().toString();
   p->AD_SOY = who.full_name().left(30);
-  if (!c.value(c_cadre).isNull()) {
-    const bool cadre = columns == GradeColumns::cadre;
-    p->UNV_ADI = names.title_name(int(c.int_at(cadre ? c_kad_unv : c_gor_unv))).left(30);
-    p->HIZ_ADI = names.main_unit_name(int(c.int_at(cadre ? c_kad_ana : c_gor_ana))).left(30);
+  const bool cadre = columns == GradeColumns::cadre;
+  if (!v[p_cadre].isEmpty()) {
+    p->UNV_ADI = names.title_name(int(n(p_unv))).left(30);
+    p->HIZ_ADI = names.main_unit_name(int(n(p_ana))).left(30);
     if (cadre) {
-      p->KAD_DER = QString::number(c.int_at(c_kad_der)).left(2);
-      p->EME = track(c.int_at(c_eme_der), c.int_at(c_eme_kad));
-      p->KAZ = track(c.int_at(c_kaz_der), c.int_at(c_kaz_kad));
-      p->ODE = track(c.int_at(c_ode_der), c.int_at(c_ode_kad));
-      p->EME_TAR = day_text(c.date_at(c_eme_tar));
-      p->KAZ_TAR = day_text(c.date_at(c_kaz_tar));
-      p->ODE_TAR = day_text(c.date_at(c_ode_tar));
+      p->KAD_DER = QString::number(n(p_kad_der)).left(2);
+      p->EME = track(n(p_eme_der), n(p_eme_kad));
+      p->KAZ = track(n(p_kaz_der), n(p_kaz_kad));
+      p->ODE = track(n(p_ode_der), n(p_ode_kad));
+      p->EME_TAR = day_text(db::packed_date(v[p_eme_tar]));
+      p->KAZ_TAR = day_text(db::packed_date(v[p_kaz_tar]));
+      p->ODE_TAR = day_text(db::packed_date(v[p_ode_tar]));
     }
   }
   PersonPart part;
-  if (columns == GradeColumns::cadre) {
-    part.czt = c.date_at(c_penalty);
+  if (cadre) {
+    part.czt = db::packed_date(v[p_penalty]);
     p->DSP = day_text(part.czt);
   }
   part.who = std::move(p);
@@ -94,15 +108,14 @@ PersonPart person_part(const db::Cursor& c, person::DisplayNames& names, GradeCo
 }  // namespace
 
 QString grade_list_statement(db::Database& db, GradeColumns columns) {
+  // The person's columns come once, on the person's first row (the rows come by person and year).
   QString sql = QStringLiteral(
-                    "SELECT f.SIC_NUM, f.YIL, f.NOTT, f.ORT_NOT, f.IM, f.OLS, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, "
-                    "p.SIC_NUM, p.KAD_UNV, p.KAD_ANA, p.GOR_UNV, p.GOR_ANA, p.KAD_DER, p.EME_DER, p.EME_KAD, "
-                    "p.KAZ_DER, p.KAZ_KAD, p.ODE_DER, p.ODE_KAD, p.EME_TAR, p.KAZ_TAR, p.ODE_TAR")
-                    .append(columns == GradeColumns::cadre ? QStringLiteral(", c.KAR_TAR") : QString())
-                    .append(QStringLiteral(" FROM %1 f LEFT JOIN %2 n ON n.SIC_NUM = f.SIC_NUM"
-                                           " LEFT JOIN %3 p ON p.SIC_NUM = f.SIC_NUM")
-                                .arg(db.table_ref(schema::Fsic::def()), db.table_ref(schema::Pnk::def()),
-                                     db.table_ref(schema::Fpkad::def())));
+                    "SELECT f.SIC_NUM, f.YIL, f.NOTT, f.ORT_NOT, f.IM, f.OLS, %4"
+                    " FROM %1 f LEFT JOIN %2 n ON n.SIC_NUM = f.SIC_NUM LEFT JOIN %3 p ON p.SIC_NUM = f.SIC_NUM")
+                    .arg(db.table_ref(schema::Fsic::def()), db.table_ref(schema::Pnk::def()),
+                         db.table_ref(schema::Fpkad::def()),
+                         db::once_per_key(db::packed_columns(db, person_expressions(columns)),
+                                          QStringLiteral("f.SIC_NUM"), QStringLiteral("ORDER BY f.YIL")));
   // The latest decision date, whatever order the rows come in.
   if (columns == GradeColumns::cadre)
     sql += QStringLiteral(" LEFT JOIN (SELECT SIC_NUM, MAX(KAR_TAR) AS KAR_TAR FROM %1 GROUP BY SIC_NUM) c"
@@ -117,6 +130,8 @@ std::vector<GradeEntry> load_grade_list(db::Database& db, person::DisplayNames& 
   std::vector<GradeEntry> out;
   out.reserve(4096);
   db::Cursor c = db.stream(grade_list_statement(db, columns));
+  const qsizetype person_count = person_expressions(columns).size();
+  QStringView fields[p_penalty + 1];
   PersonPart part;
   qint64 last = -1;
   int st;
@@ -124,7 +139,9 @@ std::vector<GradeEntry> load_grade_list(db::Database& db, person::DisplayNames& 
     GradeEntry e;
     e.SIC_NUM = c.int_at(c_sic);
     if (e.SIC_NUM != last) {
-      part = person_part(c, names, columns);
+      const QString packed = c.value(c_person).toString();
+      db::unpack_columns(packed, fields, int(person_count));
+      part = person_part(fields, names, columns);
       last = e.SIC_NUM;
     }
     e.YIL = int(c.int_at(c_yil));

@@ -348,6 +348,50 @@ int Cursor::next(Record& r) {
 
 QDate to_date(const QVariant& v) { return date_value(v); }
 
+namespace {
+// The unit separator: no stored text holds it, and one that did has it blanked.
+constexpr char16_t value_separator = 0x1f;
+}  // namespace
+
+QString once_per_key(const QString& expression, const QString& key, const QString& order) {
+  return QStringLiteral("CASE WHEN ROW_NUMBER() OVER (PARTITION BY %1%2) = 1 THEN %3 END")
+      .arg(key, order.isEmpty() ? QString() : QLatin1Char(' ') + order, expression);
+}
+
+QString packed_columns(const Database& db, const QStringList& expressions) {
+  const QString sep = db.engine() == Engine::Postgres ? QStringLiteral("chr(31)") : QStringLiteral("char(31)");
+  QStringList parts;
+  parts.reserve(expressions.size());
+  for (const QString& e : expressions)
+    parts << QStringLiteral("REPLACE(COALESCE(CAST(%1 AS TEXT), ''), %2, ' ')").arg(e, sep);
+  return parts.join(QStringLiteral(" || ") + sep + QStringLiteral(" || "));
+}
+
+void unpack_columns(const QString& packed, QStringView* out, int count) {
+  const QStringView text(packed);
+  qsizetype from = 0;
+  for (int i = 0; i < count; ++i) {
+    if (from > text.size()) {
+      out[i] = {};
+      continue;
+    }
+    qsizetype to = text.indexOf(QChar(value_separator), from);
+    if (to < 0) to = text.size();
+    out[i] = text.sliced(from, to - from);
+    from = to + 1;
+  }
+}
+
+qint64 packed_int(QStringView v) {
+  if (v.isEmpty()) return 0;
+  bool ok = false;
+  const qint64 n = v.toLongLong(&ok);
+  // A whole number kept as a double by an older row reads as it does from its column.
+  return ok ? n : qint64(qRound64(v.toDouble()));
+}
+
+QDate packed_date(QStringView v) { return v.isEmpty() ? QDate() : date_value(QVariant(v.toString())); }
+
 RowReader::RowReader(const TableDef& table) : table_(table), texts_(table.columns.size()) {}
 
 void RowReader::read(const Cursor& c, Record& r, int extra) {

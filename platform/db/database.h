@@ -317,4 +317,21 @@ class Transaction {
 // Converts a value read by a plain query (SQLite keeps dates as text) to a date.
 QDate to_date(const QVariant& v);
 
+// `expression` on one row of each value of `key` (columns over the statement's rows),
+// NULL on the others; `order` (an ORDER BY over the rows) makes it the first of them in
+// that order. A joined name repeated down a list so crosses the network once.
+QString once_per_key(const QString& expression, const QString& key, const QString& order = {});
+
+// Several values as one text column. A list repeats its person's columns on each of the
+// person's rows; sent once in one column, NULL on the other rows, they cost four bytes
+// a row instead of a few hundred, which over a department's network is most of a list.
+// A NULL value travels as the empty text.
+QString packed_columns(const Database& db, const QStringList& expressions);
+// The values of such a column's text, as views into it: `out` gets `count` of them, the
+// empty view for a NULL value (all of them when the column was NULL).
+void unpack_columns(const QString& packed, QStringView* out, int count);
+// A packed whole number or date; 0 and the invalid date for the empty view.
+qint64 packed_int(QStringView v);
+QDate packed_date(QStringView v);
+
 }  // namespace db

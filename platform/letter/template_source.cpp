@@ -36,6 +36,10 @@ class ParagraphWriter {
         flush(plain);
         bold_ = !bold_;
         ++i;
+      } else if (ch == QLatin1Char('_') && i + 1 < text.size() && text[i + 1] == QLatin1Char('_')) {
+        flush(plain);
+        underline_ = !underline_;
+        ++i;
       } else if (ch == QLatin1Char('\\') && i + 1 < text.size() && text[i + 1] == QLatin1Char('t')) {
         flush(plain);
         run().append_child("w:tab");
@@ -71,7 +75,11 @@ class ParagraphWriter {
  private:
   pugi::xml_node run() {
     pugi::xml_node r = p_.append_child("w:r");
-    if (bold_) r.append_child("w:rPr").append_child("w:b");
+    if (bold_ || underline_) {
+      pugi::xml_node pr = r.append_child("w:rPr");
+      if (bold_) pr.append_child("w:b");
+      if (underline_) pr.append_child("w:u").append_attribute("w:val") = "single";
+    }
     return r;
   }
   void flush(QString& plain) {
@@ -108,6 +116,7 @@ class ParagraphWriter {
   pugi::xml_node p_;
   int* bookmark_;
   bool bold_ = false;
+  bool underline_ = false;
 };
 
 pugi::xml_node paragraph(pugi::xml_node parent, const char* jc) {

@@ -5,7 +5,7 @@
 // One line is one paragraph:  p text  (left), c text (centred), r text (right),
 // j text (justified); an empty line is an empty paragraph. In a text, {name} is
 // a form field, {name=shown} one with a text shown until it is filled, ** turns
-// bold on and off and \t is a tab. "row W1 W2 .. | cell | cell .." lines make
+// bold on and off, __ underline and \t is a tab. "row W1 W2 .. | cell | cell .." lines make
 // one bordered table (widths in twentieths of a point). "footer text" is the
 // footer's paragraph; "font Name" and "size N" set the document's font and its
 // size in points; "page" starts a new page; lines starting with # are comments.

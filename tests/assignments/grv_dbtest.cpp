@@ -2,6 +2,7 @@
 
 #include "assignments/assignment_sheets.h"
 #include "assignments/grv.h"
+#include "assignments/screens.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/ui_driver.h"
@@ -336,6 +337,7 @@ TEST_F(Grv, ScreenViewsAndRefusals) {
     press(s, "BSIL");
     EXPECT_EQ(prompts.last_text(), assignments::person_delete_refusal);
   });
+  assignments::register_screens();
   run(0, [&](person::PersonRegisterScreen* s) {
     type(s, "YIL", "2024");
     press(s, "BBUL");
@@ -343,9 +345,7 @@ TEST_F(Grv, ScreenViewsAndRefusals) {
     EXPECT_EQ(s->list()->list()->columns()[2].header, "KS");
     EXPECT_EQ(child<QPushButton>(s, "BBUL")->text(), "FQ1: 3");
     EXPECT_EQ(child<QLabel>(s, "KIS_TOP")->text(), "3");
-    auto* attach_button = child<QPushButton>(s, "BGRVKIS");
-    EXPECT_FALSE(attach_button->isEnabled()) << "the persons screen is not there yet";
-    EXPECT_EQ(attach_button->toolTip(), "Henüz yok");
+    EXPECT_TRUE(child<QPushButton>(s, "BGRVKIS")->isEnabled()) << "the persons screen of the chosen assignment";
     EXPECT_FALSE(child<QPushButton>(s, "BLISTE")->isEnabled()) << "no persons in the assignment view";
     click_row(s->list(), 1);
     press(s, "BSIL");  // No

@@ -259,6 +259,17 @@ TEST_F(GuestList, ChoicesListTheirRowsWithNamesInOneStatement) {
     for (const auto& r : rows) got << r.row.value(QStringLiteral("SIC_NUM")).toLongLong();
     EXPECT_EQ(got, c.rows) << c.choice.kind;
   }
+  // A title or unit named on one row of a list names every row of it.
+  for (const auto& r : person::load_mk_rows(t.db(), {2, 0})) {
+    const qint64 sic = r.row.value(QStringLiteral("SIC_NUM")).toLongLong();
+    const auto alone = person::load_mk_rows(t.db(), {1, sic});
+    ASSERT_EQ(alone.size(), 1u);
+    const person::MkNames& a = alone[0].names;
+    EXPECT_EQ(QStringList({r.names.AD_SOY, r.names.KAD_UNV_ADI, r.names.GOR_UNV_ADI, r.names.GOR_KOD_ADI, r.names.HIZ_ADI}),
+              QStringList({a.AD_SOY, a.KAD_UNV_ADI, a.GOR_UNV_ADI, a.GOR_KOD_ADI, a.HIZ_ADI}))
+        << sic;
+    EXPECT_NE(r.names.KAD_UNV_ADI, "---") << sic;
+  }
   const auto rows = person::load_mk_rows(t.db(), {1, 100001});
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].names.AD_SOY, "Can Çelik");

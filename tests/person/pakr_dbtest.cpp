@@ -110,6 +110,9 @@ TEST_F(Pakr, ListsAtMostAThousandRows) {
   }
   EXPECT_EQ(person::pakr_rows(t.db(), state, {person::PakrSearch::all, 0, ""}).size(), 1000u);
   EXPECT_EQ(person::pakr_rows_by_identity(t.db(), state, "").size(), 1000u);
+  // The thousand are the user's own: another unit's rows ahead of them take none of the places.
+  state.user_main_unit = 7;
+  EXPECT_EQ(relatives(person::pakr_rows(t.db(), state, {person::PakrSearch::all, 0, ""})), (std::vector<qint64>{3}));
 }
 
 TEST_F(Pakr, FillByIdentityFindsTheStaffMemberInTheSameStatement) {

@@ -207,3 +207,23 @@ TEST(Letter, ValuesXmlCannotHoldNeverReachTheDocument) {
   const QString pdf = testing_support::convert_to_pdf(r.path, fx.dir.filePath("pdf"), &error);
   EXPECT_FALSE(pdf.isEmpty()) << error.toStdString();
 }
+
+TEST(Letter, AnUnderlinedFieldKeepsItsUnderlineWhenFilled) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("alti.docx");
+  QString error;
+  auto parts = letter::pack_template_source(QStringLiteral("p __{dag}__ sonra\n"), &error);
+  ASSERT_TRUE(letter::write_package(path, parts, &error)) << error.toStdString();
+  letter::Fill fill;
+  fill.template_name = "alti";
+  fill.set("dag", "DAĞITIM :");
+  const letter::Result r = letter::fill_template(path, fill, "alti.doc", dir.filePath("out"));
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  const QString xml = QString::fromUtf8(part_of(r.path, "word/document.xml"));
+  const qsizetype value = xml.indexOf("DAĞITIM :"), after = xml.indexOf(" sonra");
+  ASSERT_GT(value, 0) << xml.toStdString();
+  const qsizetype run = xml.lastIndexOf("<w:r>", value);
+  EXPECT_TRUE(xml.mid(run, value - run).contains("<w:u w:val=\"single\"/>")) << xml.mid(run, value - run).toStdString();
+  const qsizetype last = xml.lastIndexOf("<w:r>", after);
+  EXPECT_FALSE(xml.mid(last, after - last).contains("<w:u ")) << "the underline ends with the marks";
+}

@@ -99,11 +99,13 @@ class PersonRecords : public ::testing::Test {
     k.DEG1 = value;
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
   }
-  void add_title(int code, const QString& name, const QString& cls = "GİH", const QString& name2 = {}) {
+  void add_title(int code, const QString& name, const QString& cls = "GİH", const QString& name2 = {},
+                 const QString& short_name = {}) {
     schema::Funv u;
     u.UNV_KOD = code;
     u.UNV_ADI = name;
     u.UNV_ADI2 = name2;
+    u.UNV_ADI3 = short_name;
     u.SIN_ADI = cls;
     u.XYZ_KOD = code;
     ASSERT_EQ(t->add(u), 0) << t->driver_text().toStdString();
