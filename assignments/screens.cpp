@@ -1,6 +1,9 @@
 #include "assignments/screens.h"
 
+#include "assignments/gordok.h"
 #include "assignments/grv.h"
+#include "assignments/grvakt.h"
+#include "assignments/p13bakt.h"
 #include "assignments/grvkis.h"
 #include "assignments/grvkis_letters.h"
 #include "assignments/pgor13b.h"
@@ -17,6 +20,9 @@ void register_screens() {
   frame::register_screen(QStringLiteral("pgor13b"), pgor13b);
   frame::register_screen(QStringLiteral("grv"), grv);
   frame::register_screen(QStringLiteral("prv"), prv);
+  frame::register_screen(QStringLiteral("gordok"), gordok);
+  frame::register_screen(QStringLiteral("grvakt"), grvakt);
+  frame::register_screen(QStringLiteral("p13bakt"), p13bakt);
   frame::register_screen(QStringLiteral("grvkis"), grvkis_screen);
   frame::register_screen(QStringLiteral("qgorev"), qgorev);
   declare_letters();

@@ -1,6 +1,7 @@
 // The administrative duties (all of them, and those of three titles) and every
 // 13/b-4 assignment, as their lists fill them, each beside the bare read of the
 // same statement.
+#include "assignments/gordok.h"
 #include "assignments/grv.h"
 #include "assignments/grvkis.h"
 #include "assignments/pgor13b.h"
@@ -108,6 +109,34 @@ const bool grv_persons_registered = bench::pair(
     "grv/person_view_of_the_year", [](db::Database& db) { return grv_list(db, person_view_of_this_year()); },
     grv_persons_bare);
 const bool prv_registered = bench::pair("prv/all_rows", prv_list, prv_bare);
+
+}  // namespace
+
+// The printed list of the old assignment records: every record with its person,
+// as the report's lines and as its pages with the first one drawn, beside the bare statement.
+namespace {
+
+qint64 gordok_bare(db::Database& db) {
+  db::Binds binds;
+  const QString sql = assignments::gordok_statement(db, {}, binds);
+  return bench::bare(db, sql, binds);
+}
+
+qint64 gordok_lines_of_all(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  return qint64(assignments::gordok_lines(db, state.code_lists.get(), {}).size());
+}
+
+qint64 gordok_report_of_all(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  const auto lines = assignments::gordok_lines(db, state.code_lists.get(), {});
+  const report::Pages pages = assignments::gordok_pages(lines, QDate::currentDate());
+  // The window shows page 1 at once; the others are drawn when paged to or printed.
+  return pages.empty() || pages.picture(0).isNull() ? 0 : qint64(lines.size());
+}
+
+const bool gordok_lines_registered = bench::pair("gordok/all_rows", gordok_lines_of_all, gordok_bare);
+const bool gordok_report_registered = bench::pair("gordok/report_pages", gordok_report_of_all, gordok_bare);
 
 }  // namespace
 

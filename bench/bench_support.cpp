@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -372,7 +372,9 @@ qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds) {
 
 int run(int argc, char** argv) {
   sys::keep_freed_memory();  // as the program's main does
-  QCoreApplication app(argc, argv);
+  // Reports lay their text out with fonts, which need a GUI application; no window is shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   QString path;
   int staff = 20000;
   bool lan = false;

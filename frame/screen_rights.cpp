@@ -114,6 +114,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"akdter", {{}, {40}}},
       {"dtd", {{}, {18}}},
       {"tekoli", {{}, {35}}},
+      {"gordok", {{}, {46}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},
@@ -137,6 +138,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"aktar", {{}, {175}}},
       {"hicakt", {{}, {175}}},
       {"unvakt", {{}, {175}}},
+      // moving data into the assignment tables: the add flag is tested at the steps
+      {"grvakt", {G{15}, {175}}},
+      {"p13bakt", {G{49}, {175}}},
       {"kimkim", {{}, {175}}},
       {"mailgnd", {{}, {175}}},
       {"pnkkont", {{}, {175}}},

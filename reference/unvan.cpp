@@ -211,7 +211,7 @@ void ImportScreen::show(const std::vector<const ImportLine*>& lines, const std::
   std::vector<QVariantList> shown;
   refused_.clear();
   for (const ImportLine* l : lines) {
-    QVariantList v = values_(l->row);
+    QVariantList v = l->shown.isEmpty() ? values_(l->row) : l->shown;
     v.prepend(l->sheet_row);
     v.push_back(l->refusal);
     shown.push_back(std::move(v));

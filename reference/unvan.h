@@ -40,6 +40,9 @@ struct ImportLine {
   int sheet_row = 0;
   db::Record row;
   QString refusal;
+  // What the list shows of the line when the row alone cannot say it (values
+  // read beside the row); empty: the screen's values of the row.
+  QVariantList shown;
 };
 
 struct SheetImport {

@@ -37,7 +37,7 @@ Pages& print_page_queue() {
 
 void paint_page(QPainter& painter, const Pages& pages, int index, const QRectF& target) {
   if (index < 0 || index >= pages.count() || target.isEmpty()) return;
-  const QPicture& picture = pages.pictures[static_cast<size_t>(index)];
+  const QPicture& picture = pages.picture(index);
   const QSizeF page = pages.setup.size();
   const double scale = std::min(target.width() / page.width(), target.height() / page.height());
   const QPointF origin(target.x() + (target.width() - page.width() * scale) / 2,
@@ -62,6 +62,12 @@ QImage page_image(const Pages& pages, int index, QSize size) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
   paint_page(painter, pages, index, QRectF(QPointF(0, 0), QSizeF(size)));
   return image;
+}
+
+QPixmap page_pixmap(const Pages& pages, int index, QSize size, qreal ratio) {
+  QPixmap pixmap = QPixmap::fromImage(page_image(pages, index, (QSizeF(size) * ratio).toSize()));
+  pixmap.setDevicePixelRatio(ratio);
+  return pixmap;
 }
 
 bool write_pdf(const Pages& pages, const QString& file_name) {

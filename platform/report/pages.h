@@ -1,15 +1,18 @@
 #pragma once
 // Finished report pages: one QPicture per page, drawn in thousandths of an
-// inch from the paper's top left corner, with the paper they were laid out
-// on. The preview shows them, the printer and PDF writer take them as they are.
+// inch from the paper's top left corner (when the page is first asked for),
+// with the paper they were laid out on. The preview shows them, the printer
+// and PDF writer take them as they are.
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPicture>
+#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -31,13 +34,25 @@ struct PageSetup {
 // sheet stands in portrait.
 QPageSize custom_paper(double width_mm, double height_mm);
 
+// Pages laid out whole (their number known) but drawn one by one, the first
+// time each is shown or printed: a long list costs its text layout only for
+// the pages someone looks at.
+class PageSource {
+ public:
+  virtual ~PageSource() = default;
+  virtual int count() const = 0;
+  virtual const QPicture& picture(int index) const = 0;
+};
+
 struct Pages {
   PageSetup setup;
-  std::vector<QPicture> pictures;
+  std::shared_ptr<PageSource> source;  // none: no pages
 
-  int count() const { return static_cast<int>(pictures.size()); }
-  bool empty() const { return pictures.empty(); }
-  void clear() { pictures.clear(); }
+  int count() const { return source ? source->count() : 0; }
+  bool empty() const { return count() == 0; }
+  void clear() { source.reset(); }
+  // Page `index` (0 up, below count()), drawn the first time it is asked for.
+  const QPicture& picture(int index) const { return source->picture(index); }
 };
 
 // The process-wide page queues that listings fill for the preview window and
@@ -51,6 +66,8 @@ void paint_page(QPainter& painter, const Pages& pages, int index, const QRectF& 
 
 // Page `index` on white, scaled to fit `size` pixels.
 QImage page_image(const Pages& pages, int index, QSize size);
+// The same for a label of `size` logical pixels on a screen of `ratio` device pixels to one.
+QPixmap page_pixmap(const Pages& pages, int index, QSize size, qreal ratio);
 
 // Writes every page into a PDF file on the pages' own paper; false when the
 // file cannot be written or there is no page.

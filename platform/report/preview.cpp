@@ -184,10 +184,7 @@ void PreviewWindow::show_page() {
   const QSize size(qRound(size_.width()), qRound(size_.height()));
   image_->setFixedSize(size);
   if (page_ >= 1) {
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(page_image(pages_, page_ - 1, (QSizeF(size) * ratio).toSize()));
-    pixmap.setDevicePixelRatio(ratio);
-    image_->setPixmap(pixmap);
+    image_->setPixmap(page_pixmap(pages_, page_ - 1, size, devicePixelRatioF()));
   } else {
     image_->clear();
   }

@@ -103,7 +103,9 @@ QString page_text(QString text, int page, int count) {
 // Text inside a frame keeps clear of its lines.
 constexpr Mils frame_padding = 30;
 
-void draw(QPainter& p, const Mark& m, int page, int count) {
+// `font` is the font last set on the painter: setting the same again costs a
+// resolve and, on a picture, a font record per text.
+void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font) {
   switch (m.kind) {
     case ItemKind::text: {
       if (m.fill.isValid()) p.fillRect(m.rect, m.fill);
@@ -115,7 +117,10 @@ void draw(QPainter& p, const Mark& m, int page, int count) {
         inner = m.rect.adjusted(frame_padding, 0, -frame_padding, 0);
       }
       p.setPen(Qt::black);
-      p.setFont(m.font);
+      if (!font || !(*font == m.font)) {
+        p.setFont(m.font);
+        font = &m.font;
+      }
       const int flags = int(m.align) | (m.wrap ? Qt::TextWordWrap : 0);
       p.drawText(inner, flags, m.page_fields ? page_text(m.text, page, count) : m.text);
       break;
@@ -153,8 +158,18 @@ struct Composer::State {
   Mils bottom = 0;  // where the page footer begins
   Values last_values;
   QHash<QString, QImage> images;  // a logo on every page is read once
+  std::vector<std::pair<Font, QFont>> fonts;  // a report has a few looks
 
-  QFont font_of(const Font& f) const {
+  // One QFont per look, shared by every text that has it.
+  QFont font_of(const Font& f) {
+    for (const auto& [look, font] : fonts)
+      if (look.family == f.family && look.points == f.points && look.bold == f.bold && look.italic == f.italic &&
+          look.underline == f.underline)
+        return font;
+    fonts.emplace_back(f, make_font(f));
+    return fonts.back().second;
+  }
+  QFont make_font(const Font& f) const {
     QFont font(f.family.isEmpty() ? report.font.family : f.family);
     const double points = f.points > 0 ? f.points : (report.font.points > 0 ? report.font.points : 10);
     // Pixel sizes in page units keep the text the same size on every device.
@@ -176,6 +191,7 @@ struct Composer::State {
   }
 
   void place(const Band& band, const Values& values, Mils top) {
+    static const QVariant no_value;
     auto& marks = pages.back();
     const QPoint offset(body.left(), top);
     for (const Item& item : band.items) {
@@ -186,7 +202,8 @@ struct Composer::State {
           m.text = item.text;
           m.page_fields = m.text.contains(QLatin1String("&P")) || m.text.contains(QLatin1String("&N"));
         } else {
-          const QVariant v = values.value(item.field);
+          const auto at = values.constFind(item.field);
+          const QVariant& v = at != values.constEnd() ? *at : no_value;
           m.text = item.format ? item.format(v) : value_text(v);
         }
         m.font = font_of(item.font);
@@ -240,7 +257,8 @@ void Composer::print(const Band& band, const Values& values) {
   }
   d->place(band, values, d->y);
   d->y += band.height;
-  d->last_values = values;
+  // Only a page footer reads them; a caller refilling one set of values keeps it unshared.
+  if (!d->report.page_footer.items.empty()) d->last_values = values;
   if (band.ends_page) end_page();
 }
 
@@ -253,17 +271,42 @@ void Composer::start_page(const Values& values) {
 
 int Composer::page_count() const { return static_cast<int>(d->pages.size()); }
 
+namespace {
+
+// The marks of every page, painted into a page's picture when it is first wanted.
+class MarkedPages : public PageSource {
+ public:
+  explicit MarkedPages(std::vector<std::vector<Mark>> pages)
+      : pages_(std::move(pages)), pictures_(pages_.size()), drawn_(pages_.size(), false) {}
+  int count() const override { return static_cast<int>(pages_.size()); }
+  const QPicture& picture(int index) const override {
+    const auto i = static_cast<size_t>(index);
+    if (!drawn_[i]) {
+      QPainter painter(&pictures_[i]);
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      const QFont* font = nullptr;
+      for (const Mark& m : pages_[i]) draw(painter, m, index + 1, count(), font);
+      painter.end();
+      drawn_[i] = true;
+      // What is drawn is not needed again.
+      std::vector<Mark>().swap(pages_[i]);
+    }
+    return pictures_[i];
+  }
+
+ private:
+  mutable std::vector<std::vector<Mark>> pages_;
+  mutable std::vector<QPicture> pictures_;
+  mutable std::vector<bool> drawn_;
+};
+
+}  // namespace
+
 Pages Composer::finish() {
   d->close_page();
   Pages out;
   out.setup = d->report.page;
-  const int count = static_cast<int>(d->pages.size());
-  out.pictures.resize(d->pages.size());
-  for (int i = 0; i < count; ++i) {
-    QPainter painter(&out.pictures[static_cast<size_t>(i)]);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    for (const Mark& m : d->pages[static_cast<size_t>(i)]) draw(painter, m, i + 1, count);
-  }
+  out.source = std::make_shared<MarkedPages>(std::move(d->pages));
   Report report = std::move(d->report);
   d = std::make_unique<State>();
   d->report = std::move(report);

@@ -191,7 +191,7 @@ TEST(Generator, FillsTheTablesOfEveryBuiltScreen) {
   generate(t.db(), options(5, 300));
   db::Database& db = t.db();
   for (const char* table : {"pekgos", "pude", "kadtlp", "eusr", "pprf", "pog", "memmaas", "m_sabit", "fidgor",
-                            "pgor13b", "fser", "pdef", "grv", "grvkis", "prv"}) {
+                            "pgor13b", "fser", "pdef", "grv", "grvkis", "prv", "fgor"}) {
     const db::TableDef* def = schema::find_table(QString::fromLatin1(table));
     ASSERT_NE(def, nullptr) << table;
     EXPECT_GT(db.value(QStringLiteral("SELECT COUNT(*) FROM ") + db.table_ref(*def)).toLongLong(), 0) << table;

@@ -44,16 +44,6 @@ void write_sheet(const QString& path, const std::vector<std::vector<sheet::CellV
   ASSERT_EQ(wb.write_xlsx(path), "");
 }
 
-// Picks `path` in the next file dialog.
-void pick_file(const QString& path) {
-  on_next_dialog([path](QDialog* d) {
-    auto* dialog = qobject_cast<QFileDialog*>(d);
-    ASSERT_TRUE(dialog);
-    dialog->selectFile(path);
-    d->accept();
-  });
-}
-
 class Titles : public ::testing::Test {
  protected:
   void SetUp() override {

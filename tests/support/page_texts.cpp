@@ -75,7 +75,7 @@ class TextDevice : public QPaintDevice {
 
 std::vector<PageText> page_texts(const report::Pages& pages, int index) {
   if (index < 0 || index >= pages.count()) return {};
-  QPicture page = pages.pictures[size_t(index)];
+  QPicture page = pages.picture(index);
   TextDevice device(page);
   QPainter painter(&device);
   page.play(&painter);

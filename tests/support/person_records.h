@@ -170,19 +170,21 @@ class PersonRecords : public ::testing::Test {
       ASSERT_EQ(t->exec("DELETE FROM personel_sequences WHERE name = :n", {{":n", name}}), 0);
   }
   // A trigger that refuses `operation` ("DELETE", "INSERT", "UPDATE") on a table, for failures in
-  // the middle of a unit of work; allow_writes() takes it away.
-  void refuse_writes(const QString& operation, const QString& table) {
+  // the middle of a unit of work; allow_writes() takes it away. `when` (over NEW or OLD)
+  // narrows it to some rows.
+  void refuse_writes(const QString& operation, const QString& table, const QString& when = {}) {
+    const QString rows = when.isEmpty() ? QString() : " WHEN (" + when + ")";
     if (t.postgres()) {
       ASSERT_EQ(t->exec("CREATE OR REPLACE FUNCTION personel.refuse() RETURNS trigger LANGUAGE plpgsql AS "
                         "$$ BEGIN RAISE EXCEPTION 'refused'; END $$"),
                 0)
           << t->driver_text().toStdString();
       ASSERT_EQ(t->exec("CREATE TRIGGER refuse BEFORE " + operation + " ON personel." + table +
-                        " FOR EACH ROW EXECUTE FUNCTION personel.refuse()"),
+                        " FOR EACH ROW" + rows + " EXECUTE FUNCTION personel.refuse()"),
                 0)
           << t->driver_text().toStdString();
     } else {
-      ASSERT_EQ(t->exec("CREATE TRIGGER refuse BEFORE " + operation + " ON " + table +
+      ASSERT_EQ(t->exec("CREATE TRIGGER refuse BEFORE " + operation + " ON " + table + " FOR EACH ROW" + rows +
                         " BEGIN SELECT RAISE(ABORT, 'refused'); END"),
                 0)
           << t->driver_text().toStdString();

@@ -1,6 +1,7 @@
 #include "tests/support/ui_driver.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 
 #include "tests/support/source_path.h"
@@ -44,6 +45,15 @@ void on_next_dialog(std::function<void(QDialog*)> step) {
     }
   });
   timer->start();
+}
+
+void pick_file(const QString& path) {
+  on_next_dialog([path](QDialog* d) {
+    auto* dialog = qobject_cast<QFileDialog*>(d);
+    ASSERT_TRUE(dialog);
+    dialog->selectFile(path);
+    d->accept();
+  });
 }
 
 bool opens_a_dialog(const std::function<void()>& f) {

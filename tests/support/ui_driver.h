@@ -25,6 +25,9 @@ T* child(QWidget* parent, const QString& name) {
   return w;
 }
 
+// Picks `path` in the next file dialog.
+void pick_file(const QString& path);
+
 // Runs `f`; true when it opened a dialog (which is then closed).
 bool opens_a_dialog(const std::function<void()>& f);
 
