@@ -112,6 +112,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen55", {{}, {57}}},
       {"tlf", {{}, {241}}},
       {"akdter", {{}, {40}}},
+      {"dtd", {{}, {18}}},
+      {"tekoli", {{}, {35}}},
       {"gordok", {{}, {46}}},
       {"idater", {{}, {38}}},
       {"akterlst", {{}, {8}}},

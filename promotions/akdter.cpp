@@ -20,6 +20,8 @@
 #include "promotions/check_lists.h"
 #include "promotions/promotion_list_frame.h"
 #include "promotions/step_sheet.h"
+#include "promotions/date_control.h"
+#include "promotions/first_degree.h"
 #include "promotions/screens.h"
 
 namespace promotions {
@@ -380,6 +382,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("idater"), [](frame::ScreenContext& c, qint64) { idater(c); });
   frame::register_screen(QStringLiteral("xidater"), [](frame::ScreenContext& c, qint64) { xidater(c); });
   register_check_lists();
+  frame::register_screen(QStringLiteral("dtd"), [](frame::ScreenContext& c, qint64) { dtd(c); });
+  frame::register_screen(QStringLiteral("tekoli"), [](frame::ScreenContext& c, qint64) { tekoli(c); });
 }
 
 }  // namespace promotions

@@ -6,30 +6,10 @@
 #include <unordered_map>
 
 #include "frame/lookups.h"
+#include "promotions/list_names.h"
 #include "schema/catalogue.h"
 
 namespace promotions {
-
-ListNames::ListNames(db::Database& db, const frame::CodeLists* lists) : lookups_(std::make_unique<frame::Lookups>(db, lists)) {}
-ListNames::~ListNames() = default;
-
-const QString& ListNames::title(int code) {
-  auto it = titles_.find(code);
-  if (it == titles_.end()) it = titles_.emplace(code, lookups_->title_name(code).left(30)).first;
-  return it->second;
-}
-
-const QString& ListNames::unit(int main) {
-  auto it = units_.find({main, -1});
-  if (it == units_.end()) it = units_.emplace(std::pair{main, -1}, lookups_->unit_name_path_simple(main, 0, 0).main.left(30)).first;
-  return it->second;
-}
-
-const QString& ListNames::unit_path(int main, int sub) {
-  auto it = units_.find({main, sub});
-  if (it == units_.end()) it = units_.emplace(std::pair{main, sub}, lookups_->unit_name_path(main, sub, 0).path.left(30)).first;
-  return it->second;
-}
 
 std::vector<PromotionRow>& DERTERQUE() {
   static std::vector<PromotionRow> queue;

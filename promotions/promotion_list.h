@@ -10,6 +10,7 @@
 
 #include "frame/code_lists.h"
 #include "platform/db/database.h"
+#include "promotions/list_names.h"
 #include "promotions/promotion_rule.h"
 
 namespace frame {
@@ -31,21 +32,6 @@ struct PromotionRow {
   QDate ODE_TAR, KAZ_TAR, EME_TAR;
   int STY1 = 0, STY2 = 0, STY3 = 0, STY4 = 0;  // cell styles of the month list: 1 white, 2 pale yellow
   double ODE_GOS = 0, KHA_GOS = 0, EME_GOS = 0, ODE_GOS2 = 0, KHA_GOS2 = 0, EME_GOS2 = 0;  // indicators
-};
-
-// Names of titles and units by code for a build, each asked of the lookups once.
-class ListNames {
- public:
-  ListNames(db::Database& db, const frame::CodeLists* lists);
-  ~ListNames();
-  const QString& title(int code);               // up to 30 characters
-  const QString& unit(int main);                // the main unit's name
-  const QString& unit_path(int main, int sub);  // the path of unit_name_path (main, sub, 0)
-
- private:
-  std::unique_ptr<frame::Lookups> lookups_;
-  std::map<int, QString> titles_;
-  std::map<std::pair<int, int>, QString> units_;  // sub -1: the main unit's name alone
 };
 
 // The list the monthly promotion screens share; each empties it when it opens.
