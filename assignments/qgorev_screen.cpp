@@ -14,7 +14,7 @@
 #include "assignments/filter_controls.h"
 #include "assignments/qgorev.h"
 #include "frame/code_lists.h"
-#include "person/cuzdan.h"
+#include "frame/letter_rules.h"
 #include "person/registry_number.h"
 #include "platform/db/status.h"
 #include "platform/report/page_print.h"
@@ -449,8 +449,8 @@ class QgorevScreen : public person::PersonRegisterScreen {
 
   void letter_sheet() {
     if (!letter_ready()) return;
-    const sheet::Workbook wb = write_assignment_letter_sheet(letter_, in_->lookups, person::card_logo(false, context().state),
-                                                             person::card_logo(true, context().state));
+    const sheet::Workbook wb = write_assignment_letter_sheet(letter_, in_->lookups, frame::letter_logo(false, context().state),
+                                                             frame::letter_logo(true, context().state));
     const sheet::SaveResult res =
         sheet::save_and_open(wb, QStringLiteral("qgorev_yazi-") + QString::number(chosen_.row.SIC_NUM));
     if (!res.ok()) ui::message(res.error);
@@ -488,8 +488,8 @@ class QgorevScreen : public person::PersonRegisterScreen {
 
   bool prepare_page() {
     if (!letter_ready()) return false;
-    pages_ = prepare_assignment_letter_page(letter_, in_->lookups, person::card_logo(false, context().state),
-                                            person::card_logo(true, context().state));
+    pages_ = prepare_assignment_letter_page(letter_, in_->lookups, frame::letter_logo(false, context().state),
+                                            frame::letter_logo(true, context().state));
     if (pages_.empty()) image_->clear();
     else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
     return !pages_.empty();

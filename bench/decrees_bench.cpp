@@ -1,6 +1,7 @@
 // The decree register over every decree of one year beside the bare read of the same rows.
 #include "bench/bench_support.h"
 #include "decrees/fkar.h"
+#include "decrees/fkarolr.h"
 #include "schema/catalogue.h"
 
 namespace {
@@ -25,6 +26,18 @@ qint64 fkar_year_bare(db::Database& db) {
 }
 
 const bool fkar_registered = bench::pair("fkar/year_list", fkar_year, fkar_year_bare);
+
+// The approval register with the kind box on and no kind: every kind of the year, the same rows.
+qint64 fkarolr_year(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<decrees::FkarolrInput>(db, state);
+  in->filter = a_year();
+  in->filter.kind_on = true;
+  in->filter.no_kind_lists_all = true;
+  return bench::fill_register(decrees::fkarolr_spec(in), db, state);
+}
+
+const bool fkarolr_registered = bench::pair("fkarolr/year_list", fkarolr_year, fkar_year_bare);
 
 }  // namespace
 
@@ -109,5 +122,28 @@ qint64 yakkar_new_decree_bare(db::Database& db) {
 
 const bool yakkar_registered = bench::pair("yakkar/find", yakkar_find, yakkar_find_bare) &&
                                bench::pair("yakkar/new_decree", yakkar_new_decree, yakkar_new_decree_bare);
+
+}  // namespace
+
+// ---------------------------------------------------------------- the contract-staff decrees
+
+#include "decrees/sozkar.h"
+
+namespace {
+
+// "Tümü": every decree with its person, and every column of the list.
+qint64 sozkar_all(db::Database& db) {
+  frame::LoginState& state = bench::university_clerk(db);
+  auto in = std::make_shared<decrees::SozkarInput>(db, state);
+  in->one_person = false;
+  return bench::fill_register(decrees::sozkar_register_spec(in), db, state);
+}
+
+qint64 sozkar_all_bare(db::Database& db) {
+  return bench::bare(db, person::person_rows_statement(db, schema::Fsokar::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.KNUM")),
+                     {});
+}
+
+const bool sozkar_registered = bench::pair("sozkar/all", sozkar_all, sozkar_all_bare);
 
 }  // namespace

@@ -522,8 +522,10 @@ class Generator {
     write_empty_registers();
     write_decrees();
     write_state_decrees();
+    write_contract_decrees();
     write_assignment_definitions();
     write_old_assignments();
+    write_document_books();
     set_sequences();
   }
 
@@ -1088,6 +1090,14 @@ class Generator {
     }
     // A newcomer's pay track has no promotion date yet.
     if (full_years(p.mem_tar, p.career_end) == 0 && rng_.chance(0.5)) r.ODE_TAR = QDate();
+    // About one in ten has the three dates in one month with EM on another day than KHA,
+    // so the month list's two rows of a person occur. Taken from the number, not the
+    // random stream, so the rest of the university stays as it was.
+    if (p.sic % 10 == 3 && r.KAZ_TAR.isValid() && r.ODE_TAR.isValid() && r.KAZ_TAR.month() == r.ODE_TAR.month()) {
+      const QDate k = r.KAZ_TAR;
+      const QDate moved(k.year(), k.month(), k.day() <= 14 ? k.day() + 14 : k.day() - 14);
+      if (moved.isValid() && moved <= p.career_end && !(moved < p.mem_tar)) r.EME_TAR = moved;
+    }
     r.KHA_GOS = indicator(kha);
     r.EME_GOS = indicator(eme);
     r.ODE_GOS = indicator(ode);
@@ -1951,6 +1961,74 @@ class Generator {
     }
   }
 
+  // The document books of the last three years: about 12,000 incoming and as
+  // many outgoing documents a year for the whole university, a decree for one
+  // member of staff in ten; serial numbers in registration order, from a
+  // stream of their own so the rows before them stay as they were.
+  void write_document_books() {
+    books_rng_ = std::make_unique<Random>(opt_.seed * 0x9e3779b97f4a7c15ULL + 23);
+    Random& r = *books_rng_;
+    static const char* const places[] = {"Rektörlük", "Dekanlık", "YÖK Başkanlığı", "Maliye Bakanlığı",
+                                         "SGK İl Müdürlüğü", "Hastane Başhekimliği", "Noterlik", "Valilik"};
+    static const char* const summaries[] = {"Atama", "Görevlendirme", "İzin", "Nakil", "İstifa", "Emeklilik",
+                                            "Bilgi istemi", "Terfi", "Kadro"};
+    const int documents = std::max(1, int(12000LL * opt_.staff_count / 20000));
+    const int decrees = std::max(1, opt_.staff_count / 10);
+    qint64 stamp = 0;
+    auto next_stamp = [&](QDate d) { return QString::number(text::day_number(d)) + QString::number(++stamp); };
+    for (int year = opt_.today.year() - 2; year <= opt_.today.year(); ++year) {
+      const QDate first(year, 1, 2), last = year == opt_.today.year() ? opt_.today : QDate(year, 12, 31);
+      const int days = int(first.daysTo(last)) + 1;
+      for (int book = 0; book < 2; ++book) {
+        const int n = int(qint64(documents) * days / 365);
+        for (int i = 0; i < n; ++i) {
+          const QDate day = first.addDays(qint64(i) * days / std::max(1, n));
+          const QString place = QString::fromUtf8(places[r.between(0, 7)]);
+          const QString summary = QString::fromUtf8(summaries[r.between(0, 8)]) + QStringLiteral(" hk.");
+          const QString attachment = r.chance(0.3) ? QStringLiteral("%1 sayfa").arg(r.between(1, 9)) : QString();
+          if (book == 0) {
+            schema::Fevgel g;
+            g.SIR_NUM = i + 1;
+            g.KAY_TAR = day;
+            g.KAY_YIL = year;
+            g.TS = next_stamp(day);
+            g.GEL_YER = place;
+            g.EVR_NUM = QString::number(r.between(100, 99999));
+            g.EVR_TAR = day.addDays(-r.between(1, 10));
+            g.EK = attachment;
+            g.OZ = summary;
+            put(g);
+          } else {
+            schema::Fevgid g;
+            g.SIR_NUM = i + 1;
+            g.KAY_TAR = day;
+            g.KAY_YIL = year;
+            g.TS = next_stamp(day);
+            g.GID_YER = place;
+            g.EK = attachment;
+            g.OZ = summary;
+            put(g);
+          }
+        }
+      }
+      const int n = int(qint64(decrees) * days / 365);
+      for (int i = 0; i < n && !people_.empty(); ++i) {
+        const Person& p = people_[size_t(r.between(0, int(people_.size()) - 1))];
+        schema::Fevkar k;
+        k.SIR_NUM = i + 1;
+        k.SIC_NUM = p.sic;
+        k.KAY_TAR = first.addDays(qint64(i) * days / std::max(1, n));
+        k.KAR_TAR = k.KAY_TAR.addDays(-r.between(0, 20));
+        k.KAY_YIL = year;
+        k.TS = next_stamp(k.KAY_TAR);
+        k.UNV_ADI = QStringLiteral("Memur");
+        k.AD_SOY = QStringLiteral("Personel %1").arg(p.sic);
+        k.KAR_TUR = r.between(1, 5);
+        put(k);
+      }
+    }
+  }
+
   // Relatives as the population register gives them: two per person (a parent
   // and a spouse or child), from a stream of their own, written last so the
   // rows before them stay as they were.
@@ -2452,6 +2530,38 @@ class Generator {
     }
   }
 
+  // The transfer decrees of administrative staff who came from contract posts: about
+  // one in eight, one decree each and now and then a corrected second, from a stream of their own.
+  void write_contract_decrees() {
+    Random r(opt_.seed * 0x9e3779b97f4a7c15ULL + 67);
+    const QDate transfer(2011, 8, 1);
+    for (const Person& p : people_) {
+      if (academic_title(p.title->code) || !r.chance(0.12)) continue;
+      const int n = r.chance(0.1) ? 2 : 1;
+      const Unit& d = unit(p.duty_unit);
+      for (int k = 1; k <= n; ++k) {
+        schema::Fsokar f;
+        f.SIC_NUM = p.sic;
+        f.KNUM = k;
+        f.TC_NUM = p.tc;
+        f.AD = p.first;
+        f.SOY_AD = p.last;
+        f.KAR_TAR = r.day_between(transfer, QDate(2011, 12, 28));
+        f.KAY_TAR = f.KAR_TAR;
+        f.YIL = 2011;
+        f.KAR_NUM = r.chance(0.9) ? QString::number(r.between(1, 9999)) : QStringLiteral("B-") + QString::number(k);
+        f.GOR_ANA = d.ana;
+        f.GOR_ALT = d.alt;
+        f.YKAD = f.EKAD = QString::fromUtf8(p.title->name).left(40);
+        f.B4_TAR1 = r.day_between(QDate(2006, 1, 1), QDate(2010, 12, 28));
+        f.B4_TAR2 = transfer;
+        f.B4_SUR = QStringLiteral("3 Yıl 8 Ay 16 Gün");
+        f.YGA_TAR = f.YKH_TAR = f.YEM_TAR = transfer;
+        put(f);
+      }
+    }
+  }
+
   void write_disabled_staff() {
     static const char* const diagnoses[] = {"Görme kaybı", "İşitme kaybı", "Ortopedik", "Kronik hastalık",
                                             "Zihinsel"};
@@ -2934,7 +3044,7 @@ class Generator {
   db::Database& db_;
   GeneratorOptions opt_;
   Random rng_;
-  std::unique_ptr<Random> panel_rng_, relatives_rng_;
+  std::unique_ptr<Random> panel_rng_, relatives_rng_, books_rng_;
   Organisation org_;
   std::vector<Person> people_;
   std::unordered_set<std::uint64_t> tc_used_;

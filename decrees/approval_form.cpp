@@ -133,6 +133,24 @@ void show_preview(const report::Pages& pages, const QString& title, QWidget* par
 
 namespace decrees {
 
+QWidget* tab_page(QTabWidget* tabs, const QString& title) {
+  auto* w = new QWidget(tabs);
+  tabs->addTab(w, title);
+  return w;
+}
+
+QComboBox* drop_over_entry(QWidget* parent, const QString& column, QLineEdit* entry,
+                           const std::vector<frame::Choice>& choices) {
+  auto* drop = new QComboBox(parent);
+  drop->setObjectName(column + QStringLiteral("_LIST"));
+  drop->setEditable(true);
+  drop->setInsertPolicy(QComboBox::NoInsert);
+  drop->setLineEdit(entry);
+  for (const frame::Choice& ch : choices) drop->addItem(ch.text, ch.code);
+  drop->setCurrentIndex(-1);
+  return drop;
+}
+
 QComboBox* editable_drop(QWidget* parent, const QString& name, int width) {
   auto* d = new QComboBox(parent);
   d->setObjectName(name);

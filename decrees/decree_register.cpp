@@ -13,7 +13,7 @@ QString filter_tail(const DecreeFilter& f, db::Binds& binds) {
     where << QStringLiteral("r.SIC_NUM = :sic");
     binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
   }
-  if (f.kind_on) {
+  if (f.kind_on && !(f.no_kind_lists_all && f.kind == 0)) {
     where << QStringLiteral("r.KAR_TUR = :kind");
     binds.emplace_back(QStringLiteral(":kind"), f.kind);
   }

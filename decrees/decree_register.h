@@ -24,6 +24,7 @@ struct DecreeFilter {
   bool one_person = true;  // " Sicil No ..." rather than " Tümü"
   bool kind_on = false;
   int kind = 0;
+  bool no_kind_lists_all = false;  // kind filter on with no kind chosen: every kind, not kind 0
   bool unit_on = false;
   int unit_low = 0, unit_high = 0;
   bool year_on = true;

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/text/pictures.h"
 #include "platform/sys/settings.h"
 #include "registers/common.h"
 
@@ -174,6 +175,125 @@ SheetLayout build_fkar_layout() {
   return l;
 }
 
+SheetLayout build_approval_layout() {
+  SheetLayout l;
+  l.caption = QStringLiteral("İDARİ PERSONEL DERECE TERFİSİ DÖKÜMÜ");
+  l.row_height = 12;
+  l.last_row = 80;
+  l.left_margin = 30;
+  l.widths = {{"A", 16}, {"B", 4.5}, {"C", 12}, {"D", 10}, {"E", 14}, {"F", 13}, {"G", 12}, {"H", 12}};
+  auto f = [](int c, QString (*get)(const schema::Fkar&)) { return value(c, get); };
+  auto in_form = [](int c, QString DecreeSheetInput::*field) {
+    return SheetCell{c, [field](I in) { return clip(in.*field); }};
+  };
+  const std::vector<SheetCell> track_heads = {text(4, "Görev Aylığı "), text(5, "Kazanılmış Hak Aylığı "),
+                                              text(6, "KHA/GA Gös.Üstü"), text(7, "Emekli Muktesebi "),
+                                              text(8, "EM.Gös.Üstü")};
+  auto with = [](std::vector<SheetCell> a, std::vector<SheetCell> b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  l.rows = {
+      {1, {text(1, "T.C. VELMORA ÜNİVERSİTESİ")},
+       {{F::merge, "A1:H1"}, {F::center, "A1"}, {F::left, "A3:A68"}, {F::right, "H3:H68"}, {F::bottom, "A64:H68"}}},
+      {2, {text(1, "PERSONEL DAİRE BAŞKANLIĞI")}, {{F::merge, "A2:H2"}, {F::center, "A2"}, {F::bottom, "A2:H2"}}},
+      {3,
+       {f(1, [](const schema::Fkar& s) { return QStringLiteral("Sicil Numarası ..: ") + QString::number(s.SIC_NUM); }),
+        f(3, [](const schema::Fkar& s) { return QStringLiteral("Adı ve Soyadı ..: ") + clip(s.AD) + u' ' + clip(s.SOY_AD); }),
+        f(6, [](const schema::Fkar& s) {
+          return QStringLiteral("Karar Tarih ve No ..: ") + day(s.KAR_TAR) + u' ' +
+                 text::format_picture(s.KAR_NUM.trimmed().toDouble(), QStringLiteral("n6b")).rightJustified(6);
+        })},
+       {{F::bottom, "A3:H3"}}},
+      {4,
+       {f(1, [](const schema::Fkar& s) { return QStringLiteral("Doğum Yeri ve Tarihi ..: ") + clip(s.DOG_YY); }),
+        f(6, [](const schema::Fkar& s) { return QStringLiteral("TC Kimlik No ..: ") + s.TC_NUM; })},
+       {{F::bottom, "A4:H4"}}},
+      {5, {text(1, "Mezun Olduğu Okul ..:"), f(3, [](const schema::Fkar& s) { return clip(s.EGI_D1); })}, {{F::merge, "A5:B5"}}},
+      {6, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D2); })}},
+      {7, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D3); })}},
+      {8, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D4); })}, {{F::bottom, "A8:H8"}}},
+      {9, {text(2, "Kadro Unvanı "), f(4, [](const schema::Fkar& s) { return s.YKAD; })},
+       {{F::merge, "B9:C9"}, {F::bottom, "B9:H9"}, {F::left, "B9:B14"}, {F::left, "D9:D25"}, {F::center, "A9:A15"},
+        {F::center, "B9:B12"}}},
+      {10, {text(2, "Yaptığı "), f(4, [](const schema::Fkar& s) { return s.YGOR1; })}, {{F::merge, "B10:C10"}}},
+      {11, {text(1, "Atandığı"), text(2, "Görev"), f(4, [](const schema::Fkar& s) { return clip(s.YGOR2); })},
+       {{F::merge, "B11:C11"}, {F::bottom, "B11:H11"}}},
+      {12, with({text(1, "Görev"), text(2, "Kadro Derecesi ")}, track_heads),
+       {{F::merge, "B12:C12"}, {F::left, "D12:D14"}, {F::left, "E12:E14"}, {F::left, "F12:F14"}, {F::left, "G12:G14"},
+        {F::left, "H12:H14"}, {F::center, "B12:H15"}, {F::left, "B12:H14"}, {F::bottom, "B12:H13"}, {F::inside, "B12:H14"}}},
+      {13,
+       {f(2, [](const schema::Fkar& s) { return s.YKD; }), f(4, [](const schema::Fkar& s) { return s.YGA; }),
+        f(5, [](const schema::Fkar& s) { return s.YKH; }), f(6, [](const schema::Fkar& s) { return s.KHAGOS_Y; }),
+        f(7, [](const schema::Fkar& s) { return s.YEM; }), f(8, [](const schema::Fkar& s) { return s.EMEGOS_Y; })},
+       {{F::merge, "B13:C13"}, {F::text, "B13:H13"}}},
+      {14,
+       {f(2, [](const schema::Fkar& s) { return s.AC1; }),
+        f(4, [](const schema::Fkar& s) { return text::short_day_month_year(s.YGA_TAR); }),
+        f(5, [](const schema::Fkar& s) { return text::short_day_month_year(s.YKH_TAR); }),
+        f(7, [](const schema::Fkar& s) { return text::short_day_month_year(s.YEM_TAR); })},
+       {{F::merge, "B14:C14"}, {F::bottom, "A14:H14"}}},
+      {15, {text(1, "Ne Suretle Atandığı ...."), f(4, [](const schema::Fkar& s) { return s.SUR_ATA; })},
+       {{F::merge, "A15:C15"}, {F::merge, "D15:H15"}, {F::bottom, "A15:H15"}, {F::general, "A15"}, {F::general, "D15"}}},
+      {16, {text(2, "Kadro Unvanı "), f(4, [](const schema::Fkar& s) { return s.EKAD; })},
+       {{F::merge, "B16:C16"}, {F::center, "B16"}, {F::bottom, "B16:H16"}, {F::left, "B16:B21"}}},
+      {17, {text(2, "Yaptığı "), f(4, [](const schema::Fkar& s) { return clip(s.EGOR1); })},
+       {{F::merge, "B17:C17"}, {F::center, "B17"}}},
+      {18, {text(1, "Eski"), text(2, "Görev "), f(4, [](const schema::Fkar& s) { return clip(s.EGOR2); })},
+       {{F::merge, "B18:C18"}, {F::center, "A18"}, {F::center, "B18"}, {F::left, "B18:H21"}, {F::bottom, "B18:H20"},
+        {F::inside, "B18:H21"}}},
+      {19, with({text(1, "Görevi"), text(2, "Kadro Derecesi ")}, track_heads),
+       {{F::merge, "B19:C19"}, {F::center, "A19"}, {F::left, "D19:D21"}, {F::left, "E19:E21"}, {F::left, "F19:F21"},
+        {F::left, "G19:G21"}, {F::left, "H19:H21"}, {F::center, "B19:H21"}}},
+      {20,
+       {f(2, [](const schema::Fkar& s) { return s.EKD; }), f(4, [](const schema::Fkar& s) { return s.EGA; }),
+        f(5, [](const schema::Fkar& s) { return s.EKH; }), f(6, [](const schema::Fkar& s) { return s.KHAGOS_E; }),
+        f(7, [](const schema::Fkar& s) { return s.EEM; }), f(8, [](const schema::Fkar& s) { return s.EMEGOS_E; })},
+       {{F::merge, "B20:C20"}, {F::text, "B20:H20"}}},
+      {21,
+       {f(2, [](const schema::Fkar& s) { return s.AC2; }),
+        f(4, [](const schema::Fkar& s) { return text::short_day_month_year(s.EGA_TAR); }),
+        f(5, [](const schema::Fkar& s) { return text::short_day_month_year(s.EKH_TAR); }),
+        f(7, [](const schema::Fkar& s) { return text::short_day_month_year(s.EEM_TAR); })},
+       {{F::merge, "B21:C21"}, {F::bottom, "A21:H21"}}},
+      {22, {text(1, "Kadronun Kimden Açıldığı ...."), f(4, [](const schema::Fkar& s) { return s.KIM_AC; })},
+       {{F::general, "A22"}, {F::merge, "A22:B22"}, {F::bottom, "A22:H22"}}},
+      {23, {text(2, "Birim Teklifi "), f(4, [](const schema::Fkar& s) { return s.BIR_TEK; })},
+       {{F::left, "B23:B28"}, {F::bottom, "B23:H23"}}},
+      {24, {text(1, "Esas Olan"), text(2, "Yön. Kur. Kararı "), f(4, [](const schema::Fkar& s) { return s.YON_KUR; })},
+       {{F::bottom, "B24:H24"}}},
+      {25, {text(2, "Kanun Maddesi "), f(4, [](const schema::Fkar& s) { return s.KAN_MAD; })}, {{F::bottom, "A25:H25"}}},
+      {26, {text(1, "Not .....: "), f(2, [](const schema::Fkar& s) { return s.NOT1; })}},
+      {27, {f(2, [](const schema::Fkar& s) { return s.NOT2; })}},
+      {28, {f(2, [](const schema::Fkar& s) { return s.NOT3; })}, {{F::bottom, "A28:H28"}}},
+      {29, {f(1, [](const schema::Fkar& s) { return s.ATA1; })}},
+      {30, {f(1, [](const schema::Fkar& s) { return s.ATA2; })}},
+      {31, {login(7, &DecreeSheetInput::PGEN_ADI)}, {{F::merge, "G31:H31"}, {F::center, "G31"}}},
+      {32, {login(7, &DecreeSheetInput::PGEN_UNV)}, {{F::merge, "G32:H32"}, {F::center, "G32"}}},
+      {33, {text(4, "Uygundur")}, {{F::merge, "D33:E33"}, {F::center, "D33"}}},
+      {34, {f(4, [](const schema::Fkar& s) { return day(s.KAR_TAR); })}, {{F::merge, "D34:E34"}, {F::center, "D34"}}},
+      {37, {login(4, &DecreeSheetInput::POL_ADI)}, {{F::merge, "D37:E37"}, {F::center, "D37"}}},
+      {38, {{4, [](I in) { return in.RA ? in.P_RA : in.POL_UNV; }}}, {{F::merge, "D38:E38"}, {F::center, "D38"}}},
+      {39, {{4, [](I in) { return in.RA ? in.POL_UNV : QString(); }}}, {{F::merge, "D39:E39"}, {F::center, "D39"}}},
+      {40, {}, {{F::bottom, "A40:H40"}}},
+      {41, {text(1, "T.C. VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ")}, {{F::merge, "A41:H41"}, {F::center, "A41"}}},
+      {42, {text(1, "Personel Daire Başkanlığı")}, {{F::merge, "A42:H42"}, {F::center, "A42"}}},
+      {43, {login(1, &DecreeSheetInput::ESAYI)}, {{F::merge, "A43:H43"}}},
+      {44, {login(1, &DecreeSheetInput::EKONU)}, {{F::merge, "A44:H44"}}},
+      {46, {in_form(1, &DecreeSheetInput::NER1)}, {{F::merge, "A46:H46"}, {F::center, "A46"}}},
+      {48, {in_form(2, &DecreeSheetInput::TXT1)}, {{F::merge, "B48:H48"}}},
+      {50, {in_form(2, &DecreeSheetInput::TXT2)}, {{F::merge, "B50:H50"}}},
+      {53, {login(7, &DecreeSheetInput::PON_ADI)}, {{F::merge, "G53:H53"}, {F::center, "G53"}}},
+      {54, {login(7, &DecreeSheetInput::PON_UNV)}, {{F::merge, "G54:H54"}, {F::center, "G54"}}},
+  };
+  for (int n = 1; n <= 6; ++n)
+    l.rows.push_back({55 + n,
+                      {{1, [n](I in) { return clip(in.TARIH) + u' ' + clip(in.UN[n]); }},
+                       {3, [n](I in) { return QStringLiteral(": ") + clip(in.AD[n]); }}},
+                      {}});
+  return l;
+}
+
 }  // namespace
 
 sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<FilledSheetRow>& rows) {
@@ -182,6 +302,7 @@ sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<Fill
   sheet::Worksheet& ws = book.sheet();
   ws.page().orientation = sheet::Orientation::Portrait;
   ws.page().set_margins(0);
+  ws.page().left_margin = page.left_margin;
   ws.page().center_horizontally = true;
   ws.show_gridlines(false);
   const QString last = QString::number(page.last_row);
@@ -207,6 +328,7 @@ sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<Fill
         case F::merge: ws.merge(range); break;
         case F::center: ws.h_align(range, sheet::HAlign::Center); break;
         case F::general: ws.h_align(range, sheet::HAlign::General); break;
+        case F::align_left: ws.h_align(range, sheet::HAlign::Left); break;
         case F::text: ws.number_format(range, QStringLiteral("@")); break;
         case F::wrap: ws.wrap(range); break;
         case F::left: ws.border(range, sheet::Edge::Left); break;
@@ -228,6 +350,15 @@ const SheetLayout& fkar_sheet_layout() {
 
 QString decree_sheet_file_name(const schema::Fkar& scr) {
   return QStringLiteral("kararname-") + QString::number(scr.SIC_NUM) + u'-' + QString::number(scr.KNUM);
+}
+
+const SheetLayout& approval_sheet_layout() {
+  static const SheetLayout layout = build_approval_layout();
+  return layout;
+}
+
+QString approval_sheet_file_name(const schema::Fkar& scr) {
+  return QStringLiteral("olurlu_kararname-") + QString::number(scr.SIC_NUM) + u'-' + QString::number(scr.KNUM);
 }
 
 }  // namespace decrees

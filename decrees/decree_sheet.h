@@ -25,11 +25,18 @@ struct DecreeSheetInput {
   std::array<QString, 6> cadre_unit_texts;
   QString HIT_ADI, PGEN_ACI;
   QString PGEN_UNV, PGEN_ADI, POL_UNV, POL_ADI, P_RA;  // the login state's letter constants
+  // The approval sheet's distribution letter: its signatory, whether P_RA is
+  // printed above the approver's title, and the approval form's own fields.
+  QString PON_ADI, PON_UNV;
+  bool RA = false;
+  QString ESAYI, EKONU, NER1, TXT1, TXT2, TARIH;
+  std::array<QString, 7> AD, UN;  // initials block, slots 1..6
   QString RYD_UNV, RYD_ADI, PDB_UNV, PDB_ADI;
   int year = 0;  // the year of the blank signature dates
 };
 
-enum class SheetFormat { merge, center, general, text, wrap, left, right, bottom, inside, height, bold };
+// left, right, bottom and inside are lines; align_left is the cell's alignment.
+enum class SheetFormat { merge, center, general, align_left, text, wrap, left, right, bottom, inside, height, bold };
 
 struct SheetFormatStep {
   SheetFormat kind;
@@ -60,7 +67,8 @@ struct SheetPage {
   QString font = QStringLiteral("Tahoma");
   double font_size = 8;
   double row_height = 18;
-  int last_row = 50;
+  int last_row = 50;         // the font and the row height reach this row
+  double left_margin = 0;    // in points; the other margins are 0
   // In place of A1:H and A1:G to the last row, where a sheet sets its own.
   const char* font_range = nullptr;
   const char* height_range = nullptr;
@@ -109,6 +117,12 @@ sheet::Workbook write_decree_sheet(const SheetLayoutOf<In>& layout, const In& in
 const SheetLayout& fkar_sheet_layout();
 // "kararname-" + registry number + "-" + decree number.
 QString decree_sheet_file_name(const schema::Fkar& scr);
+
+// The approval register's sheet: the decree, its approval and, below a cut
+// line, the distribution letter.
+const SheetLayout& approval_sheet_layout();
+// "olurlu_kararname-" + registry number + "-" + decree number.
+QString approval_sheet_file_name(const schema::Fkar& scr);
 
 // The approval sheets "PERSONEL HAREKETLERİ ONAYI" of the decrees with a
 // before and an after state, the academic and the administrative one.

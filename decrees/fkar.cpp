@@ -1,8 +1,6 @@
 #include "decrees/fkar.h"
 
-#include "decrees/aktete.h"
-#include "decrees/boskarar.h"
-
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,10 +18,16 @@
 #include <QTabWidget>
 #include <array>
 
+#include "decrees/aktete.h"
+#include "decrees/boskarar.h"
+#include "decrees/cover_letter_tab.h"
 #include "decrees/decree_calc.h"
 #include "decrees/decree_sheet.h"
+#include "decrees/fkarolr.h"
+#include "decrees/sozkar.h"
 #include "decrees/ykar_screens.h"
 #include "frame/code_lists.h"
+#include "frame/letter_controls.h"
 #include "frame/lookups.h"
 #include "person/registry_number.h"
 #include "platform/ui/list_box.h"
@@ -66,7 +70,8 @@ const QString letter_area = QStringLiteral("ÜST YAZI");
 
 // The form's working record through the calculation and back; the education
 // lines it read go to the education drop lists.
-void recompute(frame::RegisterForm& form, FkarInput& in, bool person_only, const QDate& reference) {
+void recompute(frame::RegisterForm& form, FkarInput& in, bool person_only, const DecreeVariant& variant,
+               const QDate& reference) {
   form.take_values();
   DecreeForm d;
   d.SCR = schema::Fkar::from(form.row());
@@ -77,40 +82,23 @@ void recompute(frame::RegisterForm& form, FkarInput& in, bool person_only, const
   frame::Lookups lookups(in.db, in.state.code_lists.get());
   DecreeContext ctx{in.db, lookups, [](const QString& m) { ui::message(m); }, QDate::currentDate()};
   if (person_only) {
-    fill_decree_person(ctx, fkar_variant, d);
-    load_decree_education_lines(ctx, fkar_variant, d);
+    fill_decree_person(ctx, variant, d);
+    load_decree_education_lines(ctx, variant, d);
   } else {
     // The lines are offered on every call; the calculation reads them itself only when it fills a person.
-    load_decree_education_lines(ctx, fkar_variant, d);
-    compute_decree_by_kind(ctx, fkar_variant, d);
+    load_decree_education_lines(ctx, variant, d);
+    compute_decree_by_kind(ctx, variant, d);
   }
   form.edit_row() = d.SCR.record();
-  for (int i = 1; i <= fkar_variant.education_lines; ++i)
+  // The person's records were read again: what the approval form keeps beside the record follows.
+  if (in.person_filled && (person_only || (d.request == 1 && d.kind != 0))) in.person_filled(d);
+  for (int i = 1; i <= variant.education_lines; ++i)
     if (auto* drop = qobject_cast<QComboBox*>(form.field(QStringLiteral("EGI_D%1").arg(i)))) {
       const QString kept = drop->currentText();
       drop->clear();
       drop->addItems(d.education);
       drop->setEditText(kept);
     }
-}
-
-// An editable drop list of texts on a form line.
-QComboBox* text_drop(QWidget* parent, const char* label, const QStringList& texts, const QString& shown) {
-  auto* drop = new QComboBox(parent);
-  drop->setObjectName(QString::fromLatin1(label));
-  drop->setEditable(true);
-  drop->addItems(texts);
-  drop->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  drop->setMinimumContentsLength(24);
-  drop->setCurrentText(shown);
-  return drop;
-}
-
-QStringList texts_of(const frame::CodeList* list, const char* field) {
-  QStringList out;
-  if (list)
-    for (int i = 0; i < list->size(); ++i) out << list->text(i, QString::fromLatin1(field));
-  return out;
 }
 
 QPushButton* panel_button(QWidget* panel, QGridLayout* grid, const char* label, const char* text, int r, int c) {
@@ -126,71 +114,64 @@ void add_approval_block(frame::RegisterForm& form, FkarInput& in) {
   frame::LoginState& st = in.state;
   const frame::CodeLists* lists = st.code_lists.get();
   // Names over the names' list, titles over the titles' list.
-  const QStringList names = texts_of(lists ? &lists->ADQUE : nullptr, "AD");
-  const QStringList titles = texts_of(lists ? &lists->UNVADIQUE : nullptr, "UNVADI");
+  const QStringList names = frame::list_texts(lists ? &lists->ADQUE : nullptr, QStringLiteral("AD"));
+  const QStringList titles = frame::list_texts(lists ? &lists->UNVADIQUE : nullptr, QStringLiteral("UNVADI"));
   QFormLayout* area = form.area(approval_area, 0);
-  auto line = [&](const QString& prompt, std::initializer_list<std::pair<const char*, QString*>> fields,
-                  const QStringList* offered[]) {
+  struct Field {
+    const char* label;
+    QString* value;
+    const QStringList* offered;  // an entry when none
+    int width;
+  };
+  auto line = [&](const QString& prompt, std::initializer_list<Field> fields) {
     auto* row = new QHBoxLayout;
-    int i = 0;
-    for (auto [label, field] : fields) {
-      QWidget* w = nullptr;
-      if (offered[i]) {
-        QComboBox* drop = text_drop(&form, label, *offered[i], *field);
-        QObject::connect(drop, &QComboBox::currentTextChanged, &form, [field](const QString& t) { *field = t; });
-        w = drop;
-      } else {
-        auto* e = new QLineEdit(*field, &form);
-        e->setObjectName(QString::fromLatin1(label));
-        QObject::connect(e, &QLineEdit::textChanged, &form, [field](const QString& t) { *field = t; });
-        w = e;
-      }
+    for (const Field& f : fields) {
+      const QString name = QString::fromLatin1(f.label);
+      QWidget* w = f.offered ? static_cast<QWidget*>(frame::bound_drop(&form, name, *f.offered, *f.value, f.width))
+                             : frame::bound_line(&form, name, f.width, *f.value);
       row->addWidget(w, 1);
-      ++i;
     }
     area->addRow(prompt, row);
   };
-  const QStringList* approver[] = {&names, &titles, nullptr};
-  line(QString(), {{"POL_ADI", &st.POL_ADI}, {"POL_UNV", &st.POL_UNV}, {"P_RA", &st.P_RA}}, approver);
-  const QStringList* secretary[] = {&names, &titles, nullptr};
-  line(QStringLiteral("Gen.Sek. .............."),
-       {{"PGEN_ADI", &st.PGEN_ADI}, {"PGEN_UNV", &st.PGEN_UNV}, {"PGEN_ACI", &in.PGEN_ACI}}, secretary);
+  line(QString(), {{"POL_ADI", &st.POL_ADI, &names, 50}, {"POL_UNV", &st.POL_UNV, &titles, 50}, {"P_RA", &st.P_RA, nullptr, 20}});
+  line(QStringLiteral("Gen.Sek. .............."), {{"PGEN_ADI", &st.PGEN_ADI, &names, 50},
+                                                  {"PGEN_UNV", &st.PGEN_UNV, &titles, 50},
+                                                  {"PGEN_ACI", &in.PGEN_ACI, nullptr, 30}});
   area->addRow(QString(), new QLabel(QStringLiteral("Uygundur ............"), &form));
 }
 
-// The cover letter's inputs, for the letter the form prints beside its decree.
+// The cover letter's inputs, for the letter the form builds beside its decree: they
+// start as the form opens and live while it is open.
 void add_letter_inputs(frame::RegisterForm& form, FkarInput& in, const QString& kind_name) {
   const frame::LoginState& st = in.state;
   const frame::CodeLists* lists = st.code_lists.get();
+  FormCoverLetter& l = in.form_letter;
+  l = FormCoverLetter{};
+  l.EKONU = QStringLiteral("Konu  : ") + registers::clip(kind_name);
+  l.text = form_cover_letter_text(kind_name);
+  l.officials.name = st.PAD;
+  l.officials.title = st.PUN;
   QFormLayout* area = form.area(letter_area, 1);
-  auto entry = [&](const char* label, const QString& text) {
-    auto* e = new QLineEdit(text, &form);
-    e->setObjectName(QString::fromLatin1(label));
-    return e;
-  };
-  area->addRow(QString(), entry("ESAYI", QStringLiteral("Sayı  : B.30.2.VLM.0.70.71.00/")));
-  area->addRow(QString(), entry("EKONU", QStringLiteral("Konu  : ") + registers::clip(kind_name)));
-  const QStringList addressees = texts_of(lists ? &lists->qq(79) : nullptr, "MANA");
-  area->addRow(QString(), text_drop(&form, "NER1", addressees, QString()));
-  area->addRow(QString(), text_drop(&form, "NER2", addressees, QString()));
-  const frame::CodeList* officials = lists ? &lists->officials_queue : nullptr;
-  const QStringList names = texts_of(officials, "AD");
+  area->addRow(QString(), frame::bound_line(&form, QStringLiteral("ESAYI"), 60, l.ESAYI));
+  area->addRow(QString(), frame::bound_line(&form, QStringLiteral("EKONU"), 90, l.EKONU));
+  const QStringList addressees = frame::list_texts(lists ? &lists->qq(79) : nullptr, QStringLiteral("MANA"));
+  area->addRow(QString(), frame::bound_drop(&form, QStringLiteral("NER1"), addressees, l.NER1, 90));
+  area->addRow(QString(), frame::bound_drop(&form, QStringLiteral("NER2"), addressees, l.NER2, 90));
+  // A chosen official brings the title with the name.
+  const frame::InitialsControls initials = frame::initials_controls(&form, QStringLiteral("AD"), QStringLiteral("UN"), lists,
+                                                                 l.officials.name, l.officials.title);
   for (int i = 1; i <= 6; ++i) {
     auto* row = new QHBoxLayout;
-    const QByteArray ad = "AD" + QByteArray::number(i), un = "UN" + QByteArray::number(i);
-    QComboBox* name = text_drop(&form, ad.constData(), names, st.PAD[size_t(i)]);
-    QLineEdit* title = entry(un.constData(), st.PUN[size_t(i)]);
-    // A chosen official brings the title with the name.
-    QObject::connect(name, &QComboBox::activated, &form, [officials, title](int at) {
-      if (officials && at >= 0 && at < officials->size()) title->setText(officials->text(at, QStringLiteral("UNVAN")));
-    });
-    row->addWidget(name, 1);
-    row->addWidget(title, 1);
+    row->addWidget(initials.names[size_t(i)], 1);
+    row->addWidget(initials.titles[size_t(i)], 1);
     area->addRow(QString(), row);
   }
 }
 
-void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
+}  // namespace
+
+void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> in, bool approval) {
+  const DecreeVariant& variant = approval ? fkarolr_variant : fkar_variant;
   in->PGEN_ACI.clear();  // the third line is the form's own
   frame::RegisterForm* f = &form;
   const int opened_kind = form.row().value(QStringLiteral("KAR_TUR")).toInt();
@@ -215,8 +196,11 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
   drm_row->addWidget(staff);
   drm_row->addStretch(1);
   decree->addRow(QStringLiteral("Durum"), drm_box);
-  add_approval_block(form, *in);
-  add_letter_inputs(form, *in, kind_name);
+  // The approval form keeps its officials and its letter on a tab of its own.
+  if (!approval) {
+    add_approval_block(form, *in);
+    add_letter_inputs(form, *in, kind_name);
+  }
 
   auto* panel = new QWidget(&form);
   auto* grid = new QGridLayout(panel);
@@ -228,13 +212,24 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
   QPushButton* from_last = panel_button(panel, grid, "BYARAR2", "Personel Bilgisi ve Önceki Kararnameden Yararlan", 0, 2);
   QPushButton* new_number = panel_button(panel, grid, "BYENISIC", "Yeni Personel Sicil Numarası Al", 0, 3);
   QPushButton* check = panel_button(panel, grid, "BSAKKON", "Sakıncalı Personel Kontrol", 1, 1);
-  QPushButton* objectionable = panel_button(panel, grid, "BSAKINCA", "Sakıncalı Personel", 1, 2);
+  QPushButton* objectionable =
+      panel_button(panel, grid, "BSAKINCA", approval ? "SAKINCALI PERSONEL" : "Sakıncalı Personel", 1, 2);
   QPushButton* redo = panel_button(panel, grid, "BTEKRAR", "Tekrar yap", 1, 3);
-  QPushButton* education = panel_button(panel, grid, "BEGITIM", " Eğitim", 2, 0);
-  QPushButton* cadre_screen = panel_button(panel, grid, "BKADRO", " Kadro", 2, 1);
-  QPushButton* identity = panel_button(panel, grid, "BNUFUS", " Nufus", 2, 2);
-  QPushButton* summary = panel_button(panel, grid, "BSICOZ", "Sicil Özet Dökümü", 2, 3);
-  QPushButton* sheet_button = panel_button(panel, grid, "BKARARNAME", "Kararname", 3, 0);
+  // The approval form has no screens of the person's records and builds its own sheet.
+  QPushButton* education = nullptr;
+  QPushButton* cadre_screen = nullptr;
+  QPushButton* identity = nullptr;
+  QPushButton* summary = nullptr;
+  QPushButton* sheet_button = nullptr;
+  QPushButton* letter_button = nullptr;
+  if (!approval) {
+    education = panel_button(panel, grid, "BEGITIM", " Eğitim", 2, 0);
+    cadre_screen = panel_button(panel, grid, "BKADRO", " Kadro", 2, 1);
+    identity = panel_button(panel, grid, "BNUFUS", " Nufus", 2, 2);
+    summary = panel_button(panel, grid, "BSICOZ", "Sicil Özet Dökümü", 2, 3);
+    sheet_button = panel_button(panel, grid, "BKARARNAME", "Kararname", 3, 0);
+    letter_button = panel_button(panel, grid, "BUSTYAZI", "Üst Yazı", 3, 1);
+  }
   person::add_to_form(form, panel);
   person::staff_drop_on_form(form);
   // "Çıkış" leaves without saving, as "İptal" does.
@@ -266,17 +261,17 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     from_person->setEnabled(false);
     from_last->setEnabled(false);
   }
-  QObject::connect(from_person, &QPushButton::clicked, &form, [f, in, needs_number, reference] {
+  QObject::connect(from_person, &QPushButton::clicked, &form, [f, in, needs_number, reference, &variant] {
     if (!needs_number()) return;
-    recompute(*f, *in, true, reference->date());
+    recompute(*f, *in, true, variant, reference->date());
     db::Record& r = f->edit_row();
     r.set(QStringLiteral("KNUM"), next_decree_number(in->db, r.value(QStringLiteral("SIC_NUM")).toLongLong()));
     f->show_values();
     if (QWidget* w = f->field(QStringLiteral("KAR_NUM"))) w->setFocus();
   });
-  QObject::connect(from_last, &QPushButton::clicked, &form, [f, in, needs_number, reference] {
+  QObject::connect(from_last, &QPushButton::clicked, &form, [f, in, needs_number, reference, &variant] {
     if (!needs_number()) return;
-    recompute(*f, *in, true, reference->date());
+    recompute(*f, *in, true, variant, reference->date());
     schema::Fkar scr = schema::Fkar::from(f->row());
     int code = 0;
     if (!copy_last_decree(in->db, scr, &code)) ui::message(db::error_message(code) + QLatin1Char(' ') + in->db.failing_file());
@@ -302,17 +297,20 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     });
   QObject::connect(check, &QPushButton::clicked, &form, [f, in] {
     f->take_values();
+    int code = db::status::ok;
     const int n = count_objectionable_staff(in->db, f->row().value(QStringLiteral("AD")).toString(),
-                                            f->row().value(QStringLiteral("SOY_AD")).toString());
-    ui::message(objectionable_staff_text(n));
+                                            f->row().value(QStringLiteral("SOY_AD")).toString(), &code);
+    // A failed read gives no count: its own message says why.
+    ui::message(code == db::status::ok ? objectionable_staff_text(n) : db::error_message(code));
     if (QWidget* w = f->field(QStringLiteral("DOG_YY"))) w->setFocus();
   });
-  QObject::connect(redo, &QPushButton::clicked, &form, [f, in, reference] {
-    recompute(*f, *in, false, reference->date());
+  QObject::connect(redo, &QPushButton::clicked, &form, [f, in, reference, &variant] {
+    recompute(*f, *in, false, variant, reference->date());
     f->show_values();
   });
   for (auto [b, procedure] : {std::pair{education, "egitek"}, std::pair{cadre_screen, "qpr"},
                               std::pair{identity, "pnk"}, std::pair{summary, "sicdok"}}) {
+    if (!b) continue;
     const QString p = QString::fromLatin1(procedure);
     QObject::connect(b, &QPushButton::clicked, &form, [f, in, p, needs_number, sic] {
       if (!needs_number()) return;
@@ -321,7 +319,7 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     });
   }
   // The sheet shows what the form holds, saved or not.
-  QObject::connect(sheet_button, &QPushButton::clicked, &form, [f, in] {
+  if (sheet_button) QObject::connect(sheet_button, &QPushButton::clicked, &form, [f, in] {
     f->take_values();
     DecreeSheetInput d;
     d.SCR = schema::Fkar::from(f->row());
@@ -333,6 +331,27 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
     d.POL_ADI = in->state.POL_ADI;
     d.P_RA = in->state.P_RA;
     const sheet::SaveResult r = sheet::save_and_open(write_decree_sheet(fkar_sheet_layout(), d), decree_sheet_file_name(d.SCR));
+    (void)r;  // a failure has been shown
+  });
+  // The cover letter of the decree as the form holds it: the letter's own inputs, the
+  // record, and the unit the form looks up.
+  if (letter_button) QObject::connect(letter_button, &QPushButton::clicked, &form, [f, in] {
+    f->take_values();
+    const schema::Fkar scr = schema::Fkar::from(f->row());
+    frame::Lookups lookups(in->db, in->state.code_lists.get());
+    FormCoverLetter l = in->form_letter;
+    l.POL_UNV = in->state.POL_UNV;
+    l.POL_ADI = in->state.POL_ADI;
+    l.sic_num = scr.SIC_NUM;
+    l.first_name = scr.AD;
+    l.surname = scr.SOY_AD;
+    l.YKAD = scr.YKAD;
+    const frame::UnitNames u = f->adding() ? lookups.person_cadre_unit_path(scr.SIC_NUM)
+                                           : lookups.unit_name_path_simple(int(scr.GOR_ANA), int(scr.GOR_ALT), 0);
+    l.unit_names = QStringList{registers::clip(u.main), registers::clip(u.sub), registers::clip(u.department)}.join(u' ');
+    const sheet::SaveResult r = sheet::save_and_open(
+        decree_cover_letter_sheet(l, lookups, QDate::currentDate(), frame::letter_logo(false, in->state)),
+        cover_letter_file_name(scr.SIC_NUM, scr.KNUM));
     (void)r;  // a failure has been shown
   });
   QObject::connect(objectionable, &QPushButton::clicked, &form, [f, in] {
@@ -366,12 +385,12 @@ void decorate(frame::RegisterForm& form, std::shared_ptr<FkarInput> in) {
         r.set(QStringLiteral("ATA2"), QString());
         f->show_values();
       });
+  if (in->form_opening) in->form_opening(form);
   // Every opening goes through the calculation: an add of a kind is pre-filled, and the
   // education lists are offered in every case.
-  recompute(form, *in, false, reference->date());
+  recompute(form, *in, false, variant, reference->date());
   form.show_values();
 }
-}  // namespace
 
 frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
   frame::RegisterSpec s;
@@ -581,7 +600,7 @@ frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
     if (kind != frame::WriteKind::remove)
       in->worded.insert({r.value(QStringLiteral("SIC_NUM")).toLongLong(), r.value(QStringLiteral("KNUM")).toLongLong()});
   };
-  s.decorate_form = [in](frame::RegisterForm& form) { decorate(form, in); };
+  s.decorate_form = [in](frame::RegisterForm& form) { decorate_decree_form(form, in, false); };
   s.load = [in](db::Database& db, const frame::LoginState&, int* code) {
     in->worded.clear();
     return in->take(load_decree_list(db, in->filter, code));
@@ -593,8 +612,12 @@ namespace {
 
 class FkarScreen : public person::PersonRegisterScreen {
  public:
-  FkarScreen(std::shared_ptr<FkarInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(fkar_spec(in), options(), context, context.parent), in_(std::move(in)) {
+  FkarScreen(std::shared_ptr<FkarInput> in, frame::RegisterSpec spec, const DecreeBrowse& browse,
+             frame::ScreenContext& context)
+      : PersonRegisterScreen(std::move(spec), options(browse), context, context.parent),
+        in_(std::move(in)),
+        browse_(browse) {
+    in_->filter.no_kind_lists_all = browse.no_kind_lists_all;
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
@@ -621,25 +644,23 @@ class FkarScreen : public person::PersonRegisterScreen {
       return true;
     };
     search_ = findChild<QPushButton*>(QStringLiteral("BBUL"));
+    if (browse.finder) {
+      QPushButton* finder = person::add_person_search_button(*this, QStringLiteral("Ekle"));
+      finder->setIcon(QApplication::windowIcon());
+      finder->setToolTip(QStringLiteral("personel bulma"));
+    }
     // The frame writes the bare count; this list writes "(n)" and keeps it when nothing matches.
     connect(search_, &QPushButton::clicked, this, [this] { show_count(); });
     in_->selected_sic = [this] { return sic_num() ? sic_num() : selected_sic_num(); };
+    in_->current_row = [this] { return selected(); };
 
-    // The tabs: everything the frame built goes on "SORGU".
-    auto* outer = static_cast<QBoxLayout*>(layout());
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("TABS"));
-    auto* query_page = new QWidget(tabs);
-    ui::move_layout_into(query_page, outer);
-    tabs->addTab(query_page, QStringLiteral("SORGU"));
-    tabs->addTab(printout_page(tabs), QStringLiteral("Döküm Dosyası"));
-    outer->addWidget(tabs);
-
+    // The tabs: everything the frame built goes on "SORGU", the cover letter on the second.
+    letter_ = new CoverLetterTab(context, browse.procedure == QLatin1String("fkarolr"), [this] { return marked(); }, this);
+    ui::into_tabs(this, static_cast<QBoxLayout*>(layout()), 0, QStringLiteral("SORGU"), letter_,
+                  QStringLiteral("Döküm Dosyası"));
     // A chosen row addresses the cover letter to its unit.
     connect(list(), &ui::ListBox::current_row_changed, this, [this](int row) {
-      if (row < 0) return;
-      ner1_->setText(list()->list()->display_text(row, unit_name_column).trimmed());
-      ner2_->setText(QStringLiteral("İDARİ VE MALİ İŞLER DAİRE BAŞKANLIĞINA"));
+      if (row >= 0) letter_->row_chosen(list()->list()->display_text(row, unit_name_column).trimmed());
     });
     // Ctrl and a click, or the space bar, marks a row for the cover letter and takes the mark off again.
     list()->viewport()->installEventFilter(this);
@@ -695,33 +716,11 @@ class FkarScreen : public person::PersonRegisterScreen {
  private:
   static constexpr int unit_name_column = 11;  // "GÖREV BIRIMI"
   static constexpr int mark_column = 16;       // FLG
-  // The printout tab: the cover letter's addressees and the way out.
-  QWidget* printout_page(QWidget* parent) {
-    auto* page = new QWidget(parent);
-    auto* box = new QVBoxLayout(page);
-    auto* inputs = new QFormLayout;
-    ner1_ = new QLineEdit(page);
-    ner1_->setObjectName(QStringLiteral("NER1"));
-    ner2_ = new QLineEdit(page);
-    ner2_->setObjectName(QStringLiteral("NER2"));
-    inputs->addRow(QString(), ner1_);
-    inputs->addRow(QString(), ner2_);
-    box->addLayout(inputs);
-    box->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    auto* quit = new QPushButton(QStringLiteral("Çıkış"), page);
-    quit->setObjectName(QStringLiteral("BCIKIS"));
-    quit->setAutoDefault(false);
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
-    row->addWidget(quit);
-    box->addLayout(row);
-    return page;
-  }
 
-  static person::PersonRegisterOptions options() {
+  static person::PersonRegisterOptions options(const DecreeBrowse& browse) {
     person::PersonRegisterOptions o;
-    o.own_procedure = QStringLiteral("fkar");
+    o.own_procedure = browse.procedure;
+    o.every_user_edits = browse.every_user_edits;
     return o;
   }
   void take_filter() {
@@ -729,28 +728,47 @@ class FkarScreen : public person::PersonRegisterScreen {
     f.sic_num = sic_num();
     f.one_person = one_->isChecked();
     filters_->take(f);
+    f.no_kind_lists_all = browse_.no_kind_lists_all;
   }
   void show_count() {
     const int n = list()->list()->size();
-    if (n > 0) shown_text_ = QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
+    if (n > 0)
+      shown_text_ = browse_.plain_count ? QString::number(n) : QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
     search_->setText(shown_text_);
+  }
+  // The marked decrees as the cover letter names their persons.
+  std::vector<CoverPerson> marked() const {
+    std::vector<CoverPerson> out;
+    for (const db::Record& r : marked_rows()) {
+      CoverPerson p;
+      p.sic_num = r.value(QStringLiteral("SIC_NUM")).toLongLong();
+      p.tc_number = in_->person_of(r).tc_number;
+      p.title = r.value(QStringLiteral("YKAD")).toString();
+      p.first_name = r.value(QStringLiteral("AD")).toString();
+      p.surname = r.value(QStringLiteral("SOY_AD")).toString();
+      p.kind = r.value(QStringLiteral("KAR_TUR")).toInt();
+      p.kind_name = p.kind ? in_->names.code_text(55, p.kind) : QString();
+      out.push_back(std::move(p));
+    }
+    return out;
   }
 
   std::shared_ptr<FkarInput> in_;
+  DecreeBrowse browse_;
+  CoverLetterTab* letter_ = nullptr;
   QRadioButton *one_, *all_;
   std::unique_ptr<DecreeFilterControls> filters_;
   QComboBox* kind_;
   QPushButton* search_ = nullptr;
   QString shown_text_;
-  QLineEdit *ner1_ = nullptr, *ner2_ = nullptr;
   std::set<int> marked_;  // list row ids
 };
 
 }  // namespace
 
-void fkar(frame::ScreenContext& context, qint64 sic_num) {
-  auto in = std::make_shared<FkarInput>(context.db, context.state);
-  FkarScreen s(in, context);
+void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput> in, frame::RegisterSpec spec,
+                       const DecreeBrowse& browse, qint64 sic_num) {
+  FkarScreen s(in, std::move(spec), browse, context);
   if (sic_num) {
     s.registry_number()->set_value(sic_num);
     s.list_now();
@@ -758,11 +776,18 @@ void fkar(frame::ScreenContext& context, qint64 sic_num) {
   s.exec();
 }
 
+void fkar(frame::ScreenContext& context, qint64 sic_num) {
+  auto in = std::make_shared<FkarInput>(context.db, context.state);
+  run_decree_browse(context, in, fkar_spec(in), DecreeBrowse{}, sic_num);
+}
+
 void register_screens() {
   frame::register_screen(QStringLiteral("fkar"), fkar);
+  frame::register_screen(QStringLiteral("fkarolr"), [](frame::ScreenContext& c, qint64) { fkarolr(c); });
   frame::register_screen(QStringLiteral("aktete"), aktete);
   frame::register_screen(QStringLiteral("boskarar"), boskarar);
   register_ykar_screens();
+  register_sozkar_screens();
 }
 
 }  // namespace decrees

@@ -5,16 +5,24 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QString>
+#include <QTabWidget>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "decrees/approval_form.h"
+#include "frame/register_frame.h"
 
 namespace decrees {
 
 // An editable drop list whose typed text is the field's value.
 QComboBox* editable_drop(QWidget* parent, const QString& name, int width);
+// A drop list over a form's entry (named by its column + "_LIST"): the entry edits
+// the field, the choices only offer their texts.
+QComboBox* drop_over_entry(QWidget* parent, const QString& column, QLineEdit* entry,
+                           const std::vector<frame::Choice>& choices);
+// A page of a form's tabs, added with its title.
+QWidget* tab_page(QTabWidget* tabs, const QString& title);
 // A drop list of a code list: the row's text into the field, the row's code as its data.
 void fill_drop(QComboBox* drop, const frame::CodeList* list, const QString& text_field, const QString& data_field);
 

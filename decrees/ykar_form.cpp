@@ -13,6 +13,7 @@
 #include "decrees/decree_rules.h"
 #include "decrees/decree_sheet.h"
 #include "decrees/decree_text.h"
+#include "decrees/form_entries.h"
 #include "decrees/fkar.h"
 #include "decrees/ykar_screens.h"
 #include "frame/code_lists.h"
@@ -122,14 +123,7 @@ void YkarDecreeForm::from_calc() {
 }
 
 QComboBox* YkarDecreeForm::picked(const QString& column, const std::vector<frame::Choice>& offered, int width) {
-  auto* drop = new QComboBox(this);
-  drop->setObjectName(column + QStringLiteral("_LIST"));
-  drop->setEditable(true);
-  drop->setInsertPolicy(QComboBox::NoInsert);
-  drop->setLineEdit(text_entry(column, width));
-  for (const frame::Choice& ch : offered) drop->addItem(ch.text, ch.code);
-  drop->setCurrentIndex(-1);
-  return drop;
+  return drop_over_entry(this, column, text_entry(column, width), offered);
 }
 
 void YkarDecreeForm::build() {
@@ -157,11 +151,7 @@ void YkarDecreeForm::build() {
 
   auto* tabs = new QTabWidget(this);
   body()->addWidget(tabs);
-  auto page = [&](const QString& title) {
-    auto* w = new QWidget(tabs);
-    tabs->addTab(w, title);
-    return w;
-  };
+  auto page = [tabs](const QString& title) { return tab_page(tabs, title); };
 
   // ---- the person and the form's own buttons
   QWidget* p1 = page(QStringLiteral("Kişi"));

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/sys/settings.h"
 #include "schema/catalogue.h"
 
 namespace frame {
@@ -117,5 +118,19 @@ QString letter_footer_text(Lookups& lookups) {
 }
 
 letter::Footer letter_footer(Lookups& lookups) { return letter::Footer{letter_footer_text(lookups), 10}; }
+
+QString letter_logo(bool second, const LoginState& state) {
+  if (second && !state.whole_university()) return {};
+  return sys::setting(second ? "personel/card_copy_second_logo" : "personel/card_copy_logo");
+}
+
+void write_letter_lines(sheet::Worksheet& s, const std::vector<SheetLetterLine>& lines) {
+  for (const SheetLetterLine& l : lines) {
+    s.merge(l.cells);
+    s.h_align(l.cells, l.align);
+    if (l.bold) s.bold(l.cells);
+    if (!l.text.isEmpty()) s.set(l.cells, l.text);
+  }
+}
 
 }  // namespace frame

@@ -5,9 +5,11 @@
 #include <array>
 #include <vector>
 
+#include "frame/login_state.h"
 #include "frame/lookups.h"
 #include "platform/db/database.h"
 #include "platform/letter/letter.h"
+#include "platform/sheet/workbook.h"
 
 namespace frame {
 
@@ -50,6 +52,20 @@ void pick_constants_profile(InitialsSlots& officials, const std::vector<ProfileR
 // "un1".."un6", "ad1".."ad6": a slot with a title prints date + " " + title and
 // ": " + name; a slot without one prints nothing, whatever its name.
 void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QString& date_placeholder);
+
+// The university's logo file and the second one (unit 99/2's only) from the
+// settings the card copy shares; empty when not set, and a letter then prints
+// no picture.
+QString letter_logo(bool second, const LoginState& state);
+
+// Lines of such a letter: each range merged and aligned, bold or not, the text in its first cell.
+struct SheetLetterLine {
+  sheet::Range cells;
+  sheet::HAlign align;
+  bool bold;
+  QString text;
+};
+void write_letter_lines(sheet::Worksheet& s, const std::vector<SheetLetterLine>& lines);
 
 // The approver's lines "rektora" and "ounvan": for the rector, the rector's line and
 // the title; otherwise the title in "rektora", "ounvan" keeping the template's text.

@@ -18,6 +18,7 @@ inline constexpr int eimz = 61;
 inline constexpr int kadtlp = 62;
 inline constexpr int fisci_workers = 63;  // the workers' office, besides group 7
 inline constexpr int yakkar_yidkar = 52;
+inline constexpr int sozkar = 53;  // the contract-staff decrees
 // The salary screens (m_tahak, m_sabit) have no group of their own in the
 // screen list; they take free group 20.
 inline constexpr int salary = 20;

@@ -184,7 +184,7 @@ const MenuItem item_table[] = {
     {S::perdok, top, "1 derece alanlar", "dtd", flag(18)},
     {S::perdok, top, "Personel Kıdem Sureleri Listeleme", "kidsrhs", flag(19)},
     {S::perdok, top, "Öğretim Elemanları Sicil Raporu (oesr)", "oesr", either(179)},
-    {S::perdok, top, "Senato Kararları", "senato", never},
+    {S::perdok, top, "Senato Kararları", "senato", always},
 
     // UNİ
     {S::uni, top, "ETİKET - A4 - 8 x 3 (petk)", "petk", flag(146)},

@@ -94,7 +94,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"evgid", {G{31}, {}}},
       {"evkar", {G{32}, {}}},
       {"petk", {G{48}, {}}},
-      {"sozkar", {G{53}, {}}},
+      {"sozkar", {{}, {158}}},  // the menu item's flag; the register tests only its delete flag
       {"hitpud", {G{58}, {}}},
       {"hitmah", {G{59}, {}}},
       {"idadef", {G{45}, {}}},
@@ -112,7 +112,15 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen55", {{}, {57}}},
       {"tlf", {{}, {241}}},
       {"akdter", {{}, {40}}},
+      {"dtd", {{}, {18}}},
+      {"tekoli", {{}, {35}}},
       {"gordok", {{}, {46}}},
+      {"idater", {{}, {38}}},
+      {"akterlst", {{}, {8}}},
+      {"xidater", {{}, {39}}},
+      {"itd", {{}, {36}}},
+      {"itdyil", {{}, {37}}},
+      {"yenter", {{}, {50}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},
@@ -125,6 +133,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"gbyh", free},
       {"yazsab", free},
       {"bosyaz", free},
+      {"senato", free},
       {"istifa", free},
       {"istolur", free},
       // the outbox

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "frame/login_state.h"
-#include "person/cuzdan.h"
+#include "frame/letter_rules.h"
 
 namespace letters {
 
@@ -20,8 +20,8 @@ void load_letterhead_frame(Letterhead& l, frame::Lookups& lookups, const frame::
   for (int k = 1; k <= 3; ++k) footer << clip_blanks(lookups.code_text(1, 70, k));
   l.footer_lines = footer.join(QString(6, QLatin1Char(' ')));
   l.footer_mail = clip_blanks(lookups.code_text(1, 70, 4));
-  l.logo = person::card_logo(false, state);
-  l.second_logo = person::card_logo(true, state);
+  l.logo = frame::letter_logo(false, state);
+  l.second_logo = frame::letter_logo(true, state);
 }
 
 report::Values letterhead_values(const Letterhead& l) {

@@ -2,8 +2,10 @@
 
 #include "frame/screen_registry.h"
 #include "letters/bosyaz.h"
+#include "letters/books/books.h"
 #include "letters/gby.h"
 #include "letters/istifa.h"
+#include "letters/senato.h"
 #include "letters/yazsab.h"
 #include "platform/letter/letter.h"
 
@@ -24,6 +26,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("istolur"), [](frame::ScreenContext& c, qint64) { run_letter(istolur_spec(), c); });
   frame::register_screen(QStringLiteral("bosyaz"), [](frame::ScreenContext& c, qint64) { bosyaz(c); });
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
+  frame::register_screen(QStringLiteral("senato"), [](frame::ScreenContext& c, qint64) { senato(c.parent); });
+  books::register_screens();
   declare_letters();
 }
 

@@ -8,45 +8,12 @@
 #include <QVBoxLayout>
 
 #include "frame/code_lists.h"
-#include "frame/letter_rules.h"
+#include "frame/letter_controls.h"
 #include "frame/lookups.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 
 namespace letters {
-
-namespace {
-
-// An entry bound to a login-state value: what is typed is the value at once.
-QLineEdit* bound_line(QWidget* parent, const QString& name, int width, QString& value) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setMaxLength(width);
-  e->setText(value);
-  QObject::connect(e, &QLineEdit::textChanged, parent, [&value](const QString& t) { value = t; });
-  return e;
-}
-
-// An official's name, picked from the officials or typed; a pick brings the title.
-QComboBox* bound_official(QWidget* parent, const QString& name, const frame::CodeLists* lists, QString& value,
-                          QLineEdit* title, int title_width) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  if (lists)
-    for (int i = 0; i < lists->officials_queue.size(); ++i)
-      c->addItem(lists->officials_queue.text(i, QStringLiteral("AD")), lists->officials_queue.text(i, QStringLiteral("UNVAN")));
-  c->setCurrentIndex(-1);
-  c->setEditText(value);
-  QObject::connect(c, &QComboBox::editTextChanged, parent, [&value](const QString& t) { value = t; });
-  QObject::connect(c, qOverload<int>(&QComboBox::activated), parent, [c, title, title_width](int i) {
-    title->setText(c->itemData(i).toString().left(title_width));
-  });
-  return c;
-}
-
-}  // namespace
 
 void yazsab(frame::ScreenContext& context) {
   frame::LoginState& s = context.state;
@@ -54,7 +21,6 @@ void yazsab(frame::ScreenContext& context) {
   s.PSAYI = QStringLiteral("Sayı  : B.30.2.VLM.0.70.71.00/");
   s.P_RA = QStringLiteral("Rektör a.");
   const frame::CodeLists* lists = s.code_lists.get();
-  frame::Lookups lookups(context.db, lists);
 
   ui::Screen w(QStringLiteral("YAZI SABİTLERİ  (yazsab)"), context.parent);
   auto* top = new QVBoxLayout(&w);
@@ -67,7 +33,7 @@ void yazsab(frame::ScreenContext& context) {
     if (b) grid->addWidget(b, row, 2);
     ++row;
   };
-  add(QStringLiteral("Sayı ....................."), bound_line(&w, QStringLiteral("PSAYI"), 50, s.PSAYI));
+  add(QStringLiteral("Sayı ....................."), frame::bound_line(&w, QStringLiteral("PSAYI"), 50, s.PSAYI));
   const struct {
     const char* caption;
     const char* name;
@@ -78,47 +44,21 @@ void yazsab(frame::ScreenContext& context) {
                  {"OLUR ........", "POL_ADI", "POL_UNV", &s.POL_ADI, &s.POL_UNV},
                  {"ONAY ......", "PON_ADI", "PON_UNV", &s.PON_ADI, &s.PON_UNV}};
   for (const auto& g : signers) {
-    QLineEdit* title = bound_line(&w, QString::fromLatin1(g.title_name), 50, *g.title);
-    add(QString::fromUtf8(g.caption), bound_official(&w, QString::fromLatin1(g.name), lists, *g.value, title, 50), title);
+    QLineEdit* title = frame::bound_line(&w, QString::fromLatin1(g.title_name), 50, *g.title);
+    add(QString::fromUtf8(g.caption), frame::bound_official(&w, QString::fromLatin1(g.name), lists, *g.value, title, 50), title);
   }
-  add(QString(), bound_line(&w, QStringLiteral("P_RA"), 20, s.P_RA));
+  add(QString(), frame::bound_line(&w, QStringLiteral("P_RA"), 20, s.P_RA));
 
-  auto* code = bound_line(&w, QStringLiteral("PKUL_KOD"), 3, s.PKUL_KOD);
-  auto* profile = new QComboBox(&w);
-  profile->setObjectName(QStringLiteral("PKULAD"));
-  profile->setEditable(true);
-  profile->setInsertPolicy(QComboBox::NoInsert);
-  if (lists)
-    for (int i = 0; i < lists->KULPRFQ.size(); ++i)
-      profile->addItem(lists->KULPRFQ.text(i, QStringLiteral("MANA")), lists->KULPRFQ.value(i, QStringLiteral("KOD")));
-  profile->setCurrentIndex(-1);
-  profile->setEditText(s.PKULAD);
+  auto* code = frame::bound_line(&w, QStringLiteral("PKUL_KOD"), 3, s.PKUL_KOD);
+  const frame::InitialsControls initials =
+      frame::initials_controls(&w, QStringLiteral("PAD"), QStringLiteral("PUN"), lists, s.PAD, s.PUN);
+  QComboBox* profile = frame::profile_drop(&w, QStringLiteral("PKULAD"), lists, s.PKULAD, context.db, initials,
+                                           [code](int kod, const QString&) {
+                                             code->setText(kod == 0 ? QString() : QString::number(kod));
+                                           });
   QObject::connect(profile, &QComboBox::editTextChanged, &w, [&s](const QString& t) { s.PKULAD = t; });
   add(QStringLiteral("Kullanıcı .."), code, profile);
-
-  std::array<QComboBox*, 7> names{};
-  std::array<QLineEdit*, 7> titles{};
-  for (int k = 1; k <= 6; ++k) {
-    titles[k] = bound_line(&w, QStringLiteral("PUN%1").arg(k), 30, s.PUN[k]);
-    names[k] = bound_official(&w, QStringLiteral("PAD%1").arg(k), lists, s.PAD[k], titles[k], 30);
-    add(k == 1 ? QStringLiteral("Paraf ..") : QString(), names[k], titles[k]);
-  }
-  QObject::connect(profile, qOverload<int>(&QComboBox::activated), &w, [&, profile, code](int i) {
-    const int kod = profile->itemData(i).toInt();
-    code->setText(kod == 0 ? QString() : QString::number(kod));
-    int st = db::status::ok;
-    const std::vector<frame::ProfileRow> rows = frame::read_profile_rows(context.db, kod, &st);
-    if (st != db::status::ok) {
-      ui::message(db::error_message(st));
-      return;
-    }
-    frame::InitialsSlots officials{s.PAD, s.PUN};
-    frame::pick_constants_profile(officials, rows, lookups, kod);
-    for (int k = 1; k <= 6; ++k) {
-      names[k]->setEditText(officials.name[k]);
-      titles[k]->setText(officials.title[k]);
-    }
-  });
+  for (int k = 1; k <= 6; ++k) add(k == 1 ? QStringLiteral("Paraf ..") : QString(), initials.names[k], initials.titles[k]);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -18,12 +18,13 @@
 #include <map>
 
 #include "frame/code_lists.h"
+#include "frame/letter_rules.h"
 #include "frame/lookups.h"
 #include "frame/user_admin.h"
 #include "platform/report/report.h"
 #include "platform/report/page_print.h"
+#include "platform/report/page_picture.h"
 #include "platform/report/preview.h"
-#include "platform/sys/settings.h"
 #include "platform/text/pictures.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
@@ -37,8 +38,6 @@ namespace person {
 using frame::clipped;
 
 namespace {
-constexpr const char* logo_key = "personel/card_copy_logo";
-constexpr const char* second_logo_key = "personel/card_copy_second_logo";
 constexpr int sic_field_length = 5;
 
 QString date_text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
@@ -134,17 +133,6 @@ void load_card_footer(db::Database& db, CardSheet& sheet) {
   for (int i = 1; i <= 3; ++i) parts << clipped(names.load_code_texts(1, 70, i).mana[0]);
   sheet.footer = parts.join(QStringLiteral("      ")).left(120);
   sheet.footer_mail = (QStringLiteral("Email : ") + clipped(names.load_code_texts(1, 70, 4).mana[0])).left(40);
-}
-
-QString card_logo(bool second, const frame::LoginState& state) {
-  if (second && !state.whole_university()) return {};
-  const QString set = sys::setting(second ? second_logo_key : logo_key);
-  if (!set.isEmpty()) return set;
-#ifdef Q_OS_WIN
-  return second ? QStringLiteral("C:\\isologo.JPG") : QStringLiteral("C:\\Velmora.jpg");
-#else
-  return second ? QStringLiteral("/usr/share/personel/isologo.JPG") : QStringLiteral("/usr/share/personel/Velmora.jpg");
-#endif
 }
 
 report::Pages card_copy_pages(const CardSheet& c) {
@@ -356,10 +344,7 @@ class CuzdanScreen : public ui::Screen {
     photo_->setObjectName(QStringLiteral("FOTO"));
     photo_->setFixedSize(110, 140);
     right->addWidget(photo_, 0, Qt::AlignHCenter);
-    page_ = new QLabel(this);
-    page_->setObjectName(QStringLiteral("RESIM"));
-    page_->setFixedSize(300, 424);
-    page_->setFrameShape(QFrame::Box);
+    page_ = new report::PagePicture(QStringLiteral("RESIM"), QSize(300, 424), this);
     right->addWidget(page_);
     right->addStretch(1);
     layout->addLayout(right, 2);
@@ -478,11 +463,11 @@ class CuzdanScreen : public ui::Screen {
     sheet.OUNVAN = official_title_->text();
     sheet.today = QDate::currentDate();
     load_card_footer(ctx_.db, sheet);
-    sheet.logo = card_logo(false, ctx_.state);
-    sheet.second_logo = card_logo(true, ctx_.state);
+    sheet.logo = frame::letter_logo(false, ctx_.state);
+    sheet.second_logo = frame::letter_logo(true, ctx_.state);
     if (photo_choice_.second[1]->isChecked() && sic_num_ != 0) sheet.photo = ui::photo_path(sic_num_);
     pages_ = card_copy_pages(sheet);
-    if (!pages_.empty()) page_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, page_->size())));
+    if (!pages_.empty()) page_->show_pages(pages_);
   }
 
   frame::ScreenContext& ctx_;
@@ -491,7 +476,8 @@ class CuzdanScreen : public ui::Screen {
   QComboBox *official_ = nullptr, *unit_ = nullptr;
   std::pair<QWidget*, std::vector<QRadioButton*>> photo_choice_, source_;
   std::map<QString, QLineEdit*> display_;
-  QLabel *durum_ = nullptr, *page_ = nullptr;
+  QLabel* durum_ = nullptr;
+  report::PagePicture* page_ = nullptr;
   ui::PhotoControl* photo_ = nullptr;
   RegistryPanel panel_;
   qint64 sic_num_ = 0;

@@ -44,8 +44,6 @@ struct CardSheet {
 };
 // The footer texts of kodlar 1/70.
 void load_card_footer(db::Database& db, CardSheet& sheet);
-// The logo files: settings, with the installation's paths as defaults; the second only for unit 99/2.
-QString card_logo(bool second, const frame::LoginState& state);
 
 report::Pages card_copy_pages(const CardSheet& sheet);
 

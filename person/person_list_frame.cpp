@@ -91,13 +91,31 @@ PersonListScreen::PersonListScreen(const PersonListSpec& decl, frame::ScreenCont
   views.reserve(decl.columns.size());
   for (const auto& c : decl.columns) views.push_back(c.view);
   list_->list()->set_columns(std::move(views));
-  if (std::any_of(decl.columns.begin(), decl.columns.end(), [](const auto& c) { return c.colour.isValid(); }))
-    list_->list()->foreground = [this](int, int column) {
-      return column >= 0 && column < int(spec_.columns.size()) ? spec_.columns[size_t(column)].colour : QColor();
+  const bool coloured_columns =
+      std::any_of(decl.columns.begin(), decl.columns.end(), [](const auto& c) { return c.colour.isValid(); });
+  if (coloured_columns || !decl.styles.empty())
+    list_->list()->foreground = [this](int row, int column) {
+      if (column >= 0 && column < int(spec_.columns.size()) && spec_.columns[size_t(column)].colour.isValid())
+        return spec_.columns[size_t(column)].colour;
+      const CellStyle* s = style_of(row, column);
+      return s ? s->foreground : QColor();
+    };
+  if (!decl.styles.empty())
+    list_->list()->background = [this](int row, int column) {
+      const CellStyle* s = style_of(row, column);
+      return s ? s->background : QColor();
     };
   outer->addWidget(list_, 1);
-  if (!decl.legend.isEmpty()) {
+  if (!decl.legend.isEmpty() || !decl.legend_boxes.empty()) {
     auto* legend = new QHBoxLayout;
+    for (const LegendBox& box : decl.legend_boxes) {
+      auto* l = new QLabel(box.text, this);
+      const auto it = decl.styles.find(box.style);
+      if (it != decl.styles.end() && it->second.background.isValid())
+        l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; border: 1px solid gray; padding: 2px; }")
+                             .arg(it->second.background.name()));
+      legend->addWidget(l);
+    }
     for (const QString& line : decl.legend) legend->addWidget(new QLabel(line, this));
     legend->addStretch(1);
     outer->addLayout(legend);
@@ -183,6 +201,14 @@ const PersonListRow* PersonListScreen::row_at(int row) const {
   if (row < 0 || row >= list_->list()->size()) return nullptr;
   const int id = list_->list()->row_id(row);
   return id >= 0 && id < int(rows_.size()) ? &rows_[size_t(id)] : nullptr;
+}
+
+const CellStyle* PersonListScreen::style_of(int row, int column) const {
+  // The model asks by its own row position, which is the shown one.
+  const PersonListRow* r = row_at(row);
+  if (!r || column < 0 || column >= int(r->styles.size())) return nullptr;
+  const auto it = spec_.styles.find(r->styles[size_t(column)]);
+  return it == spec_.styles.end() ? nullptr : &it->second;
 }
 
 const PersonListRow* PersonListScreen::selected() const { return row_at(list_->current_row()); }

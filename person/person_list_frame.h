@@ -20,6 +20,7 @@
 #include <QColor>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "frame/login_state.h"
@@ -68,6 +69,17 @@ struct PersonListRow {
   qint64 sic_num = 0;   // 0: a row without a person (a blank or heading row)
   QVariantList values;  // one per column, then any hidden values that sort_keys names
   int gor_ana = 0, kad_ana = 0;  // for unit_allows
+  std::vector<int> styles;       // per column, a style of the spec's `styles`; 0 or none past the end: plain
+};
+
+// A list style: a cell's background and text colour (invalid: the view's own).
+struct CellStyle {
+  QColor background, foreground;
+};
+// A coloured box with its text under the list, telling what a style means.
+struct LegendBox {
+  int style = 0;
+  QString text;
 };
 
 struct PersonListColumn {
@@ -91,6 +103,8 @@ struct PersonListSpec {
   bool search_on_open = false;  // searches when the window first shows (the screen's fields are built by then)
   bool select_last = true;  // the last row is selected after a search, as the lists fill
   QStringList legend;       // lines under the list
+  std::map<int, CellStyle> styles;     // the styles rows name, by number
+  std::vector<LegendBox> legend_boxes;  // under the list, before `legend`
   bool photo = true;        // the photo of the selected row
   int progress_wrap = 0;    // a progress bar "PB" stepping per row up to this, then from 0; none when 0
 
@@ -137,6 +151,8 @@ class PersonListScreen : public ui::Screen {
   // The row at a list position (as shown, after sorting), or nullptr.
   const PersonListRow* row_at(int row) const;
   const PersonListRow* selected() const;
+  // The style of a cell as shown, or nullptr for a plain one.
+  const CellStyle* style_of(int row, int column) const;
   qint64 selected_sic_num() const;  // 0 when no row is selected
   // Rows in the order shown.
   std::vector<PersonListRow> shown_rows() const;

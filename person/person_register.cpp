@@ -427,6 +427,7 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
   photo_->setFixedSize(90, 110);
   photo_->show_person(placeholder_photo);  // until a person is chosen
   top->addWidget(photo_);
+  photo_->setVisible(options.photo);
   static_cast<QBoxLayout*>(layout())->insertLayout(0, top);
 
   held_spec.before_load = [this](frame::RegisterScreen&) {
@@ -438,7 +439,9 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
     }
     return !before_fill || before_fill();
   };
-  held_spec.popup = [this](frame::RegisterScreen&, int row, const QPoint& at) { show_popup(row, at); };
+  held_spec.popup = [this](frame::RegisterScreen&, int row, const QPoint& at) {
+    if (options_.popup) show_popup(row, at);
+  };
   refuse_rows_of_nobody(held_spec, options.periods, options.number_free);
   if (auto inner = held_spec.load)
     held_spec.load = [this, inner](db::Database& db, const frame::LoginState& state, int* code) {
@@ -452,7 +455,7 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
       show_person_photo(n);
       reload();
     });
-  if (options.photo_follows_row)
+  if (options.photo && options.photo_follows_row)
     connect(list(), &ui::ListBox::current_row_changed, this, [this](int) {
       if (qint64 n = selected_sic_num()) show_person_photo(n);
     });

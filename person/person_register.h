@@ -177,6 +177,8 @@ struct PersonRegisterOptions {
   int progress_wrap = 60;        // the bar starts again at 0 past this
   bool every_user_edits = false;  // Ekle, Düzelt, Sil for every user (the rights flags still decide)
   bool photo_follows_row = true;  // choosing a row shows its person's photo
+  bool photo = true;              // the photograph beside the filters
+  bool popup = true;              // the right-click menu of the rows
   bool selector_searches = true;  // accepting a number in the selector fills the list
   QString selector_caption;       // what the selector's staff list is, beside it
   std::vector<RowPeriod> periods;  // refused when they end before they start

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "frame/lookups.h"
+#include "promotions/list_names.h"
 #include "schema/catalogue.h"
 
 namespace promotions {
@@ -16,26 +17,6 @@ std::vector<PromotionRow>& DERTERQUE() {
 }
 
 namespace {
-
-// Names by code, each asked of the lookups once per build.
-class BuildNames {
- public:
-  BuildNames(db::Database& db, const frame::CodeLists* lists) : lookups_(db, lists) {}
-  const QString& title(int code) {
-    auto it = titles_.find(code);
-    if (it == titles_.end()) it = titles_.emplace(code, lookups_.title_name(code).left(30)).first;
-    return it->second;
-  }
-  const QString& unit(int main) {
-    auto it = units_.find(main);
-    if (it == units_.end()) it = units_.emplace(main, lookups_.unit_name_path_simple(main, 0, 0).main.left(30)).first;
-    return it->second;
-  }
-
- private:
-  frame::Lookups lookups_;
-  std::unordered_map<int, QString> titles_, units_;
-};
 
 const db::TableDef& table_of(SavedList which) {
   return which == SavedList::academic ? schema::Fatl::def() : schema::Fitl::def();
@@ -57,6 +38,12 @@ QVariantList saved_values(qint64 key, const PromotionRow& r, int columns) {
   f.KAZ2 = r.KAZ2;
   f.EME2 = r.EME2;
   f.TAR = r.TAR;
+  f.EME_GOS = r.EME_GOS;
+  f.KHA_GOS = r.KHA_GOS;
+  f.ODE_GOS = r.ODE_GOS;
+  f.EME_GOS2 = r.EME_GOS2;
+  f.KHA_GOS2 = r.KHA_GOS2;
+  f.ODE_GOS2 = r.ODE_GOS2;
   QVariantList v = f.record().values;
   return v.mid(0, columns);
 }
@@ -99,7 +86,7 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
                                                        const std::function<void(const std::vector<PromotionRow>&)>& row_added,
                                                        int* code, QString* error, qint64* read) {
   std::vector<PromotionRow> out;
-  BuildNames names(db, lists);
+  ListNames names(db, lists);
   const RuleParams rule{params.period, params.TER_AY, params.switches};
   // The main units of this university with their staff in the ranges. The order (unit
   // display order, the cadre unit triple, then the registry number: one order on both
@@ -108,7 +95,7 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
   db::Cursor c = db.query(QStringLiteral(
       "SELECT p.sic_num, p.kad_unv, p.kad_der, p.kad_ana, p.trf_lst, p.son_tar, p.eme_der, p.eme_kad, p.eme_tar, "
       "p.kaz_der, p.kaz_kad, p.kaz_tar, p.ode_der, p.ode_kad, p.ode_tar, n.sic_num, n.per_adi, n.soy_adi, "
-      "h.ana_hx, p.kad_alt, p.kad_abd "
+      "h.ana_hx, p.kad_alt, p.kad_abd, p.ode_gos, p.kha_gos, p.eme_gos "
       "FROM fhiz h JOIN fpkad p ON p.kad_ana = h.ana_h LEFT JOIN pnk n ON n.sic_num = p.sic_num "
       "WHERE h.ana_h >= :fak1 AND h.ana_h <= :fak2 AND h.uni = 1 AND h.alt_h = 0 AND h.abd_h = 0 "
       "AND p.kad_unv >= :unv1 AND p.kad_unv <= :unv2 AND p.trf_lst <> 0"),
@@ -119,6 +106,7 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
     int title, post_degree;
     bool has_identity;
     QString first_name, surname;
+    std::array<double, 3> indicators;  // ODE_GOS, KHA_GOS, EME_GOS
   };
   std::vector<Due> due;
   int st;
@@ -130,9 +118,7 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
     t.post_degree = int(c.int_at(2));
     t.trf_lst = c.real_at(4);
     t.son_tar = c.date_at(5);
-    t.em = {int(c.int_at(6)), int(c.int_at(7)), c.date_at(8)};
-    t.kha = {int(c.int_at(9)), int(c.int_at(10)), c.date_at(11)};
-    t.ga = {int(c.int_at(12)), int(c.int_at(13)), c.date_at(14)};
+    read_tracks(c, 6, t.em, t.kha, t.ga);
     std::optional<RuleRow> r = apply_rule(t, rule);
     if (!r) continue;
     const bool has_identity = !c.is_null(15);
@@ -142,7 +128,8 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
                    t.post_degree,
                    has_identity,
                    has_identity ? c.text_at(16, 45) : QString(),
-                   has_identity ? c.text_at(17, 45) : QString()});
+                   has_identity ? c.text_at(17, 45) : QString(),
+                   {c.real_at(21), c.real_at(22), c.real_at(23)}});
   }
   std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.order < b.order; });
   out.reserve(due.size());
@@ -160,6 +147,11 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
     row.EME2 = d.rule.eme2;
     row.TAR = d.rule.tar;
     row.BIRIM = names.unit(int(d.order[1]));
+    if (params.indicators) {
+      row.ODE_GOS = d.indicators[0];
+      row.KHA_GOS = d.indicators[1];
+      row.EME_GOS = d.indicators[2];
+    }
     out.push_back(std::move(row));
     if (row_added) row_added(out);
   }
@@ -168,6 +160,12 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
   if (code) *code = result;
   if (error) *error = result ? db.driver_text() : QString();
   return out;
+}
+
+void read_tracks(const db::Cursor& c, int from, Track& em, Track& kha, Track& ga) {
+  Track* tracks[] = {&em, &kha, &ga};
+  for (int i = 0; i < 3; ++i)
+    *tracks[i] = {int(c.int_at(from + 3 * i)), int(c.int_at(from + 3 * i + 1)), c.date_at(from + 3 * i + 2)};
 }
 
 std::vector<qint64> repeated_registry_numbers(const std::vector<PromotionRow>& rows) {
@@ -226,6 +224,14 @@ std::vector<PromotionRow> read_monthly_promotion_list(db::Database& db, SavedLis
     r.KAZ2 = c.text_at(10, 4);
     r.EME2 = c.text_at(11, 4);
     r.TAR = c.date_at(12);
+    if (which == SavedList::academic) {
+      r.EME_GOS = c.real_at(13);
+      r.KHA_GOS = c.real_at(14);
+      r.ODE_GOS = c.real_at(15);
+      r.EME_GOS2 = c.real_at(16);
+      r.KHA_GOS2 = c.real_at(17);
+      r.ODE_GOS2 = c.real_at(18);
+    }
     out.push_back(std::move(r));
   }
   // The key makes the numbers of a month distinct.

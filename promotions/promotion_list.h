@@ -4,11 +4,18 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "frame/code_lists.h"
 #include "platform/db/database.h"
+#include "promotions/list_names.h"
 #include "promotions/promotion_rule.h"
+
+namespace frame {
+class Lookups;
+}
 
 namespace promotions {
 
@@ -23,6 +30,8 @@ struct PromotionRow {
   int ANA_H = 0;  // the administrative lists only
   QString ODE, KAZ, EME;
   QDate ODE_TAR, KAZ_TAR, EME_TAR;
+  int STY1 = 0, STY2 = 0, STY3 = 0, STY4 = 0;  // cell styles of the month list: 1 white, 2 pale yellow
+  double ODE_GOS = 0, KHA_GOS = 0, EME_GOS = 0, ODE_GOS2 = 0, KHA_GOS2 = 0, EME_GOS2 = 0;  // indicators
 };
 
 // The list the monthly promotion screens share; each empties it when it opens.
@@ -33,6 +42,7 @@ struct BuildParams {
   int FAK1 = 0, FAK2 = 0, UNV1 = 0, UNV2 = 0;
   int TER_AY = 0;
   Switches switches;
+  bool indicators = false;  // the rows carry the cadre's indicators before the promotion
 };
 
 // The academic list of the main units FAK1..FAK2 and the titles UNV1..UNV2: the
@@ -46,6 +56,10 @@ std::vector<PromotionRow> build_monthly_promotion_list(db::Database& db, const f
                                                        const std::function<void(const std::vector<PromotionRow>&)>& row_added = {},
                                                        int* code = nullptr, QString* error = nullptr,
                                                        qint64* read = nullptr);
+
+// The three tracks from nine columns of a cadre read, from `from` on: degree, step and
+// date of EM, then of KHA, then of GA.
+void read_tracks(const db::Cursor& c, int from, Track& em, Track& kha, Track& ga);
 
 // The month key of the saved lists.
 inline qint64 month_key(int month, int year) { return qint64(month) * 10000 + year; }

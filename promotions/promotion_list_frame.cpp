@@ -18,11 +18,39 @@
 
 namespace promotions {
 
+std::vector<person::PersonListColumn> step_list_columns(const QString& unit_head) {
+  using ui::column;
+  return {{column(QString(), 2)},
+          {column("SICIL", 7)},
+          {column("AD - SOYAD", 26)},
+          {column("ÜNVAN", 22)},
+          {column("BİRİMİ", 26)},
+          {column("DER", 4, Qt::AlignRight)},
+          {column("ODE", 5, Qt::AlignRight)},
+          {column("KAZ", 5, Qt::AlignRight)},
+          {column("EME", 5, Qt::AlignRight)},
+          {column("ODE", 5, Qt::AlignRight)},
+          {column("KAZ", 5, Qt::AlignRight)},
+          {column("EME", 5, Qt::AlignRight)},
+          {column("TARİH", 11, Qt::AlignRight, QStringLiteral("d06"))},
+          {column(unit_head, 5)}};
+}
+
+void append_indicators(person::PersonListRow& l, const PromotionRow& r) {
+  l.values << r.ODE_GOS << r.KHA_GOS << r.EME_GOS << r.ODE_GOS2 << r.KHA_GOS2 << r.EME_GOS2;
+}
+
+void read_indicators(PromotionRow& r, const person::PersonListRow& l, int from) {
+  double* to[] = {&r.ODE_GOS, &r.KHA_GOS, &r.EME_GOS, &r.ODE_GOS2, &r.KHA_GOS2, &r.EME_GOS2};
+  for (int i = 0; i < 6; ++i) *to[i] = l.values.value(from + i).toDouble();
+}
+
 person::PersonListRow list_row_of(const PromotionRow& r) {
   person::PersonListRow out;
   out.sic_num = r.SIC_NUM;
   out.values = {r.FLG ? QVariant(r.FLG) : QVariant(QString()), r.SIC_NUM, r.AD_SOY, r.UNVAN, r.BIRIM, r.DER,
                 r.ODE1, r.KAZ1, r.EME1, r.ODE2, r.KAZ2, r.EME2, r.TAR, r.ANA_H ? QVariant(r.ANA_H) : QVariant(QString())};
+  append_indicators(out, r);
   return out;
 }
 
@@ -43,10 +71,11 @@ PromotionRow promotion_row_of(const person::PersonListRow& r) {
   p.EME2 = text(11);
   p.TAR = r.values.value(12).toDate();
   p.ANA_H = r.values.value(13).toInt();
+  read_indicators(p, r, 14);
   return p;
 }
 
-bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row) {
+bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row, int degree_digits, bool indicators) {
   QDialog d(parent);
   d.setWindowTitle(title);
   auto* grid = new QGridLayout(&d);
@@ -66,23 +95,46 @@ bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row
   QLineEdit* name = entry("AD_SOY", row.AD_SOY, 31);
   QLineEdit* unvan = entry("UNVAN", row.UNVAN, 30);
   QLineEdit* birim = entry("BIRIM", row.BIRIM, 30);
-  QLineEdit* der = entry("DER", row.DER ? QString::number(row.DER) : QString(), 2, "\\d{0,2}");
+  QLineEdit* der = entry("DER", row.DER ? QString::number(row.DER) : QString(), degree_digits,
+                         QStringLiteral("\\d{0,%1}").arg(degree_digits));
   prompt(QStringLiteral("Sicil Numarası .......... :"), sic);
   prompt(QStringLiteral("Adı - Soyadı ............. :"), name);
   prompt(QStringLiteral("Ünvan ..................... :"), unvan);
   prompt(QStringLiteral("Birimi ........................ :"), birim);
   prompt(QStringLiteral("Derece .................... :"), der);
-  const QStringList heads = {QStringLiteral("ÖDE"), QStringLiteral("KAZ  "), QStringLiteral("EME  ")};
-  for (int i = 0; i < 3; ++i) grid->addWidget(new QLabel(heads[i], &d), line, i + 1);
-  ++line;
   QLineEdit* before[3] = {entry("ODE1", row.ODE1, 4), entry("KAZ1", row.KAZ1, 4), entry("EME1", row.EME1, 4)};
   QLineEdit* after[3] = {entry("ODE2", row.ODE2, 4), entry("KAZ2", row.KAZ2, 4), entry("EME2", row.EME2, 4)};
-  grid->addWidget(new QLabel(QStringLiteral("Bulunduğu ............... :"), &d), line, 0);
-  for (int i = 0; i < 3; ++i) grid->addWidget(before[i], line, i + 1);
-  ++line;
-  grid->addWidget(new QLabel(QStringLiteral("Yükseleceği ............. :"), &d), line, 0);
-  for (int i = 0; i < 3; ++i) grid->addWidget(after[i], line, i + 1);
-  ++line;
+  QLineEdit* gos[6] = {};  // ODE_GOS, KHA_GOS, EME_GOS, then the three after
+  const auto number = [](double v) { return v ? QString::number(qint64(v)) : QString(); };
+  if (indicators) {
+    const char* names[] = {"ODE_GOS", "KHA_GOS", "EME_GOS", "ODE_GOS2", "KHA_GOS2", "EME_GOS2"};
+    const double values[] = {row.ODE_GOS, row.KHA_GOS, row.EME_GOS, row.ODE_GOS2, row.KHA_GOS2, row.EME_GOS2};
+    for (int i = 0; i < 6; ++i) gos[i] = entry(QString::fromLatin1(names[i]), number(values[i]), 7, QStringLiteral("\\d{0,7}"));
+    grid->addWidget(new QLabel(QStringLiteral("Bulunduğu ( Derece - Gösterge )"), &d), line, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Yükseleceği ( Derece - Gösterge )"), &d), line, 3, 1, 2);
+    ++line;
+    const QString prompts[] = {QStringLiteral("ÖDE................................."),
+                               QStringLiteral("KAZ..............................."),
+                               QStringLiteral("EME.......................................")};
+    for (int i = 0; i < 3; ++i) {
+      grid->addWidget(new QLabel(prompts[i], &d), line, 0);
+      grid->addWidget(before[i], line, 1);
+      grid->addWidget(gos[i], line, 2);
+      grid->addWidget(after[i], line, 3);
+      grid->addWidget(gos[3 + i], line, 4);
+      ++line;
+    }
+  } else {
+    const QStringList heads = {QStringLiteral("ÖDE"), QStringLiteral("KAZ  "), QStringLiteral("EME  ")};
+    for (int i = 0; i < 3; ++i) grid->addWidget(new QLabel(heads[i], &d), line, i + 1);
+    ++line;
+    grid->addWidget(new QLabel(QStringLiteral("Bulunduğu ............... :"), &d), line, 0);
+    for (int i = 0; i < 3; ++i) grid->addWidget(before[i], line, i + 1);
+    ++line;
+    grid->addWidget(new QLabel(QStringLiteral("Yükseleceği ............. :"), &d), line, 0);
+    for (int i = 0; i < 3; ++i) grid->addWidget(after[i], line, i + 1);
+    ++line;
+  }
   auto* tar = new QDateEdit(&d);
   tar->setObjectName(QStringLiteral("TAR"));
   tar->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -114,6 +166,10 @@ bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row
   r.KAZ2 = after[1]->text();
   r.EME2 = after[2]->text();
   r.TAR = tar->date() == tar->minimumDate() ? QDate() : tar->date();
+  if (indicators) {
+    double* to[] = {&r.ODE_GOS, &r.KHA_GOS, &r.EME_GOS, &r.ODE_GOS2, &r.KHA_GOS2, &r.EME_GOS2};
+    for (int i = 0; i < 6; ++i) *to[i] = gos[i]->text().toDouble();
+  }
   row = r;
   return true;
 }
@@ -123,9 +179,13 @@ const person::PersonListSpec& PromotionListScreen::completed(PromotionListDecl& 
   s.search = [](person::PersonListScreen& screen, int*) { return static_cast<PromotionListScreen&>(screen).run_build(); };
   s.count_caption = [](const std::vector<person::PersonListRow>& rows) { return QString::number(rows.size()); };
   s.progress_wrap = 40;
-  s.person_popup = false;
+  if (!decl.to_list) decl.to_list = list_row_of;
+  if (!decl.from_list) decl.from_list = promotion_row_of;
+
+  s.person_popup = decl.person_popup;
   if (decl.sheet)
     s.sheet = [&decl](person::PersonListScreen& screen) { return decl.sheet(static_cast<PromotionListScreen&>(screen)); };
+  if (decl.person_popup && decl.sheet) s.print = [](person::PersonListScreen& screen) { screen.export_sheet(); };
   return s;
 }
 
@@ -149,14 +209,14 @@ PromotionListScreen::PromotionListScreen(PromotionListDecl& decl, frame::ScreenC
 
 std::vector<PromotionRow> PromotionListScreen::rows() const {
   std::vector<PromotionRow> out;
-  for (const person::PersonListRow& r : shown_rows()) out.push_back(promotion_row_of(r));
+  for (const person::PersonListRow& r : shown_rows()) out.push_back(decl_.from_list(r));
   return out;
 }
 
 void PromotionListScreen::show_rows(const std::vector<PromotionRow>& rows, int select) {
   std::vector<person::PersonListRow> out;
   out.reserve(rows.size());
-  for (const PromotionRow& r : rows) out.push_back(list_row_of(r));
+  for (const PromotionRow& r : rows) out.push_back(decl_.to_list(r));
   set_rows(std::move(out));
   if (select >= 0 && select < size()) list()->select_row(select);
   DERTERQUE() = rows;
@@ -193,7 +253,7 @@ std::vector<person::PersonListRow> PromotionListScreen::run_build() {
   if (code) ui::message(db::error_message(code) + QLatin1Char(' ') + error);
   std::vector<person::PersonListRow> out;
   out.reserve(built.size());
-  for (const PromotionRow& r : built) out.push_back(list_row_of(r));
+  for (const PromotionRow& r : built) out.push_back(decl_.to_list(r));
   return out;
 }
 
@@ -228,8 +288,8 @@ void PromotionListScreen::load_monthly_promotion_list() {
   set_kisi(0);
   const auto [month, year] = decl_.month_year(*this);
   int code = 0;
-  const std::vector<PromotionRow> loaded =
-      read_monthly_promotion_list(context().db, decl_.saved, month_key(month, year), &code);
+  std::vector<PromotionRow> loaded = read_monthly_promotion_list(context().db, decl_.saved, month_key(month, year), &code);
+  if (decl_.loaded) loaded = decl_.loaded(std::move(loaded));
   show_rows(loaded);
   set_kisi(int(loaded.size()));
   if (code) ui::message(db::error_message(code) + QLatin1Char(' ') + context().db.driver_text());
@@ -237,7 +297,7 @@ void PromotionListScreen::load_monthly_promotion_list() {
 
 void PromotionListScreen::add_row() {
   PromotionRow row;
-  if (!edit_promotion_row(this, decl_.editor_title, row)) return;
+  if (!edit_promotion_row(this, decl_.editor_title, row, decl_.editor_degree_digits, decl_.editor_indicators)) return;
   std::vector<PromotionRow> list = rows();
   list.push_back(row);
   show_rows(list, int(list.size()) - 1);
@@ -247,7 +307,8 @@ void PromotionListScreen::change_row() {
   const int at = list()->current_row();
   if (at < 0) return;
   std::vector<PromotionRow> list = rows();
-  if (!edit_promotion_row(this, decl_.editor_title, list[size_t(at)])) return;
+  if (!edit_promotion_row(this, decl_.editor_title, list[size_t(at)], decl_.editor_degree_digits,
+                          decl_.editor_indicators)) return;
   show_rows(list, at);
 }
 

@@ -32,14 +32,31 @@ struct PromotionListDecl {
   // The month and year of the list as the screen's fields give them.
   std::function<std::pair<int, int>(PromotionListScreen&)> month_year;
   std::function<sheet::Workbook(PromotionListScreen&)> sheet;
+  // The list row of a promotion row and back; the fourteen columns FLG .. ANA_H unless set.
+  std::function<person::PersonListRow(const PromotionRow&)> to_list;
+  std::function<PromotionRow(const person::PersonListRow&)> from_list;
+  // What a loaded month becomes before it is shown; as read unless set.
+  std::function<std::vector<PromotionRow>(std::vector<PromotionRow>)> loaded;
+  bool person_popup = false;   // the person popup (popup_menu_records) on the list, "Yaz" the sheet
+  int editor_degree_digits = 2;
+  bool editor_indicators = false;
 };
+
+// The six indicators as hidden values after a list row's columns, so edits and saves keep them.
+void append_indicators(person::PersonListRow& l, const PromotionRow& r);
+void read_indicators(PromotionRow& r, const person::PersonListRow& l, int from);
+
+// The fourteen columns FLG .. ANA_H; `unit_head` heads the last.
+std::vector<person::PersonListColumn> step_list_columns(const QString& unit_head = {});
 
 // The list row as the list shows it: the fourteen columns FLG .. ANA_H.
 person::PersonListRow list_row_of(const PromotionRow& r);
 PromotionRow promotion_row_of(const person::PersonListRow& r);
 
 // The row editor: false when left without "Kabul". `row` is changed only on "Kabul".
-bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row);
+// `indicators`: each track's indicator beside its degree/step, before and after.
+bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row, int degree_digits = 2,
+                        bool indicators = false);
 
 class PromotionListScreen : public person::PersonListScreen {
  public:

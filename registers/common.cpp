@@ -79,17 +79,18 @@ QString clip(const QString& s, int width) {
   return width >= 0 ? out.left(width) : out;
 }
 
-sheet::Worksheet& open_letter_sheet(sheet::Workbook& wb, const QString& caption, double points) {
+sheet::Worksheet& open_letter_sheet(sheet::Workbook& wb, const QString& caption, double points, double column_a,
+                                    const char* fonts) {
   sheet::Worksheet& s = wb.sheet();
   s.page().orientation = sheet::Orientation::Portrait;
   s.show_gridlines(false);
   s.page().set_margins(0);
   s.page().center_horizontally = true;
   s.page().center_vertically = false;
-  s.column_width("A1", 11);
+  s.column_width("A1", column_a);
   wb.set_caption(caption);
-  s.font_name("A1:O14", QStringLiteral("Times New Roman"));
-  s.font_size("A1:O14", points);
+  s.font_name(fonts, QStringLiteral("Times New Roman"));
+  s.font_size(fonts, points);
   return s;
 }
 

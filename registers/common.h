@@ -37,7 +37,8 @@ QPushButton* add_sheet_button(frame::RegisterScreen& screen, std::function<void(
 QString clip(const QString& s, int width = -1);
 
 // The opening of a letter laid out on a sheet: portrait, no margins, centred across,
-// no grid, column A 11 wide, A1:O14 in Times New Roman of `points`, the caption.
-sheet::Worksheet& open_letter_sheet(sheet::Workbook& wb, const QString& caption, double points);
+// no grid, column A `column_a` wide, `fonts` in Times New Roman of `points`, the caption.
+sheet::Worksheet& open_letter_sheet(sheet::Workbook& wb, const QString& caption, double points, double column_a = 11,
+                                    const char* fonts = "A1:O14");
 
 }  // namespace registers

@@ -1,6 +1,6 @@
 #include "registers/fiht_letters.h"
 
-#include "frame/letter_rules.h"
+#include "frame/letter_controls.h"
 #include "frame/login_state.h"
 #include "registers/common.h"
 #include "registers/fiht.h"
@@ -78,11 +78,9 @@ void choose_number_prefix(LetterPanel& p, frame::Lookups& lookups, const QString
 int choose_profile(LetterPanel& p, db::Database& db, frame::Lookups& lookups, int code, const QString& name) {
   p.profile_code = code;
   p.profile_name = name;
-  int st = db::status::ok;
-  const std::vector<frame::ProfileRow> rows = frame::read_profile_rows(db, code, &st);
-  if (st != db::status::ok) return st;
   frame::InitialsSlots officials{p.initials_name, p.initials_title};
-  frame::pick_constants_profile(officials, rows, lookups, code);
+  const int st = frame::choose_profile(officials, db, lookups, code);
+  if (st != db::status::ok) return st;
   p.initials_name = officials.name;
   p.initials_title = officials.title;
   return st;

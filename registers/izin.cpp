@@ -15,6 +15,7 @@
 #include <QSpinBox>
 
 #include "frame/code_lists.h"
+#include "frame/letter_rules.h"
 #include "frame/lookups.h"
 #include "frame/service_totals.h"
 #include "person/registry_number.h"
@@ -358,31 +359,19 @@ sheet::Workbook leave_letter(const LeaveLetter& l, const QString& number_text, c
   // Without the logo the letter is written all the same.
   if (!logo.isEmpty() && QFileInfo(logo).isFile()) s.insert_picture("F2", logo, {0, 31.5});
 
-  struct Line {
-    int row;
-    HAlign align;
-    bool bold;
-    QString text;
-  };
-  const Line lines[] = {
-      {5, HAlign::Center, true, QStringLiteral("T.C.")},
-      {6, HAlign::Center, true, QStringLiteral("VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ")},
-      {7, HAlign::Center, true, QStringLiteral("Personel Daire Başkanlığı")},
-      {9, HAlign::General, false, QStringLiteral("Sayı : ") + number_text},
-      {10, HAlign::General, false, QStringLiteral("Konu : VLM-") + QString::number(l.sic_num)},
-      {12, HAlign::Center, false, l.addressee},
-      {13, HAlign::Center, false, l.province},
-      {14, HAlign::Center, false, QString()},
-      {15, HAlign::Left, false, l.reference1},
-      {16, HAlign::Left, false, l.reference2},
-  };
-  for (const Line& line : lines) {
-    const Range r(line.row, 1, line.row, 11);
-    s.merge(r);
-    s.h_align(r, line.align);
-    if (line.bold) s.bold(r);
-    if (!line.text.isEmpty()) s.set(line.row, 1, line.text);
-  }
+  auto line = [](int row) { return Range(row, 1, row, 11); };
+  frame::write_letter_lines(s, {
+                                   {line(5), HAlign::Center, true, QStringLiteral("T.C.")},
+                                   {line(6), HAlign::Center, true, QStringLiteral("VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ")},
+                                   {line(7), HAlign::Center, true, QStringLiteral("Personel Daire Başkanlığı")},
+                                   {line(9), HAlign::General, false, QStringLiteral("Sayı : ") + number_text},
+                                   {line(10), HAlign::General, false, QStringLiteral("Konu : VLM-") + QString::number(l.sic_num)},
+                                   {line(12), HAlign::Center, false, l.addressee},
+                                   {line(13), HAlign::Center, false, l.province},
+                                   {line(14), HAlign::Center, false, QString()},
+                                   {line(15), HAlign::Left, false, l.reference1},
+                                   {line(16), HAlign::Left, false, l.reference2},
+                               });
   // The text box of the body: from 30 points left and 270 down, 460 wide.
   s.text_box("A18:K23", clip(l.body));
   s.merge("G25:I25");

@@ -13,6 +13,7 @@
 
 #include "frame/code_lists.h"
 #include "platform/report/page_print.h"
+#include "platform/report/page_picture.h"
 #include "platform/report/preview.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
@@ -36,19 +37,10 @@ report::Pages one_page(const report::Report& r, report::Values values, qint64 si
   return c.finish();
 }
 
-QLabel* page_image(QWidget* parent) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QStringLiteral("SAYFA"));
-  l->setFixedSize(300, 424);
-  l->setFrameShape(QFrame::Box);
-  l->setAlignment(Qt::AlignCenter);
-  return l;
-}
-
 // Under the list the screen's buttons, then "Çıkış" on the right; beside it all
 // the photo over the page prepared.
 void finish_layout(ui::Screen* screen, QHBoxLayout* top, QVBoxLayout* left, std::initializer_list<QPushButton*> buttons,
-                   ui::PhotoControl*& photo, QLabel*& image) {
+                   ui::PhotoControl*& photo, report::PagePicture*& image) {
   auto* row = new QHBoxLayout;
   for (QPushButton* b : buttons) row->addWidget(b);
   row->addStretch(1);
@@ -59,16 +51,11 @@ void finish_layout(ui::Screen* screen, QHBoxLayout* top, QVBoxLayout* left, std:
   top->addLayout(left, 1);
   auto* right = new QVBoxLayout;
   photo = new ui::PhotoControl(screen);
-  image = page_image(screen);
+  image = new report::PagePicture(QStringLiteral("SAYFA"), QSize(300, 424), screen);
   right->addWidget(photo);
   right->addWidget(image);
   right->addStretch(1);
   top->addLayout(right);
-}
-
-void show_first_page(QLabel* image, const report::Pages& pages) {
-  if (pages.empty()) image->clear();
-  else image->setPixmap(QPixmap::fromImage(report::page_image(pages, 0, image->size())));
 }
 
 class DmsrScreen : public ui::Screen {
@@ -154,7 +141,7 @@ class DmsrScreen : public ui::Screen {
       return false;
     }
     pages_ = one_page(dmsr_report(), dmsr_page_values(*e, probation_->isChecked(), year_->value()), e->SIC_NUM);
-    show_first_page(image_, pages_);
+    image_->show_pages(pages_);
     return true;
   }
 
@@ -164,7 +151,8 @@ class DmsrScreen : public ui::Screen {
   ui::ListBox* list_ = nullptr;
   QRadioButton *year_choice_ = nullptr, *probation_ = nullptr;
   QSpinBox* year_ = nullptr;
-  QLabel *count_ = nullptr, *image_ = nullptr;
+  QLabel* count_ = nullptr;
+  report::PagePicture* image_ = nullptr;
   QProgressBar* progress_ = nullptr;
   ui::PhotoControl* photo_ = nullptr;
 };
@@ -325,7 +313,7 @@ class OesrScreen : public ui::Screen {
       return false;
     }
     pages_ = one_page(oesr_report(), oesr_page_values(fields_), fields_.SIC_NUM.trimmed().toLongLong());
-    show_first_page(image_, pages_);
+    image_->show_pages(pages_);
     return true;
   }
   void word_form() {
@@ -346,7 +334,7 @@ class OesrScreen : public ui::Screen {
   QLineEdit *sic_, *adsoy_, *kurum_, *bab_adi_, *dog_, *bas_tar_, *sic_yil_, *unv_adi2_, *ad_soy3_, *unv_adi3_;
   QComboBox *ad_soy1_, *unv_adi1_, *ad_soy2_;
   ui::ListBox* duties_ = nullptr;
-  QLabel* image_ = nullptr;
+  report::PagePicture* image_ = nullptr;
   ui::PhotoControl* photo_ = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "frame/register_frame.h"
 #include "person/registry_number.h"
 #include "platform/report/page_print.h"
+#include "platform/report/page_picture.h"
 #include "platform/text/day_numbers.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
@@ -394,10 +395,7 @@ class IstirakScreen : public ui::Screen {
     connect(print, &QPushButton::clicked, this, [this] { print_form(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    preview_ = new QLabel(this);
-    preview_->setObjectName(QStringLiteral("ONIZLEME"));
-    preview_->setFixedSize(420, 594);
-    preview_->setFrameShape(QFrame::Box);
+    preview_ = new report::PagePicture(QStringLiteral("ONIZLEME"), QSize(420, 594), this);
     top->addWidget(preview_);
   }
 
@@ -439,7 +437,7 @@ class IstirakScreen : public ui::Screen {
     const IstirakForm f = istirak_form(context_.db, context_.state, input());
     for (const QString& m : f.messages) ui::message(m);
     pages_ = istirak_pages(f.values);
-    preview_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, preview_->size())));
+    preview_->show_pages(pages_);
   }
   void print_form() {
     if (pages_.empty()) return;
@@ -453,7 +451,7 @@ class IstirakScreen : public ui::Screen {
             *other_days_ = nullptr, *other_number_ = nullptr, *other_name_ = nullptr, *actual_ = nullptr,
             *notional_ = nullptr;
   QComboBox* official_ = nullptr;
-  QLabel* preview_ = nullptr;
+  report::PagePicture* preview_ = nullptr;
   report::Pages pages_;
 };
 

@@ -56,6 +56,7 @@ const Default defaults[] = {
     {key::outbox_token, "", ""},       // set by the installation, never built in
     {key::institution_id, "", ""},
     {key::position_id, "", ""},
+    {key::senate_folder, "C:\\senato", "~/personel/senato/"},
     {key::sound_file, "C:\\windows\\media\\robotz Hata", ""},
 };
 

@@ -332,9 +332,22 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new ListModel(this
 }
 
 void ListBox::header_pressed(int section, SortClick press) {
-  int keep = current_row() >= 0 ? model_->row_id(current_row()) : -1;
+  // A sort keeps the current row current and, in a list that marks several, the marked rows marked.
+  const int keep = current_row() >= 0 ? model_->row_id(current_row()) : -1;
+  std::vector<int> marked;
+  for (const QModelIndex& i : selectionModel()->selectedRows()) marked.push_back(model_->row_id(model_->row_of_index(i)));
   model_->sort_on(section, press);
-  if (keep >= 0) select_row(model_->row_of_id(keep));
+  if (marked.size() <= 1) {
+    if (keep >= 0) select_row(model_->row_of_id(keep));
+    return;
+  }
+  QItemSelection rows;
+  for (int id : marked) {
+    const QModelIndex i = model_->index_of_row(model_->row_of_id(id));
+    rows.select(i, i);
+  }
+  selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  if (keep >= 0) selectionModel()->setCurrentIndex(model_->index_of_row(model_->row_of_id(keep)), QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::selection_moved() {
@@ -355,7 +368,11 @@ void ListBox::apply_widths() {
 }
 
 int ListBox::current_row() const {
-  // The selected row counts, whether or not the current index has reached it yet.
+  // The selected row counts, whether or not the current index has reached it yet;
+  // of several marked rows, the one the user reached last.
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && selectionModel()->isRowSelected(current.row(), current.parent()))
+    return model_->row_of_index(current);
   const QModelIndexList rows = selectionModel()->selectedRows();
   if (rows.isEmpty()) return -1;
   return model_->row_of_index(rows.front());

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 
 #include "platform/text/text_utils.h"
 #include "platform/ui/printer.h"
@@ -178,7 +179,7 @@ void Screen::keyPressEvent(QKeyEvent* e) {
 
 QString record_title(const QString& base, const QString& flags) { return base + QStringLiteral("IEDS:") + flags; }
 
-void move_layout_into(QWidget* page, QBoxLayout* from) {
+void move_layout_into(QWidget* page, QBoxLayout* from, int keep_last) {
   auto* to = new QVBoxLayout(page);
   to->setContentsMargins(0, 0, 0, 0);
   std::function<void(QLayout*)> adopt = [&](QLayout* l) {
@@ -188,7 +189,7 @@ void move_layout_into(QWidget* page, QBoxLayout* from) {
       else if (QLayout* sub = it->layout()) adopt(sub);
     }
   };
-  while (from->count() > 0) {
+  while (from->count() > keep_last) {
     const int stretch = from->stretch(0);
     QLayoutItem* it = from->takeAt(0);
     if (QWidget* w = it->widget()) {
@@ -202,6 +203,18 @@ void move_layout_into(QWidget* page, QBoxLayout* from) {
       to->addItem(it);
     }
   }
+}
+
+QTabWidget* into_tabs(QWidget* owner, QBoxLayout* box, int keep_last, const QString& first_caption, QWidget* second,
+                      const QString& second_caption) {
+  auto* tabs = new QTabWidget(owner);
+  tabs->setObjectName(QStringLiteral("TABS"));
+  auto* first = new QWidget(tabs);
+  move_layout_into(first, box, keep_last);
+  tabs->addTab(first, first_caption);
+  tabs->addTab(second, second_caption);
+  box->insertWidget(0, tabs);
+  return tabs;
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@ class QPushButton;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 
 namespace ui {
 
@@ -45,8 +46,12 @@ inline constexpr int screen_room_height = 768 - 70;
 // Composes the title of a record screen: "... - IEDS:" followed by the four flags.
 QString record_title(const QString& base, const QString& rights_group_flags);
 
-// Moves what a layout holds onto `page` (the first tab of a window that gains
-// tabs), keeping its order and stretch.
-void move_layout_into(QWidget* page, QBoxLayout* from);
+// Moves what a layout holds, but its last `keep_last` items, onto `page` (the
+// first tab of a window that gains tabs), keeping its order and stretch.
+void move_layout_into(QWidget* page, QBoxLayout* from, int keep_last = 0);
+// Tabs ("TABS") in place of what `box` held: that on the first tab, `second` on
+// the next; its last `keep_last` items (the buttons under both) stay below.
+QTabWidget* into_tabs(QWidget* owner, QBoxLayout* box, int keep_last, const QString& first_caption, QWidget* second,
+                      const QString& second_caption);
 
 }  // namespace ui

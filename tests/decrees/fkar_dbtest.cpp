@@ -404,8 +404,8 @@ TEST_F(Fkar, AChosenRowAddressesTheLetterAndRowsAreMarked) {
     press(s, "BBUL");
     ASSERT_EQ(listed(s).size(), 4u);
     click_row(s->list(), 3);
-    EXPECT_EQ(child<QLineEdit>(s, "NER1")->text(), "Tıp Fakültesi");
-    EXPECT_EQ(child<QLineEdit>(s, "NER2")->text(), "İDARİ VE MALİ İŞLER DAİRE BAŞKANLIĞINA");
+    EXPECT_EQ(text_of(s, "NER1"), "Tıp Fakültesi");
+    EXPECT_EQ(text_of(s, "NER2"), "İDARİ VE MALİ İŞLER DAİRE BAŞKANLIĞINA");
     auto marks = [&] {
       QStringList m;
       for (int i = 0; i < 4; ++i) m << cell(s, i, 16);

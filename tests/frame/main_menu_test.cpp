@@ -100,7 +100,6 @@ TEST(MainMenu, AUserWithEveryRightReachesAllButTheItemsNoRightEnables) {
   LoginState all = user(program_flags({}, QLatin1Char('1')), screen_flags({}, "1111"), 99, 2, 99);
   std::set<ItemKey> expected;
   for (const MenuItem& i : items()) expected.insert({int(i.section), QString::fromUtf8(i.text)});
-  expected.erase({int(S::perdok), "Senato Kararları"});
   for (const char* t : {"Birleştirme", "Borçlanma", "Hata", "Hizmet Açık Süre", "Hizmet Cetveli", "İhsas", "Kurs",
                         "Tazminat"})
     expected.erase({int(S::hitap), QString::fromUtf8(t)});

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 
+#include "frame/letter_rules.h"
 #include "person/cuzdan.h"
 #include "platform/report/pages.h"
 #include "platform/sys/settings.h"
@@ -157,10 +158,10 @@ TEST_F(Cuzdan, WrongNumbersAreReported) {
 
 TEST_F(Cuzdan, TheSecondLogoIsThePersonnelDepartmentsOnly) {
   ASSERT_TRUE(sys::set_setting("personel/card_copy_second_logo", output_folder() + "iso.jpg"));
-  EXPECT_EQ(person::card_logo(true, state), output_folder() + "iso.jpg");
-  EXPECT_FALSE(person::card_logo(false, state).isEmpty()) << "the first has a default";
+  EXPECT_EQ(frame::letter_logo(true, state), output_folder() + "iso.jpg");
+  EXPECT_EQ(frame::letter_logo(false, state), QString()) << "no fixed path stands in for a logo not set";
   state.user_sub_unit = 3;
-  EXPECT_EQ(person::card_logo(true, state), QString());
+  EXPECT_EQ(frame::letter_logo(true, state), QString());
 }
 
 TEST_F(Cuzdan, YazSendsThePageToThePrinterWhenTheScreenCloses) {

@@ -3,6 +3,7 @@
 #include <QProgressBar>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -406,6 +407,132 @@ TEST_F(Akdter, SheetReadBack) {
   sheet::ReadResult none = sheet::read_first_sheet(path);
   ASSERT_TRUE(none.ok());
   EXPECT_EQ(none.grid.row_count(), 4);
+}
+
+
+TEST(ApprovalText, BuiltFromTheCodeRowsAndThePeriod) {
+  const QDate from(2024, 3, 15), to(2024, 4, 14);
+  const promotions::ApprovalText a = promotions::approval_text("Aşağıda adı geçenlerin  ", "tarihleri arası terfileri ",
+                                                               "Olurlarınıza arz ederim.  ", from, to);
+  EXPECT_EQ(a.part_one, "Aşağıda adı geçenlerin 15/03/2024 - 14/04/2024 tarihleri arası terfileri");
+  EXPECT_EQ(a.part_two, "Olurlarınıza arz ederim.");
+  EXPECT_EQ(a.shown, "       " + a.part_one + " " + a.part_two);
+  const promotions::ApprovalText empty = promotions::approval_text({}, {}, {}, from, to);
+  EXPECT_EQ(empty.part_one, " 15/03/2024 - 14/04/2024 ") << "the dates and their separators only";
+  EXPECT_EQ(empty.part_two, "");
+}
+
+TEST_F(Akdter, ApprovalListKeepsItsIndicators) {
+  add_code(58, 51, "Aşağıda adı geçenlerin");
+  add_code(58, 52, "terfileri");
+  add_code(58, 53, "Olurlarınıza arz ederim.");
+  ASSERT_EQ(t->exec("UPDATE " + t.db().table_ref(schema::Fpkad::def()) + " SET ode_gos = 1320 WHERE sic_num = 103"), 0);
+  load_lists();
+  bool ran = false;
+  on_next_dialog([&](QDialog* d) {
+    ran = true;
+    EXPECT_EQ(d->windowTitle(), "                    AKADEMİK PERSONEL DERECE TERFİ LİSTESİ OLURLU  ( 8 - akterlst )");
+    choose_april(d);
+    EXPECT_EQ(text_of(d, "ALTYAZ"), "       Aşağıda adı geçenlerin 15/03/2024 - 14/04/2024 terfileri Olurlarınıza arz ederim.");
+    child<QDateEdit>(d, "TR1")->setDate(QDate(2024, 3, 16));
+    EXPECT_TRUE(text_of(d, "ALTYAZ").contains("16/03/2024 - 14/04/2024")) << "rebuilt at once";
+    auto* title = child<QComboBox>(d, "PDB_UNV");
+    EXPECT_TRUE(title->isEditable());
+    EXPECT_EQ(title->toolTip(), "kodlar ( 1, 25, 12 )");
+    title->setCurrentText("Daire Başkanı");
+    EXPECT_EQ(state.PDB_UNV, "Daire Başkanı") << "the shared text changes";
+    press(d, "BBUL");
+    ASSERT_EQ(screen(d)->rows().size(), 6u);
+    EXPECT_EQ(screen(d)->rows()[0].ODE_GOS, 1320) << "the cadre's indicator before";
+    ui::ListModel* model = screen(d)->list()->list();
+    EXPECT_EQ(model->display_text(0, 7).trimmed(), "1320");
+    EXPECT_EQ(model->display_text(0, 9).trimmed(), "") << "blank when 0";
+    EXPECT_EQ(model->data(model->index(0, 14), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0xBD));
+    screen(d)->list()->select_row(0);
+    on_next_dialog([](QDialog* e) {
+      EXPECT_EQ(e->windowTitle(), "AKADEMİK TERFİ ( aktelst2 )");
+      EXPECT_EQ(text_of(e, "ODE_GOS"), "1320");
+      type(e, "KHA_GOS2", "1500");
+      press(e, "BKABUL");
+    });
+    press(d, "BDUZELT");
+    ui::ScriptedPrompts prompts;
+    press(d, "BKAYDET");
+    d->reject();
+  });
+  frame::ScreenContext c = context();
+  promotions::akterlst(c);
+  ASSERT_TRUE(ran);
+  const auto find = [&] {
+    const auto rows = stored(42024);
+    const auto at = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.SIC_NUM == "103"; });
+    return at == rows.end() ? schema::Fatl{} : *at;
+  };
+  EXPECT_EQ(find().ODE_GOS, 1320);
+  EXPECT_EQ(find().KHA_GOS2, 1500);
+  // The monthly list loads the month and saves it again without losing them.
+  run([&](QDialog* d) {
+    choose_april(d);
+    press(d, "BKAYBUL");
+    ui::ScriptedPrompts prompts;
+    press(d, "BKAYDET");
+  });
+  EXPECT_EQ(find().ODE_GOS, 1320);
+  EXPECT_EQ(find().KHA_GOS2, 1500);
+}
+
+TEST_F(Akdter, ApprovalSheetReadBack) {
+  PromotionRow zero;
+  zero.SIC_NUM = 103;
+  zero.AD_SOY = "Ali Kaya";
+  zero.DER = 3;
+  zero.ODE1 = "3/2";
+  zero.ODE2 = "3/3";
+  zero.TAR = QDate(2021, 4, 9);
+  PromotionRow kha = zero;
+  kha.KHA_GOS2 = 1500;
+  const promotions::ApprovalText text = promotions::approval_text("Bir", "iki", "Üç", QDate(2024, 3, 15), QDate(2024, 4, 14));
+  const promotions::Signatories sign{"Genel Sekreter Adı", "Genel Sekreter", "Rektör Yrd. Adı", "Rektör Yardımcısı",
+                                     "Rektör Adı", "Rektör"};
+  QDir().mkpath(output_folder());
+  const QString path = output_folder() + "akterlst.xlsx";
+  sheet::Workbook book = promotions::akterlst_sheet({zero, kha}, QDate(2024, 4, 3), text, sign);
+  ASSERT_EQ(book.write_xlsx(path), "");
+  sheet::ReadResult back = sheet::read_first_sheet(path);
+  ASSERT_TRUE(back.ok()) << back.message.toStdString();
+  const sheet::Grid& g = back.grid;
+  EXPECT_EQ(g.text(2, 1), "AKADEMİK PERSONEL DERECE TERFİ LİSTESİ (03/04/2024)");
+  EXPECT_EQ(g.text(3, 12), "YÜKSELECEĞİ");
+  EXPECT_EQ(g.text(4, 18), "TARİHİ");
+  EXPECT_EQ(g.text(5, 6), "3/2");
+  EXPECT_EQ(g.text(5, 12), "3/3");
+  EXPECT_EQ(g.text(5, 18), "09/04/2021");
+  for (int c : {7, 9, 11, 13, 15, 17}) {
+    EXPECT_EQ(g.text(5, c), "") << "zero indicators stay empty, column " << c;
+    EXPECT_EQ(g.text(6, c), c == 15 ? "1500" : "") << "only the KHA after, column " << c;
+  }
+  EXPECT_EQ(g.text(7, 1), "      " + text.part_one);
+  EXPECT_EQ(g.text(8, 1), "Üç");
+
+  sheet::Workbook empty = promotions::akterlst_sheet({}, QDate(2024, 4, 3), promotions::approval_text({}, {}, {}, QDate(2024, 3, 15), QDate(2024, 4, 14)), sign);
+  EXPECT_EQ(empty.sheet(1).style_at(4, 1).edges[2].style, sheet::LineStyle::Continuous) << "the head row's bottom border";
+  ASSERT_EQ(empty.write_xlsx(path), "");
+  sheet::ReadResult none = sheet::read_first_sheet(path);
+  ASSERT_TRUE(none.ok());
+  const sheet::Grid& e = none.grid;
+  EXPECT_EQ(e.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ");
+  EXPECT_EQ(e.text(4, 1), "SİCİL");
+  EXPECT_EQ(e.text(5, 1), "       15/03/2024 - 14/04/2024 ");
+  EXPECT_EQ(e.text(6, 1), "");
+  const struct {
+    int row, column;
+    const char* text;
+  } signatures[] = {{8, 14, "e-imzalıdır"},    {9, 3, "Uygun görüşle arz ederim"}, {9, 14, "Genel Sekreter Adı"},
+                    {10, 3, "e-imzalıdır"},    {10, 14, "Genel Sekreter"},         {11, 3, "Rektör Yrd. Adı"},
+                    {12, 3, "Rektör Yardımcısı"}, {13, 6, "e-imzalıdır"},          {14, 6, "UYGUNDUR"},
+                    {15, 6, "Rektör Adı"},     {16, 6, "Rektör"}};
+  for (const auto& k : signatures) EXPECT_EQ(e.text(k.row, k.column), k.text) << k.row << "," << k.column;
+  EXPECT_EQ(e.row_count(), 16);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPicture>
+#include <QStringList>
 #include <QTextItem>
+#include <cmath>
 
 namespace testing_support {
 
@@ -87,6 +89,13 @@ const PageText* find_text(const std::vector<PageText>& texts, const QString& tex
   for (const PageText& t : texts)
     if (t.text == text) return &t;
   return nullptr;
+}
+
+QString text_near(const std::vector<PageText>& texts, double x, double top, double bottom, double slack) {
+  QStringList found;
+  for (const PageText& t : texts)
+    if (t.at.y() >= top && t.at.y() <= bottom && std::abs(t.at.x() - x) <= slack) found << t.text;
+  return found.join(QLatin1Char(' '));
 }
 
 }  // namespace testing_support

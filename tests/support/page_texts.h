@@ -18,5 +18,8 @@ struct PageText {
 std::vector<PageText> page_texts(const report::Pages& pages, int index = 0);
 // The first text equal to `text`; nullptr when the page has none.
 const PageText* find_text(const std::vector<PageText>& texts, const QString& text);
+// The texts with their baseline inside [top, bottom] and their start within
+// `slack` of x, joined by blanks (empty when none is).
+QString text_near(const std::vector<PageText>& texts, double x, double top, double bottom, double slack = 1e9);
 
 }  // namespace testing_support
