@@ -612,9 +612,9 @@ namespace {
 
 class FkarScreen : public person::PersonRegisterScreen {
  public:
-  FkarScreen(std::shared_ptr<FkarInput> in, frame::RegisterSpec spec, const DecreeBrowse& browse,
+  FkarScreen(std::shared_ptr<FkarInput> in, frame::RegisterSpec decl, const DecreeBrowse& browse,
              frame::ScreenContext& context)
-      : PersonRegisterScreen(std::move(spec), options(browse), context, context.parent),
+      : PersonRegisterScreen(std::move(decl), options(browse), context, context.parent),
         in_(std::move(in)),
         browse_(browse) {
     in_->filter.no_kind_lists_all = browse.no_kind_lists_all;
@@ -766,9 +766,9 @@ class FkarScreen : public person::PersonRegisterScreen {
 
 }  // namespace
 
-void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput> in, frame::RegisterSpec spec,
+void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput> in, frame::RegisterSpec decl,
                        const DecreeBrowse& browse, qint64 sic_num) {
-  FkarScreen s(in, std::move(spec), browse, context);
+  FkarScreen s(in, std::move(decl), browse, context);
   if (sic_num) {
     s.registry_number()->set_value(sic_num);
     s.list_now();

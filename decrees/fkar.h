@@ -46,8 +46,8 @@ struct DecreeBrowse {
   bool finder = false;            // the person finder left of "Ekle"
   bool no_kind_lists_all = false;
 };
-// The browse over `spec`, filled at once for a number not 0.
-void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput> in, frame::RegisterSpec spec,
+// The browse over `decl`, filled at once for a number not 0.
+void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput> in, frame::RegisterSpec decl,
                        const DecreeBrowse& browse, qint64 sic_num);
 
 void fkar(frame::ScreenContext& context, qint64 sic_num);

@@ -69,7 +69,7 @@ struct PersonListRow {
   qint64 sic_num = 0;   // 0: a row without a person (a blank or heading row)
   QVariantList values;  // one per column, then any hidden values that sort_keys names
   int gor_ana = 0, kad_ana = 0;  // for unit_allows
-  std::vector<int> styles;       // per column, a style of the spec's `styles`; 0 or none past the end: plain
+  std::vector<int> styles;       // per column, a style of the list declaration's `styles`; 0 or none past the end: plain
 };
 
 // A list style: a cell's background and text colour (invalid: the view's own).

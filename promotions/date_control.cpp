@@ -238,7 +238,7 @@ std::vector<person::PersonListColumn> tekoli_columns() {
 
 class Tekoli : public person::PersonListScreen {
  public:
-  Tekoli(const person::PersonListSpec& spec, frame::ScreenContext& context) : PersonListScreen(spec, context) {
+  Tekoli(const person::PersonListSpec& decl, frame::ScreenContext& context) : PersonListScreen(decl, context) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     const QDate today = QDate::currentDate();
     auto* grid = new QGridLayout;

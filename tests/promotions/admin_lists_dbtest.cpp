@@ -20,6 +20,7 @@
 #include "promotions/admin_screens.h"
 #include "promotions/promotion_list_frame.h"
 #include "tests/support/person_records.h"
+#include "tests/support/promotion_staff.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
 
@@ -57,17 +58,7 @@ class AdminLists : public PersonRecords {
   // An administrative member of staff at 3/2 on every track of a post of degree 3.
   void staff(qint64 sic, int ana, int alt, int title, const std::function<void(schema::Fpkad&)>& change) {
     add_person(sic, QString::number(sic), "KİŞİ", "No" + QString::number(sic));
-    schema::Fpkad c;
-    c.SIC_NUM = sic;
-    c.KAD_ANA = ana;
-    c.KAD_ALT = alt;
-    c.KAD_UNV = title;
-    c.KAD_DER = 3;
-    c.TRF_LST = 1;
-    c.EME_DER = c.KAZ_DER = c.ODE_DER = 3;
-    c.EME_KAD = c.KAZ_KAD = c.ODE_KAD = 2;
-    c.EME_TAR = c.KAZ_TAR = c.ODE_TAR = QDate(2019, 8, 1);
-    c.SON_TAR = QDate(2028, 9, 30);
+    schema::Fpkad c = cadre_at_3_2(sic, ana, alt, title);
     c.MEM_TAR = QDate(2000, 1, 1);
     change(c);
     ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();

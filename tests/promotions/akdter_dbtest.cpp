@@ -18,6 +18,7 @@
 #include "promotions/akdter.h"
 #include "promotions/promotion_list_frame.h"
 #include "tests/support/person_records.h"
+#include "tests/support/promotion_staff.h"
 #include "tests/support/statement_count.h"
 #include "platform/ui/printer.h"
 #include "tests/support/ui_driver.h"
@@ -58,19 +59,8 @@ class Akdter : public PersonRecords {
   void staff(qint64 sic, int ana, int alt, int title, const QDate& ga, std::function<void(schema::Fpkad&)> change = {},
              bool identity = true) {
     if (identity) add_person(sic, QString::number(sic), "KİŞİ", "No" + QString::number(sic));
-    schema::Fpkad c;
-    c.SIC_NUM = sic;
-    c.KAD_ANA = ana;
-    c.KAD_ALT = alt;
-    c.KAD_UNV = title;
-    c.KAD_DER = 3;
-    c.TRF_LST = 1;
-    c.EME_DER = c.KAZ_DER = c.ODE_DER = 3;
-    c.EME_KAD = c.KAZ_KAD = c.ODE_KAD = 2;
-    c.EME_TAR = QDate(2019, 8, 1);
-    c.KAZ_TAR = QDate(2019, 8, 1);
+    schema::Fpkad c = cadre_at_3_2(sic, ana, alt, title);
     c.ODE_TAR = ga;
-    c.SON_TAR = QDate(2028, 9, 30);
     if (change) change(c);
     ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
   }
