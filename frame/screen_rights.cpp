@@ -136,6 +136,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"senato", free},
       {"istifa", free},
       {"istolur", free},
+      {"evlilik", free},
+      {"soydeg", free},
+      {"biled", free},
+      {"teblig", free},
+      {"degcet", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

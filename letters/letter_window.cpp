@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "frame/code_lists.h"
@@ -38,7 +39,11 @@ void fill_combo(QComboBox* c, const frame::CodeList* list, const QString& column
 letter::Form letter_form(const LetterSpec& decl) {
   letter::Form f{decl.procedure, decl.template_name, {}};
   const bool approval = decl.variant == Variant::approval;
-  f.fields << "tc_num" << "esayi" << "ekonu" << "ner1" << "txt1" << "txt2" << "oad" << "ounvan" << "adsoy";
+  if (decl.one_person) f.fields << "tc_num";
+  f.fields << "esayi" << "ekonu" << "ner1" << "txt1" << "txt2";
+  if (decl.approver_as_ad) f.fields << "ad" << "unvan";
+  else f.fields << "oad" << "ounvan";
+  if (decl.one_person) f.fields << "adsoy";
   f.fields << decl.own_form_fields;
   if (approval) {
     f.fields << "gen_adi" << "gen_unv" << "rektora" << "sic_num";
@@ -47,9 +52,11 @@ letter::Form letter_form(const LetterSpec& decl) {
                << "dag2" << "dag3";
   } else {
     if (decl.prints_sic_num) f.fields << "sic_num";
-    if (decl.attachments > 0) f.fields << "ekler";
-    for (int k = 1; k <= decl.attachments; ++k)
-      f.fields << QStringLiteral("ek%1a").arg(k) << QStringLiteral("ek%1b").arg(k);
+    if (decl.attachments > 0) f.fields << (decl.numbered_attachments ? "ekler" : "ekbas");
+    for (int k = 1; k <= decl.attachments; ++k) {
+      if (decl.numbered_attachments) f.fields << QStringLiteral("ek%1a").arg(k) << QStringLiteral("ek%1b").arg(k);
+      else f.fields << QStringLiteral("ek%1").arg(k);
+    }
     if (decl.distribution) f.fields << "dag" << "dag1" << "dag2";
   }
   for (const PersonField& p : decl.person_fields)
@@ -60,14 +67,23 @@ letter::Form letter_form(const LetterSpec& decl) {
   return f;
 }
 
-void fill_attachments(letter::Fill& fill, const QStringList& attachments) {
+void fill_attachments(letter::Fill& fill, const QStringList& attachments, int chained) {
   if (attachments.isEmpty() || clip_blanks(attachments[0]).isEmpty()) return;
   fill.set("ekler", QStringLiteral("EKLER :"));
   for (int k = 0; k < attachments.size(); ++k) {
-    if (clip_blanks(attachments[k]).isEmpty()) break;
+    if (clip_blanks(attachments[k]).isEmpty()) {
+      if (k < chained) break;
+      continue;
+    }
     fill.set(QStringLiteral("ek%1a").arg(k + 1), QStringLiteral("Ek-%1").arg(k + 1));
     fill.set(QStringLiteral("ek%1b").arg(k + 1), colon + attachments[k]);
   }
+}
+
+void fill_plain_attachments(letter::Fill& fill, const QStringList& attachments) {
+  if (attachments.isEmpty() || clip_blanks(attachments[0]).isEmpty()) return;
+  fill.set("ekbas", QStringLiteral("Ek :"));
+  for (int k = 0; k < attachments.size(); ++k) fill.set(QStringLiteral("ek%1").arg(k + 1), attachments[k]);
 }
 
 void fill_distribution(letter::Fill& fill, const Distribution& d) {
@@ -114,6 +130,15 @@ void LetterWindow::set_text(const QString& name, const QString& value) {
   else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(value);
 }
 
+frame::InitialsSlots LetterWindow::initials() const {
+  frame::InitialsSlots officials;
+  for (int k = 1; k <= 6; ++k) {
+    officials.name[k] = text(QStringLiteral("AD%1").arg(k));
+    officials.title[k] = text(QStringLiteral("UN%1").arg(k));
+  }
+  return officials;
+}
+
 bool LetterWindow::checked(const QString& name) const {
   auto* b = findChild<QCheckBox*>(name);
   return b && b->isChecked();
@@ -129,6 +154,25 @@ QLineEdit* LetterWindow::add_line(const QString& name, const QString& caption, i
   own_->addWidget(new QLabel(caption, this), row, 0);
   own_->addWidget(e, row, 1);
   return e;
+}
+
+QWidget* LetterWindow::add_tab(const QString& caption, const QString& first_caption) {
+  if (!tabs_) {
+    tabs_ = new QTabWidget(this);
+    auto* top = static_cast<QVBoxLayout*>(layout());
+    top->removeWidget(form_);
+    top->insertWidget(0, tabs_);
+    tabs_->addTab(form_, first_caption);
+  }
+  auto* page = new QWidget(tabs_);
+  tabs_->addTab(page, caption);
+  return page;
+}
+
+void LetterWindow::preset_approver(int row) {
+  set_text(decl_.approver_as_ad ? QStringLiteral("AD") : QStringLiteral("OAD"), clip_blanks(lookups_.code_text(1, 26, row)));
+  set_text(decl_.approver_as_ad ? QStringLiteral("UNVAN") : QStringLiteral("OUNVAN"),
+           clip_blanks(lookups_.code_text(1, 25, row)));
 }
 
 QComboBox* LetterWindow::add_list(const QString& name, const QString& caption, const frame::CodeList* list,
@@ -147,8 +191,10 @@ QComboBox* LetterWindow::add_list(const QString& name, const QString& caption, c
 void LetterWindow::build() {
   const frame::CodeLists* lists = context_.state.code_lists.get();
   auto* top = new QVBoxLayout(this);
-  auto* grid = new QGridLayout;
-  top->addLayout(grid);
+  form_ = new QWidget(this);
+  auto* grid = new QGridLayout(form_);
+  grid->setContentsMargins(0, 0, 0, 0);
+  top->addWidget(form_);
   int row = 0;
   int side_row = 0;
   auto add = [&](const QString& caption, QWidget* w) {
@@ -183,16 +229,18 @@ void LetterWindow::build() {
     return c;
   };
 
-  QLineEdit* sic = line(QStringLiteral("SIC_NUM"), 7);
-  sic->setValidator(nullptr);
-  auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
-  connect(find, &QPushButton::clicked, this, [this] { search(); });
-  connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
-  add(QStringLiteral("Sicil No"), sic);
-  grid->addWidget(find, row - 1, 2);
-  add(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
-  add(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
-  for (const PersonField& p : decl_.person_fields) add(p.caption, line(p.name, p.width));
+  if (decl_.one_person) {
+    QLineEdit* sic = line(QStringLiteral("SIC_NUM"), 7);
+    sic->setValidator(nullptr);
+    auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
+    connect(find, &QPushButton::clicked, this, [this] { search(); });
+    connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
+    add(QStringLiteral("Sicil No"), sic);
+    grid->addWidget(find, row - 1, 2);
+    add(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
+    add(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
+    for (const PersonField& p : decl_.person_fields) add(p.caption, line(p.name, p.width));
+  }
 
   QComboBox* number = combo(QStringLiteral("ESAYI"), lists ? &lists->YAZSAYQ : nullptr, QStringLiteral("MANA"));
   number->lineEdit()->setMaxLength(100);
@@ -220,7 +268,7 @@ void LetterWindow::build() {
   if (decl_.variant == Variant::plain) {
     for (int k = 1; k <= decl_.attachments; ++k)
       add(k == 1 ? QStringLiteral("Ekler") : QString(),
-          combo(QStringLiteral("EK%1").arg(k), lists ? lists->find(QStringLiteral("QQ78")) : nullptr, QStringLiteral("MANA")));
+          combo(QStringLiteral("EK%1").arg(k), lists ? lists->find(decl_.attachment_list) : nullptr, QStringLiteral("MANA")));
     if (decl_.distribution) {
       for (int k = 1; k <= 2; ++k)
         add(k == 1 ? QStringLiteral("Dağıtım") : QString(),
@@ -259,11 +307,14 @@ void LetterWindow::build() {
     }
   }
 
-  photo_ = new ui::PhotoControl(this);
-  photo_->setObjectName(QStringLiteral("RESIM"));
-  grid->addWidget(photo_, side_row++, 3);
-  QLineEdit* signer_title = line(QStringLiteral("OUNVAN"), 30);
-  side(QStringLiteral("İmza"), official(QStringLiteral("OAD"), signer_title));
+  if (decl_.one_person) {
+    photo_ = new ui::PhotoControl(this);
+    photo_->setObjectName(QStringLiteral("RESIM"));
+    grid->addWidget(photo_, side_row++, 3);
+  }
+  const bool ad = decl_.approver_as_ad;
+  QLineEdit* signer_title = line(ad ? QStringLiteral("UNVAN") : QStringLiteral("OUNVAN"), 30);
+  side(QStringLiteral("İmza"), official(ad ? QStringLiteral("AD") : QStringLiteral("OAD"), signer_title));
   side(QString(), signer_title);
   side(QStringLiteral("Tarih"), line(QStringLiteral("TARIH"), 16));
   auto* code = line(QStringLiteral("KUL_KOD"), 3);
@@ -280,14 +331,17 @@ void LetterWindow::build() {
   }
 
   auto* buttons = new QHBoxLayout;
-  auto* pop = make_button(QStringLiteral("BPOP"), QStringLiteral("Kişi"));
-  connect(pop, &QPushButton::clicked, this, [this] { show_popup(); });
+  buttons->addStretch();
+  if (decl_.one_person) {
+    auto* pop = make_button(QStringLiteral("BPOP"), QStringLiteral("Kişi"));
+    connect(pop, &QPushButton::clicked, this, [this] { show_popup(); });
+    pop->setEnabled(decl_.popup);
+    buttons->addWidget(pop);
+  }
   auto* word = make_button(QStringLiteral("BWORD"), QStringLiteral("Yaz"));
   connect(word, &QPushButton::clicked, this, [this] { produce(); });
   auto* leave = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
   connect(leave, &QPushButton::clicked, this, &QDialog::reject);
-  buttons->addStretch();
-  buttons->addWidget(pop);
   buttons->addWidget(word);
   buttons->addWidget(leave);
   top->addLayout(buttons);
@@ -304,8 +358,10 @@ void LetterWindow::open_values() {
   }
   // Without a distribution letter the approver signs the proposal.
   const bool signer_approves = decl_.variant == Variant::approval && !decl_.distribution_letter;
-  set_text(QStringLiteral("OAD"), signer_approves ? s.POL_ADI : s.PON_ADI);
-  set_text(QStringLiteral("OUNVAN"), signer_approves ? s.POL_UNV : s.PON_UNV);
+  if (!decl_.approver_as_ad) {
+    set_text(QStringLiteral("OAD"), signer_approves ? s.POL_ADI : s.PON_ADI);
+    set_text(QStringLiteral("OUNVAN"), signer_approves ? s.POL_UNV : s.PON_UNV);
+  }
   if (decl_.variant == Variant::approval) {
     set_text(QStringLiteral("GEN_ADI"), s.PGEN_ADI);
     set_text(QStringLiteral("GEN_UNV"), s.PGEN_UNV);
@@ -327,7 +383,8 @@ void LetterWindow::rebuild_number() {
   const int i = context_.state.letter_number_entry;
   const QString prefix = i < 0 ? context_.state.user_number_prefix
                         : frame::number_list_prefix(list && i < list->size() ? list->text(i, QStringLiteral("MANA")) : QString());
-  set_text(QStringLiteral("ESAYI"), frame::letter_number(prefix, lookups_, decl_.file_plan_row, sic_num()));
+  set_text(QStringLiteral("ESAYI"), decl_.number_line ? decl_.number_line(*this, prefix)
+                                                      : frame::letter_number(prefix, lookups_, decl_.file_plan_row, sic_num()));
 }
 
 bool LetterWindow::search() {
@@ -336,7 +393,8 @@ bool LetterWindow::search() {
   has_cadre_ = false;
   // A search that stops leaves nothing of the previous person's record behind.
   for (const PersonField& p : decl_.person_fields) set_text(p.name, QString());
-  const frame::PersonIdentity who = lookups_.load_person_identity(n);
+  identity_ = lookups_.load_person_identity(n);
+  const frame::PersonIdentity& who = identity_;
   set_text(QStringLiteral("ADSOY"), who.found ? who.full_name : QStringLiteral("---"));
   set_text(QStringLiteral("TC_NUM"), who.found ? who.tc_number : QString());
   schema::Fpkad c;
@@ -355,6 +413,9 @@ bool LetterWindow::search() {
       case PersonData::cadre_degree: v = QString::number(c.KAD_DER); break;
       case PersonData::cadre_title: v = lookups_.title_name(int(c.KAD_UNV)); break;
       case PersonData::cadre_unit: v = clip_blanks(lookups_.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).path); break;
+      case PersonData::cadre_main_unit:
+        v = clip_blanks(lookups_.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).main);
+        break;
       case PersonData::duty_title: v = lookups_.title_name(int(c.GOR_UNV)); break;
       case PersonData::duty_unit: v = clip_blanks(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path); break;
       case PersonData::duty_unit_department:
@@ -381,11 +442,7 @@ void LetterWindow::pick_profile(int index) {
     ui::message(db::error_message(st));
     return;
   }
-  frame::InitialsSlots officials;
-  for (int k = 1; k <= 6; ++k) {
-    officials.name[k] = text(QStringLiteral("AD%1").arg(k));
-    officials.title[k] = text(QStringLiteral("UN%1").arg(k));
-  }
+  frame::InitialsSlots officials = initials();
   QString number = text(QStringLiteral("ESAYI"));
   if (frame::pick_letter_profile(officials, number, rows, lookups_, code)) set_text(QStringLiteral("ESAYI"), number);
   for (int k = 1; k <= 6; ++k) {
@@ -413,7 +470,7 @@ letter::Fill LetterWindow::fill() {
   letter::Fill f;
   f.template_name = decl_.template_name;
   const bool approval = decl_.variant == Variant::approval;
-  f.set("tc_num", colon + text("TC_NUM"));
+  if (decl_.one_person) f.set("tc_num", colon + text("TC_NUM"));
   f.set("esayi", colon + text("ESAYI"));
   f.set("ekonu", colon + text("EKONU"));
   f.set("ner1", text("NER1"));
@@ -445,36 +502,39 @@ letter::Fill LetterWindow::fill() {
       fill_approval(f, checked("RA"), text("REKTORA"), text("OUNVAN"), "rektora", "ounvan");
     }
     f.set("sic_num", colon + QString::number(sic_num()));
+  } else if (decl_.approver_as_ad) {
+    f.set("ad", text("AD"));
+    f.set("unvan", text("UNVAN"));
   } else {
     f.set("oad", text("OAD"));
     f.set("ounvan", text("OUNVAN"));
-    if (decl_.prints_sic_num) f.set("sic_num", colon + QString::number(sic_num()));
   }
-  f.set("adsoy", colon + text("ADSOY"));
+  const bool sic_num_line = !approval && decl_.prints_sic_num;
+  if (sic_num_line && !decl_.sic_num_after_name) f.set("sic_num", colon + QString::number(sic_num()));
+  if (decl_.one_person) f.set("adsoy", colon + text("ADSOY"));
+  if (sic_num_line && decl_.sic_num_after_name) f.set("sic_num", colon + QString::number(sic_num()));
   for (const PersonField& p : decl_.person_fields)
     if (!p.form_field.isEmpty()) f.set(p.form_field, colon + text(p.name));
   if (decl_.after_person) decl_.after_person(*this, f);
   if (!approval) {
     QStringList attachments;
     for (int k = 1; k <= decl_.attachments; ++k) attachments << text(QStringLiteral("EK%1").arg(k));
-    fill_attachments(f, attachments);
+    if (decl_.numbered_attachments) fill_attachments(f, attachments, decl_.chained_attachments);
+    else fill_plain_attachments(f, attachments);
     if (decl_.distribution && checked("DGG")) {
       f.set("dag", QStringLiteral("DAĞITIM :"));
       f.set("dag1", text("DAG1"));
       f.set("dag2", text("DAG2"));
     }
   }
-  frame::InitialsSlots officials;
-  for (int k = 1; k <= 6; ++k) {
-    officials.name[k] = text(QStringLiteral("AD%1").arg(k));
-    officials.title[k] = text(QStringLiteral("UN%1").arg(k));
-  }
+  frame::InitialsSlots officials = initials();
   frame::fill_initials(f, officials, text("TARIH"));
   f.footer = frame::letter_footer(lookups_);
   return f;
 }
 
 QString LetterWindow::file_name() const {
+  if (decl_.file_name) return decl_.file_name(*this);
   return decl_.save_prefix + QLatin1Char('-') + QString::number(sic_num()) + QLatin1Char('-') +
          letter::file_name_part(clip_blanks(text(QStringLiteral("ADSOY")))) + QStringLiteral(".docx");
 }
@@ -490,7 +550,7 @@ void LetterWindow::produce() {
       if (QWidget* first = findChild<QWidget*>(QStringLiteral("DAG1"))) first->setFocus();
     }
   }
-  if (sic_num() != searched_ && !search()) return;
+  if (decl_.one_person && sic_num() != searched_ && !search()) return;
   save_letter(context_.state.template_folder, fill(), file_name());
 }
 

@@ -31,7 +31,8 @@ enum class Variant { plain, approval };
 
 // What a person field shows, from the active cadre record.
 // duty_unit_department: the duty unit, with " A.B.D." for a department.
-enum class PersonData { cadre_degree, cadre_title, cadre_unit, duty_title, duty_unit, duty_unit_department };
+// cadre_main_unit: the main unit of the cadre unit alone.
+enum class PersonData { cadre_degree, cadre_title, cadre_unit, cadre_main_unit, duty_title, duty_unit, duty_unit_department };
 
 struct PersonField {
   QString name;        // the window's use name ("UNV_ADI")
@@ -53,8 +54,18 @@ struct LetterSpec {
   QString date_placeholder = QStringLiteral("..../..../");
   std::vector<PersonField> person_fields;
   int attachments = 5;        // plain: EK1..EKn
+  QString attachment_list = QStringLiteral("QQ78");  // the code list the attachment fields offer
+  int chained_attachments = 99;  // a blank among the first ones ends the list; later ones stand alone
+  bool numbered_attachments = true;  // "Ek-1" labels; else "ekbas" and "ek1".."ekn" as they stand
   bool distribution = true;   // plain: DAG1, DAG2 and "Dökümde dağıtım çıksın"
   bool prints_sic_num = false;  // plain: "sic_num" before "adsoy"
+  bool sic_num_after_name = false;  // with prints_sic_num: after "adsoy"
+  // A letter about one person: the registry number, its search, photo and popup. Letters
+  // about none or several bring their own person fields and file name.
+  bool one_person = true;
+  bool popup = true;  // the person popup of the letter
+  // The approver's fields are AD and UNVAN (form fields "ad", "unvan"), blank when the window opens.
+  bool approver_as_ad = false;
   // Approval: the second letter that sends the approval to one unit (DAG1..DAG3 with
   // D1..D3, TXT3, TXT4, the reference line); without it the approver is the signer (OAD).
   bool distribution_letter = true;
@@ -67,6 +78,11 @@ struct LetterSpec {
   std::function<void(LetterWindow&)> body_texts;
   // Form fields written after "ner1", and after the person fields.
   std::function<void(LetterWindow&, letter::Fill&)> after_addressee, after_person;
+  // The number line from a prefix; the frame's rule with the letter's file-plan row and
+  // registry number when not given.
+  std::function<QString(LetterWindow&, const QString& prefix)> number_line;
+  // The saved file's name; prefix-number-name.docx when not given.
+  std::function<QString(const LetterWindow&)> file_name;
   // Every form field the letter's hooks write, for the template checker.
   QStringList own_form_fields;
 };
@@ -75,7 +91,10 @@ struct LetterSpec {
 letter::Form letter_form(const LetterSpec& decl);
 
 // The plain letter's attachments: "ekler" and the pairs up to the first blank one.
-void fill_attachments(letter::Fill& fill, const QStringList& attachments);
+// Past the first `chained` ones each non-blank attachment is written on its own.
+void fill_attachments(letter::Fill& fill, const QStringList& attachments, int chained = 99);
+// Attachments without numbers: "ekbas" and "ek1".."ekn" as they stand, none when the first is blank.
+void fill_plain_attachments(letter::Fill& fill, const QStringList& attachments);
 
 // The approval letter's distribution: the ticked unit is the addressee ("ner2", the
 // last ticked wins), the others are copied ("dag1".."dag3") when the first is given.
@@ -105,15 +124,23 @@ class LetterWindow : public ui::Screen {
   QString text(const QString& name) const;
   void set_text(const QString& name, const QString& value);
   bool checked(const QString& name) const;
+  // The six initialling officials as the window shows them.
+  frame::InitialsSlots initials() const;
   // The registry number in the window (as typed, not searched).
   qint64 sic_num() const;
   // The cadre record of the last search that found one.
   const schema::Fpkad* cadre() const { return has_cadre_ ? &cadre_ : nullptr; }
+  // The identity record of the last search.
+  const frame::PersonIdentity& identity() const { return identity_; }
 
   // Controls a letter adds to its own part; each is found by its use name.
   QLineEdit* add_line(const QString& name, const QString& caption, int width);
   QComboBox* add_list(const QString& name, const QString& caption, const frame::CodeList* list,
                       const QString& column = QStringLiteral("MANA"));
+  // A second page of the window: the first call puts the letter's fields on a tab of their own.
+  QWidget* add_tab(const QString& caption, const QString& first_caption);
+  // The approver from code row `row`: name from group 26, title from group 25.
+  void preset_approver(int row);
 
   // What the buttons do.
   bool search();
@@ -133,6 +160,9 @@ class LetterWindow : public ui::Screen {
   frame::Lookups lookups_;
   QGridLayout* own_ = nullptr;
   ui::PhotoControl* photo_ = nullptr;
+  QWidget* form_ = nullptr;
+  class QTabWidget* tabs_ = nullptr;
+  frame::PersonIdentity identity_;
   schema::Fpkad cadre_;
   bool has_cadre_ = false;
   qint64 searched_ = -1;

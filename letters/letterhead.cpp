@@ -60,6 +60,7 @@ report::Band letterhead_band(const Letterhead& l) {
   const std::pair<const char*, const char*> lines[] = {{"Sayı", "WESAYI"}, {"TC No", "WTC_NUM"}, {"Konu", "WEKONU"}};
   int top = 1500;
   for (const auto& [caption, field] : lines) {
+    if (!l.tc_line && qstrcmp(field, "WTC_NUM") == 0) continue;
     b.items.push_back(report::text_item(QRect(700, top, 700, 200), QString::fromUtf8(caption), plain));
     b.items.push_back(report::field_item(QRect(1400, top, 5600, 200), QString::fromLatin1(field), plain));
     top += 220;
@@ -76,13 +77,15 @@ report::Band letterhead_band(const Letterhead& l) {
   return b;
 }
 
-report::Pages prepare_letterhead_page(const Letterhead& l) {
+report::Pages prepare_letterhead_page(const Letterhead& l) { return prepare_letterhead_page(letterhead_band(l), letterhead_values(l)); }
+
+report::Pages prepare_letterhead_page(const report::Band& band, const report::Values& values) {
   report::Report r;
   r.font = report::Font{QStringLiteral("Times New Roman"), 12};
   r.page.margins = QMarginsF(0, 0, 0, 0);
-  r.detail = letterhead_band(l);
+  r.detail = band;
   report::Composer c(r);
-  c.print(r.detail, letterhead_values(l));
+  c.print(r.detail, values);
   c.end_page();
   return c.finish();
 }

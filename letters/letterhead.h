@@ -17,6 +17,7 @@ namespace letters {
 
 struct Letterhead {
   QString number, subject, tc_num;
+  bool tc_line = true;  // the identity number line under the number; letters about several persons have none
   QString initials_date;  // the date text before each initials title
   frame::InitialsSlots initials;
   QString footer_lines;  // group 70 rows 1 to 3
@@ -34,5 +35,7 @@ report::Values letterhead_values(const Letterhead& l);
 report::Band letterhead_band(const Letterhead& l);
 
 report::Pages prepare_letterhead_page(const Letterhead& l);
+// The page of a letter that adds its own items to the band and its values to the letterhead's.
+report::Pages prepare_letterhead_page(const report::Band& band, const report::Values& values);
 
 }  // namespace letters

@@ -1,7 +1,10 @@
 #include "letters/screens.h"
 
 #include "frame/screen_registry.h"
+#include "letters/biled.h"
 #include "letters/bosyaz.h"
+#include "letters/degcet.h"
+#include "letters/evlilik.h"
 #include "letters/books/books.h"
 #include "letters/gby.h"
 #include "letters/istifa.h"
@@ -17,6 +20,8 @@ void declare_letters() {
   letter::declare(letter_form(istifa_spec()));
   letter::declare(letter_form(istolur_spec()));
   letter::declare(bosyaz_form());
+  for (const LetterSpec& decl : {evlilik_spec(), soydeg_spec(), biled_spec(), teblig_spec(), degcet_spec()})
+    letter::declare(letter_form(decl));
 }
 
 void register_screens() {
@@ -27,6 +32,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("bosyaz"), [](frame::ScreenContext& c, qint64) { bosyaz(c); });
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
   frame::register_screen(QStringLiteral("senato"), [](frame::ScreenContext& c, qint64) { senato(c.parent); });
+  for (const LetterSpec& decl : {evlilik_spec(), soydeg_spec(), biled_spec(), teblig_spec(), degcet_spec()})
+    frame::register_screen(decl.procedure, [decl](frame::ScreenContext& c, qint64) { run_letter(decl, c); });
   books::register_screens();
   declare_letters();
 }
