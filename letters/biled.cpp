@@ -2,15 +2,10 @@
 
 #include <QDate>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "letters/person_slots.h"
-#include "platform/ui/printer.h"
-#include "platform/ui/prompt.h"
 
 namespace letters {
 
@@ -117,7 +112,8 @@ void teblig_fields(LetterWindow& w) {
   w.set_text(QStringLiteral("EK1"), w.lookups().code_text(1, 83, 4));
   w.preset_approver(2);
   w.set_text(QStringLiteral("NER1"), QString());
-  new TebligPrintTab(w, w.add_tab(QStringLiteral("DÖKÜM"), QStringLiteral("BİLGİ")));
+  new LetterPageTab(w, w.add_tab(QStringLiteral("DÖKÜM"), QStringLiteral("BİLGİ")),
+                    [&w] { return prepare_teblig_page(teblig_page_of(w)); });
 }
 
 QString slot_file_name(const QString& prefix, const LetterWindow& w) {
@@ -139,37 +135,6 @@ void fill_references(letter::Fill& fill, const std::array<QString, 4>& lines) {
   if (clip_blanks(lines[0]).isEmpty()) return;
   fill.set("ilgi1", QStringLiteral("İlgi  : ") + clip_blanks(lines[0]));
   for (int k = 1; k < 4; ++k) fill.set(QStringLiteral("ilgi%1").arg(k + 1), QString(10, QLatin1Char(' ')) + clip_blanks(lines[k]));
-}
-
-TebligPrintTab::TebligPrintTab(LetterWindow& w, QWidget* tab) : QObject(&w), w_(w) {
-  auto* l = new QVBoxLayout(tab);
-  auto* buttons = new QHBoxLayout;
-  auto* prepare = w.make_button(QStringLiteral("BDOSYA"), QStringLiteral("Dosya Hazırla"));
-  connect(prepare, &QPushButton::clicked, this, [this] { prepare_page(); });
-  auto* print = w.make_button(QStringLiteral("BYAZ"), QStringLiteral("Yazdır"));
-  connect(print, &QPushButton::clicked, this, [this] {
-    // The page is built again from the fields as they stand at the press.
-    if (!prepare_page()) return;
-    QPrinter& printer = ui::current_printer();
-    report::prepare_printer(printer, pages_.setup);
-    if (report::print_pages(pages_, printer) < 0) ui::message(QStringLiteral("Yazıcı hazır değil"));
-  });
-  buttons->addWidget(prepare);
-  buttons->addWidget(print);
-  buttons->addStretch();
-  l->addLayout(buttons);
-  image_ = new QLabel(tab);
-  image_->setObjectName(QStringLiteral("RESIM10"));
-  image_->setMinimumSize(300, 420);
-  image_->setAlignment(Qt::AlignCenter);
-  l->addWidget(image_, 1);
-}
-
-bool TebligPrintTab::prepare_page() {
-  pages_ = prepare_teblig_page(teblig_page_of(w_));
-  if (pages_.empty()) image_->clear();
-  else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
-  return !pages_.empty();
 }
 
 report::Values teblig_values(const TebligPage& p) {

@@ -32,19 +32,4 @@ struct TebligPage {
 report::Values teblig_values(const TebligPage& p);
 report::Pages prepare_teblig_page(const TebligPage& p);
 
-// teblig's page tab: "Dosya Hazırla" builds the page from the window's fields and shows
-// it, the print button builds it again and prints it.
-class TebligPrintTab : public QObject {
-  Q_OBJECT
- public:
-  TebligPrintTab(LetterWindow& w, QWidget* tab);
-  const report::Pages& pages() const { return pages_; }
-  bool prepare_page();
-
- private:
-  LetterWindow& w_;
-  class QLabel* image_ = nullptr;
-  report::Pages pages_;
-};
-
 }  // namespace letters

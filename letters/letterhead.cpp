@@ -1,9 +1,17 @@
 #include "letters/letterhead.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "frame/login_state.h"
 #include "frame/letter_rules.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/prompt.h"
+#include "platform/ui/screen.h"
 
 namespace letters {
 
@@ -88,6 +96,38 @@ report::Pages prepare_letterhead_page(const report::Band& band, const report::Va
   c.print(r.detail, values);
   c.end_page();
   return c.finish();
+}
+
+LetterPageTab::LetterPageTab(ui::Screen& screen, QWidget* tab, std::function<report::Pages()> build)
+    : QObject(&screen), build_(std::move(build)) {
+  auto* l = new QVBoxLayout(tab);
+  auto* buttons = new QHBoxLayout;
+  auto* prepare = screen.make_button(QStringLiteral("BDOSYA"), QStringLiteral("Dosya Hazırla"));
+  connect(prepare, &QPushButton::clicked, this, [this] { prepare_page(); });
+  auto* print = screen.make_button(QStringLiteral("BYAZ"), QStringLiteral("Yazdır"));
+  connect(print, &QPushButton::clicked, this, [this] {
+    // The page is prepared from the fields as they stand at the press.
+    if (!prepare_page()) return;
+    QPrinter& printer = ui::current_printer();
+    report::prepare_printer(printer, pages_.setup);
+    if (report::print_pages(pages_, printer) < 0) ui::message(QStringLiteral("Yazıcı hazır değil"));
+  });
+  buttons->addWidget(prepare);
+  buttons->addWidget(print);
+  buttons->addStretch();
+  l->addLayout(buttons);
+  image_ = new QLabel(tab);
+  image_->setObjectName(QStringLiteral("RESIM10"));
+  image_->setMinimumSize(300, 420);
+  image_->setAlignment(Qt::AlignCenter);
+  l->addWidget(image_, 1);
+}
+
+bool LetterPageTab::prepare_page() {
+  pages_ = build_();
+  if (pages_.empty()) image_->clear();
+  else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
+  return !pages_.empty();
 }
 
 }  // namespace letters

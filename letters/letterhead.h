@@ -9,8 +9,18 @@
 #include "platform/report/pages.h"
 #include "platform/report/report.h"
 
+#include <QObject>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
 namespace frame {
 struct LoginState;
+}
+
+namespace ui {
+class Screen;
 }
 
 namespace letters {
@@ -37,5 +47,21 @@ report::Band letterhead_band(const Letterhead& l);
 report::Pages prepare_letterhead_page(const Letterhead& l);
 // The page of a letter that adds its own items to the band and its values to the letterhead's.
 report::Pages prepare_letterhead_page(const report::Band& band, const report::Values& values);
+
+// The page tab of a letter that prints a page: "Dosya Hazırla" builds the page and
+// shows it in RESIM10; the print button builds it again from the fields as they stand
+// and prints it.
+class LetterPageTab : public QObject {
+  Q_OBJECT
+ public:
+  LetterPageTab(ui::Screen& screen, QWidget* tab, std::function<report::Pages()> build);
+  const report::Pages& pages() const { return pages_; }
+  bool prepare_page();
+
+ private:
+  std::function<report::Pages()> build_;
+  QLabel* image_ = nullptr;
+  report::Pages pages_;
+};
 
 }  // namespace letters

@@ -12,6 +12,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/golden.h"
+#include "tests/support/letter_fields.h"
 #include "tests/support/office.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/person_records.h"
@@ -130,9 +131,9 @@ class Bosyaz : public PersonRecords {
   }
   QString filled(const QString& file_name) {
     QString error;
-    const auto fields = letter::filled_fields(output_folder() + file_name, &error);
+    const QString text = letter_field_text(output_folder() + file_name, &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    return field_lines(fields).replace(QString::number(QDate::currentDate().year()), "YYYY");
+    return text;
   }
 };
 

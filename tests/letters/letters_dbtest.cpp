@@ -18,6 +18,7 @@
 #include "platform/letter/letter.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/golden.h"
+#include "tests/support/letter_fields.h"
 #include "tests/support/office.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
@@ -79,9 +80,8 @@ class Letters : public PersonRecords {
     const QString file = output_folder() + file_name;
     ASSERT_TRUE(QFile::exists(file)) << prompts.texts().join("|").toStdString();
     QString error;
-    const auto fields = letter::filled_fields(file, &error);
+    const QString text = letter_field_text(file, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    const QString text = field_lines(fields).replace(QString::number(QDate::currentDate().year()), "YYYY");
     EXPECT_EQ(text, golden_text(golden));
     const letter::Footer footer = letter::filled_footer(file);
     EXPECT_EQ(footer.text, "Alt1 Alt2 Alt3 Alt4");

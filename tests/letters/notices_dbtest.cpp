@@ -18,6 +18,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/golden.h"
+#include "tests/support/letter_fields.h"
 #include "tests/support/office.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/person_records.h"
@@ -85,7 +86,9 @@ class Notices : public PersonRecords {
   void expect_golden(const QString& file_name, const char* golden) {
     const QString file = output_folder() + file_name;
     ASSERT_TRUE(QFile::exists(file)) << file_name.toStdString();
-    const QString text = field_lines(letter::filled_fields(file)).replace(year, "YYYY");
+    QString error;
+    const QString text = letter_field_text(file, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(text, golden_text(QStringLiteral("tests/fixtures/letters/") + golden));
     look_at(file, output_folder());
   }
@@ -112,6 +115,7 @@ TEST_F(Notices, MarriageLetterNamesFirstNameAndBothSurnames) {
     EXPECT_EQ(text_of(w, "EK3"), "Tebliğ belgesi");
     EXPECT_EQ(text_of(w, "TARIH"), ".../.../" + year);
     EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM-903.49");
+    enter(w, "SIC_NUM", "43");  // the statements prepared, so the count is a find's own
     type(w, "SIC_NUM", "42");
     EXPECT_TRUE(sends_at_most(t.db(), 3, [&] { press(w, "BBUL"); }));
     EXPECT_EQ(text_of(w, "HIZ_ADI"), "Tıp Fakültesi") << "the main unit alone";
@@ -145,6 +149,7 @@ TEST_F(Notices, SurnameLetterWritesItsPresetsOnEveryFind) {
     EXPECT_EQ(w->windowTitle(), "SOYADI DEĞİŞİKLİĞİ (soydeg)");
     for (const char* f : {"AD", "UNVAN", "TXT1", "TXT2"}) EXPECT_EQ(text_of(w, f), "") << f;
     EXPECT_EQ(text_of(w, "TARIH"), "..../..../" + year);
+    enter(w, "SIC_NUM", "43");
     type(w, "SIC_NUM", "42");
     EXPECT_TRUE(sends_at_most(t.db(), 3, [&] { press(w, "BBUL"); }));
     EXPECT_EQ(text_of(w, "KAD_HIZ"), "Tıp Fakültesi Dahili Tıp Bilimleri");
@@ -249,7 +254,7 @@ TEST_F(Notices, ReceiptLetterFindAndPrintedPage) {
     EXPECT_EQ(text_of(w, "OUNVAN"), "Rektör Yardımcısı");
     EXPECT_EQ(text_of(w, "NER1"), "");
     EXPECT_EQ(text_of(w, "NER2"), "NORVEST");
-    type(w, "SIC_NUM1", "41");
+    enter(w, "SIC_NUM1", "41");
     type(w, "SIC_NUM2", "42");
     type(w, "SIC_NUM3", "43");
     type(w, "SIC_NUM4", "45");
@@ -265,7 +270,7 @@ TEST_F(Notices, ReceiptLetterFindAndPrintedPage) {
     type(w, "SIC_NUM4", "0");
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(w, "BDOSYA"); }));
     EXPECT_FALSE(child<QLabel>(w, "RESIM10")->pixmap().isNull());
-    const report::Pages& pages = w->findChild<letters::TebligPrintTab*>()->pages();
+    const report::Pages& pages = w->findChild<letters::LetterPageTab*>()->pages();
     ASSERT_EQ(pages.count(), 1);
     const auto texts = page_texts(pages);
     for (const char* s : {"41", "42", "43", "Deniz KAYA", "Bilgisayar İşletmeni", "Sicil No", "Kadro Unvanı", "Ek :",
