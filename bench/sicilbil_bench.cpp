@@ -3,7 +3,6 @@
 #include "bench/bench_support.h"
 #include "frame/code_lists.h"
 #include "letters/sicilbil.h"
-#include "registers/qfsic.h"
 #include "schema/catalogue.h"
 
 namespace {
@@ -24,7 +23,8 @@ qint64 pick(db::Database& db) {
 }
 
 qint64 pick_bare(db::Database& db) {
-  return bench::bare(db, registers::person_grades_statement(db), {{QStringLiteral(":s"), most_graded(db)}});
+  return bench::bare(db, bench::select_all(db, schema::Fsic::def(), QStringLiteral("WHERE SIC_NUM = :s ORDER BY SIC_NUM, YIL")),
+                     {{QStringLiteral(":s"), most_graded(db)}});
 }
 
 const bool prepared = bench::setup("sicilbil", [](db::Database& db) { most_graded(db); });

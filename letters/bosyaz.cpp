@@ -46,8 +46,7 @@ QString with_registry_number(const QString& number, qint64 sic_num) {
 
 letter::Form bosyaz_form() {
   letter::Form f{QStringLiteral("bosyaz"), QStringLiteral("bosyaz"), {"tc_num", "esayi", "ekonu"}};
-  for (const char* g : {"un", "ad"})
-    for (int k = 1; k <= 6; ++k) f.fields << QString::fromLatin1(g) + QString::number(k);
+  f.fields << frame::initials_form_fields();
   return f;
 }
 
@@ -65,21 +64,9 @@ class Bosyaz : public PrintedLetterWindow {
  private:
   void build() {
     QGridLayout* g = grid();
-    QWidget* info = data_tab();
-    int row = 0;
-    auto add = [&](const QString& caption, QWidget* w) {
-      g->addWidget(new QLabel(caption, info), row, 0);
-      g->addWidget(w, row++, 1);
-    };
-    sic_ = line(QStringLiteral("SIC_NUM"), 7);
-    connect(sic_, &QLineEdit::returnPressed, this, [this] { accept_number(); });
-    add(QStringLiteral("Sicil No .............."), sic_);
-    auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
-    connect(find, &QPushButton::clicked, this, [this] { accept_number(); });
-    g->addWidget(find, row - 1, 2);
-    add_popup_button(row - 1, 3);
+    add_registry_number(QStringLiteral("Sicil No .............."), true, [this] { accept_number(); });
     tc_ = line(QStringLiteral("TC_NUM"), 11);
-    add(QStringLiteral("TC No .........."), tc_);
+    add_row(QStringLiteral("TC No .........."), tc_);
     add_photo(0, 4, 3);
 
     number_ = combo(QStringLiteral("ESAYI"), lists_ ? &lists_->YAZSAYQ : nullptr, QStringLiteral("MANA"), QStringLiteral("KOD"));
@@ -90,19 +77,17 @@ class Bosyaz : public PrintedLetterWindow {
       number_->setEditText(bosyaz_prefix_number(lists_->YAZSAYQ.text(i, QStringLiteral("MANA")),
                                                 plan_->currentText(), sic_num()));
     });
-    add(QStringLiteral("Sayı .................."), number_);
-    g->addWidget(number_, row - 1, 1, 1, 4);
+    add_row(QStringLiteral("Sayı .................."), number_, 4);
     plan_ = combo(QStringLiteral("SDP"), lists_ ? &lists_->SDPQ : nullptr, QStringLiteral("MANA1"), QStringLiteral("KOD"));
     plan_->setToolTip(QStringLiteral("KOD | AÇIKLAMA | KOD"));
     connect(plan_, qOverload<int>(&QComboBox::activated), this, [this](int i) { pick_plan(i); });
-    add(QStringLiteral("Dosya Planı ............"), plan_);
+    add_row(QStringLiteral("Dosya Planı ............"), plan_);
     subject_ = line(QStringLiteral("EKONU"), 100);
-    add(QStringLiteral("Konu ................."), subject_);
-    g->addWidget(subject_, row - 1, 1, 1, 4);
-    row = add_initials(row, 0, QStringLiteral("DOKT"), 15);
+    add_row(QStringLiteral("Konu ................."), subject_, 4);
+    next_row_ = add_initials(next_row_, 0, QStringLiteral("DOKT"), 15);
     auto* word = make_button(QStringLiteral("BWORD"), QStringLiteral("Word"));
     connect(word, &QPushButton::clicked, this, [this] { produce(); });
-    g->addWidget(word, row++, 3);
+    g->addWidget(word, next_row_++, 3);
   }
 
   void open_values() {
@@ -110,8 +95,6 @@ class Bosyaz : public PrintedLetterWindow {
     number_->setEditText(clip_blanks(context_.state.user_number_prefix) + QLatin1Char('-'));
   }
 
-  qint64 sic_num() const { return sic_->text().trimmed().toLongLong(); }
-  qint64 popup_sic_num() const override { return sic_num(); }
   void popup_print() override { produce(); }
 
   QString current_entry() const {
@@ -168,7 +151,7 @@ class Bosyaz : public PrintedLetterWindow {
     return prepare_letterhead_page(l);
   }
 
-  QLineEdit *sic_ = nullptr, *tc_ = nullptr, *subject_ = nullptr;
+  QLineEdit *tc_ = nullptr, *subject_ = nullptr;
   QComboBox *number_ = nullptr, *plan_ = nullptr;
 };
 

@@ -113,13 +113,29 @@ void PrintedLetterWindow::add_photo(int row, int column, int rows) {
   grid_->addWidget(photo_, row, column, rows, 1);
 }
 
-QPushButton* PrintedLetterWindow::add_popup_button(int row, int column) {
+int PrintedLetterWindow::add_row(const QString& caption, QWidget* w, int span) {
+  grid_->addWidget(new QLabel(caption, data_), next_row_, 0);
+  grid_->addWidget(w, next_row_, 1, 1, span);
+  return next_row_++;
+}
+
+void PrintedLetterWindow::add_registry_number(const QString& caption, bool find, const std::function<void()>& accept) {
+  sic_ = line(QStringLiteral("SIC_NUM"), 7);
+  connect(sic_, &QLineEdit::returnPressed, this, accept);
+  const int row = add_row(caption, sic_);
+  int column = 2;
+  if (find) {
+    auto* b = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
+    connect(b, &QPushButton::clicked, this, accept);
+    grid_->addWidget(b, row, column++);
+  }
   auto* pop = make_button(QStringLiteral("BPOP"), QStringLiteral("Kişi"));
   connect(pop, &QPushButton::clicked, this,
-          [this] { show_letter_popup(context_, this, [this] { popup_print(); }, popup_sic_num()); });
+          [this] { show_letter_popup(context_, this, [this] { popup_print(); }, sic_num()); });
   grid_->addWidget(pop, row, column);
-  return pop;
 }
+
+qint64 PrintedLetterWindow::sic_num() const { return sic_ ? sic_->text().trimmed().toLongLong() : 0; }
 
 void PrintedLetterWindow::open_initials(const QString& date_text) {
   const frame::LoginState& s = context_.state;

@@ -6,6 +6,7 @@
 // how its page is made; preparing and printing read nothing from the database.
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "frame/code_lists.h"
 #include "frame/letter_rules.h"
@@ -42,10 +43,15 @@ class PrintedLetterWindow : public ui::Screen {
   virtual report::Pages make_page() = 0;
   // What the popup's print entry does.
   virtual void popup_print() { print_page(); }
-  virtual qint64 popup_sic_num() const = 0;
 
   QGridLayout* grid() const { return grid_; }
   QWidget* data_tab() const { return data_; }
+  // A captioned control on the next row of the data tab over `span` columns; its row.
+  int add_row(const QString& caption, QWidget* w, int span = 1);
+  // The registry number on the next row, accepted by Enter (and "Bul" when `find`),
+  // with the person popup beside it.
+  void add_registry_number(const QString& caption, bool find, const std::function<void()>& accept);
+  qint64 sic_num() const;
   QLineEdit* line(const QString& name, int width);
   QComboBox* combo(const QString& name, const frame::CodeList* list, const QString& column, const QString& data = {});
   // An official picked by name brings the title into `title`.
@@ -54,7 +60,6 @@ class PrintedLetterWindow : public ui::Screen {
   // initials lines, from `row` of `column` down; the row after them.
   int add_initials(int row, int column, const QString& date_name, int date_width);
   void add_photo(int row, int column, int rows);
-  QPushButton* add_popup_button(int row, int column);
   // Profile, initials and their date text as the login holds them.
   void open_initials(const QString& date_text);
   frame::InitialsSlots initials() const;
@@ -67,6 +72,8 @@ class PrintedLetterWindow : public ui::Screen {
   frame::ScreenContext& context_;
   const frame::CodeLists* lists_;
   frame::Lookups lookups_;
+  int next_row_ = 0;  // where add_row places the next control
+  QLineEdit* sic_ = nullptr;
 
  private:
   void pick_profile(int index);

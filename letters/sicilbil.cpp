@@ -13,9 +13,11 @@
 
 #include "frame/letter_rules.h"
 #include "letters/printed_letter.h"
+#include "person/person_register.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "registers/qfsic.h"
+#include "schema/catalogue.h"
 
 namespace letters {
 
@@ -27,23 +29,36 @@ const QString sicilbil_paragraph = QStringLiteral(
 
 GradeNoticePerson read_grade_notice_person(db::Database& db, frame::Lookups& lookups, qint64 sic_num) {
   GradeNoticePerson p;
-  const frame::PersonIdentity who = lookups.load_person_identity(sic_num);
+  // The grades with their person in one statement; a person without grades costs one more.
+  std::vector<person::PersonRow> rows =
+      person::rows_with_persons(db, schema::Fsic::def(), QStringLiteral("WHERE r.SIC_NUM = :s ORDER BY r.SIC_NUM, r.YIL"),
+                                {{QStringLiteral(":s"), sic_num}}, &p.code);
+  const person::PersonColumns who = rows.empty() ? person::load_person_columns(db, sic_num) : *rows.front().person;
   p.tc_num = who.tc_number;
-  p.full_name = who.full_name.left(30);
-  // A leaver has no active cadre row; the leavers' copy gives the title and units then.
-  const frame::PersonCadre cadre = lookups.load_person_cadre(sic_num);
+  p.full_name = who.plain_name(30);
   auto shown = std::make_shared<registers::GradePerson>();
   shown->AD_SOY = p.full_name;
-  if (cadre.found) {
-    const schema::Fpkad& c = cadre.cadre;
-    p.duty_title = lookups.title_name(int(c.GOR_UNV));
-    p.cadre_unit = clip_blanks(lookups.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).path);
+  // A leaver has no active cadre row; the leavers' copy gives the title and units then.
+  if (who.cadre_source != 0) {
+    p.duty_title = lookups.title_name(who.duty_title);
+    p.cadre_unit = clip_blanks(lookups.unit_name_path(who.kad_ana, who.kad_alt, who.kad_abd).path);
     shown->UNV_ADI = p.duty_title.left(30);
-    shown->HIZ_ADI = lookups.unit_name_path(int(c.GOR_ANA), 0, 0).main.left(30);
+    shown->HIZ_ADI = lookups.unit_name_path(who.gor_ana, 0, 0).main.left(30);
   } else {
     p.duty_title = QStringLiteral("---");
   }
-  p.grades = registers::load_person_grades(db, sic_num, std::move(shown), &p.code);
+  p.grades.reserve(rows.size());
+  for (const person::PersonRow& r : rows) {
+    const schema::Fsic f = schema::Fsic::from(r.row);
+    registers::GradeEntry e;
+    e.SIC_NUM = f.SIC_NUM;
+    e.YIL = int(f.YIL);
+    e.NOTT = int(f.NOTT);
+    e.ORT_NOT = f.ORT_NOT;
+    e.IM = f.IM.trimmed();
+    e.who = shown;
+    p.grades.push_back(std::move(e));
+  }
   return p;
 }
 
@@ -153,35 +168,26 @@ class Sicilbil : public PrintedLetterWindow {
   void build() {
     QGridLayout* g = grid();
     QWidget* info = data_tab();
-    int row = 0;
-    auto add = [&](const QString& caption, QWidget* w, int span = 2) {
-      g->addWidget(new QLabel(caption, info), row, 0);
-      g->addWidget(w, row++, 1, 1, span);
-    };
-    sic_ = line(QStringLiteral("SIC_NUM"), 7);
-    connect(sic_, &QLineEdit::returnPressed, this, [this] { accept_number(); });
-    add(QStringLiteral("Sicil No .........."), sic_, 1);
-    add_popup_button(row - 1, 2);
+    add_registry_number(QStringLiteral("Sicil No .........."), false, [this] { accept_number(); });
     tc_ = line(QStringLiteral("TC_NUM"), 11);
-    add(QStringLiteral("TC No"), tc_, 1);
+    add_row(QStringLiteral("TC No"), tc_);
     name_ = line(QStringLiteral("ADSOY"), 30);
-    add(QStringLiteral("Adı Soyadı"), name_);
+    add_row(QStringLiteral("Adı Soyadı"), name_, 2);
     title_ = line(QStringLiteral("UNV_ADI"), 100);
-    add(QStringLiteral("Ünvanı"), title_);
+    add_row(QStringLiteral("Ünvanı"), title_, 2);
     unit_ = line(QStringLiteral("HIZ_ADI"), 100);
-    add(QStringLiteral("Birimi"), unit_);
+    add_row(QStringLiteral("Birimi"), unit_, 2);
     body_ = new QPlainTextEdit(info);
     body_->setObjectName(QStringLiteral("TEXT1"));
     body_->setMaximumHeight(90);
     body_->setTabChangesFocus(true);
-    g->addWidget(body_, row, 0, 2, 3);
-    row += 2;
+    g->addWidget(body_, next_row_, 0, 2, 3);
+    next_row_ += 2;
     approver_title_ = line(QStringLiteral("OUNVAN"), 30);
     approver_ = official(QStringLiteral("OAD"), approver_title_);
-    add(QStringLiteral("Onay ......................."), approver_, 1);
-    g->addWidget(approver_title_, row - 1, 2);
+    g->addWidget(approver_title_, add_row(QStringLiteral("Onay ......................."), approver_), 2);
     add_photo(0, 6, 5);
-    row = std::max(row, add_initials(0, 3, QStringLiteral("TARIH"), 12));
+    int row = std::max(next_row_, add_initials(0, 3, QStringLiteral("TARIH"), 12));
     g->addWidget(new QLabel(QStringLiteral(" Dökülmek istenen satırları 1 ile işaretleyin..."), info), row++, 0, 1, 7);
     list_ = new ui::ListBox(info);
     list_->setObjectName(QStringLiteral("FSICLISTE"));
@@ -215,8 +221,6 @@ class Sicilbil : public PrintedLetterWindow {
     approver_title_->setText(lookups_.code_text(1, 25, 11));
   }
 
-  qint64 sic_num() const { return sic_->text().trimmed().toLongLong(); }
-  qint64 popup_sic_num() const override { return sic_num(); }
 
   static QVariantList shown(const registers::GradeEntry& e) {
     const registers::GradePerson& p = e.person();
@@ -280,7 +284,7 @@ class Sicilbil : public PrintedLetterWindow {
     return prepare_sicilbil_page(p);
   }
 
-  QLineEdit *sic_ = nullptr, *tc_ = nullptr, *name_ = nullptr, *title_ = nullptr, *unit_ = nullptr,
+  QLineEdit *tc_ = nullptr, *name_ = nullptr, *title_ = nullptr, *unit_ = nullptr,
             *approver_title_ = nullptr;
   QComboBox* approver_ = nullptr;
   QPlainTextEdit* body_ = nullptr;

@@ -22,8 +22,9 @@ struct GradeNoticePerson {
   std::vector<registers::GradeEntry> grades;
   int code = 0;  // a failed read of the grades
 };
-// Three statements whatever the years: the identity, the cadre record (the active
-// one, else the leaver's) and the grades; the names come from the login's lists.
+// One statement whatever the years (two for a person without grades): the grades
+// with the identity and the cadre record (the active one, else the leaver's); the
+// names come from the login's lists.
 GradeNoticePerson read_grade_notice_person(db::Database& db, frame::Lookups& lookups, qint64 sic_num);
 
 // A line of the page's year table.

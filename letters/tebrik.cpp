@@ -109,9 +109,7 @@ letter::Form tebrik_form(bool letterhead) {
   if (letterhead) f.fields << "tc_num" << "esayi" << "ekonu";
   for (int k = 1; k <= 6; ++k) f.fields << QStringLiteral("ner%1").arg(k);
   f.fields << "txt1" << "txt2" << "ad" << "unvan";
-  if (letterhead)
-    for (const char* g : {"un", "ad"})
-      for (int k = 1; k <= 6; ++k) f.fields << QString::fromLatin1(g) + QString::number(k);
+  if (letterhead) f.fields << frame::initials_form_fields();
   return f;
 }
 
@@ -136,20 +134,10 @@ class Tebrik : public PrintedLetterWindow {
         info);
     note->setWordWrap(true);
     g->addWidget(note, 0, 0, 1, 6);
-    int row = 1;
-    auto add = [&](const QString& caption, QWidget* w, int span = 2) {
-      g->addWidget(new QLabel(caption, info), row, 0);
-      g->addWidget(w, row++, 1, 1, span);
-    };
-    sic_ = line(QStringLiteral("SIC_NUM"), 7);
-    connect(sic_, &QLineEdit::returnPressed, this, [this] { search(); });
-    add(QStringLiteral("Sicil No .........."), sic_, 1);
-    auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
-    connect(find, &QPushButton::clicked, this, [this] { search(); });
-    g->addWidget(find, row - 1, 2);
-    add_popup_button(row - 1, 3);
+    next_row_ = 1;
+    add_registry_number(QStringLiteral("Sicil No .........."), true, [this] { search(); });
     tc_ = line(QStringLiteral("TC_NUM"), 11);
-    add(QStringLiteral("TC No .........."), tc_, 1);
+    add_row(QStringLiteral("TC No .........."), tc_);
     add_photo(1, 5, 3);
     number_ = combo(QStringLiteral("ESAYI"), lists_ ? &lists_->YAZSAYQ : nullptr, QStringLiteral("MANA"));
     number_->lineEdit()->setMaxLength(100);
@@ -157,15 +145,15 @@ class Tebrik : public PrintedLetterWindow {
       context_.state.letter_number_entry = i;
       rebuild_number();
     });
-    add(QStringLiteral("Sayı ..............."), number_, 4);
+    add_row(QStringLiteral("Sayı ..............."), number_, 4);
     subject_ = line(QStringLiteral("EKONU"), 100);
-    add(QStringLiteral("Konu ..............."), subject_, 4);
+    add_row(QStringLiteral("Konu ..............."), subject_, 4);
     const frame::CodeList* places = lists_ ? lists_->find(QStringLiteral("QQ79")) : nullptr;
-    const int first_free = row;
+    const int first_free = next_row_;
     for (int k = 0; k < 6; ++k) {
       addressees_[size_t(k)] = combo(QStringLiteral("NER%1").arg(k + 1), places, QStringLiteral("MANA"));
       addressees_[size_t(k)]->lineEdit()->setMaxLength(50);
-      add(k == 0 ? QStringLiteral("Nereye ............") : QString(), addressees_[size_t(k)]);
+      add_row(k == 0 ? QStringLiteral("Nereye ............") : QString(), addressees_[size_t(k)], 2);
     }
     auto* letterhead = new QGroupBox(QStringLiteral("Antent"), info);
     letterhead->setObjectName(QStringLiteral("OPTX"));
@@ -176,13 +164,13 @@ class Tebrik : public PrintedLetterWindow {
     without->setObjectName(QStringLiteral("OPTX2"));
     lh->addWidget(with_);
     lh->addWidget(without);
-    add(QString(), letterhead);
+    add_row(QString(), letterhead, 2);
     for (QPlainTextEdit*& t : texts_) {
       t = new QPlainTextEdit(info);
       t->setObjectName(&t == &texts_[0] ? QStringLiteral("TXT1") : QStringLiteral("TXT2"));
       t->setMaximumHeight(60);
       t->setTabChangesFocus(true);
-      add(&t == &texts_[0] ? QStringLiteral("Açıklama ......") : QString(), t);
+      add_row(&t == &texts_[0] ? QStringLiteral("Açıklama ......") : QString(), t, 2);
     }
     // The decision and the signatory stand under the initials, beside the texts.
     const int side = add_initials(first_free, 3, QStringLiteral("DOKT"), 15);
@@ -198,12 +186,12 @@ class Tebrik : public PrintedLetterWindow {
     g->addWidget(meeting_, side + 1, 4);
     signer_title_ = line(QStringLiteral("UNVAN"), 30);
     signer_ = official(QStringLiteral("AD"), signer_title_);
-    row = std::max(row, side + 2);
-    add(QStringLiteral("Onay ..."), signer_, 1);
-    g->addWidget(signer_title_, row - 1, 2, 1, 2);
+    next_row_ = std::max(next_row_, side + 2);
+    const int signer_row = add_row(QStringLiteral("Onay ..."), signer_);
+    g->addWidget(signer_title_, signer_row, 2, 1, 2);
     auto* word = make_button(QStringLiteral("BWORD"), QStringLiteral("Word"));
     connect(word, &QPushButton::clicked, this, [this] { produce(); });
-    g->addWidget(word, row - 1, 5);
+    g->addWidget(word, signer_row, 5);
     setMinimumWidth(1000);
     set_profile_number(number_);
   }
@@ -216,8 +204,6 @@ class Tebrik : public PrintedLetterWindow {
     subject_->setText(clip_blanks(plan.mana[1]));
   }
 
-  qint64 sic_num() const { return sic_->text().trimmed().toLongLong(); }
-  qint64 popup_sic_num() const override { return sic_num(); }
   void popup_print() override { produce(); }
   bool letterhead() const { return with_->isChecked(); }
 
@@ -295,7 +281,7 @@ class Tebrik : public PrintedLetterWindow {
     return prepare_tebrik_page(p);
   }
 
-  QLineEdit *sic_ = nullptr, *tc_ = nullptr, *subject_ = nullptr, *decision_ = nullptr, *signer_title_ = nullptr;
+  QLineEdit *tc_ = nullptr, *subject_ = nullptr, *decision_ = nullptr, *signer_title_ = nullptr;
   QComboBox *number_ = nullptr, *signer_ = nullptr;
   std::array<QComboBox*, 6> addressees_{};
   std::array<QPlainTextEdit*, 2> texts_{};

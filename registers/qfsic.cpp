@@ -158,30 +158,6 @@ std::vector<GradeEntry> load_grade_list(db::Database& db, person::DisplayNames& 
   return out;
 }
 
-QString person_grades_statement(db::Database& db) {
-  return QStringLiteral("SELECT SIC_NUM, YIL, NOTT, ORT_NOT, IM FROM %1 WHERE SIC_NUM = :s ORDER BY SIC_NUM, YIL")
-      .arg(db.table_ref(schema::Fsic::def()));
-}
-
-std::vector<GradeEntry> load_person_grades(db::Database& db, qint64 sic_num, std::shared_ptr<const GradePerson> who,
-                                           int* code) {
-  std::vector<GradeEntry> out;
-  db::Cursor c = db.stream(person_grades_statement(db), {{QStringLiteral(":s"), sic_num}});
-  int st;
-  while ((st = c.next()) == db::status::ok) {
-    GradeEntry e;
-    e.SIC_NUM = c.int_at(0);
-    e.YIL = int(c.int_at(1));
-    e.NOTT = int(c.int_at(2));
-    e.ORT_NOT = c.real_at(3);
-    e.IM = c.text_at(4, 1).trimmed();
-    e.who = who;
-    out.push_back(std::move(e));
-  }
-  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
-  return out;
-}
-
 std::vector<GradeEntry>& grade_queue() {
   static std::vector<GradeEntry> queue;
   return queue;

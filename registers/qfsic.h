@@ -32,12 +32,6 @@ QString grade_list_statement(db::Database& db, GradeColumns columns);
 std::vector<GradeEntry> load_grade_list(db::Database& db, person::DisplayNames& names, int* code = nullptr,
                                         GradeColumns columns = GradeColumns::cadre);
 
-// The statement of one person's grades, by year (":s" the registry number).
-QString person_grades_statement(db::Database& db);
-// One person's fsic rows by year as list entries, all showing `who`; one statement.
-std::vector<GradeEntry> load_person_grades(db::Database& db, qint64 sic_num, std::shared_ptr<const GradePerson> who,
-                                           int* code = nullptr);
-
 // The process-wide grades list (FSICQ) of the screens that list one person's grades;
 // what it holds, marks and all, outlives the window that filled it.
 std::vector<GradeEntry>& grade_queue();
