@@ -13,11 +13,9 @@
 
 #include "frame/letter_rules.h"
 #include "letters/printed_letter.h"
-#include "person/person_register.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "registers/qfsic.h"
-#include "schema/catalogue.h"
 
 namespace letters {
 
@@ -29,36 +27,22 @@ const QString sicilbil_paragraph = QStringLiteral(
 
 GradeNoticePerson read_grade_notice_person(db::Database& db, frame::Lookups& lookups, qint64 sic_num) {
   GradeNoticePerson p;
-  // The grades with their person in one statement; a person without grades costs one more.
-  std::vector<person::PersonRow> rows =
-      person::rows_with_persons(db, schema::Fsic::def(), QStringLiteral("WHERE r.SIC_NUM = :s ORDER BY r.SIC_NUM, r.YIL"),
-                                {{QStringLiteral(":s"), sic_num}}, &p.code);
-  const person::PersonColumns who = rows.empty() ? person::load_person_columns(db, sic_num) : *rows.front().person;
-  p.tc_num = who.tc_number;
-  p.full_name = who.plain_name(30);
+  registers::PersonGrades g = registers::load_person_grades(db, sic_num, &p.code);
+  p.tc_num = g.TC_NUM;
+  p.full_name = g.identity ? (g.PER_ADI + QLatin1Char(' ') + g.SOY_ADI).left(30).trimmed() : QString();
   auto shown = std::make_shared<registers::GradePerson>();
   shown->AD_SOY = p.full_name;
   // A leaver has no active cadre row; the leavers' copy gives the title and units then.
-  if (who.cadre_source != 0) {
-    p.duty_title = lookups.title_name(who.duty_title);
-    p.cadre_unit = clip_blanks(lookups.unit_name_path(who.kad_ana, who.kad_alt, who.kad_abd).path);
+  if (g.cadre_source != 0) {
+    p.duty_title = lookups.title_name(g.GOR_UNV);
+    p.cadre_unit = clip_blanks(lookups.unit_name_path(g.KAD_ANA, g.KAD_ALT, g.KAD_ABD).path);
     shown->UNV_ADI = p.duty_title.left(30);
-    shown->HIZ_ADI = lookups.unit_name_path(who.gor_ana, 0, 0).main.left(30);
+    shown->HIZ_ADI = lookups.unit_name_path(g.GOR_ANA, 0, 0).main.left(30);
   } else {
     p.duty_title = QStringLiteral("---");
   }
-  p.grades.reserve(rows.size());
-  for (const person::PersonRow& r : rows) {
-    const schema::Fsic f = schema::Fsic::from(r.row);
-    registers::GradeEntry e;
-    e.SIC_NUM = f.SIC_NUM;
-    e.YIL = int(f.YIL);
-    e.NOTT = int(f.NOTT);
-    e.ORT_NOT = f.ORT_NOT;
-    e.IM = f.IM.trimmed();
-    e.who = shown;
-    p.grades.push_back(std::move(e));
-  }
+  for (registers::GradeEntry& e : g.grades) e.who = shown;
+  p.grades = std::move(g.grades);
   return p;
 }
 

@@ -22,9 +22,7 @@ struct GradeNoticePerson {
   std::vector<registers::GradeEntry> grades;
   int code = 0;  // a failed read of the grades
 };
-// One statement whatever the years (two for a person without grades): the grades
-// with the identity and the cadre record (the active one, else the leaver's); the
-// names come from the login's lists.
+// One statement whatever the years; the names come from the login's lists.
 GradeNoticePerson read_grade_notice_person(db::Database& db, frame::Lookups& lookups, qint64 sic_num);
 
 // A line of the page's year table.

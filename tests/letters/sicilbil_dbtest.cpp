@@ -154,14 +154,13 @@ TEST_F(Sicilbil, ThePickSendsOneStatementWhateverTheYears) {
   load_lists();
   frame::Lookups lookups(t.db(), state.code_lists.get());
   letters::GradeNoticePerson p;
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { p = letters::read_grade_notice_person(t.db(), lookups, 43); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { p = letters::read_grade_notice_person(t.db(), lookups, 43); }));
   ASSERT_EQ(p.grades.size(), 30u);
   EXPECT_EQ(p.grades.front().YIL, 1990);
   EXPECT_EQ(p.grades.back().YIL, 2019);
   EXPECT_EQ(p.grades.back().person().AD_SOY, "Ece Tan");
   EXPECT_EQ(p.grades.front().person().HIZ_ADI, "Tıp Fakültesi");
-  // Without grades the person is read on its own.
-  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { p = letters::read_grade_notice_person(t.db(), lookups, 47); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { p = letters::read_grade_notice_person(t.db(), lookups, 47); }));
   EXPECT_TRUE(p.grades.empty());
   EXPECT_EQ(p.full_name, "Notsuz Kişi");
   EXPECT_EQ(p.duty_title, "Memur");
