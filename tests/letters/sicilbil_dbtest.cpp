@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <QPlainTextEdit>
 
-#include "letters/printed_letter.h"
 #include "letters/sicilbil.h"
 #include "platform/ui/prompt.h"
 #include "registers/qfsic.h"
@@ -50,7 +49,6 @@ class Sicilbil : public LetterScreens {
     }
   }
   static ui::ListBox* list(QDialog* w) { return child<ui::ListBox>(w, "FSICLISTE"); }
-  static const report::Pages& page_of(QDialog* w) { return dynamic_cast<letters::PrintedLetterWindow&>(*w).pages(); }
   // The year table's texts on the page, line by line as laid out: left then right.
   static QStringList years_on(const report::Pages& pages) {
     std::vector<PageText> years;
@@ -86,8 +84,8 @@ TEST_F(Sicilbil, OnlyMarkedYearsReachThePageInListOrder) {
     key(list(w), Qt::Key_Space);
     EXPECT_EQ(registers::grade_queue()[0].FLG, 1);
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(w, "BYAZ"); }));
-    EXPECT_EQ(years_on(page_of(w)), (QStringList{"2001", "2002", "2005", "2006"}));
-    const auto texts = page_texts(page_of(w));
+    EXPECT_EQ(years_on(printed_page(w)), (QStringList{"2001", "2002", "2005", "2006"}));
+    const auto texts = page_texts(printed_page(w));
     for (const char* s : {"PERSONEL SİCİL FORMU", "Adı Soyadı", "Birimi", ": 43", ": Ece Tan", ": Tıp Fakültesi",
                           "85 ( Seksen Beş )", "90 ( Doksan )", "Ayşe Onaylı", "Email : Alt4"})
       EXPECT_NE(find_text(texts, QString::fromUtf8(s)), nullptr) << s;
@@ -107,7 +105,7 @@ TEST_F(Sicilbil, TwentyThreeMarkedYearsPrintTwentyTwo) {
     press(w, "BDOSYA");
     QStringList want;
     for (int y = 1990; y < 2012; ++y) want << QString::number(y);
-    EXPECT_EQ(years_on(page_of(w)), want);
+    EXPECT_EQ(years_on(printed_page(w)), want);
   });
 }
 

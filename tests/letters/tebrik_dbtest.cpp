@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "letters/printed_letter.h"
 #include "letters/tebrik.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/golden.h"
@@ -83,9 +82,6 @@ TEST_F(Tebrik, TheTextOfEachTitle) {
   }
 }
 
-// The page the window prepared last.
-const report::Pages& page_of(QDialog* w) { return dynamic_cast<letters::PrintedLetterWindow&>(*w).pages(); }
-
 int initials_rows(const std::vector<PageText>& texts) {
   int n = 0;
   for (const PageText& t : texts) n += t.text.startsWith(".../.../") ? 1 : 0;
@@ -107,7 +103,7 @@ TEST_F(Tebrik, TheLetterAndThePageWithLetterhead) {
     type(w, "UNVAN", "Rektör");
     press(w, "BWORD");
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(w, "BDOSYA"); }));
-    const auto texts = page_texts(page_of(w));
+    const auto texts = page_texts(printed_page(w));
     for (const char* s : {"VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ", ": B.30.2.VLM.0.70-903.07[43]-", "Sayın, Doçent Dr. Ece Tan",
                           "NORVEST", "Prof. Dr. Kurul Başkanı", "Rektör", ".../.../YYYY Memur", ": Paraf İki"})
       EXPECT_NE(find_text(texts, QString::fromUtf8(s).replace("YYYY", QString::number(QDate::currentDate().year()))),
@@ -130,7 +126,7 @@ TEST_F(Tebrik, WithoutLetterhead) {
     type(w, "AD", "Prof. Dr. Kurul Başkanı");
     press(w, "BWORD");
     press(w, "BDOSYA");
-    const auto texts = page_texts(page_of(w));
+    const auto texts = page_texts(printed_page(w));
     EXPECT_NE(find_text(texts, "Sayın, Yardımcı Doçent Dr. Ece Tan"), nullptr);
     EXPECT_NE(find_text(texts, "Prof. Dr. Kurul Başkanı"), nullptr);
     for (const char* s : {"VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ", "Sayı", "Email : Alt4"})

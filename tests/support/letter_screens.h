@@ -1,10 +1,11 @@
 #pragma once
 // The letters of the YAZI menu opened from a test: the person records, the
 // letters' screens registered, a screen opened by its procedure with the test's
-// steps, and a filled document read back as golden lines.
+// steps, its printed page, and a filled document read back as golden lines.
 #include <QDate>
 
 #include "frame/screen_registry.h"
+#include "letters/printed_letter.h"
 #include "letters/screens.h"
 #include "platform/letter/letter.h"
 #include "tests/support/office.h"
@@ -27,6 +28,8 @@ class LetterScreens : public PersonRecords {
     });
     ASSERT_TRUE(frame::open_screen(procedure, ctx));
   }
+  // The page a printed letter's window prepared last.
+  static const report::Pages& printed_page(QDialog* w) { return dynamic_cast<letters::PrintedLetterWindow&>(*w).pages(); }
   // The fields of a letter in the output folder as "name=value" lines, this year as "YYYY".
   QString filled(const QString& file_name) {
     QString error;
