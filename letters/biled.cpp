@@ -137,8 +137,10 @@ void fill_references(letter::Fill& fill, const std::array<QString, 4>& lines) {
   for (int k = 1; k < 4; ++k) fill.set(QStringLiteral("ilgi%1").arg(k + 1), QString(10, QLatin1Char(' ')) + clip_blanks(lines[k]));
 }
 
-report::Values teblig_values(const TebligPage& p) {
-  report::Values v = letterhead_values(p.head);
+namespace {
+
+report::Values teblig_own_values(const TebligPage& p) {
+  report::Values v;
   v[QStringLiteral("WNER1")] = p.addressee;
   v[QStringLiteral("WNER2")] = p.addressee2;
   v[QStringLiteral("WTEXT10")] = p.body.left(5000);
@@ -157,34 +159,48 @@ report::Values teblig_values(const TebligPage& p) {
   return v;
 }
 
-report::Pages prepare_teblig_page(const TebligPage& p) {
-  report::Band b = letterhead_band(p.head);
+std::vector<report::Item> teblig_items() {
+  std::vector<report::Item> items;
   const QString times = QStringLiteral("Times New Roman");
   const report::Font plain{times, 12}, bold{times, 12, true}, small{times, 10}, small_bold{times, 10, true};
   const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
-  b.items.push_back(report::field_item(QRect(700, 2450, 6500, 230), QStringLiteral("WNER1"), bold, centre));
-  b.items.push_back(report::field_item(QRect(700, 2700, 6500, 230), QStringLiteral("WNER2"), plain, centre));
+  items.push_back(report::field_item(QRect(700, 2450, 6500, 230), QStringLiteral("WNER1"), bold, centre));
+  items.push_back(report::field_item(QRect(700, 2700, 6500, 230), QStringLiteral("WNER2"), plain, centre));
   report::Item body = report::field_item(QRect(700, 3100, 6500, 1900), QStringLiteral("WTEXT10"), plain,
                                          Qt::AlignLeft | Qt::AlignTop);
   body.wrap = true;
-  b.items.push_back(body);
+  items.push_back(body);
   const int columns[] = {700, 1600, 2900, 5100};
   const int widths[] = {850, 1250, 2150, 2100};
   const char* captions[] = {"Sicil No", "TC No", "Ad Soyad", "Kadro Unvanı"};
   const char* fields[] = {"WSIC_NUM", "WTC_NUM", "WADSOY", "WUNV_ADI"};
   for (int c = 0; c < 4; ++c) {
-    b.items.push_back(report::text_item(QRect(columns[c], 5100, widths[c], 200), QString::fromUtf8(captions[c]), small_bold));
+    items.push_back(report::text_item(QRect(columns[c], 5100, widths[c], 200), QString::fromUtf8(captions[c]), small_bold));
     for (int k = 1; k <= 4; ++k)
-      b.items.push_back(report::field_item(QRect(columns[c], 5100 + 220 * k, widths[c], 200),
-                                           QString::fromLatin1(fields[c]) + QString::number(k), small));
+      items.push_back(report::field_item(QRect(columns[c], 5100 + 220 * k, widths[c], 200),
+                                         QString::fromLatin1(fields[c]) + QString::number(k), small));
   }
-  b.items.push_back(report::field_item(QRect(4300, 6400, 2900, 220), QStringLiteral("WAD"), plain, centre));
-  b.items.push_back(report::field_item(QRect(4300, 6630, 2900, 220), QStringLiteral("WUNVAN"), plain, centre));
-  b.items.push_back(report::text_item(QRect(700, 7200, 500, 200), QStringLiteral("Ek :"), plain));
-  b.items.push_back(report::field_item(QRect(1200, 7200, 6000, 200), QStringLiteral("WEK1"), plain));
-  b.items.push_back(report::field_item(QRect(1200, 7420, 6000, 200), QStringLiteral("WEK2"), plain));
-  return prepare_letterhead_page(b, teblig_values(p));
+  items.push_back(report::field_item(QRect(4300, 6400, 2900, 220), QStringLiteral("WAD"), plain, centre));
+  items.push_back(report::field_item(QRect(4300, 6630, 2900, 220), QStringLiteral("WUNVAN"), plain, centre));
+  items.push_back(report::text_item(QRect(700, 7200, 500, 200), QStringLiteral("Ek :"), plain));
+  items.push_back(report::field_item(QRect(1200, 7200, 6000, 200), QStringLiteral("WEK1"), plain));
+  items.push_back(report::field_item(QRect(1200, 7420, 6000, 200), QStringLiteral("WEK2"), plain));
+  return items;
 }
+
+// The letterhead carrying teblig's own part as its body.
+Letterhead with_teblig_part(const TebligPage& p) {
+  Letterhead l = p.head;
+  l.body = teblig_items();
+  l.body_values = teblig_own_values(p);
+  return l;
+}
+
+}  // namespace
+
+report::Values teblig_values(const TebligPage& p) { return letterhead_values(with_teblig_part(p)); }
+
+report::Pages prepare_teblig_page(const TebligPage& p) { return prepare_letterhead_page(with_teblig_part(p)); }
 
 LetterSpec biled_spec() {
   LetterSpec s = slots_letter();

@@ -18,7 +18,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/golden.h"
-#include "tests/support/letter_fields.h"
+#include "tests/support/letter_screens.h"
 #include "tests/support/office.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/person_records.h"
@@ -37,10 +37,10 @@ const QString year = QString::number(QDate::currentDate().year());
 // The seeded code table (the letters' file-plan rows among it), and staff in a unit with a
 // sub-unit: 41 without an earlier surname, 42 with one, 45 with a cadre record and no
 // identity record, 44 a leaver.
-class Notices : public PersonRecords {
+class Notices : public LetterScreens {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    LetterScreens::SetUp();
     ASSERT_TRUE(frame::seed_code_table(t.db(), frame::code_table_seed_text()).ok());
     add_title(152, "Araştırma Görevlisi");
     add_title(60, "Bilgisayar İşletmeni Uzman");
@@ -64,16 +64,10 @@ class Notices : public PersonRecords {
     for (int k = 1; k <= 6; ++k) state.PAD[k] = QStringLiteral("Paraf %1").arg(k);
     state.PUN[1] = "Şube Müdürü";
     state.PUN[2] = "Şef";
-    letters::register_screens();
     load_lists();
   }
   void run(const QString& procedure, const std::function<void(LetterWindow*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<LetterWindow*>(d));
-      d->reject();
-    });
-    ASSERT_TRUE(frame::open_screen(procedure, ctx));
+    LetterScreens::run(procedure, [&](QDialog* d) { steps(static_cast<LetterWindow*>(d)); });
   }
   QMap<QString, QString> fields_of(const QString& file_name) {
     QString error;
