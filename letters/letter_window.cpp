@@ -15,6 +15,7 @@
 
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
+#include "frame/user_admin.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
@@ -226,9 +227,18 @@ void LetterWindow::build() {
   if (decl_.person) add(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
   for (const PersonField& p : decl_.person_fields) add(p.caption, line(p.name, p.width));
 
-  QComboBox* number = combo(QStringLiteral("ESAYI"), lists ? &lists->YAZSAYQ : nullptr, QStringLiteral("MANA"));
+  QComboBox* number = combo(QStringLiteral("ESAYI"), lists && !decl_.number_list_units ? &lists->YAZSAYQ : nullptr,
+                            QStringLiteral("MANA"));
   number->lineEdit()->setMaxLength(100);
   number->setToolTip(QStringLiteral("YAZI SAYISI"));
+  if (decl_.number_list_units && lists) {
+    frame::make_columned(number, {QStringLiteral("YAZI SAYISI"), QStringLiteral("BİRİM"), QStringLiteral("KOD")});
+    for (int i = 0; i < lists->YAZSAYQ.size(); ++i)
+      frame::add_columned_row(number, {lists->YAZSAYQ.text(i, QStringLiteral("MANA")), lists->YAZSAYQ.text(i, QStringLiteral("MANA2")),
+                                       lists->YAZSAYQ.text(i, QStringLiteral("KOD"))},
+                              {});
+    number->setCurrentIndex(-1);
+  }
   connect(number, qOverload<int>(&QComboBox::activated), this, [this, lists](int i) {
     context_.state.letter_number_entry = i;
     if (!decl_.whole_number_entry) return rebuild_number();

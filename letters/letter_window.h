@@ -70,6 +70,8 @@ struct LetterSpec {
   // The control of the initials' date line (opening value: the placeholder + the year).
   QString date_field = QStringLiteral("TARIH");
   int footer_line_width = 0;  // each footer line cut to it when not 0
+  // The number list shows each entry's unit (its second text) and code beside it.
+  bool number_list_units = false;
   // A pick in the number list takes the entry's whole text, not its first 23 characters.
   bool whole_number_entry = false;
 

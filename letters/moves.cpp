@@ -131,7 +131,8 @@ bool gayr_search(LetterWindow& w) {
   // The number carries the person even when no cadre record is found.
   w.rebuild_number();
   clear(w, {"AYR_TAR", "ADRES", "ACIK"});
-  const frame::PersonCadre pc = w.lookups().load_person_cadre(n);
+  const CadreAndLeaving found = cadre_and_leaving(w.context().db, w.lookups(), n);
+  const frame::PersonCadre& pc = found.cadre;
   if (!pc.found) {
     ui::message(QStringLiteral("Kişi Kayıtlı değil.."));
     w.clear_photo();
@@ -140,12 +141,10 @@ bool gayr_search(LetterWindow& w) {
   // Still at work: said, and the letter is made all the same.
   if (pc.source == 1) ui::message(QStringLiteral("Bu kişi halen çalışmaktadır.."));
   w.fill_person_fields(pc.cadre);
-  if (pc.source != 1) {
-    if (const auto last = person::latest_leaving(w.context().db, n)) {
-      w.set_text(QStringLiteral("AYR_TAR"), dmy(last->AYR_TAR));
-      w.set_text(QStringLiteral("ADRES"), last->ADRES);
-      w.set_text(QStringLiteral("ACIK"), last->ACIK.left(50));
-    }
+  if (const auto& last = found.leaving) {
+    w.set_text(QStringLiteral("AYR_TAR"), dmy(last->AYR_TAR));
+    w.set_text(QStringLiteral("ADRES"), last->ADRES);
+    w.set_text(QStringLiteral("ACIK"), last->ACIK.left(50));
   }
   w.set_text(QStringLiteral("TXT1"),
              QStringLiteral("Üniversitemizde görev yapan aşağıda Adı, Soyadı, Unvanı ve Kadro Birimi belirtilen personel ") +
@@ -277,7 +276,8 @@ void sicdos_fields(LetterWindow& w) {
 
 bool sicdos_search(LetterWindow& w) {
   const qint64 n = w.sic_num();
-  const frame::PersonCadre pc = w.lookups().load_person_cadre(n);
+  const CadreAndLeaving found = cadre_and_leaving(w.context().db, w.lookups(), n);
+  const frame::PersonCadre& pc = found.cadre;
   if (pc.found && pc.source == 1) {
     // The file came from elsewhere: what the user typed as the old place stays.
     w.set_text(QStringLiteral("YEN_HIZ_ADI"), duty_unit_of_university(w, pc.cadre));
@@ -288,8 +288,7 @@ bool sicdos_search(LetterWindow& w) {
     if (pc.found) {
       w.set_text(QStringLiteral("ESK_UNV_ADI"), w.lookups().title_name(int(pc.cadre.KAD_UNV)));
       w.set_text(QStringLiteral("ESK_HIZ_ADI"), duty_unit_of_university(w, pc.cadre));
-      if (const auto last = person::latest_leaving(w.context().db, n))
-        w.set_text(QStringLiteral("YEN_HIZ_ADI"), last->ADRES);
+      if (found.leaving) w.set_text(QStringLiteral("YEN_HIZ_ADI"), found.leaving->ADRES);
     }
   }
   w.rebuild_number();
@@ -347,21 +346,15 @@ void imame_body(LetterWindow& w, int mkm) {
   w.set_text(QStringLiteral("TXT3"), QStringLiteral("Bilgilerinizi ve gereğini rica ederim."));
 }
 
-void education_list(LetterWindow& w, qint64 n) {
+// A blank line before and after the person's lines; the last record's line chosen.
+void show_education(LetterWindow& w, const CertificatePerson& p) {
   auto* list = w.findChild<QComboBox*>(QStringLiteral("EGI_D1"));
   list->clear();
   list->addItem(QString());
-  // Undated rows count as the oldest on either engine.
-  const auto rows = w.context().db.rows<schema::Fegi>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY BIT_TAR NULLS FIRST"),
-                                                      {{QStringLiteral(":s"), n}});
-  QString level;
-  for (const schema::Fegi& e : rows) {
-    level = w.lookups().code_text(1, 2, int(e.EGI_KOD));
-    list->addItem(education_line(e, level));
-  }
+  list->addItems(p.education);
   list->addItem(QString());
-  list->setCurrentIndex(rows.empty() ? 0 : int(rows.size()));
-  w.set_text(QStringLiteral("EGI_DUZ"), clip_blanks(level));
+  list->setCurrentIndex(int(p.education.size()));
+  w.set_text(QStringLiteral("EGI_DUZ"), clip_blanks(p.last_level));
 }
 
 bool imame_search(LetterWindow& w) {
@@ -370,28 +363,17 @@ bool imame_search(LetterWindow& w) {
   clear(w, {"TARIH", "ACIK", "KD", "BAB_ADI", "ANA_ADI", "DOG_YER", "DOG_TAR", "EGI_DUZ"});
   if (auto* list = w.findChild<QComboBox*>(QStringLiteral("EGI_D1"))) list->clear();
   const int mkm = chosen(w, "MKM");
-  schema::Fpkad c;
-  c.SIC_NUM = n;
-  if (mkm == 1) {
-    if (w.context().db.get(c) != db::status::ok) {
-      ui::message(QStringLiteral("Kadroda kayıtlı değil"));
-      w.clear_photo();
-      return false;
-    }
-  } else {
-    schema::Fterk t;
-    t.SIC_NUM = n;
-    if (w.context().db.get(t) != db::status::ok) {
-      ui::message(QStringLiteral("Terk de kayıtlı değil"));
-      w.clear_photo();
-      return false;
-    }
-    c = as_cadre(t);
-    // The latest leaving decides; without one the date stays blank.
-    if (const auto last = person::latest_leaving(w.context().db, n)) {
-      w.set_text(QStringLiteral("TARIH"), dmy(last->AYR_TAR));
-      w.set_text(QStringLiteral("ACIK"), last->ACIK.left(30));
-    }
+  const CertificatePerson p = certificate_person(w.context().db, w.lookups(), mkm == 2, n);
+  if (!p.found) {
+    ui::message(mkm == 2 ? QStringLiteral("Terk de kayıtlı değil") : QStringLiteral("Kadroda kayıtlı değil"));
+    w.clear_photo();
+    return false;
+  }
+  const schema::Fpkad& c = p.cadre;
+  // The latest leaving decides; without one the date stays blank.
+  if (p.leaving) {
+    w.set_text(QStringLiteral("TARIH"), dmy(p.leaving->AYR_TAR));
+    w.set_text(QStringLiteral("ACIK"), p.leaving->ACIK.left(30));
   }
   w.fill_person_fields(c);
   w.set_text(QStringLiteral("KD"), QString::number(c.KAD_DER) + QStringLiteral(" (") +
@@ -409,7 +391,7 @@ bool imame_search(LetterWindow& w) {
   w.set_text(QStringLiteral("DOG_YER"), clip_blanks(who.birthplace));
   w.set_text(QStringLiteral("DOG_TAR"), dmy(who.birth_date));
   w.show_photo(n);
-  education_list(w, n);
+  show_education(w, p);
   return true;
 }
 
@@ -427,6 +409,36 @@ QString rectorate_addressee(const QString& institution) {
   return (clip_blanks(institution).chopped(clip_blanks(institution).isEmpty() ? 0 : 1) +
           QStringLiteral("ERSİTESİ REKTÖRLÜĞÜNE"))
       .left(50);
+}
+
+CadreAndLeaving cadre_and_leaving(db::Database& db, frame::Lookups& lookups, qint64 sic_num) {
+  CadreAndLeaving r;
+  r.cadre = lookups.load_person_cadre(sic_num);
+  if (r.cadre.found && r.cadre.source != 1) r.leaving = person::latest_leaving(db, sic_num);
+  return r;
+}
+
+CertificatePerson certificate_person(db::Database& db, frame::Lookups& lookups, bool former_staff, qint64 sic_num) {
+  CertificatePerson p;
+  if (former_staff) {
+    schema::Fterk t;
+    t.SIC_NUM = sic_num;
+    if (db.get(t) != db::status::ok) return p;
+    p.cadre = as_cadre(t);
+    p.leaving = person::latest_leaving(db, sic_num);
+  } else {
+    p.cadre.SIC_NUM = sic_num;
+    if (db.get(p.cadre) != db::status::ok) return p;
+  }
+  p.found = true;
+  // Undated rows count as the oldest on either engine.
+  const auto rows = db.rows<schema::Fegi>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY BIT_TAR NULLS FIRST"),
+                                          {{QStringLiteral(":s"), sic_num}});
+  for (const schema::Fegi& e : rows) {
+    p.last_level = lookups.code_text(1, 2, int(e.EGI_KOD));
+    p.education << education_line(e, p.last_level);
+  }
+  return p;
 }
 
 QString education_line(const schema::Fegi& e, const QString& level_text) {
@@ -511,6 +523,7 @@ LetterSpec imame_spec() {
   s.attachments = 0;
   s.distribution = false;
   s.whole_number_entry = true;
+  s.number_list_units = true;
   s.person_fields = {
       {QStringLiteral("KAD_UNV"), QStringLiteral("Kadro Unvanı ............"), 100, PersonData::cadre_title, QStringLiteral("unv_adi")},
       {QStringLiteral("GOR_UNV"), QStringLiteral("Görev Unvanı ............"), 100, PersonData::duty_title, QString()},

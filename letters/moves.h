@@ -31,6 +31,27 @@ QString rectorate_addressee(const QString& institution);
 // One line of the certificate's education list, at most 140 characters.
 QString education_line(const schema::Fegi& e, const QString& level_text);
 
+// A person's cadre record, the active one first, else the leaver's; for a leaver also
+// the latest leaving. Two statements at most, whatever the person's history.
+struct CadreAndLeaving {
+  frame::PersonCadre cadre;
+  std::optional<schema::Fayri> leaving;
+};
+CadreAndLeaving cadre_and_leaving(db::Database& db, frame::Lookups& lookups, qint64 sic_num);
+
+// What the certificate shows of a person: the active cadre record (current staff) or
+// the leaver's with the latest leaving (former staff), and the education lines,
+// oldest first, with the last record's level. `found` is false when the chosen cadre
+// table does not hold the person; nothing else is read then.
+struct CertificatePerson {
+  bool found = false;
+  schema::Fpkad cadre;
+  std::optional<schema::Fayri> leaving;
+  QStringList education;
+  QString last_level;
+};
+CertificatePerson certificate_person(db::Database& db, frame::Lookups& lookups, bool former_staff, qint64 sic_num);
+
 LetterSpec ataaka_spec();
 LetterSpec ataida_spec();
 LetterSpec gayr_spec();

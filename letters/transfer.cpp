@@ -132,7 +132,7 @@ void build_letters(LetterWindow& w, const TransferWindow& t) {
     QObject::connect(b, &QPushButton::clicked, &w, [&w, which] { w.produce(which); });
     g->addWidget(b, row, 1, Qt::AlignRight);
     if (tabs) tabs->addTab(page, s(l.caption));
-    else groups->addWidget(page);
+    else groups->addWidget(page, 1);
   }
   QGridLayout* own = w.own_grid();
   own->addWidget(holder, own->rowCount(), 0, 1, 2);
@@ -321,6 +321,7 @@ LetterSpec transfer_spec(const TransferWindow& t) {
   s.find_button = false;
   s.photo = false;
   s.letter_lines = false;
+  s.number_list_units = true;
   s.person_fields = {{QStringLiteral("UNV_ADI"), QStringLiteral("Kadro Unvan ...."), 50, PersonData::duty_title, QString()},
                      {QStringLiteral("HIZ_ADI"), QStringLiteral("Birim ........................."), 90,
                       PersonData::duty_unit, QString()}};
@@ -395,7 +396,9 @@ LetterSpec ataida_spec() {
   s.footer_line_width = 80;
   s.own_fields = [](LetterWindow& w) {
     build_letters(w, administrative());
-    pdef_button(w, button_row(w));
+    QHBoxLayout* h = button_row(w);
+    pdef_button(w, h);
+    h->addStretch();
     ataida_body(w);
   };
   s.own_search = ataida_search;

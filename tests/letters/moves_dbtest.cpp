@@ -239,6 +239,7 @@ TEST_F(Moves, GayrFillsFromTheActiveOrTheLeaversRecord) {
   run_letter("gayr", [&](letters::LetterWindow* w) {
     EXPECT_EQ(text_of(w, "NER1"), "STRATEJİ GELİŞTİRME DAİRE BAŞKANLIĞINA");
     EXPECT_EQ(text_of(w, "EK1C"), "1 adet");
+    enter(w, "SIC_NUM", "45");  // the statements prepared, so the next search counts only what it sends
     EXPECT_TRUE(sends_at_most(t.db(), 5, [&] { enter(w, "SIC_NUM", "44"); }));
     EXPECT_EQ(text_of(w, "AYR_TAR"), "02/05/2024");  // the later of two
     EXPECT_EQ(text_of(w, "ADRES"), "Ankara Valiliği");
@@ -339,6 +340,7 @@ TEST_F(Moves, SicdosOldAndNewPlaces) {
   run_letter("sicdos", [&](letters::LetterWindow* w) {
     EXPECT_EQ(text_of(w, "OAD"), "Genel Sekreter Adı");
     EXPECT_EQ(text_of(w, "DOKT"), ".../.../" + year);
+    enter(w, "SIC_NUM", "45");  // the statements prepared
     EXPECT_TRUE(sends_at_most(t.db(), 5, [&] { enter(w, "SIC_NUM", "44"); }));
     EXPECT_EQ(text_of(w, "ESK_HIZ_ADI"), "Velmora Üniversitesi -Fen Fakültesi");
     EXPECT_EQ(text_of(w, "ESK_UNV_ADI"), "Memur");
@@ -357,7 +359,7 @@ TEST_F(Moves, SicdosOldAndNewPlaces) {
     enter(w, "SIC_NUM", "0");
     EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM-903.08");
   });
-  EXPECT_EQ(prompts.texts(), (QStringList(3, "Kişi kadrosu kayıtlı değil")));
+  EXPECT_EQ(prompts.texts(), (QStringList(4, "Kişi kadrosu kayıtlı değil")));
 }
 
 TEST_F(Moves, SicdosLetter) {
@@ -391,6 +393,7 @@ TEST_F(Moves, ImameCurrentOrFormerStaff) {
   ui::ScriptedPrompts prompts;
   run_letter("imame", [&](letters::LetterWindow* w) {
     EXPECT_EQ(text_of(w, "PARTAR"), "..../..../" + year);
+    enter(w, "SIC_NUM", "41");  // the statements prepared
     EXPECT_TRUE(sends_at_most(t.db(), 5, [&] { enter(w, "SIC_NUM", "41"); }));
     EXPECT_EQ(text_of(w, "KD"), "3 (Üç)");
     EXPECT_EQ(text_of(w, "NER1"), "İLGİLİ MAKAMA");
@@ -430,6 +433,10 @@ TEST_F(Moves, ImameNumberFromTheListAndFromAPick) {
   ui::ScriptedPrompts prompts;
   run_letter("imame", [&](letters::LetterWindow* w) {
     type(w, "SIC_NUM", "41");
+    auto* numbers = child<QComboBox>(w, "ESAYI");
+    const int entry = numbers->findText("B.30.2.VLM.0.70.71.00/ABCD");
+    ASSERT_GE(entry, 0);
+    EXPECT_EQ(numbers->model()->index(entry, 1).data().toString(), "Personel");  // the entry's unit beside it
     pick_text(w, "ESAYI", "B.30.2.VLM.0.70.71.00/ABCD");
     EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM.0.70.71.00/ABCD-903.93[41]-");
     enter(w, "SIC_NUM", "41");
