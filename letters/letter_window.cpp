@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "frame/code_lists.h"
@@ -148,6 +150,31 @@ QComboBox* LetterWindow::new_list(const QString& name, const QString& list, int 
   c->setCurrentIndex(-1);
   c->lineEdit()->setMaxLength(width);
   return c;
+}
+
+QButtonGroup* LetterWindow::add_choice(const QString& name, const QString& caption, const QStringList& choices) {
+  auto* group = new QButtonGroup(this);
+  group->setObjectName(name);
+  auto* box = new QWidget(this);
+  auto* h = new QHBoxLayout(box);
+  h->setContentsMargins(0, 0, 0, 0);
+  for (int k = 0; k < choices.size(); ++k) {
+    auto* r = new QRadioButton(choices[k], box);
+    r->setObjectName(name + QString::number(k + 1));
+    group->addButton(r, k + 1);
+    h->addWidget(r);
+  }
+  if (!choices.isEmpty()) group->button(1)->setChecked(true);
+  h->addStretch();
+  const int row = own_->rowCount();
+  own_->addWidget(new QLabel(caption, this), row, 0);
+  own_->addWidget(box, row, 1);
+  return group;
+}
+
+int LetterWindow::choice(const QString& name) const {
+  auto* g = findChild<QButtonGroup*>(name);
+  return g ? g->checkedId() : 1;
 }
 
 QLineEdit* LetterWindow::add_line(const QString& name, const QString& caption, int width) {

@@ -17,6 +17,7 @@
 #include "platform/letter/letter.h"
 #include "platform/ui/screen.h"
 
+class QButtonGroup;
 class QGridLayout;
 class QComboBox;
 class QLineEdit;
@@ -143,6 +144,10 @@ class LetterWindow : public ui::Screen {
   // Controls not yet placed: an entry and a drop list over a code list (by its name).
   QLineEdit* new_line(const QString& name, int width, QWidget* parent = nullptr);
   QComboBox* new_list(const QString& name, const QString& list, int width, QWidget* parent = nullptr);
+  // Radio buttons in a row on the letter's own part, numbered from 1 and the first chosen;
+  // the group carries the use name, each button the name and its number ("ATA2").
+  QButtonGroup* add_choice(const QString& name, const QString& caption, const QStringList& choices);
+  int choice(const QString& name) const;  // 1 when there is no such group
   // Controls a letter adds to its own part; each is found by its use name.
   QLineEdit* add_line(const QString& name, const QString& caption, int width);
   QComboBox* add_list(const QString& name, const QString& caption, const frame::CodeList* list,

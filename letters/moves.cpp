@@ -37,33 +37,6 @@ void note(LetterWindow& w, const QString& text) {
   g->addWidget(new QLabel(text, &w), g->rowCount(), 0, 1, 2);
 }
 
-// Two or more radio buttons in a row, the first chosen; its group carries the name.
-QButtonGroup* choice(LetterWindow& w, const char* name, const QString& caption, const QStringList& choices) {
-  auto* group = new QButtonGroup(&w);
-  group->setObjectName(s(name));
-  auto* box = new QWidget(&w);
-  auto* h = new QHBoxLayout(box);
-  h->setContentsMargins(0, 0, 0, 0);
-  for (int k = 0; k < choices.size(); ++k) {
-    auto* r = new QRadioButton(choices[k], box);
-    r->setObjectName(s(name) + QString::number(k + 1));
-    group->addButton(r, k + 1);
-    h->addWidget(r);
-  }
-  group->button(1)->setChecked(true);
-  h->addStretch();
-  QGridLayout* g = w.own_grid();
-  const int row = g->rowCount();
-  g->addWidget(new QLabel(caption, &w), row, 0);
-  g->addWidget(box, row, 1);
-  return group;
-}
-
-int chosen(const LetterWindow& w, const char* name) {
-  auto* g = w.findChild<QButtonGroup*>(s(name));
-  return g ? g->checkedId() : 1;
-}
-
 QPlainTextEdit* long_text(LetterWindow& w, const char* name, const QString& caption) {
   auto* e = new QPlainTextEdit(&w);
   e->setObjectName(s(name));
@@ -169,8 +142,10 @@ void gayr_after_person(LetterWindow& w, letter::Fill& f) {
 
 // ---------------------------------------------------------------- muvaf
 
+// Each body holds two paragraphs; the letter gets them apart by CR LF (consent_text).
+
 const char* const administrative_consent =
-    "      ..... olarak görev yapan ..... Üniversitemizde bir göreve naklen atanması düşünülmektedir. \r\n"
+    "      ..... olarak görev yapan ..... Üniversitemizde bir göreve naklen atanması düşünülmektedir. \n"
     "      Bilgilerinizi ve adı geçenin görevinden ayrılmasında sakınca bulunmadığı takdirde; incelenmek ve uygun "
     "görüldüğünde naklen atanmasına esas teşkil etmek üzere varsa ek göstergesini belirten onaylı sicil özetini, nüfus "
     "cüzdanı örneğini ve öğrenim belgesi ile son iki yıla ait sicil raporlarının gönderilmesini, hakkında adli ve "
@@ -179,7 +154,7 @@ const char* const administrative_consent =
 const char* const academic_consent =
     "      Üniversiteniz..... Fakültesi ..... Anabilim Dalı öğretim elemanı ..... , ..... tarihinde yayınlanan akademik "
     "ilan neticesinde Üniversitemiz ..... Fakültesi ..... Bölümü ..... Anabilim Dalı ..... kadrosuna naklen atanması "
-    "düşünülmektedir.\r\n"
+    "düşünülmektedir.\n"
     "      Bilgilerinizi ve adı geçenin görevinden ayrılmasında sakınca görülmediği takdirde incelenmek üzere hizmet "
     "cetvelinin maaş ek göstergesi belirtilerek ve son iki yıla ait sicil raporlarının gönderilmesini ve hakkında adli "
     "idari ve inzibati soruşturmanın bulunup bulunmadığının Rektörlüğümüze bildirilmesini arz ederim.";
@@ -235,7 +210,7 @@ QString muvaf_file_name(const LetterWindow& w) {
 // ---------------------------------------------------------------- sicdos
 
 void sicdos_body(LetterWindow& w) {
-  if (chosen(w, "SSS") == 1) {
+  if (w.choice(QStringLiteral("SSS")) == 1) {
     w.set_text(QStringLiteral("TXT1"), QStringLiteral("Üniversitemizde görev yapmakta iken kurumumuza atanan aşağıda adı "
                                                       "soyadı yazılı personelin sicil dosyası ekte gönderilmiştir."));
     w.set_text(QStringLiteral("TXT2"), QStringLiteral("Bilgilerinizi ve adı geçene ait sicil dosyası teslim alındığında ikinci "
@@ -252,7 +227,8 @@ void sicdos_body(LetterWindow& w) {
 void sicdos_fields(LetterWindow& w) {
   frame::Lookups& l = w.lookups();
   note(w, QStringLiteral("Bilgiler fterk den çekilmektedir.."));
-  QButtonGroup* which = choice(w, "SSS", QStringLiteral("     Sicil Dosyası"), {QStringLiteral(" İstemek"), QStringLiteral("Teslim Almak")});
+  QButtonGroup* which =
+      w.add_choice(QStringLiteral("SSS"), QStringLiteral("     Sicil Dosyası"), {QStringLiteral(" İstemek"), QStringLiteral("Teslim Almak")});
   QObject::connect(which, &QButtonGroup::idClicked, &w, [&w](int) { sicdos_body(w); });
   w.findChild<QComboBox*>(QStringLiteral("NER1"))->lineEdit()->setMaxLength(50);
   QGridLayout* g = w.own_grid();
@@ -311,7 +287,7 @@ void sicdos_after_person(LetterWindow& w, letter::Fill& f) {
 // ---------------------------------------------------------------- imame
 
 void imame_fields(LetterWindow& w) {
-  choice(w, "MKM", QStringLiteral("İlgili Makama"), {QStringLiteral(" Çalışanlar"), QStringLiteral(" Emekliler")});
+  w.add_choice(QStringLiteral("MKM"), QStringLiteral("İlgili Makama"), {QStringLiteral(" Çalışanlar"), QStringLiteral(" Emekliler")});
   w.findChild<QComboBox*>(QStringLiteral("NER1"))->lineEdit()->setMaxLength(50);
   w.add_line(QStringLiteral("KD"), QStringLiteral("Kadro Der ....."), 10);
   w.add_line(QStringLiteral("TXT3"), QString(), 254);
@@ -362,7 +338,7 @@ bool imame_search(LetterWindow& w) {
   // Nothing of the previous person outlives a pick that stops early.
   clear(w, {"TARIH", "ACIK", "KD", "BAB_ADI", "ANA_ADI", "DOG_YER", "DOG_TAR", "EGI_DUZ"});
   if (auto* list = w.findChild<QComboBox*>(QStringLiteral("EGI_D1"))) list->clear();
-  const int mkm = chosen(w, "MKM");
+  const int mkm = w.choice(QStringLiteral("MKM"));
   const CertificatePerson p = certificate_person(w.context().db, w.lookups(), mkm == 2, n);
   if (!p.found) {
     ui::message(mkm == 2 ? QStringLiteral("Terk de kayıtlı değil") : QStringLiteral("Kadroda kayıtlı değil"));

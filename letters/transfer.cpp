@@ -173,13 +173,8 @@ void number_of_person(LetterWindow& w) {
                                                            w.decl().file_plan_row, w.sic_num()));
 }
 
-int option(LetterWindow& w, const char* name) {
-  auto* g = w.findChild<QButtonGroup*>(s(name));
-  return g ? g->checkedId() : 1;
-}
-
 void ataaka_body(LetterWindow& w) {
-  const TransferTexts x = ataaka_texts(option(w, "ATA"), option(w, "SHR"), option(w, "TYUS"), QDate::currentDate().year(),
+  const TransferTexts x = ataaka_texts(w.choice(QStringLiteral("ATA")), w.choice(QStringLiteral("SHR")), w.choice(QStringLiteral("TYUS")), QDate::currentDate().year(),
                                        w.text(QStringLiteral("HIZ_ADI")), w.text(QStringLiteral("UNV_ADI")),
                                        w.text(QStringLiteral("TXTKUR2")));
   const std::pair<const char*, const QString*> texts[] = {{"TXTKUR1", &x.kur1}, {"TXTKUR2", &x.kur2},
@@ -188,24 +183,8 @@ void ataaka_body(LetterWindow& w) {
   for (const auto& [name, text] : texts) w.set_text(s(name), *text);
 }
 
-void option_group(LetterWindow& w, QGridLayout* g, int row, const char* name, const QString& caption,
-                  const QStringList& choices) {
-  auto* group = new QButtonGroup(&w);
-  group->setObjectName(s(name));
-  auto* box = new QWidget(&w);
-  auto* h = new QHBoxLayout(box);
-  h->setContentsMargins(0, 0, 0, 0);
-  for (int k = 0; k < choices.size(); ++k) {
-    auto* r = new QRadioButton(choices[k], box);
-    r->setObjectName(s(name) + QString::number(k + 1));
-    group->addButton(r, k + 1);
-    h->addWidget(r);
-    if (k == 0) r->setChecked(true);
-  }
-  h->addStretch();
-  g->addWidget(new QLabel(caption, &w), row, 0);
-  g->addWidget(box, row, 1);
-  QObject::connect(group, &QButtonGroup::idClicked, &w, [&w](int) { ataaka_body(w); });
+void option_group(LetterWindow& w, const char* name, const QString& caption, const QStringList& choices) {
+  QObject::connect(w.add_choice(s(name), caption, choices), &QButtonGroup::idClicked, &w, [&w](int) { ataaka_body(w); });
 }
 
 void open_screen_button(LetterWindow& w, QHBoxLayout* h, const char* name, const QString& caption,
@@ -240,14 +219,14 @@ QHBoxLayout* button_row(LetterWindow& w) {
 }
 
 void ataaka_fields(LetterWindow& w) {
-  QGridLayout* g = w.own_grid();
-  option_group(w, g, g->rowCount(), "ATA", QStringLiteral("Atanma Şekli"),
+  option_group(w, "ATA", QStringLiteral("Atanma Şekli"),
                {QStringLiteral("Naklen"), QStringLiteral("Açıktan"), QStringLiteral("Yeniden")});
-  option_group(w, g, g->rowCount(), "SHR", QString(), {QStringLiteral("İl içi"), QStringLiteral("İl dışı")});
-  option_group(w, g, g->rowCount(), "TYUS", QStringLiteral("Atanma Netice"),
+  option_group(w, "SHR", QString(), {QStringLiteral("İl içi"), QStringLiteral("İl dışı")});
+  option_group(w, "TYUS", QStringLiteral("Atanma Netice"),
                {QStringLiteral("TUS"), QStringLiteral("YDUS"), QStringLiteral("İlan"), QStringLiteral("YÖK İlan")});
   auto* from_decree = new QCheckBox(QStringLiteral("Bilgileri kararname dosyasından çek"), &w);
   from_decree->setObjectName(QStringLiteral("FKAR_CHK"));
+  QGridLayout* g = w.own_grid();
   g->addWidget(from_decree, g->rowCount(), 1);
   QObject::connect(from_decree, &QCheckBox::clicked, &w, [&w] {
     if (w.sic_num() != 0) w.search();

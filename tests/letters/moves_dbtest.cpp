@@ -69,14 +69,6 @@ class Moves : public LetterScreens {
     letters::register_screens();
     load_lists();
   }
-  void add_leaving(qint64 sic, const QDate& day, const QString& place, const QString& reason) {
-    schema::Fayri f;
-    f.SIC_NUM = sic;
-    f.AYR_TAR = day;
-    f.ADRES = place;
-    f.ACIK = reason;
-    ASSERT_EQ(t->add(f), 0) << t->driver_text().toStdString();
-  }
   void add_decree(qint64 sic, int knum, const QString& surname, const QString& title) {
     schema::Fkar k;
     k.SIC_NUM = sic;
@@ -217,14 +209,14 @@ TEST_F(Moves, AtaidaTextsFollowTheSearch) {
     EXPECT_EQ(w->windowTitle(), "Naklen Atanma Hakkında (İdari) ( 152 - ataida )");
     EXPECT_EQ(text_of(w, "NER7"), "SAĞLIK ARAŞTIRMA VE UYGULAMA MERKEZİ(HASTANESİ) MÜDÜRLÜĞÜNE");
     enter(w, "SIC_NUM", "41");
-    enter(w, "SIC_NUM", "41");
+    EXPECT_TRUE(sends_at_most(t.db(), 5, [&] { enter(w, "SIC_NUM", "41"); }));
     EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM-903.07[41]-");
     EXPECT_EQ(text_of(w, "NER1"), "Sayın ");
     EXPECT_EQ(text_of(w, "TKUR1"), "Bakanlığınıza bağlı ..... olarak görev yapan Deniz Kaya'' in Üniversitemiz Tıp "
                                    "Fakültesi''ne Araştırma Görevlisi olarak naklen atanması yapılmış olup, karar örneği "
                                    "ekte gönderilmiştir.");
     type(w, "NER5", "MİLLİ EĞİTİM BAKANLIĞINA");
-    press(w, "BWORDKURUM");
+    EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(w, "BWORDKURUM"); }));
   });
   const QString file = output_folder() + "ataida-41-Deniz Kaya.docx";
   ASSERT_TRUE(QFile::exists(file)) << prompts.texts().join("|").toStdString();
@@ -314,13 +306,18 @@ TEST_F(Moves, MuvafBothButtonsGiveTwoLetters) {
     type(w, "TC_NUM", "12345678901");
     type(w, "TEXT1", "İdari birinci.\nİdari ikinci.");
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(w, "BWORDIDA"); }));
-    type(w, "TEXT2", "Akademik tek.");
     press(w, "BWORDAKA");
   });
   expect_golden("muvaf-12345678901-idari.docx", "tests/fixtures/letters/muvaf.txt", prompts);
   const std::pair<const char*, QStringList> letters_made[] = {
       {"muvaf-12345678901-idari.docx", {"İdari birinci.", "İdari ikinci."}},
-      {"muvaf-12345678901-akademik.docx", {"Akademik tek."}}};
+      {"muvaf-12345678901-akademik.docx",
+       {"      Üniversiteniz..... Fakültesi ..... Anabilim Dalı öğretim elemanı ..... , ..... tarihinde yayınlanan "
+        "akademik ilan neticesinde Üniversitemiz ..... Fakültesi ..... Bölümü ..... Anabilim Dalı ..... kadrosuna "
+        "naklen atanması düşünülmektedir.",
+        "      Bilgilerinizi ve adı geçenin görevinden ayrılmasında sakınca görülmediği takdirde incelenmek üzere "
+        "hizmet cetvelinin maaş ek göstergesi belirtilerek ve son iki yıla ait sicil raporlarının gönderilmesini ve "
+        "hakkında adli idari ve inzibati soruşturmanın bulunup bulunmadığının Rektörlüğümüze bildirilmesini arz ederim."}}};
   for (const auto& [file, paragraphs] : letters_made) {
     QString error;
     const auto boxes = letter::filled_boxes(output_folder() + file, &error);
