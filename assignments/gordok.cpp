@@ -218,8 +218,9 @@ class GordokScreen : public ui::Screen {
     progress_->setValue(0);
     progress_->setTextVisible(false);
     kisi_ = counter(QStringLiteral("KISI"));
-    topsay_ = counter(QStringLiteral("TOPSAY"));
-    sayfa_ = counter(QStringLiteral("SAYFA"));
+    view_ = new report::PageView(QSize(520, 381), report::PageView::Names{"IMAGE", "BILERI", "BGERI"}, this);
+    topsay_ = view_->make_page_count(this);
+    sayfa_ = view_->make_page_number(this);
     auto* counts = new QHBoxLayout;
     counts->addWidget(new QLabel(QStringLiteral("Kişi .... :"), this));
     counts->addWidget(kisi_);
@@ -238,7 +239,6 @@ class GordokScreen : public ui::Screen {
     buttons->addStretch(1);
     buttons->addWidget(cancel);
 
-    view_ = new report::PageView(QSize(520, 381), this);
     auto* left = new QVBoxLayout;
     left->addLayout(form);
     left->addWidget(progress_);
@@ -254,10 +254,6 @@ class GordokScreen : public ui::Screen {
     connect(cancel, &QPushButton::clicked, this, [this] {
       view_->clear();
       reject();
-    });
-    connect(view_, &report::PageView::page_shown, this, [this](int page) {
-      sayfa_->setText(page ? QString::number(page) : QString());
-      topsay_->setText(view_->count() ? QString::number(view_->count()) : QString());
     });
   }
 
