@@ -87,17 +87,18 @@ class Distribution : public PersonRecords {
   }
   static int first(int title) { return 2 * (title - 100); }  // the sheet column of a pair's first count
   QDate today;
+  ui::ScriptedPrompts prompts;
 };
 
-// Main units in display order: Tıp (2), Fen (1), Kapalı (3, inactive, not in gen112).
-constexpr int tip_row = 6, fen_row = 7;
+// Main units in display order: Tıp (2), Fen (1), 15, 17, Kapalı (3, inactive, not in gen112).
+constexpr int tip_row = 6, fen_row = 7, totals_row = 10;
 
 TEST_F(Distribution, Gen112RawLayerFromTheBookOrTheRecords) {
   add_fkad(1, 0, 101, 1, 5, 2, 1);
   add_fkad(1, 1, 101, 2, 5, 1, 0, 1);  // a sub-unit's cadre counts in its main unit
   add_staff(41, 1, 2, 101, 101);
   add_staff(42, 1, 1, 101, 101);
-  add_staff(43, 2, 1, 101, 101);
+  add_staff(43, 2, 2, 101, 101);
   add_staff(44, 2, 2, 101, 101, {}, {}, 2);  // not working: never counted
   with_screen([](frame::ScreenContext& c) { cadre::gen112(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "   DERECESİZ DOLU - BOŞ, DOLU, BOŞ DAĞILIM ( 96 - gen112 )");
@@ -121,11 +122,11 @@ TEST_F(Distribution, Gen112RawLayerFromTheBookOrTheRecords) {
       const sheet::Grid g = saved_sheet("gen112");
       EXPECT_EQ(g.text(tip_row, 1), "Tıp Fakültesi") << c.what;
       EXPECT_EQ(g.text(fen_row, 1), "Fen Fakültesi") << c.what;
-      EXPECT_EQ(g.text(8, 1), "TOPLAM .:") << c.what << ": the inactive unit is left out";
+      EXPECT_EQ(g.text(totals_row, 1), "TOPLAM .:") << c.what << ": the inactive unit is left out";
       EXPECT_EQ(g.number(tip_row, first(101)), c.tip) << c.what;
       EXPECT_EQ(g.number(fen_row, first(101)), c.fen) << c.what;
       EXPECT_EQ(g.text(fen_row, first(101) + 1), "1") << c.what << ": empty from the book";
-      EXPECT_EQ(g.number(8, 20), c.tip + c.fen) << c.what << ": the totals";
+      EXPECT_EQ(g.number(totals_row, 2), c.tip + c.fen) << c.what << ": the totals";
       EXPECT_EQ(g.text(5, 2), "D") << c.what;
     }
     EXPECT_TRUE(child<QWidget>(d, "BEXCEL")->isEnabled());
@@ -174,8 +175,8 @@ TEST_F(Distribution, Gen112StartersLeaversAndTheResult) {
     EXPECT_EQ(g.number(tip_row, first(102) + 1), 1) << "starters";
     EXPECT_EQ(g.number(fen_row, first(103) + 1), 1) << "under the cadre title";
     EXPECT_EQ(g.number(fen_row, first(101) + 1), 1);
-    EXPECT_EQ(g.number(8, 20), 2) << "title 110 and the leaver without a record in no pair";
-    EXPECT_EQ(g.number(8, 21), 3);
+    EXPECT_EQ(g.number(totals_row, 20), 2) << "title 110 and the leaver without a record in no pair";
+    EXPECT_EQ(g.number(totals_row, 21), 3);
     const auto texts = page_texts(child<report::PageView>(d, "")->pages());
     EXPECT_TRUE(find_text(texts, "Ayr  Bas")) << "the report follows the layer at once";
 
