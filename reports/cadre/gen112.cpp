@@ -204,10 +204,10 @@ std::vector<ui::ListColumn> leaver_columns() {
   using ui::column;
   std::vector<ui::ListColumn> c = {
       column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b")),
-      column(QString(), 4, Qt::AlignRight),
+      column(QString(), 4, Qt::AlignRight, QStringLiteral("n3b")),
       column(QStringLiteral("UNVANI"), 20),
       column(QStringLiteral("ADI ve SOYADI"), 24),
-      column(QString(), 3, Qt::AlignRight),
+      column(QString(), 3, Qt::AlignRight, QStringLiteral("n3b")),
       column(QStringLiteral("BİRİM"), 24),
       column(QStringLiteral("AYR-TARİH"), 10, Qt::AlignLeft, QStringLiteral("d06")),
       column(QStringLiteral("AYRILMA NEDENİ"), 24),

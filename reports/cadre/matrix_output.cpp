@@ -8,8 +8,8 @@ namespace cadre {
 namespace {
 
 // A character of the report's fixed-pitch font, with room between columns.
-constexpr report::Mils char_width = 70;
-constexpr report::Mils column_gap = 40;
+constexpr report::Mils char_width = 90;
+constexpr report::Mils column_gap = 50;
 constexpr report::Mils line_height = 170;
 
 }  // namespace
@@ -27,7 +27,7 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
   using report::text_item;
   report::Report r;
   r.page.orientation = QPageLayout::Landscape;
-  r.font = report::Font{QStringLiteral("Courier New"), 7};
+  r.font = report::Font{QStringLiteral("Courier New"), 8};
   const report::Font bold{QStringLiteral("Courier New"), 8, true};
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
   const Qt::Alignment centre = Qt::AlignCenter;

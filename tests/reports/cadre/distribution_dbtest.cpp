@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "platform/report/page_view.h"
@@ -13,6 +14,7 @@
 #include "tests/support/office.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/person_records.h"
+#include "tests/support/photos.h"
 #include "tests/support/session_printer.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -165,6 +167,11 @@ TEST_F(Distribution, Gen112StartersLeaversAndTheResult) {
     EXPECT_EQ(leaver_titles.front(), "----");
     EXPECT_EQ(leaver_units.front(), "--------");
     EXPECT_EQ(starters->list()->display_text(0, 1), "") << "the same cadre title shows no earlier one";
+    ASSERT_TRUE(save_photo(53));
+    click_row(starters, 1);
+    EXPECT_TRUE(child<ui::PhotoControl>(d, "FOTO")->has_photo());
+    click_row(starters, 0);
+    EXPECT_FALSE(child<ui::PhotoControl>(d, "FOTO")->has_photo());
 
     press(d, "DOP_2");
     press(d, "BEXCEL");
@@ -180,7 +187,10 @@ TEST_F(Distribution, Gen112StartersLeaversAndTheResult) {
     const auto texts = page_texts(child<report::PageView>(d, "")->pages());
     EXPECT_TRUE(find_text(texts, "Ayr  Bas")) << "the report follows the layer at once";
 
+    screenshot(d, "gen112_lists.png");
     press(d, "DOP_3");
+    child<QTabWidget>(d, "SHEET1")->setCurrentIndex(1);
+    screenshot(d, "gen112_result.png");
     press(d, "BEXCEL");
     g = saved_sheet("gen112");
     EXPECT_EQ(g.number(tip_row, first(102)), 4);
@@ -235,6 +245,7 @@ TEST_F(Distribution, Gen113LevelsLeaveOutUnits15And17) {
       EXPECT_TRUE(find_text(texts, "Fen Fakültesi")) << c.what;
       EXPECT_TRUE(find_text(texts, "TOPLAM .:")) << c.what;
       EXPECT_EQ(text_of(d, "DURUM"), "SUTUN TOPLAMI");
+      screenshot(d, "gen113.png");
     });
   }
 }
