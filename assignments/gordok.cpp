@@ -16,6 +16,7 @@
 #include "platform/report/page_print.h"
 #include "platform/report/page_view.h"
 #include "platform/text/pictures.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
@@ -258,14 +259,7 @@ class GordokScreen : public ui::Screen {
   }
 
  private:
-  QLineEdit* counter(const QString& name) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
-    return e;
-  }
+  QLineEdit* counter(const QString& name) { return ui::count_display(this, name, 6); }
   // A bound left at the end of its list opens that end, so persons whose unit
   // or title lies outside the active lists are still listed.
   static int bound(const QComboBox* drop, int open_at) {

@@ -8,23 +8,10 @@
 #include <QPushButton>
 
 #include "platform/report/preview.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
 
 namespace report {
-
-namespace {
-
-QLineEdit* counter_field(QWidget* parent, const QString& name, int digits) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setReadOnly(true);
-  e->setFocusPolicy(Qt::NoFocus);
-  e->setAlignment(Qt::AlignRight);
-  e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 12);
-  return e;
-}
-
-}  // namespace
 
 PageView::PageView(QSize image_size, QWidget* parent) : PageView(image_size, Names{}, parent) {}
 
@@ -86,7 +73,7 @@ void PageView::show_page() {
 }
 
 QLineEdit* PageView::make_counter_text(QWidget* parent, const QString& name) {
-  QLineEdit* e = counter_field(parent, name, 9);
+  QLineEdit* e = ui::count_display(parent, name, 9);
   auto show = [this, e](int page) { e->setText(page_counter_text(count(), page, true)); };
   connect(this, &PageView::page_shown, e, show);
   show(page_);
@@ -94,7 +81,7 @@ QLineEdit* PageView::make_counter_text(QWidget* parent, const QString& name) {
 }
 
 QLineEdit* PageView::make_page_number(QWidget* parent, const QString& name) {
-  QLineEdit* e = counter_field(parent, name, 6);
+  QLineEdit* e = ui::count_display(parent, name, 6);
   auto show = [e](int page) { e->setText(page ? QString::number(page) : QString()); };
   connect(this, &PageView::page_shown, e, show);
   show(page_);
@@ -102,7 +89,7 @@ QLineEdit* PageView::make_page_number(QWidget* parent, const QString& name) {
 }
 
 QLineEdit* PageView::make_page_count(QWidget* parent, const QString& name) {
-  QLineEdit* e = counter_field(parent, name, 6);
+  QLineEdit* e = ui::count_display(parent, name, 6);
   auto show = [this, e](int) { e->setText(count() ? QString::number(count()) : QString()); };
   connect(this, &PageView::page_shown, e, show);
   show(page_);

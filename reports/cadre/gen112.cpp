@@ -250,8 +250,8 @@ class Gen112Screen : public DistributionWindow {
     leavers_ = new ui::ListBox(lists_page);
     leavers_->setObjectName(QStringLiteral("AYRLISTE"));
     leavers_->list()->set_columns(leaver_columns());
-    starter_count_ = count_field(lists_page, QStringLiteral("KISI1"));
-    leaver_count_ = count_field(lists_page, QStringLiteral("KISI2"));
+    starter_count_ = ui::count_display(lists_page, QStringLiteral("KISI1"), 7, QStringLiteral("0"));
+    leaver_count_ = ui::count_display(lists_page, QStringLiteral("KISI2"), 7, QStringLiteral("0"));
     photo_ = new ui::PhotoControl(lists_page);
     photo_->setObjectName(QStringLiteral("FOTO"));
     photo_->setFixedSize(90, 110);
@@ -350,14 +350,6 @@ class Gen112Screen : public DistributionWindow {
   sheet::Workbook workbook() const override { return gen112_workbook(matrix_, layer_, QDate::currentDate()); }
 
  private:
-  static QLineEdit* count_field(QWidget* parent, const QString& name) {
-    auto* e = new QLineEdit(QStringLiteral("0"), parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    return e;
-  }
   void starter_chosen(int row) {
     if (row < 0) return;
     chosen_ = starters_->list()->row(row).value(0).toLongLong();
