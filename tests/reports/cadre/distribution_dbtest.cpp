@@ -293,6 +293,7 @@ TEST_F(Distribution, PrintingOnTheChosenPrinter) {
   int pages = 0;
   bool closed = false;
   with_screen([](frame::ScreenContext& ctx) { cadre::gen113(ctx); }, [&](QDialog* d) {
+    EXPECT_EQ(printer_choice_title(child(d, "PIPI_1")), "Yazıcı Seçimi ( Kabul tuşundan önce yapılmalıdır..)");
     press(d, "BKABUL");
     pages = child<report::PageView>(d, "")->count();
     EXPECT_EQ(text_of(d, "TOSA"), QString::number(pages) + " - 1");
