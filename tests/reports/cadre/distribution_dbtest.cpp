@@ -167,6 +167,12 @@ TEST_F(Distribution, Gen112StartersLeaversAndTheResult) {
     EXPECT_EQ(leaver_titles.front(), "----");
     EXPECT_EQ(leaver_units.front(), "--------");
     EXPECT_EQ(starters->list()->display_text(0, 1), "") << "the same cadre title shows no earlier one";
+    click_header(starters->header(), 0);
+    EXPECT_EQ(starters->list()->row(0).value(0).toLongLong(), 51) << "sorted on the registry number";
+    click_header(starters->header(), 11);
+    EXPECT_EQ(starters->list()->row(0).value(0).toLongLong(), 51) << "the last columns sort nothing";
+    click_header(starters->header(), 6);
+    EXPECT_EQ(starters->list()->row(0).value(0).toLongLong(), 52) << "the main unit's column sorts too";
     ASSERT_TRUE(save_photo(53));
     click_row(starters, 1);
     EXPECT_TRUE(child<ui::PhotoControl>(d, "FOTO")->has_photo());
@@ -261,6 +267,10 @@ TEST_F(Distribution, Gen113OneFacultyAndItsSheet) {
     EXPECT_EQ(page_texts(child<report::PageView>(d, "")->pages()).size(),
               page_texts(cadre::gen113_pages(cadre::CountMatrix(cadre::academic_shape()))).size())
         << "no faculty chosen: the heading only";
+    pick_row(d, "ANA", 15);
+    press(d, "BKABUL");
+    press(d, "BEXCEL");
+    EXPECT_EQ(saved_sheet("gen113").text(6, 1), "TOPLAM .:") << "unit 15 is left out here too";
     pick_row(d, "ANA", 1);
     press(d, "BKABUL");
     press(d, "BEXCEL");
