@@ -121,6 +121,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"itd", {{}, {36}}},
       {"itdyil", {{}, {37}}},
       {"yenter", {{}, {50}}},
+      // academic cadre distributions
+      {"gen112", {{}, {96}}},
+      {"gen113", {{}, {97}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},
