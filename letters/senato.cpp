@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/letter/letter.h"
 #include "platform/sys/settings.h"
 #include "platform/text/turkish.h"
 #include "platform/ui/list_box.h"
@@ -64,6 +65,8 @@ QString senate_copy(const QString& folder, const QString& name, const QString& o
     if (!QFile::copy(source.filePath(), target)) return {};
     // The copy is the user's new document: writable by its owner only.
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Decisions are read across the page. A package the turn cannot read opens as it came.
+    if (suffix.compare(QLatin1String("docx"), Qt::CaseInsensitive) == 0) letter::make_landscape(target);
     return target;
   }
   return {};
