@@ -21,7 +21,8 @@ namespace {
 
 int attribute_byte(const QFileInfo& f) {
   int a = f.isDir() ? 0x10 : 0x20;
-  if (!f.isWritable()) a |= 0x01;
+  // The owner's write bit from the listing's own file status, not a question to the system per file.
+  if (!f.permission(QFileDevice::WriteOwner)) a |= 0x01;
   if (f.isHidden()) a |= 0x02;
   return a;
 }
