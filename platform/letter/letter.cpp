@@ -391,6 +391,30 @@ QString temp_beside(const QDir& dir, const QString& name) {
       QStringLiteral(".~%1.%2").arg(QString::number(QRandomGenerator::global()->generate(), 36), name));
 }
 
+// Writes the package beside `name` in `dir` and moves it over the file only
+// when complete, owner-only; the reason when it could not.
+QString write_over(const Package& pkg, const QDir& dir, const QString& name) {
+  const QString target = dir.absoluteFilePath(name);
+  const QString temp = temp_beside(dir, name);
+  QString e;
+  bool written = false;
+  {
+    sys::OwnerOnlyCreation owner_only;
+    written = write_package(temp, pkg.parts, &e);
+  }
+  if (!written || !sys::keep_to_owner(temp)) {
+    QFile::remove(temp);
+    return QStringLiteral("Dosya yazılamadı: %1").arg(shown_path(target));
+  }
+  std::error_code ec;
+  std::filesystem::rename(std::filesystem::path(temp.toStdU16String()), std::filesystem::path(target.toStdU16String()), ec);
+  if (ec) {
+    QFile::remove(temp);
+    return QStringLiteral("Dosya yazılamadı (başka bir programda açık olabilir): %1").arg(shown_path(target));
+  }
+  return {};
+}
+
 QString check_name(const QString& n) {
   const QString shown = QStringLiteral("Geçersiz dosya adı \"%1\"").arg(n);
   if (n.trimmed().isEmpty()) return QStringLiteral("Dosya adı boş");
@@ -551,25 +575,56 @@ Result fill_template(const QString& path, const Fill& fill, const QString& file_
     return {{}, QStringLiteral("Klasör oluşturulamadı: %1").arg(shown_path(dir.absolutePath()))};
   const QString target = dir.absoluteFilePath(name);
   if (QFileInfo(target).isDir()) return {{}, QStringLiteral("Bu adda bir klasör var: %1").arg(shown_path(target))};
-  // Written beside the target and moved over it only when complete.
-  const QString temp = temp_beside(dir, name);
-  QString e;
-  bool written = false;
-  {
-    sys::OwnerOnlyCreation owner_only;
-    written = write_package(temp, pkg.parts, &e);
-  }
-  if (!written || !sys::keep_to_owner(temp)) {
-    QFile::remove(temp);
-    return {{}, QStringLiteral("Dosya yazılamadı: %1").arg(shown_path(target))};
-  }
-  std::error_code ec;
-  std::filesystem::rename(std::filesystem::path(temp.toStdU16String()), std::filesystem::path(target.toStdU16String()), ec);
-  if (ec) {
-    QFile::remove(temp);
-    return {{}, QStringLiteral("Dosya yazılamadı (başka bir programda açık olabilir): %1").arg(shown_path(target))};
-  }
+  if (QString e = write_over(pkg, dir, name); !e.isEmpty()) return {{}, e};
   return {target, {}};
+}
+
+QString make_landscape(const QString& path) {
+  Package pkg = read_package(path);
+  if (!pkg.error.isEmpty()) return pkg.error;
+  PackedPart* main = pkg.part(QStringLiteral("word/document.xml"));
+  pugi::xml_document doc;
+  if (!load_xml(doc, main->data)) return QStringLiteral("Belge okunamadı: ") + shown_path(path);
+  // Every section: the body's last one and those that end earlier paragraphs.
+  for (const pugi::xpath_node& found : doc.select_nodes("//w:sectPr")) {
+    pugi::xml_node sect = found.node();
+    pugi::xml_node size = sect.child("w:pgSz");
+    if (!size) {
+      // Word's default page, A4 standing.
+      size = sect.append_child("w:pgSz");
+      size.append_attribute("w:w") = 11906;
+      size.append_attribute("w:h") = 16838;
+    }
+    for (const char* a : {"w:w", "w:h", "w:orient"})
+      if (!size.attribute(a)) size.append_attribute(a);
+    const unsigned w = size.attribute("w:w").as_uint(), h = size.attribute("w:h").as_uint();
+    if (w < h) {
+      size.attribute("w:w") = h;
+      size.attribute("w:h") = w;
+    }
+    size.attribute("w:orient") = "landscape";
+  }
+  main->data = save_xml(doc);
+  const QFileInfo file(path);
+  return write_over(pkg, file.absoluteDir(), file.fileName());
+}
+
+std::vector<PageSize> page_sizes(const QString& path, QString* error) {
+  Package pkg = read_package(path);
+  pugi::xml_document doc;
+  if (pkg.error.isEmpty() && !load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data))
+    pkg.error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
+  if (!pkg.error.isEmpty()) {
+    if (error) *error = pkg.error;
+    return {};
+  }
+  std::vector<PageSize> out;
+  for (const pugi::xpath_node& found : doc.select_nodes("//w:sectPr")) {
+    const pugi::xml_node size = found.node().child("w:pgSz");
+    out.push_back({size.attribute("w:w").as_int(), size.attribute("w:h").as_int(),
+                   std::strcmp(size.attribute("w:orient").as_string(), "landscape") == 0});
+  }
+  return out;
 }
 
 Result make_letter(const QString& template_folder, const Fill& fill, const QString& file_name) {

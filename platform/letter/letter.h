@@ -75,6 +75,19 @@ Result fill_template(const QString& path, const Fill& fill, const QString& file_
 // Failures are returned, not shown.
 Result make_letter(const QString& template_folder, const Fill& fill, const QString& file_name);
 
+// Turns every section of the document at `path` to landscape, in place (a
+// standing page's width and height change places); the reason when it could not.
+QString make_landscape(const QString& path);
+
+// A section's page: width and height in twentieths of a point.
+struct PageSize {
+  int width = 0, height = 0;
+  bool landscape = false;
+  bool operator==(const PageSize&) const = default;
+};
+// The page of each section of a document, in document order.
+std::vector<PageSize> page_sizes(const QString& path, QString* error = nullptr);
+
 // The values of the form fields of a filled document, by name.
 std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QString* error = nullptr);
 // The title in the document's properties; empty when it has none.
