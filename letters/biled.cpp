@@ -217,7 +217,7 @@ LetterSpec biled_spec() {
     fill_references(f, {w.text(QStringLiteral("ILGI1")), w.text(QStringLiteral("ILGI2")), w.text(QStringLiteral("ILGI3")),
                         w.text(QStringLiteral("ILGI4"))});
   };
-  s.file_name = [](const LetterWindow& w) { return slot_file_name(QStringLiteral("biled"), w); };
+  s.own_file_name = [](const LetterWindow& w) { return slot_file_name(QStringLiteral("biled"), w); };
   s.own_form_fields = QStringList{QStringLiteral("ilgi1"), QStringLiteral("ilgi2"), QStringLiteral("ilgi3"),
                                   QStringLiteral("ilgi4")} +
                       slot_form_fields(true);
@@ -237,7 +237,7 @@ LetterSpec teblig_spec() {
     return frame::letter_number(prefix, w.lookups(), 95, slots_of(w)->number(1));
   };
   s.after_addressee = [](LetterWindow& w, letter::Fill& f) { f.set("ner2", w.text(QStringLiteral("NER2"))); };
-  s.file_name = [](const LetterWindow& w) { return slot_file_name(QStringLiteral("teblig"), w); };
+  s.own_file_name = [](const LetterWindow& w) { return slot_file_name(QStringLiteral("teblig"), w); };
   s.own_form_fields = QStringList{QStringLiteral("ner2")} + slot_form_fields(false);
   return s;
 }

@@ -95,7 +95,7 @@ LetterSpec degcet_spec() {
   // A picked prefix is the whole number: this letter has no file-plan code.
   s.number_line = [](LetterWindow&, const QString& prefix) { return prefix; };
   s.after_addressee = [](LetterWindow& w, letter::Fill& f) { f.set("ner2", w.text(QStringLiteral("NER2"))); };
-  s.file_name = [](const LetterWindow&) { return QStringLiteral("degcet.docx"); };
+  s.own_file_name = [](const LetterWindow&) { return QStringLiteral("degcet.docx"); };
   s.own_form_fields = {QStringLiteral("ner2")};
   return s;
 }

@@ -299,7 +299,7 @@ TEST(LetterAttachments, PastTheChainedOnesEachStandsAlone) {
   };
   for (const Case& c : cases) {
     letter::Fill f;
-    letters::fill_attachments(f, c.attachments, 3);
+    letters::fill_attachments(f, c.attachments, QStringLiteral("ekler"), {}, 3);
     EXPECT_EQ(f.names(), c.names) << c.attachments.join("|").toStdString();
   }
 }

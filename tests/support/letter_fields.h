@@ -9,9 +9,12 @@
 
 namespace testing_support {
 
+inline QString with_year_written(QString text) {
+  return text.replace(QString::number(QDate::currentDate().year()), QStringLiteral("YYYY"));
+}
+
 inline QString letter_field_text(const QString& docx, QString* error = nullptr) {
-  return field_lines(letter::filled_fields(docx, error)).replace(QString::number(QDate::currentDate().year()),
-                                                                 QStringLiteral("YYYY"));
+  return with_year_written(field_lines(letter::filled_fields(docx, error)));
 }
 
 }  // namespace testing_support

@@ -1,11 +1,18 @@
 #pragma once
 // The letters of the YAZI menu opened from a test: the person records, the
 // letters' screens registered, a screen opened by its procedure with the test's
-// steps, its printed page, and a filled document read back as golden lines.
+// steps, its printed page, and a filled document compared with a golden text
+// (the current year written YYYY) and its footer.
+#include <QFile>
+
 #include "frame/screen_registry.h"
+#include "letters/letter_window.h"
 #include "letters/printed_letter.h"
 #include "letters/screens.h"
+#include "platform/letter/letter.h"
+#include "tests/support/golden.h"
 #include "tests/support/letter_fields.h"
+#include "tests/support/office.h"
 #include "tests/support/person_records.h"
 
 namespace testing_support {
@@ -15,12 +22,21 @@ class LetterScreens : public PersonRecords {
   void SetUp() override {
     PersonRecords::SetUp();
     letters::register_screens();
+    for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
   }
   // Opens `procedure`, runs `steps` on its window and closes it.
   void run(const QString& procedure, const std::function<void(QDialog*)>& steps) {
     auto ctx = context();
     on_next_dialog([&](QDialog* d) {
       steps(d);
+      d->reject();
+    });
+    ASSERT_TRUE(frame::open_screen(procedure, ctx));
+  }
+  void run_letter(const QString& procedure, const std::function<void(letters::LetterWindow*)>& steps) {
+    auto ctx = context();
+    on_next_dialog([&](QDialog* d) {
+      steps(static_cast<letters::LetterWindow*>(d));
       d->reject();
     });
     ASSERT_TRUE(frame::open_screen(procedure, ctx));
@@ -33,6 +49,19 @@ class LetterScreens : public PersonRecords {
     const QString text = letter_field_text(output_folder() + file_name, &error);
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     return text;
+  }
+  // The produced letter's fields against its golden, the footer, and a look at it.
+  void expect_golden(const QString& file_name, const QString& golden, const ui::ScriptedPrompts& prompts) {
+    const QString file = output_folder() + file_name;
+    ASSERT_TRUE(QFile::exists(file)) << prompts.texts().join("|").toStdString();
+    QString error;
+    const QString text = letter_field_text(file, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(text, golden_text(golden));
+    const letter::Footer footer = letter::filled_footer(file);
+    EXPECT_EQ(footer.text, "Alt1 Alt2 Alt3 Alt4");
+    EXPECT_EQ(footer.size, 10);
+    look_at(file, output_folder());
   }
 };
 
