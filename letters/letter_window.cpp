@@ -7,14 +7,17 @@
 #include <QCursor>
 #include <QFile>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
+#include "letters/letterhead.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
@@ -35,16 +38,25 @@ void fill_combo(QComboBox* c, const frame::CodeList* list, const QString& column
 
 }  // namespace
 
+QStringList window_texts(const LetterSpec& decl) {
+  if (!decl.texts.isEmpty()) return decl.texts;
+  QStringList t{QStringLiteral("TXT1"), QStringLiteral("TXT2")};
+  if (decl.variant == Variant::approval && decl.distribution_letter) t << QStringLiteral("TXT3") << QStringLiteral("TXT4");
+  return t;
+}
+
 letter::Form letter_form(const LetterSpec& decl) {
   letter::Form f{decl.procedure, decl.template_name, {}};
   const bool approval = decl.variant == Variant::approval;
-  f.fields << "tc_num" << "esayi" << "ekonu" << "ner1" << "txt1" << "txt2" << "oad" << "ounvan" << "adsoy";
+  f.fields << "tc_num" << "esayi" << "ekonu" << "ner1";
+  for (const QString& t : window_texts(decl)) f.fields << t.toLower();
+  f.fields << "oad" << "ounvan" << "adsoy";
   f.fields << decl.own_form_fields;
   if (approval) {
-    f.fields << "gen_adi" << "gen_unv" << "rektora" << "sic_num";
+    if (decl.general) f.fields << "gen_adi" << "gen_unv";
+    f.fields << "rektora" << "sic_num";
     if (decl.distribution_letter)
-      f.fields << "txt3" << "txt4" << "ad" << "unvan" << "esayi2" << "ilgi" << "ner2" << "ner3" << "dag" << "dag1"
-               << "dag2" << "dag3";
+      f.fields << "ad" << "unvan" << "esayi2" << "ilgi" << "ner2" << "ner3" << "dag" << "dag1" << "dag2" << "dag3";
   } else {
     if (decl.prints_sic_num) f.fields << "sic_num";
     if (decl.attachments > 0) f.fields << "ekler";
@@ -70,14 +82,23 @@ void fill_attachments(letter::Fill& fill, const QStringList& attachments) {
   }
 }
 
-void fill_distribution(letter::Fill& fill, const Distribution& d) {
+void fill_distribution(letter::Fill& fill, const Distribution& d, bool keep_addressee) {
   for (int k = 0; k < 3; ++k)
     if (d.ticked[k]) fill.set("ner2", d.units[k]);
   fill.set("ner3", d.place);
   if (clip_blanks(d.units[0]).isEmpty()) return;
   fill.set("dag", d.heading);
   for (int k = 0; k < 3; ++k)
-    if (!d.ticked[k]) fill.set(QStringLiteral("dag%1").arg(k + 1), d.units[k]);
+    if (keep_addressee || !d.ticked[k]) fill.set(QStringLiteral("dag%1").arg(k + 1), d.units[k]);
+}
+
+QDate typed_date(const QString& text) {
+  const QString t = text.trimmed();
+  for (const char* format : {"d/M/yyyy", "d.M.yyyy"}) {
+    const QDate d = QDate::fromString(t, QString::fromLatin1(format));
+    if (d.isValid()) return d;
+  }
+  return {};
 }
 
 bool one_unit_ticked(const Distribution& d) { return std::count(d.ticked.begin(), d.ticked.end(), true) == 1; }
@@ -121,22 +142,53 @@ bool LetterWindow::checked(const QString& name) const {
 
 qint64 LetterWindow::sic_num() const { return text(QStringLiteral("SIC_NUM")).trimmed().toLongLong(); }
 
-QLineEdit* LetterWindow::add_line(const QString& name, const QString& caption, int width) {
-  auto* e = new QLineEdit(this);
+namespace {
+
+QLineEdit* line_row(QWidget* owner, QGridLayout* g, const QString& name, const QString& caption, int width) {
+  auto* e = new QLineEdit(owner);
   e->setObjectName(name);
   e->setMaxLength(width);
-  const int row = own_->rowCount();
-  own_->addWidget(new QLabel(caption, this), row, 0);
-  own_->addWidget(e, row, 1);
+  const int row = g->rowCount();
+  g->addWidget(new QLabel(caption, owner), row, 0);
+  g->addWidget(e, row, 1);
   return e;
 }
 
+}  // namespace
+
+QLineEdit* LetterWindow::add_line(const QString& name, const QString& caption, int width) {
+  return line_row(this, own_, name, caption, width);
+}
+
+QLineEdit* LetterWindow::add_person_line(const QString& name, const QString& caption, int width) {
+  return line_row(this, person_grid_, name, caption, width);
+}
+
+QDateEdit* LetterWindow::add_date(const QString& name, const QString& caption) {
+  auto* e = new QDateEdit(QDate::currentDate(), this);
+  e->setObjectName(name);
+  e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  const int row = own_->rowCount();
+  own_->addWidget(new QLabel(caption, this), row, 0);
+  own_->addWidget(e, row, 1);
+  connect(e, &QDateEdit::dateChanged, this, [this] {
+    if (decl_.body_texts) decl_.body_texts(*this);
+  });
+  return e;
+}
+
+QDate LetterWindow::date(const QString& name) const {
+  auto* e = findChild<QDateEdit*>(name);
+  return e ? e->date() : QDate();
+}
+
 QComboBox* LetterWindow::add_list(const QString& name, const QString& caption, const frame::CodeList* list,
-                                  const QString& column) {
+                                  const QString& column, const QString& data_column) {
   auto* c = new QComboBox(this);
   c->setObjectName(name);
   c->setEditable(true);
-  fill_combo(c, list, column);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  fill_combo(c, list, column, data_column);
   c->setCurrentIndex(-1);
   const int row = own_->rowCount();
   own_->addWidget(new QLabel(caption, this), row, 0);
@@ -148,7 +200,16 @@ void LetterWindow::build() {
   const frame::CodeLists* lists = context_.state.code_lists.get();
   auto* top = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
-  top->addLayout(grid);
+  if (decl_.printout) {
+    auto* tabs = new QTabWidget(this);
+    auto* info = new QWidget(tabs);
+    info->setLayout(grid);
+    tabs->addTab(info, QStringLiteral("BİLGİ"));
+    tabs->addTab(new LetterheadTab([this] { return decl_.printout(*this); }, tabs), QStringLiteral("DÖKÜM"));
+    top->addWidget(tabs);
+  } else {
+    top->addLayout(grid);
+  }
   int row = 0;
   int side_row = 0;
   auto add = [&](const QString& caption, QWidget* w) {
@@ -186,13 +247,35 @@ void LetterWindow::build() {
   QLineEdit* sic = line(QStringLiteral("SIC_NUM"), 7);
   sic->setValidator(nullptr);
   auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
-  connect(find, &QPushButton::clicked, this, [this] { search(); });
-  connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
-  add(QStringLiteral("Sicil No"), sic);
-  grid->addWidget(find, row - 1, 2);
-  add(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
-  add(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
-  for (const PersonField& p : decl_.person_fields) add(p.caption, line(p.name, p.width));
+  if (decl_.lookup) {
+    connect(sic, &QLineEdit::returnPressed, this, [this] { decl_.lookup(*this); });
+  } else {
+    connect(find, &QPushButton::clicked, this, [this] { search(); });
+    connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
+  }
+  // The person's rows stand in the main grid, or in a box of their own.
+  QGridLayout* person_grid = grid;
+  int* person_row = &row;
+  int panel_row = 0;
+  if (!decl_.person_panel.isEmpty()) {
+    auto* panel = new QGroupBox(decl_.person_panel, this);
+    person_grid = new QGridLayout(panel);
+    grid->addWidget(panel, row++, 0, 1, 3);
+    person_row = &panel_row;
+  }
+  auto person = [&](const QString& caption, QWidget* w) {
+    person_grid->addWidget(new QLabel(caption, this), *person_row, 0);
+    person_grid->addWidget(w, (*person_row)++, 1);
+  };
+  person(QStringLiteral("Sicil No"), sic);
+  person_grid->addWidget(find, *person_row - 1, 2);
+  person(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
+  person(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
+  for (const PersonField& p : decl_.person_fields) {
+    if (p.shown) person(p.caption, line(p.name, p.width));
+    else line(p.name, p.width)->hide();
+  }
+  person_grid_ = person_grid;
 
   QComboBox* number = combo(QStringLiteral("ESAYI"), lists ? &lists->YAZSAYQ : nullptr, QStringLiteral("MANA"));
   number->lineEdit()->setMaxLength(100);
@@ -205,10 +288,8 @@ void LetterWindow::build() {
   add(QStringLiteral("Konu"), line(QStringLiteral("EKONU"), 100));
   add(QStringLiteral("Makam"), combo(QStringLiteral("NER1"), lists ? lists->find(QStringLiteral("QQ79")) : nullptr,
                                      QStringLiteral("MANA")));
-  QStringList texts{QStringLiteral("TXT1"), QStringLiteral("TXT2")};
   const bool approval = decl_.variant == Variant::approval;
-  if (approval && decl_.distribution_letter) texts << QStringLiteral("TXT3") << QStringLiteral("TXT4");
-  for (const QString& t : texts) {
+  for (const QString& t : window_texts(decl_)) {
     auto* e = new QPlainTextEdit(this);
     e->setObjectName(t);
     e->setMaximumHeight(70);
@@ -233,9 +314,11 @@ void LetterWindow::build() {
   }
 
   if (approval) {
-    QLineEdit* general_title = line(QStringLiteral("GEN_UNV"), 30);
-    add(QStringLiteral("GSV ......."), official(QStringLiteral("GEN_ADI"), general_title));
-    add(QString(), general_title);
+    if (decl_.general) {
+      QLineEdit* general_title = line(QStringLiteral("GEN_UNV"), 30);
+      add(QStringLiteral("GSV ......."), official(QStringLiteral("GEN_ADI"), general_title));
+      add(QString(), general_title);
+    }
     if (decl_.distribution_letter) {
       QLineEdit* approver_title = line(QStringLiteral("UNVAN"), 30);
       add(QStringLiteral("OLUR ........"), official(QStringLiteral("AD"), approver_title));
@@ -246,7 +329,7 @@ void LetterWindow::build() {
     add(QString(), ra);
     add(QString(), line(QStringLiteral("REKTORA"), 30));
     if (decl_.distribution_letter) {
-      add(QStringLiteral("İlgi  ................"), line(QStringLiteral("OILGI"), 100));
+      if (decl_.reference_field) add(QStringLiteral("İlgi  ................"), line(QStringLiteral("OILGI"), 100));
       const frame::CodeList* units = lists ? lists->find(QStringLiteral("QQ79")) : nullptr;
       for (int k = 1; k <= 3; ++k) {
         auto* box = new QCheckBox(this);
@@ -307,8 +390,10 @@ void LetterWindow::open_values() {
   set_text(QStringLiteral("OAD"), signer_approves ? s.POL_ADI : s.PON_ADI);
   set_text(QStringLiteral("OUNVAN"), signer_approves ? s.POL_UNV : s.PON_UNV);
   if (decl_.variant == Variant::approval) {
-    set_text(QStringLiteral("GEN_ADI"), s.PGEN_ADI);
-    set_text(QStringLiteral("GEN_UNV"), s.PGEN_UNV);
+    if (decl_.preset_general) {
+      set_text(QStringLiteral("GEN_ADI"), s.PGEN_ADI);
+      set_text(QStringLiteral("GEN_UNV"), s.PGEN_UNV);
+    }
     set_text(QStringLiteral("AD"), s.POL_ADI);
     set_text(QStringLiteral("UNVAN"), s.POL_UNV);
     set_text(QStringLiteral("REKTORA"), QStringLiteral("Rektör a."));
@@ -334,16 +419,18 @@ bool LetterWindow::search() {
   const qint64 n = sic_num();
   searched_ = n;
   has_cadre_ = false;
+  identity_ = lookups_.load_person_identity(n);
+  const frame::PersonIdentity& who = identity_;
+  if (decl_.before_search && !decl_.before_search(*this, who)) return false;
   // A search that stops leaves nothing of the previous person's record behind.
   for (const PersonField& p : decl_.person_fields) set_text(p.name, QString());
-  const frame::PersonIdentity who = lookups_.load_person_identity(n);
   set_text(QStringLiteral("ADSOY"), who.found ? who.full_name : QStringLiteral("---"));
   set_text(QStringLiteral("TC_NUM"), who.found ? who.tc_number : QString());
   schema::Fpkad c;
   c.SIC_NUM = n;
   if (context_.db.get(c) != db::status::ok) {
     if (decl_.person_found) decl_.person_found(*this, schema::Fpkad{});
-    ui::message(QStringLiteral("Kişi kadrosu kayıtlı değil"));
+    ui::message(decl_.no_cadre_message);
     photo_->clear_photo();
     return false;
   }
@@ -368,6 +455,7 @@ bool LetterWindow::search() {
   if (decl_.body_texts) decl_.body_texts(*this);
   rebuild_number();
   photo_->show_person(n);
+  if (decl_.after_search) decl_.after_search(*this);
   return true;
 }
 
@@ -387,7 +475,8 @@ void LetterWindow::pick_profile(int index) {
     officials.title[k] = text(QStringLiteral("UN%1").arg(k));
   }
   QString number = text(QStringLiteral("ESAYI"));
-  if (frame::pick_letter_profile(officials, number, rows, lookups_, code)) set_text(QStringLiteral("ESAYI"), number);
+  if (frame::pick_letter_profile(officials, number, rows, lookups_, code) && decl_.profile_sets_number)
+    set_text(QStringLiteral("ESAYI"), number);
   for (int k = 1; k <= 6; ++k) {
     set_text(QStringLiteral("AD%1").arg(k), officials.name[k]);
     set_text(QStringLiteral("UN%1").arg(k), officials.title[k]);
@@ -413,23 +502,24 @@ letter::Fill LetterWindow::fill() {
   letter::Fill f;
   f.template_name = decl_.template_name;
   const bool approval = decl_.variant == Variant::approval;
-  f.set("tc_num", colon + text("TC_NUM"));
-  f.set("esayi", colon + text("ESAYI"));
-  f.set("ekonu", colon + text("EKONU"));
+  for (const char* head : {"tc_num", "esayi", "ekonu"}) {
+    const QString field = QString::fromLatin1(head);
+    f.set(field, (decl_.unheaded.contains(field) ? QString() : colon) + text(field.toUpper()));
+  }
   f.set("ner1", text("NER1"));
   if (decl_.after_addressee) decl_.after_addressee(*this, f);
-  f.set("txt1", text("TXT1"));
-  f.set("txt2", text("TXT2"));
+  for (const QString& t : window_texts(decl_)) f.set(t.toLower(), text(t));
   if (approval) {
-    f.set("gen_adi", text("GEN_ADI"));
-    f.set("gen_unv", text("GEN_UNV"));
+    if (decl_.general) {
+      f.set("gen_adi", text("GEN_ADI"));
+      f.set("gen_unv", text("GEN_UNV"));
+    }
     if (decl_.distribution_letter) {
-      f.set("txt3", text("TXT3"));
-      f.set("txt4", text("TXT4"));
       f.set("ad", text("AD"));
       fill_approval(f, checked("RA"), text("REKTORA"), text("UNVAN"), "rektora", "unvan");
       f.set("esayi2", QStringLiteral("Sayı : ") + text("ESAYI"));
-      f.set("ilgi", text("OILGI"));
+      if (decl_.reference_line) decl_.reference_line(*this, f);
+      else f.set("ilgi", text("OILGI"));
       f.set("oad", text("OAD"));
       f.set("ounvan", text("OUNVAN"));
       Distribution d;
@@ -439,7 +529,7 @@ letter::Fill LetterWindow::fill() {
       }
       d.heading = text("DAGITIM");
       d.place = text("DAG4");
-      fill_distribution(f, d);
+      fill_distribution(f, d, decl_.distribution_keeps_addressee);
     } else {
       f.set("oad", text("OAD"));
       fill_approval(f, checked("RA"), text("REKTORA"), text("OUNVAN"), "rektora", "ounvan");
@@ -481,7 +571,7 @@ QString LetterWindow::file_name() const {
 
 void LetterWindow::produce() {
   // A number typed but not searched would give one person's file name with another's data.
-  if (decl_.variant == Variant::approval && decl_.distribution_letter) {
+  if (decl_.variant == Variant::approval && decl_.distribution_letter && decl_.single_unit_check) {
     Distribution d;
     for (int k = 0; k < 3; ++k) d.ticked[k] = checked(QStringLiteral("D%1").arg(k + 1));
     if (!one_unit_ticked(d)) {
@@ -490,7 +580,7 @@ void LetterWindow::produce() {
       if (QWidget* first = findChild<QWidget*>(QStringLiteral("DAG1"))) first->setFocus();
     }
   }
-  if (sic_num() != searched_ && !search()) return;
+  if (!decl_.lookup && sic_num() != searched_ && !search()) return;
   save_letter(context_.state.template_folder, fill(), file_name());
 }
 

@@ -1,9 +1,17 @@
 #include "letters/letterhead.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "frame/login_state.h"
 #include "frame/letter_rules.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/prompt.h"
 
 namespace letters {
 
@@ -76,15 +84,56 @@ report::Band letterhead_band(const Letterhead& l) {
   return b;
 }
 
-report::Pages prepare_letterhead_page(const Letterhead& l) {
+report::Pages prepare_letterhead_page(const Letterhead& l, const report::Band& own, const report::Values& own_values) {
   report::Report r;
   r.font = report::Font{QStringLiteral("Times New Roman"), 12};
   r.page.margins = QMarginsF(0, 0, 0, 0);
   r.detail = letterhead_band(l);
+  r.detail.items.insert(r.detail.items.end(), own.items.begin(), own.items.end());
+  report::Values values = letterhead_values(l);
+  for (auto it = own_values.begin(); it != own_values.end(); ++it) values.insert(it.key(), it.value());
   report::Composer c(r);
-  c.print(r.detail, letterhead_values(l));
+  c.print(r.detail, values);
   c.end_page();
   return c.finish();
+}
+
+LetterheadTab::LetterheadTab(std::function<report::Pages()> prepare, QWidget* parent)
+    : QWidget(parent), prepare_(std::move(prepare)) {
+  auto* layout = new QVBoxLayout(this);
+  auto* buttons = new QHBoxLayout;
+  auto button = [this](const char* name, const QString& text) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+  };
+  QPushButton* make = button("BDOSYA", QStringLiteral("Dosya Hazırla"));
+  connect(make, &QPushButton::clicked, this, [this] { prepare_page(); });
+  QPushButton* print = button("BYAZ", QStringLiteral("Yazdır"));
+  connect(print, &QPushButton::clicked, this, [this] {
+    // The page is prepared from the fields as they stand at the press.
+    if (!prepare_page()) return;
+    QPrinter& printer = ui::current_printer();
+    report::prepare_printer(printer, pages_.setup);
+    if (report::print_pages(pages_, printer) < 0) ui::message(QStringLiteral("Yazıcı hazır değil"));
+  });
+  buttons->addWidget(make);
+  buttons->addWidget(print);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  image_ = new QLabel(this);
+  image_->setObjectName(QStringLiteral("RESIM10"));
+  image_->setMinimumSize(300, 420);
+  image_->setAlignment(Qt::AlignCenter);
+  layout->addWidget(image_, 1);
+}
+
+bool LetterheadTab::prepare_page() {
+  pages_ = prepare_();
+  if (pages_.empty()) image_->clear();
+  else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
+  return !pages_.empty();
 }
 
 }  // namespace letters

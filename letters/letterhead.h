@@ -4,10 +4,14 @@
 // out as the department's printed letters are. Letters that print a page fill
 // a Letterhead and prepare it; preparing reads nothing from the database.
 #include <QString>
+#include <QWidget>
+#include <functional>
 
 #include "frame/letter_rules.h"
 #include "platform/report/pages.h"
 #include "platform/report/report.h"
+
+class QLabel;
 
 namespace frame {
 struct LoginState;
@@ -33,6 +37,22 @@ report::Values letterhead_values(const Letterhead& l);
 // The page band with the values' field items.
 report::Band letterhead_band(const Letterhead& l);
 
-report::Pages prepare_letterhead_page(const Letterhead& l);
+// The page; a letter's own items and values are added to the letterhead's.
+report::Pages prepare_letterhead_page(const Letterhead& l, const report::Band& own = {}, const report::Values& own_values = {});
+
+// The "DÖKÜM" tab: "Dosya Hazırla" prepares the page from the fields as they stand
+// and shows it, the print button prepares it and prints it on the chosen printer.
+class LetterheadTab : public QWidget {
+  Q_OBJECT
+ public:
+  LetterheadTab(std::function<report::Pages()> prepare, QWidget* parent);
+  bool prepare_page();
+  const report::Pages& pages() const { return pages_; }
+
+ private:
+  std::function<report::Pages()> prepare_;
+  QLabel* image_ = nullptr;
+  report::Pages pages_;
+};
 
 }  // namespace letters

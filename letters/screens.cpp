@@ -1,32 +1,39 @@
 #include "letters/screens.h"
 
 #include "frame/screen_registry.h"
+#include "letters/approvals.h"
 #include "letters/bosyaz.h"
 #include "letters/books/books.h"
 #include "letters/gby.h"
 #include "letters/istifa.h"
+#include "letters/leave_letters.h"
 #include "letters/senato.h"
 #include "letters/yazsab.h"
 #include "platform/letter/letter.h"
 
 namespace letters {
 
+namespace {
+
+// The letters that are declarations on the letter window alone.
+std::vector<LetterSpec> window_letters() {
+  return {gby_spec(),     gbyh_spec(),    istifa_spec(),  istolur_spec(), ucizol_spec(),
+          yiy_spec(),     grv13ba_spec(), grv13bi_spec(), ilkesol_spec(), vekgorol_spec()};
+}
+
+}  // namespace
+
 void declare_letters() {
-  letter::declare(letter_form(gby_spec()));
-  letter::declare(letter_form(gbyh_spec()));
-  letter::declare(letter_form(istifa_spec()));
-  letter::declare(letter_form(istolur_spec()));
+  for (const LetterSpec& decl : window_letters()) letter::declare(letter_form(decl));
   letter::declare(bosyaz_form());
 }
 
 void register_screens() {
-  frame::register_screen(QStringLiteral("gby"), [](frame::ScreenContext& c, qint64) { run_letter(gby_spec(), c); });
-  frame::register_screen(QStringLiteral("gbyh"), [](frame::ScreenContext& c, qint64) { run_letter(gbyh_spec(), c); });
-  frame::register_screen(QStringLiteral("istifa"), [](frame::ScreenContext& c, qint64) { run_letter(istifa_spec(), c); });
-  frame::register_screen(QStringLiteral("istolur"), [](frame::ScreenContext& c, qint64) { run_letter(istolur_spec(), c); });
   frame::register_screen(QStringLiteral("bosyaz"), [](frame::ScreenContext& c, qint64) { bosyaz(c); });
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
   frame::register_screen(QStringLiteral("senato"), [](frame::ScreenContext& c, qint64) { senato(c.parent); });
+  for (const LetterSpec& decl : window_letters())
+    frame::register_screen(decl.procedure, [decl](frame::ScreenContext& c, qint64) { run_letter(decl, c); });
   books::register_screens();
   declare_letters();
 }
