@@ -128,17 +128,17 @@ report::Pages ilkesol_page(LetterWindow& w) {
 
   const QString times = QStringLiteral("Times New Roman");
   const report::Font plain{times, 11}, bold{times, 11, true};
-  report::Band b;
+  std::vector<report::Item>& b = l.body;
   auto field = [&b](QRect r, const char* name, report::Font f, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-    b.items.push_back(report::field_item(r, QString::fromLatin1(name), f, a));
+    b.push_back(report::field_item(r, QString::fromLatin1(name), f, a));
   };
   auto fixed = [&b](QRect r, const char* text, report::Font f, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-    b.items.push_back(report::text_item(r, QString::fromUtf8(text), f, a));
+    b.push_back(report::text_item(r, QString::fromUtf8(text), f, a));
   };
   field(QRect(700, 2320, 6500, 200), "WNER1", bold, Qt::AlignHCenter | Qt::AlignVCenter);
   report::Item proposal = report::field_item(QRect(700, 2560, 6500, 1100), QStringLiteral("WTEXT10"), plain);
   proposal.wrap = true;
-  b.items.push_back(proposal);
+  b.push_back(proposal);
   const std::pair<const char*, const char*> rows[] = {{"Sicil Numarası", "WSIC_NUM"},   {"TC No", "WTC_NUM"},
                                                       {"Adı ve Soyadı", "WADSOY"},      {"Kadro Unvanı", "WKAD_UNV"},
                                                       {"Görev Birimi", "WGOR_HIZ"},     {"İlişik Kesme Tarihi", "WTT"}};
@@ -152,7 +152,7 @@ report::Pages ilkesol_page(LetterWindow& w) {
   field(QRect(4200, 5140, 3000, 190), "WGEN_UNV", plain, Qt::AlignHCenter | Qt::AlignVCenter);
   fixed(QRect(700, 5400, 6500, 200), "OLUR", bold, Qt::AlignHCenter | Qt::AlignVCenter);
   for (int k = 0; k < 3; ++k)
-    b.items.push_back(report::field_item(QRect(700, 5600 + 190 * k, 6500, 190), QStringLiteral("WA%1").arg(k + 1), plain,
+    b.push_back(report::field_item(QRect(700, 5600 + 190 * k, 6500, 190), QStringLiteral("WA%1").arg(k + 1), plain,
                                          Qt::AlignHCenter | Qt::AlignVCenter));
   fixed(QRect(700, 6250, 700, 190), "Sayı", plain);
   field(QRect(1400, 6250, 5800, 190), "WESAYI2", plain);
@@ -163,8 +163,9 @@ report::Pages ilkesol_page(LetterWindow& w) {
   field(QRect(4200, 8090, 3000, 190), "WOUNVAN", plain, Qt::AlignHCenter | Qt::AlignVCenter);
   field(QRect(700, 8350, 3000, 190), "WDAGITIM", plain);
   for (int k = 1; k <= 3; ++k)
-    b.items.push_back(report::field_item(QRect(700, 8350 + 190 * k, 5000, 190), QStringLiteral("WDAG%1").arg(k), plain));
-  return prepare_letterhead_page(l, b, v);
+    b.push_back(report::field_item(QRect(700, 8350 + 190 * k, 5000, 190), QStringLiteral("WDAG%1").arg(k), plain));
+  l.body_values = v;
+  return prepare_letterhead_page(l);
 }
 
 }  // namespace

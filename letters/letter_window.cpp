@@ -66,8 +66,7 @@ letter::Form letter_form(const LetterSpec& decl) {
   }
   for (const PersonField& p : decl.person_fields)
     if (!p.form_field.isEmpty()) f.fields << p.form_field;
-  for (const char* g : {"un", "ad"})
-    for (int k = 1; k <= 6; ++k) f.fields << QString::fromLatin1(g) + QString::number(k);
+  f.fields << frame::initials_form_fields();
   f.fields.removeDuplicates();
   return f;
 }
@@ -205,7 +204,7 @@ void LetterWindow::build() {
     auto* info = new QWidget(tabs);
     info->setLayout(grid);
     tabs->addTab(info, QStringLiteral("BİLGİ"));
-    tabs->addTab(new LetterheadTab([this] { return decl_.printout(*this); }, tabs), QStringLiteral("DÖKÜM"));
+    tabs->addTab(new PagePrintTab([this] { return decl_.printout(*this); }, tabs), QStringLiteral("DÖKÜM"));
     top->addWidget(tabs);
   } else {
     top->addLayout(grid);

@@ -46,6 +46,7 @@ report::Values letterhead_values(const Letterhead& l) {
   }
   v[QStringLiteral("WALTB")] = l.footer_lines.left(140);
   v[QStringLiteral("WEMAIL")] = (QStringLiteral("Email : ") + l.footer_mail).left(80);
+  v.insert(l.body_values);
   return v;
 }
 
@@ -65,14 +66,17 @@ report::Band letterhead_band(const Letterhead& l) {
   for (int i = 0; i < 3; ++i)
     b.items.push_back(report::text_item(QRect(1500, 400 + 250 * i, 5270, 230), QString::fromUtf8(heads[i]),
                                         i < 2 ? bold : plain, Qt::AlignHCenter | Qt::AlignVCenter));
-  const std::pair<const char*, const char*> lines[] = {{"Sayı", "WESAYI"}, {"TC No", "WTC_NUM"}, {"Konu", "WEKONU"}};
-  int top = 1500;
-  for (const auto& [caption, field] : lines) {
-    b.items.push_back(report::text_item(QRect(700, top, 700, 200), QString::fromUtf8(caption), plain));
-    b.items.push_back(report::field_item(QRect(1400, top, 5600, 200), QString::fromLatin1(field), plain));
-    top += 220;
+  if (l.number_lines) {
+    const std::pair<const char*, const char*> lines[] = {{"Sayı", "WESAYI"}, {"TC No", "WTC_NUM"}, {"Konu", "WEKONU"}};
+    int top = 1500;
+    for (const auto& [caption, field] : lines) {
+      b.items.push_back(report::text_item(QRect(700, top, 700, 200), QString::fromUtf8(caption), plain));
+      b.items.push_back(report::field_item(QRect(1400, top, 5600, 200), QString::fromLatin1(field), plain));
+      top += 220;
+    }
+    b.items.push_back(report::line_item(QRect(700, 2250, 6500, 0)));
   }
-  b.items.push_back(report::line_item(QRect(700, 2250, 6500, 0)));
+  b.items.insert(b.items.end(), l.body.begin(), l.body.end());
   for (int n = 1; n <= 6; ++n) {
     const int row = 9300 + 180 * (n - 1);
     b.items.push_back(report::field_item(QRect(700, row, 3200, 170), QStringLiteral("WUN%1").arg(n), small));
@@ -84,21 +88,20 @@ report::Band letterhead_band(const Letterhead& l) {
   return b;
 }
 
-report::Pages prepare_letterhead_page(const Letterhead& l, const report::Band& own, const report::Values& own_values) {
+report::Pages one_band_page(const report::Band& band, const report::Values& values) {
   report::Report r;
   r.font = report::Font{QStringLiteral("Times New Roman"), 12};
   r.page.margins = QMarginsF(0, 0, 0, 0);
-  r.detail = letterhead_band(l);
-  r.detail.items.insert(r.detail.items.end(), own.items.begin(), own.items.end());
-  report::Values values = letterhead_values(l);
-  for (auto it = own_values.begin(); it != own_values.end(); ++it) values.insert(it.key(), it.value());
+  r.detail = band;
   report::Composer c(r);
   c.print(r.detail, values);
   c.end_page();
   return c.finish();
 }
 
-LetterheadTab::LetterheadTab(std::function<report::Pages()> prepare, QWidget* parent)
+report::Pages prepare_letterhead_page(const Letterhead& l) { return one_band_page(letterhead_band(l), letterhead_values(l)); }
+
+PagePrintTab::PagePrintTab(std::function<report::Pages()> prepare, QWidget* parent)
     : QWidget(parent), prepare_(std::move(prepare)) {
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
@@ -111,13 +114,7 @@ LetterheadTab::LetterheadTab(std::function<report::Pages()> prepare, QWidget* pa
   QPushButton* make = button("BDOSYA", QStringLiteral("Dosya Hazırla"));
   connect(make, &QPushButton::clicked, this, [this] { prepare_page(); });
   QPushButton* print = button("BYAZ", QStringLiteral("Yazdır"));
-  connect(print, &QPushButton::clicked, this, [this] {
-    // The page is prepared from the fields as they stand at the press.
-    if (!prepare_page()) return;
-    QPrinter& printer = ui::current_printer();
-    report::prepare_printer(printer, pages_.setup);
-    if (report::print_pages(pages_, printer) < 0) ui::message(QStringLiteral("Yazıcı hazır değil"));
-  });
+  connect(print, &QPushButton::clicked, this, [this] { print_page(); });
   buttons->addWidget(make);
   buttons->addWidget(print);
   buttons->addStretch();
@@ -129,11 +126,19 @@ LetterheadTab::LetterheadTab(std::function<report::Pages()> prepare, QWidget* pa
   layout->addWidget(image_, 1);
 }
 
-bool LetterheadTab::prepare_page() {
+bool PagePrintTab::prepare_page() {
   pages_ = prepare_();
   if (pages_.empty()) image_->clear();
   else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
   return !pages_.empty();
+}
+
+void PagePrintTab::print_page() {
+  // The page is prepared from the fields as they stand at the press.
+  if (!prepare_page()) return;
+  QPrinter& printer = ui::current_printer();
+  report::prepare_printer(printer, pages_.setup);
+  if (report::print_pages(pages_, printer) < 0) ui::message(QStringLiteral("Yazıcı hazır değil"));
 }
 
 }  // namespace letters

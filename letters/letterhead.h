@@ -26,27 +26,37 @@ struct Letterhead {
   QString footer_lines;  // group 70 rows 1 to 3
   QString footer_mail;   // group 70 row 4
   QString logo, second_logo;  // picture files; a missing one leaves its place empty
+  // Whether the number, identity and subject lines stand under the heading.
+  bool number_lines = true;
+  // The letter's own part of the page, between the heading and the initials,
+  // and its values (which win over the letterhead's of the same name).
+  std::vector<report::Item> body;
+  report::Values body_values;
 };
 
 // The footer texts and the logos of the settings, as every printed letter has them.
 void load_letterhead_frame(Letterhead& l, frame::Lookups& lookups, const frame::LoginState& state);
 
-// The page's field values: WESAYI, WEKONU, WTC_NUM, WUN1..WUN6, WAD1..WAD6, WALTB, WEMAIL.
+// The page's field values: WESAYI, WEKONU, WTC_NUM, WUN1..WUN6, WAD1..WAD6, WALTB, WEMAIL,
+// then the body's.
 report::Values letterhead_values(const Letterhead& l);
 
 // The page band with the values' field items.
 report::Band letterhead_band(const Letterhead& l);
 
 // The page; a letter's own items and values are added to the letterhead's.
-report::Pages prepare_letterhead_page(const Letterhead& l, const report::Band& own = {}, const report::Values& own_values = {});
+report::Pages prepare_letterhead_page(const Letterhead& l);
 
-// The "DÖKÜM" tab: "Dosya Hazırla" prepares the page from the fields as they stand
-// and shows it, the print button prepares it and prints it on the chosen printer.
-class LetterheadTab : public QWidget {
+// The print tab of a letter's page: "Dosya Hazırla" prepares the page from the
+// fields as they stand and shows it, the print button prepares it and prints it
+// on the session's printer.
+class PagePrintTab : public QWidget {
   Q_OBJECT
  public:
-  LetterheadTab(std::function<report::Pages()> prepare, QWidget* parent);
+  PagePrintTab(std::function<report::Pages()> prepare, QWidget* parent);
+  // False when no page came.
   bool prepare_page();
+  void print_page();
   const report::Pages& pages() const { return pages_; }
 
  private:
@@ -54,5 +64,9 @@ class LetterheadTab : public QWidget {
   QLabel* image_ = nullptr;
   report::Pages pages_;
 };
+
+// One band printed once on an A4 page in Times New Roman, edge to edge: the
+// letterhead page and the letters' plain pages.
+report::Pages one_band_page(const report::Band& band, const report::Values& values);
 
 }  // namespace letters

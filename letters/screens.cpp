@@ -8,6 +8,8 @@
 #include "letters/istifa.h"
 #include "letters/leave_letters.h"
 #include "letters/senato.h"
+#include "letters/sicilbil.h"
+#include "letters/tebrik.h"
 #include "letters/yazsab.h"
 #include "platform/letter/letter.h"
 
@@ -26,10 +28,14 @@ std::vector<LetterSpec> window_letters() {
 void declare_letters() {
   for (const LetterSpec& decl : window_letters()) letter::declare(letter_form(decl));
   letter::declare(bosyaz_form());
+  letter::declare(tebrik_form(true));
+  letter::declare(tebrik_form(false));
 }
 
 void register_screens() {
   frame::register_screen(QStringLiteral("bosyaz"), [](frame::ScreenContext& c, qint64) { bosyaz(c); });
+  frame::register_screen(QStringLiteral("tebrik"), [](frame::ScreenContext& c, qint64) { tebrik(c); });
+  frame::register_screen(QStringLiteral("sicilbil"), [](frame::ScreenContext& c, qint64) { sicilbil(c); });
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
   frame::register_screen(QStringLiteral("senato"), [](frame::ScreenContext& c, qint64) { senato(c.parent); });
   for (const LetterSpec& decl : window_letters())

@@ -282,7 +282,7 @@ TEST_F(ApprovalLetters, SeveranceReminderTextBoxAndPage) {
   run_letter("ilkesol", [&](letters::LetterWindow* w) {
     EXPECT_EQ(w->windowTitle(), "İLİŞİK KESME  (ilkesol)");
     // The page before any pick: the opening values and empty person fields.
-    auto* tab = w->findChild<letters::LetterheadTab*>();
+    auto* tab = w->findChild<letters::PagePrintTab*>();
     ASSERT_NE(tab, nullptr);
     press(w, "BDOSYA");
     ASSERT_EQ(tab->pages().count(), 1);

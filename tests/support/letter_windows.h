@@ -10,20 +10,19 @@
 
 #include "frame/popup_menu.h"
 #include "letters/letter_window.h"
-#include "letters/screens.h"
 #include "platform/letter/letter.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/golden.h"
+#include "tests/support/letter_screens.h"
 #include "tests/support/office.h"
-#include "tests/support/person_records.h"
 #include "tests/support/ui_driver.h"
 
 namespace testing_support {
 
-class LetterWindows : public PersonRecords {
+class LetterWindows : public LetterScreens {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    LetterScreens::SetUp();
     add_code(95, 10, "903.07", "Göreve Başlama");
     add_code(94, 1, "B.30.2.VLM.0.70.71.00");
     add_code(56, 1, "naklen");
@@ -46,7 +45,6 @@ class LetterWindows : public PersonRecords {
     state.PON_UNV = "Personel Daire Başkanı";
     state.PAD[1] = "Paraf Bir";
     state.PUN[1] = "Şube Müdürü";
-    letters::register_screens();
     frame::build_popup_menu_texts(state);
     load_lists();
   }
@@ -57,23 +55,14 @@ class LetterWindows : public PersonRecords {
         << t->driver_text().toStdString();
   }
   void run_letter(const QString& procedure, const std::function<void(letters::LetterWindow*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<letters::LetterWindow*>(d));
-      d->reject();
-    });
-    ASSERT_TRUE(frame::open_screen(procedure, ctx));
+    run(procedure, [&](QDialog* d) { steps(static_cast<letters::LetterWindow*>(d)); });
   }
   void run_gby(const std::function<void(letters::LetterWindow*)>& steps) { run_letter("gby", steps); }
   // The produced letter's fields against its golden, the footer, and a look at it.
   void expect_golden(const QString& file_name, const QString& golden, const ui::ScriptedPrompts& prompts) {
     const QString file = output_folder() + file_name;
     ASSERT_TRUE(QFile::exists(file)) << prompts.texts().join("|").toStdString();
-    QString error;
-    const auto fields = letter::filled_fields(file, &error);
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    const QString text = field_lines(fields).replace(QString::number(QDate::currentDate().year()), "YYYY");
-    EXPECT_EQ(text, golden_text(golden));
+    EXPECT_EQ(filled(file_name), golden_text(golden));
     const letter::Footer footer = letter::filled_footer(file);
     EXPECT_EQ(footer.text, "Alt1 Alt2 Alt3 Alt4");
     EXPECT_EQ(footer.size, 10);
