@@ -15,14 +15,8 @@ struct Twin {
 };
 
 LetterSpec assignment_spec(const Twin& t) {
-  LetterSpec s;
-  s.procedure = QString::fromLatin1(t.procedure);
-  s.title = t.title;
-  s.variant = Variant::approval;
-  s.template_name = QStringLiteral("gorev13b");
-  s.file_plan_row = 33;
-  s.save_prefix = QStringLiteral("gorev13b");
-  s.date_placeholder = QStringLiteral(".../.../");
+  LetterSpec s = approval_letter(QString::fromLatin1(t.procedure), t.title, QStringLiteral("gorev13b"), 33,
+                                 QStringLiteral("gorev13b"));
   s.texts = {QStringLiteral("TXT1"), QStringLiteral("TXT2"), QStringLiteral("TXT3")};
   s.general = t.administrative;
   s.distribution_keeps_addressee = true;

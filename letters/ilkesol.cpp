@@ -194,14 +194,8 @@ QString military_reminder(qint64 sic_num, bool has_record, const QString& kind_t
 }
 
 LetterSpec ilkesol_spec() {
-  LetterSpec s;
-  s.procedure = QStringLiteral("ilkesol");
-  s.title = QStringLiteral("İLİŞİK KESME  (ilkesol)");
-  s.variant = Variant::approval;
-  s.template_name = QStringLiteral("ilkesol");
-  s.file_plan_row = 26;
-  s.save_prefix = QStringLiteral("ilikes");
-  s.date_placeholder = QStringLiteral(".../.../");
+  LetterSpec s = approval_letter(QStringLiteral("ilkesol"), QStringLiteral("İLİŞİK KESME  (ilkesol)"), QStringLiteral("ilkesol"),
+                                 26, QStringLiteral("ilikes"));
   s.texts = {QStringLiteral("TXT2"), QStringLiteral("TXT3")};
   s.distribution_keeps_addressee = true;
   s.person_fields = {

@@ -211,14 +211,8 @@ std::vector<LeaveEntry> person_leaves(db::Database& db, frame::Lookups& lookups,
 }
 
 LetterSpec ucizol_spec() {
-  LetterSpec s;
-  s.procedure = QStringLiteral("ucizol");
-  s.title = QStringLiteral("ÜCRETSİZ İZİN  (ucizol)");
-  s.variant = Variant::approval;
-  s.template_name = QStringLiteral("ucizol");
-  s.file_plan_row = 24;
-  s.save_prefix = QStringLiteral("ücriziolu");
-  s.date_placeholder = QStringLiteral(".../.../");
+  LetterSpec s = approval_letter(QStringLiteral("ucizol"), QStringLiteral("ÜCRETSİZ İZİN  (ucizol)"), QStringLiteral("ucizol"),
+                                 24, QStringLiteral("ücriziolu"));
   s.person_fields = {
       {QStringLiteral("KAD_HIZ"), QStringLiteral("Kadro Birimi .........."), 80, PersonData::cadre_unit, QString()},
       {QStringLiteral("GOR_HIZ"), QStringLiteral("Görev Birimi .........."), 80, PersonData::duty_unit, QStringLiteral("gor_hiz")},

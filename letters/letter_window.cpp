@@ -45,6 +45,19 @@ QStringList window_texts(const LetterSpec& decl) {
   return t;
 }
 
+LetterSpec approval_letter(const QString& procedure, const QString& title, const QString& template_name, int file_plan_row,
+                           const QString& save_prefix) {
+  LetterSpec s;
+  s.procedure = procedure;
+  s.title = title;
+  s.variant = Variant::approval;
+  s.template_name = template_name;
+  s.file_plan_row = file_plan_row;
+  s.save_prefix = save_prefix;
+  s.date_placeholder = QStringLiteral(".../.../");
+  return s;
+}
+
 letter::Form letter_form(const LetterSpec& decl) {
   letter::Form f{decl.procedure, decl.template_name, {}};
   const bool approval = decl.variant == Variant::approval;

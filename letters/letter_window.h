@@ -102,6 +102,11 @@ struct LetterSpec {
   QStringList own_form_fields;
 };
 
+// An approval letter with its distribution letter: its names, template, file-plan
+// row and save prefix, the initials dated ".../.../" + the year.
+LetterSpec approval_letter(const QString& procedure, const QString& title, const QString& template_name, int file_plan_row,
+                           const QString& save_prefix);
+
 // The form fields a letter fills, for the template checker.
 letter::Form letter_form(const LetterSpec& decl);
 

@@ -110,14 +110,8 @@ void vekgorol_form_fields(LetterWindow& w, letter::Fill& f) {
 }  // namespace
 
 LetterSpec vekgorol_spec() {
-  LetterSpec s;
-  s.procedure = QStringLiteral("vekgorol");
-  s.title = QStringLiteral("OLURLU  VEKALET  GOREVLENDİRMESİ  ( 48 - vekgorol )");
-  s.variant = Variant::approval;
-  s.template_name = QStringLiteral("vekgorol");
-  s.file_plan_row = 32;
-  s.save_prefix = QStringLiteral("vekgorol");
-  s.date_placeholder = QStringLiteral(".../.../");
+  LetterSpec s = approval_letter(QStringLiteral("vekgorol"), QStringLiteral("OLURLU  VEKALET  GOREVLENDİRMESİ  ( 48 - vekgorol )"), QStringLiteral("vekgorol"), 32,
+                                 QStringLiteral("vekgorol"));
   s.texts = {QStringLiteral("TXT1"), QStringLiteral("TXT2"), QStringLiteral("TXT3")};
   s.unheaded = {QStringLiteral("esayi"), QStringLiteral("ekonu")};
   s.reference_field = false;
