@@ -150,6 +150,12 @@ QHash<QString, OpenRight> declared_rights() {
       {"muvaf", free},
       {"sicdos", free},
       {"imame", free},
+      {"ucizol", free},
+      {"yiy", free},
+      {"grv13ba", free},
+      {"grv13bi", free},
+      {"ilkesol", free},
+      {"vekgorol", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

@@ -112,8 +112,6 @@ void teblig_fields(LetterWindow& w) {
   w.set_text(QStringLiteral("EK1"), w.lookups().code_text(1, 83, 4));
   w.preset_approver(2);
   w.set_text(QStringLiteral("NER1"), QString());
-  new LetterPageTab(w, w.add_tab(QStringLiteral("DÖKÜM"), QStringLiteral("BİLGİ")),
-                    [&w] { return prepare_teblig_page(teblig_page_of(w)); });
 }
 
 QString slot_file_name(const QString& prefix, const LetterWindow& w) {
@@ -233,6 +231,7 @@ LetterSpec teblig_spec() {
   s.attachments = 3;
   s.attachment_list = QStringLiteral("EKQ");
   s.own_fields = teblig_fields;
+  s.printout = [](LetterWindow& w) { return prepare_teblig_page(teblig_page_of(w)); };
   s.number_line = [](LetterWindow& w, const QString& prefix) {
     return frame::letter_number(prefix, w.lookups(), 95, slots_of(w)->number(1));
   };

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
 #include "frame/user_admin.h"
+#include "letters/letterhead.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
@@ -39,13 +41,35 @@ void fill_combo(QComboBox* c, const frame::CodeList* list, const QString& column
 
 }  // namespace
 
+QStringList window_texts(const LetterSpec& decl) {
+  if (!decl.texts.isEmpty()) return decl.texts;
+  QStringList t;
+  if (decl.letter_lines) t << QStringLiteral("TXT1") << QStringLiteral("TXT2");
+  if (decl.variant == Variant::approval && decl.distribution_letter) t << QStringLiteral("TXT3") << QStringLiteral("TXT4");
+  return t;
+}
+
+LetterSpec approval_letter(const QString& procedure, const QString& title, const QString& template_name, int file_plan_row,
+                           const QString& save_prefix) {
+  LetterSpec s;
+  s.procedure = procedure;
+  s.title = title;
+  s.variant = Variant::approval;
+  s.template_name = template_name;
+  s.file_plan_row = file_plan_row;
+  s.save_prefix = save_prefix;
+  s.date_placeholder = QStringLiteral(".../.../");
+  return s;
+}
+
 letter::Form letter_form(const LetterSpec& decl) {
   letter::Form f{decl.procedure, decl.template_name, {}};
   const bool approval = decl.variant == Variant::approval;
   if (decl.one_person) f.fields << "tc_num";
   f.fields << "esayi" << "ekonu";
   if (!decl.own_fill) {
-    f.fields << "ner1" << "txt1" << "txt2";
+    f.fields << "ner1";
+    for (const QString& t : window_texts(decl)) f.fields << t.toLower();
     if (decl.approver_as_ad) f.fields << "ad" << "unvan";
     else f.fields << "oad" << "ounvan";
     if (decl.one_person) f.fields << "adsoy";
@@ -58,10 +82,10 @@ letter::Form letter_form(const LetterSpec& decl) {
     return f;
   }
   if (approval) {
-    f.fields << "gen_adi" << "gen_unv" << "rektora" << "sic_num";
+    if (decl.general) f.fields << "gen_adi" << "gen_unv";
+    f.fields << "rektora" << "sic_num";
     if (decl.distribution_letter)
-      f.fields << "txt3" << "txt4" << "ad" << "unvan" << "esayi2" << "ilgi" << "ner2" << "ner3" << "dag" << "dag1"
-               << "dag2" << "dag3";
+      f.fields << "ad" << "unvan" << "esayi2" << "ilgi" << "ner2" << "ner3" << "dag" << "dag1" << "dag2" << "dag3";
   } else {
     if (decl.prints_sic_num) f.fields << "sic_num";
     if (decl.attachments > 0) f.fields << (decl.numbered_attachments ? "ekler" : "ekbas");
@@ -99,14 +123,23 @@ void fill_plain_attachments(letter::Fill& fill, const QStringList& attachments) 
   for (int k = 0; k < attachments.size(); ++k) fill.set(QStringLiteral("ek%1").arg(k + 1), attachments[k]);
 }
 
-void fill_distribution(letter::Fill& fill, const Distribution& d) {
+void fill_distribution(letter::Fill& fill, const Distribution& d, bool keep_addressee) {
   for (int k = 0; k < 3; ++k)
     if (d.ticked[k]) fill.set("ner2", d.units[k]);
   fill.set("ner3", d.place);
   if (clip_blanks(d.units[0]).isEmpty()) return;
   fill.set("dag", d.heading);
   for (int k = 0; k < 3; ++k)
-    if (!d.ticked[k]) fill.set(QStringLiteral("dag%1").arg(k + 1), d.units[k]);
+    if (keep_addressee || !d.ticked[k]) fill.set(QStringLiteral("dag%1").arg(k + 1), d.units[k]);
+}
+
+QDate typed_date(const QString& text) {
+  const QString t = text.trimmed();
+  for (const char* format : {"d/M/yyyy", "d.M.yyyy"}) {
+    const QDate d = QDate::fromString(t, QString::fromLatin1(format));
+    if (d.isValid()) return d;
+  }
+  return {};
 }
 
 bool one_unit_ticked(const Distribution& d) { return std::count(d.ticked.begin(), d.ticked.end(), true) == 1; }
@@ -203,27 +236,44 @@ int LetterWindow::choice(const QString& name) const {
   return g ? g->checkedId() : 1;
 }
 
-QLineEdit* LetterWindow::add_line(const QString& name, const QString& caption, int width) {
-  auto* e = new QLineEdit(this);
+namespace {
+
+QLineEdit* line_row(QWidget* owner, QGridLayout* g, const QString& name, const QString& caption, int width) {
+  auto* e = new QLineEdit(owner);
   e->setObjectName(name);
   e->setMaxLength(width);
-  const int row = own_->rowCount();
-  own_->addWidget(new QLabel(caption, this), row, 0);
-  own_->addWidget(e, row, 1);
+  const int row = g->rowCount();
+  g->addWidget(new QLabel(caption, owner), row, 0);
+  g->addWidget(e, row, 1);
   return e;
 }
 
-QWidget* LetterWindow::add_tab(const QString& caption, const QString& first_caption) {
-  if (!tabs_) {
-    tabs_ = new QTabWidget(this);
-    auto* top = static_cast<QVBoxLayout*>(layout());
-    top->removeWidget(form_);
-    top->insertWidget(0, tabs_);
-    tabs_->addTab(form_, first_caption);
-  }
-  auto* page = new QWidget(tabs_);
-  tabs_->addTab(page, caption);
-  return page;
+}  // namespace
+
+QLineEdit* LetterWindow::add_line(const QString& name, const QString& caption, int width) {
+  return line_row(this, own_, name, caption, width);
+}
+
+QLineEdit* LetterWindow::add_person_line(const QString& name, const QString& caption, int width) {
+  return line_row(this, person_grid_, name, caption, width);
+}
+
+QDateEdit* LetterWindow::add_date(const QString& name, const QString& caption) {
+  auto* e = new QDateEdit(QDate::currentDate(), this);
+  e->setObjectName(name);
+  e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  const int row = own_->rowCount();
+  own_->addWidget(new QLabel(caption, this), row, 0);
+  own_->addWidget(e, row, 1);
+  connect(e, &QDateEdit::dateChanged, this, [this] {
+    if (decl_.body_texts) decl_.body_texts(*this);
+  });
+  return e;
+}
+
+QDate LetterWindow::date(const QString& name) const {
+  auto* e = findChild<QDateEdit*>(name);
+  return e ? e->date() : QDate();
 }
 
 void LetterWindow::preset_approver(int row) {
@@ -233,11 +283,12 @@ void LetterWindow::preset_approver(int row) {
 }
 
 QComboBox* LetterWindow::add_list(const QString& name, const QString& caption, const frame::CodeList* list,
-                                  const QString& column) {
+                                  const QString& column, const QString& data_column) {
   auto* c = new QComboBox(this);
   c->setObjectName(name);
   c->setEditable(true);
-  fill_combo(c, list, column);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  fill_combo(c, list, column, data_column);
   c->setCurrentIndex(-1);
   const int row = own_->rowCount();
   own_->addWidget(new QLabel(caption, this), row, 0);
@@ -248,10 +299,17 @@ QComboBox* LetterWindow::add_list(const QString& name, const QString& caption, c
 void LetterWindow::build() {
   const frame::CodeLists* lists = context_.state.code_lists.get();
   auto* top = new QVBoxLayout(this);
-  form_ = new QWidget(this);
-  auto* grid = new QGridLayout(form_);
-  grid->setContentsMargins(0, 0, 0, 0);
-  top->addWidget(form_);
+  auto* grid = new QGridLayout;
+  if (decl_.printout) {
+    auto* tabs = new QTabWidget(this);
+    auto* info = new QWidget(tabs);
+    info->setLayout(grid);
+    tabs->addTab(info, QStringLiteral("BİLGİ"));
+    tabs->addTab(new PagePrintTab([this] { return decl_.printout(*this); }, tabs), QStringLiteral("DÖKÜM"));
+    top->addWidget(tabs);
+  } else {
+    top->addLayout(grid);
+  }
   int row = 0;
   int side_row = 0;
   auto add = [&](const QString& caption, QWidget* w) {
@@ -286,22 +344,41 @@ void LetterWindow::build() {
     return c;
   };
 
+  // The person's rows stand in the main grid, or in a box of their own.
+  QGridLayout* person_grid = grid;
+  int* person_row = &row;
+  int panel_row = 0;
+  if (decl_.one_person && !decl_.person_panel.isEmpty()) {
+    auto* panel = new QGroupBox(decl_.person_panel, this);
+    person_grid = new QGridLayout(panel);
+    grid->addWidget(panel, row++, 0, 1, 3);
+    person_row = &panel_row;
+  }
+  auto person = [&](const QString& caption, QWidget* w) {
+    person_grid->addWidget(new QLabel(caption, this), *person_row, 0);
+    person_grid->addWidget(w, (*person_row)++, 1);
+  };
   if (decl_.one_person) {
     if (decl_.person) {
       QLineEdit* sic = line(QStringLiteral("SIC_NUM"), 7);
       sic->setValidator(nullptr);
-      connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
-      add(QStringLiteral("Sicil No"), sic);
+      if (decl_.lookup) connect(sic, &QLineEdit::returnPressed, this, [this] { decl_.lookup(*this); });
+      else connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
+      person(QStringLiteral("Sicil No"), sic);
       if (decl_.find_button) {
         auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
-        connect(find, &QPushButton::clicked, this, [this] { search(); });
-        grid->addWidget(find, row - 1, 2);
+        if (!decl_.lookup) connect(find, &QPushButton::clicked, this, [this] { search(); });
+        person_grid->addWidget(find, *person_row - 1, 2);
       }
     }
-    add(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
-    if (decl_.person) add(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
-    for (const PersonField& p : decl_.person_fields) add(p.caption, line(p.name, p.width));
+    person(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
+    if (decl_.person) person(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
+    for (const PersonField& p : decl_.person_fields) {
+      if (p.shown) person(p.caption, line(p.name, p.width));
+      else line(p.name, p.width)->hide();
+    }
   }
+  person_grid_ = person_grid;
 
   QComboBox* number = combo(QStringLiteral("ESAYI"), lists && !decl_.number_list_units ? &lists->YAZSAYQ : nullptr,
                             QStringLiteral("MANA"));
@@ -323,15 +400,11 @@ void LetterWindow::build() {
   });
   add(QStringLiteral("Sayı"), number);
   add(QStringLiteral("Konu"), line(QStringLiteral("EKONU"), 100));
-  QStringList texts;
-  if (decl_.letter_lines) {
+  if (decl_.letter_lines)
     add(QStringLiteral("Makam"), combo(QStringLiteral("NER1"), lists ? lists->find(QStringLiteral("QQ79")) : nullptr,
                                        QStringLiteral("MANA")));
-    texts << QStringLiteral("TXT1") << QStringLiteral("TXT2");
-  }
   const bool approval = decl_.variant == Variant::approval;
-  if (approval && decl_.distribution_letter) texts << QStringLiteral("TXT3") << QStringLiteral("TXT4");
-  for (const QString& t : texts) {
+  for (const QString& t : window_texts(decl_)) {
     auto* e = new QPlainTextEdit(this);
     e->setObjectName(t);
     e->setMaximumHeight(70);
@@ -360,9 +433,11 @@ void LetterWindow::build() {
   }
 
   if (approval) {
-    QLineEdit* general_title = line(QStringLiteral("GEN_UNV"), 30);
-    add(QStringLiteral("GSV ......."), official(QStringLiteral("GEN_ADI"), general_title));
-    add(QString(), general_title);
+    if (decl_.general) {
+      QLineEdit* general_title = line(QStringLiteral("GEN_UNV"), 30);
+      add(QStringLiteral("GSV ......."), official(QStringLiteral("GEN_ADI"), general_title));
+      add(QString(), general_title);
+    }
     if (decl_.distribution_letter) {
       QLineEdit* approver_title = line(QStringLiteral("UNVAN"), 30);
       add(QStringLiteral("OLUR ........"), official(QStringLiteral("AD"), approver_title));
@@ -373,7 +448,7 @@ void LetterWindow::build() {
     add(QString(), ra);
     add(QString(), line(QStringLiteral("REKTORA"), 30));
     if (decl_.distribution_letter) {
-      add(QStringLiteral("İlgi  ................"), line(QStringLiteral("OILGI"), 100));
+      if (decl_.reference_field) add(QStringLiteral("İlgi  ................"), line(QStringLiteral("OILGI"), 100));
       const frame::CodeList* units = lists ? lists->find(QStringLiteral("QQ79")) : nullptr;
       for (int k = 1; k <= 3; ++k) {
         auto* box = new QCheckBox(this);
@@ -444,8 +519,10 @@ void LetterWindow::open_values() {
     set_text(QStringLiteral("OUNVAN"), signer_approves ? s.POL_UNV : s.PON_UNV);
   }
   if (decl_.variant == Variant::approval) {
-    set_text(QStringLiteral("GEN_ADI"), s.PGEN_ADI);
-    set_text(QStringLiteral("GEN_UNV"), s.PGEN_UNV);
+    if (decl_.preset_general) {
+      set_text(QStringLiteral("GEN_ADI"), s.PGEN_ADI);
+      set_text(QStringLiteral("GEN_UNV"), s.PGEN_UNV);
+    }
     set_text(QStringLiteral("AD"), s.POL_ADI);
     set_text(QStringLiteral("UNVAN"), s.POL_UNV);
     set_text(QStringLiteral("REKTORA"), QStringLiteral("Rektör a."));
@@ -472,17 +549,19 @@ bool LetterWindow::search() {
   const qint64 n = sic_num();
   searched_ = n;
   has_cadre_ = false;
+  identity_ = lookups_.load_person_identity(n);
+  const frame::PersonIdentity& who = identity_;
+  if (decl_.before_search && !decl_.before_search(*this, who)) return false;
   // A search that stops leaves nothing of the previous person's record behind.
   for (const PersonField& p : decl_.person_fields) set_text(p.name, QString());
-  identity_ = lookups_.load_person_identity(n);
-  set_text(QStringLiteral("ADSOY"), identity_.found ? identity_.full_name : QStringLiteral("---"));
-  set_text(QStringLiteral("TC_NUM"), identity_.found ? identity_.tc_number : QString());
+  set_text(QStringLiteral("ADSOY"), who.found ? who.full_name : QStringLiteral("---"));
+  set_text(QStringLiteral("TC_NUM"), who.found ? who.tc_number : QString());
   if (decl_.own_search) return decl_.own_search(*this);
   schema::Fpkad c;
   c.SIC_NUM = n;
   if (context_.db.get(c) != db::status::ok) {
     if (decl_.person_found) decl_.person_found(*this, schema::Fpkad{});
-    ui::message(QStringLiteral("Kişi kadrosu kayıtlı değil"));
+    ui::message(decl_.no_cadre_message);
     clear_photo();
     return false;
   }
@@ -493,6 +572,7 @@ bool LetterWindow::search() {
   if (decl_.body_texts) decl_.body_texts(*this);
   rebuild_number();
   show_photo(n);
+  if (decl_.after_search) decl_.after_search(*this);
   return true;
 }
 
@@ -537,7 +617,8 @@ void LetterWindow::pick_profile(int index) {
   }
   frame::InitialsSlots officials = initials();
   QString number = text(QStringLiteral("ESAYI"));
-  if (frame::pick_letter_profile(officials, number, rows, lookups_, code)) set_text(QStringLiteral("ESAYI"), number);
+  if (frame::pick_letter_profile(officials, number, rows, lookups_, code) && decl_.profile_sets_number)
+    set_text(QStringLiteral("ESAYI"), number);
   for (int k = 1; k <= 6; ++k) {
     set_text(QStringLiteral("AD%1").arg(k), officials.name[k]);
     set_text(QStringLiteral("UN%1").arg(k), officials.title[k]);
@@ -563,9 +644,11 @@ letter::Fill LetterWindow::fill() {
   letter::Fill f;
   f.template_name = decl_.template_name;
   const bool approval = decl_.variant == Variant::approval;
-  if (decl_.one_person) f.set("tc_num", colon + text("TC_NUM"));
-  f.set("esayi", colon + text("ESAYI"));
-  f.set("ekonu", colon + text("EKONU"));
+  for (const char* head : {"tc_num", "esayi", "ekonu"}) {
+    const QString field = QString::fromLatin1(head);
+    if (field == QLatin1String("tc_num") && !decl_.one_person) continue;
+    f.set(field, (decl_.unheaded.contains(field) ? QString() : colon) + text(field.toUpper()));
+  }
   if (decl_.own_fill) {
     decl_.own_fill(*this, f);
     fill_initials_and_footer(f);
@@ -573,18 +656,18 @@ letter::Fill LetterWindow::fill() {
   }
   f.set("ner1", text("NER1"));
   if (decl_.after_addressee) decl_.after_addressee(*this, f);
-  f.set("txt1", text("TXT1"));
-  f.set("txt2", text("TXT2"));
+  for (const QString& t : window_texts(decl_)) f.set(t.toLower(), text(t));
   if (approval) {
-    f.set("gen_adi", text("GEN_ADI"));
-    f.set("gen_unv", text("GEN_UNV"));
+    if (decl_.general) {
+      f.set("gen_adi", text("GEN_ADI"));
+      f.set("gen_unv", text("GEN_UNV"));
+    }
     if (decl_.distribution_letter) {
-      f.set("txt3", text("TXT3"));
-      f.set("txt4", text("TXT4"));
       f.set("ad", text("AD"));
       fill_approval(f, checked("RA"), text("REKTORA"), text("UNVAN"), "rektora", "unvan");
       f.set("esayi2", QStringLiteral("Sayı : ") + text("ESAYI"));
-      f.set("ilgi", text("OILGI"));
+      if (decl_.reference_line) decl_.reference_line(*this, f);
+      else f.set("ilgi", text("OILGI"));
       f.set("oad", text("OAD"));
       f.set("ounvan", text("OUNVAN"));
       Distribution d;
@@ -594,7 +677,7 @@ letter::Fill LetterWindow::fill() {
       }
       d.heading = text("DAGITIM");
       d.place = text("DAG4");
-      fill_distribution(f, d);
+      fill_distribution(f, d, decl_.distribution_keeps_addressee);
     } else {
       f.set("oad", text("OAD"));
       fill_approval(f, checked("RA"), text("REKTORA"), text("OUNVAN"), "rektora", "ounvan");
@@ -643,7 +726,7 @@ QString LetterWindow::file_name() const {
 void LetterWindow::produce(int which) {
   produced_ = which;
   // A number typed but not searched would give one person's file name with another's data.
-  if (decl_.variant == Variant::approval && decl_.distribution_letter) {
+  if (decl_.variant == Variant::approval && decl_.distribution_letter && decl_.single_unit_check) {
     Distribution d;
     for (int k = 0; k < 3; ++k) d.ticked[k] = checked(QStringLiteral("D%1").arg(k + 1));
     if (!one_unit_ticked(d)) {
@@ -652,7 +735,7 @@ void LetterWindow::produce(int which) {
       if (QWidget* first = findChild<QWidget*>(QStringLiteral("DAG1"))) first->setFocus();
     }
   }
-  if (decl_.one_person && decl_.person && sic_num() != searched_ && !search()) return;
+  if (decl_.one_person && decl_.person && !decl_.lookup && sic_num() != searched_ && !search()) return;
   save_letter(context_.state.template_folder, fill(), file_name());
 }
 

@@ -15,11 +15,13 @@
 #include "frame/lookups.h"
 #include "frame/screen_registry.h"
 #include "platform/letter/letter.h"
+#include "platform/report/pages.h"
 #include "platform/ui/screen.h"
 
 class QButtonGroup;
 class QGridLayout;
 class QComboBox;
+class QDateEdit;
 class QLineEdit;
 
 namespace ui {
@@ -41,6 +43,7 @@ struct PersonField {
   int width = 100;
   PersonData from;
   QString form_field;  // "unv_adi" (": " + value); empty: shown only
+  bool shown = true;   // false: kept by the window for the letter, not shown
 };
 
 class LetterWindow;
@@ -86,9 +89,35 @@ struct LetterSpec {
   bool number_list_units = false;
   // A pick in the number list takes the entry's whole text, not its first 23 characters.
   bool whole_number_entry = false;
+  // The window's body texts; empty: TXT1, TXT2 and, with a distribution letter, TXT3, TXT4.
+  QStringList texts;
+  // Form fields written without the ": " head ("tc_num", "esayi", "ekonu").
+  QStringList unheaded;
+  // Approval: the Secretary General's fields, and whether the letter constants preset them.
+  bool general = true;
+  bool preset_general = true;
+  // Approval with a distribution letter: the reference line's field, the warning
+  // unless exactly one unit is ticked, and whether the ticked unit stays in the list.
+  bool reference_field = true;
+  bool single_unit_check = true;
+  bool distribution_keeps_addressee = false;
+  // A user letter profile may set the letter number.
+  bool profile_sets_number = true;
+  QString no_cadre_message = QStringLiteral("Kişi kadrosu kayıtlı değil");
+  // The title of the box around the person's fields; empty: no box.
+  QString person_panel;
 
   // Adds the letter's own controls and sets their opening values.
   std::function<void(LetterWindow&)> own_fields;
+  // Runs first in a search, with the person's identity record read; false stops the
+  // search there, the window as it was.
+  std::function<bool(LetterWindow&, const frame::PersonIdentity&)> before_search;
+  // Runs last in a search that found the cadre record.
+  std::function<void(LetterWindow&)> after_search;
+  // In place of the search: accepting the registry number runs it, the find button does nothing.
+  std::function<void(LetterWindow&)> lookup;
+  // The reference line; without it "ilgi" gets the reference field as it stands.
+  std::function<void(LetterWindow&, letter::Fill&)> reference_line;
   // The cadre record was found: fills the letter's own person fields.
   std::function<void(LetterWindow&, const schema::Fpkad&)> person_found;
   // Rebuilds the body texts (and whatever the letter presets with them).
@@ -106,9 +135,16 @@ struct LetterSpec {
   // The number line from a prefix; the frame's rule with the letter's file-plan row and
   // registry number when not given.
   std::function<QString(LetterWindow&, const QString& prefix)> number_line;
+  // A "DÖKÜM" tab with the letter's one-page print, prepared from the window.
+  std::function<report::Pages(LetterWindow&)> printout;
   // Every form field the letter's hooks write, for the template checker.
   QStringList own_form_fields;
 };
+
+// An approval letter with its distribution letter: its names, template, file-plan
+// row and save prefix, the initials dated ".../.../" + the year.
+LetterSpec approval_letter(const QString& procedure, const QString& title, const QString& template_name, int file_plan_row,
+                           const QString& save_prefix);
 
 // The form fields a letter fills, for the template checker.
 letter::Form letter_form(const LetterSpec& decl);
@@ -128,7 +164,8 @@ struct Distribution {
   std::array<bool, 3> ticked{};
   QString heading, place;  // DAGITIM, DAG4
 };
-void fill_distribution(letter::Fill& fill, const Distribution& d);
+// With keep_addressee the ticked unit stays in the list too.
+void fill_distribution(letter::Fill& fill, const Distribution& d, bool keep_addressee = false);
 // The approval letter goes to exactly one unit.
 bool one_unit_ticked(const Distribution& d);
 // The approval block: "Rektör a." with the title below it, or the title alone.
@@ -159,6 +196,7 @@ class LetterWindow : public ui::Screen {
   const frame::PersonIdentity& identity() const { return identity_; }
   // Which of the window's letters is being made (1 for a window of one letter).
   int produced_letter() const { return produced_; }
+  ui::PhotoControl* photo() { return photo_; }
 
   // Controls not yet placed: an entry and a drop list over a code list (by its name).
   QLineEdit* new_line(const QString& name, int width, QWidget* parent = nullptr);
@@ -169,12 +207,16 @@ class LetterWindow : public ui::Screen {
   int choice(const QString& name) const;  // 1 when there is no such group
   // Controls a letter adds to its own part; each is found by its use name.
   QLineEdit* add_line(const QString& name, const QString& caption, int width);
+  // The same among the person's rows.
+  QLineEdit* add_person_line(const QString& name, const QString& caption, int width);
+  QGridLayout* person_grid() { return person_grid_; }
   QComboBox* add_list(const QString& name, const QString& caption, const frame::CodeList* list,
-                      const QString& column = QStringLiteral("MANA"));
-  // A second page of the window: the first call puts the letter's fields on a tab of their own.
-  QWidget* add_tab(const QString& caption, const QString& first_caption);
+                      const QString& column = QStringLiteral("MANA"), const QString& data_column = {});
   // The approver from code row `row`: name from group 26, title from group 25.
   void preset_approver(int row);
+  // A date shown dd/mm/yyyy, today at opening; a change rebuilds the body texts.
+  QDateEdit* add_date(const QString& name, const QString& caption);
+  QDate date(const QString& name) const;
 
   // What the buttons do.
   bool search();
@@ -198,15 +240,17 @@ class LetterWindow : public ui::Screen {
   frame::ScreenContext& context_;
   frame::Lookups lookups_;
   QGridLayout* own_ = nullptr;
+  QGridLayout* person_grid_ = nullptr;
   ui::PhotoControl* photo_ = nullptr;
-  QWidget* form_ = nullptr;
-  class QTabWidget* tabs_ = nullptr;
   schema::Fpkad cadre_;
   bool has_cadre_ = false;
   frame::PersonIdentity identity_;
   qint64 searched_ = -1;
   int produced_ = 1;
 };
+
+// A date typed as day/month/year, or none.
+QDate typed_date(const QString& text);
 
 // Saves the filled letter in the output folder, asking before it replaces a letter
 // of the same name; a failure is shown. False when nothing was written.

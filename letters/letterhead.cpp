@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,7 +12,6 @@
 #include "frame/letter_rules.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
-#include "platform/ui/screen.h"
 
 namespace letters {
 
@@ -102,33 +102,39 @@ report::Pages one_band_page(const report::Band& band, const report::Values& valu
   return c.finish();
 }
 
-LetterPageTab::LetterPageTab(ui::Screen& screen, QWidget* tab, std::function<report::Pages()> build)
-    : QObject(&screen), build_(std::move(build)) {
-  auto* l = new QVBoxLayout(tab);
+PagePrintTab::PagePrintTab(std::function<report::Pages()> prepare, QWidget* parent)
+    : QWidget(parent), prepare_(std::move(prepare)) {
+  auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
-  auto* prepare = screen.make_button(QStringLiteral("BDOSYA"), QStringLiteral("Dosya Hazırla"));
-  connect(prepare, &QPushButton::clicked, this, [this] { prepare_page(); });
-  auto* print = screen.make_button(QStringLiteral("BYAZ"), QStringLiteral("Yazdır"));
+  auto button = [this](const char* name, const QString& text) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+  };
+  QPushButton* make = button("BDOSYA", QStringLiteral("Dosya Hazırla"));
+  connect(make, &QPushButton::clicked, this, [this] { prepare_page(); });
+  QPushButton* print = button("BYAZ", QStringLiteral("Yazdır"));
   connect(print, &QPushButton::clicked, this, [this] { print_page(); });
-  buttons->addWidget(prepare);
+  buttons->addWidget(make);
   buttons->addWidget(print);
   buttons->addStretch();
-  l->addLayout(buttons);
-  image_ = new QLabel(tab);
+  layout->addLayout(buttons);
+  image_ = new QLabel(this);
   image_->setObjectName(QStringLiteral("RESIM10"));
   image_->setMinimumSize(300, 420);
   image_->setAlignment(Qt::AlignCenter);
-  l->addWidget(image_, 1);
+  layout->addWidget(image_, 1);
 }
 
-bool LetterPageTab::prepare_page() {
-  pages_ = build_();
+bool PagePrintTab::prepare_page() {
+  pages_ = prepare_();
   if (pages_.empty()) image_->clear();
   else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
   return !pages_.empty();
 }
 
-void LetterPageTab::print_page() {
+void PagePrintTab::print_page() {
   // The page is prepared from the fields as they stand at the press.
   if (!prepare_page()) return;
   QPrinter& printer = ui::current_printer();

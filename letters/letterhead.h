@@ -4,23 +4,17 @@
 // out as the department's printed letters are. Letters that print a page fill
 // a Letterhead and prepare it; preparing reads nothing from the database.
 #include <QString>
+#include <QWidget>
+#include <functional>
 
 #include "frame/letter_rules.h"
 #include "platform/report/pages.h"
 #include "platform/report/report.h"
 
-#include <QObject>
-#include <functional>
-
 class QLabel;
-class QWidget;
 
 namespace frame {
 struct LoginState;
-}
-
-namespace ui {
-class Screen;
 }
 
 namespace letters {
@@ -51,29 +45,29 @@ report::Values letterhead_values(const Letterhead& l);
 // The page band with the values' field items.
 report::Band letterhead_band(const Letterhead& l);
 
+// The page; a letter's own items and values are added to the letterhead's.
 report::Pages prepare_letterhead_page(const Letterhead& l);
+
+// The print tab of a letter's page: "Dosya Hazırla" prepares the page from the
+// fields as they stand and shows it, the print button prepares it and prints it
+// on the session's printer.
+class PagePrintTab : public QWidget {
+  Q_OBJECT
+ public:
+  PagePrintTab(std::function<report::Pages()> prepare, QWidget* parent);
+  // False when no page came.
+  bool prepare_page();
+  void print_page();
+  const report::Pages& pages() const { return pages_; }
+
+ private:
+  std::function<report::Pages()> prepare_;
+  QLabel* image_ = nullptr;
+  report::Pages pages_;
+};
 
 // One band printed once on an A4 page in Times New Roman, edge to edge: the
 // letterhead page and the letters' plain pages.
 report::Pages one_band_page(const report::Band& band, const report::Values& values);
-
-// The page tab of a letter that prints a page: "Dosya Hazırla" builds the page and
-// shows it in RESIM10; the print button builds it again from the fields as they stand
-// and prints it.
-class LetterPageTab : public QObject {
-  Q_OBJECT
- public:
-  LetterPageTab(ui::Screen& screen, QWidget* tab, std::function<report::Pages()> build);
-  const report::Pages& pages() const { return pages_; }
-  // Builds the page from the fields as they stand and shows it; false when none came.
-  bool prepare_page();
-  // Builds the page again and sends it to the session's printer.
-  void print_page();
-
- private:
-  std::function<report::Pages()> build_;
-  QLabel* image_ = nullptr;
-  report::Pages pages_;
-};
 
 }  // namespace letters

@@ -12,6 +12,7 @@
 #include "frame/login_state.h"
 #include "letters/letter_window.h"
 #include "letters/letterhead.h"
+#include "platform/report/report.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 
@@ -30,9 +31,8 @@ PrintedLetterWindow::PrintedLetterWindow(const QString& title, frame::ScreenCont
   grid_ = new QGridLayout(data_);
   tabs_->addTab(data_, data_tab);
 
-  auto* sheet = new QWidget(tabs_);
-  page_tab_ = new LetterPageTab(*this, sheet, [this] { return make_page(); });
-  tabs_->addTab(sheet, print_tab);
+  sheet_ = new PagePrintTab([this] { return make_page(); }, tabs_);
+  tabs_->addTab(sheet_, print_tab);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -171,10 +171,10 @@ void PrintedLetterWindow::pick_profile(int index) {
   }
 }
 
-bool PrintedLetterWindow::prepare_page() { return page_tab_->prepare_page(); }
+bool PrintedLetterWindow::prepare_page() { return sheet_->prepare_page(); }
 
-void PrintedLetterWindow::print_page() { page_tab_->print_page(); }
+void PrintedLetterWindow::print_page() { sheet_->print_page(); }
 
-const report::Pages& PrintedLetterWindow::pages() const { return page_tab_->pages(); }
+const report::Pages& PrintedLetterWindow::pages() const { return sheet_->pages(); }
 
 }  // namespace letters

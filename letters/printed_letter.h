@@ -26,7 +26,7 @@ class PhotoControl;
 
 namespace letters {
 
-class LetterPageTab;
+class PagePrintTab;
 
 class PrintedLetterWindow : public ui::Screen {
  public:
@@ -88,7 +88,7 @@ class PrintedLetterWindow : public ui::Screen {
   std::array<QLineEdit*, 7> titles_{};
   std::array<QComboBox*, 7> names_{};
   ui::PhotoControl* photo_ = nullptr;
-  LetterPageTab* page_tab_ = nullptr;
+  PagePrintTab* sheet_ = nullptr;
 };
 
 }  // namespace letters

@@ -41,6 +41,10 @@ class Notices : public LetterScreens {
  protected:
   void SetUp() override {
     LetterScreens::SetUp();
+    // The change-list letter shows the department's footer lines of the seeded code
+    // table, not the shared fixture's stand-ins, which the seed would leave in place.
+    ASSERT_EQ(t->exec("DELETE FROM " + t->table_ref(schema::Kodlar::def()) + " WHERE PKOD = 1 AND KOD1 = 70"), 0)
+        << t->driver_text().toStdString();
     ASSERT_TRUE(frame::seed_code_table(t.db(), frame::code_table_seed_text()).ok());
     add_title(152, "Araştırma Görevlisi");
     add_title(60, "Bilgisayar İşletmeni Uzman");
@@ -264,7 +268,7 @@ TEST_F(Notices, ReceiptLetterFindAndPrintedPage) {
     type(w, "SIC_NUM4", "0");
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(w, "BDOSYA"); }));
     EXPECT_FALSE(child<QLabel>(w, "RESIM10")->pixmap().isNull());
-    const report::Pages& pages = w->findChild<letters::LetterPageTab*>()->pages();
+    const report::Pages& pages = w->findChild<letters::PagePrintTab*>()->pages();
     ASSERT_EQ(pages.count(), 1);
     const auto texts = page_texts(pages);
     for (const char* s : {"41", "42", "43", "Deniz KAYA", "Bilgisayar İşletmeni", "Sicil No", "Kadro Unvanı", "Ek :",
