@@ -39,6 +39,15 @@ void fill_combo(QComboBox* c, const frame::CodeList* list, const QString& column
     c->addItem(list->text(i, column), data_column.isEmpty() ? QVariant() : list->value(i, data_column));
 }
 
+// A control on a new row of `g` with its caption before it.
+template <class W>
+W* on_row(QWidget* owner, QGridLayout* g, const QString& caption, W* w) {
+  const int row = g->rowCount();
+  g->addWidget(new QLabel(caption, owner), row, 0);
+  g->addWidget(w, row, 1);
+  return w;
+}
+
 }  // namespace
 
 QStringList window_texts(const LetterSpec& decl) {
@@ -225,9 +234,7 @@ QButtonGroup* LetterWindow::add_choice(const QString& name, const QString& capti
   }
   if (!choices.isEmpty()) group->button(1)->setChecked(true);
   h->addStretch();
-  const int row = own_->rowCount();
-  own_->addWidget(new QLabel(caption, this), row, 0);
-  own_->addWidget(box, row, 1);
+  on_row(this, own_, caption, box);
   return group;
 }
 
@@ -236,35 +243,19 @@ int LetterWindow::choice(const QString& name) const {
   return g ? g->checkedId() : 1;
 }
 
-namespace {
-
-QLineEdit* line_row(QWidget* owner, QGridLayout* g, const QString& name, const QString& caption, int width) {
-  auto* e = new QLineEdit(owner);
-  e->setObjectName(name);
-  e->setMaxLength(width);
-  const int row = g->rowCount();
-  g->addWidget(new QLabel(caption, owner), row, 0);
-  g->addWidget(e, row, 1);
-  return e;
-}
-
-}  // namespace
-
 QLineEdit* LetterWindow::add_line(const QString& name, const QString& caption, int width) {
-  return line_row(this, own_, name, caption, width);
+  return on_row(this, own_, caption, new_line(name, width));
 }
 
 QLineEdit* LetterWindow::add_person_line(const QString& name, const QString& caption, int width) {
-  return line_row(this, person_grid_, name, caption, width);
+  return on_row(this, person_grid_, caption, new_line(name, width));
 }
 
 QDateEdit* LetterWindow::add_date(const QString& name, const QString& caption) {
   auto* e = new QDateEdit(QDate::currentDate(), this);
   e->setObjectName(name);
   e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  const int row = own_->rowCount();
-  own_->addWidget(new QLabel(caption, this), row, 0);
-  own_->addWidget(e, row, 1);
+  on_row(this, own_, caption, e);
   connect(e, &QDateEdit::dateChanged, this, [this] {
     if (decl_.body_texts) decl_.body_texts(*this);
   });
@@ -290,10 +281,7 @@ QComboBox* LetterWindow::add_list(const QString& name, const QString& caption, c
   c->setInsertPolicy(QComboBox::NoInsert);
   fill_combo(c, list, column, data_column);
   c->setCurrentIndex(-1);
-  const int row = own_->rowCount();
-  own_->addWidget(new QLabel(caption, this), row, 0);
-  own_->addWidget(c, row, 1);
-  return c;
+  return on_row(this, own_, caption, c);
 }
 
 void LetterWindow::build() {
