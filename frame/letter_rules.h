@@ -29,6 +29,23 @@ QString letter_number(const QString& prefix, Lookups& lookups, int file_plan_row
 // The prefix a number-list entry gives: its first 23 characters, clipped.
 QString number_list_prefix(const QString& entry);
 
+// Profile row 10 and the number line: left alone, replaced by any text, or
+// replaced only by a text that reads as a number other than 0.
+enum class ProfileNumber { none, any_text, numeric };
+
+// Where letters differ in building their number line; each letter declares its own.
+struct NumberRule {
+  int prefix_chars = 23;               // of the number-list entry; 0 takes the whole entry
+  bool dash_before_bracket = false;    // "...-[1234]-" rather than "...[1234]-"
+  bool own_prefix_on_selection = false;  // a person selection takes the user's own prefix, not the list's
+  ProfileNumber profile_number = ProfileNumber::numeric;  // what profile row 10 does
+};
+// The prefix of a number-list entry under a rule, clipped.
+QString rule_prefix(const NumberRule& rule, const QString& entry);
+// Prefix (clipped) + "-" + code (clipped), and for a person "[" or "-[" + the whole
+// registry number + "]-".
+QString letter_number(const NumberRule& rule, const QString& prefix, const QString& file_plan_code, qint64 sic_num);
+
 // One row of a letter profile (system 1, the profile's group, code not 0).
 struct ProfileRow {
   int code = 0;  // KOD2

@@ -158,27 +158,7 @@ class Bosyaz : public ui::Screen {
     tabs->addTab(info, QStringLiteral("BİLGİ"));
 
     auto* print_tab = new QWidget(tabs);
-    auto* pl = new QVBoxLayout(print_tab);
-    auto* pb = new QHBoxLayout;
-    auto* prepare = make_button(QStringLiteral("BDOSYA"), QStringLiteral("Dosya Hazırla"));
-    connect(prepare, &QPushButton::clicked, this, [this] { prepare_page(); });
-    auto* print = make_button(QStringLiteral("BYAZ"), QStringLiteral("Yazdır"));
-    connect(print, &QPushButton::clicked, this, [this] {
-      // The page is prepared from the fields as they stand at the press.
-      if (!prepare_page()) return;
-      QPrinter& printer = ui::current_printer();
-      report::prepare_printer(printer, pages_.setup);
-      if (report::print_pages(pages_, printer) < 0) ui::message(QStringLiteral("Yazıcı hazır değil"));
-    });
-    pb->addWidget(prepare);
-    pb->addWidget(print);
-    pb->addStretch();
-    pl->addLayout(pb);
-    image_ = new QLabel(print_tab);
-    image_->setObjectName(QStringLiteral("RESIM10"));
-    image_->setMinimumSize(300, 420);
-    image_->setAlignment(Qt::AlignCenter);
-    pl->addWidget(image_, 1);
+    add_letterhead_print(*this, new QVBoxLayout(print_tab), [this] { return prepare_page(); }, QStringLiteral("Yazdır"));
     tabs->addTab(print_tab, QStringLiteral("DÖKÜM"));
 
     auto* buttons = new QHBoxLayout;
@@ -275,7 +255,7 @@ class Bosyaz : public ui::Screen {
     save_letter(context_.state.template_folder, f, QStringLiteral("bosyaz-%1.docx").arg(sic_num()));
   }
 
-  bool prepare_page() {
+  report::Pages prepare_page() {
     Letterhead l;
     l.number = number_->currentText();
     l.subject = subject_->text();
@@ -283,10 +263,7 @@ class Bosyaz : public ui::Screen {
     l.initials_date = date_->text();
     l.initials = initials();
     load_letterhead_frame(l, lookups_, context_.state);
-    pages_ = prepare_letterhead_page(l);
-    if (pages_.empty()) image_->clear();
-    else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
-    return !pages_.empty();
+    return prepare_letterhead_page(l);
   }
 
   frame::ScreenContext& context_;
@@ -297,8 +274,6 @@ class Bosyaz : public ui::Screen {
   std::array<QLineEdit*, 7> titles_{};
   std::array<QComboBox*, 7> names_{};
   ui::PhotoControl* photo_ = nullptr;
-  QLabel* image_ = nullptr;
-  report::Pages pages_;
   qint64 searched_ = -1;
 };
 

@@ -4,13 +4,20 @@
 // out as the department's printed letters are. Letters that print a page fill
 // a Letterhead and prepare it; preparing reads nothing from the database.
 #include <QString>
+#include <functional>
+#include <vector>
 
 #include "frame/letter_rules.h"
 #include "platform/report/pages.h"
 #include "platform/report/report.h"
 
+class QBoxLayout;
+
 namespace frame {
 struct LoginState;
+}
+namespace ui {
+class Screen;
 }
 
 namespace letters {
@@ -22,6 +29,10 @@ struct Letterhead {
   QString footer_lines;  // group 70 rows 1 to 3
   QString footer_mail;   // group 70 row 4
   QString logo, second_logo;  // picture files; a missing one leaves its place empty
+  bool tc_line = true;        // letters with a person block of their own leave it out
+  // A letter's own lines between the heading rule and the initials (mils,
+  // 2300 to 9200 from the top), printed as they are.
+  std::vector<report::Item> content;
 };
 
 // The footer texts and the logos of the settings, as every printed letter has them.
@@ -34,5 +45,11 @@ report::Values letterhead_values(const Letterhead& l);
 report::Band letterhead_band(const Letterhead& l);
 
 report::Pages prepare_letterhead_page(const Letterhead& l);
+
+// The "Döküm" tab of a printed letter: "Dosya Hazırla" (BDOSYA) prepares the page
+// and shows it in RESIM10; the print button (BYAZ) prepares it from the fields as
+// they stand and prints it on the printer chosen with Ctrl+Y.
+void add_letterhead_print(ui::Screen& screen, QBoxLayout* page, const std::function<report::Pages()>& prepare,
+                          const QString& print_caption);
 
 }  // namespace letters

@@ -1,0 +1,273 @@
+#include "forms/askbir.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "forms/form_window.h"
+#include "forms/letter_block.h"
+#include "frame/code_lists.h"
+#include "platform/ui/photo.h"
+#include "platform/ui/prompt.h"
+
+namespace forms {
+
+namespace {
+
+using frame::clip_blanks;
+
+const QString colon = QStringLiteral(": ");
+const QString lead = QStringLiteral(
+    "Aşağıda adı soyadı verilen Üniversitemiz personelinin askerlik sevk tehir işlemi ile ilgili Milli Savunma "
+    "Bakanlığının ");
+const QString request = QStringLiteral("Bilgilerinizi ve gereğini rica ederim.");
+const QString indent(5, QLatin1Char(' '));
+
+FormSpec askbir_window() {
+  FormSpec d;
+  d.procedure = QStringLiteral("askbir");
+  d.title = QString(19, QLatin1Char(' ')) + QStringLiteral("ASKERLİK SEVK TEHİRİ (BİRİME)  (askbir)");
+  d.chooser = Chooser::staff_list;
+  d.find_caption = QStringLiteral("bul");
+  d.staff_columns = {{QStringLiteral("SIC_NUM"), QStringLiteral("SICIL")},
+                     {QStringLiteral("STAT"), QString()},
+                     {QStringLiteral("ADSOY"), QStringLiteral("ADI SOYADI")}};
+  d.photo_name = QStringLiteral("FOTO");
+  d.print_tab = true;
+  return d;
+}
+
+LetterDecl askbir_letter(const frame::LoginState& state) {
+  LetterDecl d;
+  d.template_name = QStringLiteral("askbir");
+  d.save_prefix = QStringLiteral("asksevk");
+  d.file_plan_row = 45;
+  d.approver_default = state.PON_ADI;
+  d.approver_title_default = state.PON_UNV;
+  return d;
+}
+
+class Askbir : public FormWindow {
+ public:
+  explicit Askbir(frame::ScreenContext& context) : FormWindow(askbir_window(), context) {
+    auto own_row = [this](const QString& caption, QWidget* w) {
+      const int r = own_grid()->rowCount();
+      own_grid()->addWidget(new QLabel(caption, this), r, 0);
+      own_grid()->addWidget(w, r, 1, 1, 3);
+    };
+    auto entry = [this](const QString& name, int width) {
+      auto* e = new QLineEdit(this);
+      e->setObjectName(name);
+      e->setMaxLength(width);
+      return e;
+    };
+    auto drop = [this](const QString& name, const frame::CodeList* list) {
+      auto* c = new QComboBox(this);
+      c->setObjectName(name);
+      c->setEditable(true);
+      c->setInsertPolicy(QComboBox::NoInsert);
+      c->lineEdit()->setMaxLength(name.startsWith(QLatin1String("NER")) ? 90 : 100);
+      if (list)
+        for (int i = 0; i < list->size(); ++i) c->addItem(list->text(i, QStringLiteral("MANA")));
+      c->setCurrentIndex(-1);
+      return c;
+    };
+    const frame::CodeLists* lists = context.state.code_lists.get();
+    own_row(QStringLiteral("TC No"), entry(QStringLiteral("TC_NUM"), 11));
+    own_row(QStringLiteral("Ad Soyad"), entry(QStringLiteral("ADSOY"), 31));
+    own_row(QStringLiteral("Unvanı"), entry(QStringLiteral("UNV_ADI"), 30));
+    own_row(QStringLiteral("Birimi"), entry(QStringLiteral("ABD_ADI"), 40));
+    block_ = std::make_unique<LetterBlock>(*this, askbir_letter(context.state));
+    own_row(QStringLiteral("Nereye"), drop(QStringLiteral("NER1"), lists ? lists->find(QStringLiteral("QQ79")) : nullptr));
+    own_row(QString(), drop(QStringLiteral("NER2"), lists ? lists->find(QStringLiteral("QQ60")) : nullptr));
+    sent_ = drop(QStringLiteral("GID"), nullptr);
+    own_row(QStringLiteral("MSB ye giden yazı / birim ilgi"), sent_);
+    received_ = drop(QStringLiteral("GEL"), nullptr);
+    own_row(QStringLiteral("MSB den gelen cevap"), received_);
+    auto* note = new QLabel(QStringLiteral("DİKKAT : MSB ye giden yazıların altındaki yıldızlardan sonraki satırlar "
+                                           "birimden gelen ilgi yazılarıdır"),
+                            this);
+    note->setWordWrap(true);
+    own_row(QString(), note);
+    own_row(QStringLiteral("Ek"), entry(QStringLiteral("EK"), 60));
+    for (const char* name : {"TXT1", "TXT2"}) {
+      auto* t = new QPlainTextEdit(this);
+      t->setObjectName(QString::fromLatin1(name));
+      t->setMaximumHeight(60);
+      t->setTabChangesFocus(true);
+      own_row(name[3] == '1' ? QStringLiteral("Açıklama") : QString(), t);
+    }
+    connect(sent_, qOverload<int>(&QComboBox::activated), this, [this](int i) { sent_->setEditText(sent_->itemText(i)); });
+    connect(received_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+      received_->setEditText(received_->itemText(i));
+      rebuild_body();
+    });
+    connect(received_->lineEdit(), &QLineEdit::returnPressed, this, [this] { rebuild_body(); });
+
+    add_button(QStringLiteral("BWORD"), QStringLiteral("Word"), [this] { produce(); });
+    letters::add_letterhead_print(*this, print_page(), [this] { return page(); }, QStringLiteral("Yaz"));
+
+    set_text(QStringLiteral("NER2"), QStringLiteral("NORVEST"));
+    set_text(QStringLiteral("EK"), QStringLiteral("Milli Savunma Bakanlığı Yazısı ( 1 Sayfa )"));
+    on_select = [this](qint64 n) { select(n); };
+    rebuild_body();
+  }
+
+ private:
+  void rebuild_body() {
+    const AskbirBody b = askbir_body(received_->currentText());
+    set_text(QStringLiteral("TXT1"), b.txt1);
+    set_text(QStringLiteral("TXT2"), b.txt2);
+    page_text_ = b.page;
+  }
+
+  void select(qint64 n) {
+    selected_ = n;
+    photo()->show_person(n);
+    frame::PersonIdentity who = lookups().load_person_identity(n);
+    set_text(QStringLiteral("TC_NUM"), who.found ? who.tc_number : QString());
+    block_->rebuild_number(n, true);
+    // Neither the lists nor the picked letters of the previous person stay.
+    sent_->clear();
+    received_->clear();
+    int st = db::status::ok;
+    const std::optional<schema::Fask> record = read_military_record(context().db, n, &st);
+    if (!record) ui::message(st == db::status::not_found ? QStringLiteral("Askerlik kaydı bulunamadı...")
+                                                           : db::error_message(st));
+    const MinistryLetters letters = ministry_letters(record ? &*record : nullptr);
+    sent_->addItems(letters.sent);
+    received_->addItems(letters.received);
+    sent_->setCurrentIndex(-1);
+    received_->setCurrentIndex(-1);
+    set_text(QStringLiteral("ADSOY"), who.found ? who.full_name : QStringLiteral("---"));
+    schema::Fpkad c;
+    c.SIC_NUM = n;
+    if (context().db.get(c) == db::status::ok) {
+      set_text(QStringLiteral("UNV_ADI"), lookups().title_name(int(c.KAD_UNV)).left(30));
+      const frame::UnitNames u = lookups().unit_name_path_simple(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD));
+      const QString lowest = c.GOR_ABD != 0 ? u.department : c.GOR_ALT != 0 ? u.sub : u.main;
+      set_text(QStringLiteral("ABD_ADI"), clip_blanks(lowest).left(40));
+    } else {
+      set_text(QStringLiteral("UNV_ADI"), QString());
+      set_text(QStringLiteral("ABD_ADI"), QString());
+    }
+    rebuild_body();
+  }
+
+  // A number typed but not accepted would give one person's file with another's data.
+  bool current() { return sic_num() == selected_ || accept_number(); }
+
+  void produce() {
+    if (!current()) return;
+    letter::Fill f;
+    block_->fill_head(f, text(QStringLiteral("TC_NUM")));
+    f.set(QStringLiteral("ner1"), text(QStringLiteral("NER1")));
+    f.set(QStringLiteral("ner2"), text(QStringLiteral("NER2")));
+    fill_reference(f, QStringLiteral("İlgi : "), text(QStringLiteral("GID")));
+    f.set(QStringLiteral("txt1"), text(QStringLiteral("TXT1")));
+    f.set(QStringLiteral("txt2"), text(QStringLiteral("TXT2")));
+    f.set(QStringLiteral("ad"), text(QStringLiteral("OAD")));
+    f.set(QStringLiteral("unvan"), text(QStringLiteral("OUNVAN")));
+    f.set(QStringLiteral("sic_num"), colon + sic_text());
+    f.set(QStringLiteral("adsoy"), colon + text(QStringLiteral("ADSOY")));
+    f.set(QStringLiteral("unv_adi"), colon + text(QStringLiteral("UNV_ADI")));
+    f.set(QStringLiteral("abd_adi"), colon + text(QStringLiteral("ABD_ADI")));
+    if (!clip_blanks(text(QStringLiteral("EK"))).isEmpty()) {
+      f.set(QStringLiteral("ekbas"), QStringLiteral("EK :"));
+      f.set(QStringLiteral("ek"), text(QStringLiteral("EK")));
+    }
+    block_->fill_tail(f);
+    block_->save(f, selected_, text(QStringLiteral("ADSOY")));
+  }
+
+  QString sic_text() const { return selected_ > 0 ? QString::number(selected_) : QString(); }
+
+  report::Pages page() {
+    letters::Letterhead l = block_->letterhead(text(QStringLiteral("TC_NUM")));
+    l.tc_line = false;
+    const QString times = QStringLiteral("Times New Roman");
+    const report::Font plain{times, 12}, bold{times, 12, true};
+    auto line = [&l](QRect r, const QString& t, report::Font f, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+      l.content.push_back(report::text_item(r, t, f, a));
+    };
+    line(QRect(700, 2350, 6500, 220), clip_blanks(text(QStringLiteral("NER1")).left(70)), bold, Qt::AlignHCenter | Qt::AlignVCenter);
+    line(QRect(700, 2570, 6500, 220), clip_blanks(text(QStringLiteral("NER2")).left(70)), bold, Qt::AlignHCenter | Qt::AlignVCenter);
+    line(QRect(700, 2900, 6500, 220), QStringLiteral("İlgi : ") + clip_blanks(text(QStringLiteral("GID"))), plain);
+    report::Item body = report::text_item(QRect(700, 3250, 6500, 1900), page_text_, plain, Qt::AlignLeft | Qt::AlignTop);
+    body.wrap = true;
+    l.content.push_back(body);
+    line(QRect(4300, 5250, 2900, 220), clip_blanks(text(QStringLiteral("OAD"))), plain, Qt::AlignHCenter | Qt::AlignVCenter);
+    line(QRect(4300, 5470, 2900, 220), clip_blanks(text(QStringLiteral("OUNVAN"))), plain, Qt::AlignHCenter | Qt::AlignVCenter);
+    const std::pair<QString, QString> person[] = {
+        {QStringLiteral("Sicil No"), sic_text()},
+        {QStringLiteral("TC No "), text(QStringLiteral("TC_NUM"))},
+        {QStringLiteral("Ad Soyad"), text(QStringLiteral("ADSOY"))},
+        {QStringLiteral("Unvanı"), text(QStringLiteral("UNV_ADI"))},
+        {QStringLiteral("Birimi"), text(QStringLiteral("ABD_ADI"))},
+    };
+    int top = 5900;
+    for (const auto& [caption, value] : person) {
+      line(QRect(700, top, 1200, 200), caption, plain);
+      line(QRect(1900, top, 5300, 200), colon + clip_blanks(value), plain);
+      top += 220;
+    }
+    line(QRect(700, 7200, 6500, 220), QStringLiteral("Ek : ") + clip_blanks(text(QStringLiteral("EK"))), plain);
+    return letters::prepare_letterhead_page(l);
+  }
+
+  std::unique_ptr<LetterBlock> block_;
+  QComboBox* sent_ = nullptr;
+  QComboBox* received_ = nullptr;
+  QString page_text_;
+  qint64 selected_ = 0;  // the person the fields show; 0 before any
+};
+
+}  // namespace
+
+std::optional<schema::Fask> read_military_record(db::Database& db, qint64 sic_num, int* status) {
+  schema::Fask r;
+  r.SIC_NUM = sic_num;
+  const int st = db.get(r);
+  if (status) *status = st;
+  if (st != db::status::ok) return std::nullopt;
+  return r;
+}
+
+MinistryLetters ministry_letters(const schema::Fask* r) {
+  MinistryLetters m;
+  if (!r) return m;
+  m.sent << QString() << r->MSB_GD1 << r->MSB_GD2 << r->MSB_GD3 << r->MSB_GD4 << QStringLiteral("*******") << r->MSB_GL1
+         << r->MSB_GL2 << r->MSB_GL3 << r->MSB_GL4;
+  m.received << QString() << r->MSB_GL1 << r->MSB_GL2 << r->MSB_GL3 << r->MSB_GL4;
+  return m;
+}
+
+AskbirBody askbir_body(const QString& answer) {
+  const QString a = clip_blanks(answer);
+  AskbirBody b;
+  b.txt1 = (lead + a + QStringLiteral(" sayılı yazısı ekte gönderilmiştir.")).left(254);
+  b.txt2 = request;
+  b.page = (indent + lead + a + QStringLiteral(" sayılı yazısı ekte gönderilmiştir") + QStringLiteral("\r\n") + indent +
+            request)
+               .left(1000);
+  return b;
+}
+
+letter::Form askbir_form() {
+  letter::Form f{QStringLiteral("asksevk"), QStringLiteral("askbir"), letter_block_fields()};
+  f.fields << QStringLiteral("ner1") << QStringLiteral("ner2") << QStringLiteral("ilgi") << QStringLiteral("txt1")
+           << QStringLiteral("txt2") << QStringLiteral("ad") << QStringLiteral("unvan") << QStringLiteral("sic_num")
+           << QStringLiteral("adsoy") << QStringLiteral("unv_adi") << QStringLiteral("abd_adi") << QStringLiteral("ekbas")
+           << QStringLiteral("ek");
+  return f;
+}
+
+void askbir(frame::ScreenContext& context) {
+  Askbir w(context);
+  w.exec();
+}
+
+}  // namespace forms
