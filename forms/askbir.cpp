@@ -127,33 +127,23 @@ class Askbir : public FormWindow {
   void select(qint64 n) {
     selected_ = n;
     photo()->show_person(n);
-    frame::PersonIdentity who = lookups().load_person_identity(n);
-    set_text(QStringLiteral("TC_NUM"), who.found ? who.tc_number : QString());
+    const AskbirPerson p = read_askbir_person(context().db, lookups(), n);
+    set_text(QStringLiteral("TC_NUM"), p.tc_num);
     block_->rebuild_number(n, true);
     // Neither the lists nor the picked letters of the previous person stay.
     sent_->clear();
     received_->clear();
-    int st = db::status::ok;
-    const std::optional<schema::Fask> record = read_military_record(context().db, n, &st);
-    if (!record) ui::message(st == db::status::not_found ? QStringLiteral("Askerlik kaydı bulunamadı...")
-                                                           : db::error_message(st));
-    const MinistryLetters letters = ministry_letters(record ? &*record : nullptr);
+    if (!p.record)
+      ui::message(p.record_status == db::status::not_found ? QStringLiteral("Askerlik kaydı bulunamadı...")
+                                                           : db::error_message(p.record_status));
+    const MinistryLetters letters = ministry_letters(p.record ? &*p.record : nullptr);
     sent_->addItems(letters.sent);
     received_->addItems(letters.received);
     sent_->setCurrentIndex(-1);
     received_->setCurrentIndex(-1);
-    set_text(QStringLiteral("ADSOY"), who.found ? who.full_name : QStringLiteral("---"));
-    schema::Fpkad c;
-    c.SIC_NUM = n;
-    if (context().db.get(c) == db::status::ok) {
-      set_text(QStringLiteral("UNV_ADI"), lookups().title_name(int(c.KAD_UNV)).left(30));
-      const frame::UnitNames u = lookups().unit_name_path_simple(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD));
-      const QString lowest = c.GOR_ABD != 0 ? u.department : c.GOR_ALT != 0 ? u.sub : u.main;
-      set_text(QStringLiteral("ABD_ADI"), clip_blanks(lowest).left(40));
-    } else {
-      set_text(QStringLiteral("UNV_ADI"), QString());
-      set_text(QStringLiteral("ABD_ADI"), QString());
-    }
+    set_text(QStringLiteral("ADSOY"), p.full_name);
+    set_text(QStringLiteral("UNV_ADI"), p.title);
+    set_text(QStringLiteral("ABD_ADI"), p.unit);
     rebuild_body();
   }
 
@@ -226,6 +216,24 @@ class Askbir : public FormWindow {
 };
 
 }  // namespace
+
+AskbirPerson read_askbir_person(db::Database& db, frame::Lookups& lookups, qint64 sic_num) {
+  AskbirPerson p;
+  const frame::PersonIdentity who = lookups.load_person_identity(sic_num);
+  p.tc_num = who.found ? who.tc_number : QString();
+  p.full_name = who.found ? who.full_name : QStringLiteral("---");
+  p.record = read_military_record(db, sic_num, &p.record_status);
+  schema::Fpkad c;
+  c.SIC_NUM = sic_num;
+  p.has_cadre = db.get(c) == db::status::ok;
+  if (p.has_cadre) {
+    p.title = lookups.title_name(int(c.KAD_UNV)).left(30);
+    const frame::UnitNames u = lookups.unit_name_path_simple(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD));
+    p.unit = clip_blanks(c.GOR_ABD != 0 ? u.department : c.GOR_ALT != 0 ? u.sub : u.main).left(40);
+  }
+  p.rows = int(who.found) + int(p.record.has_value()) + int(p.has_cadre);
+  return p;
+}
 
 std::optional<schema::Fask> read_military_record(db::Database& db, qint64 sic_num, int* status) {
   schema::Fask r;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "frame/lookups.h"
 #include "frame/screen_registry.h"
 #include "platform/letter/letter.h"
 #include "schema/catalogue.h"
@@ -21,6 +22,17 @@ struct MinistryLetters {
 };
 // Without a record both lists are empty; rows are kept even when their text is empty.
 MinistryLetters ministry_letters(const schema::Fask* record);
+
+// What a person selection reads: identity, military record and cadre row.
+struct AskbirPerson {
+  QString tc_num, full_name;  // blank and "---" without an identity row
+  std::optional<schema::Fask> record;
+  int record_status = 0;        // of the military record's read
+  bool has_cadre = false;       // leavers have none: title and unit blank
+  QString title, unit;          // cadre title; the duty unit's lowest level
+  int rows = 0;                 // rows found, of the three reads
+};
+AskbirPerson read_askbir_person(db::Database& db, frame::Lookups& lookups, qint64 sic_num);
 
 struct AskbirBody {
   QString txt1, txt2, page;
