@@ -109,7 +109,11 @@ LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(w
   own_row(QStringLiteral("Konu"), subject_);
 
   QGridLayout* side = window_.side_grid();
+  // Names and titles stay readable beside the window's own fields.
+  const int ch = window_.fontMetrics().horizontalAdvance(QLatin1Char('M'));
   auto side_row = [&](const QString& caption, QWidget* a, QWidget* b = nullptr) {
+    a->setMinimumWidth(12 * ch);
+    if (b) b->setMinimumWidth(12 * ch);
     const int r = side->rowCount();
     side->addWidget(new QLabel(caption, parent), r, 0);
     side->addWidget(a, r, 1, 1, b ? 1 : 2);
@@ -128,7 +132,6 @@ LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(w
   side_row(QStringLiteral("Onay"), official(decl_.approver_name, approver_title), approver_title);
   code_ = entry(parent, QStringLiteral("KUL_KOD"), 3);
   code_->setReadOnly(true);
-  code_->setMaximumWidth(6 * code_->fontMetrics().horizontalAdvance(QLatin1Char('M')));
   profile_ = drop(parent, QStringLiteral("KULAD"), lists ? &lists->KULPRFQ : nullptr, QStringLiteral("MANA"), QStringLiteral("KOD"));
   QObject::connect(profile_, qOverload<int>(&QComboBox::activated), &window_, [this](int i) { pick_profile(i); });
   side_row(QStringLiteral("Kullanıcı"), profile_, code_);

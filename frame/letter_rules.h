@@ -55,11 +55,11 @@ struct ProfileRow {
 std::vector<ProfileRow> read_profile_rows(db::Database& db, int profile_code, int* status = nullptr);
 
 // A letter's own pick: the n-th row fills slot n (1 to 5) from group 25 (title
-// MANA, name MANA2); a row whose text is not a number is skipped; row 10 replaces
-// the number line. Profile code 0 clears all six slots. Returns whether the
-// number was replaced.
+// MANA, name MANA2); a row whose text is not a number is skipped; row 10 does
+// to the number line what `row10` says. Profile code 0 clears all six slots.
+// Returns whether the number was replaced.
 bool pick_letter_profile(InitialsSlots& officials, QString& number, const std::vector<ProfileRow>& rows, Lookups& lookups,
-                         int profile_code);
+                         int profile_code, ProfileNumber row10 = ProfileNumber::any_text);
 // The letter constants' pick: rows 1 to 6 fill slots 1 to 6, titles from group 25,
 // names from group 26; a non-number text reads as official 0 (blank texts).
 // Profile code 0 clears all six slots.

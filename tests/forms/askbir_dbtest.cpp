@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -74,13 +75,13 @@ TEST(Askbir, MinistryLettersAndBody) {
   EXPECT_TRUE(none.sent.isEmpty() && none.received.isEmpty());
 
   const forms::AskbirBody empty = forms::askbir_body("   ");
-  EXPECT_TRUE(empty.txt1.endsWith("Bakanlığının  sayılı yazısı ekte gönderilmiştir.")) << empty.txt1;
+  EXPECT_TRUE(empty.txt1.endsWith("Bakanlığının  sayılı yazısı ekte gönderilmiştir.")) << empty.txt1.toStdString();
   EXPECT_EQ(empty.txt2, "Bilgilerinizi ve gereğini rica ederim.");
   const forms::AskbirBody b = forms::askbir_body("MSB 05.03.2026 gün 77   ");
-  EXPECT_TRUE(b.page.startsWith("     Aşağıda adı soyadı")) << b.page;
+  EXPECT_TRUE(b.page.startsWith("     Aşağıda adı soyadı")) << b.page.toStdString();
   EXPECT_TRUE(b.page.endsWith("Bakanlığının MSB 05.03.2026 gün 77 sayılı yazısı ekte gönderilmiştir\r\n"
                               "     Bilgilerinizi ve gereğini rica ederim."))
-      << b.page;
+      << b.page.toStdString();
   EXPECT_EQ(forms::askbir_body(QString(300, 'x')).txt1.size(), 254);
 }
 
@@ -107,8 +108,8 @@ class AskbirScreen : public PersonRecords {
     add_cadre(777, 8, 8, 50);
     schema::Fask a;
     a.SIC_NUM = 100001;
-    a.MSB_GD1 = "Rektörlük 02.01.2026 gün 5";
-    a.MSB_GL1 = "MSB 20.01.2026 gün 88";
+    a.MSB_GD1 = "Rektörlük 02.01.2025 gün 5";
+    a.MSB_GL1 = "MSB 20.01.2025 gün 88";
     ASSERT_EQ(t->add(a), 0) << t->driver_text().toStdString();
     for (qint64 s : {32, 33}) {
       schema::Fask r;
@@ -162,6 +163,7 @@ TEST_F(AskbirScreen, OpensWithItsDefaults) {
     EXPECT_EQ(text_of(w, "OUNVAN"), "Genel Sekreter");
     EXPECT_TRUE(text_of(w, "TXT1").contains("Bakanlığının  sayılı"));
     expect_fits_screen(w);
+    screenshot(w, "askbir.png");
   });
 }
 
@@ -175,12 +177,12 @@ TEST_F(AskbirScreen, FindAfterAChangedNumberRunsTheWholeSelection) {
     EXPECT_EQ(text_of(w, "UNV_ADI"), "Memur");
     EXPECT_EQ(text_of(w, "ABD_ADI"), "Anatomi");
     EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM-903.45[100001]-");
-    EXPECT_EQ(items(w, "GID"), (QStringList{"", "Rektörlük 02.01.2026 gün 5", "", "", "", "*******",
-                                            "MSB 20.01.2026 gün 88", "", "", ""}));
-    EXPECT_EQ(items(w, "GEL"), (QStringList{"", "MSB 20.01.2026 gün 88", "", "", ""}));
+    EXPECT_EQ(items(w, "GID"), (QStringList{"", "Rektörlük 02.01.2025 gün 5", "", "", "", "*******",
+                                            "MSB 20.01.2025 gün 88", "", "", ""}));
+    EXPECT_EQ(items(w, "GEL"), (QStringList{"", "MSB 20.01.2025 gün 88", "", "", ""}));
     EXPECT_TRUE(has_photo(w));
     pick_index(w, "GEL", 1);
-    EXPECT_TRUE(text_of(w, "TXT1").contains("Bakanlığının MSB 20.01.2026 gün 88 sayılı")) << text_of(w, "TXT1");
+    EXPECT_TRUE(text_of(w, "TXT1").contains("Bakanlığının MSB 20.01.2025 gün 88 sayılı")) << text_of(w, "TXT1").toStdString();
     child<QPlainTextEdit>(w, "TXT1")->setPlainText("Elle yazılmış paragraf");
 
     type(w, "SIC_NUM", "32");
@@ -188,7 +190,7 @@ TEST_F(AskbirScreen, FindAfterAChangedNumberRunsTheWholeSelection) {
     EXPECT_EQ(text_of(w, "ADSOY"), "Berk Can");
     EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM-903.45[32]-");
     EXPECT_FALSE(has_photo(w)) << "the previous person's photo stays";
-    EXPECT_TRUE(text_of(w, "TXT1").contains("Bakanlığının  sayılı")) << text_of(w, "TXT1");
+    EXPECT_TRUE(text_of(w, "TXT1").contains("Bakanlığının  sayılı")) << text_of(w, "TXT1").toStdString();
     EXPECT_EQ(items(w, "GEL"), (QStringList{"", "", "", "", ""}));
   });
   EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
@@ -308,7 +310,8 @@ TEST_F(AskbirScreen, ThePrintedPage) {
                         "gün 88 sayılı yazısı ekte gönderilmiştir", "Bilgilerinizi ve gereğini rica ederim.",
                         "B.30.2.VLM-903.45[100001]-", "Ek : Milli Savunma Bakanlığı Yazısı ( 1 Sayfa )"})
     EXPECT_TRUE(page.contains(QString::fromUtf8(t))) << t << "\n" << page.toStdString();
-  QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, output_folder() + "askbir-page"});
+  QDir().mkpath("screenshots");
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, "screenshots/askbir-page"});
 }
 
 TEST_F(AskbirScreen, TheTemplatePassesTheChecker) {
