@@ -10,6 +10,7 @@
 #include "forms/form_window.h"
 #include "forms/letter_block.h"
 #include "frame/code_lists.h"
+#include "frame/letter_controls.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 
@@ -65,14 +66,9 @@ class Askbir : public FormWindow {
       return e;
     };
     auto drop = [this](const QString& name, const frame::CodeList* list) {
-      auto* c = new QComboBox(this);
-      c->setObjectName(name);
-      c->setEditable(true);
-      c->setInsertPolicy(QComboBox::NoInsert);
+      QComboBox* c = frame::code_drop(this, name, list, QStringLiteral("MANA"));
       c->lineEdit()->setMaxLength(name.startsWith(QLatin1String("NER")) ? 90 : 100);
-      if (list)
-        for (int i = 0; i < list->size(); ++i) c->addItem(list->text(i, QStringLiteral("MANA")));
-      c->setCurrentIndex(-1);
+      c->lineEdit()->setObjectName(name);
       return c;
     };
     const frame::CodeLists* lists = context.state.code_lists.get();

@@ -11,6 +11,7 @@
 
 #include "forms/form_window.h"
 #include "frame/code_lists.h"
+#include "frame/letter_controls.h"
 #include "letters/letter_window.h"
 #include "platform/ui/prompt.h"
 
@@ -21,19 +22,6 @@ namespace {
 using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
-
-QComboBox* drop(QWidget* parent, const QString& name, const frame::CodeList* list, const QString& column,
-                const QString& data = {}) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  if (list)
-    for (int i = 0; i < list->size(); ++i)
-      c->addItem(list->text(i, column), data.isEmpty() ? QVariant() : list->value(i, data));
-  c->setCurrentIndex(-1);
-  return c;
-}
 
 QLineEdit* entry(QWidget* parent, const QString& name, int width) {
   auto* e = new QLineEdit(parent);
@@ -71,6 +59,7 @@ QComboBox* number_list(QWidget* parent, const frame::CodeList* list) {
   view->setColumnWidth(2, 5 * ch);
   view->setMinimumWidth(53 * ch + 24);
   c->lineEdit()->setMaxLength(100);
+  c->lineEdit()->setObjectName(QStringLiteral("ESAYI"));
   c->setCurrentIndex(-1);
   return c;
 }
@@ -121,7 +110,7 @@ LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(w
   };
   // An official picked by name brings the title into its entry.
   auto official = [&](const QString& name, QLineEdit* title) {
-    QComboBox* c = drop(parent, name, lists ? &lists->officials_queue : nullptr, QStringLiteral("AD"), QStringLiteral("UNVAN"));
+    QComboBox* c = frame::code_drop(parent, name, lists ? &lists->officials_queue : nullptr, QStringLiteral("AD"), QStringLiteral("UNVAN"));
     QObject::connect(c, qOverload<int>(&QComboBox::activated), &window_,
                      [c, title](int i) { title->setText(c->itemData(i).toString().left(30)); });
     return c;
@@ -132,7 +121,7 @@ LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(w
   side_row(QStringLiteral("Onay"), official(decl_.approver_name, approver_title), approver_title);
   code_ = entry(parent, QStringLiteral("KUL_KOD"), 3);
   code_->setReadOnly(true);
-  profile_ = drop(parent, QStringLiteral("KULAD"), lists ? &lists->KULPRFQ : nullptr, QStringLiteral("MANA"), QStringLiteral("KOD"));
+  profile_ = frame::code_drop(parent, QStringLiteral("KULAD"), lists ? &lists->KULPRFQ : nullptr, QStringLiteral("MANA"), QStringLiteral("KOD"));
   QObject::connect(profile_, qOverload<int>(&QComboBox::activated), &window_, [this](int i) { pick_profile(i); });
   side_row(QStringLiteral("Kullanıcı"), profile_, code_);
   for (int k = 1; k <= 6; ++k) {

@@ -39,6 +39,19 @@ QComboBox* bound_drop(QWidget* parent, const QString& name, const QStringList& t
   return c;
 }
 
+QComboBox* code_drop(QWidget* parent, const QString& name, const CodeList* list, const QString& field,
+                     const QString& data_field) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  if (list)
+    for (int i = 0; i < list->size(); ++i)
+      c->addItem(list->text(i, field), data_field.isEmpty() ? QVariant() : list->value(i, data_field));
+  c->setCurrentIndex(-1);
+  return c;
+}
+
 QStringList list_texts(const CodeList* list, const QString& field) {
   QStringList out;
   if (list)

@@ -22,6 +22,10 @@ class CodeLists;
 QLineEdit* bound_line(QWidget* parent, const QString& name, int width, QString& value);
 // An editable drop list offering `texts`, bound to a value the same way (cut to `width`).
 QComboBox* bound_drop(QWidget* parent, const QString& name, const QStringList& texts, QString& value, int width);
+// An editable drop list over one field of a code list (another field, when given,
+// as each row's data), nothing picked yet.
+QComboBox* code_drop(QWidget* parent, const QString& name, const CodeList* list, const QString& field,
+                     const QString& data_field = {});
 // One field's texts of a code list, in its order; none without a list.
 QStringList list_texts(const CodeList* list, const QString& field);
 // An official's name, picked from the officials or typed; a pick brings the

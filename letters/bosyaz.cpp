@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "frame/code_lists.h"
+#include "frame/letter_controls.h"
 #include "frame/letter_rules.h"
 #include "frame/login_state.h"
 #include "letters/letter_window.h"
@@ -76,15 +77,7 @@ class Bosyaz : public ui::Screen {
     return e;
   }
   QComboBox* combo(const QString& name, const frame::CodeList* list, const QString& column, const QString& data = {}) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    if (list)
-      for (int i = 0; i < list->size(); ++i)
-        c->addItem(list->text(i, column), data.isEmpty() ? QVariant() : list->value(i, data));
-    c->setCurrentIndex(-1);
-    return c;
+    return frame::code_drop(this, name, list, column, data);
   }
 
   void build() {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "frame/code_lists.h"
+#include "frame/letter_controls.h"
 #include "frame/popup_menu.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/photo.h"
@@ -166,15 +167,7 @@ void LetterWindow::build() {
     return e;
   };
   auto combo = [&](const QString& name, const frame::CodeList* list, const QString& column,
-                   const QString& data = {}) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    fill_combo(c, list, column, data);
-    c->setCurrentIndex(-1);
-    return c;
-  };
+                   const QString& data = {}) { return frame::code_drop(this, name, list, column, data); };
   // An official picked by name brings the title into its entry.
   auto official = [&](const QString& name, QLineEdit* title) {
     QComboBox* c = combo(name, lists ? &lists->officials_queue : nullptr, QStringLiteral("AD"), QStringLiteral("UNVAN"));

@@ -126,14 +126,6 @@ class AskbirScreen : public PersonRecords {
     forms::register_screens();
     load_lists();
   }
-  // The staff list of a user of main unit 5 alone.
-  void unit_five_user() {
-    state.user_main_unit = 5;
-    state.user_sub_unit = 0;
-    auto lists = std::make_shared<frame::CodeLists>(*state.code_lists);
-    frame::load_unit_staff_queue(*lists, t.db(), state);
-    state.code_lists = lists;
-  }
   void run(const std::function<void(forms::FormWindow*)>& steps) {
     auto ctx = context();
     on_next_dialog([&](QDialog* d) {
@@ -171,7 +163,7 @@ TEST_F(AskbirScreen, FindAfterAChangedNumberRunsTheWholeSelection) {
   ui::ScriptedPrompts prompts;
   run([&](forms::FormWindow* w) {
     type(w, "SIC_NUM", "100001");
-    EXPECT_TRUE(sends_at_most(t.db(), 4, [&] { press(w, "BBUL"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 3, 6, [&] { press(w, "BBUL"); }));
     EXPECT_EQ(text_of(w, "ADSOY"), "Ali Yılmaz");
     EXPECT_EQ(text_of(w, "TC_NUM"), "10000100010");
     EXPECT_EQ(text_of(w, "UNV_ADI"), "Memur");
@@ -183,6 +175,8 @@ TEST_F(AskbirScreen, FindAfterAChangedNumberRunsTheWholeSelection) {
     EXPECT_TRUE(has_photo(w));
     pick_index(w, "GEL", 1);
     EXPECT_TRUE(text_of(w, "TXT1").contains("Bakanlığının MSB 20.01.2025 gün 88 sayılı")) << text_of(w, "TXT1").toStdString();
+    enter(w, "GEL", "MSB elle yazılan");
+    EXPECT_TRUE(text_of(w, "TXT1").contains("Bakanlığının MSB elle yazılan sayılı")) << text_of(w, "TXT1").toStdString();
     child<QPlainTextEdit>(w, "TXT1")->setPlainText("Elle yazılmış paragraf");
 
     type(w, "SIC_NUM", "32");
@@ -194,6 +188,31 @@ TEST_F(AskbirScreen, FindAfterAChangedNumberRunsTheWholeSelection) {
     EXPECT_EQ(items(w, "GEL"), (QStringList{"", "", "", "", ""}));
   });
   EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+}
+
+TEST_F(AskbirScreen, TheNumberListAndTheProfile) {
+  add_code(25, 7, "Daire Başkanı", "Yedi Kişi");
+  add_code(101, 0, "Profil Sayılı");
+  add_code(101, 1, "7");
+  add_code(101, 10, "B.30-ÖZEL");
+  add_code(102, 0, "Profil Numaralı");
+  add_code(102, 10, "5555");
+  load_lists();
+  run([&](forms::FormWindow* w) {
+    pick_index(w, "ESAYI", 1);
+    EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM.0.70.71.00/A-903.45") << "23 characters of the entry";
+    enter(w, "SIC_NUM", "32");
+    EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM.0.70.71.00/A-903.45[32]-") << "the picked prefix stays";
+    child<QComboBox>(w, "ESAYI")->setEditText("elle");
+    enter(w, "ESAYI", "elle");
+    EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM.0.70.71.00/A-903.45[32]-") << "Enter rebuilds";
+    pick_row(w, "KULAD", 101);
+    EXPECT_EQ(text_of(w, "AD1"), "Yedi Kişi");
+    EXPECT_EQ(text_of(w, "UN1"), "Daire Başkanı");
+    EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM.0.70.71.00/A-903.45[32]-") << "a text is no number";
+    pick_row(w, "KULAD", 102);
+    EXPECT_EQ(text_of(w, "ESAYI"), "5555");
+  });
 }
 
 TEST_F(AskbirScreen, NoMilitaryRecordAndALeaver) {
@@ -222,7 +241,7 @@ TEST_F(AskbirScreen, TheStaffRuleOfATypedNumber) {
     });
     EXPECT_EQ(prompts.texts(), QStringList{"Askerlik kaydı bulunamadı..."});
   }
-  unit_five_user();
+  unit_user(5, 0);
   ui::ScriptedPrompts prompts;
   run([&](forms::FormWindow* w) {
     enter(w, "SIC_NUM", "32");
