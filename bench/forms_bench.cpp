@@ -1,11 +1,12 @@
 // A person selection of the military deferment letter over 500 members of staff,
-// beside the bare reads of the same identity, military and cadre rows.
+// beside the bare run of its one statement.
+#include <QSqlQuery>
 #include <algorithm>
+#include <memory>
 
 #include "bench/bench_support.h"
 #include "forms/askbir.h"
 #include "frame/lookups.h"
-#include "schema/catalogue.h"
 
 namespace {
 
@@ -23,14 +24,19 @@ qint64 selections(db::Database& db) {
   return rows;
 }
 
+// The selection's one statement prepared once and run for each person, every value touched.
 qint64 selections_bare(db::Database& db) {
-  const QString where = QStringLiteral("WHERE SIC_NUM = :s");
-  const QString reads[] = {bench::select_all(db, schema::Pnk::def(), where),
-                           bench::select_all(db, schema::Fask::def(), where),
-                           bench::select_all(db, schema::Fpkad::def(), where)};
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.prepare(forms::askbir_person_statement());
   qint64 rows = 0;
-  for (qint64 n : chosen(db))
-    for (const QString& sql : reads) rows += bench::bare(db, sql, {{QStringLiteral(":s"), n}});
+  for (qint64 n : chosen(db)) {
+    for (const auto& [name, value] : forms::askbir_person_binds(n)) q.bindValue(name, value);
+    q.exec();
+    // The record count of the typed side: the anchor row's three key columns.
+    while (q.next())
+      for (int column : {0, 4, 13}) rows += q.value(column).isNull() ? 0 : 1;
+  }
   return rows;
 }
 

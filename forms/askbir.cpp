@@ -213,21 +213,51 @@ class Askbir : public FormWindow {
 
 }  // namespace
 
+QString askbir_person_statement() {
+  // One row for any number: each record joins the anchor or leaves its columns empty.
+  return QStringLiteral(
+      "SELECT p.SIC_NUM, p.TC_NUM, p.PER_ADI, p.SOY_ADI, a.SIC_NUM, a.MSB_GD1, a.MSB_GD2, a.MSB_GD3, a.MSB_GD4, "
+      "a.MSB_GL1, a.MSB_GL2, a.MSB_GL3, a.MSB_GL4, c.SIC_NUM, c.KAD_UNV, c.GOR_ANA, c.GOR_ALT, c.GOR_ABD "
+      "FROM (SELECT 1 AS one) k LEFT JOIN pnk p ON p.SIC_NUM = :p LEFT JOIN fask a ON a.SIC_NUM = :a "
+      "LEFT JOIN fpkad c ON c.SIC_NUM = :c");
+}
+
+db::Binds askbir_person_binds(qint64 sic_num) {
+  return {{QStringLiteral(":p"), sic_num}, {QStringLiteral(":a"), sic_num}, {QStringLiteral(":c"), sic_num}};
+}
+
 AskbirPerson read_askbir_person(db::Database& db, frame::Lookups& lookups, qint64 sic_num) {
   AskbirPerson p;
-  const frame::PersonIdentity who = lookups.load_person_identity(sic_num);
-  p.tc_num = who.found ? who.tc_number : QString();
-  p.full_name = who.found ? who.full_name : QStringLiteral("---");
-  p.record = read_military_record(db, sic_num, &p.record_status);
-  schema::Fpkad c;
-  c.SIC_NUM = sic_num;
-  p.has_cadre = db.get(c) == db::status::ok;
-  if (p.has_cadre) {
-    p.title = lookups.title_name(int(c.KAD_UNV)).left(30);
-    const frame::UnitNames u = lookups.unit_name_path_simple(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD));
-    p.unit = clip_blanks(c.GOR_ABD != 0 ? u.department : c.GOR_ALT != 0 ? u.sub : u.main).left(40);
+  p.full_name = QStringLiteral("---");
+  p.record_status = db::status::not_found;
+  db::Cursor c = db.query(askbir_person_statement(), askbir_person_binds(sic_num));
+  const int st = c.next();
+  if (st != db::status::ok) {
+    p.record_status = st == db::status::end_of_data ? db::status::not_found : st;
+    return p;
   }
-  p.rows = int(who.found) + int(p.record.has_value()) + int(p.has_cadre);
+  if (!c.is_null(0)) {
+    p.tc_num = c.text_at(1, 11);
+    p.full_name = frame::person_full_name(c.text_at(2, 30), c.text_at(3, 30));
+    ++p.rows;
+  }
+  if (!c.is_null(4)) {
+    schema::Fask r;
+    r.SIC_NUM = sic_num;
+    QString* texts[] = {&r.MSB_GD1, &r.MSB_GD2, &r.MSB_GD3, &r.MSB_GD4, &r.MSB_GL1, &r.MSB_GL2, &r.MSB_GL3, &r.MSB_GL4};
+    for (int i = 0; i < 8; ++i) *texts[i] = c.text_at(5 + i, 99);
+    p.record = r;
+    p.record_status = db::status::ok;
+    ++p.rows;
+  }
+  p.has_cadre = !c.is_null(13);
+  if (p.has_cadre) {
+    const int ana = int(c.int_at(15)), alt = int(c.int_at(16)), abd = int(c.int_at(17));
+    p.title = lookups.title_name(int(c.int_at(14))).left(30);
+    const frame::UnitNames u = lookups.unit_name_path_simple(ana, alt, abd);
+    p.unit = clip_blanks(abd != 0 ? u.department : alt != 0 ? u.sub : u.main).left(40);
+    ++p.rows;
+  }
   return p;
 }
 

@@ -30,9 +30,12 @@ struct AskbirPerson {
   int record_status = 0;        // of the military record's read
   bool has_cadre = false;       // leavers have none: title and unit blank
   QString title, unit;          // cadre title; the duty unit's lowest level
-  int rows = 0;                 // rows found, of the three reads
+  int rows = 0;                 // records found, of the three
 };
+// One statement for the three records; its text and values, for the benchmark's bare side.
 AskbirPerson read_askbir_person(db::Database& db, frame::Lookups& lookups, qint64 sic_num);
+QString askbir_person_statement();
+db::Binds askbir_person_binds(qint64 sic_num);
 
 struct AskbirBody {
   QString txt1, txt2, page;

@@ -134,13 +134,7 @@ LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(w
 
 void LetterBlock::open_values() {
   const frame::LoginState& s = window_.context().state;
-  const int code = s.PKUL_KOD.trimmed().toInt();
-  code_->setText(code == 0 ? QString() : QString::number(code));
-  profile_->setEditText(s.PKULAD);
-  for (int k = 1; k <= 6; ++k) {
-    names_[k]->setEditText(s.PAD[k]);
-    titles_[k]->setText(s.PUN[k]);
-  }
+  frame::show_login_profile(s, code_, profile_, names_, titles_);
   window_.set_text(decl_.approver_name, decl_.approver_default);
   window_.set_text(decl_.approver_title, decl_.approver_title_default);
   const frame::CodeTexts plan = window_.lookups().load_code_texts(1, 95, decl_.file_plan_row);

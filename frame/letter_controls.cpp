@@ -52,6 +52,17 @@ QComboBox* code_drop(QWidget* parent, const QString& name, const CodeList* list,
   return c;
 }
 
+void show_login_profile(const LoginState& state, QLineEdit* code, QComboBox* profile,
+                        const std::array<QComboBox*, 7>& names, const std::array<QLineEdit*, 7>& titles) {
+  const int n = state.PKUL_KOD.trimmed().toInt();
+  code->setText(n == 0 ? QString() : QString::number(n));
+  profile->setEditText(state.PKULAD);
+  for (int k = 1; k <= 6; ++k) {
+    names[k]->setEditText(state.PAD[k]);
+    titles[k]->setText(state.PUN[k]);
+  }
+}
+
 QStringList list_texts(const CodeList* list, const QString& field) {
   QStringList out;
   if (list)

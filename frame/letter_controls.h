@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "frame/letter_rules.h"
+#include "frame/login_state.h"
 
 class QComboBox;
 class QLineEdit;
@@ -47,6 +48,11 @@ InitialsControls initials_controls(QWidget* parent, const QString& name_prefix, 
 // through their controls (a failed read is told and changes nothing).
 QComboBox* profile_drop(QWidget* parent, const QString& name, const CodeLists* lists, const QString& shown, db::Database& db,
                         const InitialsControls& initials, std::function<void(int code, const QString& name)> picked);
+
+// A letter window's opening profile and initialling officials, those of the login:
+// the profile's code (blank for 0) and name, the six names and titles.
+void show_login_profile(const LoginState& state, QLineEdit* code, QComboBox* profile,
+                        const std::array<QComboBox*, 7>& names, const std::array<QLineEdit*, 7>& titles);
 
 // A letter profile picked: its rows (in code order) fill the slots 1 to 6 in turn,
 // a slot without a row keeps its value; code 0 empties all six. The read's status.

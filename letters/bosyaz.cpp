@@ -164,13 +164,7 @@ class Bosyaz : public ui::Screen {
 
   void open_values() {
     const frame::LoginState& s = context_.state;
-    const int code = s.PKUL_KOD.trimmed().toInt();
-    code_->setText(code == 0 ? QString() : QString::number(code));
-    profile_->setEditText(s.PKULAD);
-    for (int k = 1; k <= 6; ++k) {
-      names_[k]->setEditText(s.PAD[k]);
-      titles_[k]->setText(s.PUN[k]);
-    }
+    frame::show_login_profile(s, code_, profile_, names_, titles_);
     date_->setText(QStringLiteral(".../.../") + QString::number(QDate::currentDate().year()));
     number_->setEditText(clip_blanks(s.user_number_prefix) + QLatin1Char('-'));
   }

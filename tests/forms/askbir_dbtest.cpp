@@ -163,7 +163,7 @@ TEST_F(AskbirScreen, FindAfterAChangedNumberRunsTheWholeSelection) {
   ui::ScriptedPrompts prompts;
   run([&](forms::FormWindow* w) {
     type(w, "SIC_NUM", "100001");
-    EXPECT_TRUE(sends_at_most(t.db(), 3, 6, [&] { press(w, "BBUL"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(w, "BBUL"); }));
     EXPECT_EQ(text_of(w, "ADSOY"), "Ali Yılmaz");
     EXPECT_EQ(text_of(w, "TC_NUM"), "10000100010");
     EXPECT_EQ(text_of(w, "UNV_ADI"), "Memur");
