@@ -306,6 +306,24 @@ TEST_F(AskbirScreen, TheDocument) {
   EXPECT_EQ(footer.text, golden_text("tests/fixtures/forms/askbir/footer.txt"));
   EXPECT_EQ(footer.size, 10);
   look_at(file, output_folder());
+
+  // A letter of the same name is replaced only after a yes.
+  auto ekbas = [&] {
+    for (const auto& [name, value] : letter::filled_fields(file))
+      if (name == "ekbas") return value;
+    return QStringLiteral("none");
+  };
+  for (ui::Answer a : {ui::Answer::No, ui::Answer::Yes}) {
+    ui::ScriptedPrompts again({a});
+    run([&](forms::FormWindow* w) {
+      enter(w, "SIC_NUM", "100001");
+      type(w, "EK", "");
+      press(w, "BWORD");
+    });
+    ASSERT_FALSE(again.texts().isEmpty());
+    EXPECT_TRUE(again.texts()[0].endsWith(" zaten var. Yerine yenisi yazılsın mı?")) << again.texts()[0].toStdString();
+    EXPECT_EQ(ekbas().trimmed(), a == ui::Answer::No ? "EK :" : "") << int(a);
+  }
 }
 
 TEST_F(AskbirScreen, ThePrintedPage) {
