@@ -15,6 +15,7 @@
 #include "frame/code_lists.h"
 #include "letters/letter_window.h"
 #include "person/registry_number.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 
@@ -119,20 +120,9 @@ void FormWindow::set_sic_num(qint64 sic_num) {
   else number_->setText(sic_num == 0 ? QString() : QString::number(sic_num));
 }
 
-QString FormWindow::text(const QString& name) const {
-  QWidget* w = findChild<QWidget*>(name);
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
-  return {};
-}
+QString FormWindow::text(const QString& name) const { return ui::control_text(this, name); }
 
-void FormWindow::set_text(const QString& name, const QString& value) {
-  QWidget* w = findChild<QWidget*>(name);
-  if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(value);
-  else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(value);
-  else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(value);
-}
+void FormWindow::set_text(const QString& name, const QString& value) { ui::set_control_text(this, name, value); }
 
 bool FormWindow::accept_number() {
   const qint64 n = sic_num();
