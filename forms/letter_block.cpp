@@ -67,10 +67,8 @@ QComboBox* number_list(QWidget* parent, const frame::CodeList* list) {
 }  // namespace
 
 QStringList letter_block_fields() {
-  QStringList f{QStringLiteral("tc_num"), QStringLiteral("esayi"), QStringLiteral("ekonu")};
-  for (const char* g : {"un", "ad"})
-    for (int k = 1; k <= 6; ++k) f << QString::fromLatin1(g) + QString::number(k);
-  return f;
+  return QStringList{QStringLiteral("tc_num"), QStringLiteral("esayi"), QStringLiteral("ekonu")}
+         << frame::initials_form_fields();
 }
 
 void fill_reference(letter::Fill& fill, const QString& label, const QString& reference) {
