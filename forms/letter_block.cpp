@@ -145,14 +145,7 @@ QString LetterBlock::number() const { return number_->currentText(); }
 QString LetterBlock::subject() const { return subject_->text(); }
 QString LetterBlock::date() const { return date_->text(); }
 
-frame::InitialsSlots LetterBlock::initials() const {
-  frame::InitialsSlots o;
-  for (int k = 1; k <= 6; ++k) {
-    o.name[k] = names_[k]->currentText();
-    o.title[k] = titles_[k]->text();
-  }
-  return o;
-}
+frame::InitialsSlots LetterBlock::initials() const { return frame::shown_initials(names_, titles_); }
 
 void LetterBlock::rebuild_number(qint64 sic_num, bool on_selection) {
   const frame::LoginState& s = window_.context().state;
@@ -165,22 +158,8 @@ void LetterBlock::rebuild_number(qint64 sic_num, bool on_selection) {
 }
 
 void LetterBlock::pick_profile(int index) {
-  const int code = profile_->itemData(index).toInt();
-  code_->setText(code == 0 ? QString() : QString::number(code));
-  int st = db::status::ok;
-  const std::vector<frame::ProfileRow> rows = frame::read_profile_rows(window_.context().db, code, &st);
-  if (st != db::status::ok) {
-    ui::message(db::error_message(st));
-    return;
-  }
-  frame::InitialsSlots officials = initials();
-  QString number = number_->currentText();
-  if (frame::pick_letter_profile(officials, number, rows, window_.lookups(), code, decl_.number.profile_number))
-    number_->setEditText(number);
-  for (int k = 1; k <= 6; ++k) {
-    names_[k]->setEditText(officials.name[k]);
-    titles_[k]->setText(officials.title[k]);
-  }
+  frame::pick_profile_into(window_.context().db, window_.lookups(), profile_, index, code_, names_, titles_, number_,
+                           decl_.number.profile_number);
 }
 
 void LetterBlock::fill_head(letter::Fill& fill, const QString& tc_num) const {

@@ -122,14 +122,7 @@ void PrintedLetterWindow::open_initials(const QString& date_text) {
   date_->setText(date_text);
 }
 
-frame::InitialsSlots PrintedLetterWindow::initials() const {
-  frame::InitialsSlots o;
-  for (int k = 1; k <= 6; ++k) {
-    o.name[k] = names_[k]->currentText();
-    o.title[k] = titles_[k]->text();
-  }
-  return o;
-}
+frame::InitialsSlots PrintedLetterWindow::initials() const { return frame::shown_initials(names_, titles_); }
 
 QString PrintedLetterWindow::initials_date() const { return date_->text(); }
 
@@ -142,22 +135,8 @@ void PrintedLetterWindow::clear_photo() {
 }
 
 void PrintedLetterWindow::pick_profile(int index) {
-  const int code = profile_->itemData(index).toInt();
-  code_->setText(code == 0 ? QString() : QString::number(code));
-  int st = db::status::ok;
-  const std::vector<frame::ProfileRow> rows = frame::read_profile_rows(context_.db, code, &st);
-  if (st != db::status::ok) {
-    ui::message(db::error_message(st));
-    return;
-  }
-  frame::InitialsSlots officials = initials();
-  QString number = profile_number_ ? profile_number_->currentText() : QString();
-  if (frame::pick_letter_profile(officials, number, rows, lookups_, code) && profile_number_)
-    profile_number_->setEditText(number);
-  for (int k = 1; k <= 6; ++k) {
-    names_[k]->setEditText(officials.name[k]);
-    titles_[k]->setText(officials.title[k]);
-  }
+  frame::pick_profile_into(context_.db, lookups_, profile_, index, code_, names_, titles_, profile_number_,
+                           frame::ProfileNumber::any_text);
 }
 
 bool PrintedLetterWindow::prepare_page() { return print_->prepare_page(); }
