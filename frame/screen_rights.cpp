@@ -156,6 +156,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"grv13bi", free},
       {"ilkesol", free},
       {"vekgorol", free},
+      {"askbir", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

@@ -18,10 +18,12 @@
 #include <QVBoxLayout>
 
 #include "frame/code_lists.h"
+#include "frame/letter_controls.h"
 #include "frame/popup_menu.h"
 #include "frame/user_admin.h"
 #include "letters/letterhead.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 
@@ -32,12 +34,6 @@ namespace {
 using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
-
-void fill_combo(QComboBox* c, const frame::CodeList* list, const QString& column, const QString& data_column = {}) {
-  if (!list) return;
-  for (int i = 0; i < list->size(); ++i)
-    c->addItem(list->text(i, column), data_column.isEmpty() ? QVariant() : list->value(i, data_column));
-}
 
 // A control on a new row of `g` with its caption before it.
 template <class W>
@@ -170,20 +166,9 @@ LetterWindow::LetterWindow(const LetterSpec& decl, frame::ScreenContext& context
   if (decl_.own_fields) decl_.own_fields(*this);
 }
 
-QString LetterWindow::text(const QString& name) const {
-  QWidget* w = findChild<QWidget*>(name);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-  if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
-  return {};
-}
+QString LetterWindow::text(const QString& name) const { return ui::control_text(this, name); }
 
-void LetterWindow::set_text(const QString& name, const QString& value) {
-  QWidget* w = findChild<QWidget*>(name);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(value);
-  else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(value);
-  else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(value);
-}
+void LetterWindow::set_text(const QString& name, const QString& value) { ui::set_control_text(this, name, value); }
 
 frame::InitialsSlots LetterWindow::initials() const {
   frame::InitialsSlots officials;
@@ -210,12 +195,7 @@ QLineEdit* LetterWindow::new_line(const QString& name, int width, QWidget* paren
 
 QComboBox* LetterWindow::new_list(const QString& name, const QString& list, int width, QWidget* parent) {
   const frame::CodeLists* lists = context_.state.code_lists.get();
-  auto* c = new QComboBox(parent ? parent : this);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  fill_combo(c, lists ? lists->find(list) : nullptr, QStringLiteral("MANA"));
-  c->setCurrentIndex(-1);
+  QComboBox* c = frame::code_drop(parent ? parent : this, name, lists ? lists->find(list) : nullptr, QStringLiteral("MANA"));
   c->lineEdit()->setMaxLength(width);
   return c;
 }
@@ -275,13 +255,7 @@ void LetterWindow::preset_approver(int row) {
 
 QComboBox* LetterWindow::add_list(const QString& name, const QString& caption, const frame::CodeList* list,
                                   const QString& column, const QString& data_column) {
-  auto* c = new QComboBox(this);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  fill_combo(c, list, column, data_column);
-  c->setCurrentIndex(-1);
-  return on_row(this, own_, caption, c);
+  return on_row(this, own_, caption, frame::code_drop(this, name, list, column, data_column));
 }
 
 void LetterWindow::build() {
@@ -315,15 +289,7 @@ void LetterWindow::build() {
     return e;
   };
   auto combo = [&](const QString& name, const frame::CodeList* list, const QString& column,
-                   const QString& data = {}) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    fill_combo(c, list, column, data);
-    c->setCurrentIndex(-1);
-    return c;
-  };
+                   const QString& data = {}) { return frame::code_drop(this, name, list, column, data); };
   // An official picked by name brings the title into its entry.
   auto official = [&](const QString& name, QLineEdit* title) {
     QComboBox* c = combo(name, lists ? &lists->officials_queue : nullptr, QStringLiteral("AD"), QStringLiteral("UNVAN"));

@@ -70,7 +70,7 @@ report::Band letterhead_band(const Letterhead& l) {
     const std::pair<const char*, const char*> lines[] = {{"Sayı", "WESAYI"}, {"TC No", "WTC_NUM"}, {"Konu", "WEKONU"}};
     int top = 1500;
     for (const auto& [caption, field] : lines) {
-      if (!l.tc_line && qstrcmp(field, "WTC_NUM") == 0) continue;
+      if (!l.tc_line && QLatin1String(field) == QLatin1String("WTC_NUM")) continue;
       b.items.push_back(report::text_item(QRect(700, top, 700, 200), QString::fromUtf8(caption), plain));
       b.items.push_back(report::field_item(QRect(1400, top, 5600, 200), QString::fromLatin1(field), plain));
       top += 220;
@@ -102,7 +102,7 @@ report::Pages one_band_page(const report::Band& band, const report::Values& valu
   return c.finish();
 }
 
-PagePrintTab::PagePrintTab(std::function<report::Pages()> prepare, QWidget* parent)
+PagePrintTab::PagePrintTab(std::function<report::Pages()> prepare, QWidget* parent, const QString& print_caption)
     : QWidget(parent), prepare_(std::move(prepare)) {
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
@@ -114,7 +114,7 @@ PagePrintTab::PagePrintTab(std::function<report::Pages()> prepare, QWidget* pare
   };
   QPushButton* make = button("BDOSYA", QStringLiteral("Dosya Hazırla"));
   connect(make, &QPushButton::clicked, this, [this] { prepare_page(); });
-  QPushButton* print = button("BYAZ", QStringLiteral("Yazdır"));
+  QPushButton* print = button("BYAZ", print_caption);
   connect(print, &QPushButton::clicked, this, [this] { print_page(); });
   buttons->addWidget(make);
   buttons->addWidget(print);

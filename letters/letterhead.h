@@ -21,14 +21,16 @@ namespace letters {
 
 struct Letterhead {
   QString number, subject, tc_num;
-  bool tc_line = true;  // the identity number line under the number; letters about several persons have none
   QString initials_date;  // the date text before each initials title
   frame::InitialsSlots initials;
   QString footer_lines;  // group 70 rows 1 to 3
   QString footer_mail;   // group 70 row 4
   QString logo, second_logo;  // picture files; a missing one leaves its place empty
-  // Whether the number, identity and subject lines stand under the heading.
+  // Whether the number, identity and subject lines stand under the heading, and
+  // among them the identity line (a letter about several persons or with a person
+  // block of its own leaves it out).
   bool number_lines = true;
+  bool tc_line = true;
   // The letter's own part of the page, between the heading and the initials,
   // and its values (which win over the letterhead's of the same name).
   std::vector<report::Item> body;
@@ -48,13 +50,14 @@ report::Band letterhead_band(const Letterhead& l);
 // The page; a letter's own items and values are added to the letterhead's.
 report::Pages prepare_letterhead_page(const Letterhead& l);
 
-// The print tab of a letter's page: "Dosya Hazırla" prepares the page from the
-// fields as they stand and shows it, the print button prepares it and prints it
-// on the session's printer.
+// The print tab of a letter's page: "Dosya Hazırla" (BDOSYA) prepares the page from
+// the fields as they stand and shows it in RESIM10, the print button (BYAZ, captioned
+// as the window wants) prepares it and prints it on the session's printer.
 class PagePrintTab : public QWidget {
   Q_OBJECT
  public:
-  PagePrintTab(std::function<report::Pages()> prepare, QWidget* parent);
+  PagePrintTab(std::function<report::Pages()> prepare, QWidget* parent,
+               const QString& print_caption = QStringLiteral("Yazdır"));
   // False when no page came.
   bool prepare_page();
   void print_page();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "frame/code_lists.h"
 #include "frame/letter_rules.h"
