@@ -170,14 +170,7 @@ QString LetterWindow::text(const QString& name) const { return ui::control_text(
 
 void LetterWindow::set_text(const QString& name, const QString& value) { ui::set_control_text(this, name, value); }
 
-frame::InitialsSlots LetterWindow::initials() const {
-  frame::InitialsSlots officials;
-  for (int k = 1; k <= 6; ++k) {
-    officials.name[k] = text(QStringLiteral("AD%1").arg(k));
-    officials.title[k] = text(QStringLiteral("UN%1").arg(k));
-  }
-  return officials;
-}
+frame::InitialsSlots LetterWindow::initials() const { return frame::shown_initials(initial_names_, initial_titles_); }
 
 bool LetterWindow::checked(const QString& name) const {
   auto* b = findChild<QCheckBox*>(name);
@@ -434,7 +427,9 @@ void LetterWindow::build() {
   side(QString(), profile);
   for (int k = 1; k <= 6; ++k) {
     QLineEdit* title = line(QStringLiteral("UN%1").arg(k), 30);
-    side(k == 1 ? QStringLiteral("Paraf ..") : QString(), official(QStringLiteral("AD%1").arg(k), title));
+    initial_titles_[k] = title;
+    initial_names_[k] = official(QStringLiteral("AD%1").arg(k), title);
+    side(k == 1 ? QStringLiteral("Paraf ..") : QString(), initial_names_[k]);
     side(QString(), title);
   }
 
@@ -560,23 +555,10 @@ void LetterWindow::fill_person_fields(const schema::Fpkad& c) {
 }
 
 void LetterWindow::pick_profile(int index) {
-  auto* profile = findChild<QComboBox*>(QStringLiteral("KULAD"));
-  const int code = profile->itemData(index).toInt();
-  set_text(QStringLiteral("KUL_KOD"), code == 0 ? QString() : QString::number(code));
-  int st = db::status::ok;
-  const std::vector<frame::ProfileRow> rows = frame::read_profile_rows(context_.db, code, &st);
-  if (st != db::status::ok) {
-    ui::message(db::error_message(st));
-    return;
-  }
-  frame::InitialsSlots officials = initials();
-  QString number = text(QStringLiteral("ESAYI"));
-  if (frame::pick_letter_profile(officials, number, rows, lookups_, code) && decl_.profile_sets_number)
-    set_text(QStringLiteral("ESAYI"), number);
-  for (int k = 1; k <= 6; ++k) {
-    set_text(QStringLiteral("AD%1").arg(k), officials.name[k]);
-    set_text(QStringLiteral("UN%1").arg(k), officials.title[k]);
-  }
+  frame::pick_profile_into(context_.db, lookups_, findChild<QComboBox*>(QStringLiteral("KULAD")), index,
+                           findChild<QLineEdit*>(QStringLiteral("KUL_KOD")), initial_names_, initial_titles_,
+                           decl_.profile_sets_number ? findChild<QComboBox*>(QStringLiteral("ESAYI")) : nullptr,
+                           frame::ProfileNumber::any_text);
 }
 
 void show_letter_popup(frame::ScreenContext& context, QWidget* parent, const std::function<void()>& print,

@@ -241,6 +241,9 @@ class LetterWindow : public ui::Screen {
   frame::Lookups lookups_;
   QGridLayout* own_ = nullptr;
   QGridLayout* person_grid_ = nullptr;
+  // The six initialling officials' name lists and title entries (slots 1 to 6).
+  std::array<QComboBox*, 7> initial_names_{};
+  std::array<QLineEdit*, 7> initial_titles_{};
   ui::PhotoControl* photo_ = nullptr;
   schema::Fpkad cadre_;
   bool has_cadre_ = false;
