@@ -39,8 +39,8 @@ cadre::MatrixReportDecl report_decl(const cadre::CountMatrix& m) {
   return d;
 }
 
-cadre::MatrixSheetDecl sheet_decl() {
-  cadre::MatrixSheetDecl d;
+cadre::HouseSheetDecl sheet_decl() {
+  cadre::HouseSheetDecl d;
   d.title = QStringLiteral("BAŞLIK");
   for (int g = 0; g < 10; ++g) d.group_labels << QStringLiteral("L%1").arg(g + 1);
   d.position_labels = QStringList{QStringLiteral("D"), QStringLiteral("B")};
@@ -80,7 +80,7 @@ TEST(CountMatrix, TotalsBlanksAndSheet) {
     EXPECT_TRUE(find_text(texts, "AKADEMİK ÜNVANLAR............... :")) << c.what;
     EXPECT_EQ(row_texts(texts, "TOPLAM .:"), c.totals_row) << c.what;
 
-    const BuiltSheet b = written_and_read(cadre::matrix_workbook(m, sheet_decl(), QDate(2024, 5, 6)));
+    const BuiltSheet b = written_and_read(cadre::house_sheet(m, sheet_decl(), QDate(2024, 5, 6)));
     const int last = c.units + 6;
     EXPECT_EQ(b.grid.text(last, 1), "TOPLAM .:") << c.what;
     EXPECT_EQ(b.grid.text(last + 1, 1), "") << c.what;
