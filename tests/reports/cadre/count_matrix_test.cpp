@@ -153,4 +153,25 @@ TEST(PageView, PagesWrapRoundAndTheCounterFollows) {
   EXPECT_EQ(tosa->text(), "");
 }
 
+TEST(MatrixPages, ForcedBreaksCarryTheHeadingAndWideCountsStayWhole) {
+  cadre::MatrixShape shape;
+  shape.groups = 1;
+  shape.group_size = 1;
+  cadre::CountMatrix m(shape);
+  std::vector<cadre::MatrixRowHead> rows;
+  for (int i = 0; i < 5; ++i) rows.push_back({{i + 1, 0, 0}, "Birim " + QString::number(i)});
+  m.reset(rows);
+  m.set(0, 0, 1234567);
+  m.total();
+  cadre::MatrixReportDecl d;
+  d.title = "BAŞLIK";
+  d.cell_chars = {3, 3};
+  d.rows_per_page = 2;
+  const report::Pages pages = cadre::matrix_pages(m, d);
+  ASSERT_EQ(pages.count(), 3) << "five rows and the totals row, two a page";
+  for (int p = 0; p < 3; ++p) EXPECT_TRUE(find_text(page_texts(pages, p), "BAŞLIK")) << p;
+  EXPECT_TRUE(find_text(page_texts(pages, 0), "1234567")) << "not cut to its cell";
+  EXPECT_TRUE(find_text(page_texts(pages, 2), "Birim 4"));
+}
+
 }  // namespace
