@@ -85,9 +85,9 @@ TEST_F(FilledPosts, ScopesUnitsAndConditions) {
       {"145 main units over their tree, every status", false, C{1, 0, 1}, {{"Tıp Fakültesi", 1}, {"Fen Fakültesi", 3}, {"Dervin Fakültesi", 1}, {totals, 5}}},
       {"145 by cadre title", false, C{1, 0, 2}, {{"Tıp Fakültesi", 1}, {"Fen Fakültesi", 3}, {"Dervin Fakültesi", 1}, {totals, 5}}, 101, 1},
       {"145 by duty title", false, C{1, 0, 1}, {{"Tıp Fakültesi", 1}, {"Fen Fakültesi", 3}, {"Dervin Fakültesi", 1}, {totals, 5}}, 101, 1},
-      {"145 one main unit's own triple first", false, C{2, 1, 1}, {{"Fen Fakültesi", 0}, {"Fizik Bölümü", 1}, {"Fizik ABD", 1}, {totals, 2}}},
+      {"145 one main unit's own triple first", false, C{2, 1, 1}, {{"Fen Fakültesi", 1}, {"Fizik Bölümü", 1}, {"Fizik ABD", 1}, {totals, 3}}},
       {"145 a skipped main unit", false, C{2, 86, 1}, {{totals, 0}}},
-      {"145 every unit", false, C{3, 0, 1}, {{"Tıp Fakültesi", 1}, {"Fen Fakültesi", 0}, {"Fizik Bölümü", 1}, {"Fizik ABD", 1}, {"Dervin Fakültesi", 1}, {totals, 4}}},
+      {"145 every unit", false, C{3, 0, 1}, {{"Tıp Fakültesi", 1}, {"Fen Fakültesi", 1}, {"Fizik Bölümü", 1}, {"Fizik ABD", 1}, {"Dervin Fakültesi", 1}, {totals, 5}}},
       {"144 working staff of the campus", true, C{1, 0, 1, 1}, {{"Tıp Fakültesi", 0}, {"Fen Fakültesi", 3}, {totals, 3}}},
       {"144 the other campus", true, C{1, 0, 1, 2}, {{"Dervin Fakültesi", 1}, {totals, 1}}, 101, 1},
       {"144 article 35 left out", true, C{1, 0, 1, 1, true}, {{"Tıp Fakültesi", 0}, {"Fen Fakültesi", 2}, {totals, 2}}},
@@ -150,7 +150,8 @@ TEST_F(FilledPosts, Gen144SheetCellByCell) {
   for (int c = 2; c <= 11; ++c) EXPECT_NEAR(ws.width_of(c), 7.2, 1e-9) << c;
   EXPECT_EQ(ws.style_at(6, 2).h_align, sheet::HAlign::Center);
   EXPECT_EQ(ws.style_at(5, 2).h_align, sheet::HAlign::Right);
-  EXPECT_EQ(ws.style_at(9, 1).font_size, 7);
+  EXPECT_EQ(ws.style_at(8, 1).font_size, 7);
+  EXPECT_EQ(ws.style_at(9, 1).font_size, 0) << "fonts follow the rows written";
   const auto bordered = [&](int r, int c) { return ws.style_at(r, c).edges[2].style != sheet::LineStyle::None; };
   EXPECT_TRUE(bordered(4, 1));
   EXPECT_TRUE(bordered(8, 11)) << "the totals row, L = 8";
@@ -159,7 +160,7 @@ TEST_F(FilledPosts, Gen144SheetCellByCell) {
 
   QTemporaryDir dir;
   const QString file = dir.filePath("gen144.xlsx");
-  ASSERT_TRUE(book.save(file).ok());
+  ASSERT_EQ(book.write_xlsx(file), "");
   sheet::ReadResult read = sheet::read_first_sheet(file);
   ASSERT_TRUE(read.ok());
   const sheet::Grid& g = read.grid;
