@@ -250,10 +250,10 @@ TEST_F(FilledPosts, TwoStatementsWhateverTheUnits) {
     (void)cadre::gen145_pages(m);
     (void)cadre::gen144_workbook(m, QDate(2024, 1, 1));
   };
-  EXPECT_TRUE(sends_at_most(t.db(), 2, run));
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, run)) << "two statements, each a prepare and a run on the server";
   many_units(300);
   for (int i = 0; i < 300; ++i) add_staff(1000 + i, {200 + i, 0, 0}, 101 + i % 9, 101);
-  EXPECT_TRUE(sends_at_most(t.db(), 2, run));
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, run)) << "two statements, each a prepare and a run on the server";
 }
 
 }  // namespace
