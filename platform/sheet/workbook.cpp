@@ -205,6 +205,11 @@ Style Worksheet::style_at(int row, int column) const {
   return styles_->at(cells[column - 1].style);
 }
 
+QString Worksheet::font_name_at(int row, int column) const {
+  const Style s = style_at(row, column);
+  return s.font_name ? styles_->string(s.font_name) : QString();
+}
+
 void Worksheet::font_name(const Range& r, const QString& name) {
   std::uint16_t id = styles_->intern_string(name);
   restyle(r, [id](Style& s) { s.font_name = id; });
@@ -340,6 +345,46 @@ void Worksheet::page_break_before(int row) {
 
 void Worksheet::select(const Range& r) {
   if (usable(r, false)) selection_ = r;
+}
+
+Chart& Worksheet::add_chart(const Range& source, int type) {
+  Chart chart;
+  chart.type = type;
+  if (usable(source, false)) {
+    if (source.column_count() < 2 || source.row_count() < 2)
+      fail(QStringLiteral("Grafik için aralık küçük: %1").arg(source.address()));
+    const int top = source.first_row(), bottom = source.last_row(), first = source.first_column();
+    for (int c = first + 1; c <= source.last_column(); ++c) {
+      ChartSeries s;
+      s.name = value(top, c).text();
+      s.name_cell = Range(top, c);
+      s.categories = Range(top + 1, first, bottom, first);
+      s.values = Range(top + 1, c, bottom, c);
+      chart.series.push_back(std::move(s));
+    }
+  }
+  charts_.push_back(std::move(chart));
+  return charts_.back();
+}
+
+void Worksheet::chart_series_color(Chart& chart, int series, int color_index) {
+  if (series < 1 || series > int(chart.series.size())) {
+    fail(QStringLiteral("Grafikte %1. seri yok").arg(series));
+    return;
+  }
+  if (!palette_color(color_index)) {
+    fail(QStringLiteral("Geçersiz renk numarası %1").arg(color_index));
+    return;
+  }
+  chart.series[size_t(series - 1)].color_index = color_index;
+}
+
+void Worksheet::chart_plot_area_color(Chart& chart, int color_index) {
+  if (!palette_color(color_index)) {
+    fail(QStringLiteral("Geçersiz renk numarası %1").arg(color_index));
+    return;
+  }
+  chart.plot_area_color_index = color_index;
 }
 
 bool Worksheet::insert_picture(const Range& at, const QString& file, PictureSize size, QPointF offset) {
