@@ -25,17 +25,8 @@ namespace {
 
 class Occupancy : public PersonRecords {
  protected:
-  void add_fkad(int ana, int alt, int title, int der, int kul, int bos) {
-    schema::Fkad k;
-    k.ANA_K = ana;
-    k.ALT_K = alt;
-    k.UNV_KOD = title;
-    k.KAD_DER = der;
-    k.SER_SAY = kul + bos;
-    k.KUL_SAY = kul;
-    k.BOS_SAY = bos;
-    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
-  }
+  // A cadre whose allocated positions are its used and empty ones.
+  void add_counts(int ana, int alt, int title, int der, int kul, int bos) { add_fkad(ana, alt, title, der, kul + bos, kul, bos); }
   void add_listed_title(int code, const QString& name, int list_group) {
     add_title(code, name);
     ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Funv::def()) + " SET XYZ_KOD = " + QString::number(list_group) +
@@ -102,8 +93,8 @@ TEST_F(Occupancy, GraphScaleGridAndBarsFollowTheLargestTotal) {
   };
   for (const Case& c : cases) {
     ASSERT_EQ(t->exec("DELETE FROM " + t->table_ref(schema::Fkad::def())), 0);
-    for (const Bar& b : c.rows) add_fkad(1, 0, b.title, 1, b.kul, b.bos);
-    add_fkad(1, 0, 250, 1, 900, 900);  // not an academic title: not on the graph
+    for (const Bar& b : c.rows) add_counts(1, 0, b.title, 1, b.kul, b.bos);
+    add_counts(1, 0, 250, 1, 900, 900);  // not an academic title: not on the graph
     with_screen([](frame::ScreenContext& ctx) { cadre::akdgra(ctx); }, [&](QDialog* d) {
       EXPECT_EQ(d->windowTitle(), "AKD. PERSONELIN ÜNİVERSİTEDEKİ DOLU - BOŞ GRAFİKSEL DAĞILIMI ( 106 - akdgra )");
       auto* s = child<ui::DrawingSurface>(d, "GRAFIK");
@@ -151,9 +142,9 @@ TEST_F(Occupancy, GraphScaleGridAndBarsFollowTheLargestTotal) {
 }
 
 TEST_F(Occupancy, GraphNumbersUnderEachBar) {
-  add_fkad(1, 0, 101, 1, 100, 20);
-  add_fkad(2, 0, 101, 3, 50, 55);  // every unit and degree counts
-  add_fkad(1, 0, 104, 1, 7, 0);
+  add_counts(1, 0, 101, 1, 100, 20);
+  add_counts(2, 0, 101, 3, 50, 55);  // every unit and degree counts
+  add_counts(1, 0, 104, 1, 7, 0);
   with_screen([](frame::ScreenContext& ctx) { cadre::akdgra(ctx); }, [&](QDialog* d) {
     press(d, "BKABUL");
     auto* s = child<ui::DrawingSurface>(d, "GRAFIK");
@@ -165,12 +156,12 @@ TEST_F(Occupancy, GraphNumbersUnderEachBar) {
 }
 
 TEST_F(Occupancy, GraphStatementBudgets) {
-  for (int title = 101; title <= 109; ++title) add_fkad(1, 0, title, 1, title, 1);
+  for (int title = 101; title <= 109; ++title) add_counts(1, 0, title, 1, title, 1);
   add_listed_title(101, "PROFESÖR", 901);
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { with_screen([](frame::ScreenContext& ctx) { cadre::akdgra(ctx); }, [](QDialog*) {}); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { with_screen([](frame::ScreenContext& ctx) { cadre::akdgra(ctx); }, [](QDialog*) {}); }));
   with_screen([](frame::ScreenContext& ctx) { cadre::akdgra(ctx); }, [&](QDialog* d) {
-    EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { press(d, "BKABUL"); }));
-    EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { press(d, "BEXCEL"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BKABUL"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BEXCEL"); }));
   });
 }
 
@@ -180,9 +171,9 @@ TEST_F(Occupancy, GraphSpreadsheetListsTheAcademicTitlesWithAChart) {
   add_listed_title(102, "DOÇENT", 950);
   add_listed_title(110, "SINIR ALTI", 900);
   add_listed_title(111, "SINIR ÜSTÜ", 2000);
-  add_fkad(1, 0, 101, 1, 40, 10);
-  add_fkad(2, 0, 101, 2, 5, 5);
-  add_fkad(1, 0, 110, 1, 3, 3);
+  add_counts(1, 0, 101, 1, 40, 10);
+  add_counts(2, 0, 101, 2, 5, 5);
+  add_counts(1, 0, 110, 1, 3, 3);
   with_screen([](frame::ScreenContext& ctx) { cadre::akdgra(ctx); }, [&](QDialog* d) { press(d, "BEXCEL"); });
   const sheet::Grid g = saved_sheet("akdgra");
   const QStringList heads{"Unvan Adı", "DOLU", "BOŞ", "TOP"};
@@ -254,13 +245,13 @@ class EmptyCadreForm : public Occupancy {
     ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Funv::def()) + " SET GEN_KOD = UNV_KOD * 10, SIN_ADI = 'GIH' "
                       "WHERE UNV_KOD = 250"),
               0);
-    add_fkad(5, 0, 101, 1, 0, 2);
-    add_fkad(5, 0, 250, 3, 1, 4);
-    add_fkad(5, 0, 260, 5, 1, 0);  // nothing empty: not listed
-    add_fkad(6, 0, 260, 5, 0, 1);
-    add_fkad(6, 0, 290, 4, 0, 7);  // a title missing from funv
-    add_fkad(99, 3, 280, 2, 0, 1);
-    add_fkad(99, 0, 270, 1, 0, 3);
+    add_counts(5, 0, 101, 1, 0, 2);
+    add_counts(5, 0, 250, 3, 1, 4);
+    add_counts(5, 0, 260, 5, 1, 0);  // nothing empty: not listed
+    add_counts(6, 0, 260, 5, 0, 1);
+    add_counts(6, 0, 290, 4, 0, 7);  // a title missing from funv
+    add_counts(99, 3, 280, 2, 0, 1);
+    add_counts(99, 0, 270, 1, 0, 3);
     load_lists();
   }
   // The listed rows as "unit/title" keys, with TTT and ATT.
@@ -340,7 +331,7 @@ TEST_F(EmptyCadreForm, RowsCarryTheFormsCodesAndNames) {
   with_screen([](frame::ScreenContext& ctx) { cadre::bkf(ctx); }, [&](QDialog* d) {
     press(d, "SCC_3");
     pick_row(d, "ANA_ADI1", 5);
-    EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { press(d, "BBUL"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BBUL"); }));
     auto* list = child<ui::ListBox>(d, "BKFLST")->list();
     ASSERT_EQ(list->size(), 6);
     EXPECT_EQ(child<ui::ListBox>(d, "BKFLST")->current_row(), 5) << "the last row is selected";
