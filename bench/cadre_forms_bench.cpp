@@ -1,6 +1,8 @@
 // The empty-cadre form over the whole university (every unit, both kinds of
 // staff) with its EK-1 workbook, and the occupancy graph's spreadsheet, each
 // beside the bare fetch of the rows they read.
+#include <string>
+
 #include "bench/bench_support.h"
 #include "reports/cadre/akdgra.h"
 #include "reports/cadre/bkf.h"
@@ -25,7 +27,11 @@ qint64 bkf_bare(db::Database& db) {
 
 qint64 akdgra_sheet(db::Database& db) {
   const std::vector<cadre::ListedTitle> titles = cadre::listed_academic_titles(db);
-  [[maybe_unused]] const sheet::Workbook wb = cadre::akdgra_workbook(titles);
+  const sheet::Workbook wb = cadre::akdgra_workbook(titles);
+  // The chart's value axis rises above 1000 where the university's stacks do.
+  if (!wb.sheet().charts().empty())
+    bench::note("akdgra_sheet", "akdgra chart: value axis up to " +
+                                    std::to_string(qint64(wb.sheet().charts()[0].value_axis_max.value_or(0))));
   return qint64(titles.size());
 }
 

@@ -141,10 +141,11 @@ void Worksheet::restyle(const Range& r, Change change) {
     return it->second;
   };
   if (int(rows_.size()) < r.last_row()) rows_.resize(r.last_row());
+  // Kept from row to row: a column of like cells is one lookup, not one per row.
+  std::uint32_t last_from = UINT32_MAX, last_to = 0;
   for (int row = r.first_row(); row <= r.last_row(); ++row) {
     auto& cells = rows_[row - 1].cells;
     if (int(cells.size()) < r.last_column()) cells.resize(r.last_column());
-    std::uint32_t last_from = UINT32_MAX, last_to = 0;
     for (int c = r.first_column(); c <= r.last_column(); ++c) {
       std::uint32_t& id = cells[c - 1].style;
       if (id != last_from) {

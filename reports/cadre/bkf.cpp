@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <map>
 
 #include "platform/sys/settings.h"
 #include "platform/text/pictures.h"
@@ -62,6 +63,11 @@ EmptyCadreList empty_cadres(db::Database& db, const frame::CodeLists* lists, con
   }
   sql += QStringLiteral(" ORDER BY k.ANA_K, k.ALT_K, k.ABD_K, k.UNV_KOD, k.KAD_DER");
   EmptyCadreList out;
+  const QString centre = QStringLiteral("Merkez"), province_name = QStringLiteral("Norvest"),
+                province = province_code.left(2);
+  // A few hundred units and titles for thousands of rows: each composed once.
+  std::map<std::pair<int, int>, QString> units;
+  std::map<int, EmptyCadreRow> titles;
   db::Cursor c = db.query(sql, binds);
   int st = 0;
   while ((st = c.next()) == db::status::ok) {
@@ -71,15 +77,27 @@ EmptyCadreList empty_cadres(db::Database& db, const frame::CodeLists* lists, con
     r.ADET = c.int_at(4);
     out.sum += r.ADET;
     if (!c.value(5).isNull()) {
-      r.GEN_KOD = c.int_at(6);
-      r.UNV_ADI = registers::clip(c.text_at(7, 79), 30);
-      r.SIN_ADI = registers::clip(c.text_at(8, 3));
-      r.SIN_KOD = service_class_code(r.SIN_ADI);
+      auto t = titles.find(int(c.int_at(2)));
+      if (t == titles.end()) {
+        EmptyCadreRow title;
+        title.GEN_KOD = c.int_at(6);
+        title.UNV_ADI = registers::clip(c.text_at(7, 79), 30);
+        title.SIN_ADI = registers::clip(c.text_at(8, 3));
+        title.SIN_KOD = service_class_code(title.SIN_ADI);
+        t = titles.emplace(int(c.int_at(2)), std::move(title)).first;
+      }
+      r.GEN_KOD = t->second.GEN_KOD;
+      r.UNV_ADI = t->second.UNV_ADI;
+      r.SIN_ADI = t->second.SIN_ADI;
+      r.SIN_KOD = t->second.SIN_KOD;
       r.TES_KOD = 1;
-      r.TES_ADI = QStringLiteral("Merkez");
-      r.IL_KOD = province_code.left(2);
-      r.IL_ADI = QStringLiteral("Norvest");
-      r.HIZ_ADI = unit_text(lists, int(c.int_at(0)), int(c.int_at(1)));
+      r.TES_ADI = centre;
+      r.IL_KOD = province;
+      r.IL_ADI = province_name;
+      const std::pair<int, int> unit{int(c.int_at(0)), int(c.int_at(1))};
+      auto it = units.find(unit);
+      if (it == units.end()) it = units.emplace(unit, unit_text(lists, unit.first, unit.second)).first;
+      r.HIZ_ADI = it->second;
     }
     out.rows.push_back(std::move(r));
   }
@@ -136,13 +154,25 @@ sheet::Workbook ek1_workbook(const std::vector<EmptyCadreRow>& rows, const QStri
   int s = 6;
   for (const EmptyCadreRow& r : rows) {
     ++s;
-    ws.h_align(Range(s, 3, s, 9), HAlign::Center);
-    const sheet::CellValue values[11] = {double(r.GEN_KOD), r.UNV_ADI, double(r.SIN_KOD), r.SIN_ADI, double(r.KAD_DER),
-                                         double(r.ADET),    double(r.TES_KOD), r.TES_ADI, r.IL_KOD, r.IL_ADI, r.HIZ_ADI};
-    for (int c = 1; c <= 11; ++c) ws.set(s, c, values[c - 1]);
-    ws.border(Range(s, 1, s, 11), Edge::Bottom);
+    ws.set(s, 1, double(r.GEN_KOD));
+    ws.set(s, 2, r.UNV_ADI);
+    ws.set(s, 3, double(r.SIN_KOD));
+    ws.set(s, 4, r.SIN_ADI);
+    ws.set(s, 5, double(r.KAD_DER));
+    ws.set(s, 6, double(r.ADET));
+    ws.set(s, 7, double(r.TES_KOD));
+    ws.set(s, 8, r.TES_ADI);
+    ws.set(s, 9, r.IL_KOD);
+    ws.set(s, 10, r.IL_ADI);
+    ws.set(s, 11, r.HIZ_ADI);
   }
-  if (s > 6) ws.select(Range(s, 1));
+  if (s > 6) {
+    // Each data row centred from C to I and ruled below: over the whole block at once,
+    // the rule under the last row being the form's closing one.
+    ws.h_align(Range(7, 3, s, 9), HAlign::Center);
+    ws.border(Range(7, 1, s, 11), Edge::InsideHorizontal);
+    ws.select(Range(s, 1));
+  }
   return wb;
 }
 
