@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -212,6 +213,17 @@ TEST_F(Occupancy, GraphSpreadsheetListsTheAcademicTitlesWithAChart) {
   EXPECT_EQ(chart.value_axis_max, 1000);
   EXPECT_EQ(chart.value_axis_major_unit, 100);
   EXPECT_EQ(chart.plot_area_color_index, 2);
+
+  if (office_available()) {
+    // The data sheet and the chart sheet, to be looked at.
+    QDir().mkpath("screenshots");
+    QFile::remove("screenshots/akdgra.xlsx");
+    ASSERT_TRUE(QFile::copy(output_folder() + "akdgra.xlsx", "screenshots/akdgra.xlsx"));
+    QString error;
+    const QString pdf = convert_to_pdf(QDir("screenshots").absoluteFilePath("akdgra.xlsx"), QDir("screenshots").absolutePath(), &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    if (have_poppler()) EXPECT_EQ(pdf_page_count(pdf), 2);
+  }
 }
 
 TEST(OccupancyChartAxis, RisesAboveTheLargestStackOnly) {
