@@ -126,6 +126,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen113", {{}, {97}}},
       {"akdgra", {{}, {106}}},
       {"bkf", {{}, {95}}},
+      {"gen145", {{}, {58}}},
+      {"gen144", {{}, {100}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},
@@ -147,6 +149,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"muvaf", free},
       {"sicdos", free},
       {"imame", free},
+      {"askbir", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.
