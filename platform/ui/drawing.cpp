@@ -16,25 +16,21 @@ DrawingSurface::DrawingSurface(QWidget* parent, double units_wide, double units_
 void DrawingSurface::set_font(const QString& family, double points, int weight) {
   family_ = family;
   points_ = points;
-  // The original's weight 100 is what it took for a plain face.
-  weight_ = std::clamp(weight < 400 ? 400 : weight, 1, 1000);
+  weight_ = std::clamp(weight, 400, 1000);
 }
 
 void DrawingSurface::line(double x, double y, double width, double height) {
-  items_.push_back({DrawnItem::line, x, y, width, height, pen_, {}, {}, family_, points_});
-  weights_.push_back(weight_);
+  items_.push_back({DrawnItem::line, x, y, width, height, pen_, {}, {}, family_, points_, weight_});
   update();
 }
 
 void DrawingSurface::box(double x, double y, double width, double height, const QColor& fill) {
-  items_.push_back({DrawnItem::box, x, y, width, height, pen_, fill, {}, family_, points_});
-  weights_.push_back(weight_);
+  items_.push_back({DrawnItem::box, x, y, width, height, pen_, fill, {}, family_, points_, weight_});
   update();
 }
 
 void DrawingSurface::text(double x, double y, const QString& s) {
-  items_.push_back({DrawnItem::text, x, y, 0, 0, pen_, {}, s, family_, points_});
-  weights_.push_back(weight_);
+  items_.push_back({DrawnItem::text, x, y, 0, 0, pen_, {}, s, family_, points_, weight_});
   update();
 }
 
@@ -44,8 +40,7 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const double f = scale();
   p.scale(f, f);
-  for (size_t i = 0; i < items_.size(); ++i) {
-    const DrawnItem& it = items_[i];
+  for (const DrawnItem& it : items_) {
     QPen pen(it.pen);
     pen.setWidthF(1.0 / f);  // a hairline of one pixel whatever the size
     p.setPen(pen);
@@ -62,7 +57,7 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
         QFont font(it.font_family);
         // The points are those of the natural size; the painter's scale does the rest.
         font.setPointSizeF(std::max(1.0, it.font_points / natural_));
-        font.setWeight(QFont::Weight(weights_[i]));
+        font.setWeight(QFont::Weight(it.font_weight));
         p.setFont(font);
         const QFontMetricsF m(font, this);
         p.drawText(QPointF(it.x, it.y + m.ascent()), it.string);

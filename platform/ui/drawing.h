@@ -21,6 +21,7 @@ struct DrawnItem {
   QString string;  // texts, their top left at (x, y)
   QString font_family;
   double font_points = 0;
+  int font_weight = 400;
 };
 
 class DrawingSurface : public QWidget {
@@ -30,6 +31,7 @@ class DrawingSurface : public QWidget {
   DrawingSurface(QWidget* parent, double units_wide, double units_high, double natural_scale = 1.5);
 
   void set_pen(const QColor& c) { pen_ = c; }
+  // Weights as 1 to 1000; below 400 (normal) the plain face is drawn, fonts having no thinner one.
   void set_font(const QString& family, double points, int weight = 400);
   void line(double x, double y, double width, double height);
   void box(double x, double y, double width, double height, const QColor& fill);
@@ -49,7 +51,6 @@ class DrawingSurface : public QWidget {
   double points_ = 8;
   int weight_ = 400;
   std::vector<DrawnItem> items_;
-  std::vector<int> weights_;  // per item, for the painter only
 };
 
 }  // namespace ui

@@ -153,6 +153,15 @@ TEST_F(Occupancy, GraphNumbersUnderEachBar) {
     EXPECT_EQ(text_at(s, 25, 298), "75");
     EXPECT_EQ(text_at(s, 25, 306), "225");
     EXPECT_EQ(text_at(s, 145, 306), "7");
+    // The axes and labels in the default pen, what follows in blue; one font throughout.
+    for (const ui::DrawnItem& i : s->items()) {
+      EXPECT_EQ(i.font_family, "MS Sans Serif");
+      EXPECT_EQ(i.font_points, 8);
+    }
+    EXPECT_EQ(of_kind(s, ui::DrawnItem::line)[0].pen, QColor(Qt::black));
+    EXPECT_EQ(of_kind(s, ui::DrawnItem::text)[0].pen, QColor(Qt::black)) << "PROF.";
+    for (const ui::DrawnItem& i : of_kind(s, ui::DrawnItem::text))
+      if (i.y >= 290 && i.x >= 25) EXPECT_EQ(i.pen, QColor(0, 0, 255)) << i.string.toStdString();
   });
 }
 
