@@ -152,6 +152,7 @@ class Passport : public FormWindow {
   void build_fields() {
     QGridLayout* g = own_grid();
     g->setVerticalSpacing(2);
+    for (int c = 1; c <= 5; ++c) g->setColumnStretch(c, 1);
     int row = 0;
     g->addWidget(new QLabel(QStringLiteral("Kendisi"), this), row, 1);
     for (int k = 0; k < 4; ++k) {
