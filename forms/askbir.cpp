@@ -11,6 +11,7 @@
 #include "forms/letter_block.h"
 #include "frame/code_lists.h"
 #include "frame/letter_controls.h"
+#include "letters/printed_letter.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 
@@ -104,7 +105,7 @@ class Askbir : public FormWindow {
     connect(received_->lineEdit(), &QLineEdit::returnPressed, this, [this] { rebuild_body(); });
 
     add_button(QStringLiteral("BWORD"), QStringLiteral("Word"), [this] { produce(); });
-    letters::add_letterhead_print(*this, print_page(), [this] { return page(); }, QStringLiteral("Yaz"));
+    print_ = std::make_unique<letters::PagePrint>(*this, print_page(), [this] { return page(); }, QStringLiteral("Yaz"));
 
     set_text(QStringLiteral("NER2"), QStringLiteral("NORVEST"));
     set_text(QStringLiteral("EK"), QStringLiteral("Milli Savunma Bakanlığı Yazısı ( 1 Sayfa )"));
@@ -177,14 +178,14 @@ class Askbir : public FormWindow {
     const QString times = QStringLiteral("Times New Roman");
     const report::Font plain{times, 12}, bold{times, 12, true};
     auto line = [&l](QRect r, const QString& t, report::Font f, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-      l.content.push_back(report::text_item(r, t, f, a));
+      l.body.push_back(report::text_item(r, t, f, a));
     };
     line(QRect(700, 2350, 6500, 220), clip_blanks(text(QStringLiteral("NER1")).left(70)), bold, Qt::AlignHCenter | Qt::AlignVCenter);
     line(QRect(700, 2570, 6500, 220), clip_blanks(text(QStringLiteral("NER2")).left(70)), bold, Qt::AlignHCenter | Qt::AlignVCenter);
     line(QRect(700, 2900, 6500, 220), QStringLiteral("İlgi : ") + clip_blanks(text(QStringLiteral("GID"))), plain);
     report::Item body = report::text_item(QRect(700, 3250, 6500, 1900), page_text_, plain, Qt::AlignLeft | Qt::AlignTop);
     body.wrap = true;
-    l.content.push_back(body);
+    l.body.push_back(body);
     line(QRect(4300, 5250, 2900, 220), clip_blanks(text(QStringLiteral("OAD"))), plain, Qt::AlignHCenter | Qt::AlignVCenter);
     line(QRect(4300, 5470, 2900, 220), clip_blanks(text(QStringLiteral("OUNVAN"))), plain, Qt::AlignHCenter | Qt::AlignVCenter);
     const std::pair<QString, QString> person[] = {
@@ -205,6 +206,7 @@ class Askbir : public FormWindow {
   }
 
   std::unique_ptr<LetterBlock> block_;
+  std::unique_ptr<letters::PagePrint> print_;
   QComboBox* sent_ = nullptr;
   QComboBox* received_ = nullptr;
   QString page_text_;

@@ -67,10 +67,8 @@ QComboBox* number_list(QWidget* parent, const frame::CodeList* list) {
 }  // namespace
 
 QStringList letter_block_fields() {
-  QStringList f{QStringLiteral("tc_num"), QStringLiteral("esayi"), QStringLiteral("ekonu")};
-  for (const char* g : {"un", "ad"})
-    for (int k = 1; k <= 6; ++k) f << QString::fromLatin1(g) + QString::number(k);
-  return f;
+  return QStringList{QStringLiteral("tc_num"), QStringLiteral("esayi"), QStringLiteral("ekonu")}
+         << frame::initials_form_fields();
 }
 
 void fill_reference(letter::Fill& fill, const QString& label, const QString& reference) {
@@ -152,13 +150,9 @@ QString LetterBlock::number() const { return number_->currentText(); }
 QString LetterBlock::subject() const { return subject_->text(); }
 QString LetterBlock::date() const { return date_ ? date_->text() : QString(); }
 
+// Without the side block there are no initialling slots.
 frame::InitialsSlots LetterBlock::initials() const {
-  frame::InitialsSlots o;
-  for (int k = 1; k <= 6 && names_[k]; ++k) {
-    o.name[k] = names_[k]->currentText();
-    o.title[k] = titles_[k]->text();
-  }
-  return o;
+  return names_[1] ? frame::shown_initials(names_, titles_) : frame::InitialsSlots{};
 }
 
 void LetterBlock::rebuild_number(qint64 sic_num, bool on_selection) {
@@ -172,22 +166,8 @@ void LetterBlock::rebuild_number(qint64 sic_num, bool on_selection) {
 }
 
 void LetterBlock::pick_profile(int index) {
-  const int code = profile_->itemData(index).toInt();
-  code_->setText(code == 0 ? QString() : QString::number(code));
-  int st = db::status::ok;
-  const std::vector<frame::ProfileRow> rows = frame::read_profile_rows(window_.context().db, code, &st);
-  if (st != db::status::ok) {
-    ui::message(db::error_message(st));
-    return;
-  }
-  frame::InitialsSlots officials = initials();
-  QString number = number_->currentText();
-  if (frame::pick_letter_profile(officials, number, rows, window_.lookups(), code, decl_.number.profile_number))
-    number_->setEditText(number);
-  for (int k = 1; k <= 6; ++k) {
-    names_[k]->setEditText(officials.name[k]);
-    titles_[k]->setText(officials.title[k]);
-  }
+  frame::pick_profile_into(window_.context().db, window_.lookups(), profile_, index, code_, names_, titles_, number_,
+                           decl_.number.profile_number);
 }
 
 void LetterBlock::fill_head(letter::Fill& fill, const QString& tc_num) const {

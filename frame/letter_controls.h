@@ -54,6 +54,16 @@ QComboBox* profile_drop(QWidget* parent, const QString& name, const CodeLists* l
 void show_login_profile(const LoginState& state, QLineEdit* code, QComboBox* profile,
                         const std::array<QComboBox*, 7>& names, const std::array<QLineEdit*, 7>& titles);
 
+// The initials as their controls show them.
+InitialsSlots shown_initials(const std::array<QComboBox*, 7>& names, const std::array<QLineEdit*, 7>& titles);
+
+// Row `index` of the profile drop list picked: its code into `code` (blank for 0),
+// its rows into the initials controls, and its row 10 into `number` (when given)
+// as `row10` says. A failed read is told and changes nothing.
+void pick_profile_into(db::Database& db, Lookups& lookups, QComboBox* profile, int index, QLineEdit* code,
+                       const std::array<QComboBox*, 7>& names, const std::array<QLineEdit*, 7>& titles,
+                       QComboBox* number, ProfileNumber row10);
+
 // A letter profile picked: its rows (in code order) fill the slots 1 to 6 in turn,
 // a slot without a row keeps its value; code 0 empties all six. The read's status.
 int choose_profile(InitialsSlots& officials, db::Database& db, Lookups& lookups, int code);

@@ -69,6 +69,8 @@ void pick_constants_profile(InitialsSlots& officials, const std::vector<ProfileR
 // "un1".."un6", "ad1".."ad6": a slot with a title prints date + " " + title and
 // ": " + name; a slot without one prints nothing, whatever its name.
 void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QString& date_placeholder);
+// The twelve form fields fill_initials sets, for the template checker.
+QStringList initials_form_fields();
 
 // The university's logo file and the second one (unit 99/2's only) from the
 // settings the card copy shares; empty when not set, and a letter then prints
@@ -88,9 +90,10 @@ void write_letter_lines(sheet::Worksheet& s, const std::vector<SheetLetterLine>&
 // the title; otherwise the title in "rektora", "ounvan" keeping the template's text.
 void fill_approver(letter::Fill& fill, bool for_rector, const QString& rector_text, const QString& title);
 
-// Group 70 rows 1 to 4, each clipped, joined by blanks (a missing row leaves its blank).
-QString letter_footer_text(Lookups& lookups);
+// Group 70 rows 1 to 4, each clipped (and cut to `line_width` when not 0), joined by
+// blanks (a missing row leaves its blank).
+QString letter_footer_text(Lookups& lookups, int line_width = 0);
 // The footer every letter gets: that text in 10 points.
-letter::Footer letter_footer(Lookups& lookups);
+letter::Footer letter_footer(Lookups& lookups, int line_width = 0);
 
 }  // namespace frame

@@ -1,17 +1,9 @@
 #include "letters/letterhead.h"
 
-#include <QBoxLayout>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPrinter>
-#include <QPushButton>
-#include <memory>
 
 #include "frame/login_state.h"
 #include "frame/letter_rules.h"
-#include "platform/ui/printer.h"
-#include "platform/ui/prompt.h"
-#include "platform/ui/screen.h"
 
 namespace letters {
 
@@ -46,6 +38,7 @@ report::Values letterhead_values(const Letterhead& l) {
   }
   v[QStringLiteral("WALTB")] = l.footer_lines.left(140);
   v[QStringLiteral("WEMAIL")] = (QStringLiteral("Email : ") + l.footer_mail).left(80);
+  v.insert(l.body_values);
   return v;
 }
 
@@ -65,16 +58,18 @@ report::Band letterhead_band(const Letterhead& l) {
   for (int i = 0; i < 3; ++i)
     b.items.push_back(report::text_item(QRect(1500, 400 + 250 * i, 5270, 230), QString::fromUtf8(heads[i]),
                                         i < 2 ? bold : plain, Qt::AlignHCenter | Qt::AlignVCenter));
-  const std::pair<const char*, const char*> lines[] = {{"Sayı", "WESAYI"}, {"TC No", "WTC_NUM"}, {"Konu", "WEKONU"}};
-  int top = 1500;
-  for (const auto& [caption, field] : lines) {
-    if (!l.tc_line && QLatin1String(field) == QLatin1String("WTC_NUM")) continue;
-    b.items.push_back(report::text_item(QRect(700, top, 700, 200), QString::fromUtf8(caption), plain));
-    b.items.push_back(report::field_item(QRect(1400, top, 5600, 200), QString::fromLatin1(field), plain));
-    top += 220;
+  if (l.number_lines) {
+    const std::pair<const char*, const char*> lines[] = {{"Sayı", "WESAYI"}, {"TC No", "WTC_NUM"}, {"Konu", "WEKONU"}};
+    int top = 1500;
+    for (const auto& [caption, field] : lines) {
+      if (!l.tc_line && QLatin1String(field) == QLatin1String("WTC_NUM")) continue;
+      b.items.push_back(report::text_item(QRect(700, top, 700, 200), QString::fromUtf8(caption), plain));
+      b.items.push_back(report::field_item(QRect(1400, top, 5600, 200), QString::fromLatin1(field), plain));
+      top += 220;
+    }
+    b.items.push_back(report::line_item(QRect(700, 2250, 6500, 0)));
   }
-  b.items.push_back(report::line_item(QRect(700, 2250, 6500, 0)));
-  b.items.insert(b.items.end(), l.content.begin(), l.content.end());
+  b.items.insert(b.items.end(), l.body.begin(), l.body.end());
   for (int n = 1; n <= 6; ++n) {
     const int row = 9300 + 180 * (n - 1);
     b.items.push_back(report::field_item(QRect(700, row, 3200, 170), QStringLiteral("WUN%1").arg(n), small));
@@ -86,48 +81,17 @@ report::Band letterhead_band(const Letterhead& l) {
   return b;
 }
 
-report::Pages prepare_letterhead_page(const Letterhead& l) {
+report::Pages one_band_page(const report::Band& band, const report::Values& values) {
   report::Report r;
   r.font = report::Font{QStringLiteral("Times New Roman"), 12};
   r.page.margins = QMarginsF(0, 0, 0, 0);
-  r.detail = letterhead_band(l);
+  r.detail = band;
   report::Composer c(r);
-  c.print(r.detail, letterhead_values(l));
+  c.print(r.detail, values);
   c.end_page();
   return c.finish();
 }
 
-void add_letterhead_print(ui::Screen& screen, QBoxLayout* page, const std::function<report::Pages()>& prepare,
-                          const QString& print_caption) {
-  auto pages = std::make_shared<report::Pages>();
-  auto* image = new QLabel(&screen);
-  image->setObjectName(QStringLiteral("RESIM10"));
-  image->setMinimumSize(300, 420);
-  image->setAlignment(Qt::AlignCenter);
-  auto show = [pages, image, prepare] {
-    *pages = prepare();
-    if (pages->empty()) image->clear();
-    else image->setPixmap(QPixmap::fromImage(report::page_image(*pages, 0, image->size())));
-    return !pages->empty();
-  };
-  auto* row = new QHBoxLayout;
-  QPushButton* make = screen.make_button(QStringLiteral("BDOSYA"), QStringLiteral("Dosya Hazırla"));
-  make->setAutoDefault(false);
-  QObject::connect(make, &QPushButton::clicked, &screen, [show] { show(); });
-  QPushButton* print = screen.make_button(QStringLiteral("BYAZ"), print_caption);
-  print->setAutoDefault(false);
-  QObject::connect(print, &QPushButton::clicked, &screen, [show, pages] {
-    // The page is prepared from the fields as they stand at the press.
-    if (!show()) return;
-    QPrinter& printer = ui::current_printer();
-    report::prepare_printer(printer, pages->setup);
-    if (report::print_pages(*pages, printer) < 0) ui::message(QStringLiteral("Yazıcı hazır değil"));
-  });
-  row->addWidget(make);
-  row->addWidget(print);
-  row->addStretch();
-  page->addLayout(row);
-  page->addWidget(image, 1);
-}
+report::Pages prepare_letterhead_page(const Letterhead& l) { return one_band_page(letterhead_band(l), letterhead_values(l)); }
 
 }  // namespace letters

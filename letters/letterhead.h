@@ -4,20 +4,13 @@
 // out as the department's printed letters are. Letters that print a page fill
 // a Letterhead and prepare it; preparing reads nothing from the database.
 #include <QString>
-#include <functional>
-#include <vector>
 
 #include "frame/letter_rules.h"
 #include "platform/report/pages.h"
 #include "platform/report/report.h"
 
-class QBoxLayout;
-
 namespace frame {
 struct LoginState;
-}
-namespace ui {
-class Screen;
 }
 
 namespace letters {
@@ -29,16 +22,21 @@ struct Letterhead {
   QString footer_lines;  // group 70 rows 1 to 3
   QString footer_mail;   // group 70 row 4
   QString logo, second_logo;  // picture files; a missing one leaves its place empty
-  bool tc_line = true;        // letters with a person block of their own leave it out
-  // A letter's own lines between the heading rule and the initials (mils,
-  // 2300 to 9200 from the top), printed as they are.
-  std::vector<report::Item> content;
+  // Whether the number, identity and subject lines stand under the heading, and
+  // among them the identity line (a letter with a person block of its own leaves it out).
+  bool number_lines = true;
+  bool tc_line = true;
+  // The letter's own part of the page, between the heading and the initials,
+  // and its values (which win over the letterhead's of the same name).
+  std::vector<report::Item> body;
+  report::Values body_values;
 };
 
 // The footer texts and the logos of the settings, as every printed letter has them.
 void load_letterhead_frame(Letterhead& l, frame::Lookups& lookups, const frame::LoginState& state);
 
-// The page's field values: WESAYI, WEKONU, WTC_NUM, WUN1..WUN6, WAD1..WAD6, WALTB, WEMAIL.
+// The page's field values: WESAYI, WEKONU, WTC_NUM, WUN1..WUN6, WAD1..WAD6, WALTB, WEMAIL,
+// then the body's.
 report::Values letterhead_values(const Letterhead& l);
 
 // The page band with the values' field items.
@@ -46,10 +44,8 @@ report::Band letterhead_band(const Letterhead& l);
 
 report::Pages prepare_letterhead_page(const Letterhead& l);
 
-// The "Döküm" tab of a printed letter: "Dosya Hazırla" (BDOSYA) prepares the page
-// and shows it in RESIM10; the print button (BYAZ) prepares it from the fields as
-// they stand and prints it on the printer chosen with Ctrl+Y.
-void add_letterhead_print(ui::Screen& screen, QBoxLayout* page, const std::function<report::Pages()>& prepare,
-                          const QString& print_caption);
+// One band printed once on an A4 page in Times New Roman, edge to edge: the
+// letterhead page and the letters' plain pages.
+report::Pages one_band_page(const report::Band& band, const report::Values& values);
 
 }  // namespace letters
