@@ -100,8 +100,9 @@ FormSpec passport_window(PassportKind kind) {
                      {QStringLiteral("STAT"), QString()},
                      {QStringLiteral("ADSOY"), QStringLiteral("ADI SOYADI")},
                      {QStringLiteral("KAD_ANA"), QStringLiteral("BOLUM")}};
-  // The popup's "Yaz": the front page.
-  d.output_button = QStringLiteral("BEXCEL1");
+  // The popup's "Yaz": the special screen's front page; the service screen's ready-made
+  // front form, not built, so it does nothing there yet.
+  d.output_button = service ? QStringLiteral("BHPASPORT1") : QStringLiteral("BEXCEL1");
   return d;
 }
 
