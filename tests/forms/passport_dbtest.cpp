@@ -91,7 +91,8 @@ class Passport : public PersonRecords {
   }
   void find(QWidget* w, qint64 sic) {
     type(w, "SIC_NUM", QString::number(sic));
-    EXPECT_TRUE(sends_at_most(t.db(), 4, [&] { press(w, "BBUL"); })) << sic;
+    // PostgreSQL may add the round trip that prepares a statement.
+    EXPECT_TRUE(sends_at_most(t.db(), 4, 5, [&] { press(w, "BBUL"); })) << sic;
   }
   bool has_photo(QWidget* w) { return child<ui::PhotoControl>(w, "RESIM")->has_photo(); }
   // A page the screen saved, read back.
@@ -291,7 +292,7 @@ TEST_F(Passport, TheRegistryButtonsFillTheirSlot) {
     EXPECT_EQ(prompts.texts(), QStringList{"Sicil No veya TC NO gerekli.."});
     type(w, "TC_NUM5", "10000000009");
     type(w, "NUF_SER5", "A01");
-    EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { press(w, "BMRNS5"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(w, "BMRNS5"); }));
     EXPECT_EQ(text_of(w, "PER_ADI5"), "KIZ");
     EXPECT_EQ(text_of(w, "BAB_ADI5"), "BABA");
     EXPECT_EQ(text_of(w, "NUF_SER5"), "");
