@@ -136,6 +136,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"senato", free},
       {"istifa", free},
       {"istolur", free},
+      {"docolr", free},
+      {"docbel", free},
+      {"uzegi", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

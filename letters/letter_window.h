@@ -15,6 +15,7 @@
 #include "frame/lookups.h"
 #include "frame/screen_registry.h"
 #include "platform/letter/letter.h"
+#include "platform/sheet/workbook.h"
 #include "platform/ui/screen.h"
 
 class QGridLayout;
@@ -58,6 +59,8 @@ struct LetterSpec {
   // Approval: the second letter that sends the approval to one unit (DAG1..DAG3 with
   // D1..D3, TXT3, TXT4, the reference line); without it the approver is the signer (OAD).
   bool distribution_letter = true;
+  // What a search without an active cadre record tells.
+  QString no_cadre_message = QStringLiteral("Kişi kadrosu kayıtlı değil");
 
   // Adds the letter's own controls and sets their opening values.
   std::function<void(LetterWindow&)> own_fields;
@@ -141,6 +144,8 @@ class LetterWindow : public ui::Screen {
 // Saves the filled letter in the output folder, asking before it replaces a letter
 // of the same name; a failure is shown. False when nothing was written.
 bool save_letter(const QString& template_folder, const letter::Fill& fill, const QString& file_name);
+// The same for a workbook, which is then opened.
+bool save_sheet(const sheet::Workbook& book, const QString& file_name);
 // The person popup of a letter window; its print entry makes the letter.
 void show_letter_popup(frame::ScreenContext& context, QWidget* parent, const std::function<void()>& print, qint64 sic_num);
 

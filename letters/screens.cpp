@@ -2,6 +2,8 @@
 
 #include "frame/screen_registry.h"
 #include "letters/bosyaz.h"
+#include "letters/docbel.h"
+#include "letters/docolr.h"
 #include "letters/books/books.h"
 #include "letters/gby.h"
 #include "letters/istifa.h"
@@ -17,6 +19,8 @@ void declare_letters() {
   letter::declare(letter_form(istifa_spec()));
   letter::declare(letter_form(istolur_spec()));
   letter::declare(bosyaz_form());
+  letter::declare(letter_form(docbel_spec()));
+  letter::declare(letter_form(uzegi_spec()));
 }
 
 void register_screens() {
@@ -26,6 +30,9 @@ void register_screens() {
   frame::register_screen(QStringLiteral("istolur"), [](frame::ScreenContext& c, qint64) { run_letter(istolur_spec(), c); });
   frame::register_screen(QStringLiteral("bosyaz"), [](frame::ScreenContext& c, qint64) { bosyaz(c); });
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
+  frame::register_screen(QStringLiteral("docolr"), [](frame::ScreenContext& c, qint64) { docolr(c); });
+  frame::register_screen(QStringLiteral("docbel"), [](frame::ScreenContext& c, qint64) { run_letter(docbel_spec(), c); });
+  frame::register_screen(QStringLiteral("uzegi"), [](frame::ScreenContext& c, qint64) { run_letter(uzegi_spec(), c); });
   frame::register_screen(QStringLiteral("senato"), [](frame::ScreenContext& c, qint64) { senato(c.parent); });
   books::register_screens();
   declare_letters();

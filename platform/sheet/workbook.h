@@ -121,6 +121,8 @@ class Worksheet {
   double width_of(int column) const {
     return column >= 1 && column <= int(column_widths_.size()) ? column_widths_[size_t(column - 1)] : -1;
   }
+  // The height set for a row, negative when it keeps the default.
+  double height_of(int row) const { return row >= 1 && row <= int(rows_.size()) ? rows_[size_t(row - 1)].height : -1; }
   bool gridlines() const { return gridlines_; }
   int picture_count() const { return int(pictures_.size()); }
 
@@ -218,6 +220,9 @@ class Workbook {
   QString caption_;
   QString error_;
 };
+
+// The name a workbook is saved under: ".xlsx" in place of ".xls" or added.
+QString xlsx_file_name(const QString& name);
 
 // A bare file name that stays in its folder: no separators, no "..", no drive,
 // nothing the file systems refuse. The error text, empty when the name is good.
