@@ -145,8 +145,7 @@ ApprovalLetterPage approval_letter_page(QWidget* parent, frame::LoginState& st, 
   sheet_button->setAutoDefault(false);
   grid->addWidget(sheet_button, row, 1);
   grid->setRowStretch(row + 1, 1);
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
+  for (int column = 1; column <= 3; ++column) grid->setColumnStretch(column, 1);
   return {page, addressee, sheet_button};
 }
 

@@ -185,8 +185,6 @@ class DocolrWindow : public ui::Screen {
     show_record();
   }
 
-  const Docolr& record() const { return d_; }
-
  private:
   QGridLayout* box(QVBoxLayout* to, const QString& title) {
     auto* b = new QGroupBox(title, this);

@@ -125,8 +125,12 @@ TEST_F(Docolr, TheAssociateProfessorRowDatesTheNewPost) {
 }
 
 TEST_F(Docolr, ThePickFillsBothPostsAndTheStartTexts) {
+  add_code(55, 3, "Ek Gösterge Değişikliği");
+  load_lists();
+  state.P_RA = "eski";
   ui::ScriptedPrompts prompts;
   run([&](QDialog* w) {
+    EXPECT_EQ(state.P_RA, "Rektör a.") << "set at every opening";
     enter(w, "SIC_NUM", "41");
     const std::pair<const char*, QString> fields[] = {
         {"AD", "Deniz"},
@@ -155,7 +159,12 @@ TEST_F(Docolr, ThePickFillsBothPostsAndTheStartTexts) {
         {"EKONU", "Konu  : Ek Gösterge Değişikliği"},
     };
     for (const auto& [name, value] : fields) EXPECT_EQ(text_of(w, name), value) << name;
-    EXPECT_EQ(state.P_RA, "Rektör a.");
+    // A decree kind replaces the subject with the appointment manner, whatever was typed.
+    type(w, "SUR_ATA", "Başka suretle  ");
+    type(w, "EKONU", "elle");
+    pick_row(w, "KAR_TUR_ADI", 3);
+    EXPECT_EQ(text_of(w, "EKONU"), "Konu  : Başka suretle");
+    EXPECT_EQ(text_of(w, "KAR_TUR"), "3");
   });
   EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
 }
