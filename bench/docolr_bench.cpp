@@ -24,7 +24,7 @@ qint64 docolr_pick(db::Database& db) {
   const qint64 sic = most_educated(db);
   qint64 rows = 0;
   for (int i = 0; i < picks; ++i) {
-    letters::Docolr d = letters::open_docolr(state);
+    letters::Docolr d = letters::open_docolr(state, lookups);
     letters::pick_docolr_person(db, lookups, d, sic, [](const QString&) {});
     rows += (d.form.person ? 1 : 0) + (d.form.cadre ? 1 : 0) + qint64(d.education.size());
   }

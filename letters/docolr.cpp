@@ -30,19 +30,13 @@ constexpr int article_group = 32, article_code = 56;
 
 }  // namespace
 
-Docolr open_docolr(frame::LoginState& state) {
+Docolr open_docolr(frame::LoginState& state, frame::Lookups& lookups) {
   state.P_RA = decrees::rector_on_behalf;  // at each opening, whatever another screen left
   Docolr d;
-  decrees::ApprovalLetter& l = d.letter;
-  l.ESAYI = QStringLiteral("Sayı  : B.30.2.VLM.0.70.71.00/");
-  l.EKONU = QStringLiteral("Konu  : Ek Gösterge Değişikliği");
-  l.TXT1 = QStringLiteral("Yukarıda adı, soyadı yazılı personele ilişkin karar örneği gösterilmiştir.");
-  l.TXT2 = QStringLiteral("Bilgilerinizi ve gereğini rica ederim.");
-  l.TARIH = QStringLiteral(".../.../") + QString::number(QDate::currentDate().year());
-  l.KUL_KOD = state.PKUL_KOD.trimmed().toInt();
-  l.KULAD = state.PKULAD;
-  l.officials.name = state.PAD;
-  l.officials.title = state.PUN;
+  // The approval register's letter, with this letter's own number line and subject.
+  d.letter = decrees::approval_letter_defaults(state, lookups, 0, 0, QString());
+  d.letter.ESAYI = QStringLiteral("Sayı  : B.30.2.VLM.0.70.71.00/");
+  d.letter.EKONU = QStringLiteral("Konu  : Ek Gösterge Değişikliği");
   return d;
 }
 
@@ -98,7 +92,7 @@ using F = schema::Fkar;
 class DocolrWindow : public ui::Screen {
  public:
   explicit DocolrWindow(frame::ScreenContext& c)
-      : ui::Screen(docolr_title, c.parent), ctx_(c), lookups_(c.db, c.state.code_lists.get()), d_(open_docolr(c.state)) {
+      : ui::Screen(docolr_title, c.parent), ctx_(c), lookups_(c.db, c.state.code_lists.get()), d_(open_docolr(c.state, lookups_)) {
     setFont(QFont(QStringLiteral("Tahoma"), font().pointSize()));
     const frame::CodeLists* lists = c.state.code_lists.get();
     auto* top = new QVBoxLayout(this);

@@ -26,7 +26,7 @@ struct Docolr {
 
 // The window as it opens: P_RA of the login state set again, the letter's
 // texts, the login state's profile and initials, the addressee empty.
-Docolr open_docolr(frame::LoginState& state);
+Docolr open_docolr(frame::LoginState& state, frame::Lookups& lookups);
 
 // A person chosen: identity, cadre title and places, the tracks of both posts,
 // 4800 for the new post, the addressee, the education lines and the start

@@ -120,14 +120,7 @@ class Bosyaz : public PersonRecords {
     letters::register_screens();
     load_lists();
   }
-  void run(const std::function<void(QDialog*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(d);
-      d->reject();
-    });
-    ASSERT_TRUE(frame::open_screen("bosyaz", ctx));
-  }
+  void run(const std::function<void(QDialog*)>& steps) { run_screen("bosyaz", steps); }
   QString filled(const QString& file_name) {
     QString error;
     const auto fields = letter::filled_fields(output_folder() + file_name, &error);

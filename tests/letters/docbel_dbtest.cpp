@@ -46,14 +46,6 @@ class DocentLetters : public PersonRecords {
     letters::register_screens();
     load_lists();
   }
-  void run(const QString& procedure, const std::function<void(QDialog*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(d);
-      d->reject();
-    });
-    ASSERT_TRUE(frame::open_screen(procedure, ctx));
-  }
   QMap<QString, QString> fields_of(const QString& file_name) {
     QMap<QString, QString> v;
     QString error;
@@ -80,7 +72,7 @@ class DocentLetters : public PersonRecords {
 TEST_F(DocentLetters, TheDocumentsLetterOfAPersonOnDutyElsewhere) {
   nine_officials();
   ui::ScriptedPrompts prompts;
-  run("docbel", [&](QDialog* w) {
+  run_screen("docbel", [&](QDialog* w) {
     EXPECT_EQ(w->windowTitle(), "DOÇENTLİK BELGESİ ( 157 - docbel )");
     EXPECT_EQ(text_of(w, "OAD"), "Yetkili9");
     EXPECT_EQ(text_of(w, "OUNVAN"), "Unvan9");
@@ -101,7 +93,7 @@ TEST_F(DocentLetters, TheDocumentsLetterOfAPersonOnDutyElsewhere) {
 
 TEST_F(DocentLetters, TheDocumentsLetterWithoutCadreOrTenOfficials) {
   ui::ScriptedPrompts prompts;
-  run("docbel", [&](QDialog* w) {
+  run_screen("docbel", [&](QDialog* w) {
     EXPECT_EQ(text_of(w, "OAD"), "Onay Veren") << "fewer than ten officials";
     enter(w, "SIC_NUM", "44");
     EXPECT_EQ(text_of(w, "ADSOY"), "Ayrılan Kişi");
@@ -135,7 +127,7 @@ TEST(SpecialtyDocuments, OnlyTheUnmarkedAtTheirOwnPositions) {
 
 TEST_F(DocentLetters, TheSpecialtyLetterWithItsDocuments) {
   ui::ScriptedPrompts prompts;
-  run("uzegi", [&](QDialog* w) {
+  run_screen("uzegi", [&](QDialog* w) {
     EXPECT_EQ(w->windowTitle(), QString(40, ' ') + "UZMANLIK  EĞİTİMİ  (uzegi)");
     EXPECT_EQ(text_of(w, "EKONU"), "Uzmanlık");
     EXPECT_EQ(text_of(w, "NER2"), "( Sağlık Hizmetleri Genel Müdürlüğü )");
@@ -161,7 +153,7 @@ TEST_F(DocentLetters, TheSpecialtyLetterWithItsDocuments) {
   EXPECT_EQ(prompts.texts().size(), 1) << prompts.texts().join("|").toStdString();
   expect_golden("uzmegi-43-Ece Tan.docx", "tests/fixtures/letters/uzegi.txt");
   // The marks stay on the login's list for the next letter of the run.
-  run("uzegi", [&](QDialog* w) {
+  run_screen("uzegi", [&](QDialog* w) {
     EXPECT_EQ(child<ui::ListBox>(w, "LST")->list()->row(1).value(3).toInt(), 1);
     EXPECT_EQ(child<ui::ListBox>(w, "LST")->list()->row(2).value(3).toInt(), 0);
   });
@@ -171,7 +163,7 @@ TEST_F(DocentLetters, TheSpecialtyApproverLines) {
   for (bool ra : {false, true}) {
     ui::ScriptedPrompts prompts;
     if (ra) prompts.answer_next(ui::Answer::Yes);
-    run("uzegi", [&](QDialog* w) {
+    run_screen("uzegi", [&](QDialog* w) {
       enter(w, "SIC_NUM", "43");
       if (ra) child<QCheckBox>(w, "RA")->click();
       press(w, "BWORD");
@@ -186,7 +178,7 @@ TEST_F(DocentLetters, MoreDocumentsThanTheTemplateHoldsAreNamed) {
   for (int k = 5; k <= 31; ++k) add_code(150, k, QStringLiteral("Belge %1").arg(k));
   load_lists();
   ui::ScriptedPrompts prompts;
-  run("uzegi", [&](QDialog* w) {
+  run_screen("uzegi", [&](QDialog* w) {
     enter(w, "SIC_NUM", "43");
     press(w, "BWORD");
   });

@@ -70,14 +70,7 @@ class Docolr : public PersonRecords {
               0)
         << t->driver_text().toStdString();
   }
-  void run(const std::function<void(QDialog*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(d);
-      d->reject();
-    });
-    ASSERT_TRUE(frame::open_screen("docolr", ctx));
-  }
+  void run(const std::function<void(QDialog*)>& steps) { run_screen("docolr", steps); }
   // The sheet the button saved, read back.
   sheet::Grid saved(const QString& name = "docolr-41.xlsx") {
     const sheet::ReadResult r = sheet::read_first_sheet(output_folder() + name);
@@ -86,8 +79,8 @@ class Docolr : public PersonRecords {
   }
   // The person picked as the window does it, and the sheet built from what it holds.
   BuiltSheet picked_sheet(qint64 sic) {
-    letters::Docolr d = letters::open_docolr(state);
     frame::Lookups lookups(t.db(), state.code_lists.get());
+    letters::Docolr d = letters::open_docolr(state, lookups);
     letters::pick_docolr_person(t.db(), lookups, d, sic, [](const QString&) {});
     d.form.SCR.KAR_TAR = QDate(2024, 5, 6);
     d.form.SCR.KAR_NUM = "77";

@@ -26,14 +26,7 @@ class Yazsab : public PersonRecords {
     load_lists();
     for (int k = 1; k <= 6; ++k) state.PAD[k] = state.PUN[k] = "eski";
   }
-  void run(const std::function<void(QDialog*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(d);
-      d->reject();
-    });
-    ASSERT_TRUE(frame::open_screen("yazsab", ctx));
-  }
+  void run(const std::function<void(QDialog*)>& steps) { run_screen("yazsab", steps); }
 };
 
 TEST_F(Yazsab, EachOpeningPutsBackTheNumberLineAndRectorText) {
