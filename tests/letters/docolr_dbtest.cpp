@@ -182,7 +182,7 @@ TEST_F(Docolr, SixEducationRowsTheOldestFourInTheLinesAllOffered) {
   add_education(41, "Tarihsiz", "Fak", "Böl", QDate(), 8);
   ui::ScriptedPrompts prompts;
   run([&](QDialog* w) {
-    EXPECT_TRUE(sends_at_most(t.db(), 4, [&] { enter(w, "SIC_NUM", "41"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 4, 8, [&] { enter(w, "SIC_NUM", "41"); }));
     // Rows without a date come first, as the graduation order gives them.
     EXPECT_EQ(text_of(w, "EGI_D1"), "Tarihsiz Fak Böl Lisans");
     EXPECT_EQ(text_of(w, "EGI_D2"), "Okul0 Fak Böl - 1/6/2000 Lisans");
