@@ -93,6 +93,13 @@ void pick_constants_profile(InitialsSlots& officials, const std::vector<ProfileR
   }
 }
 
+QStringList initials_form_fields() {
+  QStringList f;
+  for (const char* g : {"un", "ad"})
+    for (int k = 1; k <= 6; ++k) f << QString::fromLatin1(g) + QString::number(k);
+  return f;
+}
+
 void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QString& date_placeholder) {
   for (int k = 1; k <= 6; ++k) {
     const QString n = QString::number(k);

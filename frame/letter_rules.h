@@ -52,6 +52,8 @@ void pick_constants_profile(InitialsSlots& officials, const std::vector<ProfileR
 // "un1".."un6", "ad1".."ad6": a slot with a title prints date + " " + title and
 // ": " + name; a slot without one prints nothing, whatever its name.
 void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QString& date_placeholder);
+// The twelve form fields fill_initials sets, for the template checker.
+QStringList initials_form_fields();
 
 // The university's logo file and the second one (unit 99/2's only) from the
 // settings the card copy shares; empty when not set, and a letter then prints

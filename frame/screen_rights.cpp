@@ -133,6 +133,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"gbyh", free},
       {"yazsab", free},
       {"bosyaz", free},
+      {"tebrik", free},
+      {"sicilbil", free},
       {"senato", free},
       {"istifa", free},
       {"istolur", free},

@@ -14,12 +14,8 @@
 #include "frame/letter_rules.h"
 #include "frame/login_state.h"
 #include "letters/letter_window.h"
-#include <QPrinter>
-
-#include "platform/ui/printer.h"
-#include "platform/ui/photo.h"
+#include "letters/printed_letter.h"
 #include "platform/ui/prompt.h"
-#include "platform/ui/screen.h"
 
 namespace letters {
 
@@ -50,70 +46,28 @@ QString with_registry_number(const QString& number, qint64 sic_num) {
 
 letter::Form bosyaz_form() {
   letter::Form f{QStringLiteral("bosyaz"), QStringLiteral("bosyaz"), {"tc_num", "esayi", "ekonu"}};
-  for (const char* g : {"un", "ad"})
-    for (int k = 1; k <= 6; ++k) f.fields << QString::fromLatin1(g) + QString::number(k);
+  f.fields << frame::initials_form_fields();
   return f;
 }
 
 namespace {
 
-class Bosyaz : public ui::Screen {
+class Bosyaz : public PrintedLetterWindow {
  public:
   explicit Bosyaz(frame::ScreenContext& context)
-      : ui::Screen(QString(23, QLatin1Char(' ')) + QStringLiteral("BOŞ YAZI (bosyaz)"), context.parent),
-        context_(context),
-        lists_(context.state.code_lists.get()),
-        lookups_(context.db, lists_) {
+      : PrintedLetterWindow(QString(23, QLatin1Char(' ')) + QStringLiteral("BOŞ YAZI (bosyaz)"), context,
+                            QStringLiteral("BİLGİ"), QStringLiteral("DÖKÜM")) {
     build();
     open_values();
   }
 
  private:
-  QLineEdit* line(const QString& name, int width) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    e->setMaxLength(width);
-    return e;
-  }
-  QComboBox* combo(const QString& name, const frame::CodeList* list, const QString& column, const QString& data = {}) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    if (list)
-      for (int i = 0; i < list->size(); ++i)
-        c->addItem(list->text(i, column), data.isEmpty() ? QVariant() : list->value(i, data));
-    c->setCurrentIndex(-1);
-    return c;
-  }
-
   void build() {
-    auto* top = new QVBoxLayout(this);
-    auto* tabs = new QTabWidget(this);
-    top->addWidget(tabs);
-    auto* info = new QWidget(tabs);
-    auto* grid = new QGridLayout(info);
-    int row = 0;
-    auto add = [&](const QString& caption, QWidget* w, int column = 0) {
-      grid->addWidget(new QLabel(caption, info), row, column);
-      grid->addWidget(w, row++, column + 1);
-    };
-    sic_ = line(QStringLiteral("SIC_NUM"), 7);
-    connect(sic_, &QLineEdit::returnPressed, this, [this] { accept_number(); });
-    add(QStringLiteral("Sicil No .............."), sic_);
-    auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
-    connect(find, &QPushButton::clicked, this, [this] { accept_number(); });
-    grid->addWidget(find, row - 1, 2);
-    auto* pop = make_button(QStringLiteral("BPOP"), QStringLiteral("Kişi"));
-    connect(pop, &QPushButton::clicked, this, [this] {
-      show_letter_popup(context_, this, [this] { produce(); }, sic_num());
-    });
-    grid->addWidget(pop, row - 1, 3);
+    QGridLayout* g = grid();
+    add_registry_number(QStringLiteral("Sicil No .............."), true, [this] { accept_number(); });
     tc_ = line(QStringLiteral("TC_NUM"), 11);
-    add(QStringLiteral("TC No .........."), tc_);
-    photo_ = new ui::PhotoControl(info);
-    photo_->setObjectName(QStringLiteral("RESIM"));
-    grid->addWidget(photo_, 0, 4, 3, 1);
+    add_row(QStringLiteral("TC No .........."), tc_);
+    add_photo(0, 4, 3);
 
     number_ = combo(QStringLiteral("ESAYI"), lists_ ? &lists_->YAZSAYQ : nullptr, QStringLiteral("MANA"), QStringLiteral("KOD"));
     number_->lineEdit()->setMaxLength(100);
@@ -123,86 +77,25 @@ class Bosyaz : public ui::Screen {
       number_->setEditText(bosyaz_prefix_number(lists_->YAZSAYQ.text(i, QStringLiteral("MANA")),
                                                 plan_->currentText(), sic_num()));
     });
-    add(QStringLiteral("Sayı .................."), number_);
-    grid->addWidget(number_, row - 1, 1, 1, 4);
+    add_row(QStringLiteral("Sayı .................."), number_, 4);
     plan_ = combo(QStringLiteral("SDP"), lists_ ? &lists_->SDPQ : nullptr, QStringLiteral("MANA1"), QStringLiteral("KOD"));
     plan_->setToolTip(QStringLiteral("KOD | AÇIKLAMA | KOD"));
     connect(plan_, qOverload<int>(&QComboBox::activated), this, [this](int i) { pick_plan(i); });
-    add(QStringLiteral("Dosya Planı ............"), plan_);
+    add_row(QStringLiteral("Dosya Planı ............"), plan_);
     subject_ = line(QStringLiteral("EKONU"), 100);
-    add(QStringLiteral("Konu ................."), subject_);
-    grid->addWidget(subject_, row - 1, 1, 1, 4);
-    code_ = line(QStringLiteral("KUL_KOD"), 3);
-    code_->setReadOnly(true);
-    profile_ = combo(QStringLiteral("KULAD"), lists_ ? &lists_->KULPRFQ : nullptr, QStringLiteral("MANA"),
-                     QStringLiteral("KOD"));
-    connect(profile_, qOverload<int>(&QComboBox::activated), this, [this](int i) { pick_profile(i); });
-    add(QStringLiteral("Kullanıcı ...."), profile_);
-    grid->addWidget(code_, row - 1, 2);
-    date_ = line(QStringLiteral("DOKT"), 15);
-    add(QString(), date_);
-    for (int k = 1; k <= 6; ++k) {
-      titles_[k] = line(QStringLiteral("UN%1").arg(k), 30);
-      names_[k] = combo(QStringLiteral("AD%1").arg(k), lists_ ? &lists_->officials_queue : nullptr, QStringLiteral("AD"),
-                        QStringLiteral("UNVAN"));
-      QLineEdit* title = titles_[k];
-      QComboBox* name = names_[k];
-      connect(name, qOverload<int>(&QComboBox::activated), this,
-              [name, title](int i) { title->setText(name->itemData(i).toString().left(30)); });
-      grid->addWidget(title, row, 1);
-      grid->addWidget(name, row++, 2, 1, 2);
-    }
+    add_row(QStringLiteral("Konu ................."), subject_, 4);
+    next_row_ = add_initials(next_row_, 0, QStringLiteral("DOKT"), 15);
     auto* word = make_button(QStringLiteral("BWORD"), QStringLiteral("Word"));
     connect(word, &QPushButton::clicked, this, [this] { produce(); });
-    grid->addWidget(word, row++, 3);
-    tabs->addTab(info, QStringLiteral("BİLGİ"));
-
-    auto* print_tab = new QWidget(tabs);
-    auto* pl = new QVBoxLayout(print_tab);
-    auto* pb = new QHBoxLayout;
-    auto* prepare = make_button(QStringLiteral("BDOSYA"), QStringLiteral("Dosya Hazırla"));
-    connect(prepare, &QPushButton::clicked, this, [this] { prepare_page(); });
-    auto* print = make_button(QStringLiteral("BYAZ"), QStringLiteral("Yazdır"));
-    connect(print, &QPushButton::clicked, this, [this] {
-      // The page is prepared from the fields as they stand at the press.
-      if (!prepare_page()) return;
-      QPrinter& printer = ui::current_printer();
-      report::prepare_printer(printer, pages_.setup);
-      if (report::print_pages(pages_, printer) < 0) ui::message(QStringLiteral("Yazıcı hazır değil"));
-    });
-    pb->addWidget(prepare);
-    pb->addWidget(print);
-    pb->addStretch();
-    pl->addLayout(pb);
-    image_ = new QLabel(print_tab);
-    image_->setObjectName(QStringLiteral("RESIM10"));
-    image_->setMinimumSize(300, 420);
-    image_->setAlignment(Qt::AlignCenter);
-    pl->addWidget(image_, 1);
-    tabs->addTab(print_tab, QStringLiteral("DÖKÜM"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* leave = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
-    connect(leave, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(leave);
-    top->addLayout(buttons);
+    g->addWidget(word, next_row_++, 3);
   }
 
   void open_values() {
-    const frame::LoginState& s = context_.state;
-    const int code = s.PKUL_KOD.trimmed().toInt();
-    code_->setText(code == 0 ? QString() : QString::number(code));
-    profile_->setEditText(s.PKULAD);
-    for (int k = 1; k <= 6; ++k) {
-      names_[k]->setEditText(s.PAD[k]);
-      titles_[k]->setText(s.PUN[k]);
-    }
-    date_->setText(QStringLiteral(".../.../") + QString::number(QDate::currentDate().year()));
-    number_->setEditText(clip_blanks(s.user_number_prefix) + QLatin1Char('-'));
+    open_initials(QStringLiteral(".../.../") + QString::number(QDate::currentDate().year()));
+    number_->setEditText(clip_blanks(context_.state.user_number_prefix) + QLatin1Char('-'));
   }
 
-  qint64 sic_num() const { return sic_->text().trimmed().toLongLong(); }
+  void popup_print() override { produce(); }
 
   QString current_entry() const {
     const int i = context_.state.letter_number_entry;
@@ -222,45 +115,17 @@ class Bosyaz : public ui::Screen {
   }
 
   bool search() {
-    searched_ = sic_num();
-    tc_->setText(lookups_.person_tc_number(searched_));
+    const qint64 n = sic_num();
+    tc_->setText(lookups_.person_tc_number(n));
     schema::Fpkad c;
-    c.SIC_NUM = searched_;
+    c.SIC_NUM = n;
     if (context_.db.get(c) != db::status::ok) {
       ui::message(QStringLiteral("Kişi kadrosu kayıtlı değil"));
-      photo_->clear_photo();
+      clear_photo();
       return false;
     }
-    photo_->show_person(searched_);
+    show_photo(n);
     return true;
-  }
-
-  void pick_profile(int index) {
-    const int code = profile_->itemData(index).toInt();
-    code_->setText(code == 0 ? QString() : QString::number(code));
-    int st = db::status::ok;
-    const std::vector<frame::ProfileRow> rows = frame::read_profile_rows(context_.db, code, &st);
-    if (st != db::status::ok) {
-      ui::message(db::error_message(st));
-      return;
-    }
-    frame::InitialsSlots officials = initials();
-    // This letter's number is picked, never set by a profile row.
-    QString unused;
-    frame::pick_letter_profile(officials, unused, rows, lookups_, code);
-    for (int k = 1; k <= 6; ++k) {
-      names_[k]->setEditText(officials.name[k]);
-      titles_[k]->setText(officials.title[k]);
-    }
-  }
-
-  frame::InitialsSlots initials() const {
-    frame::InitialsSlots o;
-    for (int k = 1; k <= 6; ++k) {
-      o.name[k] = names_[k]->currentText();
-      o.title[k] = titles_[k]->text();
-    }
-    return o;
   }
 
   void produce() {
@@ -270,36 +135,24 @@ class Bosyaz : public ui::Screen {
     f.set("tc_num", colon + tc_->text());
     f.set("esayi", colon + number_->currentText());
     f.set("ekonu", colon + subject_->text());
-    frame::fill_initials(f, initials(), date_->text());
+    frame::fill_initials(f, initials(), initials_date());
     f.footer = frame::letter_footer(lookups_);
     save_letter(context_.state.template_folder, f, QStringLiteral("bosyaz-%1.docx").arg(sic_num()));
   }
 
-  bool prepare_page() {
+  report::Pages make_page() override {
     Letterhead l;
     l.number = number_->currentText();
     l.subject = subject_->text();
     l.tc_num = tc_->text();
-    l.initials_date = date_->text();
+    l.initials_date = initials_date();
     l.initials = initials();
     load_letterhead_frame(l, lookups_, context_.state);
-    pages_ = prepare_letterhead_page(l);
-    if (pages_.empty()) image_->clear();
-    else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
-    return !pages_.empty();
+    return prepare_letterhead_page(l);
   }
 
-  frame::ScreenContext& context_;
-  const frame::CodeLists* lists_;
-  frame::Lookups lookups_;
-  QLineEdit *sic_ = nullptr, *tc_ = nullptr, *subject_ = nullptr, *code_ = nullptr, *date_ = nullptr;
-  QComboBox *number_ = nullptr, *plan_ = nullptr, *profile_ = nullptr;
-  std::array<QLineEdit*, 7> titles_{};
-  std::array<QComboBox*, 7> names_{};
-  ui::PhotoControl* photo_ = nullptr;
-  QLabel* image_ = nullptr;
-  report::Pages pages_;
-  qint64 searched_ = -1;
+  QLineEdit *tc_ = nullptr, *subject_ = nullptr;
+  QComboBox *number_ = nullptr, *plan_ = nullptr;
 };
 
 }  // namespace

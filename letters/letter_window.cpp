@@ -54,8 +54,7 @@ letter::Form letter_form(const LetterSpec& decl) {
   }
   for (const PersonField& p : decl.person_fields)
     if (!p.form_field.isEmpty()) f.fields << p.form_field;
-  for (const char* g : {"un", "ad"})
-    for (int k = 1; k <= 6; ++k) f.fields << QString::fromLatin1(g) + QString::number(k);
+  f.fields << frame::initials_form_fields();
   f.fields.removeDuplicates();
   return f;
 }

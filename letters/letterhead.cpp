@@ -38,6 +38,7 @@ report::Values letterhead_values(const Letterhead& l) {
   }
   v[QStringLiteral("WALTB")] = l.footer_lines.left(140);
   v[QStringLiteral("WEMAIL")] = (QStringLiteral("Email : ") + l.footer_mail).left(80);
+  v.insert(l.body_values);
   return v;
 }
 
@@ -57,14 +58,17 @@ report::Band letterhead_band(const Letterhead& l) {
   for (int i = 0; i < 3; ++i)
     b.items.push_back(report::text_item(QRect(1500, 400 + 250 * i, 5270, 230), QString::fromUtf8(heads[i]),
                                         i < 2 ? bold : plain, Qt::AlignHCenter | Qt::AlignVCenter));
-  const std::pair<const char*, const char*> lines[] = {{"Sayı", "WESAYI"}, {"TC No", "WTC_NUM"}, {"Konu", "WEKONU"}};
-  int top = 1500;
-  for (const auto& [caption, field] : lines) {
-    b.items.push_back(report::text_item(QRect(700, top, 700, 200), QString::fromUtf8(caption), plain));
-    b.items.push_back(report::field_item(QRect(1400, top, 5600, 200), QString::fromLatin1(field), plain));
-    top += 220;
+  if (l.number_lines) {
+    const std::pair<const char*, const char*> lines[] = {{"Sayı", "WESAYI"}, {"TC No", "WTC_NUM"}, {"Konu", "WEKONU"}};
+    int top = 1500;
+    for (const auto& [caption, field] : lines) {
+      b.items.push_back(report::text_item(QRect(700, top, 700, 200), QString::fromUtf8(caption), plain));
+      b.items.push_back(report::field_item(QRect(1400, top, 5600, 200), QString::fromLatin1(field), plain));
+      top += 220;
+    }
+    b.items.push_back(report::line_item(QRect(700, 2250, 6500, 0)));
   }
-  b.items.push_back(report::line_item(QRect(700, 2250, 6500, 0)));
+  b.items.insert(b.items.end(), l.body.begin(), l.body.end());
   for (int n = 1; n <= 6; ++n) {
     const int row = 9300 + 180 * (n - 1);
     b.items.push_back(report::field_item(QRect(700, row, 3200, 170), QStringLiteral("WUN%1").arg(n), small));
@@ -76,15 +80,17 @@ report::Band letterhead_band(const Letterhead& l) {
   return b;
 }
 
-report::Pages prepare_letterhead_page(const Letterhead& l) {
+report::Pages one_band_page(const report::Band& band, const report::Values& values) {
   report::Report r;
   r.font = report::Font{QStringLiteral("Times New Roman"), 12};
   r.page.margins = QMarginsF(0, 0, 0, 0);
-  r.detail = letterhead_band(l);
+  r.detail = band;
   report::Composer c(r);
-  c.print(r.detail, letterhead_values(l));
+  c.print(r.detail, values);
   c.end_page();
   return c.finish();
 }
+
+report::Pages prepare_letterhead_page(const Letterhead& l) { return one_band_page(letterhead_band(l), letterhead_values(l)); }
 
 }  // namespace letters

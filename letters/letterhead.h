@@ -22,17 +22,28 @@ struct Letterhead {
   QString footer_lines;  // group 70 rows 1 to 3
   QString footer_mail;   // group 70 row 4
   QString logo, second_logo;  // picture files; a missing one leaves its place empty
+  // Whether the number, identity and subject lines stand under the heading.
+  bool number_lines = true;
+  // The letter's own part of the page, between the heading and the initials,
+  // and its values (which win over the letterhead's of the same name).
+  std::vector<report::Item> body;
+  report::Values body_values;
 };
 
 // The footer texts and the logos of the settings, as every printed letter has them.
 void load_letterhead_frame(Letterhead& l, frame::Lookups& lookups, const frame::LoginState& state);
 
-// The page's field values: WESAYI, WEKONU, WTC_NUM, WUN1..WUN6, WAD1..WAD6, WALTB, WEMAIL.
+// The page's field values: WESAYI, WEKONU, WTC_NUM, WUN1..WUN6, WAD1..WAD6, WALTB, WEMAIL,
+// then the body's.
 report::Values letterhead_values(const Letterhead& l);
 
 // The page band with the values' field items.
 report::Band letterhead_band(const Letterhead& l);
 
 report::Pages prepare_letterhead_page(const Letterhead& l);
+
+// One band printed once on an A4 page in Times New Roman, edge to edge: the
+// letterhead page and the letters' plain pages.
+report::Pages one_band_page(const report::Band& band, const report::Values& values);
 
 }  // namespace letters

@@ -8,6 +8,8 @@
 #include "letters/gby.h"
 #include "letters/istifa.h"
 #include "letters/senato.h"
+#include "letters/sicilbil.h"
+#include "letters/tebrik.h"
 #include "letters/yazsab.h"
 #include "platform/letter/letter.h"
 
@@ -21,6 +23,8 @@ void declare_letters() {
   letter::declare(bosyaz_form());
   letter::declare(letter_form(docbel_spec()));
   letter::declare(letter_form(uzegi_spec()));
+  letter::declare(tebrik_form(true));
+  letter::declare(tebrik_form(false));
 }
 
 void register_screens() {
@@ -29,6 +33,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("istifa"), [](frame::ScreenContext& c, qint64) { run_letter(istifa_spec(), c); });
   frame::register_screen(QStringLiteral("istolur"), [](frame::ScreenContext& c, qint64) { run_letter(istolur_spec(), c); });
   frame::register_screen(QStringLiteral("bosyaz"), [](frame::ScreenContext& c, qint64) { bosyaz(c); });
+  frame::register_screen(QStringLiteral("tebrik"), [](frame::ScreenContext& c, qint64) { tebrik(c); });
+  frame::register_screen(QStringLiteral("sicilbil"), [](frame::ScreenContext& c, qint64) { sicilbil(c); });
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
   frame::register_screen(QStringLiteral("docolr"), [](frame::ScreenContext& c, qint64) { docolr(c); });
   frame::register_screen(QStringLiteral("docbel"), [](frame::ScreenContext& c, qint64) { run_letter(docbel_spec(), c); });

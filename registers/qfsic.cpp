@@ -158,6 +158,59 @@ std::vector<GradeEntry> load_grade_list(db::Database& db, person::DisplayNames& 
   return out;
 }
 
+QString person_grades_statement(db::Database& db) {
+  // The number stands in for a row of its own, so a person without grades still brings
+  // the identity and cadre columns; the cadre tables hold one row a person at most.
+  return QStringLiteral(
+             "SELECT n.SIC_NUM, n.TC_NUM, n.PER_ADI, n.SOY_ADI,"
+             " CASE WHEN p.SIC_NUM IS NOT NULL THEN 1 WHEN t.SIC_NUM IS NOT NULL THEN 2 ELSE 0 END,"
+             " COALESCE(p.GOR_UNV, t.GOR_UNV), COALESCE(p.GOR_ANA, t.GOR_ANA), COALESCE(p.KAD_ANA, t.KAD_ANA),"
+             " COALESCE(p.KAD_ALT, t.KAD_ALT), COALESCE(p.KAD_ABD, t.KAD_ABD),"
+             " f.SIC_NUM, f.YIL, f.NOTT, f.ORT_NOT, f.IM"
+             " FROM (SELECT CAST(:s AS BIGINT) AS S) d LEFT JOIN %1 n ON n.SIC_NUM = d.S"
+             " LEFT JOIN %2 p ON p.SIC_NUM = d.S LEFT JOIN %3 t ON t.SIC_NUM = d.S"
+             " LEFT JOIN %4 f ON f.SIC_NUM = d.S ORDER BY f.SIC_NUM, f.YIL")
+      .arg(db.table_ref(schema::Pnk::def()), db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Fterk::def()),
+           db.table_ref(schema::Fsic::def()));
+}
+
+PersonGrades load_person_grades(db::Database& db, qint64 sic_num, int* code) {
+  PersonGrades g;
+  db::Cursor c = db.stream(person_grades_statement(db), {{QStringLiteral(":s"), sic_num}});
+  int st;
+  bool first = true;
+  while ((st = c.next()) == db::status::ok) {
+    if (first) {
+      first = false;
+      g.identity = !c.is_null(0);
+      g.TC_NUM = c.text_at(1, 11).trimmed();
+      g.PER_ADI = c.text_at(2, 30).trimmed();
+      g.SOY_ADI = c.text_at(3, 30).trimmed();
+      g.cadre_source = int(c.int_at(4));
+      g.GOR_UNV = int(c.int_at(5));
+      g.GOR_ANA = int(c.int_at(6));
+      g.KAD_ANA = int(c.int_at(7));
+      g.KAD_ALT = int(c.int_at(8));
+      g.KAD_ABD = int(c.int_at(9));
+    }
+    if (c.is_null(10)) continue;
+    GradeEntry e;
+    e.SIC_NUM = c.int_at(10);
+    e.YIL = int(c.int_at(11));
+    e.NOTT = int(c.int_at(12));
+    e.ORT_NOT = c.real_at(13);
+    e.IM = c.text_at(14, 1).trimmed();
+    g.grades.push_back(std::move(e));
+  }
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  return g;
+}
+
+std::vector<GradeEntry>& grade_queue() {
+  static std::vector<GradeEntry> queue;
+  return queue;
+}
+
 QStringList write_grade_averages(db::Database& db, const std::vector<GradeEntry>& entries, int* code) {
   QStringList messages;
   const QString sql = QStringLiteral("UPDATE %1 SET ORT_NOT = :o WHERE SIC_NUM = :s AND YIL = :y")

@@ -32,6 +32,22 @@ QString grade_list_statement(db::Database& db, GradeColumns columns);
 std::vector<GradeEntry> load_grade_list(db::Database& db, person::DisplayNames& names, int* code = nullptr,
                                         GradeColumns columns = GradeColumns::cadre);
 
+// One person's identity, cadre codes (the active record, else the leaver's) and
+// grades by year, as the grade notice shows them: one statement, whatever the years.
+struct PersonGrades {
+  bool identity = false;
+  QString TC_NUM, PER_ADI, SOY_ADI;
+  int cadre_source = 0;  // 1: active cadre record (fpkad); 2: a leaver's (fterk); 0: none
+  int GOR_UNV = 0, GOR_ANA = 0, KAD_ANA = 0, KAD_ALT = 0, KAD_ABD = 0;
+  std::vector<GradeEntry> grades;  // their person is the caller's to give
+};
+QString person_grades_statement(db::Database& db);
+PersonGrades load_person_grades(db::Database& db, qint64 sic_num, int* code = nullptr);
+
+// The process-wide grades list (FSICQ) of the screens that list one person's grades;
+// what it holds, marks and all, outlives the window that filled it.
+std::vector<GradeEntry>& grade_queue();
+
 // "İslem": the whole table reloaded with the running averages, which are written
 // into ORT_NOT in one unit of work. A row that cannot be written is reported
 // (registry number, year and what failed) and the others are still written.

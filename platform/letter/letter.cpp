@@ -91,6 +91,44 @@ QByteArray save_xml(const pugi::xml_document& doc) {
 
 bool named(const pugi::xml_node& n, const char* qname) { return std::strcmp(n.name(), qname) == 0; }
 
+const QString core_part = QStringLiteral("docProps/core.xml");
+
+// Sets dc:title in the core properties, adding the part (with its content type and
+// relationship) to a package that has none.
+bool set_title(Package& pkg, const QString& title) {
+  pugi::xml_document core;
+  PackedPart* part = pkg.part(core_part);
+  if (!part) {
+    pugi::xml_document types, rels;
+    PackedPart* types_part = pkg.part(QStringLiteral("[Content_Types].xml"));
+    PackedPart* rels_part = pkg.part(QStringLiteral("_rels/.rels"));
+    if (!types_part || !rels_part || !load_xml(types, types_part->data) || !load_xml(rels, rels_part->data)) return false;
+    pugi::xml_node o = types.child("Types").append_child("Override");
+    o.append_attribute("PartName") = "/docProps/core.xml";
+    o.append_attribute("ContentType") = "application/vnd.openxmlformats-package.core-properties+xml";
+    pugi::xml_node r = rels.child("Relationships").append_child("Relationship");
+    r.append_attribute("Id") = "rIdCore";
+    r.append_attribute("Type") = "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
+    r.append_attribute("Target") = "docProps/core.xml";
+    types_part->data = save_xml(types);
+    rels_part->data = save_xml(rels);
+    pugi::xml_node root = core.append_child("cp:coreProperties");
+    root.append_attribute("xmlns:cp") = "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
+    root.append_attribute("xmlns:dc") = "http://purl.org/dc/elements/1.1/";
+    pkg.parts.push_back({core_part, {}});
+    part = &pkg.parts.back();
+  } else if (!load_xml(core, part->data)) {
+    return false;
+  }
+  pugi::xml_node root = core.first_child();
+  if (!root.attribute("xmlns:dc")) root.append_attribute("xmlns:dc") = "http://purl.org/dc/elements/1.1/";
+  pugi::xml_node t = root.child("dc:title");
+  if (!t) t = root.append_child("dc:title");
+  t.text().set(title.toUtf8().constData());
+  part->data = save_xml(core);
+  return true;
+}
+
 // A form field as the runs of its parts: begin, the instruction, separate, the result, end.
 struct FieldSpan {
   QString name;
@@ -434,6 +472,8 @@ Result fill_template(const QString& path, const Fill& fill, const QString& file_
   if (fill.picture)
     if (QString e = add_picture(pkg, doc, *fill.picture); !e.isEmpty()) return {{}, e};
   main->data = save_xml(doc);
+  if (!fill.title.isEmpty() && !set_title(pkg, fill.title))
+    return {{}, QStringLiteral("Şablonun özellikleri okunamadı: ") + shown};
 
   if (folder.trimmed().isEmpty()) return {{}, QStringLiteral("Çıktı klasörü belirtilmemiş")};
   QDir dir(folder);
@@ -487,6 +527,18 @@ std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QStr
     out.emplace_back(f.name, v);
   }
   return out;
+}
+
+QString filled_title(const QString& path, QString* error) {
+  Package pkg = read_package(path);
+  if (!pkg.error.isEmpty()) {
+    if (error) *error = pkg.error;
+    return {};
+  }
+  pugi::xml_document core;
+  PackedPart* part = pkg.part(core_part);
+  if (!part || !load_xml(core, part->data)) return {};
+  return QString::fromUtf8(core.first_child().child("dc:title").text().get());
 }
 
 Footer filled_footer(const QString& path, QString* error) {

@@ -28,6 +28,8 @@ struct Fill {
   std::vector<std::pair<QString, QString>> fields;
   std::optional<Footer> footer;
   std::optional<Picture> picture;
+  // The document's title in its properties (what the word processor shows as its caption); empty leaves it.
+  QString title;
 
   void set(const QString& name, const QString& value);
   QString value(const QString& name) const;  // the value set last, or empty
@@ -64,6 +66,8 @@ Result make_letter(const QString& template_folder, const Fill& fill, const QStri
 
 // The values of the form fields of a filled document, by name.
 std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QString* error = nullptr);
+// The title in the document's properties; empty when it has none.
+QString filled_title(const QString& path, QString* error = nullptr);
 // The text of the footer's first paragraph and its first run's size in points (0: not set).
 Footer filled_footer(const QString& path, QString* error = nullptr);
 

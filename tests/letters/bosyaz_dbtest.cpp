@@ -12,6 +12,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/golden.h"
+#include "tests/support/letter_screens.h"
 #include "tests/support/office.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/person_records.h"
@@ -100,10 +101,10 @@ TEST(Letterhead, AMissingPictureLeavesItsPlaceEmpty) {
   EXPECT_EQ(letters::prepare_letterhead_page(l).count(), 1);
 }
 
-class Bosyaz : public PersonRecords {
+class Bosyaz : public LetterScreens {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    LetterScreens::SetUp();
     add_code(95, 10, "903.07", "Göreve Başlama");
     add_code(94, 1, "B.30.2.VLM");
     for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
@@ -117,16 +118,9 @@ class Bosyaz : public PersonRecords {
     state.PAD[2] = "Unvansız Paraf";
     state.PAD[3] = "Paraf Üç";
     state.PUN[3] = "Memur";
-    letters::register_screens();
     load_lists();
   }
-  void run(const std::function<void(QDialog*)>& steps) { run_screen("bosyaz", steps); }
-  QString filled(const QString& file_name) {
-    QString error;
-    const auto fields = letter::filled_fields(output_folder() + file_name, &error);
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    return field_lines(fields).replace(QString::number(QDate::currentDate().year()), "YYYY");
-  }
+  void run(const std::function<void(QDialog*)>& steps) { LetterScreens::run("bosyaz", steps); }
 };
 
 TEST_F(Bosyaz, PrintPressedFirstPreparesAndPrintsThePage) {

@@ -13,7 +13,7 @@
 #include "platform/ui/prompt.h"
 #include "tests/support/golden.h"
 #include "tests/support/office.h"
-#include "tests/support/person_records.h"
+#include "tests/support/letter_screens.h"
 #include "tests/support/ui_driver.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -22,10 +22,10 @@ using namespace testing_support;
 
 namespace {
 
-class DocentLetters : public PersonRecords {
+class DocentLetters : public LetterScreens {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    LetterScreens::SetUp();
     add_code(95, 93, "903.05", "Doçentlik");
     for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
     add_title(152, "Doçent", "AKD");
@@ -43,7 +43,6 @@ class DocentLetters : public PersonRecords {
     state.PON_UNV = "Personel Daire Başkanı";
     state.PAD[1] = "Paraf Bir";
     state.PUN[1] = "Şube Müdürü";
-    letters::register_screens();
     load_lists();
   }
   QMap<QString, QString> fields_of(const QString& file_name) {
@@ -54,13 +53,9 @@ class DocentLetters : public PersonRecords {
     return v;
   }
   void expect_golden(const QString& file_name, const QString& golden) {
-    const QString file = output_folder() + file_name;
-    ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
-    const QString text = field_lines(letter::filled_fields(file))
-                             .replace(QString::number(QDate::currentDate().year()), "YYYY")
-                             .replace(QDate::currentDate().toString("dd/MM/yyyy"), "TODAY");
-    EXPECT_EQ(text, golden_text(golden));
-    look_at(file, output_folder());
+    ASSERT_TRUE(QFile::exists(output_folder() + file_name)) << file_name.toStdString();
+    EXPECT_EQ(filled(file_name).replace(QDate::currentDate().toString("dd/MM/yyyy"), "TODAY"), golden_text(golden));
+    look_at(output_folder() + file_name, output_folder());
   }
   // The tenth entry of the officials' list, after its blank first one.
   void nine_officials() {
@@ -72,7 +67,7 @@ class DocentLetters : public PersonRecords {
 TEST_F(DocentLetters, TheDocumentsLetterOfAPersonOnDutyElsewhere) {
   nine_officials();
   ui::ScriptedPrompts prompts;
-  run_screen("docbel", [&](QDialog* w) {
+  run("docbel", [&](QDialog* w) {
     EXPECT_EQ(w->windowTitle(), "DOÇENTLİK BELGESİ ( 157 - docbel )");
     EXPECT_EQ(text_of(w, "OAD"), "Yetkili9");
     EXPECT_EQ(text_of(w, "OUNVAN"), "Unvan9");
@@ -93,7 +88,7 @@ TEST_F(DocentLetters, TheDocumentsLetterOfAPersonOnDutyElsewhere) {
 
 TEST_F(DocentLetters, TheDocumentsLetterWithoutCadreOrTenOfficials) {
   ui::ScriptedPrompts prompts;
-  run_screen("docbel", [&](QDialog* w) {
+  run("docbel", [&](QDialog* w) {
     EXPECT_EQ(text_of(w, "OAD"), "Onay Veren") << "fewer than ten officials";
     enter(w, "SIC_NUM", "44");
     EXPECT_EQ(text_of(w, "ADSOY"), "Ayrılan Kişi");
@@ -127,7 +122,7 @@ TEST(SpecialtyDocuments, OnlyTheUnmarkedAtTheirOwnPositions) {
 
 TEST_F(DocentLetters, TheSpecialtyLetterWithItsDocuments) {
   ui::ScriptedPrompts prompts;
-  run_screen("uzegi", [&](QDialog* w) {
+  run("uzegi", [&](QDialog* w) {
     EXPECT_EQ(w->windowTitle(), QString(40, ' ') + "UZMANLIK  EĞİTİMİ  (uzegi)");
     EXPECT_EQ(text_of(w, "EKONU"), "Uzmanlık");
     EXPECT_EQ(text_of(w, "NER2"), "( Sağlık Hizmetleri Genel Müdürlüğü )");
@@ -153,7 +148,7 @@ TEST_F(DocentLetters, TheSpecialtyLetterWithItsDocuments) {
   EXPECT_EQ(prompts.texts().size(), 1) << prompts.texts().join("|").toStdString();
   expect_golden("uzmegi-43-Ece Tan.docx", "tests/fixtures/letters/uzegi.txt");
   // The marks stay on the login's list for the next letter of the run.
-  run_screen("uzegi", [&](QDialog* w) {
+  run("uzegi", [&](QDialog* w) {
     EXPECT_EQ(child<ui::ListBox>(w, "LST")->list()->row(1).value(3).toInt(), 1);
     EXPECT_EQ(child<ui::ListBox>(w, "LST")->list()->row(2).value(3).toInt(), 0);
   });
@@ -163,7 +158,7 @@ TEST_F(DocentLetters, TheSpecialtyApproverLines) {
   for (bool ra : {false, true}) {
     ui::ScriptedPrompts prompts;
     if (ra) prompts.answer_next(ui::Answer::Yes);
-    run_screen("uzegi", [&](QDialog* w) {
+    run("uzegi", [&](QDialog* w) {
       enter(w, "SIC_NUM", "43");
       if (ra) child<QCheckBox>(w, "RA")->click();
       press(w, "BWORD");
@@ -178,7 +173,7 @@ TEST_F(DocentLetters, MoreDocumentsThanTheTemplateHoldsAreNamed) {
   for (int k = 5; k <= 31; ++k) add_code(150, k, QStringLiteral("Belge %1").arg(k));
   load_lists();
   ui::ScriptedPrompts prompts;
-  run_screen("uzegi", [&](QDialog* w) {
+  run("uzegi", [&](QDialog* w) {
     enter(w, "SIC_NUM", "43");
     press(w, "BWORD");
   });

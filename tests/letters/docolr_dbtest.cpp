@@ -9,7 +9,7 @@
 #include "platform/sheet/reader.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/golden.h"
-#include "tests/support/person_records.h"
+#include "tests/support/letter_screens.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -20,10 +20,10 @@ using namespace testing_support;
 
 namespace {
 
-class Docolr : public PersonRecords {
+class Docolr : public LetterScreens {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    LetterScreens::SetUp();
     add_title(200, "Profesör", "AKD");
     add_title(201, "Şube Müdürü", "GİH");
     add_unit(3, 0, 0, "Tıp Fakültesi");
@@ -56,7 +56,6 @@ class Docolr : public PersonRecords {
     state.PON_UNV = "Rektör Yardımcısı";
     state.PAD[1] = "Paraf Bir";
     state.PUN[1] = "Şube Müdürü";
-    letters::register_screens();
     load_lists();
   }
   void set_tracks(qint64 sic) {
@@ -70,7 +69,7 @@ class Docolr : public PersonRecords {
               0)
         << t->driver_text().toStdString();
   }
-  void run(const std::function<void(QDialog*)>& steps) { run_screen("docolr", steps); }
+  void run(const std::function<void(QDialog*)>& steps) { LetterScreens::run("docolr", steps); }
   // The sheet the button saved, read back.
   sheet::Grid saved(const QString& name = "docolr-41.xlsx") {
     const sheet::ReadResult r = sheet::read_first_sheet(output_folder() + name);

@@ -156,15 +156,6 @@ class PersonRecords : public ::testing::Test {
     });
     open(ctx);
   }
-  // Opens the registered screen `procedure` as the menu does, runs `steps` on its window and closes it.
-  void run_screen(const QString& procedure, const std::function<void(QDialog*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(d);
-      d->reject();
-    });
-    ASSERT_TRUE(frame::open_screen(procedure, ctx));
-  }
   QString output_folder() const { return dir_.path() + "/out/"; }
   // Rows of a table as a second connection sees them (committed ones only).
   template <class Row>

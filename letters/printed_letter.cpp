@@ -1,0 +1,205 @@
+#include "letters/printed_letter.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "frame/login_state.h"
+#include "letters/letter_window.h"
+#include "platform/report/report.h"
+#include "platform/ui/photo.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/prompt.h"
+
+namespace letters {
+
+PrintedLetterWindow::PrintedLetterWindow(const QString& title, frame::ScreenContext& context, const QString& data_tab,
+                                         const QString& print_tab)
+    : ui::Screen(title, context.parent),
+      context_(context),
+      lists_(context.state.code_lists.get()),
+      lookups_(context.db, lists_) {
+  auto* top = new QVBoxLayout(this);
+  tabs_ = new QTabWidget(this);
+  top->addWidget(tabs_);
+  data_ = new QWidget(tabs_);
+  grid_ = new QGridLayout(data_);
+  tabs_->addTab(data_, data_tab);
+
+  auto* sheet = new QWidget(tabs_);
+  auto* pl = new QVBoxLayout(sheet);
+  auto* pb = new QHBoxLayout;
+  auto* prepare = make_button(QStringLiteral("BDOSYA"), QStringLiteral("Dosya Hazırla"));
+  connect(prepare, &QPushButton::clicked, this, [this] { prepare_page(); });
+  auto* print = make_button(QStringLiteral("BYAZ"), QStringLiteral("Yazdır"));
+  connect(print, &QPushButton::clicked, this, [this] { print_page(); });
+  pb->addWidget(prepare);
+  pb->addWidget(print);
+  pb->addStretch();
+  pl->addLayout(pb);
+  image_ = new QLabel(sheet);
+  image_->setObjectName(QStringLiteral("RESIM10"));
+  image_->setMinimumSize(300, 420);
+  image_->setAlignment(Qt::AlignCenter);
+  pl->addWidget(image_, 1);
+  tabs_->addTab(sheet, print_tab);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  auto* leave = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
+  connect(leave, &QPushButton::clicked, this, &QDialog::reject);
+  buttons->addWidget(leave);
+  top->addLayout(buttons);
+}
+
+QLineEdit* PrintedLetterWindow::line(const QString& name, int width) {
+  auto* e = new QLineEdit(data_);
+  e->setObjectName(name);
+  e->setMaxLength(width);
+  return e;
+}
+
+QComboBox* PrintedLetterWindow::combo(const QString& name, const frame::CodeList* list, const QString& column,
+                                      const QString& data) {
+  auto* c = new QComboBox(data_);
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  if (list)
+    for (int i = 0; i < list->size(); ++i)
+      c->addItem(list->text(i, column), data.isEmpty() ? QVariant() : list->value(i, data));
+  c->setCurrentIndex(-1);
+  return c;
+}
+
+QComboBox* PrintedLetterWindow::official(const QString& name, QLineEdit* title) {
+  QComboBox* c =
+      combo(name, lists_ ? &lists_->officials_queue : nullptr, QStringLiteral("AD"), QStringLiteral("UNVAN"));
+  connect(c, qOverload<int>(&QComboBox::activated), this,
+          [c, title](int i) { title->setText(c->itemData(i).toString().left(30)); });
+  return c;
+}
+
+int PrintedLetterWindow::add_initials(int row, int column, const QString& date_name, int date_width) {
+  code_ = line(QStringLiteral("KUL_KOD"), 3);
+  code_->setReadOnly(true);
+  profile_ = combo(QStringLiteral("KULAD"), lists_ ? &lists_->KULPRFQ : nullptr, QStringLiteral("MANA"),
+                   QStringLiteral("KOD"));
+  connect(profile_, qOverload<int>(&QComboBox::activated), this, [this](int i) { pick_profile(i); });
+  grid_->addWidget(new QLabel(QStringLiteral("Kullanıcı .."), data_), row, column);
+  grid_->addWidget(profile_, row, column + 1);
+  grid_->addWidget(code_, row++, column + 2);
+  date_ = line(date_name, date_width);
+  grid_->addWidget(date_, row++, column + 1);
+  for (int k = 1; k <= 6; ++k) {
+    titles_[k] = line(QStringLiteral("UN%1").arg(k), 30);
+    names_[k] = official(QStringLiteral("AD%1").arg(k), titles_[k]);
+    if (k == 1) grid_->addWidget(new QLabel(QStringLiteral("Paraf .."), data_), row, column);
+    grid_->addWidget(titles_[k], row, column + 1);
+    grid_->addWidget(names_[k], row++, column + 2);
+  }
+  return row;
+}
+
+void PrintedLetterWindow::add_photo(int row, int column, int rows) {
+  photo_ = new ui::PhotoControl(data_);
+  photo_->setObjectName(QStringLiteral("RESIM"));
+  grid_->addWidget(photo_, row, column, rows, 1);
+}
+
+int PrintedLetterWindow::add_row(const QString& caption, QWidget* w, int span) {
+  grid_->addWidget(new QLabel(caption, data_), next_row_, 0);
+  grid_->addWidget(w, next_row_, 1, 1, span);
+  return next_row_++;
+}
+
+void PrintedLetterWindow::add_registry_number(const QString& caption, bool find, const std::function<void()>& accept) {
+  sic_ = line(QStringLiteral("SIC_NUM"), 7);
+  connect(sic_, &QLineEdit::returnPressed, this, accept);
+  const int row = add_row(caption, sic_);
+  int column = 2;
+  if (find) {
+    auto* b = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
+    connect(b, &QPushButton::clicked, this, accept);
+    grid_->addWidget(b, row, column++);
+  }
+  auto* pop = make_button(QStringLiteral("BPOP"), QStringLiteral("Kişi"));
+  connect(pop, &QPushButton::clicked, this,
+          [this] { show_letter_popup(context_, this, [this] { popup_print(); }, sic_num()); });
+  grid_->addWidget(pop, row, column);
+}
+
+qint64 PrintedLetterWindow::sic_num() const { return sic_ ? sic_->text().trimmed().toLongLong() : 0; }
+
+void PrintedLetterWindow::open_initials(const QString& date_text) {
+  const frame::LoginState& s = context_.state;
+  const int code = s.PKUL_KOD.trimmed().toInt();
+  code_->setText(code == 0 ? QString() : QString::number(code));
+  profile_->setEditText(s.PKULAD);
+  for (int k = 1; k <= 6; ++k) {
+    names_[k]->setEditText(s.PAD[k]);
+    titles_[k]->setText(s.PUN[k]);
+  }
+  date_->setText(date_text);
+}
+
+frame::InitialsSlots PrintedLetterWindow::initials() const {
+  frame::InitialsSlots o;
+  for (int k = 1; k <= 6; ++k) {
+    o.name[k] = names_[k]->currentText();
+    o.title[k] = titles_[k]->text();
+  }
+  return o;
+}
+
+QString PrintedLetterWindow::initials_date() const { return date_->text(); }
+
+void PrintedLetterWindow::show_photo(qint64 sic_num) {
+  if (photo_) photo_->show_person(sic_num);
+}
+
+void PrintedLetterWindow::clear_photo() {
+  if (photo_) photo_->clear_photo();
+}
+
+void PrintedLetterWindow::pick_profile(int index) {
+  const int code = profile_->itemData(index).toInt();
+  code_->setText(code == 0 ? QString() : QString::number(code));
+  int st = db::status::ok;
+  const std::vector<frame::ProfileRow> rows = frame::read_profile_rows(context_.db, code, &st);
+  if (st != db::status::ok) {
+    ui::message(db::error_message(st));
+    return;
+  }
+  frame::InitialsSlots officials = initials();
+  QString number = profile_number_ ? profile_number_->currentText() : QString();
+  if (frame::pick_letter_profile(officials, number, rows, lookups_, code) && profile_number_)
+    profile_number_->setEditText(number);
+  for (int k = 1; k <= 6; ++k) {
+    names_[k]->setEditText(officials.name[k]);
+    titles_[k]->setText(officials.title[k]);
+  }
+}
+
+bool PrintedLetterWindow::prepare_page() {
+  pages_ = make_page();
+  if (pages_.empty()) image_->clear();
+  else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
+  return !pages_.empty();
+}
+
+void PrintedLetterWindow::print_page() {
+  // The page is prepared from the fields as they stand at the press.
+  if (!prepare_page()) return;
+  QPrinter& printer = ui::current_printer();
+  report::prepare_printer(printer, pages_.setup);
+  if (report::print_pages(pages_, printer) < 0) ui::message(QStringLiteral("Yazıcı hazır değil"));
+}
+
+}  // namespace letters
