@@ -5,6 +5,7 @@
 #include "letters/screens.h"
 #include "promotions/screens.h"
 #include "registers/screens.h"
+#include "reports/cadre/screens.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void register_every_screen() {
   decrees::register_screens();
   promotions::register_screens();
   letters::register_screens();
+  cadre::register_screens();
 }
 
 }  // namespace app

@@ -121,6 +121,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"itd", {{}, {36}}},
       {"itdyil", {{}, {37}}},
       {"yenter", {{}, {50}}},
+      // academic cadre distributions
+      {"gen112", {{}, {96}}},
+      {"gen113", {{}, {97}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},
@@ -141,6 +144,10 @@ QHash<QString, OpenRight> declared_rights() {
       {"docolr", free},
       {"docbel", free},
       {"uzegi", free},
+      {"gayr", free},
+      {"muvaf", free},
+      {"sicdos", free},
+      {"imame", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

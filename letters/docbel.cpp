@@ -165,6 +165,8 @@ LetterSpec docbel_spec() {
   s.distribution = false;
   s.prints_sic_num = true;
   s.no_cadre_message = QStringLiteral("Kadroda kayıtlı değil");
+  s.date_field = QStringLiteral("TARIH2");
+  s.number_list_units = true;
   s.person_fields = {
       {QStringLiteral("KAD_UNV"), QStringLiteral("Kadro Unvanı ............"), 100, PersonData::cadre_title,
        QStringLiteral("unv_adi")},

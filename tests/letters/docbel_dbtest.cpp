@@ -27,7 +27,6 @@ class DocentLetters : public LetterScreens {
   void SetUp() override {
     LetterScreens::SetUp();
     add_code(95, 93, "903.05", "Doçentlik");
-    for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
     add_title(152, "Doçent", "AKD");
     add_title(160, "Bölüm Başkanı", "AKD");
     add_unit(3, 0, 0, "Tıp Fakültesi");
@@ -51,11 +50,6 @@ class DocentLetters : public LetterScreens {
     for (const auto& [n, x] : letter::filled_fields(output_folder() + file_name, &error)) v[n] = x;
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     return v;
-  }
-  void expect_golden(const QString& file_name, const QString& golden) {
-    ASSERT_TRUE(QFile::exists(output_folder() + file_name)) << file_name.toStdString();
-    EXPECT_EQ(filled(file_name).replace(QDate::currentDate().toString("dd/MM/yyyy"), "TODAY"), golden_text(golden));
-    look_at(output_folder() + file_name, output_folder());
   }
   // The tenth entry of the officials' list, after its blank first one.
   void nine_officials() {
@@ -83,7 +77,7 @@ TEST_F(DocentLetters, TheDocumentsLetterOfAPersonOnDutyElsewhere) {
     press(w, "BWORD");
   });
   EXPECT_EQ(prompts.texts().size(), 1) << prompts.texts().join("|").toStdString();  // where it was saved
-  expect_golden("docbel-43-Ece Tan.docx", "tests/fixtures/letters/docbel.txt");
+  expect_golden("docbel-43-Ece Tan.docx", "tests/fixtures/letters/docbel.txt", prompts);
 }
 
 TEST_F(DocentLetters, TheDocumentsLetterWithoutCadreOrTenOfficials) {
@@ -146,7 +140,7 @@ TEST_F(DocentLetters, TheSpecialtyLetterWithItsDocuments) {
     press(w, "BWORD");
   });
   EXPECT_EQ(prompts.texts().size(), 1) << prompts.texts().join("|").toStdString();
-  expect_golden("uzmegi-43-Ece Tan.docx", "tests/fixtures/letters/uzegi.txt");
+  expect_golden("uzmegi-43-Ece Tan.docx", "tests/fixtures/letters/uzegi.txt", prompts);
   // The marks stay on the login's list for the next letter of the run.
   run("uzegi", [&](QDialog* w) {
     EXPECT_EQ(child<ui::ListBox>(w, "LST")->list()->row(1).value(3).toInt(), 1);
