@@ -31,8 +31,18 @@ QString clip_blanks(const QString& s) {
 }
 
 QString letter_number(const QString& prefix, const QString& file_plan_code, qint64 sic_num) {
+  return letter_number(NumberRule{}, prefix, file_plan_code, sic_num);
+}
+
+QString rule_prefix(const NumberRule& rule, const QString& entry) {
+  return clip_blanks(rule.prefix_chars > 0 ? entry.left(rule.prefix_chars) : entry);
+}
+
+QString letter_number(const NumberRule& rule, const QString& prefix, const QString& file_plan_code, qint64 sic_num) {
   QString n = clip_blanks(prefix) + QLatin1Char('-') + clip_blanks(file_plan_code);
-  if (sic_num != 0) n += QLatin1Char('[') + QString::number(sic_num) + QStringLiteral("]-");
+  if (sic_num != 0)
+    n += (rule.dash_before_bracket ? QStringLiteral("-[") : QStringLiteral("[")) + QString::number(sic_num) +
+         QStringLiteral("]-");
   return n;
 }
 
@@ -57,17 +67,18 @@ std::vector<ProfileRow> read_profile_rows(db::Database& db, int profile_code, in
 }
 
 bool pick_letter_profile(InitialsSlots& officials, QString& number, const std::vector<ProfileRow>& rows, Lookups& lookups,
-                         int profile_code) {
+                         int profile_code, ProfileNumber row10) {
   bool replaced = false;
   int n = 0;
   for (const ProfileRow& row : rows) {
     if (row.code == 0) continue;
     ++n;
-    if (row.code == number_row) {
+    const int v = official_of(row);
+    if (row.code == number_row &&
+        (row10 == ProfileNumber::any_text || (row10 == ProfileNumber::numeric && v != 0))) {
       number = row.text;
       replaced = true;
     }
-    const int v = official_of(row);
     if (v == 0 || n > 5) continue;
     const CodeTexts t = lookups.load_code_texts(1, 25, v);
     officials.title[n] = t.mana[0];

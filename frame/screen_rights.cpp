@@ -148,6 +148,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"muvaf", free},
       {"sicdos", free},
       {"imame", free},
+      {"askbir", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

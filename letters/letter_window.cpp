@@ -16,9 +16,11 @@
 #include <QVBoxLayout>
 
 #include "frame/code_lists.h"
+#include "frame/letter_controls.h"
 #include "frame/popup_menu.h"
 #include "frame/user_admin.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 
@@ -110,20 +112,9 @@ LetterWindow::LetterWindow(const LetterSpec& decl, frame::ScreenContext& context
   if (decl_.own_fields) decl_.own_fields(*this);
 }
 
-QString LetterWindow::text(const QString& name) const {
-  QWidget* w = findChild<QWidget*>(name);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-  if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
-  return {};
-}
+QString LetterWindow::text(const QString& name) const { return ui::control_text(this, name); }
 
-void LetterWindow::set_text(const QString& name, const QString& value) {
-  QWidget* w = findChild<QWidget*>(name);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(value);
-  else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(value);
-  else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(value);
-}
+void LetterWindow::set_text(const QString& name, const QString& value) { ui::set_control_text(this, name, value); }
 
 bool LetterWindow::checked(const QString& name) const {
   auto* b = findChild<QCheckBox*>(name);
@@ -221,15 +212,7 @@ void LetterWindow::build() {
     return e;
   };
   auto combo = [&](const QString& name, const frame::CodeList* list, const QString& column,
-                   const QString& data = {}) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    fill_combo(c, list, column, data);
-    c->setCurrentIndex(-1);
-    return c;
-  };
+                   const QString& data = {}) { return frame::code_drop(this, name, list, column, data); };
   // An official picked by name brings the title into its entry.
   auto official = [&](const QString& name, QLineEdit* title) {
     QComboBox* c = combo(name, lists ? &lists->officials_queue : nullptr, QStringLiteral("AD"), QStringLiteral("UNVAN"));

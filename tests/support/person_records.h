@@ -155,6 +155,14 @@ class PersonRecords : public ::testing::Test {
     frame::load_staff_queue(*lists, t.db(), 99, 2, true);
     state.code_lists = lists;
   }
+  // The user becomes one of this unit, with the unit's own staff list.
+  void unit_user(qint64 main_unit, qint64 sub_unit) {
+    state.user_main_unit = main_unit;
+    state.user_sub_unit = sub_unit;
+    auto lists = std::make_shared<frame::CodeLists>(*state.code_lists);
+    frame::load_unit_staff_queue(*lists, t.db(), state);
+    state.code_lists = lists;
+  }
   frame::ScreenContext context() { return {t.db(), state, nullptr}; }
   // Opens a screen, runs `steps` on its window and closes it.
   void with_screen(const std::function<void(frame::ScreenContext&)>& open, const std::function<void(QDialog*)>& steps) {
