@@ -80,6 +80,7 @@ inline QString model_text(const sheet::Worksheet& ws, int rows, int columns) {
              .arg(p.center_horizontally)
              .arg(p.center_vertically);
   return out.join(QLatin1Char('\n'));
+}
 
 // A sheet as text for a golden: each cell of A1 to the last column and row that
 // holds a value read back or a format of its own ("A3 = text | center text wrap
