@@ -22,12 +22,34 @@ struct Picture {
   double height = 0;  // points; the width follows the picture's proportions
 };
 
+// One cell of a table put into a letter.
+struct TableCell {
+  enum class Align { left, center, right };
+  enum class Join { none, first, below };  // a merge over rows: its first row, or a row it covers
+  QString text;
+  int span = 1;  // grid columns the cell covers
+  Join join = Join::none;
+  bool left = false, top = false, bottom = false, right = false;  // lines on its edges
+  bool bold = false;
+  Align align = Align::left;
+  bool operator==(const TableCell&) const = default;
+};
+
+// A table laid into a letter after two empty paragraphs, at the end of its text.
+struct Table {
+  std::vector<int> widths;  // of the grid's columns, in twentieths of a point
+  std::vector<std::vector<TableCell>> rows;
+  QString font;     // empty keeps the document's
+  double size = 0;  // points; 0 keeps the document's
+};
+
 struct Fill {
   QString template_name;  // "ihtisas": the file <template folder>/letters/ihtisas.docx
   // Set in this order; a later value of the same name replaces an earlier one.
   std::vector<std::pair<QString, QString>> fields;
   std::optional<Footer> footer;
   std::optional<Picture> picture;
+  std::optional<Table> table;
   // The document's title in its properties (what the word processor shows as its caption); empty leaves it.
   QString title;
 
@@ -66,6 +88,9 @@ Result make_letter(const QString& template_folder, const Fill& fill, const QStri
 
 // The values of the form fields of a filled document, by name.
 std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QString* error = nullptr);
+// The first table of a filled document: per row its cells with their texts,
+// spans, joins and lines (alignment and boldness as written).
+std::vector<std::vector<TableCell>> filled_table(const QString& path, QString* error = nullptr);
 // The title in the document's properties; empty when it has none.
 QString filled_title(const QString& path, QString* error = nullptr);
 // The text of the footer's first paragraph and its first run's size in points (0: not set).

@@ -205,6 +205,11 @@ Style Worksheet::style_at(int row, int column) const {
   return styles_->at(cells[column - 1].style);
 }
 
+QString Worksheet::font_name_at(int row, int column) const {
+  const Style s = style_at(row, column);
+  return s.font_name == 0 ? QString() : styles_->string(s.font_name);
+}
+
 void Worksheet::font_name(const Range& r, const QString& name) {
   std::uint16_t id = styles_->intern_string(name);
   restyle(r, [id](Style& s) { s.font_name = id; });

@@ -116,6 +116,8 @@ class Worksheet {
   // The model as it stands, for checks.
   int row_count() const { return int(rows_.size()); }
   Style style_at(int row, int column) const;
+  // The font name of a cell's style; empty for the default font.
+  QString font_name_at(int row, int column) const;
   const std::vector<Range>& merges() const { return merges_; }
   // The width set for a column, negative when it keeps the default.
   double width_of(int column) const {
