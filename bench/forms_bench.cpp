@@ -1,11 +1,13 @@
 // A person selection of the military deferment letter over 500 members of staff,
 // beside the bare run of its one statement.
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 #include <memory>
 
 #include "bench/bench_support.h"
 #include "forms/askbir.h"
+#include "forms/ast.h"
 #include "frame/lookups.h"
 
 namespace {
@@ -41,5 +43,45 @@ qint64 selections_bare(db::Database& db) {
 }
 
 const bool registered = bench::pair("askbir/selection_500", selections, selections_bare);
+
+// The deferment proposal picks the person with the most education rows, again and again.
+constexpr int repeats = 200;
+
+qint64 most_educated(db::Database& db) {
+  static qint64 n = -1;
+  if (n < 0) {
+    db::Cursor c = db.query(QStringLiteral("SELECT SIC_NUM FROM fegi GROUP BY SIC_NUM ORDER BY COUNT(*) DESC, SIC_NUM LIMIT 1"));
+    n = c.next() == db::status::ok ? c.int_at(0) : 0;
+  }
+  return n;
+}
+
+// Both sides count selections: the screen needs the last row only, the bare side fetches them all.
+qint64 ast_selections(db::Database& db) {
+  frame::Lookups lookups(db, bench::university_clerk(db).code_lists.get());
+  const qint64 n = most_educated(db);
+  qint64 done = 0;
+  for (int i = 0; i < repeats; ++i) done += forms::ast_person_fields(forms::read_ast_person(db, n), lookups).empty() ? 0 : 1;
+  return done;
+}
+
+// The person's education rows as the selection orders them, every value touched.
+qint64 ast_selections_bare(db::Database& db) {
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral("SELECT * FROM fegi WHERE SIC_NUM = :n ORDER BY SIC_NUM, BIT_TAR"));
+  const qint64 n = most_educated(db);
+  qint64 done = 0, touched = 0;
+  for (int i = 0; i < repeats; ++i) {
+    q.bindValue(QStringLiteral(":n"), n);
+    q.exec();
+    while (q.next())
+      for (int c = 0; c < q.record().count(); ++c) touched += q.value(c).isNull() ? 0 : 1;
+    done += touched >= 0 ? 1 : 0;
+  }
+  return done;
+}
+
+const bool ast_registered = bench::pair("ast/selection_most_education_200", ast_selections, ast_selections_bare);
 
 }  // namespace

@@ -114,7 +114,8 @@ class Ast : public FormWindow {
     text1->setMaximumHeight(48);
     text1->setTabChangesFocus(true);
     pair_row(QString(), text1);
-    pair_row(QStringLiteral("Nereye"), entry(QStringLiteral("NER1"), 100), QString(), entry(QStringLiteral("NER2"), 100));
+    pair_row(QStringLiteral("Nereye"), entry(QStringLiteral("NER1"), 100));
+    pair_row(QString(), entry(QStringLiteral("NER2"), 100));
     pair_row(QStringLiteral("Teklif Nedeni"), entry(QStringLiteral("TEK_NED"), 100));
     pair_row(QStringLiteral("Uzatma Nedeni"), entry(QStringLiteral("UZA_NED"), 100));
     pair_row(QStringLiteral("İptal Nedeni"), entry(QStringLiteral("IPT_NED"), 100));

@@ -36,7 +36,14 @@ Table table_of_range(const sheet::Worksheet& ws, const sheet::Range& range, int 
     for (int column = c1; column <= c2;) {
       const std::optional<sheet::Range> m = merge_of(row, column);
       const int first_row = m ? m->first_row() : row, last_row = m ? m->last_row() : row;
-      const int last_column = m ? m->last_column() : column;
+      int last_column = m ? m->last_column() : column;
+      // A text spills over the empty cells on its right up to the next line, as the sheet shows it;
+      // a table cell would wrap it instead.
+      if (!m && !ws.value(row, column).is_empty() && ws.style_at(row, column).h_align <= sheet::HAlign::Left)
+        while (last_column < c2 && ws.value(row, last_column + 1).is_empty() && !merge_of(row, last_column + 1) &&
+               ws.style_at(row, last_column).edges[3].style == sheet::LineStyle::None &&
+               ws.style_at(row, last_column + 1).edges[0].style == sheet::LineStyle::None)
+          ++last_column;
       TableCell cell;
       cell.span = last_column - column + 1;
       if (last_row > first_row) cell.join = row == first_row ? TableCell::Join::first : TableCell::Join::below;

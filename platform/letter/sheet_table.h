@@ -2,7 +2,8 @@
 // A range of a worksheet as a table of a letter, in place of copying it
 // through the clipboard: the cells' texts, their merges, the lines on the
 // cells' edges, the columns' widths in proportion and the font of the range's
-// first cell.
+// first cell. A text with empty cells on its right and no line between takes
+// them over, as the sheet shows it spilling into them.
 #include "platform/letter/letter.h"
 #include "platform/sheet/workbook.h"
 

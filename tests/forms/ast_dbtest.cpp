@@ -105,12 +105,8 @@ class AstScreen : public PersonRecords {
     return p;
   }
   void run(const std::function<void(forms::FormWindow*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<forms::FormWindow*>(d));
-      d->reject();
-    });
-    ASSERT_TRUE(frame::open_screen("ast", ctx));
+    with_screen([](frame::ScreenContext& c) { EXPECT_TRUE(frame::open_screen("ast", c)); },
+                [&](QDialog* d) { steps(static_cast<forms::FormWindow*>(d)); });
   }
   static void kind(QWidget* w, int k) { child<QRadioButton>(w, QStringLiteral("SSC%1").arg(k))->click(); }
   // The proposal form of the window as `steps` leave it, read back.
@@ -328,17 +324,23 @@ TEST_F(AstScreen, TheTableInTheDocument) {
     for (const letter::TableCell& c : row) out << c.text;
     return out;
   };
-  EXPECT_EQ(texts(rows[0]), (QStringList{"T.C. Kimlik Num.", "", " 10000100010", "", "Doğum Tarihi", " 5/3/1980", "",
-                                         "", "", ""}));
-  EXPECT_EQ(rows[0][2].span, 2) << "C:D of the identity row";
+  EXPECT_EQ(texts(rows[0]), (QStringList{"T.C. Kimlik Num.", " 10000100010", "", "Doğum Tarihi", " 5/3/1980"}));
+  // The merge C:D; texts spill over empty cells up to a line, as the sheet shows them.
+  auto spans = [](const std::vector<letter::TableCell>& row) {
+    std::vector<int> out;
+    for (const letter::TableCell& c : row) out.push_back(c.span);
+    return out;
+  };
+  EXPECT_EQ(spans(rows[0]), (std::vector<int>{2, 2, 1, 1, 5}));
+  EXPECT_EQ(spans(rows[11]), (std::vector<int>{5, 6})) << "ANKARA up to the line of F";
   EXPECT_FALSE(rows[0][0].top) << "the line under row 1 stays outside";
   EXPECT_TRUE(rows[0][0].left && rows[0].back().right && rows[0][0].bottom);
   ASSERT_EQ(rows[9].size(), 1u);
   EXPECT_EQ(rows[9][0].span, 11);
   EXPECT_EQ(rows[9][0].text, "T e k l i f  Y a p ı l a n  M a k a m");
   EXPECT_EQ(rows[9][0].align, letter::TableCell::Align::center);
-  EXPECT_EQ(texts(rows[13])[2], " Eğitimini Tamamlayamadı");
-  EXPECT_TRUE(rows[25][0].bottom && rows[25][5].bottom);
+  EXPECT_EQ(texts(rows[13]), (QStringList{"Uzatma Nedeni", " Eğitimini Tamamlayamadı"}));
+  EXPECT_TRUE(rows[25][0].bottom && rows[25].back().bottom);
   EXPECT_FALSE(rows[22][0].bottom) << "the address row has no line";
   look_at(docx, output_folder());
 }
