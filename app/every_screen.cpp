@@ -6,6 +6,7 @@
 #include "letters/screens.h"
 #include "promotions/screens.h"
 #include "registers/screens.h"
+#include "reports/cadre/screens.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void register_every_screen() {
   promotions::register_screens();
   letters::register_screens();
   forms::register_screens();
+  cadre::register_screens();
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "platform/report/page_print.h"
 #include "platform/report/page_view.h"
 #include "platform/text/pictures.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
@@ -218,8 +219,9 @@ class GordokScreen : public ui::Screen {
     progress_->setValue(0);
     progress_->setTextVisible(false);
     kisi_ = counter(QStringLiteral("KISI"));
-    topsay_ = counter(QStringLiteral("TOPSAY"));
-    sayfa_ = counter(QStringLiteral("SAYFA"));
+    view_ = new report::PageView(QSize(520, 381), report::PageView::Names{"IMAGE", "BILERI", "BGERI"}, this);
+    topsay_ = view_->make_page_count(this);
+    sayfa_ = view_->make_page_number(this);
     auto* counts = new QHBoxLayout;
     counts->addWidget(new QLabel(QStringLiteral("Kişi .... :"), this));
     counts->addWidget(kisi_);
@@ -238,7 +240,6 @@ class GordokScreen : public ui::Screen {
     buttons->addStretch(1);
     buttons->addWidget(cancel);
 
-    view_ = new report::PageView(QSize(520, 381), this);
     auto* left = new QVBoxLayout;
     left->addLayout(form);
     left->addWidget(progress_);
@@ -255,21 +256,10 @@ class GordokScreen : public ui::Screen {
       view_->clear();
       reject();
     });
-    connect(view_, &report::PageView::page_shown, this, [this](int page) {
-      sayfa_->setText(page ? QString::number(page) : QString());
-      topsay_->setText(view_->count() ? QString::number(view_->count()) : QString());
-    });
   }
 
  private:
-  QLineEdit* counter(const QString& name) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
-    return e;
-  }
+  QLineEdit* counter(const QString& name) { return ui::count_display(this, name, 6); }
   // A bound left at the end of its list opens that end, so persons whose unit
   // or title lies outside the active lists are still listed.
   static int bound(const QComboBox* drop, int open_at) {

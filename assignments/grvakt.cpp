@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "platform/db/status.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
@@ -296,14 +297,7 @@ class GrvaktScreen : public ui::Screen {
   }
 
  private:
-  QLineEdit* counter(const QString& name) {
-    auto* e = new QLineEdit(QStringLiteral("0"), this);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    return e;
-  }
+  QLineEdit* counter(const QString& name) { return ui::count_display(this, name, 7, QStringLiteral("0")); }
   // The list rows in their present order (after a header sort too).
   std::vector<TransferRow> listed() const {
     std::vector<TransferRow> out;

@@ -129,13 +129,18 @@ void fill_approver(letter::Fill& fill, bool for_rector, const QString& rector_te
   if (for_rector) fill.set(QStringLiteral("ounvan"), title);
 }
 
-QString letter_footer_text(Lookups& lookups) {
+QString letter_footer_text(Lookups& lookups, int line_width) {
   QStringList lines;
-  for (int k = 1; k <= 4; ++k) lines << clip_blanks(lookups.code_text(1, 70, k));
+  for (int k = 1; k <= 4; ++k) {
+    const QString l = clip_blanks(lookups.code_text(1, 70, k));
+    lines << (line_width > 0 ? l.left(line_width) : l);
+  }
   return lines.join(QLatin1Char(' '));
 }
 
-letter::Footer letter_footer(Lookups& lookups) { return letter::Footer{letter_footer_text(lookups), 10}; }
+letter::Footer letter_footer(Lookups& lookups, int line_width) {
+  return letter::Footer{letter_footer_text(lookups, line_width), 10};
+}
 
 QString letter_logo(bool second, const LoginState& state) {
   if (second && !state.whole_university()) return {};

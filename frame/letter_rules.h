@@ -90,9 +90,10 @@ void write_letter_lines(sheet::Worksheet& s, const std::vector<SheetLetterLine>&
 // the title; otherwise the title in "rektora", "ounvan" keeping the template's text.
 void fill_approver(letter::Fill& fill, bool for_rector, const QString& rector_text, const QString& title);
 
-// Group 70 rows 1 to 4, each clipped, joined by blanks (a missing row leaves its blank).
-QString letter_footer_text(Lookups& lookups);
+// Group 70 rows 1 to 4, each clipped (and cut to `line_width` when not 0), joined by
+// blanks (a missing row leaves its blank).
+QString letter_footer_text(Lookups& lookups, int line_width = 0);
 // The footer every letter gets: that text in 10 points.
-letter::Footer letter_footer(Lookups& lookups);
+letter::Footer letter_footer(Lookups& lookups, int line_width = 0);
 
 }  // namespace frame

@@ -121,6 +121,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"itd", {{}, {36}}},
       {"itdyil", {{}, {37}}},
       {"yenter", {{}, {50}}},
+      // academic cadre distributions
+      {"gen112", {{}, {96}}},
+      {"gen113", {{}, {97}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},
@@ -138,6 +141,10 @@ QHash<QString, OpenRight> declared_rights() {
       {"senato", free},
       {"istifa", free},
       {"istolur", free},
+      {"gayr", free},
+      {"muvaf", free},
+      {"sicdos", free},
+      {"imame", free},
       {"askbir", free},
       // the outbox
       {"pog", {{}, {250}}},

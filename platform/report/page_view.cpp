@@ -2,23 +2,31 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
+
+#include "platform/report/preview.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/printer.h"
 
 namespace report {
 
-PageView::PageView(QSize image_size, QWidget* parent) : QWidget(parent) {
+PageView::PageView(QSize image_size, QWidget* parent) : PageView(image_size, Names{}, parent) {}
+
+PageView::PageView(QSize image_size, const Names& names, QWidget* parent) : QWidget(parent) {
   image_ = new QLabel(this);
-  image_->setObjectName(QStringLiteral("IMAGE"));
+  image_->setObjectName(names.image);
   image_->setFixedSize(image_size);
   image_->setFrameShape(QFrame::Box);
   image_->setAlignment(Qt::AlignCenter);
   previous_ = new QPushButton(QStringLiteral("<<"), this);
-  previous_->setObjectName(QStringLiteral("BGERI"));
+  previous_->setObjectName(names.previous);
   previous_->setToolTip(QStringLiteral("Önceki sayfa"));
   previous_->setAutoDefault(false);
   next_ = new QPushButton(QStringLiteral(">>"), this);
-  next_->setObjectName(QStringLiteral("BILERI"));
+  next_->setObjectName(names.next);
   next_->setToolTip(QStringLiteral("Sonraki sayfa"));
   next_->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
@@ -62,6 +70,37 @@ void PageView::show_page() {
   previous_->setEnabled(pages_.count() > 1);
   next_->setEnabled(pages_.count() > 1);
   emit page_shown(page_);
+}
+
+QLineEdit* PageView::make_counter_text(QWidget* parent, const QString& name) {
+  QLineEdit* e = ui::count_display(parent, name, 9);
+  auto show = [this, e](int page) { e->setText(page_counter_text(count(), page, true)); };
+  connect(this, &PageView::page_shown, e, show);
+  show(page_);
+  return e;
+}
+
+QLineEdit* PageView::make_page_number(QWidget* parent, const QString& name) {
+  QLineEdit* e = ui::count_display(parent, name, 6);
+  auto show = [e](int page) { e->setText(page ? QString::number(page) : QString()); };
+  connect(this, &PageView::page_shown, e, show);
+  show(page_);
+  return e;
+}
+
+QLineEdit* PageView::make_page_count(QWidget* parent, const QString& name) {
+  QLineEdit* e = ui::count_display(parent, name, 6);
+  auto show = [this, e](int) { e->setText(count() ? QString::number(count()) : QString()); };
+  connect(this, &PageView::page_shown, e, show);
+  show(page_);
+  return e;
+}
+
+int PageView::print(QPrinter* printer) const {
+  if (pages_.empty()) return 0;
+  QPrinter& p = printer ? *printer : ui::current_printer();
+  prepare_printer(p, pages_.setup);
+  return print_pages(pages_, p);
 }
 
 }  // namespace report

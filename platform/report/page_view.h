@@ -1,11 +1,14 @@
 #pragma once
 // The page view of the report screens: one finished page at a time inside the
-// screen's own window, with next and previous page buttons that wrap round.
+// screen's own window, with next and previous page buttons that wrap round, a
+// page counter kept in step and printing of every page shown.
 #include <QWidget>
 
 #include "platform/report/pages.h"
 
 class QLabel;
+class QLineEdit;
+class QPrinter;
 class QPushButton;
 
 namespace report {
@@ -14,8 +17,16 @@ class PageView : public QWidget {
   Q_OBJECT
 
  public:
+  // The names the screens' tests and layouts find the parts by.
+  struct Names {
+    QString image = QStringLiteral("RESIM");
+    QString next = QStringLiteral("BSS");
+    QString previous = QStringLiteral("BOS");
+  };
+
   // `image_size` is the room the page is scaled into, in pixels.
   explicit PageView(QSize image_size, QWidget* parent = nullptr);
+  PageView(QSize image_size, const Names& names, QWidget* parent = nullptr);
 
   // Shows page 1 of the new pages (nothing without pages).
   void set_pages(Pages pages);
@@ -30,6 +41,17 @@ class PageView : public QWidget {
 
   QPushButton* next_button() const { return next_; }
   QPushButton* previous_button() const { return previous_; }
+
+  // Counters the screen places where its window has them, kept in step with
+  // the page shown; empty without pages. `TOSA`: page count + " - " + page.
+  QLineEdit* make_counter_text(QWidget* parent, const QString& name = QStringLiteral("TOSA"));
+  // `SAYFA` (the page shown) and `TOPSAY` (the page count) as numbers.
+  QLineEdit* make_page_number(QWidget* parent, const QString& name = QStringLiteral("SAYFA"));
+  QLineEdit* make_page_count(QWidget* parent, const QString& name = QStringLiteral("TOPSAY"));
+
+  // Every page on `printer`, the session's printer (Ctrl+Y) when null. The
+  // pages printed; 0 without pages, -1 when the printer would not start.
+  int print(QPrinter* printer = nullptr) const;
 
  signals:
   void page_shown(int page);

@@ -35,6 +35,15 @@ QLineEdit* digits_entry(QWidget* parent, const QString& use_label, int digits) {
   return e;
 }
 
+QLineEdit* count_display(QWidget* parent, const QString& use_label, int digits, const QString& text) {
+  auto* e = new QLineEdit(text, parent);
+  e->setObjectName(use_label);
+  e->setReadOnly(true);
+  e->setAlignment(Qt::AlignRight);
+  e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 12);
+  return e;
+}
+
 QGroupBox* option_group(QWidget* parent, const QString& use_label, const QStringList& texts, int initial,
                         std::function<void(int)> chosen, const QString& button_prefix) {
   const QString prefix = button_prefix.isEmpty() ? use_label + QLatin1Char('_') : button_prefix;

@@ -89,6 +89,15 @@ class PersonRecords : public ::testing::Test {
     e.EGI_KOD = level;
     ASSERT_EQ(t->add(e), 0) << t->driver_text().toStdString();
   }
+  // A leaving event of the leavers register.
+  void add_leaving(qint64 sic, const QDate& day, const QString& place, const QString& reason) {
+    schema::Fayri f;
+    f.SIC_NUM = sic;
+    f.AYR_TAR = day;
+    f.ADRES = place;
+    f.ACIK = reason;
+    ASSERT_EQ(t->add(f), 0) << t->driver_text().toStdString();
+  }
   void add_code(int group, int code, const QString& text, const QString& text2 = {}, double value = 0) {
     schema::Kodlar k;
     k.PKOD = 1;

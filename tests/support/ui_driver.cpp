@@ -89,7 +89,7 @@ bool opens_a_dialog(const std::function<void()>& f) {
 }
 
 void press(QWidget* screen, const QString& name) {
-  if (auto* b = child<QPushButton>(screen, name)) b->click();
+  if (auto* b = child<QAbstractButton>(screen, name)) b->click();
 }
 
 void type(QWidget* screen, const QString& name, const QString& text) {

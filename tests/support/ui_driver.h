@@ -35,7 +35,7 @@ void pick_file(const QString& path);
 // Runs `f`; true when it opened a dialog (which is then closed).
 bool opens_a_dialog(const std::function<void()>& f);
 
-// Presses a button by its use label.
+// Presses a button, option or check box by its use label.
 void press(QWidget* screen, const QString& name);
 // Types into an entry by its use label (replacing its text).
 void type(QWidget* screen, const QString& name, const QString& text);

@@ -1,0 +1,98 @@
+#include "reports/cadre/cadre_counts.h"
+
+#include "schema/catalogue.h"
+
+namespace cadre {
+
+namespace {
+
+int end_code(int st) { return st == db::status::end_of_data ? db::status::ok : st; }
+
+// Reads (ana[, alt, abd], code, sums...) rows into counts.
+int read_grouped(db::Cursor& c, bool by_main_unit, int sums, GroupedCounts& out) {
+  const int keys = by_main_unit ? 1 : 3;
+  int st = 0;
+  while ((st = c.next()) == db::status::ok) {
+    UnitKey k{int(c.int_at(0)), by_main_unit ? 0 : int(c.int_at(1)), by_main_unit ? 0 : int(c.int_at(2))};
+    GroupedCounts::Values v{};
+    for (int i = 0; i < sums; ++i) v[size_t(i)] = c.int_at(keys + 1 + i);
+    out.add(k, int(c.int_at(keys)), v);
+  }
+  return end_code(st);
+}
+
+}  // namespace
+
+std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* code) {
+  QString sql = QStringLiteral("SELECT ANA_H, ALT_H, ABD_H, HIZ_ADI FROM %1 WHERE 1 = 1").arg(db.table_ref(schema::Fhiz::def()));
+  db::Binds binds;
+  switch (q.kind) {
+    case UnitQuery::main_units:
+      sql += QStringLiteral(" AND ALT_H = 0 AND ABD_H = 0");
+      break;
+    case UnitQuery::of_main_unit:
+      sql += QStringLiteral(" AND ANA_H = :ana");
+      binds.emplace_back(QStringLiteral(":ana"), q.main_unit);
+      break;
+    case UnitQuery::all_units:
+      break;
+  }
+  if (q.active_only) sql += QStringLiteral(" AND AKT = 1");
+  for (size_t i = 0; i < q.left_out.size(); ++i) {
+    const QString name = QStringLiteral(":out%1").arg(i);
+    sql += QStringLiteral(" AND ANA_H <> ") + name;
+    binds.emplace_back(name, q.left_out[i]);
+  }
+  sql += q.kind == UnitQuery::of_main_unit ? QStringLiteral(" ORDER BY ANA_H, ALT_H, ABD_H")
+                                           : QStringLiteral(" ORDER BY ANA_HX, ALT_H, ABD_H, ANA_H");
+  std::vector<MatrixRowHead> out;
+  db::Cursor c = db.query(sql, binds);
+  int st = 0;
+  while ((st = c.next()) == db::status::ok)
+    out.push_back({{int(c.int_at(0)), int(c.int_at(1)), int(c.int_at(2))}, c.text_at(3, 39).left(30)});
+  if (code) *code = end_code(st);
+  return out;
+}
+
+GroupedCounts fkad_sums(db::Database& db, bool by_main_unit, const std::vector<FkadSum>& sums, int main_unit, int* code) {
+  static const char* const columns[] = {"KUL_SAY", "BOS_SAY", "MD35", "SER_SAY"};
+  const QString keys = by_main_unit ? QStringLiteral("ANA_K") : QStringLiteral("ANA_K, ALT_K, ABD_K");
+  QString select;
+  for (FkadSum s : sums) select += QStringLiteral(", SUM(%1)").arg(QLatin1String(columns[int(s)]));
+  QString sql = QStringLiteral("SELECT %1, UNV_KOD%2 FROM %3 WHERE UNV_KOD >= :first AND UNV_KOD <= :last")
+                    .arg(keys, select, db.table_ref(schema::Fkad::def()));
+  db::Binds binds{{QStringLiteral(":first"), first_academic_title},
+                  {QStringLiteral(":last"), first_academic_title + academic_titles - 1}};
+  if (main_unit != 0) {
+    sql += QStringLiteral(" AND ANA_K = :ana");
+    binds.emplace_back(QStringLiteral(":ana"), main_unit);
+  }
+  sql += QStringLiteral(" GROUP BY %1, UNV_KOD").arg(keys);
+  GroupedCounts out;
+  db::Cursor c = db.query(sql, binds);
+  const int st = read_grouped(c, by_main_unit, int(sums.size()), out);
+  if (code) *code = st;
+  return out;
+}
+
+GroupedCounts fpkad_counts(db::Database& db, Place place, bool by_main_unit, bool working_only, int main_unit, int* code) {
+  const QString p = place == Place::cadre ? QStringLiteral("KAD") : QStringLiteral("GOR");
+  const QString keys = by_main_unit ? QStringLiteral("%1_ANA").arg(p) : QStringLiteral("%1_ANA, %1_ALT, %1_ABD").arg(p);
+  QString sql = QStringLiteral("SELECT %1, KAD_UNV, COUNT(*) FROM %2 WHERE KAD_UNV >= :first AND KAD_UNV <= :last")
+                    .arg(keys, db.table_ref(schema::Fpkad::def()));
+  db::Binds binds{{QStringLiteral(":first"), first_academic_title},
+                  {QStringLiteral(":last"), first_academic_title + academic_titles - 1}};
+  if (working_only) sql += QStringLiteral(" AND CAL_KOD = 1");
+  if (main_unit != 0) {
+    sql += QStringLiteral(" AND %1_ANA = :ana").arg(p);
+    binds.emplace_back(QStringLiteral(":ana"), main_unit);
+  }
+  sql += QStringLiteral(" GROUP BY %1, KAD_UNV").arg(keys);
+  GroupedCounts out;
+  db::Cursor c = db.query(sql, binds);
+  const int st = read_grouped(c, by_main_unit, 1, out);
+  if (code) *code = st;
+  return out;
+}
+
+}  // namespace cadre

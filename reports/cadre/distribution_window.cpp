@@ -1,0 +1,97 @@
+#include "reports/cadre/distribution_window.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "platform/report/page_print.h"
+#include "platform/report/page_view.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/prompt.h"
+
+namespace cadre {
+
+DistributionWindow::DistributionWindow(const QString& title, const QString& procedure, QWidget* parent)
+    : ui::Screen(title, parent), procedure_(procedure) {
+  outputs_ = new QWidget(this);
+  view_ = new report::PageView(QSize(560, 396), outputs_);
+  QLineEdit* counter = view_->make_counter_text(outputs_);
+  print_ = make_button(QStringLiteral("BYAZ"), QStringLiteral("Yaz"));
+  copy_ = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
+  for (QPushButton* b : {print_, copy_}) {
+    b->setParent(outputs_);
+    b->setEnabled(false);
+  }
+  auto* row = new QHBoxLayout;
+  row->addWidget(counter);
+  row->addStretch(1);
+  row->addWidget(print_);
+  row->addWidget(copy_);
+  auto* panel = new QVBoxLayout(outputs_);
+  panel->setContentsMargins(0, 0, 0, 0);
+  panel->addWidget(view_);
+  panel->addLayout(row);
+
+  status_ = new QLineEdit(this);
+  status_->setObjectName(QStringLiteral("DURUM"));
+  status_->setReadOnly(true);
+  status_->setFocusPolicy(Qt::NoFocus);
+  status_->setMaxLength(50);
+  bar_ = new QProgressBar(this);
+  bar_->setObjectName(QStringLiteral("PB"));
+  bar_->setRange(0, 60);
+  bar_->setValue(0);
+  bar_->setTextVisible(false);
+  accept_ = make_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"));
+  leave_ = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
+  accept_->setDefault(true);
+
+  connect(accept_, &QPushButton::clicked, this, &DistributionWindow::run);
+  connect(leave_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(print_, &QPushButton::clicked, this, [this] { print_pressed(); });
+  connect(copy_, &QPushButton::clicked, this, [this] {
+    const sheet::SaveResult r = sheet::save_and_open(workbook(), procedure_);
+    if (!r.ok()) ui::message(r.error);
+  });
+}
+
+void DistributionWindow::run() {
+  print_->setEnabled(true);
+  copy_->setEnabled(true);
+  value_ = 0;
+  bar_->setValue(0);
+  shown_.start();
+  compute();
+  bar_->setValue(value_);
+}
+
+void DistributionWindow::show_pages(report::Pages pages) { view_->set_pages(std::move(pages)); }
+
+void DistributionWindow::step(const QString& status) {
+  value_ = (value_ + 1) % 60;
+  if (shown_.isValid() && shown_.elapsed() < 100) return;
+  shown_.start();
+  bar_->setValue(value_);
+  status_->setText(status.left(50));
+  status_->repaint();
+  bar_->repaint();
+}
+
+void DistributionWindow::set_status(const QString& status) {
+  status_->setText(status.left(50));
+  status_->repaint();
+}
+
+void DistributionWindow::done(int r) {
+  // The pages shown as the window is left are the ones printed, whatever
+  // computation or choice rebuilt them after the mark.
+  if (marked_ && !printed_) {
+    printed_ = true;
+    if (view_->print() < 0) ui::message(report::print_failure_text(ui::current_printer()));
+  }
+  ui::Screen::done(r);
+}
+
+}  // namespace cadre

@@ -1,0 +1,69 @@
+#pragma once
+// The window of the count-matrix reports: "Kabul" computes, the pages are
+// shown one at a time inside the window (`RESIM`, `BSS`, `BOS`, `TOSA`),
+// `BYAZ` prints them on the printer chosen with Ctrl+Y, `BEXCEL` copies the
+// matrix to a spreadsheet saved under the procedure's name and opened.
+// `DURUM` and `PB` follow the computation. The outputs stay disabled until the
+// first computation. A screen derives from it, lays out its own choices with
+// the parts below and says what a computation and a copy are.
+#include <QElapsedTimer>
+
+#include "platform/report/pages.h"
+#include "platform/sheet/workbook.h"
+#include "platform/ui/screen.h"
+
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace report {
+class PageView;
+}
+
+namespace cadre {
+
+class DistributionWindow : public ui::Screen {
+ public:
+  DistributionWindow(const QString& title, const QString& procedure, QWidget* parent);
+
+ protected:
+  // Fills the matrix and shows its pages (show_pages); called on "Kabul".
+  virtual void compute() = 0;
+  // The spreadsheet copy of what the matrix holds now.
+  virtual sheet::Workbook workbook() const = 0;
+  // `BYAZ`: marks the pages for printing when the window is left; a screen
+  // that leaves at once overrides it.
+  virtual void print_pressed() { mark_for_printing(); }
+  void mark_for_printing() { marked_ = true; }
+
+  void show_pages(report::Pages pages);
+  // A step of the computation: the bar moves on (back to 0 at 60) and the
+  // status line shows `status`; both are redrawn at most every tenth of a second.
+  void step(const QString& status);
+  void set_status(const QString& status);  // shown at once
+
+  // The parts, for the screen's own layout.
+  report::PageView* view() const { return view_; }
+  QWidget* output_panel() const { return outputs_; }  // page, counter, paging, print, copy
+  QLineEdit* status_line() const { return status_; }
+  QProgressBar* progress() const { return bar_; }
+  QPushButton* accept_button() const { return accept_; }
+  QPushButton* leave_button() const { return leave_; }
+
+  void done(int r) override;  // prints marked pages as the window closes
+
+ private:
+  void run();
+  QString procedure_;
+  report::PageView* view_;
+  QWidget* outputs_;
+  QLineEdit* status_;
+  QProgressBar* bar_;
+  QPushButton *accept_, *leave_, *print_, *copy_;
+  QElapsedTimer shown_;
+  int value_ = 0;
+  bool marked_ = false;
+  bool printed_ = false;
+};
+
+}  // namespace cadre

@@ -1,0 +1,14 @@
+#include "reports/cadre/screens.h"
+
+#include "frame/screen_registry.h"
+#include "reports/cadre/gen112.h"
+#include "reports/cadre/gen113.h"
+
+namespace cadre {
+
+void register_screens() {
+  frame::register_screen(QStringLiteral("gen112"), [](frame::ScreenContext& c, qint64) { gen112(c); });
+  frame::register_screen(QStringLiteral("gen113"), [](frame::ScreenContext& c, qint64) { gen113(c); });
+}
+
+}  // namespace cadre

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/report/page_view.h"
+#include "reports/cadre/count_matrix.h"
+#include "reports/cadre/matrix_output.h"
+#include "tests/support/page_texts.h"
+#include "tests/support/sheet_checks.h"
+
+using namespace testing_support;
+
+namespace {
+
+struct Cell {
+  int row, group, position;
+  qint64 n;
+};
+
+cadre::CountMatrix matrix_of(int units, const std::vector<Cell>& cells) {
+  cadre::CountMatrix m;
+  std::vector<cadre::MatrixRowHead> heads;
+  for (int i = 0; i < units; ++i) heads.push_back({{i + 1, 0, 0}, QStringLiteral("BİRİM %1").arg(i + 1)});
+  m.reset(heads);
+  for (const Cell& c : cells) m.set(c.row, m.column(c.group, c.position), c.n);
+  m.total();
+  return m;
+}
+
+cadre::MatrixReportDecl report_decl(const cadre::CountMatrix& m) {
+  cadre::MatrixReportDecl d;
+  d.title = QStringLiteral("BAŞLIK");
+  for (int g = 0; g <= m.shape().groups; ++g) {
+    d.group_labels << QStringLiteral("L%1").arg(g + 1);
+    d.group_headers << QStringLiteral("D    B");
+  }
+  d.cell_chars = cadre::cell_widths(m, 5);
+  return d;
+}
+
+cadre::MatrixSheetDecl sheet_decl() {
+  cadre::MatrixSheetDecl d;
+  d.title = QStringLiteral("BAŞLIK");
+  for (int g = 0; g < 10; ++g) d.group_labels << QStringLiteral("L%1").arg(g + 1);
+  d.position_labels = QStringList{QStringLiteral("D"), QStringLiteral("B")};
+  return d;
+}
+
+// The texts of the row printed with `caption`, left to right.
+QStringList row_texts(const std::vector<PageText>& texts, const QString& caption) {
+  const PageText* head = find_text(texts, caption);
+  if (!head) return {};
+  QStringList out;
+  for (const PageText& t : texts)
+    if (std::abs(t.at.y() - head->at.y()) < 5 && &t != head) out << t.text;
+  return out;
+}
+
+TEST(CountMatrix, TotalsBlanksAndSheet) {
+  struct Case {
+    const char* what;
+    int units;
+    std::vector<Cell> cells;
+    QStringList totals_row;  // texts printed beside "TOPLAM .:"
+  };
+  const Case cases[] = {
+      {"no unit rows: the totals row alone, all blank", 0, {}, {}},
+      {"zeros blank, row and column totals",
+       2,
+       {{0, 0, 0, 3}, {0, 0, 1, 1}, {1, 0, 0, 2}, {1, 8, 1, 40000}},
+       {"5", "1", "40000", "5", "40001"}},  // past 16 bits
+  };
+  for (const Case& c : cases) {
+    const cadre::CountMatrix m = matrix_of(c.units, c.cells);
+    const report::Pages pages = cadre::matrix_pages(m, report_decl(m));
+    EXPECT_EQ(pages.count(), 1) << c.what;
+    const auto texts = page_texts(pages);
+    EXPECT_TRUE(find_text(texts, "T.C.  VELMORA  ÜNİVERSİTESİ")) << c.what;
+    EXPECT_TRUE(find_text(texts, "AKADEMİK ÜNVANLAR............... :")) << c.what;
+    EXPECT_EQ(row_texts(texts, "TOPLAM .:"), c.totals_row) << c.what;
+
+    const BuiltSheet b = written_and_read(cadre::matrix_workbook(m, sheet_decl(), QDate(2024, 5, 6)));
+    const int last = c.units + 6;
+    EXPECT_EQ(b.grid.text(last, 1), "TOPLAM .:") << c.what;
+    EXPECT_EQ(b.grid.text(last + 1, 1), "") << c.what;
+    EXPECT_EQ(b.grid.text(3, 1), "6/5/2024") << c.what;
+    EXPECT_EQ(b.grid.text(4, 20), "L10") << c.what;
+    EXPECT_EQ(b.grid.text(5, 21), "B") << c.what;
+    EXPECT_TRUE(merged(b.book.sheet(), "T4:U4")) << c.what;
+    for (int col = 2; col <= 21; ++col) {
+      const qint64 n = m.at(m.totals_row(), col - 2);
+      EXPECT_EQ(b.grid.text(last, col), n ? QString::number(n) : QString()) << c.what << " column " << col;
+    }
+  }
+}
+
+TEST(CountMatrix, SecondComputationKeepsNothingOfTheFirst) {
+  cadre::CountMatrix m = matrix_of(3, {{2, 1, 0, 7}});
+  m.reset({{{9, 0, 0}, QStringLiteral("YENİ")}});
+  m.set(0, m.column(0, 1), 2);
+  m.total();
+  EXPECT_EQ(m.rows(), 2);
+  EXPECT_EQ(m.caption(0), "YENİ");
+  EXPECT_EQ(m.at(1, m.column(9, 0)), 0);
+  EXPECT_EQ(m.at(1, m.column(9, 1)), 2);
+  const auto texts = page_texts(cadre::matrix_pages(m, report_decl(m)));
+  EXPECT_FALSE(find_text(texts, "BİRİM 3"));
+  EXPECT_FALSE(find_text(texts, "7"));
+}
+
+TEST(CountMatrix, CellsMatchGroupedCountsByUnitAndCode) {
+  cadre::CountMatrix m = matrix_of(2, {});
+  cadre::GroupedCounts counts;
+  counts.add({2, 0, 0}, 103, {4, 1, 0});
+  counts.add({2, 0, 0}, 103, {1, 0, 0});  // a second row of the same unit adds up
+  counts.add({7, 0, 0}, 101, {9, 9, 9});  // no such unit row
+  QStringList status;
+  cadre::fill_cells(m, 101, [&](int row, int group, int code) {
+    m.set(row, m.column(group, 0), counts.find(m.key(row), code)[0]);
+  }, [&](const QString& s) { status << s; });
+  EXPECT_EQ(status.size(), 18);
+  EXPECT_EQ(status.front(), "BİRİM 1 -- 101");
+  EXPECT_EQ(status.back(), "BİRİM 2 -- 109");
+  EXPECT_EQ(m.at(1, m.column(2, 0)), 5);
+  m.total();
+  EXPECT_EQ(m.at(m.totals_row(), m.column(9, 0)), 5);
+}
+
+TEST(PageView, PagesWrapRoundAndTheCounterFollows) {
+  const cadre::CountMatrix m = matrix_of(150, {});
+  const report::Pages pages = cadre::matrix_pages(m, report_decl(m));
+  ASSERT_GE(pages.count(), 3);
+  QWidget host;
+  report::PageView view(QSize(200, 150), &host);
+  QLineEdit* tosa = view.make_counter_text(&host);
+  QLineEdit* sayfa = view.make_page_number(&host);
+  QLineEdit* topsay = view.make_page_count(&host);
+  EXPECT_EQ(tosa->text(), "");
+  view.set_pages(pages);
+  const QString n = QString::number(pages.count());
+  EXPECT_EQ(tosa->text(), n + " - 1");
+  view.previous_button()->click();
+  EXPECT_EQ(view.page(), pages.count());
+  EXPECT_EQ(tosa->text(), n + " - " + n);
+  view.next_button()->click();
+  EXPECT_EQ(view.page(), 1);
+  view.next_button()->click();
+  EXPECT_EQ(tosa->text(), n + " - 2");
+  EXPECT_EQ(sayfa->text(), "2");
+  EXPECT_EQ(topsay->text(), n);
+  view.clear();
+  EXPECT_EQ(tosa->text(), "");
+}
+
+}  // namespace
