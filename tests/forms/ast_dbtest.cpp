@@ -163,7 +163,8 @@ TEST_F(AstScreen, TheSelectionFillsFromTheRecordsAndLeavesNothingOfTheLastPerson
   load_lists();
   ui::ScriptedPrompts prompts;
   run([&](forms::FormWindow* w) {
-    pick_index(w, "ESAYI", 1);
+    pick_index(w, "ESAYI", 2);
+    EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM.0.70.71.00/B-903.45");
     type(w, "SIC_NUM", "100001");
     EXPECT_TRUE(sends_at_most(t.db(), 4, [&] { press(w, "BBUL"); }));
     EXPECT_TRUE(child<ui::PhotoControl>(w, "RESIM")->has_photo());
