@@ -452,6 +452,16 @@ void set_box(pugi::xml_node anchor, const TextBox& box) {
   }
 }
 
+// The main part of a document, for reading it back.
+bool read_document(const QString& path, pugi::xml_document& doc, QString* error) {
+  Package pkg = read_package(path);
+  if (pkg.error.isEmpty() && !load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data))
+    pkg.error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
+  if (pkg.error.isEmpty()) return true;
+  if (error) *error = pkg.error;
+  return false;
+}
+
 QString temp_beside(const QDir& dir, const QString& name) {
   return dir.absoluteFilePath(
       QStringLiteral(".~%1.%2").arg(QString::number(QRandomGenerator::global()->generate(), 36), name));
@@ -677,14 +687,8 @@ QString make_landscape(const QString& path) {
 }
 
 std::vector<PageSize> page_sizes(const QString& path, QString* error) {
-  Package pkg = read_package(path);
   pugi::xml_document doc;
-  if (pkg.error.isEmpty() && !load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data))
-    pkg.error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
-  if (!pkg.error.isEmpty()) {
-    if (error) *error = pkg.error;
-    return {};
-  }
+  if (!read_document(path, doc, error)) return {};
   std::vector<PageSize> out;
   for (const pugi::xpath_node& found : doc.select_nodes("//w:sectPr")) {
     const pugi::xml_node size = found.node().child("w:pgSz");
@@ -723,14 +727,8 @@ std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QStr
 
 std::vector<std::vector<TableCell>> filled_table(const QString& path, QString* error) {
   std::vector<std::vector<TableCell>> out;
-  Package pkg = read_package(path);
   pugi::xml_document doc;
-  if (pkg.error.isEmpty() && !load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data))
-    pkg.error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
-  if (!pkg.error.isEmpty()) {
-    if (error) *error = pkg.error;
-    return out;
-  }
+  if (!read_document(path, doc, error)) return out;
   pugi::xml_node tbl = doc.child("w:document").child("w:body").child("w:tbl");
   for (pugi::xml_node tr : tbl.children("w:tr")) {
     auto& row = out.emplace_back();
@@ -777,14 +775,8 @@ QString filled_title(const QString& path, QString* error) {
 }
 
 std::vector<FilledBox> filled_boxes(const QString& path, QString* error) {
-  Package pkg = read_package(path);
   pugi::xml_document doc;
-  if (pkg.error.isEmpty() && !load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data))
-    pkg.error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
-  if (!pkg.error.isEmpty()) {
-    if (error) *error = pkg.error;
-    return {};
-  }
+  if (!read_document(path, doc, error)) return {};
   std::vector<std::pair<QString, pugi::xml_node>> anchors;
   collect_boxes(doc, anchors);
   std::vector<FilledBox> out;
