@@ -124,6 +124,8 @@ QHash<QString, OpenRight> declared_rights() {
       // academic cadre distributions
       {"gen112", {{}, {96}}},
       {"gen113", {{}, {97}}},
+      {"akdgra", {{}, {106}}},
+      {"bkf", {{}, {95}}},
       {"gen145", {{}, {58}}},
       {"gen144", {{}, {100}}},
       // the rights editors, also in the menu's user section (flag 173)
@@ -143,11 +145,24 @@ QHash<QString, OpenRight> declared_rights() {
       {"senato", free},
       {"istifa", free},
       {"istolur", free},
+      {"evlilik", free},
+      {"soydeg", free},
+      {"biled", free},
+      {"teblig", free},
+      {"degcet", free},
       {"gayr", free},
       {"muvaf", free},
       {"sicdos", free},
       {"imame", free},
+      {"ucizol", free},
+      {"yiy", free},
+      {"grv13ba", free},
+      {"grv13bi", free},
+      {"ilkesol", free},
+      {"vekgorol", free},
       {"askbir", free},
+      {"hpasport", free},
+      {"pasport3", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

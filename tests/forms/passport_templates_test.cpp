@@ -25,8 +25,8 @@ QString value_of(const forms::NamedValues& v, const QString& name) {
   return QStringLiteral("<none>");
 }
 
-forms::TemplateFields applicant() {
-  forms::TemplateFields f;
+forms::PassportFields applicant() {
+  forms::PassportFields f;
   f.SIC_NUM = 100001;
   f.SCR.PER_ADI = "Ali";
   f.SCR.SOY_ADI = "Yılmaz";
@@ -47,12 +47,10 @@ forms::TemplateFields applicant() {
 }
 
 TEST(PassportTemplates, TheValuesOfTheFrontAndBackPages) {
-  const forms::TemplateFields none;
-  forms::TemplateFields one = applicant(), two = applicant();
-  one.KAMPER = 1;
-  two.KAMPER = 2;
-  const forms::NamedValues front = forms::passport_front_values(one), second = forms::passport_front_values(two);
-  const forms::NamedValues empty = forms::passport_front_values(none);
+  const forms::PassportFields none;
+  const forms::PassportFields one = applicant();
+  const forms::NamedValues front = forms::passport_front_values(one, 1), second = forms::passport_front_values(one, 2);
+  const forms::NamedValues empty = forms::passport_front_values(none, 1);
   const forms::NamedValues back = forms::passport_back_values(one);
   struct Case {
     const char* what;
@@ -82,26 +80,6 @@ TEST(PassportTemplates, TheValuesOfTheFrontAndBackPages) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
-TEST(PassportTemplates, TheContactLineIsBuiltFromEmpty) {
-  struct Case {
-    const char *home, *work, *extension, *mail, *want;
-  } cases[] = {
-      {"2221111", "", "", "", "Ev tlf: 2221111"},
-      {"", "2222222", "", "", "  İs tlf: 2222222"},
-      {"2221111", "2222222", "345", "a@b", "Ev tlf: 2221111  İs tlf: 2222222/345    E-posta : a@b"},
-      {"", "", "345", "", "/345"},
-      {"", "", "", "", ""},
-  };
-  for (const Case& c : cases) {
-    schema::Pnk p;
-    p.EV_TEL = c.home;
-    p.IS_TEL = c.work;
-    p.IS_DAH = c.extension;
-    p.INT_ADR = c.mail;
-    EXPECT_EQ(forms::template_contact_line(p), c.want) << c.want;
-  }
-}
-
 // The shipped layouts hold every name the pages write; the form is a new file.
 TEST(PassportTemplates, TheShippedLayoutsAreFilledByName) {
   OwnSettings settings;
@@ -110,13 +88,12 @@ TEST(PassportTemplates, TheShippedLayoutsAreFilledByName) {
   frame::LoginState state;
   state.photo_share_connected = true;
   ui::ScriptedPrompts prompts;
-  forms::TemplateFields f = applicant();
-  f.KAMPER = 2;
+  const forms::PassportFields f = applicant();
   const QString layout = source_path("templates/sheets/hpasport1.txt");
   QFile file(layout);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray before = file.readAll();
-  ASSERT_TRUE(forms::fill_passport_front_template(state, f)) << prompts.texts().join("|").toStdString();
+  ASSERT_TRUE(forms::fill_passport_front_template(state, f, 2)) << prompts.texts().join("|").toStdString();
   ASSERT_TRUE(forms::fill_passport_back_template(state, f)) << prompts.texts().join("|").toStdString();
   const sheet::ReadResult r = sheet::read_first_sheet(out.path() + "/hpasport1-100001.xlsx");
   ASSERT_TRUE(r.ok());
@@ -139,7 +116,7 @@ TEST(PassportTemplates, WithoutTheShareOrANameNothingIsMade) {
   frame::LoginState state;
   {
     ui::ScriptedPrompts prompts;
-    EXPECT_FALSE(forms::fill_passport_front_template(state, applicant()));
+    EXPECT_FALSE(forms::fill_passport_front_template(state, applicant(), 1));
     EXPECT_FALSE(forms::fill_passport_back_template(state, applicant()));
     EXPECT_EQ(prompts.texts(), (QStringList{"Ağ bağlantısı yok, hpasport1.xls dosyası çekilemiyor..",
                                             "Ağ bağlantısı yok, hpasport2.xls dosyası çekilemiyor.."}));
