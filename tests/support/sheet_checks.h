@@ -42,6 +42,16 @@ inline bool merged(const sheet::Worksheet& ws, const QString& range) {
   return false;
 }
 
+// The cells that hold a value, one "B15=\"text\"" line each in row order, for a golden text.
+inline QString cell_lines(const sheet::Grid& grid) {
+  QStringList lines;
+  for (int r = 1; r <= grid.row_count(); ++r)
+    for (int c = 1; c <= grid.column_count(); ++c)
+      if (!grid.at(r, c).is_empty())
+        lines << sheet::Range(r, c).address() + QStringLiteral("=\"") + grid.text(r, c) + QLatin1Char('"');
+  return lines.join(QLatin1Char('\n'));
+}
+
 // The model of a sheet as text, one line per cell of rows x columns that holds a
 // value or a format, then the widths, merges, grid and page: a golden of a form
 // laid out cell by cell.
