@@ -250,6 +250,7 @@ ReportDecl gen11_decl() {
   d.article35 = QStringLiteral(" Madde 35 e tabi personeli üniversite dolu kadro sayılarından çıkar ..");
   d.paper = true;
   d.main_units = ReportDecl::ANAQ;
+  d.main_unit_name = QStringLiteral("ANA_ADI");
   d.accept_text = QStringLiteral("Kabül");
   d.page_numbers = false;
   d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
@@ -444,6 +445,7 @@ ReportDecl gen60_decl() {
   d.title = QStringLiteral("          UNVAN-BİRİM DERECELİ  D - B DAĞILIMI ( 59 - gen60 )");
   d.variant = ReportDecl::A;
   d.main_units = ReportDecl::ANAQ;
+  d.main_unit_name = QStringLiteral("ANA_ADI");
   d.title_missing = QStringLiteral("Unvan seçiniz..");
   d.page_numbers = false;
   d.print_leaves = false;

@@ -66,7 +66,7 @@ class ReportWindow : public DistributionWindow {
           {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")},
           1, [this](int n) { choice_.scope = n; }));
     if (decl.main_units != ReportDecl::no_main_units) {
-      main_unit_ = person::code_filter(this, QStringLiteral("ANA"), main_unit_list(lists, decl.main_units));
+      main_unit_ = person::code_filter(this, decl.main_unit_name, main_unit_list(lists, decl.main_units));
       auto* row = new QHBoxLayout;
       row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
       row->addWidget(main_unit_, 1);

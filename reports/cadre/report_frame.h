@@ -57,6 +57,7 @@ struct ReportDecl {
   // `UNV_ADI` over `UNVQ`; without a title chosen the run is refused with this text.
   QString title_missing;
   enum MainUnits { no_main_units, ANAQ, HANAKODQUE, FAKQ } main_units = HANAKODQUE;  // `ANA` over that list
+  QString main_unit_name = QStringLiteral("ANA");
   // `UNV1`/`UNV2` over `UNVQUE` with their note; shown disabled, since no run reads them.
   QString title_lists_note;
   QString note;  // a line of text under the choices
