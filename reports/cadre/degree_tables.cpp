@@ -52,6 +52,20 @@ void title_row(sheet::Worksheet& ws, const std::vector<DegreeColumn>& columns, i
   centre(ws, cell(3, at));
 }
 
+// Rows 1 to 4 of the degree sheets up to the title row: the university and the
+// caption merged up to four columns short of `last`, the date over those four.
+void degree_sheet_head(sheet::Worksheet& ws, int last, const QString& caption, const QDate& today) {
+  ws.merge(span(1, 1, last - 4));
+  ws.merge(span(2, 1, last - 4));
+  ws.merge(span(2, last - 3, last));
+  ws.set(1, 1, sheet_university);
+  ws.set(2, 1, caption);
+  ws.set(2, last - 3, text::short_day_month_year(today));
+  ws.set(3, 1, QStringLiteral("ÜNVANLAR"));
+  ws.set(4, 1, QStringLiteral("DERECELER"));
+  for (const char* c : {"A1", "A2", "A3", "A4"}) centre(ws, c);
+}
+
 // Print spans: each title over its degree groups, "TOPLAM" over the totals group.
 std::vector<MatrixReportDecl::Span> title_spans(const std::vector<DegreeColumn>& columns, bool short_form) {
   std::vector<MatrixReportDecl::Span> out;
@@ -194,22 +208,11 @@ sheet::Workbook gen11_workbook(const CountMatrix& m, int paper, const QDate& tod
   ws.page().zoom = paper == 2 ? 76 : 52;
   ws.page().paper_size = paper == 2 ? 8 : 9;
   ws.page().orientation = sheet::Orientation::Landscape;
-  ws.merge(span(1, 1, last - 4));
-  ws.merge(span(2, 1, last - 4));
-  ws.merge(span(2, last - 3, last));
+  degree_sheet_head(ws, last, QStringLiteral("AKADEMİK PERSONELİN DERECELİ DOLU - BOŞ DAĞILIMI"), today);
   ws.column_width("A1", 20);
   ws.column_width(span(1, 2, last), 3);
   ws.column_width("AH1:AU1", "2,8");
   ws.column_width("BP1:BQ1", 4);
-  ws.set(1, 1, sheet_university);
-  ws.set(2, 1, QStringLiteral("AKADEMİK PERSONELİN DERECELİ DOLU - BOŞ DAĞILIMI"));
-  centre(ws, "A1");
-  centre(ws, "A2");
-  ws.set(2, last - 3, text::short_day_month_year(today));
-  ws.set(3, 1, QStringLiteral("ÜNVANLAR"));
-  ws.set(4, 1, QStringLiteral("DERECELER"));
-  centre(ws, "A3");
-  centre(ws, "A4");
   title_row(ws, columns, 2, 2, QStringLiteral("TOP."));
   for (int c = 1; c <= int(columns.size()) + 1; ++c) {
     ws.merge(span(4, 2 * c, 2 * c + 1));
@@ -339,20 +342,11 @@ sheet::Workbook gen21_workbook(const CountMatrix& m, int figure, const QDate& to
   ws.font_name(sheet::Range(1, 1, end, last), QStringLiteral("Tahoma"));
   ws.font_size(sheet::Range(1, 1, end, last), 8);
   ws.borders(sheet::Range(3, 1, end, last));
-  ws.merge(span(1, 1, last - 4));
-  ws.merge(span(2, 1, last - 4));
-  ws.merge(span(2, last - 3, last));
+  degree_sheet_head(ws, last, caption, today);
   ws.column_width("A1", 21);
   ws.column_width(span(1, 2, last), "2,8");
   ws.column_width("B1", "4,15");
   ws.column_width(span(1, last, last), "4,5");
-  ws.set(1, 1, sheet_university);
-  ws.set(2, 1, caption);
-  ws.set(2, last - 3, text::short_day_month_year(today));
-  ws.set(3, 1, QStringLiteral("ÜNVANLAR"));
-  ws.set(4, 1, QStringLiteral("DERECELER"));
-  centre(ws, "A1");
-  centre(ws, "A2");
   centre(ws, sheet::Range(3, 1, 4, last));
   title_row(ws, columns, 2, 1, QStringLiteral("TOP."));
   for (size_t c = 0; c < columns.size(); ++c) ws.set(4, int(c) + 2, columns[c].degree);
