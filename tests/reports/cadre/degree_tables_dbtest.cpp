@@ -46,17 +46,7 @@ class DegreeTables : public PersonRecords {
     load_lists();
   }
   void book(cadre::UnitKey at, int title, int degree, int used, int empty, int md35 = 0, int uni = 1) {
-    schema::Fkad k;
-    k.ANA_K = at.ana;
-    k.ALT_K = at.alt;
-    k.ABD_K = at.abd;
-    k.UNV_KOD = title;
-    k.KAD_DER = degree;
-    k.KUL_SAY = used;
-    k.BOS_SAY = empty;
-    k.MD35 = md35;
-    k.UNI = uni;
-    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
+    add_fkad(at.ana, at.alt, title, degree, used + empty, used, empty, md35, at.abd, uni);
   }
   void many_units(int n, int first = 200) {
     for (int i = 0; i < n; ++i) add_unit(first + i, 0, 0, "Birim " + QString::number(i), 10 + i, 1);
