@@ -128,6 +128,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"bkf", {{}, {95}}},
       {"gen145", {{}, {58}}},
       {"gen144", {{}, {100}}},
+      {"gen11", {{}, {98}}},
+      {"gen21", {{}, {99}}},
+      {"gen60", {{}, {59}}},
+      {"gen35", {{}, {104}}},
+      {"unvder2", {{}, {105}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},
