@@ -30,6 +30,8 @@ struct LetterDecl {
   // The approving official's fields and their opening values.
   QString approver_name = QStringLiteral("OAD"), approver_title = QStringLiteral("OUNVAN");
   QString approver_default, approver_title_default;
+  // Without them the number and subject are set at opening and never shown.
+  bool number_fields = true;
 };
 
 // The form fields every letter of the block writes, for the template checker.

@@ -1,6 +1,9 @@
 #include "forms/screens.h"
 
 #include "forms/askbir.h"
+#include "forms/emek.h"
+#include "forms/ek4form.h"
+#include "forms/senuye.h"
 #include "frame/screen_registry.h"
 #include "platform/letter/letter.h"
 
@@ -9,6 +12,12 @@ namespace forms {
 void register_screens() {
   frame::register_screen(QStringLiteral("askbir"), [](frame::ScreenContext& c, qint64) { askbir(c); });
   letter::declare(askbir_form());
+  frame::register_screen(QStringLiteral("emek"), [](frame::ScreenContext& c, qint64) { emek(c); });
+  letter::declare(emek_form());
+  frame::register_screen(QStringLiteral("senuye"), [](frame::ScreenContext& c, qint64) { senuye(c); });
+  letter::declare(senuye_form());
+  frame::register_screen(QStringLiteral("ek4form"), [](frame::ScreenContext& c, qint64) { ek4form(c); });
+  letter::declare(ek4form_form());
 }
 
 }  // namespace forms

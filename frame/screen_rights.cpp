@@ -146,6 +146,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"sicdos", free},
       {"imame", free},
       {"askbir", free},
+      {"emek", free},
+      {"senuye", free},
+      {"ek4form", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

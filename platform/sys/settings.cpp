@@ -58,6 +58,10 @@ const Default defaults[] = {
     {key::position_id, "", ""},
     {key::senate_folder, "C:\\senato", "~/personel/senato/"},
     {key::sound_file, "C:\\windows\\media\\robotz Hata", ""},
+    {key::union_dues_account, "", ""},  // the department's to set
+    {key::province_code, "", ""},
+    {key::province_name, "NORVEST", "NORVEST"},
+    {key::district_name, "MERKEZ", "MERKEZ"},
 };
 
 std::unique_ptr<QSettings> open_store() {
