@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "forms/form_window.h"
 #include "frame/letter_controls.h"
@@ -16,6 +17,8 @@ QLineEdit* form_entry(QWidget* parent, const QString& name, int width) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(name);
   e->setMaxLength(width);
+  // Short codes stay narrow; longer texts get room to be read.
+  e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * std::min(std::max(width, 4), 16));
   return e;
 }
 
@@ -49,6 +52,8 @@ void own_pair(FormWindow& w, const QString& caption, QWidget* field, const QStri
   g->addWidget(field, r, 1);
   g->addWidget(new QLabel(caption2, &w), r, 2);
   g->addWidget(field2, r, 3);
+  g->setColumnStretch(1, 1);
+  g->setColumnStretch(3, 1);
 }
 
 void fill_attachments(letter::Fill& fill, const QString& ek1, const QString& ek2, const QString& ek3) {

@@ -13,6 +13,7 @@
 #include "forms/form_window.h"
 #include "forms/letter_block.h"
 #include "frame/code_lists.h"
+#include "frame/letter_controls.h"
 #include "letters/printed_letter.h"
 #include "platform/text/pictures.h"
 #include "platform/ui/list_box.h"
@@ -80,7 +81,9 @@ class Senuye : public FormWindow {
     own_pair(*this, QStringLiteral("Sendika Adı"), entry("SEN_AD", 30), QStringLiteral("Üye No"), entry("UYE_NO", 30));
     own_pair(*this, QStringLiteral("Üyelik Tarihi"), entry("UYE_TAR", 10), QStringLiteral("Bitiş Tarihi"),
              entry("SON_TAR", 10));
-    QComboBox* union_list = form_drop(this, QStringLiteral("SEN_ADI"), list("SENQ"), 90);
+    QComboBox* union_list = frame::code_drop(this, QStringLiteral("SEN_ADI"), list("SENQ"), QStringLiteral("AD"));
+    union_list->lineEdit()->setMaxLength(90);
+    union_list->lineEdit()->setObjectName(QStringLiteral("SEN_ADI"));
     own_pair(*this, QStringLiteral("Sendika"), union_list, QStringLiteral("Gün ve sayı"), entry("SENGUNSAY", 120));
     QComboBox* unit_list = form_drop(this, QStringLiteral("HIZ_ADI"), list("ANAQ"), 100);
     own_pair(*this, QStringLiteral("Birim"), unit_list, QStringLiteral("Gün ve sayı"), entry("GUNSAY", 120));
@@ -93,7 +96,7 @@ class Senuye : public FormWindow {
     list_ = new ui::ListBox(this);
     list_->setObjectName(QStringLiteral("LST"));
     list_->list()->set_columns(list_columns());
-    list_->setMinimumHeight(110);
+    list_->setMinimumHeight(130);
     own_row(*this, QString(), list_);
     block_ = std::make_unique<LetterBlock>(*this, senuye_letter(lookups()));
 
