@@ -283,8 +283,8 @@ class Ek4Form : public FormWindow {
   int cin_kod_ = 0;
 };
 
-// The form's layout: rows of 15 points, columns of 12 characters (66.75 points).
-constexpr double row_points = 15, column_points = 66.75;
+// The form's layout: rows of 15 points, columns of 10 characters (56.25 points), eight of them across the page.
+constexpr double row_points = 15, column_points = 56.25;
 
 // The cells a rectangle of points covers.
 sheet::Range cells_at(double left, double top, double width, double height) {
@@ -326,14 +326,14 @@ sheet::Workbook ek4_workbook(const Ek4Values& v) {
   sheet::Workbook book;
   sheet::Worksheet& s = book.sheet(1);
   s.page().set_margins(20);
-  s.column_width("A1:H1", 12);
+  s.column_width("A1:H1", 10);
   s.row_height("1:60", row_points);
   s.font_name("A1:H60", QStringLiteral("Arial"));
   s.font_size("A1:H60", 9);
-  s.set("H1", "EK-4");
-  s.bold("H1");
-  s.text_box("A2:H3", QStringLiteral("KAMU GÖREVLİLERİ SENDİKALARI ÜYELİKTEN ÇEKİLME DIŞINDAKİ DİĞER NEDENLERLE AYRILMALAR "
-                                     "VE İŞYERİ DEĞİŞİKLİĞİ FORMU"));
+  s.set("G1", "EK-4");
+  s.bold("G1");
+  s.text_box("A2:H3", QStringLiteral("KAMU GÖREVLİLERİ SENDİKALARI ÜYELİKTEN ÇEKİLME DIŞINDAKİ DİĞER NEDENLERLE\n"
+                                     "AYRILMALAR VE İŞYERİ DEĞİŞİKLİĞİ FORMU"));
   s.bold("A2:H3");
   s.h_align("A2:H3", sheet::HAlign::Center);
   const std::pair<const char*, const char*> heads[] = {{"A5", "SENDİKANIN"},
