@@ -152,36 +152,24 @@ class Emek : public FormWindow {
     letters::Letterhead l = block_->letterhead(text(QStringLiteral("TC_NUM")));
     const QString times = QStringLiteral("Times New Roman");
     const report::Font plain{times, 12}, bold{times, 12, true};
-    auto line = [&l](QRect r, const QString& t, report::Font f, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-      l.body.push_back(report::text_item(r, t, f, a));
-    };
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
     int top = 2350;
     for (const char* n : {"NER1", "NER2", "NER3"}) {
-      line(QRect(700, top, 6500, 220), clip_blanks(text(QString::fromLatin1(n))), bold, centre);
+      page_line(l, QRect(700, top, 6500, 220), clip_blanks(text(QString::fromLatin1(n))), bold, centre);
       top += 220;
     }
     if (!clip_blanks(text(QStringLiteral("ILGI"))).isEmpty())
-      line(QRect(700, 3100, 6500, 220), QStringLiteral("İlgi : ") + clip_blanks(text(QStringLiteral("ILGI"))), plain);
-    report::Item body = report::text_item(QRect(700, 3400, 6500, 1700), text(QStringLiteral("TEXT1")), plain,
-                                          Qt::AlignJustify | Qt::AlignTop);
-    body.wrap = true;
-    l.body.push_back(body);
-    const std::pair<QString, QString> person[] = {
-        {QStringLiteral("Adı ve Soyadı"), text(QStringLiteral("ADSOY"))},
-        {QStringLiteral("Kadro Unvanı"), clip_blanks(text(QStringLiteral("UNV_ADI")))},
-    };
-    top = 5150;
-    for (const auto& [caption, value] : person) {
-      line(QRect(700, top, 1500, 200), caption, plain);
-      line(QRect(2200, top, 5000, 200), colon + value, plain);
-      top += 220;
-    }
-    line(QRect(4300, 5700, 2900, 220), clip_blanks(text(QStringLiteral("OAD"))), plain, centre);
-    line(QRect(4300, 5920, 2900, 220), clip_blanks(text(QStringLiteral("OUNVAN"))), plain, centre);
+      page_line(l, QRect(700, 3100, 6500, 220), QStringLiteral("İlgi : ") + clip_blanks(text(QStringLiteral("ILGI"))), plain);
+    page_body(l, QRect(700, 3400, 6500, 1700), text(QStringLiteral("TEXT1")), plain, Qt::AlignJustify | Qt::AlignTop);
+    page_rows(l, 5150, 2200,
+              {{QStringLiteral("Adı ve Soyadı"), text(QStringLiteral("ADSOY"))},
+               {QStringLiteral("Kadro Unvanı"), text(QStringLiteral("UNV_ADI"))}},
+              plain);
+    page_line(l, QRect(4300, 5700, 2900, 220), clip_blanks(text(QStringLiteral("OAD"))), plain, centre);
+    page_line(l, QRect(4300, 5920, 2900, 220), clip_blanks(text(QStringLiteral("OUNVAN"))), plain, centre);
     top = 6300;
     for (const char* n : {"EK1", "EK2", "DAG1", "DAG2", "DAG3"}) {
-      line(QRect(700, top, 6500, 200), clip_blanks(text(QString::fromLatin1(n))), plain);
+      page_line(l, QRect(700, top, 6500, 200), clip_blanks(text(QString::fromLatin1(n))), plain);
       top += 200;
     }
     return letters::prepare_letterhead_page(l);

@@ -71,4 +71,23 @@ QStringList attachment_fields() {
           QStringLiteral("ek2b"), QStringLiteral("ek3a"), QStringLiteral("ek3b")};
 }
 
+void page_line(letters::Letterhead& l, QRect r, const QString& text, report::Font f, Qt::Alignment a) {
+  l.body.push_back(report::text_item(r, text, f, a));
+}
+
+void page_body(letters::Letterhead& l, QRect r, const QString& text, report::Font f, Qt::Alignment a) {
+  report::Item body = report::text_item(r, text, f, a);
+  body.wrap = true;
+  l.body.push_back(body);
+}
+
+void page_rows(letters::Letterhead& l, int top, int value_left, const std::vector<std::pair<QString, QString>>& rows,
+               report::Font f, bool with_values) {
+  for (const auto& [caption, value] : rows) {
+    page_line(l, QRect(700, top, value_left - 700, 200), caption, f);
+    if (with_values) page_line(l, QRect(value_left, top, 7200 - value_left, 200), QStringLiteral(": ") + frame::clip_blanks(value), f);
+    top += 220;
+  }
+}
+
 }  // namespace forms

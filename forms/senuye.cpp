@@ -232,31 +232,19 @@ class Senuye : public FormWindow {
     l.number_lines = false;
     const QString times = QStringLiteral("Times New Roman");
     const report::Font plain{times, 12}, bold{times, 12, true};
-    auto line = [&l](QRect r, const QString& t, report::Font f, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-      l.body.push_back(report::text_item(r, t, f, a));
-    };
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
-    line(QRect(700, 1900, 6500, 250), QStringLiteral("PERSONEL SİCİL FORMU"), bold, centre);
+    page_line(l, QRect(700, 1900, 6500, 250), QStringLiteral("PERSONEL SİCİL FORMU"), bold, centre);
     const qint64 n = sic_num();
-    const std::pair<QString, QString> person[] = {
-        {QStringLiteral("Sicil No"), QString::number(n)},
-        {QStringLiteral("TC No"), text(QStringLiteral("TC_NUM"))},
-        {QStringLiteral("Adı Soyadı"), text(QStringLiteral("ADSOY"))},
-        {QStringLiteral("Ünvanı"), text(QStringLiteral("UNV_ADI"))},
-        {QStringLiteral("Birimi"), text(QStringLiteral("HIZ_ADI"))},
-    };
-    int top = 2300;
-    for (const auto& [caption, value] : person) {
-      line(QRect(700, top, 1300, 200), caption, plain);
-      if (n != 0) line(QRect(2000, top, 5200, 200), colon + clip_blanks(value), plain);
-      top += 220;
-    }
-    report::Item body = report::text_item(QRect(700, 3500, 6500, 2200), text(QStringLiteral("TEXT1")), plain,
-                                          Qt::AlignJustify | Qt::AlignTop);
-    body.wrap = true;
-    l.body.push_back(body);
-    line(QRect(4300, 5800, 2900, 220), clip_blanks(text(QStringLiteral("OAD"))), plain, centre);
-    line(QRect(4300, 6020, 2900, 220), clip_blanks(text(QStringLiteral("OUNVAN"))), plain, centre);
+    page_rows(l, 2300, 2000,
+              {{QStringLiteral("Sicil No"), QString::number(n)},
+               {QStringLiteral("TC No"), text(QStringLiteral("TC_NUM"))},
+               {QStringLiteral("Adı Soyadı"), text(QStringLiteral("ADSOY"))},
+               {QStringLiteral("Ünvanı"), text(QStringLiteral("UNV_ADI"))},
+               {QStringLiteral("Birimi"), text(QStringLiteral("HIZ_ADI"))}},
+              plain, n != 0);
+    page_body(l, QRect(700, 3500, 6500, 2200), text(QStringLiteral("TEXT1")), plain, Qt::AlignJustify | Qt::AlignTop);
+    page_line(l, QRect(4300, 5800, 2900, 220), clip_blanks(text(QStringLiteral("OAD"))), plain, centre);
+    page_line(l, QRect(4300, 6020, 2900, 220), clip_blanks(text(QStringLiteral("OUNVAN"))), plain, centre);
     return letters::prepare_letterhead_page(l);
   }
 
