@@ -124,6 +124,8 @@ QHash<QString, OpenRight> declared_rights() {
       // academic cadre distributions
       {"gen112", {{}, {96}}},
       {"gen113", {{}, {97}}},
+      {"gen145", {{}, {58}}},
+      {"gen144", {{}, {100}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

@@ -13,22 +13,43 @@
 
 namespace cadre {
 
+namespace {
+
+WindowParts default_parts(const QString& procedure) {
+  WindowParts p;
+  p.procedure = procedure;
+  return p;
+}
+
+}  // namespace
+
 DistributionWindow::DistributionWindow(const QString& title, const QString& procedure, QWidget* parent)
-    : ui::Screen(title, parent), procedure_(procedure) {
+    : DistributionWindow(title, default_parts(procedure), parent) {}
+
+DistributionWindow::DistributionWindow(const QString& title, const WindowParts& parts, QWidget* parent)
+    : ui::Screen(title, parent), parts_(parts) {
   outputs_ = new QWidget(this);
-  view_ = new report::PageView(QSize(560, 396), outputs_);
-  QLineEdit* counter = view_->make_counter_text(outputs_);
-  print_ = make_button(QStringLiteral("BYAZ"), QStringLiteral("Yaz"));
+  report::PageView::Names names;
+  names.next = parts.next_page;
+  names.previous = parts.previous_page;
+  view_ = new report::PageView(QSize(560, 396), names, outputs_);
+  print_ = make_button(parts.print_name, parts.print_text);
   copy_ = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
   for (QPushButton* b : {print_, copy_}) {
     b->setParent(outputs_);
     b->setEnabled(false);
   }
+  copy_->setVisible(parts.sheet_button);
   auto* row = new QHBoxLayout;
-  row->addWidget(counter);
+  if (parts.page_numbers) {
+    row->addWidget(view_->make_page_number(outputs_));
+    row->addWidget(view_->make_page_count(outputs_));
+  } else {
+    row->addWidget(view_->make_counter_text(outputs_));
+  }
   row->addStretch(1);
   row->addWidget(print_);
-  row->addWidget(copy_);
+  if (parts.sheet_button) row->addWidget(copy_);
   auto* panel = new QVBoxLayout(outputs_);
   panel->setContentsMargins(0, 0, 0, 0);
   panel->addWidget(view_);
@@ -41,10 +62,10 @@ DistributionWindow::DistributionWindow(const QString& title, const QString& proc
   status_->setMaxLength(50);
   bar_ = new QProgressBar(this);
   bar_->setObjectName(QStringLiteral("PB"));
-  bar_->setRange(0, 60);
+  bar_->setRange(0, parts.wrap);
   bar_->setValue(0);
   bar_->setTextVisible(false);
-  accept_ = make_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"));
+  accept_ = make_button(QStringLiteral("BKABUL"), parts.accept_text);
   leave_ = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
   accept_->setDefault(true);
 
@@ -52,7 +73,7 @@ DistributionWindow::DistributionWindow(const QString& title, const QString& proc
   connect(leave_, &QPushButton::clicked, this, &QDialog::reject);
   connect(print_, &QPushButton::clicked, this, [this] { print_pressed(); });
   connect(copy_, &QPushButton::clicked, this, [this] {
-    const sheet::SaveResult r = sheet::save_and_open(workbook(), procedure_);
+    const sheet::SaveResult r = sheet::save_and_open(workbook(), parts_.procedure);
     if (!r.ok()) ui::message(r.error);
   });
 }
@@ -69,8 +90,14 @@ void DistributionWindow::run() {
 
 void DistributionWindow::show_pages(report::Pages pages) { view_->set_pages(std::move(pages)); }
 
+void DistributionWindow::clear_pages() {
+  view_->clear();
+  print_->setEnabled(false);
+  copy_->setEnabled(false);
+}
+
 void DistributionWindow::step(const QString& status) {
-  value_ = (value_ + 1) % 60;
+  value_ = ui::progress_step(value_, parts_.wrap, parts_.form);
   if (shown_.isValid() && shown_.elapsed() < 100) return;
   shown_.start();
   bar_->setValue(value_);

@@ -10,6 +10,7 @@
 
 #include "platform/report/pages.h"
 #include "platform/sheet/workbook.h"
+#include "platform/ui/progress.h"
 #include "platform/ui/screen.h"
 
 class QLineEdit;
@@ -22,9 +23,22 @@ class PageView;
 
 namespace cadre {
 
+// What a window has of the parts below, and their names.
+struct WindowParts {
+  QString procedure;           // the spreadsheet's file name
+  bool page_numbers = false;   // `SAYFA` and `TOPSAY` instead of the one `TOSA`
+  QString next_page = QStringLiteral("BSS"), previous_page = QStringLiteral("BOS");
+  QString print_name = QStringLiteral("BYAZ"), print_text = QStringLiteral("Yaz");
+  bool sheet_button = true;    // `BEXCEL`
+  QString accept_text = QStringLiteral("Kabul");
+  int wrap = 60;
+  ui::WrapForm form = ui::WrapForm::add_then_wrap;
+};
+
 class DistributionWindow : public ui::Screen {
  public:
   DistributionWindow(const QString& title, const QString& procedure, QWidget* parent);
+  DistributionWindow(const QString& title, const WindowParts& parts, QWidget* parent);
 
  protected:
   // Fills the matrix and shows its pages (show_pages); called on "Kabul".
@@ -37,7 +51,8 @@ class DistributionWindow : public ui::Screen {
   void mark_for_printing() { marked_ = true; }
 
   void show_pages(report::Pages pages);
-  // A step of the computation: the bar moves on (back to 0 at 60) and the
+  void clear_pages();  // a failed run leaves no page to print
+  // A step of the computation: the bar moves on (wrapping as the parts say) and the
   // status line shows `status`; both are redrawn at most every tenth of a second.
   void step(const QString& status);
   void set_status(const QString& status);  // shown at once
@@ -54,7 +69,7 @@ class DistributionWindow : public ui::Screen {
 
  private:
   void run();
-  QString procedure_;
+  WindowParts parts_;
   report::PageView* view_;
   QWidget* outputs_;
   QLineEdit* status_;

@@ -54,7 +54,7 @@ report::Pages gen113_pages(const CountMatrix& m) {
 }
 
 sheet::Workbook gen113_workbook(const CountMatrix& m, const QString& footer, const QDate& today) {
-  MatrixSheetDecl d = academic_sheet(title_text, QStringLiteral("SER"), QStringLiteral("KUL"));
+  HouseSheetDecl d = academic_sheet(title_text, QStringLiteral("SER"), QStringLiteral("KUL"));
   d.name_width = 19;
   d.widths = {{QStringLiteral("B1:S1"), "3,1"}, {QStringLiteral("T1:U1"), "4,2"}};
   d.title_align = -4108;
@@ -62,15 +62,10 @@ sheet::Workbook gen113_workbook(const CountMatrix& m, const QString& footer, con
   d.label_align = 3;
   d.font_size = 7;
   d.left_footer = footer;
-  return matrix_workbook(m, d, today);
+  return house_sheet(m, d, today);
 }
 
-QString gen113_footer(frame::Lookups& lookups) {
-  QString first = lookups.code_text(1, 70, 1);
-  while (first.endsWith(QLatin1Char(' '))) first.chop(1);
-  return first + QStringLiteral("   ") + lookups.code_text(1, 70, 2).trimmed() + QStringLiteral("   ") +
-         lookups.code_text(1, 70, 3).trimmed();
-}
+QString gen113_footer(frame::Lookups& lookups) { return letter_footer(lookups); }
 
 namespace {
 

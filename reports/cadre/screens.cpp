@@ -3,12 +3,15 @@
 #include "frame/screen_registry.h"
 #include "reports/cadre/gen112.h"
 #include "reports/cadre/gen113.h"
+#include "reports/cadre/filled_posts.h"
 
 namespace cadre {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("gen112"), [](frame::ScreenContext& c, qint64) { gen112(c); });
   frame::register_screen(QStringLiteral("gen113"), [](frame::ScreenContext& c, qint64) { gen113(c); });
+  frame::register_screen(QStringLiteral("gen145"), [](frame::ScreenContext& c, qint64) { open_report(c, gen145_decl()); });
+  frame::register_screen(QStringLiteral("gen144"), [](frame::ScreenContext& c, qint64) { open_report(c, gen144_decl()); });
 }
 
 }  // namespace cadre
