@@ -271,10 +271,14 @@ Membership current_membership(const std::vector<schema::Fsen>& rows, const QDate
 
 SenuyeEntry read_senuye_entry(db::Database& db, frame::Lookups& lookups, qint64 sic_num) {
   SenuyeEntry e;
+  // Identity, cadre unit and duty title (the active record's, else the leaver's) in one row.
   db::Cursor c = db.query(
-      QStringLiteral("SELECT p.SIC_NUM, p.TC_NUM, p.PER_ADI, p.SOY_ADI, c.SIC_NUM, c.KAD_ANA, c.KAD_ALT, c.KAD_ABD "
-                     "FROM (SELECT 1 AS one) k LEFT JOIN pnk p ON p.SIC_NUM = :p LEFT JOIN fpkad c ON c.SIC_NUM = :c"),
-      {{QStringLiteral(":p"), sic_num}, {QStringLiteral(":c"), sic_num}});
+      QStringLiteral("SELECT p.SIC_NUM, p.TC_NUM, p.PER_ADI, p.SOY_ADI, c.SIC_NUM, c.KAD_ANA, c.KAD_ALT, c.KAD_ABD, "
+                     "u.UNV_KOD, u.UNV_ADI FROM (SELECT 1 AS one) k LEFT JOIN pnk p ON p.SIC_NUM = :p "
+                     "LEFT JOIN fpkad c ON c.SIC_NUM = :c LEFT JOIN fterk t ON t.SIC_NUM = :t "
+                     "LEFT JOIN funv u ON u.UNV_KOD = CASE WHEN c.SIC_NUM IS NOT NULL THEN c.GOR_UNV ELSE t.GOR_UNV END"),
+      {{QStringLiteral(":p"), sic_num}, {QStringLiteral(":c"), sic_num}, {QStringLiteral(":t"), sic_num}});
+  e.title = QStringLiteral("---");
   if (c.next() == db::status::ok) {
     if (!c.is_null(0)) {
       e.tc_num = c.text_at(1, 11);
@@ -283,10 +287,20 @@ SenuyeEntry read_senuye_entry(db::Database& db, frame::Lookups& lookups, qint64 
     e.has_cadre = !c.is_null(4);
     if (e.has_cadre)
       e.main_unit = lookups.unit_name_path_simple(int(c.int_at(5)), int(c.int_at(6)), int(c.int_at(7))).main.left(60);
+    if (!c.is_null(8)) e.title = clip_blanks(c.text_at(9, 31));
   }
-  e.title = lookups.person_duty_title_name(sic_num);
   // In the order of their start, so the latest current one is the one shown.
-  e.memberships = db.rows<schema::Fsen>(QStringLiteral("WHERE SIC_NUM = :n ORDER BY UYE_TAR"), {{QStringLiteral(":n"), sic_num}});
+  db::Cursor m = db.query(QStringLiteral("SELECT AD, UYE_NO, UYE_TAR, SON_TAR FROM fsen WHERE SIC_NUM = :n ORDER BY UYE_TAR"),
+                          {{QStringLiteral(":n"), sic_num}});
+  while (m.next() == db::status::ok) {
+    schema::Fsen r;
+    r.SIC_NUM = sic_num;
+    r.AD = m.text_at(0, 25);
+    r.UYE_NO = m.text_at(1, 10);
+    if (!m.is_null(2)) r.UYE_TAR = m.date_at(2);
+    if (!m.is_null(3)) r.SON_TAR = m.date_at(3);
+    e.memberships.push_back(r);
+  }
   return e;
 }
 
