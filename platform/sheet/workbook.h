@@ -61,6 +61,25 @@ struct PictureSize {
   double height = 0;
 };
 
+// A chart as the program made it from a selected range (Charts.Add): the
+// range's first column holds the categories, each further column a series
+// named by its heading in the first row. It stands on a chart sheet of its own
+// after the worksheets, shown when the file opens.
+struct ChartSeries {
+  QString name;  // the heading, as the sheet held it when the chart was made
+  Range name_cell{1, 1}, categories{1, 1}, values{1, 1};
+  int color_index = 0;  // 1..56 of the palette; 0 keeps the chart's own colour
+  bool value_labels = false;
+  double label_points = 0;  // the labels' font size; 0 the default
+};
+
+struct Chart {
+  int type = 52;  // the program's chart type codes; 52 is stacked columns, the one written
+  std::vector<ChartSeries> series;
+  std::optional<double> value_axis_max, value_axis_major_unit;
+  int plot_area_color_index = 0;  // 0 keeps the default
+};
+
 class Workbook;
 
 class Worksheet {
@@ -110,12 +129,21 @@ class Worksheet {
   // False, with nothing inserted, when the file cannot be read as a picture.
   bool insert_picture(const Range& cell, const QString& file, PictureSize size = {}, QPointF offset = {});
 
+  // A chart over `source`, which must be at least two columns wide and two rows
+  // high. The reference stays valid until the next chart is added.
+  Chart& add_chart(const Range& source, int type = 52);
+  // Settings that take colour indexes check them here, so a wrong one fails the save.
+  void chart_series_color(Chart& chart, int series, int color_index);
+  void chart_plot_area_color(Chart& chart, int color_index);
+  const std::vector<Chart>& charts() const { return charts_; }
+
   // The first misuse of this sheet, empty when there was none.
   const QString& error() const { return error_; }
 
   // The model as it stands, for checks.
   int row_count() const { return int(rows_.size()); }
   Style style_at(int row, int column) const;
+  QString font_name_at(int row, int column) const;  // empty for the default font
   const std::vector<Range>& merges() const { return merges_; }
   // The width set for a column, negative when it keeps the default.
   double width_of(int column) const {
@@ -158,6 +186,7 @@ class Worksheet {
   std::vector<Range> merges_;
   std::vector<int> breaks_;
   std::vector<Picture> pictures_;
+  std::vector<Chart> charts_;
   PageSetup page_;
   bool gridlines_ = true;
   std::optional<Range> selection_;

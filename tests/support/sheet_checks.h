@@ -3,6 +3,7 @@
 // a reader does not give (merges, borders, alignment).
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "platform/sheet/reader.h"
@@ -39,6 +40,46 @@ inline bool merged(const sheet::Worksheet& ws, const QString& range) {
         m.last_row() == want.last_row() && m.last_column() == want.last_column())
       return true;
   return false;
+}
+
+// The model of a sheet as text, one line per cell of rows x columns that holds a
+// value or a format, then the widths, merges, grid and page: a golden of a form
+// laid out cell by cell.
+inline QString model_text(const sheet::Worksheet& ws, int rows, int columns) {
+  static const char* const aligns[] = {"", "left", "center", "right", "fill", "justify", "across", "distributed"};
+  static const char* const sides = "LTBR";
+  QStringList out;
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= columns; ++c) {
+      const sheet::CellValue& v = ws.value(r, c);
+      const sheet::Style st = ws.style_at(r, c);
+      QString edges;
+      for (int e = 0; e < 4; ++e)
+        if (st.edges[size_t(e)].style != sheet::LineStyle::None) edges += QLatin1Char(sides[e]);
+      if (v.is_empty() && st == sheet::Style{}) continue;
+      out << QStringLiteral("%1 %2%3 | %4 %5 | %6 | %7")
+                 .arg(sheet::Range(r, c).address(), v.is_number() ? QStringLiteral("n:") : v.is_text() ? QStringLiteral("t:") : QString(),
+                      v.text(), ws.font_name_at(r, c), QString::number(st.font_size),
+                      QLatin1String(aligns[int(st.h_align)]), edges);
+    }
+  }
+  QStringList widths;
+  for (int c = 1; c <= columns; ++c) widths << QString::number(ws.width_of(c));
+  out << QStringLiteral("widths ") + widths.join(QLatin1Char(' '));
+  QStringList merges;
+  for (const sheet::Range& m : ws.merges()) merges << m.address();
+  out << QStringLiteral("merges ") + merges.join(QLatin1Char(' '));
+  const sheet::PageSetup& p = ws.page();
+  out << QStringLiteral("grid %1 landscape %2 margins %3 %4 %5 %6 centred %7 %8")
+             .arg(ws.gridlines())
+             .arg(p.orientation == sheet::Orientation::Landscape)
+             .arg(p.top_margin.value_or(-1))
+             .arg(p.bottom_margin.value_or(-1))
+             .arg(p.left_margin.value_or(-1))
+             .arg(p.right_margin.value_or(-1))
+             .arg(p.center_horizontally)
+             .arg(p.center_vertically);
+  return out.join(QLatin1Char('\n'));
 }
 
 }  // namespace testing_support
