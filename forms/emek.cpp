@@ -79,7 +79,7 @@ class Emek : public FormWindow {
     connect(ner2->lineEdit(), &QLineEdit::returnPressed, this, second_addressee);
 
     add_button(QStringLiteral("BWORD"), QStringLiteral("Word"), [this] { produce(); });
-    print_ = std::make_unique<letters::PagePrint>(*this, print_page(), [this] { return page(); }, QStringLiteral("Yaz"));
+    print_page()->addWidget(new letters::PagePrintTab([this] { return page(); }, nullptr, QStringLiteral("Yaz")));
     set_text(QStringLiteral("DAG1"), QStringLiteral("DAĞITIM  :"));
     set_text(QStringLiteral("YAZ_SAY"), institution_head);
     on_select = [this](qint64 n) { find(n); };
@@ -176,7 +176,6 @@ class Emek : public FormWindow {
   }
 
   std::unique_ptr<LetterBlock> block_;
-  std::unique_ptr<letters::PagePrint> print_;
   qint64 selected_ = 0;  // the leaver the fields show; 0 before any
 };
 

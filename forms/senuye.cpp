@@ -118,7 +118,7 @@ class Senuye : public FormWindow {
       if (row >= 0) frame::open_screen(QStringLiteral("fsen"), this->context(), list_->list()->row(row).value(SIC).toLongLong());
     });
     add_button(QStringLiteral("BWORD"), QStringLiteral("Word"), [this] { produce(); });
-    print_ = std::make_unique<letters::PagePrint>(*this, print_page(), [this] { return page(); }, QStringLiteral("Yaz"));
+    print_page()->addWidget(new letters::PagePrintTab([this] { return page(); }, nullptr, QStringLiteral("Yaz")));
 
     set_text(QStringLiteral("NER1"), QStringLiteral("İDARİ VE MALİ İŞLER DAİRE BAŞKANLIĞINA"));
     set_text(QStringLiteral("ORAN"), QStringLiteral("%0,5 (Binde Beş)"));
@@ -249,7 +249,6 @@ class Senuye : public FormWindow {
   }
 
   std::unique_ptr<LetterBlock> block_;
-  std::unique_ptr<letters::PagePrint> print_;
   ui::ListBox* list_ = nullptr;
   std::vector<schema::Fsen> memberships_;  // of the number entered last
 };
