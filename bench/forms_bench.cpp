@@ -3,6 +3,7 @@
 // leaver with the most leavings and the EK-4 form's selection of the member of
 // staff with the most education rows, beside the bare reads of their rows.
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 #include <memory>
 
@@ -11,6 +12,8 @@
 #include "forms/ek4form.h"
 #include "forms/emek.h"
 #include "schema/catalogue.h"
+#include "forms/passport.h"
+#include "frame/code_lists.h"
 #include "frame/lookups.h"
 
 namespace {
@@ -53,11 +56,8 @@ qint64 most_left(db::Database& db) {
   return n;
 }
 
-qint64 most_educated(db::Database& db) {
-  static const qint64 n = bench::first_number(db, QStringLiteral("SELECT e.SIC_NUM FROM fegi e JOIN fpkad p ON p.SIC_NUM = e.SIC_NUM "
-                                                      "GROUP BY e.SIC_NUM ORDER BY COUNT(*) DESC, e.SIC_NUM LIMIT 1"));
-  return n;
-}
+// The working person with the most education rows (below, shared with the passport find).
+qint64 most_educated(db::Database& db);
 
 qint64 emek_find(db::Database& db) {
   const forms::EmekPerson p = forms::read_emek_person(db, most_left(db));
@@ -91,5 +91,58 @@ qint64 ek4_selection_bare(db::Database& db) {
 
 const bool emek_registered = bench::pair("emek/find_most_leavings", emek_find, emek_find_bare);
 const bool ek4_registered = bench::pair("ek4form/selection_most_education", ek4_selection, ek4_selection_bare);
+
+// The passport find of the working person with the most education rows.
+qint64 most_educated(db::Database& db) {
+  static qint64 sic = 0;
+  if (sic == 0)
+    sic = db.value(QStringLiteral("SELECT e.SIC_NUM FROM ") + db.table_ref(schema::Fegi::def()) +
+                   QStringLiteral(" e JOIN ") + db.table_ref(schema::Fpkad::def()) +
+                   QStringLiteral(" c ON c.SIC_NUM = e.SIC_NUM GROUP BY e.SIC_NUM ORDER BY COUNT(*) DESC, e.SIC_NUM LIMIT 1"))
+              .toLongLong();
+  return sic;
+}
+
+constexpr int finds = 50;
+
+qint64 passport_find(db::Database& db) {
+  const frame::CodeLists* lists = bench::university_clerk(db).code_lists.get();
+  qint64 rows = 0;
+  for (int i = 0; i < finds; ++i) {
+    const forms::PassportPerson p = forms::read_passport_person(db, lists, most_educated(db), forms::PassportKind::special);
+    rows += (p.identity_status == 0 ? 1 : 0) + (p.cadre_status == 0 ? 1 : 0) + p.education.size();
+  }
+  return rows;
+}
+
+// The same three reads, each prepared once, every value touched.
+qint64 passport_find_bare(db::Database& db) {
+  const QString statements[] = {
+      QStringLiteral("SELECT * FROM ") + db.table_ref(schema::Pnk::def()) + QStringLiteral(" WHERE SIC_NUM = :s"),
+      QStringLiteral("SELECT * FROM ") + db.table_ref(schema::Fpkad::def()) + QStringLiteral(" WHERE SIC_NUM = :s"),
+      QStringLiteral("SELECT OKU_ADI, FAK_ADI, BOL_ADI, BIT_TAR, EGI_KOD FROM ") + db.table_ref(schema::Fegi::def()) +
+          QStringLiteral(" WHERE SIC_NUM = :s ORDER BY BIT_TAR")};
+  std::vector<std::unique_ptr<QSqlQuery>> queries;
+  for (const QString& s : statements) {
+    queries.push_back(std::make_unique<QSqlQuery>(db.sql()));
+    queries.back()->setForwardOnly(true);
+    queries.back()->prepare(s);
+  }
+  const qint64 sic = most_educated(db);
+  qint64 rows = 0;
+  for (int i = 0; i < finds; ++i)
+    for (auto& q : queries) {
+      q->bindValue(QStringLiteral(":s"), sic);
+      q->exec();
+      const int columns = q->record().count();
+      while (q->next()) {
+        for (int c = 0; c < columns; ++c) q->value(c);
+        ++rows;
+      }
+    }
+  return rows;
+}
+
+const bool passport = bench::pair("passport/find_most_educated_50", passport_find, passport_find_bare);
 
 }  // namespace

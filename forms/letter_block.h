@@ -32,6 +32,9 @@ struct LetterDecl {
   QString approver_default, approver_title_default;
   // Without them the number and subject are set at opening and never shown.
   bool number_fields = true;
+  // Forms without a letter of their own show only the number and the subject.
+  bool side_block = true;  // date, approver, profile and initials beside the fields
+  QString number_caption = QStringLiteral("Sayı"), subject_caption = QStringLiteral("Konu");
 };
 
 // The form fields every letter of the block writes, for the template checker.

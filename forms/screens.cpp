@@ -4,6 +4,7 @@
 #include "forms/emek.h"
 #include "forms/ek4form.h"
 #include "forms/senuye.h"
+#include "forms/passport.h"
 #include "frame/screen_registry.h"
 #include "platform/letter/letter.h"
 
@@ -18,6 +19,8 @@ void register_screens() {
   letter::declare(senuye_form());
   frame::register_screen(QStringLiteral("ek4form"), [](frame::ScreenContext& c, qint64) { ek4form(c); });
   letter::declare(ek4form_form());
+  frame::register_screen(QStringLiteral("hpasport"), [](frame::ScreenContext& c, qint64) { hpasport(c); });
+  frame::register_screen(QStringLiteral("pasport3"), [](frame::ScreenContext& c, qint64) { pasport3(c); });
 }
 
 }  // namespace forms
