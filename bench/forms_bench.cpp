@@ -1,5 +1,7 @@
 // A person selection of the military deferment letter over 500 members of staff,
-// beside the bare run of its one statement.
+// beside the bare run of its one statement; the retirement letter's find of the
+// leaver with the most leavings and the EK-4 form's selection of the member of
+// staff with the most education rows, beside the bare reads of their rows.
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -8,6 +10,9 @@
 #include "bench/bench_support.h"
 #include "forms/askbir.h"
 #include "forms/ast.h"
+#include "forms/ek4form.h"
+#include "forms/emek.h"
+#include "schema/catalogue.h"
 #include "forms/passport.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
@@ -45,6 +50,48 @@ qint64 selections_bare(db::Database& db) {
 }
 
 const bool registered = bench::pair("askbir/selection_500", selections, selections_bare);
+
+qint64 most_left(db::Database& db) {
+  static const qint64 n = bench::first_number(db, QStringLiteral("SELECT a.SIC_NUM FROM fayri a JOIN fterk t ON t.SIC_NUM = a.SIC_NUM "
+                                                      "GROUP BY a.SIC_NUM ORDER BY COUNT(*) DESC, a.SIC_NUM LIMIT 1"));
+  return n;
+}
+
+// The working person with the most education rows (below, shared with the passport find).
+qint64 most_educated(db::Database& db);
+
+qint64 emek_find(db::Database& db) {
+  const forms::EmekPerson p = forms::read_emek_person(db, most_left(db));
+  return (p.has_identity ? 1 : 0) + (p.is_leaver ? 1 : 0) + (p.last_leaving.isValid() ? 1 : 0);
+}
+
+// Identity, leaver's record and the latest leaving row, each read plainly.
+qint64 emek_find_bare(db::Database& db) {
+  const db::Binds b{{QStringLiteral(":s"), most_left(db)}};
+  const QString by = QStringLiteral("WHERE SIC_NUM = :s");
+  return bench::bare(db, bench::select_all(db, schema::Pnk::def(), by), b) +
+         bench::bare(db, bench::select_all(db, schema::Fterk::def(), by), b) +
+         bench::bare(db, bench::select_all(db, schema::Fayri::def(), by + QStringLiteral(" ORDER BY AYR_TAR DESC LIMIT 1")), b);
+}
+
+qint64 ek4_selection(db::Database& db) {
+  const forms::Ek4Person p = forms::read_ek4_person(db, most_educated(db));
+  return (p.has_identity ? 1 : 0) + (p.cadre != forms::Ek4Cadre::none ? 1 : 0) + (p.has_title_row ? 1 : 0) +
+         (p.has_education ? 1 : 0);
+}
+
+// Identity, cadre record, title row and the latest education row, each read plainly.
+qint64 ek4_selection_bare(db::Database& db) {
+  const db::Binds b{{QStringLiteral(":s"), most_educated(db)}};
+  const QString by = QStringLiteral("WHERE SIC_NUM = :s");
+  return bench::bare(db, bench::select_all(db, schema::Pnk::def(), by), b) +
+         bench::bare(db, bench::select_all(db, schema::Fpkad::def(), by), b) +
+         bench::bare(db, bench::select_all(db, schema::Funv::def(), QStringLiteral("WHERE UNV_KOD = (SELECT KAD_UNV FROM fpkad WHERE SIC_NUM = :s)")), b) +
+         bench::bare(db, bench::select_all(db, schema::Fegi::def(), by + QStringLiteral(" ORDER BY BIT_TAR DESC LIMIT 1")), b);
+}
+
+const bool emek_registered = bench::pair("emek/find_most_leavings", emek_find, emek_find_bare);
+const bool ek4_registered = bench::pair("ek4form/selection_most_education", ek4_selection, ek4_selection_bare);
 
 // The passport find of the working person with the most education rows.
 qint64 most_educated(db::Database& db) {

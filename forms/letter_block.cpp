@@ -90,6 +90,10 @@ LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(w
   QGridLayout* own = window_.own_grid();
   QWidget* parent = &window_;
   auto own_row = [&](const QString& caption, QWidget* w) {
+    if (!decl_.number_fields) {
+      w->hide();
+      return;
+    }
     const int r = own->rowCount();
     own->addWidget(new QLabel(caption, parent), r, 0);
     own->addWidget(w, r, 1, 1, 3);

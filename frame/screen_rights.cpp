@@ -169,6 +169,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"ilkesol", free},
       {"vekgorol", free},
       {"askbir", free},
+      {"emek", free},
+      {"senuye", free},
+      {"ek4form", free},
       {"hpasport", free},
       {"pasport3", free},
       // the outbox

@@ -61,6 +61,9 @@ const Default defaults[] = {
     {key::institution_code, "", ""},
     {key::province_code, "", ""},
     {key::sound_file, "C:\\windows\\media\\robotz Hata", ""},
+    {key::union_dues_account, "", ""},  // the department's to set
+    {key::province_name, "NORVEST", "NORVEST"},
+    {key::district_name, "MERKEZ", "MERKEZ"},
 };
 
 std::unique_ptr<QSettings> open_store() {
