@@ -126,6 +126,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen113", {{}, {97}}},
       {"gen145", {{}, {58}}},
       {"gen144", {{}, {100}}},
+      {"sayceta", {{}, {101}}},
+      {"saycetb", {{}, {102}}},
+      {"saycetc", {{}, {103}}},
+      {"gen44b", {{}, {62}}},
+      {"kadharek", {{}, {85}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

@@ -27,16 +27,18 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
   using report::text_item;
   report::Report r;
   r.page.orientation = QPageLayout::Landscape;
+  if (decl.paper) r.page.paper = *decl.paper;
   r.font = report::Font{QStringLiteral("Courier New"), 8};
   const report::Font bold{QStringLiteral("Courier New"), 8, true};
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
   const Qt::Alignment centre = Qt::AlignCenter;
 
   // Where each column stands: the name, then the cells left to right.
+  const int shown = decl.totals_group ? m.columns() : m.column(m.shape().groups, 0);
   std::vector<report::Mils> x(size_t(m.columns()));
   const report::Mils name_width = decl.name_chars * char_width;
   report::Mils at = name_width + column_gap;
-  for (int c = 0; c < m.columns(); ++c) {
+  for (int c = 0; c < shown; ++c) {
     x[size_t(c)] = at;
     at += decl.cell_chars.at(size_t(c)) * char_width + column_gap;
   }
@@ -44,17 +46,35 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
   auto cell_rect = [&](int c, report::Mils top) { return QRect(x[size_t(c)], top, decl.cell_chars.at(size_t(c)) * char_width, line_height); };
 
   report::Band heading;
-  heading.height = 6 * line_height + 120;
+  const report::Mils extra = (decl.subtitle.isEmpty() ? 0 : line_height) + (decl.spans.empty() ? 0 : line_height);
+  heading.height = 6 * line_height + 120 + extra;
   heading.items.push_back(text_item(QRect(0, 0, width, line_height), decl.university, bold, centre));
   heading.items.push_back(text_item(QRect(0, line_height, width, line_height), decl.title, bold, centre));
-  heading.items.push_back(text_item(QRect(0, 2 * line_height + 60, width, line_height), decl.axis_caption, bold));
-  const report::Mils labels = 3 * line_height + 120;
+  report::Mils top = 2 * line_height;
+  if (!decl.subtitle.isEmpty()) {
+    heading.items.push_back(text_item(QRect(0, top, width, line_height), decl.subtitle, bold, centre));
+    top += line_height;
+  }
+  heading.items.push_back(text_item(QRect(0, top + 60, width, line_height), decl.axis_caption, bold));
+  report::Mils labels = top + line_height + 120;
+  auto span_rect = [&](int first, int last, report::Mils y) {
+    return QRect(x[size_t(first)], y, x[size_t(last)] + decl.cell_chars.at(size_t(last)) * char_width - x[size_t(first)] + column_gap,
+                 line_height);
+  };
+  for (const MatrixReportDecl::Span& sp : decl.spans)
+    if (sp.first >= 0 && sp.last < shown && sp.first <= sp.last)
+      heading.items.push_back(text_item(span_rect(sp.first, sp.last, labels), sp.label, bold, centre));
+  if (!decl.spans.empty()) {
+    heading.items.push_back(text_item(QRect(0, labels, name_width, line_height), decl.span_caption, bold));
+    labels += line_height;
+  }
+  if (!decl.header_caption.isEmpty())
+    heading.items.push_back(text_item(QRect(0, labels + line_height, name_width, line_height), decl.header_caption, bold));
   heading.items.push_back(text_item(QRect(0, labels, name_width, line_height), decl.name_caption, bold));
   const int g = m.shape().group_size;
-  for (int group = 0; group <= m.shape().groups; ++group) {
+  for (int group = 0; group <= m.shape().groups - (decl.totals_group ? 0 : 1); ++group) {
     const int first = m.column(group, 0), last = m.column(group, g - 1);
-    const QRect span(x[size_t(first)], labels, x[size_t(last)] + decl.cell_chars.at(size_t(last)) * char_width - x[size_t(first)] + column_gap,
-                     line_height);
+    const QRect span = span_rect(first, last, labels);
     heading.items.push_back(text_item(span, decl.group_labels.value(group), bold, centre));
     heading.items.push_back(text_item(span.translated(0, line_height), decl.group_headers.value(group), r.font, centre));
   }
@@ -75,7 +95,7 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
     ++on_page;
     band.items.clear();
     band.items.push_back(text_item(QRect(0, 0, name_width, line_height), m.caption(row).left(decl.name_chars)));
-    for (int c = 0; c < m.columns(); ++c) {
+    for (int c = 0; c < shown; ++c) {
       const QString text = cell_text(m.at(row, c, decl.layer));
       if (text.isEmpty()) continue;
       QRect rect = cell_rect(c, 0);

@@ -5,7 +5,9 @@
 // they print; the layout is the same for all.
 #include <QDate>
 #include <QStringList>
+#include <QPageSize>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/report/pages.h"
@@ -30,6 +32,18 @@ struct MatrixReportDecl {
   // A ruled table's page break: after this many rows the page ends and the
   // heading band comes again on the next; 0 leaves the breaks to the pages.
   int rows_per_page = 0;
+  // A line under the title, and labels over ranges of columns (0 up) above
+  // the group labels; neither is printed when empty.
+  QString subtitle;
+  struct Span {
+    int first = 0, last = 0;
+    QString label;
+  };
+  std::vector<Span> spans;
+  QString span_caption;    // left of the spans
+  QString header_caption;  // left of the group headers
+  bool totals_group = true;  // the totals group's columns printed
+  std::optional<QPageSize> paper;  // A4 when unset
 };
 
 // The pages: the heading band on page 1 (and after each forced break), then

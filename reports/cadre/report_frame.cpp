@@ -14,6 +14,7 @@
 #include "platform/db/status.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
+#include "platform/report/page_view.h"
 #include "reports/cadre/distribution_window.h"
 
 namespace cadre {
@@ -27,8 +28,8 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.next_page = QStringLiteral("SONRASAYFA");
   p.previous_page = QStringLiteral("ONCESAYFA");
   p.print_name = QStringLiteral("YAZDIR");
-  p.print_text = QStringLiteral("Yazdır");
-  p.sheet_button = decl.variant == ReportDecl::C;
+  p.print_text = decl.print_text;
+  p.sheet_button = decl.variant == ReportDecl::C || (decl.variant == ReportDecl::B && decl.sheet_button);
   p.accept_text = decl.accept_text;
   p.wrap = decl.wrap;
   p.form = decl.progress_form;
@@ -52,7 +53,12 @@ class ReportWindow : public DistributionWindow {
   ReportWindow(frame::ScreenContext& context, const ReportDecl& decl)
       : DistributionWindow(decl.title, parts_of(decl), context.parent), context_(context), decl_(decl) {
     const frame::CodeLists* lists = context.state.code_lists.get();
+    choice_.lists = context.state.code_lists.get();
+    choice_.uni = decl.university_default;
+    accept_button()->setObjectName(decl.accept_name);
+    leave_button()->setText(decl.leave_text);
     auto* left = new QVBoxLayout;
+    if (decl.own_control) left->addWidget(decl.own_control(context, this), 1);
     if (decl.scope)
       left->addWidget(ui::option_group(
           this, QStringLiteral("PIPI"),
@@ -65,13 +71,27 @@ class ReportWindow : public DistributionWindow {
       row->addWidget(main_unit_, 1);
       left->addLayout(row);
     }
+    if (!decl.title_choice.isEmpty()) {
+      static const frame::CodeList none;
+      title_ = person::code_filter(this, decl.title_choice, lists ? lists->UNVQUE : none);
+      auto* row = new QHBoxLayout;
+      row->addWidget(new QLabel(decl.title_choice_label, this));
+      row->addWidget(title_, 1);
+      left->addLayout(row);
+    }
     if (decl.title_kind)
       left->addWidget(ui::option_group(this, QStringLiteral("PEPE"), {QStringLiteral(" Görev"), QStringLiteral(" Kadro")}, 1,
                                        [this](int n) { choice_.title_kind = n; }));
     if (decl.university)
       left->addWidget(ui::option_group(this, QStringLiteral("UNI"),
-                                       {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, 1,
+                                       {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, decl.university_default,
                                        [this](int n) { choice_.uni = n; }));
+    choice_.options.assign(decl.options.size(), 0);
+    for (size_t i = 0; i < decl.options.size(); ++i) {
+      choice_.options[i] = decl.options[i].initial;
+      left->addWidget(ui::option_group(this, decl.options[i].name, decl.options[i].texts, decl.options[i].initial,
+                                       [this, i](int n) { choice_.options[i] = n; }));
+    }
     if (!decl.article35.isEmpty()) {
       auto* box = new QCheckBox(decl.article35, this);
       box->setObjectName(QStringLiteral("MD35"));
@@ -95,6 +115,13 @@ class ReportWindow : public DistributionWindow {
     left->addWidget(progress());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept_button());
+    if (decl.variant == ReportDecl::B && decl.sheet_button) {
+      // The sheet of the table as it stands, before any run too.
+      copy_button()->setParent(this);
+      copy_button()->setEnabled(true);
+      buttons->addWidget(copy_button());
+      if (decl.empty_sheet) sheet_ = decl.empty_sheet;
+    }
     buttons->addStretch(1);
     buttons->addWidget(leave_button());
     left->addLayout(buttons);
@@ -112,6 +139,7 @@ class ReportWindow : public DistributionWindow {
       choice_.main_unit = person::chosen_code(main_unit_);
       context_.state.report.chosen_main_unit = choice_.main_unit;
     }
+    if (title_) choice_.title = person::chosen_code(title_);
     ReportRun r = decl_.run(context_.db, choice_, [this](const QString& s) { step(s); });
     if (r.code != 0) {
       clear_pages();
@@ -124,7 +152,7 @@ class ReportWindow : public DistributionWindow {
     set_status(QStringLiteral("SUTUN TOPLAMI"));
     sheet_ = std::move(r.workbook);
     if (decl_.variant != ReportDecl::B) show_pages(std::move(r.pages));
-    if (decl_.variant == ReportDecl::B && sheet_) {
+    if (decl_.variant == ReportDecl::B && sheet_ && !decl_.sheet_button) {
       const sheet::SaveResult saved = sheet::save_and_open(sheet_(), decl_.procedure);
       if (!saved.ok()) ui::message(saved.error);
     }
@@ -132,6 +160,10 @@ class ReportWindow : public DistributionWindow {
   sheet::Workbook workbook() const override { return sheet_ ? sheet_() : sheet::Workbook{}; }
   // Printing ends the screen: the pages go out as it closes.
   void print_pressed() override {
+    if (decl_.print) {
+      decl_.print(view()->pages(), this);
+      return;
+    }
     mark_for_printing();
     accept();
   }
@@ -141,12 +173,14 @@ class ReportWindow : public DistributionWindow {
   const ReportDecl& decl_;
   ReportChoices choice_;
   QComboBox* main_unit_ = nullptr;
+  QComboBox* title_ = nullptr;
   std::function<sheet::Workbook()> sheet_;
 };
 
 }  // namespace
 
 void open_report(frame::ScreenContext& context, const ReportDecl& decl) {
+  if (decl.on_open) decl.on_open(context);
   ReportWindow window(context, decl);
   window.exec();
 }

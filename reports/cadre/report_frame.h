@@ -12,6 +12,7 @@
 // printer chosen with Ctrl+Y; "İptal" discards them.
 #include <functional>
 
+#include "frame/code_lists.h"
 #include "frame/screen_registry.h"
 #include "platform/report/pages.h"
 #include "platform/sheet/workbook.h"
@@ -26,6 +27,9 @@ struct ReportChoices {
   int title_kind = 1;   // `PEPE`: 1 " Görev" (duty title), 2 " Kadro" (cadre title)
   int uni = 1;          // `UNI`: 1 " Velmora Üniv.", 2 " Dervin v.s."
   bool article35 = false;  // `MD35` ticked
+  int title = 0;             // the title list's choice
+  std::vector<int> options;  // the declaration's own option groups, in order (0 none chosen)
+  frame::CodeLists* lists = nullptr;  // the session's lists (marks made on the window)
 };
 
 // What a run gives back: the pages (variants A and C) and how to build the
@@ -52,6 +56,32 @@ struct ReportDecl {
   // `UNV1`/`UNV2` over `UNVQUE` with their note; shown disabled, since no run reads them.
   QString title_lists_note;
   QString note;  // a line of text under the choices
+  int university_default = 1;  // `UNI` at opening; 0 leaves it unchosen
+  // A cadre title chosen from `UNVQUE` in a list of this use label, when not empty.
+  QString title_choice;
+  QString title_choice_label = QStringLiteral(" Ünvan .............");
+  // Option groups of the screen's own, under the frame's choices.
+  struct Option {
+    QString name;
+    QStringList texts;
+    int initial = 1;
+  };
+  std::vector<Option> options;
+  // A control of the screen's own (a list), placed above the choices.
+  std::function<QWidget*(frame::ScreenContext&, QWidget* parent)> own_control;
+  // Called as the window opens, before its controls are made.
+  std::function<void(frame::ScreenContext&)> on_open;
+
+  QString accept_name = QStringLiteral("BKABUL");
+  QString leave_text = QStringLiteral("İptal");
+  QString print_text = QStringLiteral("Yazdır");
+  // `YAZDIR` hands the pages to this and the window stays open; unset, the
+  // pages go to the printer as the window closes.
+  std::function<void(const report::Pages&, QWidget* window)> print;
+  // Variant B: the sheet from `BEXCEL` (usable from the start) instead of at every run.
+  bool sheet_button = false;
+  // Variant B with the button: the sheet before any run.
+  std::function<sheet::Workbook()> empty_sheet;
 
   QString accept_text = QStringLiteral("Kabul");
   bool page_numbers = true;  // `SAYFA`/`TOPSAY`; `TOSA` when false

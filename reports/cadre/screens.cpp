@@ -3,7 +3,11 @@
 #include "frame/screen_registry.h"
 #include "reports/cadre/gen112.h"
 #include "reports/cadre/gen113.h"
+#include "reports/cadre/cadre_moves.h"
 #include "reports/cadre/filled_posts.h"
+#include "reports/cadre/numbered_tables.h"
+#include "reports/cadre/quarterly_cadres.h"
+#include "platform/report/pages.h"
 
 namespace cadre {
 
@@ -12,6 +16,14 @@ void register_screens() {
   frame::register_screen(QStringLiteral("gen113"), [](frame::ScreenContext& c, qint64) { gen113(c); });
   frame::register_screen(QStringLiteral("gen145"), [](frame::ScreenContext& c, qint64) { open_report(c, gen145_decl()); });
   frame::register_screen(QStringLiteral("gen144"), [](frame::ScreenContext& c, qint64) { open_report(c, gen144_decl()); });
+  frame::register_screen(QStringLiteral("sayceta"), [](frame::ScreenContext& c, qint64) { open_report(c, sayceta_decl()); });
+  frame::register_screen(QStringLiteral("saycetb"), [](frame::ScreenContext& c, qint64) { open_report(c, saycetb_decl()); });
+  frame::register_screen(QStringLiteral("saycetc"), [](frame::ScreenContext& c, qint64) { open_report(c, saycetc_decl()); });
+  frame::register_screen(QStringLiteral("gen44b"), [](frame::ScreenContext& c, qint64) {
+    open_report(c, gen44b_decl());
+    report::print_page_queue().clear();  // the pages go with the window
+  });
+  frame::register_screen(QStringLiteral("kadharek"), [](frame::ScreenContext& c, qint64) { open_report(c, kadharek_decl()); });
 }
 
 }  // namespace cadre
