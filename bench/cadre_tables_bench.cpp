@@ -21,6 +21,7 @@ int first_of(db::Database& db, const QString& sql) {
 }
 
 const bool found = bench::setup([](db::Database& db) {
+  frame::load_main_unit_flag_queue(*bench::university_clerk(db).code_lists, db);
   largest_main_unit = first_of(db, QStringLiteral(
       "SELECT f.ana_k FROM fkad f JOIN funv u ON u.unv_kod = f.unv_kod WHERE u.xyz_kod > 2000 AND u.xyz_kod < 3000 "
       "GROUP BY f.ana_k ORDER BY COUNT(*) DESC, f.ana_k"));

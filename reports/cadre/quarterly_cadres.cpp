@@ -40,7 +40,9 @@ QString address(int row, int column) { return text::excel_columns(column) + QStr
 
 }  // namespace
 
-QString quarterly_unit(const CountMatrix& m, int row) { return m.caption(row).left(name_chars).trimmed(); }
+QString quarterly_unit(const CountMatrix& m, int row) {
+  return row == m.totals_row() ? m.caption(row) : m.caption(row).left(name_chars).trimmed();
+}
 QString quarterly_title(const CountMatrix& m, int row) { return m.caption(row).mid(name_chars).trimmed(); }
 
 int gen44b_table(db::Database& db, int main_unit, int mode, QuarterlyTable& t) {
@@ -238,6 +240,11 @@ ReportDecl gen44b_decl() {
     return r;
   };
   return d;
+}
+
+void gen44b(frame::ScreenContext& context) {
+  open_report(context, gen44b_decl());
+  report::print_page_queue().clear();
 }
 
 }  // namespace cadre

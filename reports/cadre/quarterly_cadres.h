@@ -28,5 +28,7 @@ int gen44b_table(db::Database& db, int main_unit, int mode, QuarterlyTable& t);
 report::Pages gen44b_pages(const QuarterlyTable& t);
 sheet::Workbook gen44b_workbook(const QuarterlyTable& t, const QString& left_footer, const QDate& today);
 ReportDecl gen44b_decl();
+// The window; its pages leave the print queue as it closes.
+void gen44b(frame::ScreenContext& context);
 
 }  // namespace cadre

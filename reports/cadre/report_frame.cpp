@@ -117,9 +117,9 @@ class ReportWindow : public DistributionWindow {
     buttons->addWidget(accept_button());
     if (decl.variant == ReportDecl::B && decl.sheet_button) {
       // The sheet of the table as it stands, before any run too.
-      copy_button()->setParent(this);
-      copy_button()->setEnabled(true);
       buttons->addWidget(copy_button());
+      copy_button()->setEnabled(true);
+      copy_button()->setVisible(true);
       if (decl.empty_sheet) sheet_ = decl.empty_sheet;
     }
     buttons->addStretch(1);

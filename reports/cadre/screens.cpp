@@ -7,7 +7,6 @@
 #include "reports/cadre/filled_posts.h"
 #include "reports/cadre/numbered_tables.h"
 #include "reports/cadre/quarterly_cadres.h"
-#include "platform/report/pages.h"
 
 namespace cadre {
 
@@ -19,10 +18,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("sayceta"), [](frame::ScreenContext& c, qint64) { open_report(c, sayceta_decl()); });
   frame::register_screen(QStringLiteral("saycetb"), [](frame::ScreenContext& c, qint64) { open_report(c, saycetb_decl()); });
   frame::register_screen(QStringLiteral("saycetc"), [](frame::ScreenContext& c, qint64) { open_report(c, saycetc_decl()); });
-  frame::register_screen(QStringLiteral("gen44b"), [](frame::ScreenContext& c, qint64) {
-    open_report(c, gen44b_decl());
-    report::print_page_queue().clear();  // the pages go with the window
-  });
+  frame::register_screen(QStringLiteral("gen44b"), [](frame::ScreenContext& c, qint64) { gen44b(c); });
   frame::register_screen(QStringLiteral("kadharek"), [](frame::ScreenContext& c, qint64) { open_report(c, kadharek_decl()); });
 }
 

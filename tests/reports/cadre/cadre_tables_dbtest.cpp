@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QSpinBox>
@@ -213,7 +214,7 @@ TEST_F(CadreTables, SaycetaSheetCellByCell) {
   EXPECT_EQ(g.text(3, 2), "PROF.");
   EXPECT_EQ(g.text(3, 3), "DOÇ.");
   EXPECT_EQ(g.text(3, 36), "EOP");
-  EXPECT_EQ(g.text(4, 7), "5") << "the fifth degree of 103";
+  EXPECT_EQ(g.text(4, 10), "5") << "the fifth degree of 103";
   std::vector<QString> fizik(35), total(35);
   fizik[0] = "-2";
   fizik[size_t(column_of(false, 103, 1))] = "4";
@@ -353,11 +354,11 @@ TEST_F(CadreTables, Gen44bSheetsCellByCell) {
         pairs ? std::vector<std::vector<QString>>{{"Fen Fakültesi", "MEMUR", "", "", "3", "1"},
                                                   {"Fizik Bölümü", "MEMUR", "", "", "", "", "5"},
                                                   {"Fizik Bölümü", "ŞEF"},
-                                                  {"TOPLAM ................ :", "", "", "", "3", "1", "5"}}
+                                                  {"TOPLAM ................ : ", "", "", "", "3", "1", "5"}}
               : std::vector<std::vector<QString>>{{"Fen Fakültesi", "MEMUR", "", "1"},
                                                   {"Fizik Bölümü", "MEMUR", "", ""},
                                                   {"Fizik Bölümü", "ŞEF", "", "", "", "", "2"},
-                                                  {"TOPLAM ................ :", "", "", "1", "", "", "2"}};
+                                                  {"TOPLAM ................ : ", "", "", "1", "", "", "2"}};
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c) EXPECT_EQ(g.text(int(r) + 6, int(c) + 1), rows[r][c]) << mode << " " << r << "," << c;
     EXPECT_EQ(g.text(9, pairs ? 31 : 17), pairs ? "9" : "3") << "the grand total";
@@ -373,7 +374,7 @@ TEST_F(CadreTables, Gen44bWindowPagesAndPrintsWithoutClosing) {
     unit(1, 20 + i, 0, "Birim " + QString::number(i), 1, 1, 1);
     cadre(1, 20 + i, 0, 2010, 1, 0, 1, 0, 0, 0, 1);
   }
-  with_screen([](frame::ScreenContext& c) { cadre::open_report(c, cadre::gen44b_decl()); }, [&](QDialog* d) {
+  with_screen([](frame::ScreenContext& c) { cadre::gen44b(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), " 3 AYLIK DOLU - BOŞ KADROLAR ( 62 - gen44b )");
     auto* ana = child<QComboBox>(d, "ANA");
     ana->setCurrentIndex(ana->findData(1));
