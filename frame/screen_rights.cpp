@@ -124,6 +124,8 @@ QHash<QString, OpenRight> declared_rights() {
       // academic cadre distributions
       {"gen112", {{}, {96}}},
       {"gen113", {{}, {97}}},
+      {"akdgra", {{}, {106}}},
+      {"bkf", {{}, {95}}},
       {"gen145", {{}, {58}}},
       {"gen144", {{}, {100}}},
       {"sayceta", {{}, {101}}},
@@ -164,6 +166,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"ilkesol", free},
       {"vekgorol", free},
       {"askbir", free},
+      {"hpasport", free},
+      {"pasport3", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

@@ -1,6 +1,8 @@
 #include "reports/cadre/screens.h"
 
 #include "frame/screen_registry.h"
+#include "reports/cadre/akdgra.h"
+#include "reports/cadre/bkf.h"
 #include "reports/cadre/gen112.h"
 #include "reports/cadre/gen113.h"
 #include "reports/cadre/cadre_moves.h"
@@ -13,6 +15,8 @@ namespace cadre {
 void register_screens() {
   frame::register_screen(QStringLiteral("gen112"), [](frame::ScreenContext& c, qint64) { gen112(c); });
   frame::register_screen(QStringLiteral("gen113"), [](frame::ScreenContext& c, qint64) { gen113(c); });
+  frame::register_screen(QStringLiteral("akdgra"), [](frame::ScreenContext& c, qint64) { akdgra(c); });
+  frame::register_screen(QStringLiteral("bkf"), [](frame::ScreenContext& c, qint64) { bkf(c); });
   frame::register_screen(QStringLiteral("gen145"), [](frame::ScreenContext& c, qint64) { open_report(c, gen145_decl()); });
   frame::register_screen(QStringLiteral("gen144"), [](frame::ScreenContext& c, qint64) { open_report(c, gen144_decl()); });
   frame::register_screen(QStringLiteral("sayceta"), [](frame::ScreenContext& c, qint64) { open_report(c, sayceta_decl()); });

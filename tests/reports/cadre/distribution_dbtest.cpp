@@ -39,18 +39,6 @@ class Distribution : public PersonRecords {
     ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Fhiz::def()) + " SET AKT = 0 WHERE ANA_H = 3"), 0);
     load_lists();
   }
-  void add_fkad(int ana, int alt, int title, int der, int ser, int kul, int bos, int md35 = 0) {
-    schema::Fkad k;
-    k.ANA_K = ana;
-    k.ALT_K = alt;
-    k.UNV_KOD = title;
-    k.KAD_DER = der;
-    k.SER_SAY = ser;
-    k.KUL_SAY = kul;
-    k.BOS_SAY = bos;
-    k.MD35 = md35;
-    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
-  }
   // A member of academic staff: cadre and duty place, duty and cadre title, dates.
   void add_staff(qint64 sic, int kad_ana, int gor_ana, int gor_unv, int kad_unv, QDate entered = {}, QDate cadre = {},
                  int working = 1, int kad_alt = 0) {
