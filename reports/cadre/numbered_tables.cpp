@@ -220,30 +220,46 @@ ReportDecl sayceta_decl() {
   return d;
 }
 
-ReportDecl saycetb_decl() {
+namespace {
+
+// Tables B and C: the entries marked on one of the session's lists, each
+// counted over its whole main unit.
+ReportDecl listed_decl(const QString& procedure, const QString& title, ReportDecl::Variant variant,
+                       frame::CodeList frame::CodeLists::*list, bool with_units, const QString& list_name) {
   ReportDecl d;
-  d.procedure = QStringLiteral("saycetb");
-  d.title = QString(17, QLatin1Char(' ')) + QStringLiteral("NYO, YO, ENST...SERBEST-BLOKE SAYILARI ( 102 - saycetb )");
-  d.variant = ReportDecl::A;
+  d.procedure = procedure;
+  d.title = QString(17, QLatin1Char(' ')) + title;
+  d.variant = variant;
   d.scope = false;
   d.main_units = ReportDecl::no_main_units;
-  d.own_control = [](frame::ScreenContext& c, QWidget* parent) -> QWidget* {
-    return marks_of(c.state.code_lists->MYOQ, true, parent, QStringLiteral("MYOQLST"));
+  d.own_control = [list, with_units, list_name](frame::ScreenContext& c, QWidget* parent) -> QWidget* {
+    return marks_of((*c.state.code_lists).*list, with_units, parent, list_name);
   };
   d.options = {table_option()};
   d.university = true;
+  d.leave_text = QStringLiteral("Çıkış");
+  return d;
+}
+
+std::vector<MatrixRowHead> marked(const ReportChoices& choice, frame::CodeList frame::CodeLists::*list) {
+  return choice.lists ? marked_units((*choice.lists).*list, true) : std::vector<MatrixRowHead>{};
+}
+
+}  // namespace
+
+ReportDecl saycetb_decl() {
+  ReportDecl d = listed_decl(QStringLiteral("saycetb"), QStringLiteral("NYO, YO, ENST...SERBEST-BLOKE SAYILARI ( 102 - saycetb )"),
+                             ReportDecl::A, &frame::CodeLists::MYOQ, true, QStringLiteral("MYOQLST"));
   d.note = QStringLiteral(
                "* Gri fonlu satırlar dikkate alınır. Fakülte eklemek için hizmet programına giriş yapınız..\n"
                "( Dökümde çıkmayan birimlerin çıkması  için fhiz de st kutusunu işaretleyin...)\n") +
            campus_note;
-  d.leave_text = QStringLiteral("Çıkış");
   d.print_text = QStringLiteral("HP");
   d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep&) {
     const NumberedChoice c = numbered_choice(choice);
     CountMatrix m(numbered_shape(true));
     ReportRun r;
-    r.code = numbered_list_matrix(db, choice.lists ? marked_units(choice.lists->MYOQ, true) : std::vector<MatrixRowHead>{},
-                                  true, c, m);
+    r.code = numbered_list_matrix(db, marked(choice, &frame::CodeLists::MYOQ), true, c, m);
     if (r.code == 0) r.pages = numbered_pages(m, c.table, true);
     return r;
   };
@@ -251,27 +267,17 @@ ReportDecl saycetb_decl() {
 }
 
 ReportDecl saycetc_decl() {
-  ReportDecl d;
-  d.procedure = QStringLiteral("saycetc");
-  d.title = QString(17, QLatin1Char(' ')) + QStringLiteral("TÜM BİRİMLER...SERBEST-BLOKE SAYILARI ( 103 - saycetc )");
-  d.variant = ReportDecl::B;
+  ReportDecl d = listed_decl(QStringLiteral("saycetc"), QStringLiteral("TÜM BİRİMLER...SERBEST-BLOKE SAYILARI ( 103 - saycetc )"),
+                             ReportDecl::B, &frame::CodeLists::main_unit_flag_queue, false, QStringLiteral("LST"));
   d.sheet_button = true;
-  d.scope = false;
-  d.main_units = ReportDecl::no_main_units;
   d.on_open = [](frame::ScreenContext& c) {
     if (c.state.code_lists) frame::load_main_unit_flag_queue(*c.state.code_lists, c.db);
   };
-  d.own_control = [](frame::ScreenContext& c, QWidget* parent) -> QWidget* {
-    return marks_of(c.state.code_lists->main_unit_flag_queue, false, parent, QStringLiteral("LST"));
-  };
   d.article35 = QStringLiteral(" Madde 35 e tabi personeli üniversite serbest kadro sayılarından düş");
-  d.options = {table_option()};
-  d.university = true;
   d.note = QStringLiteral(
                "* Gri fonlu satırlar dikkate alınır. Fakülte eklemek için hizmet/ myo programına giriş yapınız..\n") +
            campus_note + QStringLiteral("\n* Beyaz fonlu fakülte adları kapanmış fakülteleri (pasif) gösterir..");
   d.accept_text = QStringLiteral("BUL");
-  d.leave_text = QStringLiteral("Çıkış");
   d.empty_sheet = [] {
     CountMatrix m(numbered_shape(false));
     m.reset({});
@@ -282,8 +288,7 @@ ReportDecl saycetc_decl() {
     const NumberedChoice c = numbered_choice(choice);
     CountMatrix m(numbered_shape(false));
     ReportRun r;
-    r.code = numbered_list_matrix(
-        db, choice.lists ? marked_units(choice.lists->main_unit_flag_queue, true) : std::vector<MatrixRowHead>{}, false, c, m);
+    r.code = numbered_list_matrix(db, marked(choice, &frame::CodeLists::main_unit_flag_queue), false, c, m);
     if (r.code == 0) r.workbook = [m, c] { return numbered_workbook(m, c.table, listed_caption, false, QDate::currentDate()); };
     return r;
   };

@@ -58,31 +58,10 @@ class CadreTables : public PersonRecords {
     load_lists();
   }
   void unit(int ana, int alt, int abd, const QString& name, int order, int uni, int st1) {
-    schema::Fhiz h;
-    h.ANA_H = ana;
-    h.ALT_H = alt;
-    h.ABD_H = abd;
-    h.HIZ_ADI = name;
-    h.AKT = 1;
-    h.ANA_HX = order;
-    h.UNI = uni;
-    h.ST1 = st1;
-    ASSERT_EQ(t->add(h), 0) << t->driver_text().toStdString();
+    add_unit(ana, alt, abd, name, order, uni, st1);
   }
   void cadre(int ana, int alt, int abd, int title, int degree, int ser, int kul, int bos, int blo, int md35, int uni) {
-    schema::Fkad k;
-    k.ANA_K = ana;
-    k.ALT_K = alt;
-    k.ABD_K = abd;
-    k.UNV_KOD = title;
-    k.KAD_DER = degree;
-    k.SER_SAY = ser;
-    k.KUL_SAY = kul;
-    k.BOS_SAY = bos;
-    k.BLO_SAY = blo;
-    k.MD35 = md35;
-    k.UNI = uni;
-    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
+    add_book_row({ana, alt, abd, title, degree, ser, kul, bos, blo, md35, uni});
   }
   // Column of a title and degree in a numbered table.
   static int column_of(bool table_b, int title, int degree) {
