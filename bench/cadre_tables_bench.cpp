@@ -47,31 +47,38 @@ qint64 gen44b_largest(db::Database& db) {
   return t.m.unit_rows();
 }
 
+// The units, then the table's rows grouped by unit and title, those with cadres only.
 qint64 gen44b_bare(db::Database& db) {
   const db::Binds ana{{QStringLiteral(":ana"), largest_main_unit}};
   bench::bare(db, QStringLiteral("SELECT ana_h, alt_h, abd_h, hiz_adi FROM fhiz WHERE ana_h = :ana AND abd_h <= 90 "
                                  "ORDER BY ana_h, alt_h, abd_h"),
               ana);
   return bench::bare(db,
-                     QStringLiteral("SELECT f.alt_k, f.abd_k, u.xyz_kod, f.unv_kod, u.unv_adi, f.kad_der, f.kul_say, f.bos_say "
-                                    "FROM fkad f JOIN funv u ON u.unv_kod = f.unv_kod WHERE f.ana_k = :ana AND u.xyz_kod > 2000 "
-                                    "AND u.xyz_kod < 3000 AND f.kad_der >= 1 AND f.kad_der <= 14 "
-                                    "ORDER BY f.alt_k, f.abd_k, u.xyz_kod, f.unv_kod, f.kad_der"),
+                     QStringLiteral("SELECT f.alt_k, f.abd_k, u.xyz_kod, f.unv_kod, SUM(f.kul_say), SUM(f.bos_say) "
+                                    "FROM fkad f JOIN funv u ON u.unv_kod = f.unv_kod JOIN fhiz h ON h.ana_h = f.ana_k "
+                                    "AND h.alt_h = f.alt_k AND h.abd_h = f.abd_k WHERE f.ana_k = :ana AND h.abd_h <= 90 "
+                                    "AND u.xyz_kod > 2000 AND u.xyz_kod < 3000 AND f.kad_der >= 1 AND f.kad_der <= 14 "
+                                    "GROUP BY f.alt_k, f.abd_k, u.xyz_kod, f.unv_kod "
+                                    "HAVING SUM(f.kul_say) <> 0 OR SUM(f.bos_say) <> 0"),
                      ana);
 }
 
 qint64 kadharek_busiest(db::Database& db) {
   cadre::CountMatrix m;
   cadre::kadharek_matrix(db, busiest_title, m);
-  return m.unit_rows();
+  return m.unit_rows() - 1;  // the empty line is no unit
 }
 
+// The title's cadre sums by main unit and degree, then the main units that hold any.
 qint64 kadharek_bare(db::Database& db) {
-  bench::bare(db, QStringLiteral("SELECT ana_h, alt_h, abd_h, hiz_adi FROM fhiz WHERE alt_h = 0 AND abd_h = 0 "
-                                 "ORDER BY ana_hx, alt_h, abd_h, ana_h"));
-  return bench::bare(db, QStringLiteral("SELECT ana_k, kad_der, SUM(kul_say), SUM(bos_say) FROM fkad WHERE unv_kod = :t "
-                                        "AND kad_der >= 1 AND kad_der <= 14 GROUP BY ana_k, kad_der"),
-                     {{QStringLiteral(":t"), busiest_title}});
+  const db::Binds title{{QStringLiteral(":t"), busiest_title}};
+  bench::bare(db, QStringLiteral("SELECT ana_k, kad_der, SUM(kul_say), SUM(bos_say) FROM fkad WHERE unv_kod = :t "
+                                 "AND kad_der >= 1 AND kad_der <= 14 GROUP BY ana_k, kad_der"),
+              title);
+  return bench::bare(db, QStringLiteral("SELECT h.ana_h, h.hiz_adi FROM fhiz h WHERE h.alt_h = 0 AND h.abd_h = 0 AND EXISTS "
+                                        "(SELECT 1 FROM fkad f WHERE f.ana_k = h.ana_h AND f.unv_kod = :t AND f.kad_der >= 1 "
+                                        "AND f.kad_der <= 14) ORDER BY h.ana_hx, h.ana_h"),
+                     title);
 }
 
 const bool registered = found && bench::pair("saycetc_every_main_unit", saycetc_every_main_unit, saycetc_bare) &&
