@@ -35,6 +35,7 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
     case UnitQuery::of_main_unit:
       sql += QStringLiteral(" AND ANA_H = :ana");
       binds.emplace_back(QStringLiteral(":ana"), q.main_unit);
+      if (q.without_main_row) sql += QStringLiteral(" AND (ALT_H <> 0 OR ABD_H <> 0)");
       break;
     case UnitQuery::all_units:
       break;
@@ -205,10 +206,10 @@ int fill_counts(db::Database& db, std::vector<MatrixRowHead> rows, bool by_main,
       if (code < col.first_title || code > col.last_title) continue;
       if (col.degree != 0 && col.degree != degree) continue;
       if (col.sex != 0 && col.sex != sex) continue;
-      if (col.sum >= sums_n) continue;
+      if (col.sum >= sums_n || col.minus_sum >= sums_n) continue;
       qint64 v = c.int_at(at + col.sum);
       if (col.plus_sum >= 0 && col.plus_sum < sums_n) v += c.int_at(at + col.plus_sum);
-      if (col.minus_sum >= 0 && col.minus_sum < sums_n) v -= c.int_at(at + col.minus_sum);
+      if (col.minus_sum >= 0) v -= c.int_at(at + col.minus_sum);
       for (auto row = first_row; row != end_row; ++row) m.set(row->second, int(i), m.at(row->second, int(i)) + v);
     }
   }

@@ -31,6 +31,10 @@ struct WindowParts {
   QString print_name = QStringLiteral("BYAZ"), print_text = QStringLiteral("Yaz");
   bool sheet_button = true;    // `BEXCEL`
   QString accept_text = QStringLiteral("Kabul");
+  QString leave_text = QStringLiteral("İptal");
+  bool paging = true;            // the page buttons and the counter; page 1 only when false
+  bool sheet_at_once = false;    // `BEXCEL` usable before the first computation
+  bool print_at_next_run = false;  // marked pages go out when the next computation starts
   int wrap = 60;
   ui::WrapForm form = ui::WrapForm::add_then_wrap;
 };
@@ -49,6 +53,8 @@ class DistributionWindow : public ui::Screen {
   // that leaves at once overrides it.
   virtual void print_pressed() { mark_for_printing(); }
   void mark_for_printing() { marked_ = true; }
+  // Prints the marked pages now and takes the mark away.
+  void print_marked();
 
   void show_pages(report::Pages pages);
   void clear_pages();  // a failed run leaves no page to print
@@ -79,7 +85,6 @@ class DistributionWindow : public ui::Screen {
   QElapsedTimer shown_;
   int value_ = 0;
   bool marked_ = false;
-  bool printed_ = false;
 };
 
 }  // namespace cadre

@@ -8,9 +8,11 @@
 #include <QPageSize>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/report/pages.h"
+#include "platform/report/report.h"
 #include "platform/sheet/workbook.h"
 #include "reports/cadre/count_matrix.h"
 #include "reports/cadre/house_sheet.h"
@@ -32,18 +34,50 @@ struct MatrixReportDecl {
   // A ruled table's page break: after this many rows the page ends and the
   // heading band comes again on the next; 0 leaves the breaks to the pages.
   int rows_per_page = 0;
-  // A line under the title, and labels over ranges of columns (0 up) above
-  // the group labels; neither is printed when empty.
+  // Whether the totals lines count among a page's rows; when they do not, a
+  // page filled by unit rows still breaks before them.
+  bool totals_take_lines = true;
+
+  // A line under the title (with the university and the title, not with head_lines).
   QString subtitle;
+  // Lines of their own replacing the university and the title at the top.
+  std::vector<std::pair<QString, Qt::Alignment>> head_lines;
+  // A row above the group labels: a label over a run of groups (a title over its degrees).
   struct Span {
-    int first = 0, last = 0;
     QString label;
+    int first_group = 0, last_group = 0;
   };
   std::vector<Span> spans;
-  QString span_caption;    // left of the spans
-  QString header_caption;  // left of the group headers
-  bool totals_group = true;  // the totals group's columns printed
-  std::optional<QPageSize> paper;  // A4 when unset
+  QString span_caption;     // left of the spans row
+  QString label_caption;    // left of the group labels when there are spans
+  QString header_caption;   // left of the group headers' row
+  bool totals_group = true; // the totals group's columns printed
+  // A row under the headers: a label over every column ("D", "B").
+  QStringList position_labels;
+  // Name columns in place of the one caption column: their header lines and
+  // widths, and the text of each row; the totals captions stand in the first.
+  struct NameColumn {
+    QStringList header;
+    int chars = 30;
+  };
+  std::vector<NameColumn> name_columns;
+  std::function<QString(const CountMatrix&, int row, int name_column)> name_of;
+  // The totals row printed as one line per position of the groups, each line
+  // giving the group's total at that position: under its own column, or over
+  // the group's whole width when `spread`.
+  struct TotalsLine {
+    QString caption;
+    int position = 0;
+    bool spread = false;
+  };
+  std::vector<TotalsLine> totals_lines;
+  // A band after the last row: a text at the left and one at the right.
+  QString footnote_left, footnote_right;
+
+  report::Font font{QStringLiteral("Courier New"), 8};
+  report::Mils char_mils = 90, gap_mils = 50;
+  std::optional<QPageSize> paper;  // landscape A4 when unset
+  QPageLayout::Orientation orientation = QPageLayout::Landscape;
 };
 
 // The pages: the heading band on page 1 (and after each forced break), then

@@ -105,7 +105,8 @@ report::Pages numbered_pages(const CountMatrix& m, int table, bool table_b) {
   d.subtitle = numbered_title(table);
   d.axis_caption.clear();
   d.span_caption = QStringLiteral("AKADEMİK ÜNVANLAR............... :");
-  d.name_caption = QStringLiteral("DERECELER .............................. :");
+  d.name_caption.clear();
+  d.label_caption = QStringLiteral("DERECELER .............................. :");
   d.header_caption = QStringLiteral("BİRİM");
   d.totals_group = false;
   d.rows_per_page = table_b ? 33 : 32;
@@ -113,7 +114,7 @@ report::Pages numbered_pages(const CountMatrix& m, int table, bool table_b) {
   int at = 0;
   for (const TitleDegrees& t : titles) {
     const int n = t.last - first_degree(t, table_b) + 1;
-    d.spans.push_back({at, at + n - 1, QString::fromUtf8(t.printed)});
+    d.spans.push_back({QString::fromUtf8(t.printed), at, at + n - 1});
     for (int deg = first_degree(t, table_b); deg <= t.last; ++deg) d.group_labels << QString::number(deg);
     at += n;
   }
@@ -278,7 +279,7 @@ ReportDecl saycetc_decl() {
                "* Gri fonlu satırlar dikkate alınır. Fakülte eklemek için hizmet/ myo programına giriş yapınız..\n") +
            campus_note + QStringLiteral("\n* Beyaz fonlu fakülte adları kapanmış fakülteleri (pasif) gösterir..");
   d.accept_text = QStringLiteral("BUL");
-  d.empty_sheet = [] {
+  d.sheet_before_run = [](db::Database&) {
     CountMatrix m(numbered_shape(false));
     m.reset({});
     m.total();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <tuple>
 
 #include "frame/code_lists.h"
 #include "person/person_register.h"
@@ -21,6 +22,8 @@ namespace cadre {
 
 namespace {
 
+const frame::CodeList no_list;
+
 WindowParts parts_of(const ReportDecl& decl) {
   WindowParts p;
   p.procedure = decl.procedure;
@@ -31,6 +34,10 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.print_text = decl.print_text;
   p.sheet_button = decl.variant == ReportDecl::C || (decl.variant == ReportDecl::B && decl.sheet_button);
   p.accept_text = decl.accept_text;
+  p.leave_text = decl.leave_text;
+  p.paging = decl.paging;
+  p.sheet_at_once = bool(decl.sheet_before_run);
+  p.print_at_next_run = !decl.print_leaves;
   p.wrap = decl.wrap;
   p.form = decl.progress_form;
   return p;
@@ -65,22 +72,22 @@ class ReportWindow : public DistributionWindow {
           {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")},
           1, [this](int n) { choice_.scope = n; }));
     if (decl.main_units != ReportDecl::no_main_units) {
-      main_unit_ = person::code_filter(this, QStringLiteral("ANA"), main_unit_list(lists, decl.main_units));
+      main_unit_ = person::code_filter(this, decl.main_unit_name, main_unit_list(lists, decl.main_units));
       auto* row = new QHBoxLayout;
       row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
       row->addWidget(main_unit_, 1);
       left->addLayout(row);
     }
     if (!decl.title_choice.isEmpty()) {
-      static const frame::CodeList none;
-      title_ = person::code_filter(this, decl.title_choice, lists ? lists->UNVQUE : none);
+      const frame::CodeList& titles = !lists ? no_list : decl.title_list == ReportDecl::UNVQ ? lists->UNVQ : lists->UNVQUE;
+      title_ = person::code_filter(this, decl.title_choice, titles);
       auto* row = new QHBoxLayout;
       row->addWidget(new QLabel(decl.title_choice_label, this));
       row->addWidget(title_, 1);
       left->addLayout(row);
     }
     if (decl.title_kind)
-      left->addWidget(ui::option_group(this, QStringLiteral("PEPE"), {QStringLiteral(" Görev"), QStringLiteral(" Kadro")}, 1,
+      left->addWidget(ui::option_group(this, QStringLiteral("PEPE"), decl.title_kind_labels, 1,
                                        [this](int n) { choice_.title_kind = n; }));
     if (decl.university)
       left->addWidget(ui::option_group(this, QStringLiteral("UNI"),
@@ -92,12 +99,16 @@ class ReportWindow : public DistributionWindow {
       left->addWidget(ui::option_group(this, decl.options[i].name, decl.options[i].texts, decl.options[i].initial,
                                        [this, i](int n) { choice_.options[i] = n; }));
     }
+    if (!decl.campus_note.isEmpty()) left->addWidget(new QLabel(decl.campus_note, this));
     if (!decl.article35.isEmpty()) {
       auto* box = new QCheckBox(decl.article35, this);
       box->setObjectName(QStringLiteral("MD35"));
       connect(box, &QCheckBox::toggled, this, [this](bool on) { choice_.article35 = on; });
       left->addWidget(box);
     }
+    if (decl.paper)
+      left->addWidget(ui::option_group(this, QStringLiteral("EXC"), {QStringLiteral(" A4 ( %52 )"), QStringLiteral(" A3 ( % 76 )")},
+                                       1, [this](int n) { choice_.paper = n; }));
     if (!decl.title_lists_note.isEmpty()) {
       static const frame::CodeList none;
       auto* row = new QHBoxLayout;
@@ -111,7 +122,23 @@ class ReportWindow : public DistributionWindow {
     }
     if (!decl.note.isEmpty()) left->addWidget(new QLabel(decl.note, this));
     left->addStretch(1);
-    left->addWidget(status_line());
+    if (decl.degree_and_title) {
+      status_line()->hide();
+      for (auto [name, label, chars] : {std::tuple{"DERSAY", "Derece...", 3}, std::tuple{"UNVSAY", " Ünvan.........", 35}}) {
+        auto* shown = new QLineEdit(this);
+        shown->setObjectName(QLatin1String(name));
+        shown->setReadOnly(true);
+        shown->setFocusPolicy(Qt::NoFocus);
+        shown->setMaxLength(chars);
+        (name[0] == 'D' ? degree_ : title_in_hand_) = shown;
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(QString::fromUtf8(label), this));
+        row->addWidget(shown, 1);
+        left->addLayout(row);
+      }
+    } else {
+      left->addWidget(status_line());
+    }
     left->addWidget(progress());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept_button());
@@ -120,7 +147,6 @@ class ReportWindow : public DistributionWindow {
       buttons->addWidget(copy_button());
       copy_button()->setEnabled(true);
       copy_button()->setVisible(true);
-      if (decl.empty_sheet) sheet_ = decl.empty_sheet;
     }
     buttons->addStretch(1);
     buttons->addWidget(leave_button());
@@ -139,8 +165,21 @@ class ReportWindow : public DistributionWindow {
       choice_.main_unit = person::chosen_code(main_unit_);
       context_.state.report.chosen_main_unit = choice_.main_unit;
     }
-    if (title_) choice_.title = person::chosen_code(title_);
-    ReportRun r = decl_.run(context_.db, choice_, [this](const QString& s) { step(s); });
+    if (title_) {
+      choice_.title = person::chosen_code(title_);
+      choice_.title_name = title_->currentText().section(QLatin1Char(' '), 1).left(20);
+      if (choice_.title == 0 && !decl_.title_missing.isEmpty()) {
+        ui::message(decl_.title_missing);
+        return;
+      }
+    }
+    ReportRun r = decl_.run(context_.db, choice_, [this](const QString& s) {
+      if (degree_) {
+        degree_->setText(s.section(QLatin1Char('\t'), 0, 0));
+        title_in_hand_->setText(s.section(QLatin1Char('\t'), 1));
+      }
+      step(s);
+    });
     if (r.code != 0) {
       clear_pages();
       sheet_ = {};
@@ -157,7 +196,10 @@ class ReportWindow : public DistributionWindow {
       if (!saved.ok()) ui::message(saved.error);
     }
   }
-  sheet::Workbook workbook() const override { return sheet_ ? sheet_() : sheet::Workbook{}; }
+  sheet::Workbook workbook() const override {
+    if (sheet_) return sheet_();
+    return decl_.sheet_before_run ? decl_.sheet_before_run(context_.db) : sheet::Workbook{};
+  }
   // Printing ends the screen: the pages go out as it closes.
   void print_pressed() override {
     if (decl_.print) {
@@ -165,7 +207,7 @@ class ReportWindow : public DistributionWindow {
       return;
     }
     mark_for_printing();
-    accept();
+    if (decl_.print_leaves) accept();
   }
 
  private:
@@ -174,6 +216,8 @@ class ReportWindow : public DistributionWindow {
   ReportChoices choice_;
   QComboBox* main_unit_ = nullptr;
   QComboBox* title_ = nullptr;
+  QLineEdit* degree_ = nullptr;
+  QLineEdit* title_in_hand_ = nullptr;
   std::function<sheet::Workbook()> sheet_;
 };
 

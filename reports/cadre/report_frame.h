@@ -27,7 +27,9 @@ struct ReportChoices {
   int title_kind = 1;   // `PEPE`: 1 " Görev" (duty title), 2 " Kadro" (cadre title)
   int uni = 1;          // `UNI`: 1 " Velmora Üniv.", 2 " Dervin v.s."
   bool article35 = false;  // `MD35` ticked
-  int title = 0;             // the title list's choice
+  int paper = 1;        // `EXC`: the sheet's paper, 1 A4, 2 A3
+  int title = 0;        // the title list's choice (`UNV_ADI`, `UNV_KOD`), 0 none
+  QString title_name;   // its name
   std::vector<int> options;  // the declaration's own option groups, in order (0 none chosen)
   frame::CodeLists* lists = nullptr;  // the session's lists (marks made on the window)
 };
@@ -50,16 +52,24 @@ struct ReportDecl {
 
   bool scope = true;          // `PIPI`
   bool title_kind = false;    // `PEPE`
+  QStringList title_kind_labels{QStringLiteral(" Görev"), QStringLiteral(" Kadro")};
   bool university = false;    // `UNI`
+  QString campus_note;        // `STRING3U` beside `UNI`
   QString article35;          // `MD35`'s text; no box when empty
+  bool paper = false;         // `EXC`: " A4 ( %52 )", " A3 ( % 76 )"
   enum MainUnits { no_main_units, ANAQ, HANAKODQUE, FAKQ } main_units = HANAKODQUE;  // `ANA` over that list
+  QString main_unit_name = QStringLiteral("ANA");
   // `UNV1`/`UNV2` over `UNVQUE` with their note; shown disabled, since no run reads them.
   QString title_lists_note;
   QString note;  // a line of text under the choices
   int university_default = 1;  // `UNI` at opening; 0 leaves it unchosen
-  // A cadre title chosen from `UNVQUE` in a list of this use label, when not empty.
+  // A title chosen in a list of this name (`UNV_ADI`, `UNV_KOD`) over `UNVQUE`
+  // or `UNVQ`, with this label, when not empty; with `title_missing` set, a run
+  // without a title chosen is refused with that text.
   QString title_choice;
+  enum TitleList { UNVQUE, UNVQ } title_list = UNVQUE;
   QString title_choice_label = QStringLiteral(" Ünvan .............");
+  QString title_missing;
   // Option groups of the screen's own, under the frame's choices.
   struct Option {
     QString name;
@@ -80,10 +90,18 @@ struct ReportDecl {
   std::function<void(const report::Pages&, QWidget* window)> print;
   // Variant B: the sheet from `BEXCEL` (usable from the start) instead of at every run.
   bool sheet_button = false;
-  // Variant B with the button: the sheet before any run.
-  std::function<sheet::Workbook()> empty_sheet;
 
   QString accept_text = QStringLiteral("Kabul");
+  // `DERSAY` and `UNVSAY` in place of `DURUM`: a step's status is the degree
+  // in hand, a tab, then the title in hand.
+  bool degree_and_title = false;
+  bool paging = true;          // page buttons; the preview shows page 1 only when false
+  // The sheet `BEXCEL` builds before the first run (variant C, or B with
+  // `sheet_button`); `BEXCEL` waits for a run when unset.
+  std::function<sheet::Workbook(db::Database&)> sheet_before_run;
+  // `YAZDIR` closes the window and prints; when false it marks the pages,
+  // printed as the next run starts or the window is left.
+  bool print_leaves = true;
   bool page_numbers = true;  // `SAYFA`/`TOPSAY`; `TOSA` when false
   // Both styles start every run on fresh pages; keep-open windows differ only
   // in the original's report handling, which the pages here need not copy.

@@ -9,6 +9,8 @@
 #include "reports/cadre/filled_posts.h"
 #include "reports/cadre/numbered_tables.h"
 #include "reports/cadre/quarterly_cadres.h"
+#include "reports/cadre/degree_tables.h"
+#include "reports/cadre/numbered_table.h"
 
 namespace cadre {
 
@@ -24,6 +26,11 @@ void register_screens() {
   frame::register_screen(QStringLiteral("saycetc"), [](frame::ScreenContext& c, qint64) { open_report(c, saycetc_decl()); });
   frame::register_screen(QStringLiteral("gen44b"), [](frame::ScreenContext& c, qint64) { gen44b(c); });
   frame::register_screen(QStringLiteral("kadharek"), [](frame::ScreenContext& c, qint64) { open_report(c, kadharek_decl()); });
+  frame::register_screen(QStringLiteral("gen11"), [](frame::ScreenContext& c, qint64) { open_report(c, gen11_decl()); });
+  frame::register_screen(QStringLiteral("gen21"), [](frame::ScreenContext& c, qint64) { open_report(c, gen21_decl()); });
+  frame::register_screen(QStringLiteral("gen60"), [](frame::ScreenContext& c, qint64) { open_report(c, gen60_decl()); });
+  frame::register_screen(QStringLiteral("gen35"), [](frame::ScreenContext& c, qint64) { open_report(c, gen35_decl()); });
+  frame::register_screen(QStringLiteral("unvder2"), [](frame::ScreenContext& c, qint64) { open_report(c, unvder2_decl()); });
 }
 
 }  // namespace cadre
