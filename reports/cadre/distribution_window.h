@@ -70,6 +70,7 @@ class DistributionWindow : public ui::Screen {
   QProgressBar* progress() const { return bar_; }
   QPushButton* accept_button() const { return accept_; }
   QPushButton* leave_button() const { return leave_; }
+  QPushButton* copy_button() const { return copy_; }  // `BEXCEL`
 
   void done(int r) override;  // prints marked pages as the window closes
 

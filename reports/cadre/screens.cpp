@@ -5,8 +5,11 @@
 #include "reports/cadre/bkf.h"
 #include "reports/cadre/gen112.h"
 #include "reports/cadre/gen113.h"
-#include "reports/cadre/degree_tables.h"
+#include "reports/cadre/cadre_moves.h"
 #include "reports/cadre/filled_posts.h"
+#include "reports/cadre/numbered_tables.h"
+#include "reports/cadre/quarterly_cadres.h"
+#include "reports/cadre/degree_tables.h"
 #include "reports/cadre/numbered_table.h"
 
 namespace cadre {
@@ -18,6 +21,11 @@ void register_screens() {
   frame::register_screen(QStringLiteral("bkf"), [](frame::ScreenContext& c, qint64) { bkf(c); });
   frame::register_screen(QStringLiteral("gen145"), [](frame::ScreenContext& c, qint64) { open_report(c, gen145_decl()); });
   frame::register_screen(QStringLiteral("gen144"), [](frame::ScreenContext& c, qint64) { open_report(c, gen144_decl()); });
+  frame::register_screen(QStringLiteral("sayceta"), [](frame::ScreenContext& c, qint64) { open_report(c, sayceta_decl()); });
+  frame::register_screen(QStringLiteral("saycetb"), [](frame::ScreenContext& c, qint64) { open_report(c, saycetb_decl()); });
+  frame::register_screen(QStringLiteral("saycetc"), [](frame::ScreenContext& c, qint64) { open_report(c, saycetc_decl()); });
+  frame::register_screen(QStringLiteral("gen44b"), [](frame::ScreenContext& c, qint64) { gen44b(c); });
+  frame::register_screen(QStringLiteral("kadharek"), [](frame::ScreenContext& c, qint64) { open_report(c, kadharek_decl()); });
   frame::register_screen(QStringLiteral("gen11"), [](frame::ScreenContext& c, qint64) { open_report(c, gen11_decl()); });
   frame::register_screen(QStringLiteral("gen21"), [](frame::ScreenContext& c, qint64) { open_report(c, gen21_decl()); });
   frame::register_screen(QStringLiteral("gen60"), [](frame::ScreenContext& c, qint64) { open_report(c, gen60_decl()); });
