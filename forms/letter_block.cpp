@@ -153,7 +153,9 @@ void LetterBlock::rebuild_number(qint64 sic_num, bool on_selection) {
   const bool own = entry_ < 0 || !list || entry_ >= list->size() || (on_selection && decl_.number.own_prefix_on_selection);
   const QString prefix = own ? clip_blanks(s.user_number_prefix)
                              : frame::rule_prefix(decl_.number, list->text(entry_, QStringLiteral("MANA")));
-  number_->setEditText(frame::letter_number(decl_.number, prefix,
+  frame::NumberRule rule = decl_.number;
+  if (decl_.dash_on_pick) rule.dash_before_bracket = !on_selection;
+  number_->setEditText(frame::letter_number(rule, prefix,
                                             window_.lookups().code_text(1, 95, decl_.file_plan_row), sic_num));
 }
 

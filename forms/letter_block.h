@@ -24,6 +24,7 @@ struct LetterDecl {
   QString save_prefix;    // "asksevk": prefix-number-name.docx
   int file_plan_row = 0;  // group 95: MANA into the number, MANA2 the subject
   frame::NumberRule number;
+  bool dash_on_pick = false;  // a pick from the number list puts "-[" before the person, a selection "["
   QString date_name = QStringLiteral("TARIH");
   int date_width = 30;
   QString date_placeholder = QStringLiteral("..../..../");

@@ -1,6 +1,7 @@
 #include "forms/screens.h"
 
 #include "forms/askbir.h"
+#include "forms/social_security.h"
 #include "frame/screen_registry.h"
 #include "platform/letter/letter.h"
 
@@ -9,6 +10,11 @@ namespace forms {
 void register_screens() {
   frame::register_screen(QStringLiteral("askbir"), [](frame::ScreenContext& c, qint64) { askbir(c); });
   letter::declare(askbir_form());
+  frame::register_screen(QStringLiteral("hizcethk"), [](frame::ScreenContext& c, qint64) { hizcethk(c); });
+  frame::register_screen(QStringLiteral("sskhizhk"), [](frame::ScreenContext& c, qint64) { sskhizhk(c); });
+  frame::register_screen(QStringLiteral("sighiz"), [](frame::ScreenContext& c, qint64) { sighiz(c); });
+  frame::register_screen(QStringLiteral("ssktah"), [](frame::ScreenContext& c, qint64) { ssktah(c); });
+  for (const letter::Form& f : {hizcethk_form(), sskhizhk_form(), sighiz_form(), ssktah_form()}) letter::declare(f);
 }
 
 }  // namespace forms

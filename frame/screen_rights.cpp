@@ -161,6 +161,10 @@ QHash<QString, OpenRight> declared_rights() {
       {"ilkesol", free},
       {"vekgorol", free},
       {"askbir", free},
+      {"hizcethk", free},
+      {"sskhizhk", free},
+      {"sighiz", free},
+      {"ssktah", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.
