@@ -71,6 +71,12 @@ QStringList letter_block_fields() {
          << frame::initials_form_fields();
 }
 
+letter::Form block_form(const QString& letter, const QString& template_name, std::initializer_list<const char*> own) {
+  letter::Form f{letter, template_name, letter_block_fields()};
+  for (const char* name : own) f.fields << QString::fromLatin1(name);
+  return f;
+}
+
 void fill_reference(letter::Fill& fill, const QString& label, const QString& reference) {
   if (!clip_blanks(reference).isEmpty()) fill.set(QStringLiteral("ilgi"), label + clip_blanks(reference));
 }

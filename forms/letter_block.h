@@ -35,6 +35,8 @@ struct LetterDecl {
 
 // The form fields every letter of the block writes, for the template checker.
 QStringList letter_block_fields();
+// A letter of the block for the checker: the block's fields, then its own.
+letter::Form block_form(const QString& letter, const QString& template_name, std::initializer_list<const char*> own);
 
 // "ilgi" := label + reference (clipped), only when the reference is not blank.
 void fill_reference(letter::Fill& fill, const QString& label, const QString& reference);

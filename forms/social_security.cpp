@@ -145,7 +145,7 @@ class Hizcethk : public SocialForm {
  public:
   explicit Hizcethk(frame::ScreenContext& c)
       : SocialForm(number_window(QStringLiteral("hizcethk"),
-                                 QStringLiteral("SOSYAL GÜVENLİK KURUMU BAŞKANLIĞINA ( 60 - hizcethk )"), false),
+                                 QString(25, QLatin1Char(' ')) + QStringLiteral("SOSYAL GÜVENLİK KURUMU BAŞKANLIĞINA ( 60 - hizcethk )"), false),
                    c) {
     entry(QStringLiteral("Ad-Soyad"), QStringLiteral("ADSOY"), 31);
     entry(QStringLiteral("TC No"), QStringLiteral("TC_NUM"), 11);
@@ -218,7 +218,7 @@ class Hizcethk : public SocialForm {
 class Sskhizhk : public SocialForm {
  public:
   explicit Sskhizhk(frame::ScreenContext& c)
-      : SocialForm(number_window(QStringLiteral("sskhizhk"), QStringLiteral("SSK HİZMETİ HAKKINDA (sskhizhk)"), false), c) {
+      : SocialForm(number_window(QStringLiteral("sskhizhk"), QString(27, QLatin1Char(' ')) + QStringLiteral("SSK HİZMETİ HAKKINDA (sskhizhk)"), false), c) {
     entry(QStringLiteral("Ad-Soyad"), QStringLiteral("ADSOY"), 31);
     entry(QStringLiteral("TC No"), QStringLiteral("TC_NUM"), 11);
     QLineEdit* ssk = entry(QStringLiteral("SSK no"), QStringLiteral("SSK_NUM"), 15);
@@ -335,7 +335,7 @@ class PrintedSocialForm : public SocialForm {
 class Sighiz : public PrintedSocialForm {
  public:
   explicit Sighiz(frame::ScreenContext& c)
-      : PrintedSocialForm(number_window(QStringLiteral("sighiz"), QStringLiteral("SİGORTALI HİZMETİ  (sighiz)"), true), c) {
+      : PrintedSocialForm(number_window(QStringLiteral("sighiz"), QString(32, QLatin1Char(' ')) + QStringLiteral("SİGORTALI HİZMETİ  (sighiz)"), true), c) {
     entry(QStringLiteral("TC No"), QStringLiteral("TC_NUM"), 11);
     entry(QStringLiteral("Ad-Soyad"), QStringLiteral("ADSOY"), 31);
     entry(QStringLiteral("SSK No"), QStringLiteral("SSK_NUM"), 30);
@@ -455,7 +455,7 @@ class Sighiz : public PrintedSocialForm {
       top += 220;
     }
     std::vector<Line> tail;
-    for (int k = 1; k <= 3; ++k) tail.push_back({k == 1 ? QStringLiteral("EK :") : QString(), clip_blanks(text(QStringLiteral("EK%1").arg(k)))});
+    for (int k = 1; k <= 3; ++k) tail.push_back({k == 1 ? QStringLiteral("EK :") : QStringLiteral(" "), clip_blanks(text(QStringLiteral("EK%1").arg(k)))});
     tail.push_back({QString(), clipped("DAGITIM")});
     for (int k = 1; k <= 3; ++k) {
       const bool ticked = findChild<QCheckBox*>(QStringLiteral("D%1").arg(k))->isChecked();
@@ -473,7 +473,7 @@ class Sighiz : public PrintedSocialForm {
 class Ssktah : public PrintedSocialForm {
  public:
   explicit Ssktah(frame::ScreenContext& c)
-      : PrintedSocialForm(number_window(QStringLiteral("ssktah"), QStringLiteral("SİGORTA İŞLERİ TAHSİSLER DAİRESİ (ssktah)"), true), c) {
+      : PrintedSocialForm(number_window(QStringLiteral("ssktah"), QString(25, QLatin1Char(' ')) + QStringLiteral("SİGORTA İŞLERİ TAHSİSLER DAİRESİ (ssktah)"), true), c) {
     entry(QStringLiteral("TC No"), QStringLiteral("TC_NUM"), 11);
     entry(QStringLiteral("Ad-Soyad"), QStringLiteral("ADSOY"), 31);
     QLineEdit* ssk = entry(QStringLiteral("SSK no"), QStringLiteral("SSK_NUM"), 15);
@@ -644,41 +644,23 @@ QString premium_day_paragraph(const QString& duty_unit, bool department, const Q
 }
 
 letter::Form hizcethk_form() {
-  letter::Form f{QStringLiteral("hizcethk"), QStringLiteral("hizcethk"), letter_block_fields()};
-  f.fields << QStringLiteral("ner1") << QStringLiteral("ner2") << QStringLiteral("ner3") << QStringLiteral("ner4")
-           << QStringLiteral("ilgi") << QStringLiteral("txt1") << QStringLiteral("txt2") << QStringLiteral("ad")
-           << QStringLiteral("unvan") << QStringLiteral("ek1") << QStringLiteral("sic_num") << QStringLiteral("eme_num")
-           << QStringLiteral("ad_soy") << QStringLiteral("unv_adi") << QStringLiteral("gor_hiz");
-  return f;
+  return block_form(QStringLiteral("hizcethk"), QStringLiteral("hizcethk"),
+                    {"ner1", "ner2", "ner3", "ner4", "ilgi", "txt1", "txt2", "ad", "unvan", "ek1", "sic_num", "eme_num", "ad_soy", "unv_adi", "gor_hiz"});
 }
 
 letter::Form sskhizhk_form() {
-  letter::Form f{QStringLiteral("sskhizhk"), QStringLiteral("sskhizhk"), letter_block_fields()};
-  f.fields << QStringLiteral("ner1") << QStringLiteral("ner2") << QStringLiteral("textbox1") << QStringLiteral("ad")
-           << QStringLiteral("unvan") << QStringLiteral("sic_num") << QStringLiteral("unv_adi") << QStringLiteral("adsoy")
-           << QStringLiteral("hiz_adi") << QStringLiteral("dagitim") << QStringLiteral("dag1") << QStringLiteral("dag2")
-           << QStringLiteral("dag3");
-  return f;
+  return block_form(QStringLiteral("sskhizhk"), QStringLiteral("sskhizhk"),
+                    {"ner1", "ner2", "textbox1", "ad", "unvan", "sic_num", "unv_adi", "adsoy", "hiz_adi", "dagitim", "dag1", "dag2", "dag3"});
 }
 
 letter::Form sighiz_form() {
-  letter::Form f{QStringLiteral("sighiz"), QStringLiteral("sighiz"), letter_block_fields()};
-  f.fields << QStringLiteral("ner1") << QStringLiteral("txt1") << QStringLiteral("txt2") << QStringLiteral("oad")
-           << QStringLiteral("rektora") << QStringLiteral("ounvan") << QStringLiteral("sic_num") << QStringLiteral("adsoy")
-           << QStringLiteral("unv_adi") << QStringLiteral("gor_hiz") << QStringLiteral("ssk_num") << QStringLiteral("ekler")
-           << QStringLiteral("ek1a") << QStringLiteral("ek1b") << QStringLiteral("ek2a") << QStringLiteral("ek2b")
-           << QStringLiteral("ek3a") << QStringLiteral("ek3b") << QStringLiteral("dagbas") << QStringLiteral("dag1")
-           << QStringLiteral("dag2") << QStringLiteral("dag3");
-  return f;
+  return block_form(QStringLiteral("sighiz"), QStringLiteral("sighiz"),
+                    {"ner1", "txt1", "txt2", "oad", "rektora", "ounvan", "sic_num", "adsoy", "unv_adi", "gor_hiz", "ssk_num", "ekler", "ek1a", "ek1b", "ek2a", "ek2b", "ek3a", "ek3b", "dagbas", "dag1", "dag2", "dag3"});
 }
 
 letter::Form ssktah_form() {
-  letter::Form f{QStringLiteral("ssktah"), QStringLiteral("ssktah"), letter_block_fields()};
-  f.fields << QStringLiteral("ner1") << QStringLiteral("ner2") << QStringLiteral("ner3") << QStringLiteral("ner4")
-           << QStringLiteral("txt1") << QStringLiteral("txt2") << QStringLiteral("txt3") << QStringLiteral("ad")
-           << QStringLiteral("unvan") << QStringLiteral("notbas") << QStringLiteral("not1") << QStringLiteral("not2")
-           << QStringLiteral("not3");
-  return f;
+  return block_form(QStringLiteral("ssktah"), QStringLiteral("ssktah"),
+                    {"ner1", "ner2", "ner3", "ner4", "txt1", "txt2", "txt3", "ad", "unvan", "notbas", "not1", "not2", "not3"});
 }
 
 void hizcethk(frame::ScreenContext& context) {

@@ -636,17 +636,23 @@ Result make_letter(const QString& template_folder, const Fill& fill, const QStri
   return r;
 }
 
-std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QString* error) {
+// The main part of a filled letter; false with `error` set.
+static bool read_document(const QString& path, pugi::xml_document& doc, QString* error) {
   Package pkg = read_package(path);
   if (!pkg.error.isEmpty()) {
     if (error) *error = pkg.error;
-    return {};
+    return false;
   }
-  pugi::xml_document doc;
   if (!load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data)) {
     if (error) *error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
-    return {};
+    return false;
   }
+  return true;
+}
+
+std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QString* error) {
+  pugi::xml_document doc;
+  if (!read_document(path, doc, error)) return {};
   std::vector<std::pair<QString, QString>> out;
   for (const FieldSpan& f : find_fields(doc)) {
     QString v;
@@ -657,16 +663,8 @@ std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QStr
 }
 
 QStringList underlined_fields(const QString& path, QString* error) {
-  Package pkg = read_package(path);
-  if (!pkg.error.isEmpty()) {
-    if (error) *error = pkg.error;
-    return {};
-  }
   pugi::xml_document doc;
-  if (!load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data)) {
-    if (error) *error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
-    return {};
-  }
+  if (!read_document(path, doc, error)) return {};
   QStringList out;
   for (const FieldSpan& f : find_fields(doc)) {
     bool on = false;

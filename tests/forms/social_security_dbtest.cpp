@@ -66,23 +66,14 @@ class SocialScreens : public PersonRecords {
     PersonRecords::SetUp();
     for (int row : {16, 17, 19}) add_code(95, row, QStringLiteral("903.%1").arg(row), QStringLiteral("Konu %1").arg(row));
     add_code(94, 1, "B.30.2.VLM.0.70.71.00/SİGORTA");
-    for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
     add_code(26, 3, "Daire Başkanı Adı");
     add_code(25, 3, "Personel Daire Başkanı");
     add_code(26, 11, "Genel Sekreter Adı");
     add_code(25, 11, "Genel Sekreter");
     add_code(25, 7, "Şube Müdürü", "Seçilen Kişi");
-    add_code(79, 1, "TIP FAKÜLTESİ DEKANLIĞINA");
-    add_title(50, "Memur");
-    add_unit(5, 0, 0, "Tıp Fakültesi");
-    add_unit(5, 1, 0, "Temel Bilimler");
-    add_unit(5, 1, 2, "Anatomi");
-    add_person(100001, "10000100010", "Ali", "Yılmaz");
-    add_cadre(100001, 5, 5, 50);
-    ASSERT_EQ(t->exec("UPDATE fpkad SET GOR_ALT = 1, GOR_ABD = 2, KAD_ALT = 1 WHERE SIC_NUM = 100001"), 0);
+    form_letter_people();
+    ASSERT_EQ(t->exec("UPDATE fpkad SET KAD_ALT = 1 WHERE SIC_NUM = 100001"), 0);
     ASSERT_EQ(t->exec("UPDATE pnk SET EME_NUM = '1234', BAG_NUM = 'BK9' WHERE SIC_NUM = 100001"), 0);
-    add_person(32, "32323232320", "Berk", "Can");
-    add_cadre(32, 5, 5, 50);
     ASSERT_EQ(t->exec("UPDATE fpkad SET GOR_ALT = 1 WHERE SIC_NUM = 32"), 0);
     add_person(33, "33333333330", "Ayrılan", "Kişi");
     add_cadre(33, 5, 5, 50, false);
@@ -158,7 +149,7 @@ class SocialScreens : public PersonRecords {
 TEST_F(SocialScreens, ServiceRecordFindAndLetter) {
   ui::ScriptedPrompts prompts;
   run("hizcethk", [&](forms::FormWindow* w) {
-    EXPECT_EQ(w->windowTitle(), "SOSYAL GÜVENLİK KURUMU BAŞKANLIĞINA ( 60 - hizcethk )");
+    EXPECT_EQ(w->windowTitle(), QString(25, ' ') + "SOSYAL GÜVENLİK KURUMU BAŞKANLIĞINA ( 60 - hizcethk )");
     EXPECT_EQ(text_of(w, "AD"), "Daire Başkanı Adı");
     EXPECT_EQ(text_of(w, "UNVAN"), "Personel Daire Başkanı");
     expect_fits_screen(w);
@@ -194,6 +185,7 @@ TEST_F(SocialScreens, InsuredServiceNumberTextAndDistribution) {
   ui::ScriptedPrompts prompts;
   run("sskhizhk", [&](forms::FormWindow* w) {
     EXPECT_EQ(text_of(w, "SGK_SAYI"), "B.13.2.SGK.4.06.17.01/");
+    EXPECT_EQ(w->windowTitle(), QString(27, ' ') + "SSK HİZMETİ HAKKINDA (sskhizhk)");
     EXPECT_EQ(text_of(w, "TEXTX"), "") << "no body at opening";
     expect_fits_screen(w);
     screenshot(w, "sskhizhk.png");
@@ -234,7 +226,7 @@ TEST_F(SocialScreens, InsuredServiceNumberTextAndDistribution) {
 TEST_F(SocialScreens, ApprovalLetterBlocksAndNumber) {
   ui::ScriptedPrompts prompts;
   run("sighiz", [&](forms::FormWindow* w) {
-    EXPECT_EQ(w->windowTitle(), "SİGORTALI HİZMETİ  (sighiz)");
+    EXPECT_EQ(w->windowTitle(), QString(32, ' ') + "SİGORTALI HİZMETİ  (sighiz)");
     expect_fits_screen(w);
     screenshot(w, "sighiz.png");
     press(w, "BWORD");  // before any find
@@ -302,7 +294,7 @@ TEST_F(SocialScreens, PremiumDayRequest) {
   ASSERT_EQ(t->exec("UPDATE pnk SET EME_NUM = '12 45' WHERE SIC_NUM = 100001"), 0);
   load_lists();
   run("ssktah", [&](forms::FormWindow* w) {
-    EXPECT_EQ(w->windowTitle(), "SİGORTA İŞLERİ TAHSİSLER DAİRESİ (ssktah)");
+    EXPECT_EQ(w->windowTitle(), QString(25, ' ') + "SİGORTA İŞLERİ TAHSİSLER DAİRESİ (ssktah)");
     expect_fits_screen(w);
     screenshot(w, "ssktah.png");
     type(w, "TARIH", "05.03.2024");
