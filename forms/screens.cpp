@@ -2,6 +2,7 @@
 
 #include "forms/askbir.h"
 #include "forms/social_security.h"
+#include "forms/passport.h"
 #include "frame/screen_registry.h"
 #include "platform/letter/letter.h"
 
@@ -15,6 +16,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("sighiz"), [](frame::ScreenContext& c, qint64) { sighiz(c); });
   frame::register_screen(QStringLiteral("ssktah"), [](frame::ScreenContext& c, qint64) { ssktah(c); });
   for (const letter::Form& f : {hizcethk_form(), sskhizhk_form(), sighiz_form(), ssktah_form()}) letter::declare(f);
+  frame::register_screen(QStringLiteral("hpasport"), [](frame::ScreenContext& c, qint64) { hpasport(c); });
+  frame::register_screen(QStringLiteral("pasport3"), [](frame::ScreenContext& c, qint64) { pasport3(c); });
 }
 
 }  // namespace forms
