@@ -169,6 +169,10 @@ QHash<QString, OpenRight> declared_rights() {
       {"ilkesol", free},
       {"vekgorol", free},
       {"askbir", free},
+      {"hizcethk", free},
+      {"sskhizhk", free},
+      {"sighiz", free},
+      {"ssktah", free},
       {"hpasport", free},
       {"pasport3", free},
       // the outbox
