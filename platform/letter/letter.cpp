@@ -707,20 +707,6 @@ Result make_letter(const QString& template_folder, const Fill& fill, const QStri
   return r;
 }
 
-// The main part of a filled letter; false with `error` set.
-static bool read_document(const QString& path, pugi::xml_document& doc, QString* error) {
-  Package pkg = read_package(path);
-  if (!pkg.error.isEmpty()) {
-    if (error) *error = pkg.error;
-    return false;
-  }
-  if (!load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data)) {
-    if (error) *error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
-    return false;
-  }
-  return true;
-}
-
 std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QString* error) {
   pugi::xml_document doc;
   if (!read_document(path, doc, error)) return {};
