@@ -2,6 +2,9 @@
 // beside the bare run of its one statement; the retirement letter's find of the
 // leaver with the most leavings and the EK-4 form's selection of the member of
 // staff with the most education rows, beside the bare reads of their rows.
+// A person selection of the military deferment letter and the find of the
+// social-security letters over 500 members of staff, each beside the bare run
+// of its one statement.
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include "forms/emek.h"
 #include "schema/catalogue.h"
 #include "forms/passport.h"
+#include "forms/social_security.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 
@@ -176,5 +180,34 @@ qint64 ast_selections_bare(db::Database& db) {
 }
 
 const bool ast_registered = bench::pair("ast/selection_most_education_200", ast_selections, ast_selections_bare);
+
+qint64 social_finds(db::Database& db) {
+  frame::Lookups lookups(db, bench::university_clerk(db).code_lists.get());
+  qint64 rows = 0;
+  for (qint64 n : chosen(db)) {
+    const forms::SocialPerson p = forms::read_social_person(db, lookups, n);
+    rows += int(p.has_identity) + int(p.has_cadre);
+  }
+  return rows;
+}
+
+qint64 social_finds_bare(db::Database& db) {
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.prepare(forms::social_person_statement());
+  qint64 rows = 0;
+  for (qint64 n : chosen(db)) {
+    for (const auto& [name, value] : forms::social_person_binds(n)) q.bindValue(name, value);
+    q.exec();
+    // Every column read, as the find reads them; the record count from the two key columns.
+    while (q.next()) {
+      for (int column = 0; column < 15; ++column) (void)q.value(column);
+      for (int column : {0, 7}) rows += q.value(column).isNull() ? 0 : 1;
+    }
+  }
+  return rows;
+}
+
+const bool social_registered = bench::pair("social_security/find_500", social_finds, social_finds_bare);
 
 }  // namespace

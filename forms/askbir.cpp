@@ -283,12 +283,8 @@ AskbirBody askbir_body(const QString& answer) {
 }
 
 letter::Form askbir_form() {
-  letter::Form f{QStringLiteral("asksevk"), QStringLiteral("askbir"), letter_block_fields()};
-  f.fields << QStringLiteral("ner1") << QStringLiteral("ner2") << QStringLiteral("ilgi") << QStringLiteral("txt1")
-           << QStringLiteral("txt2") << QStringLiteral("ad") << QStringLiteral("unvan") << QStringLiteral("sic_num")
-           << QStringLiteral("adsoy") << QStringLiteral("unv_adi") << QStringLiteral("abd_adi") << QStringLiteral("ekbas")
-           << QStringLiteral("ek");
-  return f;
+  return block_form(QStringLiteral("asksevk"), QStringLiteral("askbir"),
+                    {"ner1", "ner2", "ilgi", "txt1", "txt2", "ad", "unvan", "sic_num", "adsoy", "unv_adi", "abd_adi", "ekbas", "ek"});
 }
 
 void askbir(frame::ScreenContext& context) {

@@ -177,6 +177,10 @@ QHash<QString, OpenRight> declared_rights() {
       {"emek", free},
       {"senuye", free},
       {"ek4form", free},
+      {"hizcethk", free},
+      {"sskhizhk", free},
+      {"sighiz", free},
+      {"ssktah", free},
       {"hpasport", free},
       {"pasport3", free},
       // the outbox

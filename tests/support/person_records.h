@@ -167,6 +167,20 @@ class PersonRecords : public ::testing::Test {
     k.MD35 = r.md35;
     k.UNI = r.uni;
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
+  // The form letters' unit and people: footer rows, one addressee, a faculty with a
+  // department, 100001 on duty in the department and 32 in unit 5 itself.
+  void form_letter_people() {
+    for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
+    add_code(79, 1, "TIP FAKÜLTESİ DEKANLIĞINA");
+    add_title(50, "Memur");
+    add_unit(5, 0, 0, "Tıp Fakültesi");
+    add_unit(5, 1, 0, "Temel Bilimler");
+    add_unit(5, 1, 2, "Anatomi");
+    add_person(100001, "10000100010", "Ali", "Yılmaz");
+    add_cadre(100001, 5, 5, 50);
+    ASSERT_EQ(t->exec("UPDATE fpkad SET GOR_ALT = 1, GOR_ABD = 2 WHERE SIC_NUM = 100001"), 0);
+    add_person(32, "32323232320", "Berk", "Can");
+    add_cadre(32, 5, 5, 50);
   }
   // A working member of staff, number 31, title 50 in unit 5, and the lists loaded.
   void one_member_of_staff() {
