@@ -167,6 +167,7 @@ class PersonRecords : public ::testing::Test {
     k.MD35 = r.md35;
     k.UNI = r.uni;
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
+  }
   // The form letters' unit and people: footer rows, one addressee, a faculty with a
   // department, 100001 on duty in the department and 32 in unit 5 itself.
   void form_letter_people() {
