@@ -49,6 +49,8 @@ class CodeList {
   void append(QVariantList&& values);
   // An entry whose texts are blank and whose numbers are 0.
   void append_blank() { append({}); }
+  // One value of an entry, fitted to its field (a mark set on a shown list).
+  void set_value(int row, int field, const QVariant& v) { rows_[size_t(row)][field] = fitted(field, v); }
   // Ascending and stable; texts in Turkish order, so blank entries come first.
   void sort_by(const QString& field);
 

@@ -128,6 +128,12 @@ QHash<QString, OpenRight> declared_rights() {
       {"bkf", {{}, {95}}},
       {"gen145", {{}, {58}}},
       {"gen144", {{}, {100}}},
+      {"gen30", {{}, {63}}},
+      {"unsider3", {{}, {64}}},
+      {"unvder", {{}, {65}}},
+      {"undedb", {{}, {66}}},
+      {"unsider", {{}, {67}}},
+      {"unsider2", {{}, {68}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

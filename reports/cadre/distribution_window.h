@@ -31,8 +31,11 @@ struct WindowParts {
   QString print_name = QStringLiteral("BYAZ"), print_text = QStringLiteral("Yaz");
   bool sheet_button = true;    // `BEXCEL`
   QString accept_text = QStringLiteral("Kabul");
-  int wrap = 60;
+  int wrap = 60;  // 0: the bar never wraps
   ui::WrapForm form = ui::WrapForm::add_then_wrap;
+  bool keep_progress = false;     // the bar goes on from where the last run left it
+  int status_chars = 50;          // `DURUM`
+  bool sheet_before_run = false;  // `BEXCEL` usable before the first run
 };
 
 class DistributionWindow : public ui::Screen {
@@ -64,6 +67,7 @@ class DistributionWindow : public ui::Screen {
   QProgressBar* progress() const { return bar_; }
   QPushButton* accept_button() const { return accept_; }
   QPushButton* leave_button() const { return leave_; }
+  QPushButton* copy_button() const { return copy_; }  // `BEXCEL`
 
   void done(int r) override;  // prints marked pages as the window closes
 

@@ -10,8 +10,11 @@
 // and the sheet, or the status of the read that failed: then its text is shown
 // and no page is left. `YAZDIR` closes the window and the pages go to the
 // printer chosen with Ctrl+Y; "İptal" discards them.
+#include <QStringList>
 #include <functional>
+#include <vector>
 
+#include "frame/code_lists.h"
 #include "frame/screen_registry.h"
 #include "platform/report/pages.h"
 #include "platform/sheet/workbook.h"
@@ -26,6 +29,10 @@ struct ReportChoices {
   int title_kind = 1;   // `PEPE`: 1 " Görev" (duty title), 2 " Kadro" (cadre title)
   int uni = 1;          // `UNI`: 1 " Velmora Üniv.", 2 " Dervin v.s."
   bool article35 = false;  // `MD35` ticked
+  std::vector<int> options;           // the declaration's own option groups, in order
+  frame::CodeLists* lists = nullptr;  // the session's lists (the marks of `FCQLST`)
+  QString main_unit_name;             // the chosen main unit's name as its list gives it
+  QString official_name, official_title;  // `AD` and `UN`
 };
 
 // What a run gives back: the pages (variants A and C) and how to build the
@@ -34,6 +41,7 @@ struct ReportRun {
   int code = 0;
   report::Pages pages;
   std::function<sheet::Workbook()> workbook;
+  std::vector<QStringList> list_rows;  // the rows of `LST`, when the declaration has it
 };
 
 // A step of a run: the status line's text; the bar moves on with each call.
@@ -52,6 +60,30 @@ struct ReportDecl {
   // `UNV1`/`UNV2` over `UNVQUE` with their note; shown disabled, since no run reads them.
   QString title_lists_note;
   QString note;  // a line of text under the choices
+  // `ANA`'s use label and prompt; with `shares_main_unit` the list starts on the
+  // report state's `chosen_main_unit` and every pick stores it there at once.
+  QString main_unit_label = QStringLiteral("ANA");
+  QString main_unit_prompt = QStringLiteral("Kod .. :");
+  bool shares_main_unit = false;
+  // Option groups of the screen's own, under the frame's choices.
+  struct Option {
+    QString name;
+    QStringList texts;
+    int initial = 1;
+  };
+  std::vector<Option> options;
+  bool marked_units = false;  // `FCQLST`: the marks of `main_unit_flag_queue`, shared by every window showing it
+  bool official = false;      // `STRING1` "Onay ....", `AD` over `officials_queue`, `UN` its title
+  QStringList list_columns;   // `LST`: the run's rows shown on the window
+  // Variant B: the sheet from `BEXCEL` after a run instead of at its end; with
+  // `empty_sheet` the button works before the first run too.
+  bool sheet_button = false;
+  std::function<sheet::Workbook()> empty_sheet;
+  QString done_status = QStringLiteral("SUTUN TOPLAMI");  // shown after a run; empty keeps the run's last
+  int status_chars = 50;
+  bool keep_progress = false;  // the bar is not set back by a run
+  // The window's opening and closing beyond the frame's (a page queue emptied).
+  std::function<void()> on_open, on_close;
 
   QString accept_text = QStringLiteral("Kabul");
   bool page_numbers = true;  // `SAYFA`/`TOPSAY`; `TOSA` when false
@@ -61,6 +93,8 @@ struct ReportDecl {
   ui::WrapForm progress_form = ui::WrapForm::add_then_wrap;
   int wrap = 60;
 
+  // The choices given are the window's own and follow its controls while it is
+  // open: a sheet built later from a run reads them as they stand at its press.
   std::function<ReportRun(db::Database&, const ReportChoices&, const ReportStep&)> run;
 };
 
