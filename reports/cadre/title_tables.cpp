@@ -470,8 +470,9 @@ namespace {
 
 const QString tablo2_title = QStringLiteral("UNVAN, SINIF VE DERECELER İTİBARİYLE KADROLARIN DOLU-BOŞ DURUMUNA İLİŞKİN TABLO");
 
-// The three TABLO 2 windows differ in their group choice, campus, figures and totals.
-ReportDecl tablo2_decl(const QString& procedure, const QString& title, bool groups, bool campus, const Tablo2Decl& sheet) {
+// The windows over the marked main units: "BUL", the sheet from its button, a
+// bar that goes on across runs without wrapping, the long status line.
+ReportDecl marked_units_decl(const QString& procedure, const QString& title) {
   ReportDecl d;
   d.procedure = procedure;
   d.title = title;
@@ -479,16 +480,22 @@ ReportDecl tablo2_decl(const QString& procedure, const QString& title, bool grou
   d.scope = false;
   d.main_units = ReportDecl::no_main_units;
   d.marked_units = true;
-  d.official = true;
-  if (groups)
-    d.options = {{QStringLiteral("TMT"), {QStringLiteral(" İdari"), QStringLiteral(" Akademik"), QStringLiteral(" Tüm Personel")}, 1}};
-  d.university = campus;
   d.accept_text = QStringLiteral("BUL");
   d.sheet_button = true;
   d.wrap = 0;
   d.keep_progress = true;
   d.status_chars = 100;
   d.done_status.clear();
+  return d;
+}
+
+// The three TABLO 2 windows differ in their group choice, campus, figures and totals.
+ReportDecl tablo2_decl(const QString& procedure, const QString& title, bool groups, bool campus, const Tablo2Decl& sheet) {
+  ReportDecl d = marked_units_decl(procedure, title);
+  d.official = true;
+  if (groups)
+    d.options = {{QStringLiteral("TMT"), {QStringLiteral(" İdari"), QStringLiteral(" Akademik"), QStringLiteral(" Tüm Personel")}, 1}};
+  d.university = campus;
   d.on_close = [] { report::print_page_queue().clear(); };
   const Figures figures = campus ? Figures::free_filled : Figures::filled_empty;
   d.run = [groups, campus, figures, sheet](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
@@ -632,20 +639,8 @@ sheet::Workbook chart_workbook(const Chart& chart, bool pairs, const QDate& toda
 }
 
 ReportDecl chart_decl(const QString& procedure, const QString& title, bool choose_figure) {
-  ReportDecl d;
-  d.procedure = procedure;
-  d.title = title;
-  d.variant = ReportDecl::B;
-  d.scope = false;
-  d.main_units = ReportDecl::no_main_units;
-  d.marked_units = true;
+  ReportDecl d = marked_units_decl(procedure, title);
   if (choose_figure) d.options = {{QStringLiteral("PEPE"), {QStringLiteral(" Dolu"), QStringLiteral(" Boş")}, 1}};
-  d.accept_text = QStringLiteral("BUL");
-  d.sheet_button = true;
-  d.wrap = 0;
-  d.keep_progress = true;
-  d.status_chars = 100;
-  d.done_status.clear();
   d.on_open = [] { report::print_page_queue().clear(); };
   auto workbook = [choose_figure](const Chart& chart, frame::CodeLists* lists, db::Database& db) {
     if (!choose_figure) return undedb_workbook(chart, QDate::currentDate());

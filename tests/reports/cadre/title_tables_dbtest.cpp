@@ -55,16 +55,7 @@ class TitleTables : public PersonRecords {
     ASSERT_EQ(t->add(u), 0) << t->driver_text().toStdString();
   }
   void cadres(int ana, int alt, int title, int der, int ser, int kul, int bos, int uni = 1) {
-    schema::Fkad k;
-    k.ANA_K = ana;
-    k.ALT_K = alt;
-    k.UNV_KOD = title;
-    k.KAD_DER = der;
-    k.SER_SAY = ser;
-    k.KUL_SAY = kul;
-    k.BOS_SAY = bos;
-    k.UNI = uni;
-    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
+    add_fkad(ana, alt, title, der, ser, kul, bos, 0, uni);
   }
   void mark_only(const std::set<int>& units) {
     frame::CodeList& q = state.code_lists->main_unit_flag_queue;
