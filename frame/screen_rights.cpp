@@ -167,6 +167,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"ilkesol", free},
       {"vekgorol", free},
       {"askbir", free},
+      {"hpasport", free},
+      {"pasport3", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

@@ -392,7 +392,33 @@ bool Worksheet::insert_picture(const Range& at, const QString& file, PictureSize
   if (!usable(at, false)) return false;
   QFile f(file);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  QByteArray data = f.readAll();
+  return insert_picture_data(at, f.readAll(), QFileInfo(file).fileName(), size, offset);
+}
+
+bool Worksheet::insert_picture(const Range& at, const QImage& image, const QString& description, PictureSize size,
+                               QPointF offset) {
+  if (!usable(at, false) || image.isNull()) return false;
+  QByteArray png;
+  QBuffer out(&png);
+  out.open(QIODevice::WriteOnly);
+  if (!image.save(&out, "PNG")) return false;
+  return insert_picture_data(at, png, description, size, offset);
+}
+
+Worksheet::PicturePlace Worksheet::picture_place(int index) const {
+  PicturePlace p;
+  if (index < 0 || index >= int(pictures_.size())) return p;
+  const Picture& q = pictures_[size_t(index)];
+  p.row = q.row;
+  p.column = q.column;
+  p.offset = QPointF(q.x_offset * 72.0 / 96.0, q.y_offset * 72.0 / 96.0);
+  p.size = {q.width, q.height};
+  p.description = q.description;
+  return p;
+}
+
+bool Worksheet::insert_picture_data(const Range& at, QByteArray data, const QString& description, PictureSize size,
+                                    QPointF offset) {
   QBuffer buffer(&data);
   QImageReader reader(&buffer);
   QSize pixels = reader.size();
@@ -425,7 +451,9 @@ bool Worksheet::insert_picture(const Range& at, const QString& file, PictureSize
   p.y_scale = h > 0 ? h / natural_h : 1.0;
   p.x_offset = offset.x() * 96.0 / 72.0;
   p.y_offset = offset.y() * 96.0 / 72.0;
-  p.description = QFileInfo(file).fileName();
+  p.width = w > 0 ? w : natural_w;
+  p.height = h > 0 ? h : natural_h;
+  p.description = description;
   pictures_.push_back(std::move(p));
   return true;
 }

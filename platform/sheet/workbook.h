@@ -9,6 +9,8 @@
 // export never passes for a finished one.
 #include <QPointF>
 #include <QString>
+
+class QImage;
 #include <functional>
 #include <memory>
 #include <optional>
@@ -128,6 +130,9 @@ class Worksheet {
   // A picture with its top left corner in the cell, moved by offset (points).
   // False, with nothing inserted, when the file cannot be read as a picture.
   bool insert_picture(const Range& cell, const QString& file, PictureSize size = {}, QPointF offset = {});
+  // A picture the program draws (a drawn shape's place), kept as PNG under `description`.
+  bool insert_picture(const Range& cell, const QImage& image, const QString& description, PictureSize size = {},
+                      QPointF offset = {});
 
   // A chart over `source`, which must be at least two columns wide and two rows
   // high. The reference stays valid until the next chart is added.
@@ -149,8 +154,18 @@ class Worksheet {
   double width_of(int column) const {
     return column >= 1 && column <= int(column_widths_.size()) ? column_widths_[size_t(column - 1)] : -1;
   }
+  // The height set for a row, negative when it keeps the default.
+  double height_of(int row) const { return row >= 1 && row <= int(rows_.size()) ? rows_[size_t(row - 1)].height : -1; }
   bool gridlines() const { return gridlines_; }
   int picture_count() const { return int(pictures_.size()); }
+  // A picture's place: its cell, offset and size in points, and its description.
+  struct PicturePlace {
+    int row = 1, column = 1;
+    QPointF offset;
+    PictureSize size;
+    QString description;
+  };
+  PicturePlace picture_place(int index) const;
 
  private:
   friend class Workbook;
@@ -163,6 +178,7 @@ class Worksheet {
     QByteArray data;
     double x_scale = 1, y_scale = 1;
     double x_offset = 0, y_offset = 0;  // pixels at 96 per inch, as the writer wants them
+    double width = 0, height = 0;       // points
     QString description;
   };
   struct Row {
@@ -178,6 +194,8 @@ class Worksheet {
   template <class Change>
   void restyle_edge(int r1, int c1, int r2, int c2, int side, Change change);
   void apply_edge(const Range& r, Edge edge, const std::function<void(EdgeLine&)>& change);
+  bool insert_picture_data(const Range& at, QByteArray data, const QString& description, PictureSize size,
+                           QPointF offset);
 
   QString name_;
   StyleTable* styles_;
