@@ -40,10 +40,13 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
     b->setParent(outputs_);
     b->setEnabled(false);
   }
-  copy_->setEnabled(parts.sheet_before_run);
   copy_->setVisible(parts.sheet_button);
+  copy_->setEnabled(parts.sheet_at_once);
   auto* row = new QHBoxLayout;
-  if (parts.page_numbers) {
+  if (!parts.paging) {
+    view_->next_button()->hide();
+    view_->previous_button()->hide();
+  } else if (parts.page_numbers) {
     row->addWidget(view_->make_page_number(outputs_));
     row->addWidget(view_->make_page_count(outputs_));
   } else {
@@ -68,7 +71,7 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   bar_->setValue(0);
   bar_->setTextVisible(false);
   accept_ = make_button(QStringLiteral("BKABUL"), parts.accept_text);
-  leave_ = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
+  leave_ = make_button(QStringLiteral("BIPTAL"), parts.leave_text);
   accept_->setDefault(true);
 
   connect(accept_, &QPushButton::clicked, this, &DistributionWindow::run);
@@ -81,6 +84,7 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
 }
 
 void DistributionWindow::run() {
+  if (parts_.print_at_next_run) print_marked();
   print_->setEnabled(true);
   copy_->setEnabled(true);
   if (!parts_.keep_progress) value_ = 0;
@@ -116,11 +120,14 @@ void DistributionWindow::set_status(const QString& status) {
 void DistributionWindow::done(int r) {
   // The pages shown as the window is left are the ones printed, whatever
   // computation or choice rebuilt them after the mark.
-  if (marked_ && !printed_) {
-    printed_ = true;
-    if (view_->print() < 0) ui::message(report::print_failure_text(ui::current_printer()));
-  }
+  print_marked();
   ui::Screen::done(r);
+}
+
+void DistributionWindow::print_marked() {
+  if (!marked_) return;
+  marked_ = false;
+  if (view_->print() < 0) ui::message(report::print_failure_text(ui::current_printer()));
 }
 
 }  // namespace cadre

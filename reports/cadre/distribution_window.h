@@ -31,11 +31,14 @@ struct WindowParts {
   QString print_name = QStringLiteral("BYAZ"), print_text = QStringLiteral("Yaz");
   bool sheet_button = true;    // `BEXCEL`
   QString accept_text = QStringLiteral("Kabul");
+  QString leave_text = QStringLiteral("İptal");
+  bool paging = true;            // the page buttons and the counter; page 1 only when false
+  bool sheet_at_once = false;    // `BEXCEL` usable before the first computation
+  bool print_at_next_run = false;  // marked pages go out when the next computation starts
   int wrap = 60;  // 0: the bar never wraps
   ui::WrapForm form = ui::WrapForm::add_then_wrap;
   bool keep_progress = false;     // the bar goes on from where the last run left it
   int status_chars = 50;          // `DURUM`
-  bool sheet_before_run = false;  // `BEXCEL` usable before the first run
 };
 
 class DistributionWindow : public ui::Screen {
@@ -52,6 +55,8 @@ class DistributionWindow : public ui::Screen {
   // that leaves at once overrides it.
   virtual void print_pressed() { mark_for_printing(); }
   void mark_for_printing() { marked_ = true; }
+  // Prints the marked pages now and takes the mark away.
+  void print_marked();
 
   void show_pages(report::Pages pages);
   void clear_pages();  // a failed run leaves no page to print
@@ -82,7 +87,6 @@ class DistributionWindow : public ui::Screen {
   QElapsedTimer shown_;
   int value_ = 0;
   bool marked_ = false;
-  bool printed_ = false;
 };
 
 }  // namespace cadre

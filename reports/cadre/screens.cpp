@@ -5,8 +5,10 @@
 #include "reports/cadre/bkf.h"
 #include "reports/cadre/gen112.h"
 #include "reports/cadre/gen113.h"
+#include "reports/cadre/degree_tables.h"
 #include "reports/cadre/filled_posts.h"
 #include "reports/cadre/title_tables.h"
+#include "reports/cadre/numbered_table.h"
 
 namespace cadre {
 
@@ -22,6 +24,11 @@ void register_screens() {
       {"unsider", unsider_decl}, {"undedb", undedb_decl},     {"unvder", unvder_decl}};
   for (const auto& [name, decl] : title_tables)
     frame::register_screen(QLatin1String(name), [decl](frame::ScreenContext& c, qint64) { open_report(c, decl()); });
+  frame::register_screen(QStringLiteral("gen11"), [](frame::ScreenContext& c, qint64) { open_report(c, gen11_decl()); });
+  frame::register_screen(QStringLiteral("gen21"), [](frame::ScreenContext& c, qint64) { open_report(c, gen21_decl()); });
+  frame::register_screen(QStringLiteral("gen60"), [](frame::ScreenContext& c, qint64) { open_report(c, gen60_decl()); });
+  frame::register_screen(QStringLiteral("gen35"), [](frame::ScreenContext& c, qint64) { open_report(c, gen35_decl()); });
+  frame::register_screen(QStringLiteral("unvder2"), [](frame::ScreenContext& c, qint64) { open_report(c, unvder2_decl()); });
 }
 
 }  // namespace cadre

@@ -232,7 +232,7 @@ ReportDecl gen30_decl() {
   d.variant = ReportDecl::B;
   d.scope = false;
   d.main_units = ReportDecl::FAKQ;
-  d.main_unit_label = QStringLiteral("FAK_ADI1");
+  d.main_unit_name = QStringLiteral("FAK_ADI1");
   d.main_unit_prompt = QStringLiteral("Fakülte Kod  .... :");
   d.shares_main_unit = true;
   d.university = true;
@@ -240,7 +240,7 @@ ReportDecl gen30_decl() {
   d.list_columns = {QStringLiteral("UNV_ADI"), QString(), QStringLiteral("SIN"), QStringLiteral("DOL"),
                     QStringLiteral("BOS"), QStringLiteral("TOP")};
   d.sheet_button = true;
-  d.empty_sheet = [] { return gen30_workbook({}, QString(), institution_code()); };
+  d.sheet_before_run = [](db::Database&) { return gen30_workbook({}, QString(), institution_code()); };
   d.wrap = 45;
   d.done_status.clear();
   d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
@@ -653,7 +653,7 @@ ReportDecl chart_decl(const QString& procedure, const QString& title, bool choos
     r.workbook = [chart, workbook, lists = choice.lists, &db] { return workbook(chart, lists, db); };
     return r;
   };
-  d.empty_sheet = [choose_figure] {
+  d.sheet_before_run = [choose_figure](db::Database&) {
     return choose_figure ? unvder_workbook({}, QString(), QDate::currentDate()) : undedb_workbook({}, QDate::currentDate());
   };
   return d;

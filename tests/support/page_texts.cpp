@@ -7,6 +7,7 @@
 #include <QPicture>
 #include <QStringList>
 #include <QTextItem>
+#include <algorithm>
 #include <cmath>
 
 namespace testing_support {
@@ -122,6 +123,18 @@ QString text_near(const std::vector<PageText>& texts, double x, double top, doub
   for (const PageText& t : texts)
     if (t.at.y() >= top && t.at.y() <= bottom && std::abs(t.at.x() - x) <= slack) found << t.text;
   return found.join(QLatin1Char(' '));
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+std::vector<PageText> texts_on_line(const std::vector<PageText>& texts, const PageText& anchor) {
+  std::vector<PageText> line;
+  for (const PageText& p : texts)
+    if (std::abs(p.at.y() - anchor.at.y()) < 1 && &p != &anchor) line.push_back(p);
+  std::sort(line.begin(), line.end(), [](const PageText& a, const PageText& b) { return a.at.x() < b.at.x(); });
+  return line;
 }
 
 }  // namespace testing_support

@@ -26,4 +26,7 @@ const PageText* find_text(const std::vector<PageText>& texts, const QString& tex
 // `slack` of x, joined by blanks (empty when none is).
 QString text_near(const std::vector<PageText>& texts, double x, double top, double bottom, double slack = 1e9);
 
+// The other texts on the baseline of `anchor`, left to right.
+std::vector<PageText> texts_on_line(const std::vector<PageText>& texts, const PageText& anchor);
+
 }  // namespace testing_support

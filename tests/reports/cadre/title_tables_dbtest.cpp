@@ -55,7 +55,7 @@ class TitleTables : public PersonRecords {
     ASSERT_EQ(t->add(u), 0) << t->driver_text().toStdString();
   }
   void cadres(int ana, int alt, int title, int der, int ser, int kul, int bos, int uni = 1) {
-    add_fkad(ana, alt, title, der, ser, kul, bos, 0, uni);
+    add_fkad(ana, alt, title, der, ser, kul, bos, 0, 0, uni);
   }
   void mark_only(const std::set<int>& units) {
     frame::CodeList& q = state.code_lists->main_unit_flag_queue;
