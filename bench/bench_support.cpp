@@ -499,4 +499,10 @@ qint64 fill_register(const frame::RegisterSpec& decl, db::Database& db, const fr
   return shown(decl, reg.load(nullptr));
 }
 
+qint64 first_number(db::Database& db, const QString& sql) {
+  QSqlQuery q(db.sql());
+  q.exec(sql);
+  return q.next() ? q.value(0).toLongLong() : 0;
+}
+
 }  // namespace bench

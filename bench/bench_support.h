@@ -48,6 +48,8 @@ QString select_all(db::Database& db, const db::TableDef& t, const QString& tail 
 // Steps a bare query to its end, or through `limit` rows, touching every value by position
 // (the column count is read once); returns the rows read.
 qint64 drain(QSqlQuery& q, qint64 limit = -1);
+// The first column of a statement's first row as a number; 0 when it has none.
+qint64 first_number(db::Database& db, const QString& sql);
 // One statement run bare: prepared when it has values, forward-only, drained.
 qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds = {});
 

@@ -1,5 +1,10 @@
 // A person selection of the military deferment letter over 500 members of staff,
-// beside the bare run of its one statement.
+// beside the bare run of its one statement; the retirement letter's find of the
+// leaver with the most leavings and the EK-4 form's selection of the member of
+// staff with the most education rows, beside the bare reads of their rows.
+// A person selection of the military deferment letter and the find of the
+// social-security letters over 500 members of staff, each beside the bare run
+// of its one statement.
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -8,7 +13,11 @@
 #include "bench/bench_support.h"
 #include "forms/askbir.h"
 #include "forms/ast.h"
+#include "forms/ek4form.h"
+#include "forms/emek.h"
+#include "schema/catalogue.h"
 #include "forms/passport.h"
+#include "forms/social_security.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 
@@ -45,6 +54,48 @@ qint64 selections_bare(db::Database& db) {
 }
 
 const bool registered = bench::pair("askbir/selection_500", selections, selections_bare);
+
+qint64 most_left(db::Database& db) {
+  static const qint64 n = bench::first_number(db, QStringLiteral("SELECT a.SIC_NUM FROM fayri a JOIN fterk t ON t.SIC_NUM = a.SIC_NUM "
+                                                      "GROUP BY a.SIC_NUM ORDER BY COUNT(*) DESC, a.SIC_NUM LIMIT 1"));
+  return n;
+}
+
+// The working person with the most education rows (below, shared with the passport find).
+qint64 most_educated(db::Database& db);
+
+qint64 emek_find(db::Database& db) {
+  const forms::EmekPerson p = forms::read_emek_person(db, most_left(db));
+  return (p.has_identity ? 1 : 0) + (p.is_leaver ? 1 : 0) + (p.last_leaving.isValid() ? 1 : 0);
+}
+
+// Identity, leaver's record and the latest leaving row, each read plainly.
+qint64 emek_find_bare(db::Database& db) {
+  const db::Binds b{{QStringLiteral(":s"), most_left(db)}};
+  const QString by = QStringLiteral("WHERE SIC_NUM = :s");
+  return bench::bare(db, bench::select_all(db, schema::Pnk::def(), by), b) +
+         bench::bare(db, bench::select_all(db, schema::Fterk::def(), by), b) +
+         bench::bare(db, bench::select_all(db, schema::Fayri::def(), by + QStringLiteral(" ORDER BY AYR_TAR DESC LIMIT 1")), b);
+}
+
+qint64 ek4_selection(db::Database& db) {
+  const forms::Ek4Person p = forms::read_ek4_person(db, most_educated(db));
+  return (p.has_identity ? 1 : 0) + (p.cadre != forms::Ek4Cadre::none ? 1 : 0) + (p.has_title_row ? 1 : 0) +
+         (p.has_education ? 1 : 0);
+}
+
+// Identity, cadre record, title row and the latest education row, each read plainly.
+qint64 ek4_selection_bare(db::Database& db) {
+  const db::Binds b{{QStringLiteral(":s"), most_educated(db)}};
+  const QString by = QStringLiteral("WHERE SIC_NUM = :s");
+  return bench::bare(db, bench::select_all(db, schema::Pnk::def(), by), b) +
+         bench::bare(db, bench::select_all(db, schema::Fpkad::def(), by), b) +
+         bench::bare(db, bench::select_all(db, schema::Funv::def(), QStringLiteral("WHERE UNV_KOD = (SELECT KAD_UNV FROM fpkad WHERE SIC_NUM = :s)")), b) +
+         bench::bare(db, bench::select_all(db, schema::Fegi::def(), by + QStringLiteral(" ORDER BY BIT_TAR DESC LIMIT 1")), b);
+}
+
+const bool emek_registered = bench::pair("emek/find_most_leavings", emek_find, emek_find_bare);
+const bool ek4_registered = bench::pair("ek4form/selection_most_education", ek4_selection, ek4_selection_bare);
 
 // The passport find of the working person with the most education rows.
 qint64 most_educated(db::Database& db) {
@@ -129,5 +180,34 @@ qint64 ast_selections_bare(db::Database& db) {
 }
 
 const bool ast_registered = bench::pair("ast/selection_most_education_200", ast_selections, ast_selections_bare);
+
+qint64 social_finds(db::Database& db) {
+  frame::Lookups lookups(db, bench::university_clerk(db).code_lists.get());
+  qint64 rows = 0;
+  for (qint64 n : chosen(db)) {
+    const forms::SocialPerson p = forms::read_social_person(db, lookups, n);
+    rows += int(p.has_identity) + int(p.has_cadre);
+  }
+  return rows;
+}
+
+qint64 social_finds_bare(db::Database& db) {
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.prepare(forms::social_person_statement());
+  qint64 rows = 0;
+  for (qint64 n : chosen(db)) {
+    for (const auto& [name, value] : forms::social_person_binds(n)) q.bindValue(name, value);
+    q.exec();
+    // Every column read, as the find reads them; the record count from the two key columns.
+    while (q.next()) {
+      for (int column = 0; column < 15; ++column) (void)q.value(column);
+      for (int column : {0, 7}) rows += q.value(column).isNull() ? 0 : 1;
+    }
+  }
+  return rows;
+}
+
+const bool social_registered = bench::pair("social_security/find_500", social_finds, social_finds_bare);
 
 }  // namespace

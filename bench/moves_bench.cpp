@@ -12,20 +12,14 @@
 
 namespace {
 
-qint64 first_of(db::Database& db, const QString& sql) {
-  QSqlQuery q(db.sql());
-  q.exec(sql);
-  return q.next() ? q.value(0).toLongLong() : 0;
-}
-
 qint64 most_educated(db::Database& db) {
-  static const qint64 n = first_of(db, QStringLiteral("SELECT e.SIC_NUM FROM fegi e JOIN fpkad p ON p.SIC_NUM = e.SIC_NUM "
+  static const qint64 n = bench::first_number(db, QStringLiteral("SELECT e.SIC_NUM FROM fegi e JOIN fpkad p ON p.SIC_NUM = e.SIC_NUM "
                                                       "GROUP BY e.SIC_NUM ORDER BY COUNT(*) DESC, e.SIC_NUM LIMIT 1"));
   return n;
 }
 
 qint64 most_left(db::Database& db) {
-  static const qint64 n = first_of(db, QStringLiteral("SELECT a.SIC_NUM FROM fayri a JOIN fterk t ON t.SIC_NUM = a.SIC_NUM "
+  static const qint64 n = bench::first_number(db, QStringLiteral("SELECT a.SIC_NUM FROM fayri a JOIN fterk t ON t.SIC_NUM = a.SIC_NUM "
                                                       "WHERE a.SIC_NUM NOT IN (SELECT SIC_NUM FROM fpkad) "
                                                       "GROUP BY a.SIC_NUM ORDER BY COUNT(*) DESC, a.SIC_NUM LIMIT 1"));
   return n;

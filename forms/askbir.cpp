@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "forms/form_fields.h"
 #include "forms/form_window.h"
 #include "forms/letter_block.h"
 #include "frame/code_lists.h"
@@ -177,31 +178,21 @@ class Askbir : public FormWindow {
     l.tc_line = false;
     const QString times = QStringLiteral("Times New Roman");
     const report::Font plain{times, 12}, bold{times, 12, true};
-    auto line = [&l](QRect r, const QString& t, report::Font f, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-      l.body.push_back(report::text_item(r, t, f, a));
-    };
-    line(QRect(700, 2350, 6500, 220), clip_blanks(text(QStringLiteral("NER1")).left(70)), bold, Qt::AlignHCenter | Qt::AlignVCenter);
-    line(QRect(700, 2570, 6500, 220), clip_blanks(text(QStringLiteral("NER2")).left(70)), bold, Qt::AlignHCenter | Qt::AlignVCenter);
-    line(QRect(700, 2900, 6500, 220), QStringLiteral("İlgi : ") + clip_blanks(text(QStringLiteral("GID"))), plain);
-    report::Item body = report::text_item(QRect(700, 3250, 6500, 1900), page_text_, plain, Qt::AlignLeft | Qt::AlignTop);
-    body.wrap = true;
-    l.body.push_back(body);
-    line(QRect(4300, 5250, 2900, 220), clip_blanks(text(QStringLiteral("OAD"))), plain, Qt::AlignHCenter | Qt::AlignVCenter);
-    line(QRect(4300, 5470, 2900, 220), clip_blanks(text(QStringLiteral("OUNVAN"))), plain, Qt::AlignHCenter | Qt::AlignVCenter);
-    const std::pair<QString, QString> person[] = {
-        {QStringLiteral("Sicil No"), sic_text()},
-        {QStringLiteral("TC No "), text(QStringLiteral("TC_NUM"))},
-        {QStringLiteral("Ad Soyad"), text(QStringLiteral("ADSOY"))},
-        {QStringLiteral("Unvanı"), text(QStringLiteral("UNV_ADI"))},
-        {QStringLiteral("Birimi"), text(QStringLiteral("ABD_ADI"))},
-    };
-    int top = 5900;
-    for (const auto& [caption, value] : person) {
-      line(QRect(700, top, 1200, 200), caption, plain);
-      line(QRect(1900, top, 5300, 200), colon + clip_blanks(value), plain);
-      top += 220;
-    }
-    line(QRect(700, 7200, 6500, 220), QStringLiteral("Ek : ") + clip_blanks(text(QStringLiteral("EK"))), plain);
+    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
+    page_line(l, QRect(700, 2350, 6500, 220), clip_blanks(text(QStringLiteral("NER1")).left(70)), bold, centre);
+    page_line(l, QRect(700, 2570, 6500, 220), clip_blanks(text(QStringLiteral("NER2")).left(70)), bold, centre);
+    page_line(l, QRect(700, 2900, 6500, 220), QStringLiteral("İlgi : ") + clip_blanks(text(QStringLiteral("GID"))), plain);
+    page_body(l, QRect(700, 3250, 6500, 1900), page_text_, plain, Qt::AlignLeft | Qt::AlignTop);
+    page_line(l, QRect(4300, 5250, 2900, 220), clip_blanks(text(QStringLiteral("OAD"))), plain, centre);
+    page_line(l, QRect(4300, 5470, 2900, 220), clip_blanks(text(QStringLiteral("OUNVAN"))), plain, centre);
+    page_rows(l, 5900, 1900,
+              {{QStringLiteral("Sicil No"), sic_text()},
+               {QStringLiteral("TC No "), text(QStringLiteral("TC_NUM"))},
+               {QStringLiteral("Ad Soyad"), text(QStringLiteral("ADSOY"))},
+               {QStringLiteral("Unvanı"), text(QStringLiteral("UNV_ADI"))},
+               {QStringLiteral("Birimi"), text(QStringLiteral("ABD_ADI"))}},
+              plain);
+    page_line(l, QRect(700, 7200, 6500, 220), QStringLiteral("Ek : ") + clip_blanks(text(QStringLiteral("EK"))), plain);
     return letters::prepare_letterhead_page(l);
   }
 
@@ -292,12 +283,8 @@ AskbirBody askbir_body(const QString& answer) {
 }
 
 letter::Form askbir_form() {
-  letter::Form f{QStringLiteral("asksevk"), QStringLiteral("askbir"), letter_block_fields()};
-  f.fields << QStringLiteral("ner1") << QStringLiteral("ner2") << QStringLiteral("ilgi") << QStringLiteral("txt1")
-           << QStringLiteral("txt2") << QStringLiteral("ad") << QStringLiteral("unvan") << QStringLiteral("sic_num")
-           << QStringLiteral("adsoy") << QStringLiteral("unv_adi") << QStringLiteral("abd_adi") << QStringLiteral("ekbas")
-           << QStringLiteral("ek");
-  return f;
+  return block_form(QStringLiteral("asksevk"), QStringLiteral("askbir"),
+                    {"ner1", "ner2", "ilgi", "txt1", "txt2", "ad", "unvan", "sic_num", "adsoy", "unv_adi", "abd_adi", "ekbas", "ek"});
 }
 
 void askbir(frame::ScreenContext& context) {

@@ -44,8 +44,8 @@ void FormWindow::build() {
     info = new QWidget(tabs);
     auto* print = new QWidget(tabs);
     print_ = new QVBoxLayout(print);
-    tabs->addTab(info, QStringLiteral("Bilgi"));
-    tabs->addTab(print, QStringLiteral("Döküm"));
+    tabs->addTab(info, decl_.info_caption);
+    tabs->addTab(print, decl_.print_caption);
     top->addWidget(tabs, 1);
   }
   auto* columns = new QHBoxLayout;

@@ -49,6 +49,7 @@ struct FormSpec {
   QString output_button = QStringLiteral("BWORD");  // clicked by the popup's "Yaz"
   bool arrow_keys = true;  // Up and Down move between controls
   bool print_tab = false;  // tabs "Bilgi" and "Döküm"
+  QString info_caption = QStringLiteral("Bilgi"), print_caption = QStringLiteral("Döküm");
 };
 
 // The staff rule for a typed number: users of main unit 99, sub-unit 2 take any

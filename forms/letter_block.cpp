@@ -71,6 +71,12 @@ QStringList letter_block_fields() {
          << frame::initials_form_fields();
 }
 
+letter::Form block_form(const QString& letter, const QString& template_name, std::initializer_list<const char*> own) {
+  letter::Form f{letter, template_name, letter_block_fields()};
+  for (const char* name : own) f.fields << QString::fromLatin1(name);
+  return f;
+}
+
 void fill_reference(letter::Fill& fill, const QString& label, const QString& reference) {
   if (!clip_blanks(reference).isEmpty()) fill.set(QStringLiteral("ilgi"), label + clip_blanks(reference));
 }
@@ -90,6 +96,10 @@ LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(w
   QGridLayout* own = window_.own_grid();
   QWidget* parent = &window_;
   auto own_row = [&](const QString& caption, QWidget* w) {
+    if (!decl_.number_fields) {
+      w->hide();
+      return;
+    }
     const int r = own->rowCount();
     own->addWidget(new QLabel(caption, parent), r, 0);
     own->addWidget(w, r, 1, 1, 3);
@@ -167,7 +177,9 @@ void LetterBlock::rebuild_number(qint64 sic_num, bool on_selection) {
   const bool own = entry_ < 0 || !list || entry_ >= list->size() || (on_selection && decl_.number.own_prefix_on_selection);
   const QString prefix = own ? clip_blanks(s.user_number_prefix)
                              : frame::rule_prefix(decl_.number, list->text(entry_, QStringLiteral("MANA")));
-  number_->setEditText(frame::letter_number(decl_.number, prefix,
+  frame::NumberRule rule = decl_.number;
+  if (decl_.dash_on_pick) rule.dash_before_bracket = !on_selection;
+  number_->setEditText(frame::letter_number(rule, prefix,
                                             window_.lookups().code_text(1, 95, decl_.file_plan_row), sic_num));
 }
 

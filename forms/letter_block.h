@@ -24,12 +24,15 @@ struct LetterDecl {
   QString save_prefix;    // "asksevk": prefix-number-name.docx
   int file_plan_row = 0;  // group 95: MANA into the number, MANA2 the subject
   frame::NumberRule number;
+  bool dash_on_pick = false;  // a pick from the number list puts "-[" before the person, a selection "["
   QString date_name = QStringLiteral("TARIH");  // empty: the letter has no date field
   int date_width = 30;
   QString date_placeholder = QStringLiteral("..../..../");
   // The approving official's fields and their opening values.
   QString approver_name = QStringLiteral("OAD"), approver_title = QStringLiteral("OUNVAN");
   QString approver_default, approver_title_default;
+  // Without them the number and subject are set at opening and never shown.
+  bool number_fields = true;
   // Forms without a letter of their own show only the number and the subject.
   bool side_block = true;  // date, approver, profile and initials beside the fields
   QString number_caption = QStringLiteral("Sayı"), subject_caption = QStringLiteral("Konu");
@@ -37,6 +40,8 @@ struct LetterDecl {
 
 // The form fields every letter of the block writes, for the template checker.
 QStringList letter_block_fields();
+// A letter of the block for the checker: the block's fields, then its own.
+letter::Form block_form(const QString& letter, const QString& template_name, std::initializer_list<const char*> own);
 
 // "ilgi" := label + reference (clipped), only when the reference is not blank.
 void fill_reference(letter::Fill& fill, const QString& label, const QString& reference);

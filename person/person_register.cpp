@@ -331,8 +331,9 @@ QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::C
   drop->addItem(QString(), 0);
   const bool titles = list.field_index(QStringLiteral("AD")) >= 0;
   const bool units = list.field_index(QStringLiteral("ANA_H")) >= 0;
-  const QString code = units ? QStringLiteral("ANA_H") : QStringLiteral("KOD");
-  const QString text = titles ? QStringLiteral("AD") : QStringLiteral("MANA");
+  const bool cadre_titles = list.field_index(QStringLiteral("UNV_KOD")) >= 0;
+  const QString code = units ? QStringLiteral("ANA_H") : cadre_titles ? QStringLiteral("UNV_KOD") : QStringLiteral("KOD");
+  const QString text = titles ? QStringLiteral("AD") : cadre_titles ? QStringLiteral("UNV_ADI") : QStringLiteral("MANA");
   for (int i = 0; i < list.size(); ++i) {
     const int k = int(list.number(i, code));
     if (k == 0) continue;  // the list's own blank entry

@@ -585,6 +585,20 @@ Result fill_template(const QString& path, const Fill& fill, const QString& file_
     }
     if (!found && !missing.contains(field)) missing << field;
   }
+  for (const auto& [field, on] : fill.underline) {
+    bool found = false;
+    for (FieldSpan& s : spans) {
+      if (s.name != field) continue;
+      for (pugi::xml_node r : s.result_runs) {
+        pugi::xml_node props = r.child("w:rPr");
+        if (!props) props = r.prepend_child("w:rPr");
+        props.remove_child("w:u");
+        if (on) props.append_child("w:u").append_attribute("w:val") = "single";
+      }
+      found = true;
+    }
+    if (!found && !missing.contains(field)) missing << field;
+  }
   std::vector<std::pair<QString, pugi::xml_node>> anchors;
   collect_boxes(doc, anchors);
   for (const TextBox& box : fill.boxes) {
@@ -694,16 +708,8 @@ Result make_letter(const QString& template_folder, const Fill& fill, const QStri
 }
 
 std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QString* error) {
-  Package pkg = read_package(path);
-  if (!pkg.error.isEmpty()) {
-    if (error) *error = pkg.error;
-    return {};
-  }
   pugi::xml_document doc;
-  if (!load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data)) {
-    if (error) *error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
-    return {};
-  }
+  if (!read_document(path, doc, error)) return {};
   std::vector<std::pair<QString, QString>> out;
   for (const FieldSpan& f : find_fields(doc)) {
     QString v;
@@ -746,6 +752,21 @@ std::vector<std::vector<TableCell>> filled_table(const QString& path, QString* e
       }
       row.push_back(c);
     }
+  }
+  return out;
+}
+
+QStringList underlined_fields(const QString& path, QString* error) {
+  pugi::xml_document doc;
+  if (!read_document(path, doc, error)) return {};
+  QStringList out;
+  for (const FieldSpan& f : find_fields(doc)) {
+    bool on = false;
+    for (pugi::xml_node r : f.result_runs) {
+      const pugi::xml_node u = r.child("w:rPr").child("w:u");
+      if (u && QLatin1String(u.attribute("w:val").as_string()) != QLatin1String("none")) on = true;
+    }
+    if (on) out << f.name;
   }
   return out;
 }

@@ -62,6 +62,8 @@ struct Fill {
   // The document's title in its properties (what the word processor shows as its caption); empty leaves it.
   QString title;
   std::vector<TextBox> boxes;
+  // Fields whose result is underlined (true) or not (false), after the values are set.
+  std::vector<std::pair<QString, bool>> underline;
 
   void set(const QString& name, const QString& value);
   QString value(const QString& name) const;  // the value set last, or empty
@@ -115,6 +117,8 @@ std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QStr
 // The first table of a filled document: per row its cells with their texts,
 // spans, joins and lines (alignment and boldness as written).
 std::vector<std::vector<TableCell>> filled_table(const QString& path, QString* error = nullptr);
+// The names of the fields whose filled result is underlined, in document order.
+QStringList underlined_fields(const QString& path, QString* error = nullptr);
 // The title in the document's properties; empty when it has none.
 QString filled_title(const QString& path, QString* error = nullptr);
 // The text of the footer's first paragraph and its first run's size in points (0: not set).

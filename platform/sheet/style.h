@@ -39,13 +39,14 @@ std::optional<std::uint32_t> palette_color(int index);
 // One edge of one cell. The style and the weight are set separately, as the
 // program sets Borders(n).LineStyle and Borders(n).Weight; a weight given to an
 // edge without a line draws a continuous line of that weight.
+inline constexpr std::uint32_t no_color = 0xFFFFFFFFu;
+
 struct EdgeLine {
   LineStyle style = LineStyle::None;
   Weight weight = Weight::Thin;
+  std::uint32_t color = no_color;  // RGB; automatic when no_color
   bool operator==(const EdgeLine&) const = default;
 };
-
-inline constexpr std::uint32_t no_color = 0xFFFFFFFFu;
 
 // The complete format of a cell; a default-constructed Style is the sheet's default.
 struct Style {

@@ -298,6 +298,16 @@ void Worksheet::borders(const Range& r, LineStyle style) {
     border(r, e, style);
 }
 
+void Worksheet::border_color(const Range& r, int color_index) {
+  const auto rgb = palette_color(color_index);
+  if (!rgb) {
+    fail(QStringLiteral("Geçersiz renk numarası %1").arg(color_index));
+    return;
+  }
+  for (Edge e : {Edge::Left, Edge::Top, Edge::Bottom, Edge::Right, Edge::InsideVertical, Edge::InsideHorizontal})
+    apply_edge(r, e, [c = *rgb](EdgeLine& line) { line.color = c; });
+}
+
 void Worksheet::merge(const Range& r, bool on) {
   if (!usable(r)) return;
   std::erase_if(merges_, [&](const Range& m) { return m.overlaps(r); });

@@ -110,6 +110,8 @@ class Worksheet {
   void border_weight(const Range& r, Edge edge, Weight weight);
   // Borders().LineStyle: the four edges and the inside lines.
   void borders(const Range& r, LineStyle style = LineStyle::Continuous);
+  // Borders().ColorIndex: the colour of the four edges and the inside lines (1..56).
+  void border_color(const Range& r, int color_index);
   // MergeCells: a new merge replaces the merges it overlaps; off removes them.
   void merge(const Range& r, bool on = true);
   // In place of a text box: the range merged, wrapped, text from the top left.

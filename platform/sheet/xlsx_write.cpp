@@ -101,10 +101,22 @@ class Formats {
       format_set_pattern(f, LXW_PATTERN_SOLID);
       format_set_bg_color(f, lxw_color(s.fill_color));
     }
-    if (s.edges[0].style != LineStyle::None) format_set_left(f, lxw_border_of(s.edges[0]));
-    if (s.edges[1].style != LineStyle::None) format_set_top(f, lxw_border_of(s.edges[1]));
-    if (s.edges[2].style != LineStyle::None) format_set_bottom(f, lxw_border_of(s.edges[2]));
-    if (s.edges[3].style != LineStyle::None) format_set_right(f, lxw_border_of(s.edges[3]));
+    if (s.edges[0].style != LineStyle::None) {
+      format_set_left(f, lxw_border_of(s.edges[0]));
+      if (s.edges[0].color != no_color) format_set_left_color(f, lxw_color(s.edges[0].color));
+    }
+    if (s.edges[1].style != LineStyle::None) {
+      format_set_top(f, lxw_border_of(s.edges[1]));
+      if (s.edges[1].color != no_color) format_set_top_color(f, lxw_color(s.edges[1].color));
+    }
+    if (s.edges[2].style != LineStyle::None) {
+      format_set_bottom(f, lxw_border_of(s.edges[2]));
+      if (s.edges[2].color != no_color) format_set_bottom_color(f, lxw_color(s.edges[2].color));
+    }
+    if (s.edges[3].style != LineStyle::None) {
+      format_set_right(f, lxw_border_of(s.edges[3]));
+      if (s.edges[3].color != no_color) format_set_right_color(f, lxw_color(s.edges[3].color));
+    }
     return f;
   }
 

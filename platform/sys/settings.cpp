@@ -60,7 +60,11 @@ const Default defaults[] = {
     // Set by the installation: codes of the state's registers, not of this program.
     {key::institution_code, "", ""},
     {key::province_code, "", ""},
+    {key::sgk_number_prefix, "", ""},
     {key::sound_file, "C:\\windows\\media\\robotz Hata", ""},
+    {key::union_dues_account, "", ""},  // the department's to set
+    {key::province_name, "NORVEST", "NORVEST"},
+    {key::district_name, "MERKEZ", "MERKEZ"},
 };
 
 std::unique_ptr<QSettings> open_store() {

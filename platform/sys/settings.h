@@ -41,6 +41,10 @@ inline constexpr const char* senate_folder = "personel/senate_folder";  // the s
 inline constexpr const char* word_processor = "personel/word_processor";  // the program letters open blank
 inline constexpr const char* institution_code = "personel/institution_code";  // the university's code on official forms
 inline constexpr const char* province_code = "personel/province_code";  // the code of the university's province
+inline constexpr const char* union_dues_account = "personel/union_dues_account";  // account the union dues go to
+inline constexpr const char* province_name = "personel/province_name";
+inline constexpr const char* district_name = "personel/district_name";
+inline constexpr const char* sgk_number_prefix = "personel/sgk_number_prefix";  // the social-security directorate's letter numbers, ending in "/"
 }  // namespace key
 
 // The value of a setting, or its default for this system when unset.

@@ -41,6 +41,7 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
       break;
   }
   if (q.active_only) sql += QStringLiteral(" AND AKT = 1");
+  if (q.st1_only) sql += QStringLiteral(" AND ST1 <> 0");
   if (q.uni != 0) {
     sql += QStringLiteral(" AND UNI = :uni");
     binds.emplace_back(QStringLiteral(":uni"), q.uni);
@@ -62,7 +63,7 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
 }
 
 GroupedCounts fkad_sums(db::Database& db, bool by_main_unit, const std::vector<FkadSum>& sums, int main_unit, int* code) {
-  static const char* const columns[] = {"KUL_SAY", "BOS_SAY", "MD35", "SER_SAY"};
+  static const char* const columns[] = {"KUL_SAY", "BOS_SAY", "MD35", "SER_SAY", "BLO_SAY"};
   const QString keys = by_main_unit ? QStringLiteral("ANA_K") : QStringLiteral("ANA_K, ALT_K, ABD_K");
   QString select;
   for (FkadSum s : sums) select += QStringLiteral(", SUM(%1)").arg(QLatin1String(columns[int(s)]));
@@ -133,10 +134,20 @@ UnitQuery scope_query(int scope, int main_unit, int uni, std::vector<int> left_o
 int fill_matrix(db::Database& db, const UnitQuery& q, const ColumnSet& columns, const CountSource& source,
                 CountMatrix& m, const std::function<void(int, const MatrixColumn&)>& cell) {
   int st = 0;
-  m.reset(unit_rows(db, q, &st));
-  if (st != 0) return st;
-  const bool by_main = q.kind == UnitQuery::main_units;
-  std::map<UnitKey, int> row_of;
+  std::vector<MatrixRowHead> rows = unit_rows(db, q, &st);
+  if (st != 0) {
+    m.reset({});
+    return st;
+  }
+  return fill_counts(db, std::move(rows), q.kind == UnitQuery::main_units,
+                     q.kind == UnitQuery::of_main_unit ? q.main_unit : 0, columns, source, m, cell);
+}
+
+int fill_counts(db::Database& db, std::vector<MatrixRowHead> rows, bool by_main, int main_unit, const ColumnSet& columns,
+                const CountSource& source, CountMatrix& m, const std::function<void(int, const MatrixColumn&)>& cell) {
+  int st = 0;
+  m.reset(std::move(rows));
+  std::multimap<UnitKey, int> row_of;
   for (int r = 0; r < m.unit_rows(); ++r) row_of.emplace(m.key(r), r);
 
   // The one grouped statement: unit keys, title, [degree], [sex], the sums.
@@ -168,9 +179,13 @@ int fill_matrix(db::Database& db, const UnitQuery& q, const ColumnSet& columns, 
   db::Binds binds{{QStringLiteral(":first"), low}, {QStringLiteral(":last"), high}};
   if (!book && source.working_only) sql += QStringLiteral(" AND p.CAL_KOD = 1");
   if (!book && source.without_article35) sql += QStringLiteral(" AND (p.MD35 IS NULL OR p.MD35 <> 1)");
-  if (q.kind == UnitQuery::of_main_unit) {
+  if (book && source.uni != 0) {
+    sql += QStringLiteral(" AND UNI = :uni");
+    binds.emplace_back(QStringLiteral(":uni"), source.uni);
+  }
+  if (main_unit != 0) {
     sql += QStringLiteral(" AND %1 = :ana").arg(ana);
-    binds.emplace_back(QStringLiteral(":ana"), q.main_unit);
+    binds.emplace_back(QStringLiteral(":ana"), main_unit);
   }
   sql += QStringLiteral(" GROUP BY ") + group;
 
@@ -180,8 +195,8 @@ int fill_matrix(db::Database& db, const UnitQuery& q, const ColumnSet& columns, 
   db::Cursor c = db.query(sql, binds);
   while ((st = c.next()) == db::status::ok) {
     const UnitKey k{int(c.int_at(0)), by_main ? 0 : int(c.int_at(1)), by_main ? 0 : int(c.int_at(2))};
-    const auto row = row_of.find(k);
-    if (row == row_of.end()) continue;
+    const auto [first_row, end_row] = row_of.equal_range(k);
+    if (first_row == end_row) continue;
     int at = keys_n;
     const int code = int(c.int_at(at++));
     const int degree = source.by_degree ? int(c.int_at(at++)) : 0;
@@ -191,9 +206,11 @@ int fill_matrix(db::Database& db, const UnitQuery& q, const ColumnSet& columns, 
       if (code < col.first_title || code > col.last_title) continue;
       if (col.degree != 0 && col.degree != degree) continue;
       if (col.sex != 0 && col.sex != sex) continue;
-      if (col.sum >= sums_n || col.minus >= sums_n) continue;
-      const qint64 less = col.minus >= 0 ? c.int_at(at + col.minus) : 0;
-      m.set(row->second, int(i), m.at(row->second, int(i)) + c.int_at(at + col.sum) - less);
+      if (col.sum >= sums_n || col.minus_sum >= sums_n) continue;
+      qint64 v = c.int_at(at + col.sum);
+      if (col.plus_sum >= 0 && col.plus_sum < sums_n) v += c.int_at(at + col.plus_sum);
+      if (col.minus_sum >= 0) v -= c.int_at(at + col.minus_sum);
+      for (auto row = first_row; row != end_row; ++row) m.set(row->second, int(i), m.at(row->second, int(i)) + v);
     }
   }
   st = end_code(st);

@@ -24,6 +24,7 @@ struct UnitQuery {
   int main_unit = 0;  // of_main_unit
   bool without_main_row = false;  // of_main_unit: its sub-units and departments only
   int uni = 0;        // only units of this university (fhiz UNI) when not 0
+  bool st1_only = false;  // only units whose ST1 flag is set
   std::vector<int> left_out;
 };
 std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* code = nullptr);
@@ -31,7 +32,7 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
 // Sums of fkad per unit and title: the three columns named, by main unit (its
 // sub-units summed in, key {ana, 0, 0}) or by exact unit. Only units of
 // `main_unit` when it is not 0.
-enum class FkadSum { used, empty, article35, allocated };
+enum class FkadSum { used, empty, article35, allocated, blocked };
 GroupedCounts fkad_sums(db::Database& db, bool by_main_unit, const std::vector<FkadSum>& sums, int main_unit = 0,
                         int* code = nullptr);
 
@@ -60,7 +61,9 @@ struct MatrixColumn {
   int degree = 0;
   int sex = 0;
   int sum = 0;
-  int minus = -1;
+  // A sum taken from the cell and a second one added to it, when not -1.
+  int minus_sum = -1;
+  int plus_sum = -1;
 };
 using ColumnSet = std::vector<MatrixColumn>;
 // One column per title code from `first` to `last`.
@@ -78,6 +81,7 @@ struct CountSource {
   bool by_degree = false;          // the columns name a degree (KAD_DER)
   bool by_sex = false;             // staff: split by pnk.CIN_KOD
   std::vector<FkadSum> sums;       // book: the sums, in `MatrixColumn::sum` order
+  int uni = 0;                     // book: only cadre rows of this university (fkad UNI) when not 0
 };
 
 // The rows of a report's unit scope: 1 the main units in `ana_hx` order, each
@@ -93,5 +97,12 @@ UnitQuery scope_query(int scope, int main_unit, int uni = 0, std::vector<int> le
 // reads ended well.
 int fill_matrix(db::Database& db, const UnitQuery& q, const ColumnSet& columns, const CountSource& source,
                 CountMatrix& m, const std::function<void(int row, const MatrixColumn& column)>& cell = {});
+
+// The same over rows given by the caller (entries of a list): one grouped
+// statement, by main unit or by exact unit, only of `main_unit` when not 0.
+// Rows of one key get the same counts.
+int fill_counts(db::Database& db, std::vector<MatrixRowHead> rows, bool by_main_unit, int main_unit,
+                const ColumnSet& columns, const CountSource& source, CountMatrix& m,
+                const std::function<void(int row, const MatrixColumn& column)>& cell = {});
 
 }  // namespace cadre

@@ -440,6 +440,9 @@ ReportDecl gen60_decl() {
   d.variant = ReportDecl::A;
   d.main_units = ReportDecl::ANAQ;
   d.main_unit_name = QStringLiteral("ANA_ADI");
+  d.title_choice = QStringLiteral("UNV_ADI");
+  d.title_list = ReportDecl::UNVQ;
+  d.title_choice_label = QStringLiteral("Unvan ........");
   d.title_missing = QStringLiteral("Unvan seçiniz..");
   d.page_numbers = false;
   d.print_leaves = false;

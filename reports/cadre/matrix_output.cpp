@@ -45,8 +45,11 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
     at += n.chars * char_width + column_gap;
   }
   const report::Mils name_width = at - column_gap;
+  // The totals group's columns left out when the declaration says so.
+  const int shown = decl.totals_group ? m.columns() : m.column(m.shape().groups, 0);
+  const int shown_groups = decl.totals_group ? m.shape().groups : m.shape().groups - 1;
   std::vector<report::Mils> x(size_t(m.columns()));
-  for (int c = 0; c < m.columns(); ++c) {
+  for (int c = 0; c < shown; ++c) {
     x[size_t(c)] = at;
     at += decl.cell_chars.at(size_t(c)) * char_width + column_gap;
   }
@@ -63,7 +66,12 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
   if (decl.head_lines.empty()) {
     heading.items.push_back(text_item(QRect(0, 0, width, line_height), decl.university, bold, centre));
     heading.items.push_back(text_item(QRect(0, line_height, width, line_height), decl.title, bold, centre));
-    y = 2 * line_height + 60;
+    y = 2 * line_height;
+    if (!decl.subtitle.isEmpty()) {
+      heading.items.push_back(text_item(QRect(0, y, width, line_height), decl.subtitle, bold, centre));
+      y += line_height;
+    }
+    y += 60;
   } else {
     for (const auto& [text, align] : decl.head_lines) {
       heading.items.push_back(text_item(QRect(0, y, width, line_height), text, bold, align));
@@ -79,23 +87,27 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
   const report::Mils table_top = y;
   if (!decl.spans.empty()) {
     heading.items.push_back(text_item(QRect(0, y, name_width, line_height), decl.span_caption, bold));
-    for (const auto& s : decl.spans) heading.items.push_back(text_item(group_span(s.first_group, s.last_group, y), s.label, bold, centre));
+    for (const auto& s : decl.spans)
+      if (s.first_group >= 0 && s.first_group <= s.last_group && s.last_group <= shown_groups)
+        heading.items.push_back(text_item(group_span(s.first_group, s.last_group, y), s.label, bold, centre));
     y += line_height;
   }
   const int g = m.shape().group_size;
   const report::Mils labels_row = y;
   if (!decl.spans.empty()) heading.items.push_back(text_item(QRect(0, y, name_width, line_height), decl.label_caption, bold));
-  for (int group = 0; group <= m.shape().groups; ++group) {
+  if (!decl.header_caption.isEmpty())
+    heading.items.push_back(text_item(QRect(0, y + line_height, name_width, line_height), decl.header_caption, bold));
+  for (int group = 0; group <= shown_groups; ++group) {
     const QRect span = group_span(group, group, y);
     heading.items.push_back(text_item(span, decl.group_labels.value(group), bold, centre));
     if (!decl.group_headers.isEmpty())
       heading.items.push_back(text_item(span.translated(0, line_height), decl.group_headers.value(group), r.font, centre));
   }
-  y += decl.group_headers.isEmpty() ? line_height : 2 * line_height;
+  y += decl.group_headers.isEmpty() && decl.header_caption.isEmpty() ? line_height : 2 * line_height;
   report::Mils names_top = labels_row;
   if (!decl.position_labels.isEmpty()) {
     names_top = y;
-    for (int c = 0; c < m.columns(); ++c)
+    for (int c = 0; c < shown; ++c)
       heading.items.push_back(text_item(cell_rect(c, y), decl.position_labels.value(c % g), r.font, centre));
     y += line_height;
   }
@@ -139,7 +151,7 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
       for (const auto& t : decl.totals_lines)
         line(decl.totals_take_lines, [&] {
           band.items.push_back(text_item(QRect(0, 0, names.front().chars * char_width, line_height), t.caption));
-          for (int group = 0; group <= m.shape().groups; ++group) {
+          for (int group = 0; group <= shown_groups; ++group) {
             const int c = m.column(group, t.position);
             count_text(m.at(row, c, decl.layer), t.spread ? group_span(group, group, 0).adjusted(0, 0, -column_gap, 0) : cell_rect(c, 0));
           }
@@ -153,7 +165,7 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
                                             : m.caption(row);
         band.items.push_back(text_item(QRect(name_x[n], 0, names[n].chars * char_width, line_height), name.left(names[n].chars)));
       }
-      for (int c = 0; c < m.columns(); ++c) count_text(m.at(row, c, decl.layer), cell_rect(c, 0));
+      for (int c = 0; c < shown; ++c) count_text(m.at(row, c, decl.layer), cell_rect(c, 0));
     });
   }
   if (!decl.footnote_left.isEmpty() || !decl.footnote_right.isEmpty()) {

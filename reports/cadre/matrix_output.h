@@ -5,6 +5,7 @@
 // they print; the layout is the same for all.
 #include <QDate>
 #include <QStringList>
+#include <QPageSize>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -37,6 +38,8 @@ struct MatrixReportDecl {
   // page filled by unit rows still breaks before them.
   bool totals_take_lines = true;
 
+  // A line under the title (with the university and the title, not with head_lines).
+  QString subtitle;
   // Lines of their own replacing the university and the title at the top.
   std::vector<std::pair<QString, Qt::Alignment>> head_lines;
   // A row above the group labels: a label over a run of groups (a title over its degrees).
@@ -47,6 +50,8 @@ struct MatrixReportDecl {
   std::vector<Span> spans;
   QString span_caption;     // left of the spans row
   QString label_caption;    // left of the group labels when there are spans
+  QString header_caption;   // left of the group headers' row
+  bool totals_group = true; // the totals group's columns printed
   // A row under the headers: a label over every column ("D", "B").
   QStringList position_labels;
   // Name columns in place of the one caption column: their header lines and

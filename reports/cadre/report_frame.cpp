@@ -19,8 +19,8 @@
 #include "platform/db/status.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
+#include "platform/report/page_view.h"
 #include "reports/cadre/distribution_window.h"
-#include "reports/cadre/unit_marks.h"
 
 namespace cadre {
 
@@ -35,8 +35,8 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.next_page = QStringLiteral("SONRASAYFA");
   p.previous_page = QStringLiteral("ONCESAYFA");
   p.print_name = QStringLiteral("YAZDIR");
-  p.print_text = QStringLiteral("Yazdır");
-  p.sheet_button = decl.variant == ReportDecl::C;
+  p.print_text = decl.print_text;
+  p.sheet_button = decl.variant == ReportDecl::C || (decl.variant == ReportDecl::B && decl.sheet_button);
   p.accept_text = decl.accept_text;
   p.leave_text = decl.leave_text;
   p.paging = decl.paging;
@@ -65,17 +65,13 @@ class ReportWindow : public DistributionWindow {
  public:
   ReportWindow(frame::ScreenContext& context, const ReportDecl& decl)
       : DistributionWindow(decl.title, parts_of(decl), context.parent), context_(context), decl_(decl) {
-    frame::CodeLists* lists = context.state.code_lists.get();
-    choice_.lists = lists;
-    if (decl.on_open) decl.on_open();
+    const frame::CodeLists* lists = context.state.code_lists.get();
+    choice_.lists = context.state.code_lists.get();
+    choice_.uni = decl.university_default;
+    accept_button()->setObjectName(decl.accept_name);
+    leave_button()->setText(decl.leave_text);
     auto* left = new QVBoxLayout;
-    if (decl.marked_units && lists)
-      left->addWidget(new UnitMarks(lists->main_unit_flag_queue,
-                                    {{QStringLiteral("ANA_H"), QStringLiteral("ANA"), 2},
-                                     {QStringLiteral("HIZ_ADI"), QStringLiteral("   HIZMET ADI")},
-                                     {QStringLiteral("FLG"), QString()}},
-                                    QStringLiteral("FCQLST"), this),
-                      1);
+    if (decl.own_control) left->addWidget(decl.own_control(context, this), 1);
     if (decl.scope)
       left->addWidget(ui::option_group(
           this, QStringLiteral("PIPI"),
@@ -100,21 +96,28 @@ class ReportWindow : public DistributionWindow {
       row->addWidget(main_unit_, 1);
       left->addLayout(row);
     }
+    if (!decl.title_choice.isEmpty()) {
+      const frame::CodeList& titles = !lists ? no_list : decl.title_list == ReportDecl::UNVQ ? lists->UNVQ : lists->UNVQUE;
+      title_ = person::code_filter(this, decl.title_choice, titles);
+      auto* row = new QHBoxLayout;
+      row->addWidget(new QLabel(decl.title_choice_label, this));
+      row->addWidget(title_, 1);
+      left->addLayout(row);
+    }
     if (decl.title_kind)
       left->addWidget(ui::option_group(this, QStringLiteral("PEPE"), decl.title_kind_labels, 1,
                                        [this](int n) { choice_.title_kind = n; }));
     if (decl.university)
       left->addWidget(ui::option_group(this, QStringLiteral("UNI"),
-                                       {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, 1,
+                                       {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, decl.university_default,
                                        [this](int n) { choice_.uni = n; }));
-    if (!decl.campus_note.isEmpty()) left->addWidget(new QLabel(decl.campus_note, this));
-    if (!decl.title_missing.isEmpty()) {
-      title_ = person::code_filter(this, QStringLiteral("UNV_ADI"), lists ? lists->UNVQ : no_list);
-      auto* row = new QHBoxLayout;
-      row->addWidget(new QLabel(QStringLiteral("Unvan ........"), this));
-      row->addWidget(title_, 1);
-      left->addLayout(row);
+    choice_.options.assign(decl.options.size(), 0);
+    for (size_t i = 0; i < decl.options.size(); ++i) {
+      choice_.options[i] = decl.options[i].initial;
+      left->addWidget(ui::option_group(this, decl.options[i].name, decl.options[i].texts, decl.options[i].initial,
+                                       [this, i](int n) { choice_.options[i] = n; }));
     }
+    if (!decl.campus_note.isEmpty()) left->addWidget(new QLabel(decl.campus_note, this));
     if (!decl.article35.isEmpty()) {
       auto* box = new QCheckBox(decl.article35, this);
       box->setObjectName(QStringLiteral("MD35"));
@@ -134,11 +137,6 @@ class ReportWindow : public DistributionWindow {
       }
       left->addLayout(row);
       left->addWidget(new QLabel(decl.title_lists_note, this));
-    }
-    for (size_t i = 0; i < decl.options.size(); ++i) {
-      const ReportDecl::Option& o = decl.options[i];
-      choice_.options.push_back(o.initial);
-      left->addWidget(ui::option_group(this, o.name, o.texts, o.initial, [this, i](int n) { choice_.options[i] = n; }));
     }
     if (decl.official) {
       auto* title = frame::bound_line(this, QStringLiteral("UN"), 30, choice_.official_title);
@@ -191,6 +189,7 @@ class ReportWindow : public DistributionWindow {
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     if (decl.variant == ReportDecl::B && decl.sheet_button) {
+      // Usable from the start when the declaration has a sheet before any run.
       copy_button()->setParent(this);
       buttons->insertWidget(1, copy_button());
       copy_button()->show();
@@ -210,7 +209,7 @@ class ReportWindow : public DistributionWindow {
     if (title_) {
       choice_.title = person::chosen_code(title_);
       choice_.title_name = title_->currentText().section(QLatin1Char(' '), 1).left(20);
-      if (choice_.title == 0) {
+      if (choice_.title == 0 && !decl_.title_missing.isEmpty()) {
         ui::message(decl_.title_missing);
         return;
       }
@@ -252,6 +251,10 @@ class ReportWindow : public DistributionWindow {
   }
   // Printing ends the screen: the pages go out as it closes.
   void print_pressed() override {
+    if (decl_.print) {
+      decl_.print(view()->pages(), this);
+      return;
+    }
     mark_for_printing();
     if (decl_.print_leaves) accept();
   }
@@ -288,6 +291,7 @@ class ReportWindow : public DistributionWindow {
 }  // namespace
 
 void open_report(frame::ScreenContext& context, const ReportDecl& decl) {
+  if (decl.on_open) decl.on_open(context);
   ReportWindow window(context, decl);
   window.exec();
 }

@@ -30,10 +30,10 @@ struct ReportChoices {
   int uni = 1;          // `UNI`: 1 " Velmora Üniv.", 2 " Dervin v.s."
   bool article35 = false;  // `MD35` ticked
   int paper = 1;        // `EXC`: the sheet's paper, 1 A4, 2 A3
-  int title = 0;        // `UNV_ADI`: the chosen title code, 0 none
+  int title = 0;        // the title list's choice (`UNV_ADI`, `UNV_KOD`), 0 none
   QString title_name;   // its name
-  std::vector<int> options;           // the declaration's own option groups, in order
-  frame::CodeLists* lists = nullptr;  // the session's lists (the marks of `FCQLST`)
+  std::vector<int> options;  // the declaration's own option groups, in order (0 none chosen)
+  frame::CodeLists* lists = nullptr;  // the session's lists (marks made on the window)
   QString main_unit_name;             // the chosen main unit's name as its list gives it
   QString official_name, official_title;  // `AD` and `UN`
 };
@@ -62,8 +62,6 @@ struct ReportDecl {
   QString campus_note;        // `STRING3U` beside `UNI`
   QString article35;          // `MD35`'s text; no box when empty
   bool paper = false;         // `EXC`: " A4 ( %52 )", " A3 ( % 76 )"
-  // `UNV_ADI` over `UNVQ`; without a title chosen the run is refused with this text.
-  QString title_missing;
   enum MainUnits { no_main_units, ANAQ, HANAKODQUE, FAKQ } main_units = HANAKODQUE;  // `ANA` over that list
   QString main_unit_name = QStringLiteral("ANA");  // `ANA`'s use label
   QString main_unit_prompt = QStringLiteral("Kod .. :");
@@ -73,6 +71,14 @@ struct ReportDecl {
   // `UNV1`/`UNV2` over `UNVQUE` with their note; shown disabled, since no run reads them.
   QString title_lists_note;
   QString note;  // a line of text under the choices
+  int university_default = 1;  // `UNI` at opening; 0 leaves it unchosen
+  // A title chosen in a list of this name (`UNV_ADI`, `UNV_KOD`) over `UNVQUE`
+  // or `UNVQ`, with this label, when not empty; with `title_missing` set, a run
+  // without a title chosen is refused with that text.
+  QString title_choice;
+  enum TitleList { UNVQUE, UNVQ } title_list = UNVQUE;
+  QString title_choice_label = QStringLiteral(" Ünvan .............");
+  QString title_missing;
   // Option groups of the screen's own, under the frame's choices.
   struct Option {
     QString name;
@@ -80,25 +86,34 @@ struct ReportDecl {
     int initial = 1;
   };
   std::vector<Option> options;
-  bool marked_units = false;  // `FCQLST`: the marks of `main_unit_flag_queue`, shared by every window showing it
+  // A control of the screen's own (a list such as the marked main units `FCQLST`), placed above the choices.
+  std::function<QWidget*(frame::ScreenContext&, QWidget* parent)> own_control;
+  // Called as the window opens, before its controls are made; `on_close` as it is left.
+  std::function<void(frame::ScreenContext&)> on_open;
+  std::function<void()> on_close;
   bool official = false;      // `STRING1` "Onay ....", `AD` over `officials_queue`, `UN` its title
   QStringList list_columns;   // `LST`: the run's rows shown on the window
-  // Variant B: the sheet from `BEXCEL` after a run instead of at its end
-  // (`sheet_before_run` below makes the button work before the first run too).
-  bool sheet_button = false;
   QString done_status = QStringLiteral("SUTUN TOPLAMI");  // shown after a run; empty keeps the run's last
   int status_chars = 50;
   bool keep_progress = false;  // the bar is not set back by a run
-  // The window's opening and closing beyond the frame's (a page queue emptied).
-  std::function<void()> on_open, on_close;
+
+  QString accept_name = QStringLiteral("BKABUL");
+  QString leave_text = QStringLiteral("İptal");
+  QString print_text = QStringLiteral("Yazdır");
+  // `YAZDIR` hands the pages to this and the window stays open; unset, the
+  // pages go to the printer as the window closes.
+  std::function<void(const report::Pages&, QWidget* window)> print;
+  // Variant B: the sheet from `BEXCEL` instead of at every run; the button
+  // works after a run, and before the first one too with `sheet_before_run`.
+  bool sheet_button = false;
 
   QString accept_text = QStringLiteral("Kabul");
-  QString leave_text = QStringLiteral("İptal");
   // `DERSAY` and `UNVSAY` in place of `DURUM`: a step's status is the degree
   // in hand, a tab, then the title in hand.
   bool degree_and_title = false;
   bool paging = true;          // page buttons; the preview shows page 1 only when false
-  // The sheet `BEXCEL` builds before the first run; `BEXCEL` waits for a run when unset.
+  // The sheet `BEXCEL` builds before the first run (variant C, or B with
+  // `sheet_button`); `BEXCEL` waits for a run when unset.
   std::function<sheet::Workbook(db::Database&)> sheet_before_run;
   // `YAZDIR` closes the window and prints; when false it marks the pages,
   // printed as the next run starts or the window is left.

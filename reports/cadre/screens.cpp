@@ -5,9 +5,12 @@
 #include "reports/cadre/bkf.h"
 #include "reports/cadre/gen112.h"
 #include "reports/cadre/gen113.h"
-#include "reports/cadre/degree_tables.h"
+#include "reports/cadre/cadre_moves.h"
 #include "reports/cadre/filled_posts.h"
 #include "reports/cadre/title_tables.h"
+#include "reports/cadre/numbered_tables.h"
+#include "reports/cadre/quarterly_cadres.h"
+#include "reports/cadre/degree_tables.h"
 #include "reports/cadre/numbered_table.h"
 
 namespace cadre {
@@ -24,6 +27,11 @@ void register_screens() {
       {"unsider", unsider_decl}, {"undedb", undedb_decl},     {"unvder", unvder_decl}};
   for (const auto& [name, decl] : title_tables)
     frame::register_screen(QLatin1String(name), [decl](frame::ScreenContext& c, qint64) { open_report(c, decl()); });
+  frame::register_screen(QStringLiteral("sayceta"), [](frame::ScreenContext& c, qint64) { open_report(c, sayceta_decl()); });
+  frame::register_screen(QStringLiteral("saycetb"), [](frame::ScreenContext& c, qint64) { open_report(c, saycetb_decl()); });
+  frame::register_screen(QStringLiteral("saycetc"), [](frame::ScreenContext& c, qint64) { open_report(c, saycetc_decl()); });
+  frame::register_screen(QStringLiteral("gen44b"), [](frame::ScreenContext& c, qint64) { gen44b(c); });
+  frame::register_screen(QStringLiteral("kadharek"), [](frame::ScreenContext& c, qint64) { open_report(c, kadharek_decl()); });
   frame::register_screen(QStringLiteral("gen11"), [](frame::ScreenContext& c, qint64) { open_report(c, gen11_decl()); });
   frame::register_screen(QStringLiteral("gen21"), [](frame::ScreenContext& c, qint64) { open_report(c, gen21_decl()); });
   frame::register_screen(QStringLiteral("gen60"), [](frame::ScreenContext& c, qint64) { open_report(c, gen60_decl()); });

@@ -6,6 +6,7 @@
 #include "platform/text/pictures.h"
 #include "platform/text/turkish.h"
 #include "reports/cadre/house_sheet.h"
+#include "reports/cadre/unit_marks.h"
 #include "schema/catalogue.h"
 
 namespace cadre {
@@ -479,7 +480,15 @@ ReportDecl marked_units_decl(const QString& procedure, const QString& title) {
   d.variant = ReportDecl::B;
   d.scope = false;
   d.main_units = ReportDecl::no_main_units;
-  d.marked_units = true;
+  // `FCQLST`: the marks of `main_unit_flag_queue`, shared by every window showing it.
+  d.own_control = [](frame::ScreenContext& c, QWidget* parent) -> QWidget* {
+    if (!c.state.code_lists) return new QWidget(parent);
+    return new UnitMarks(c.state.code_lists->main_unit_flag_queue,
+                         {{QStringLiteral("ANA_H"), QStringLiteral("ANA"), 2},
+                          {QStringLiteral("HIZ_ADI"), QStringLiteral("   HIZMET ADI")},
+                          {QStringLiteral("FLG"), QString()}},
+                         QStringLiteral("FCQLST"), parent);
+  };
   d.accept_text = QStringLiteral("BUL");
   d.sheet_button = true;
   d.wrap = 0;
@@ -641,7 +650,7 @@ sheet::Workbook chart_workbook(const Chart& chart, bool pairs, const QDate& toda
 ReportDecl chart_decl(const QString& procedure, const QString& title, bool choose_figure) {
   ReportDecl d = marked_units_decl(procedure, title);
   if (choose_figure) d.options = {{QStringLiteral("PEPE"), {QStringLiteral(" Dolu"), QStringLiteral(" Boş")}, 1}};
-  d.on_open = [] { report::print_page_queue().clear(); };
+  d.on_open = [](frame::ScreenContext&) { report::print_page_queue().clear(); };
   auto workbook = [choose_figure](const Chart& chart, frame::CodeLists* lists, db::Database& db) {
     if (!choose_figure) return undedb_workbook(chart, QDate::currentDate());
     frame::Lookups lookups(db, lists);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/code_lists.h"
+#include "reports/cadre/count_matrix.h"
 
 namespace cadre {
 
@@ -29,7 +30,6 @@ class UnitMarks : public QTableView {
 
 // The entries whose `FLG` is not 0, in list order: `ANA_H`, `ALT_H`, `ABD_H`
 // and `HIZ_ADI` as a row head (the name cut to 30 characters).
-struct MatrixRowHead;
 std::vector<MatrixRowHead> marked_units(const frame::CodeList& list, bool whole_main_unit);
 
 }  // namespace cadre

@@ -91,17 +91,7 @@ class AskbirScreen : public PersonRecords {
     PersonRecords::SetUp();
     add_code(95, 45, "903.45", "Askerlik Sevk Tehiri");
     add_code(94, 1, "B.30.2.VLM.0.70.71.00/ASKERLİK");
-    for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
-    add_code(79, 1, "TIP FAKÜLTESİ DEKANLIĞINA");
-    add_title(50, "Memur");
-    add_unit(5, 0, 0, "Tıp Fakültesi");
-    add_unit(5, 1, 0, "Temel Bilimler");
-    add_unit(5, 1, 2, "Anatomi");
-    add_person(100001, "10000100010", "Ali", "Yılmaz");
-    add_cadre(100001, 5, 5, 50);
-    ASSERT_EQ(t->exec("UPDATE fpkad SET GOR_ALT = 1, GOR_ABD = 2 WHERE SIC_NUM = 100001"), 0);
-    add_person(32, "32323232320", "Berk", "Can");
-    add_cadre(32, 5, 5, 50);
+    form_letter_people();
     add_person(33, "33333333330", "Ayrılan", "Kişi");
     add_cadre(33, 5, 5, 50, false);
     add_person(777, "77777777770", "Başka", "Birim");

@@ -135,8 +135,8 @@ class PersonRecords : public ::testing::Test {
     k.MD35 = md35;
     ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
   }
-  // `order`: the display order (ANA_HX); `uni`: 1 for a unit of this university.
-  void add_unit(int ana, int alt, int abd, const QString& name, int order = 0, int uni = 0) {
+  // `order`: the display order (ANA_HX); `uni`: 1 for a unit of this university; `st1`: its ST1 flag.
+  void add_unit(int ana, int alt, int abd, const QString& name, int order = 0, int uni = 0, int st1 = 0) {
     schema::Fhiz h;
     h.ANA_H = ana;
     h.ALT_H = alt;
@@ -145,7 +145,43 @@ class PersonRecords : public ::testing::Test {
     h.AKT = 1;
     h.ANA_HX = order;
     h.UNI = uni;
+    h.ST1 = st1;
     ASSERT_EQ(t->add(h), 0) << t->driver_text().toStdString();
+  }
+  // A row of the cadre book: free, used, empty, blocked and article-35 cadres of a unit's title and degree.
+  struct BookRow {
+    int ana = 0, alt = 0, abd = 0, title = 0, degree = 0;
+    int ser = 0, kul = 0, bos = 0, blo = 0, md35 = 0, uni = 0;
+  };
+  void add_book_row(const BookRow& r) {
+    schema::Fkad k;
+    k.ANA_K = r.ana;
+    k.ALT_K = r.alt;
+    k.ABD_K = r.abd;
+    k.UNV_KOD = r.title;
+    k.KAD_DER = r.degree;
+    k.SER_SAY = r.ser;
+    k.KUL_SAY = r.kul;
+    k.BOS_SAY = r.bos;
+    k.BLO_SAY = r.blo;
+    k.MD35 = r.md35;
+    k.UNI = r.uni;
+    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
+  }
+  // The form letters' unit and people: footer rows, one addressee, a faculty with a
+  // department, 100001 on duty in the department and 32 in unit 5 itself.
+  void form_letter_people() {
+    for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
+    add_code(79, 1, "TIP FAKÜLTESİ DEKANLIĞINA");
+    add_title(50, "Memur");
+    add_unit(5, 0, 0, "Tıp Fakültesi");
+    add_unit(5, 1, 0, "Temel Bilimler");
+    add_unit(5, 1, 2, "Anatomi");
+    add_person(100001, "10000100010", "Ali", "Yılmaz");
+    add_cadre(100001, 5, 5, 50);
+    ASSERT_EQ(t->exec("UPDATE fpkad SET GOR_ALT = 1, GOR_ABD = 2 WHERE SIC_NUM = 100001"), 0);
+    add_person(32, "32323232320", "Berk", "Can");
+    add_cadre(32, 5, 5, 50);
   }
   // A working member of staff, number 31, title 50 in unit 5, and the lists loaded.
   void one_member_of_staff() {
