@@ -1,6 +1,7 @@
 #include "reports/cadre/distribution_window.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -63,10 +64,10 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   status_->setObjectName(QStringLiteral("DURUM"));
   status_->setReadOnly(true);
   status_->setFocusPolicy(Qt::NoFocus);
-  status_->setMaxLength(50);
+  status_->setMaxLength(parts.status_chars);
   bar_ = new QProgressBar(this);
   bar_->setObjectName(QStringLiteral("PB"));
-  bar_->setRange(0, parts.wrap);
+  bar_->setRange(0, parts.wrap > 0 ? parts.wrap : 100);
   bar_->setValue(0);
   bar_->setTextVisible(false);
   accept_ = make_button(QStringLiteral("BKABUL"), parts.accept_text);
@@ -86,11 +87,11 @@ void DistributionWindow::run() {
   if (parts_.print_at_next_run) print_marked();
   print_->setEnabled(true);
   copy_->setEnabled(true);
-  value_ = 0;
-  bar_->setValue(0);
+  if (!parts_.keep_progress) value_ = 0;
+  bar_->setValue(std::min(value_, bar_->maximum()));
   shown_.start();
   compute();
-  bar_->setValue(value_);
+  bar_->setValue(std::min(value_, bar_->maximum()));
 }
 
 void DistributionWindow::show_pages(report::Pages pages) { view_->set_pages(std::move(pages)); }
@@ -102,17 +103,17 @@ void DistributionWindow::clear_pages() {
 }
 
 void DistributionWindow::step(const QString& status) {
-  value_ = ui::progress_step(value_, parts_.wrap, parts_.form);
+  value_ = parts_.wrap > 0 ? ui::progress_step(value_, parts_.wrap, parts_.form) : value_ + 1;
   if (shown_.isValid() && shown_.elapsed() < 100) return;
   shown_.start();
-  bar_->setValue(value_);
-  status_->setText(status.left(50));
+  bar_->setValue(std::min(value_, bar_->maximum()));
+  status_->setText(status.left(parts_.status_chars));
   status_->repaint();
   bar_->repaint();
 }
 
 void DistributionWindow::set_status(const QString& status) {
-  status_->setText(status.left(50));
+  status_->setText(status.left(parts_.status_chars));
   status_->repaint();
 }
 

@@ -35,8 +35,10 @@ struct WindowParts {
   bool paging = true;            // the page buttons and the counter; page 1 only when false
   bool sheet_at_once = false;    // `BEXCEL` usable before the first computation
   bool print_at_next_run = false;  // marked pages go out when the next computation starts
-  int wrap = 60;
+  int wrap = 60;  // 0: the bar never wraps
   ui::WrapForm form = ui::WrapForm::add_then_wrap;
+  bool keep_progress = false;     // the bar goes on from where the last run left it
+  int status_chars = 50;          // `DURUM`
 };
 
 class DistributionWindow : public ui::Screen {

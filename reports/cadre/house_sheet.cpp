@@ -11,13 +11,13 @@ namespace {
 QString address(int row, int column) { return text::excel_columns(column) + QString::number(row); }
 QString range_text(int r1, int c1, int r2, int c2) { return address(r1, c1) + QLatin1Char(':') + address(r2, c2); }
 
-// The picture's text of a count; a count wider than the picture is written whole.
-QString count_text(qint64 n, const QString& picture) {
+}  // namespace
+
+QString picture_text(qint64 n, const QString& picture) {
   const QString shown = text::format_picture(n, picture).trimmed();
+  if (n == 0) return shown;  // a blank-zero picture leaves it empty
   return shown.contains(QString::number(n)) ? shown : QString::number(n);
 }
-
-}  // namespace
 
 sheet::Workbook house_sheet(const CountMatrix& m, const HouseSheetDecl& decl, const QDate& today) {
   sheet::Workbook book;
@@ -65,7 +65,7 @@ sheet::Workbook house_sheet(const CountMatrix& m, const HouseSheetDecl& decl, co
       if (decl.picture.isEmpty())
         ws.set(row + 6, c + 2, n);
       else
-        ws.set(row + 6, c + 2, count_text(n, decl.picture));
+        ws.set(row + 6, c + 2, picture_text(n, decl.picture));
     }
   }
   ws.show_gridlines(false);

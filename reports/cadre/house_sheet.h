@@ -52,6 +52,10 @@ struct HouseSheetDecl {
 // labels and the totals row.
 sheet::Workbook house_sheet(const CountMatrix& m, const HouseSheetDecl& decl, const QDate& today);
 
+// A count in a number picture ("n5b": blank for 0); a count wider than the
+// picture is written whole.
+QString picture_text(qint64 n, const QString& picture);
+
 // The left footer of the sheets that carry it: the first three lines of the
 // letter footer (code list 70), joined by three blanks.
 QString letter_footer(frame::Lookups& lookups);

@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <tuple>
 
 #include "frame/code_lists.h"
+#include "frame/letter_controls.h"
 #include "person/person_register.h"
 #include "platform/db/status.h"
 #include "platform/ui/controls.h"
@@ -40,6 +44,8 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.print_at_next_run = !decl.print_leaves;
   p.wrap = decl.wrap;
   p.form = decl.progress_form;
+  p.keep_progress = decl.keep_progress;
+  p.status_chars = decl.status_chars;
   return p;
 }
 
@@ -72,9 +78,21 @@ class ReportWindow : public DistributionWindow {
           {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")},
           1, [this](int n) { choice_.scope = n; }));
     if (decl.main_units != ReportDecl::no_main_units) {
-      main_unit_ = person::code_filter(this, decl.main_unit_name, main_unit_list(lists, decl.main_units));
+      const frame::CodeList& units = main_unit_list(lists, decl.main_units);
+      main_unit_ = person::code_filter(this, decl.main_unit_name, units);
+      if (decl.shares_main_unit) {
+        auto chosen = [this, &units](int) {
+          choice_.main_unit = person::chosen_code(main_unit_);
+          choice_.main_unit_name = unit_name(units, choice_.main_unit);
+          context_.state.report.chosen_main_unit = choice_.main_unit;
+        };
+        main_unit_->setCurrentIndex(std::max(0, main_unit_->findData(context.state.report.chosen_main_unit)));
+        choice_.main_unit = context.state.report.chosen_main_unit;
+        choice_.main_unit_name = unit_name(units, choice_.main_unit);
+        connect(main_unit_, &QComboBox::activated, this, chosen);
+      }
       auto* row = new QHBoxLayout;
-      row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
+      row->addWidget(new QLabel(decl.main_unit_prompt, this));
       row->addWidget(main_unit_, 1);
       left->addLayout(row);
     }
@@ -120,8 +138,31 @@ class ReportWindow : public DistributionWindow {
       left->addLayout(row);
       left->addWidget(new QLabel(decl.title_lists_note, this));
     }
+    if (decl.official) {
+      auto* title = frame::bound_line(this, QStringLiteral("UN"), 30, choice_.official_title);
+      auto* name = frame::bound_official(this, QStringLiteral("AD"), lists, choice_.official_name, title, 30);
+      auto* label = new QLabel(QStringLiteral("Onay ...."), this);
+      label->setObjectName(QStringLiteral("STRING1"));
+      auto* row = new QHBoxLayout;
+      row->addWidget(label);
+      row->addWidget(name, 1);
+      row->addWidget(title, 1);
+      left->addLayout(row);
+    }
     if (!decl.note.isEmpty()) left->addWidget(new QLabel(decl.note, this));
-    left->addStretch(1);
+    if (!decl.list_columns.isEmpty()) {
+      list_ = new QStandardItemModel(0, int(decl.list_columns.size()), this);
+      list_->setHorizontalHeaderLabels(decl.list_columns);
+      list_view_ = new QTableView(this);
+      list_view_->setObjectName(QStringLiteral("LST"));
+      list_view_->setModel(list_);
+      list_view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+      list_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      list_view_->verticalHeader()->hide();
+      left->addWidget(list_view_, 1);
+    } else {
+      left->addStretch(1);
+    }
     if (decl.degree_and_title) {
       status_line()->hide();
       for (auto [name, label, chars] : {std::tuple{"DERSAY", "Derece...", 3}, std::tuple{"UNVSAY", " Ünvan.........", 35}}) {
@@ -142,17 +183,17 @@ class ReportWindow : public DistributionWindow {
     left->addWidget(progress());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept_button());
-    if (decl.variant == ReportDecl::B && decl.sheet_button) {
-      // The sheet of the table as it stands, before any run too.
-      buttons->addWidget(copy_button());
-      copy_button()->setEnabled(true);
-      copy_button()->setVisible(true);
-    }
     buttons->addStretch(1);
     buttons->addWidget(leave_button());
     left->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
+    if (decl.variant == ReportDecl::B && decl.sheet_button) {
+      // Usable from the start when the declaration has a sheet before any run.
+      copy_button()->setParent(this);
+      buttons->insertWidget(1, copy_button());
+      copy_button()->show();
+    }
     if (decl.variant == ReportDecl::B)
       output_panel()->hide();
     else
@@ -161,7 +202,7 @@ class ReportWindow : public DistributionWindow {
 
  protected:
   void compute() override {
-    if (main_unit_) {
+    if (main_unit_ && !decl_.shares_main_unit) {
       choice_.main_unit = person::chosen_code(main_unit_);
       context_.state.report.chosen_main_unit = choice_.main_unit;
     }
@@ -173,7 +214,9 @@ class ReportWindow : public DistributionWindow {
         return;
       }
     }
-    ReportRun r = decl_.run(context_.db, choice_, [this](const QString& s) {
+    QString last;
+    ReportRun r = decl_.run(context_.db, choice_, [this, &last](const QString& s) {
+      last = s;
       if (degree_) {
         degree_->setText(s.section(QLatin1Char('\t'), 0, 0));
         title_in_hand_->setText(s.section(QLatin1Char('\t'), 1));
@@ -188,8 +231,10 @@ class ReportWindow : public DistributionWindow {
       ui::message(text);
       return;
     }
-    set_status(QStringLiteral("SUTUN TOPLAMI"));
+    // The bar's redraws skip steps; the status ends on the run's last.
+    set_status(decl_.done_status.isEmpty() ? last : decl_.done_status);
     sheet_ = std::move(r.workbook);
+    if (list_) show_list(r.list_rows);
     if (decl_.variant != ReportDecl::B) show_pages(std::move(r.pages));
     if (decl_.variant == ReportDecl::B && sheet_ && !decl_.sheet_button) {
       const sheet::SaveResult saved = sheet::save_and_open(sheet_(), decl_.procedure);
@@ -199,6 +244,10 @@ class ReportWindow : public DistributionWindow {
   sheet::Workbook workbook() const override {
     if (sheet_) return sheet_();
     return decl_.sheet_before_run ? decl_.sheet_before_run(context_.db) : sheet::Workbook{};
+  }
+  void done(int r) override {
+    if (decl_.on_close) decl_.on_close();
+    DistributionWindow::done(r);
   }
   // Printing ends the screen: the pages go out as it closes.
   void print_pressed() override {
@@ -219,6 +268,24 @@ class ReportWindow : public DistributionWindow {
   QLineEdit* degree_ = nullptr;
   QLineEdit* title_in_hand_ = nullptr;
   std::function<sheet::Workbook()> sheet_;
+  QStandardItemModel* list_ = nullptr;
+  QTableView* list_view_ = nullptr;
+
+  static QString unit_name(const frame::CodeList& units, int code) {
+    const QString field = units.field_index(QStringLiteral("AD")) >= 0 ? QStringLiteral("AD") : QStringLiteral("MANA");
+    const QString key = units.field_index(QStringLiteral("KOD")) >= 0 ? QStringLiteral("KOD") : QStringLiteral("ANA_H");
+    return code == 0 ? QString() : units.text_of(code, field, key);
+  }
+  // Refilled whole, the last row chosen as the run left it.
+  void show_list(const std::vector<QStringList>& rows) {
+    list_->setRowCount(0);
+    for (const QStringList& r : rows) {
+      QList<QStandardItem*> items;
+      for (const QString& t : r) items << new QStandardItem(t);
+      list_->appendRow(items);
+    }
+    if (!rows.empty()) list_view_->selectRow(int(rows.size()) - 1);
+  }
 };
 
 }  // namespace

@@ -10,7 +10,9 @@
 // and the sheet, or the status of the read that failed: then its text is shown
 // and no page is left. `YAZDIR` closes the window and the pages go to the
 // printer chosen with Ctrl+Y; "İptal" discards them.
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "frame/code_lists.h"
 #include "frame/screen_registry.h"
@@ -32,6 +34,8 @@ struct ReportChoices {
   QString title_name;   // its name
   std::vector<int> options;  // the declaration's own option groups, in order (0 none chosen)
   frame::CodeLists* lists = nullptr;  // the session's lists (marks made on the window)
+  QString main_unit_name;             // the chosen main unit's name as its list gives it
+  QString official_name, official_title;  // `AD` and `UN`
 };
 
 // What a run gives back: the pages (variants A and C) and how to build the
@@ -40,6 +44,7 @@ struct ReportRun {
   int code = 0;
   report::Pages pages;
   std::function<sheet::Workbook()> workbook;
+  std::vector<QStringList> list_rows;  // the rows of `LST`, when the declaration has it
 };
 
 // A step of a run: the status line's text; the bar moves on with each call.
@@ -58,7 +63,11 @@ struct ReportDecl {
   QString article35;          // `MD35`'s text; no box when empty
   bool paper = false;         // `EXC`: " A4 ( %52 )", " A3 ( % 76 )"
   enum MainUnits { no_main_units, ANAQ, HANAKODQUE, FAKQ } main_units = HANAKODQUE;  // `ANA` over that list
-  QString main_unit_name = QStringLiteral("ANA");
+  QString main_unit_name = QStringLiteral("ANA");  // `ANA`'s use label
+  QString main_unit_prompt = QStringLiteral("Kod .. :");
+  // With `shares_main_unit` the list starts on the report state's
+  // `chosen_main_unit` and every pick stores it there at once.
+  bool shares_main_unit = false;
   // `UNV1`/`UNV2` over `UNVQUE` with their note; shown disabled, since no run reads them.
   QString title_lists_note;
   QString note;  // a line of text under the choices
@@ -77,10 +86,16 @@ struct ReportDecl {
     int initial = 1;
   };
   std::vector<Option> options;
-  // A control of the screen's own (a list), placed above the choices.
+  // A control of the screen's own (a list such as the marked main units `FCQLST`), placed above the choices.
   std::function<QWidget*(frame::ScreenContext&, QWidget* parent)> own_control;
-  // Called as the window opens, before its controls are made.
+  // Called as the window opens, before its controls are made; `on_close` as it is left.
   std::function<void(frame::ScreenContext&)> on_open;
+  std::function<void()> on_close;
+  bool official = false;      // `STRING1` "Onay ....", `AD` over `officials_queue`, `UN` its title
+  QStringList list_columns;   // `LST`: the run's rows shown on the window
+  QString done_status = QStringLiteral("SUTUN TOPLAMI");  // shown after a run; empty keeps the run's last
+  int status_chars = 50;
+  bool keep_progress = false;  // the bar is not set back by a run
 
   QString accept_name = QStringLiteral("BKABUL");
   QString leave_text = QStringLiteral("İptal");
@@ -88,7 +103,8 @@ struct ReportDecl {
   // `YAZDIR` hands the pages to this and the window stays open; unset, the
   // pages go to the printer as the window closes.
   std::function<void(const report::Pages&, QWidget* window)> print;
-  // Variant B: the sheet from `BEXCEL` (usable from the start) instead of at every run.
+  // Variant B: the sheet from `BEXCEL` instead of at every run; the button
+  // works after a run, and before the first one too with `sheet_before_run`.
   bool sheet_button = false;
 
   QString accept_text = QStringLiteral("Kabul");
@@ -109,6 +125,8 @@ struct ReportDecl {
   ui::WrapForm progress_form = ui::WrapForm::add_then_wrap;
   int wrap = 60;
 
+  // The choices given are the window's own and follow its controls while it is
+  // open: a sheet built later from a run reads them as they stand at its press.
   std::function<ReportRun(db::Database&, const ReportChoices&, const ReportStep&)> run;
 };
 

@@ -7,6 +7,7 @@
 #include "reports/cadre/gen113.h"
 #include "reports/cadre/cadre_moves.h"
 #include "reports/cadre/filled_posts.h"
+#include "reports/cadre/title_tables.h"
 #include "reports/cadre/numbered_tables.h"
 #include "reports/cadre/quarterly_cadres.h"
 #include "reports/cadre/degree_tables.h"
@@ -21,6 +22,11 @@ void register_screens() {
   frame::register_screen(QStringLiteral("bkf"), [](frame::ScreenContext& c, qint64) { bkf(c); });
   frame::register_screen(QStringLiteral("gen145"), [](frame::ScreenContext& c, qint64) { open_report(c, gen145_decl()); });
   frame::register_screen(QStringLiteral("gen144"), [](frame::ScreenContext& c, qint64) { open_report(c, gen144_decl()); });
+  const std::pair<const char*, ReportDecl (*)()> title_tables[] = {
+      {"gen30", gen30_decl},     {"unsider2", unsider2_decl}, {"unsider3", unsider3_decl},
+      {"unsider", unsider_decl}, {"undedb", undedb_decl},     {"unvder", unvder_decl}};
+  for (const auto& [name, decl] : title_tables)
+    frame::register_screen(QLatin1String(name), [decl](frame::ScreenContext& c, qint64) { open_report(c, decl()); });
   frame::register_screen(QStringLiteral("sayceta"), [](frame::ScreenContext& c, qint64) { open_report(c, sayceta_decl()); });
   frame::register_screen(QStringLiteral("saycetb"), [](frame::ScreenContext& c, qint64) { open_report(c, saycetb_decl()); });
   frame::register_screen(QStringLiteral("saycetc"), [](frame::ScreenContext& c, qint64) { open_report(c, saycetc_decl()); });
