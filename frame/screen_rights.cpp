@@ -124,6 +124,10 @@ QHash<QString, OpenRight> declared_rights() {
       // academic cadre distributions
       {"gen112", {{}, {96}}},
       {"gen113", {{}, {97}}},
+      {"gen112e", {{}, {96}}},
+      {"cetvel1", {{}, {109}}},
+      {"gen11z", {{}, {175}}},
+      {"dilo2", {{}, {84}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

@@ -3,6 +3,7 @@
 // sums of the cadre book fkad and counts of the personal cadre records fpkad,
 // each in one bound statement over the academic titles 101 to 109, grouped by
 // main unit or by the whole unit triple.
+#include <functional>
 #include <vector>
 
 #include "platform/db/database.h"
@@ -20,6 +21,8 @@ struct UnitQuery {
   enum Kind { main_units, of_main_unit, all_units } kind = main_units;
   bool active_only = false;
   int main_unit = 0;  // of_main_unit
+  int campus = 0;     // the units whose UNI is this; every unit when 0
+  bool display_order = false;  // of_main_unit in display order too
   std::vector<int> left_out;
 };
 std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* code = nullptr);
@@ -27,9 +30,24 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
 // Sums of fkad per unit and title: the three columns named, by main unit (its
 // sub-units summed in, key {ana, 0, 0}) or by exact unit. Only units of
 // `main_unit` when it is not 0.
-enum class FkadSum { used, empty, article35, allocated };
+enum class FkadSum { used, empty, article35, allocated, free_and_blocked };
 GroupedCounts fkad_sums(db::Database& db, bool by_main_unit, const std::vector<FkadSum>& sums, int main_unit = 0,
                         int* code = nullptr);
+
+// The same over any title range, grouped by main unit, by main and sub-unit or
+// by exact unit, and by degree when asked: a degree's code is then
+// degree_code(title, degree). `fold` may move a read unit into another
+// (sub-units into their main unit for all but a few).
+enum class Grouping { main_unit, sub_unit, unit };
+struct FkadQuery {
+  Grouping grouping = Grouping::main_unit;
+  bool by_degree = false;
+  int first_title = 101, last_title = 109;
+  int main_unit = 0;  // only its units when not 0
+  std::function<UnitKey(const UnitKey&)> fold;
+};
+GroupedCounts fkad_sums(db::Database& db, const FkadQuery& q, const std::vector<FkadSum>& sums, int* code = nullptr);
+constexpr int degree_code(int title, int degree) { return title * 100 + degree; }
 
 // Personal cadre records per unit and cadre title, counted by their cadre place
 // (KAD_) or duty place (GOR_), by main unit or by exact unit; only working staff

@@ -41,9 +41,8 @@ DistributionWindow::DistributionWindow(const QString& title, const QString& proc
   status_->setMaxLength(50);
   bar_ = new QProgressBar(this);
   bar_->setObjectName(QStringLiteral("PB"));
-  bar_->setRange(0, 60);
-  bar_->setValue(0);
   bar_->setTextVisible(false);
+  steps_ = StepDisplay(status_, bar_);
   accept_ = make_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"));
   leave_ = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
   accept_->setDefault(true);
@@ -60,29 +59,16 @@ DistributionWindow::DistributionWindow(const QString& title, const QString& proc
 void DistributionWindow::run() {
   print_->setEnabled(true);
   copy_->setEnabled(true);
-  value_ = 0;
-  bar_->setValue(0);
-  shown_.start();
+  steps_.restart();
   compute();
-  bar_->setValue(value_);
+  steps_.finish();
 }
 
 void DistributionWindow::show_pages(report::Pages pages) { view_->set_pages(std::move(pages)); }
 
-void DistributionWindow::step(const QString& status) {
-  value_ = (value_ + 1) % 60;
-  if (shown_.isValid() && shown_.elapsed() < 100) return;
-  shown_.start();
-  bar_->setValue(value_);
-  status_->setText(status.left(50));
-  status_->repaint();
-  bar_->repaint();
-}
+void DistributionWindow::step(const QString& status) { steps_.step(status); }
 
-void DistributionWindow::set_status(const QString& status) {
-  status_->setText(status.left(50));
-  status_->repaint();
-}
+void DistributionWindow::set_status(const QString& status) { steps_.set_status(status); }
 
 void DistributionWindow::done(int r) {
   // The pages shown as the window is left are the ones printed, whatever

@@ -6,11 +6,10 @@
 // `DURUM` and `PB` follow the computation. The outputs stay disabled until the
 // first computation. A screen derives from it, lays out its own choices with
 // the parts below and says what a computation and a copy are.
-#include <QElapsedTimer>
-
 #include "platform/report/pages.h"
 #include "platform/sheet/workbook.h"
 #include "platform/ui/screen.h"
+#include "reports/cadre/step_display.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -60,8 +59,7 @@ class DistributionWindow : public ui::Screen {
   QLineEdit* status_;
   QProgressBar* bar_;
   QPushButton *accept_, *leave_, *print_, *copy_;
-  QElapsedTimer shown_;
-  int value_ = 0;
+  StepDisplay steps_;
   bool marked_ = false;
   bool printed_ = false;
 };

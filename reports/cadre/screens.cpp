@@ -1,7 +1,10 @@
 #include "reports/cadre/screens.h"
 
 #include "frame/screen_registry.h"
+#include "reports/cadre/degree_screens.h"
+#include "reports/cadre/dilo2.h"
 #include "reports/cadre/gen112.h"
+#include "reports/cadre/gen112e.h"
 #include "reports/cadre/gen113.h"
 
 namespace cadre {
@@ -9,6 +12,10 @@ namespace cadre {
 void register_screens() {
   frame::register_screen(QStringLiteral("gen112"), [](frame::ScreenContext& c, qint64) { gen112(c); });
   frame::register_screen(QStringLiteral("gen113"), [](frame::ScreenContext& c, qint64) { gen113(c); });
+  frame::register_screen(QStringLiteral("gen112e"), [](frame::ScreenContext& c, qint64) { gen112e(c); });
+  frame::register_screen(QStringLiteral("cetvel1"), [](frame::ScreenContext& c, qint64) { cetvel1(c); });
+  frame::register_screen(QStringLiteral("gen11z"), [](frame::ScreenContext& c, qint64) { gen11z(c); });
+  frame::register_screen(QStringLiteral("dilo2"), [](frame::ScreenContext& c, qint64) { dilo2(c); });
 }
 
 }  // namespace cadre
