@@ -44,7 +44,7 @@ class DegreeWindow : public ui::Screen {
     bar_->setObjectName(QStringLiteral("PB"));
     bar_->setTextVisible(false);
     steps_ = StepDisplay(status_, bar_);
-    view_ = new report::PageView(QSize(860, 600), {QStringLiteral("RESIM"), QStringLiteral("SONRASAYFA"), QStringLiteral("ONCESAYFA")},
+    view_ = new report::PageView(QSize(800, 580), {QStringLiteral("RESIM"), QStringLiteral("SONRASAYFA"), QStringLiteral("ONCESAYFA")},
                                  this);
     accept_ = make_button(QStringLiteral("BKABUL"), accept_text);
     leave_ = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
@@ -142,6 +142,8 @@ class Gen11zScreen : public DegreeWindow {
         this, QStringLiteral("PIPI"),
         {QStringLiteral("1 - Fakülteler Bazında"), QStringLiteral("2 - Bir Fakültenin ABD leri"), QStringLiteral("3 - Tüm Fakülte ve ABD ler ")},
         1, [this](int n) { mode_ = n; });
+    // One under the other, so the page keeps its room beside them.
+    qobject_cast<QBoxLayout*>(modes->layout())->setDirection(QBoxLayout::TopToBottom);
     faculty_ = person::code_filter(this, QStringLiteral("ANA"), main_units(context));
     auto* choices = new QVBoxLayout;
     choices->addWidget(modes);

@@ -37,6 +37,7 @@ struct DegreeReport {
   bool pair_headers = false;  // "D  B" under every degree
   int block_rows = 32;
   report::Mils char_width = 90, gap = 15, line_height = 180;
+  int total_chars = 3;
   // The rows printed after the units, each a caption and one text per position.
   std::vector<std::pair<QString, std::vector<qint64>>> totals;
   bool unit_rows_only = false;  // the matrix's totals row is not printed as a detail row
@@ -51,12 +52,17 @@ report::Pages degree_pages(const CountMatrix& m, const DegreeReport& d) {
   const report::Font small{d.font, d.heading_points};
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter, centre = Qt::AlignCenter;
   const int per_position = m.shape().group_size;
-  const report::Mils name_width = 30 * d.char_width, cell_width = 3 * d.char_width, h = d.line_height;
-  auto x_of = [&](int column) { return name_width + d.gap + column * (cell_width + d.gap); };
+  const report::Mils name_width = 30 * d.char_width, h = d.line_height;
+  // Cells 3 characters wide; the total's as wide as its heading needs.
+  const int total_column = degree_position_count * per_position;
+  auto cell_width = [&](int column) { return (column >= total_column ? d.total_chars : 3) * d.char_width; };
+  std::vector<report::Mils> xs{name_width + d.gap};
+  for (int c = 0; c < m.columns(); ++c) xs.push_back(xs.back() + cell_width(c) + d.gap);
+  auto x_of = [&](int column) { return xs[size_t(column)]; };
   const report::Mils width = x_of(m.columns());
   // The room of positions [first, first + count) across their cells.
   auto span = [&](int first, int count, report::Mils top, report::Mils height) {
-    return QRect(x_of(first * per_position), top, count * per_position * (cell_width + d.gap) - d.gap, height);
+    return QRect(x_of(first * per_position), top, x_of((first + count) * per_position) - x_of(first * per_position) - d.gap, height);
   };
 
   report::Band heading;
@@ -115,7 +121,7 @@ report::Pages degree_pages(const CountMatrix& m, const DegreeReport& d) {
     band.items.push_back(text_item(QRect(0, 0, name_width, h), m.caption(row).left(30)));
     for (int c = 0; c < m.columns(); ++c) {
       const QString text = cell_text(m.at(row, c));
-      if (!text.isEmpty()) band.items.push_back(text_item(QRect(x_of(c), 0, cell_width, h), text, {}, right));
+      if (!text.isEmpty()) band.items.push_back(text_item(QRect(x_of(c), 0, cell_width(c), h), text, {}, right));
     }
     band.items.push_back(report::line_item(QRect(0, h, width, 0), 5));
     composer.print(band);
@@ -201,6 +207,7 @@ report::Pages cetvel1_pages(const CountMatrix& m) {
   d.title = QStringLiteral("1. SAYILI CETVEL");
   d.axis_caption = QStringLiteral("AKADEMİK ÜNVANLAR............... :");
   d.block_rows = 32;
+  d.total_chars = 6;
   return degree_pages(m, d);
 }
 

@@ -138,7 +138,7 @@ sheet::Workbook dilo2_workbook(const std::vector<Dilo2Block>& blocks, const QDat
     ws.borders(sheet::Range(r + 2, 1, r + 2, last));
     ws.borders(sheet::Range(r + 3, 1, r + 3, last));
     for (int c = 2; c <= 30; c += 2) {
-      ws.merge(QStringLiteral("%1%2:%3%2").arg(text::excel_columns(c)).arg(r + 2).arg(text::excel_columns(c + 1)));
+      ws.merge(QStringLiteral("%1%2:%3%2").arg(text::excel_columns(c), QString::number(r + 2), text::excel_columns(c + 1)));
       ws.set(r + 2, c, c / 2);
       ws.set(r + 3, c, QStringLiteral("D"));
       ws.set(r + 3, c + 1, QStringLiteral("B"));

@@ -12,12 +12,14 @@ StepDisplay::StepDisplay(QLineEdit* status, QProgressBar* bar) : status_(status)
 
 void StepDisplay::restart() {
   value_ = 0;
+  last_.clear();
   bar_->setValue(0);
   shown_.start();
 }
 
 void StepDisplay::step(const QString& status) {
   value_ = (value_ + 1) % 60;
+  last_ = status;
   if (shown_.isValid() && shown_.elapsed() < 100) return;
   shown_.start();
   bar_->setValue(value_);
@@ -27,10 +29,14 @@ void StepDisplay::step(const QString& status) {
 }
 
 void StepDisplay::set_status(const QString& status) {
+  last_ = status;
   status_->setText(status.left(status_->maxLength()));
   status_->repaint();
 }
 
-void StepDisplay::finish() { bar_->setValue(value_); }
+void StepDisplay::finish() {
+  bar_->setValue(value_);
+  status_->setText(last_.left(status_->maxLength()));
+}
 
 }  // namespace cadre

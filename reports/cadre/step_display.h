@@ -17,13 +17,14 @@ class StepDisplay {
   void restart();                      // the bar back to 0
   void step(const QString& status);
   void set_status(const QString& status);  // shown at once
-  void finish();                       // the bar where the steps left it
+  void finish();  // the bar where the steps left it, the last status shown
 
  private:
   QLineEdit* status_ = nullptr;
   QProgressBar* bar_ = nullptr;
   QElapsedTimer shown_;
   int value_ = 0;
+  QString last_;
 };
 
 }  // namespace cadre

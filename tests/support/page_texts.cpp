@@ -7,6 +7,7 @@
 #include <QPicture>
 #include <QStringList>
 #include <QTextItem>
+#include <algorithm>
 #include <cmath>
 
 namespace testing_support {
@@ -96,6 +97,22 @@ QString text_near(const std::vector<PageText>& texts, double x, double top, doub
   for (const PageText& t : texts)
     if (t.at.y() >= top && t.at.y() <= bottom && std::abs(t.at.x() - x) <= slack) found << t.text;
   return found.join(QLatin1Char(' '));
+}
+
+std::vector<PageText> texts_beside(const std::vector<PageText>& texts, const QString& caption) {
+  const PageText* head = find_text(texts, caption);
+  std::vector<PageText> out;
+  if (!head) return out;
+  for (const PageText& t : texts)
+    if (std::abs(t.at.y() - head->at.y()) < 5 && &t != head) out.push_back(t);
+  std::stable_sort(out.begin(), out.end(), [](const PageText& a, const PageText& b) { return a.at.x() < b.at.x(); });
+  return out;
+}
+
+QStringList row_texts(const std::vector<PageText>& texts, const QString& caption) {
+  QStringList out;
+  for (const PageText& t : texts_beside(texts, caption)) out << t.text;
+  return out;
 }
 
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 // in thousandths of an inch from the paper's top left corner.
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "platform/report/pages.h"
@@ -21,5 +22,10 @@ const PageText* find_text(const std::vector<PageText>& texts, const QString& tex
 // The texts with their baseline inside [top, bottom] and their start within
 // `slack` of x, joined by blanks (empty when none is).
 QString text_near(const std::vector<PageText>& texts, double x, double top, double bottom, double slack = 1e9);
+
+// The other texts on the baseline of the first text equal to `caption`, left
+// to right; empty when the page has no such text.
+std::vector<PageText> texts_beside(const std::vector<PageText>& texts, const QString& caption);
+QStringList row_texts(const std::vector<PageText>& texts, const QString& caption);
 
 }  // namespace testing_support
