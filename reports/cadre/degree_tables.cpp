@@ -36,7 +36,7 @@ struct DegreeReport {
   bool short_forms = false;
   bool pair_headers = false;  // "D  B" under every degree
   int block_rows = 32;
-  report::Mils char_width = 90, gap = 15, line_height = 180;
+  report::Mils char_width = 100, gap = 15, line_height = 180;
   int total_chars = 3;
   // The rows printed after the units, each a caption and one text per position.
   std::vector<std::pair<QString, std::vector<qint64>>> totals;
