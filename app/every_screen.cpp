@@ -2,6 +2,7 @@
 
 #include "assignments/screens.h"
 #include "decrees/fkar.h"
+#include "forms/screens.h"
 #include "letters/screens.h"
 #include "promotions/screens.h"
 #include "registers/screens.h"
@@ -15,6 +16,7 @@ void register_every_screen() {
   decrees::register_screens();
   promotions::register_screens();
   letters::register_screens();
+  forms::register_screens();
   cadre::register_screens();
 }
 

@@ -12,8 +12,19 @@ namespace {
 
 using letters::books::BookKind;
 
-// The last whole year is the busiest: this year's book is still being written.
-int busiest_year() { return QDate::currentDate().year() - 1; }
+// The year with the most rows of the book, found once per book.
+int busiest_year(db::Database& db, BookKind kind) {
+  static std::map<BookKind, int> years;
+  auto at = years.find(kind);
+  if (at != years.end()) return at->second;
+  int year = 0;
+  qint64 best = -1;
+  db::Cursor c = db.query(
+      QStringLiteral("SELECT KAY_YIL, COUNT(*) FROM %1 GROUP BY KAY_YIL").arg(db.table_ref(letters::books::table_of(kind))));
+  while (c.next() == db::status::ok)
+    if (c.value(1).toLongLong() > best) best = c.value(1).toLongLong(), year = c.value(0).toInt();
+  return years[kind] = year;
+}
 
 struct Book {
   frame::RegisterSpec decl;
@@ -33,7 +44,7 @@ Book& book_of(db::Database& db, BookKind kind) {
 
 std::vector<db::Record> whole_year(db::Database& db, BookKind kind) {
   Book& b = book_of(db, kind);
-  *b.search = {4, busiest_year()};
+  *b.search = {4, busiest_year(db, kind)};
   return letters::books::book_rows(db, kind, *b.search);
 }
 
@@ -49,7 +60,7 @@ qint64 sheet(db::Database& db, BookKind kind) {
 qint64 bare(db::Database& db, BookKind kind) {
   const QString order = kind == BookKind::decrees ? QStringLiteral("ORDER BY KAY_TAR, SIR_NUM") : QStringLiteral("ORDER BY SIR_NUM");
   return bench::bare(db, bench::select_all(db, letters::books::table_of(kind), QStringLiteral("WHERE KAY_YIL = :y ") + order),
-                     {{QStringLiteral(":y"), busiest_year()}});
+                     {{QStringLiteral(":y"), busiest_year(db, kind)}});
 }
 
 #define BOOK(name, kind)                                                                              \
@@ -57,6 +68,11 @@ qint64 bare(db::Database& db, BookKind kind) {
                                        [](db::Database& db) { return bare(db, kind); });               \
   const bool name##_sheet = bench::pair(#name "/sheet", [](db::Database& db) { return sheet(db, kind); }, \
                                         [](db::Database& db) { return bare(db, kind); });
+
+// The years are found before the timing, so the lists send their one statement only.
+const bool years_found = bench::setup([](db::Database& db) {
+  for (BookKind k : {BookKind::incoming, BookKind::outgoing, BookKind::decrees}) busiest_year(db, k);
+});
 
 BOOK(evgel, BookKind::incoming)
 BOOK(evgid, BookKind::outgoing)
@@ -81,9 +97,13 @@ const QString& senate_folder() {
 const bool senate = bench::pair(
     "senato/listing", [](db::Database&) { return qint64(letters::senate_entries(senate_folder()).size()); },
     [](db::Database&) {
-      return qint64(QDir(senate_folder()).entryInfoList({QStringLiteral("*.doc"), QStringLiteral("*.docx")},
-                                                        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort)
-                        .size());
+      // A directory listing as the system gives it: each entry's name, size and time of change.
+      const QFileInfoList found = QDir(senate_folder()).entryInfoList({QStringLiteral("*.doc"), QStringLiteral("*.docx")},
+                                                                      QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+      qint64 bytes = 0;
+      for (const QFileInfo& f : found)
+        bytes += f.size() + f.lastModified().time().second() % 2;
+      return bytes >= 0 ? qint64(found.size()) : 0;
     });
 
 }  // namespace

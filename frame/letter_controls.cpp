@@ -39,6 +39,60 @@ QComboBox* bound_drop(QWidget* parent, const QString& name, const QStringList& t
   return c;
 }
 
+QComboBox* code_drop(QWidget* parent, const QString& name, const CodeList* list, const QString& field,
+                     const QString& data_field) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  if (list)
+    for (int i = 0; i < list->size(); ++i)
+      c->addItem(list->text(i, field), data_field.isEmpty() ? QVariant() : list->value(i, data_field));
+  c->setCurrentIndex(-1);
+  return c;
+}
+
+void show_login_profile(const LoginState& state, QLineEdit* code, QComboBox* profile,
+                        const std::array<QComboBox*, 7>& names, const std::array<QLineEdit*, 7>& titles) {
+  const int n = state.PKUL_KOD.trimmed().toInt();
+  code->setText(n == 0 ? QString() : QString::number(n));
+  profile->setEditText(state.PKULAD);
+  for (int k = 1; k <= 6; ++k) {
+    names[k]->setEditText(state.PAD[k]);
+    titles[k]->setText(state.PUN[k]);
+  }
+}
+
+InitialsSlots shown_initials(const std::array<QComboBox*, 7>& names, const std::array<QLineEdit*, 7>& titles) {
+  InitialsSlots o;
+  for (int k = 1; k <= 6; ++k) {
+    o.name[k] = names[k]->currentText();
+    o.title[k] = titles[k]->text();
+  }
+  return o;
+}
+
+void pick_profile_into(db::Database& db, Lookups& lookups, QComboBox* profile, int index, QLineEdit* code,
+                       const std::array<QComboBox*, 7>& names, const std::array<QLineEdit*, 7>& titles,
+                       QComboBox* number, ProfileNumber row10) {
+  const int kod = profile->itemData(index).toInt();
+  code->setText(kod == 0 ? QString() : QString::number(kod));
+  int st = db::status::ok;
+  const std::vector<ProfileRow> rows = read_profile_rows(db, kod, &st);
+  if (st != db::status::ok) {
+    ui::message(db::error_message(st));
+    return;
+  }
+  InitialsSlots officials = shown_initials(names, titles);
+  QString text = number ? number->currentText() : QString();
+  if (pick_letter_profile(officials, text, rows, lookups, kod, number ? row10 : ProfileNumber::none) && number)
+    number->setEditText(text);
+  for (int k = 1; k <= 6; ++k) {
+    names[k]->setEditText(officials.name[k]);
+    titles[k]->setText(officials.title[k]);
+  }
+}
+
 QStringList list_texts(const CodeList* list, const QString& field) {
   QStringList out;
   if (list)

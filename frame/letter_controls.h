@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "frame/letter_rules.h"
+#include "frame/login_state.h"
 
 class QComboBox;
 class QLineEdit;
@@ -22,6 +23,10 @@ class CodeLists;
 QLineEdit* bound_line(QWidget* parent, const QString& name, int width, QString& value);
 // An editable drop list offering `texts`, bound to a value the same way (cut to `width`).
 QComboBox* bound_drop(QWidget* parent, const QString& name, const QStringList& texts, QString& value, int width);
+// An editable drop list over one field of a code list (another field, when given,
+// as each row's data), nothing picked yet.
+QComboBox* code_drop(QWidget* parent, const QString& name, const CodeList* list, const QString& field,
+                     const QString& data_field = {});
 // One field's texts of a code list, in its order; none without a list.
 QStringList list_texts(const CodeList* list, const QString& field);
 // An official's name, picked from the officials or typed; a pick brings the
@@ -43,6 +48,21 @@ InitialsControls initials_controls(QWidget* parent, const QString& name_prefix, 
 // through their controls (a failed read is told and changes nothing).
 QComboBox* profile_drop(QWidget* parent, const QString& name, const CodeLists* lists, const QString& shown, db::Database& db,
                         const InitialsControls& initials, std::function<void(int code, const QString& name)> picked);
+
+// A letter window's opening profile and initialling officials, those of the login:
+// the profile's code (blank for 0) and name, the six names and titles.
+void show_login_profile(const LoginState& state, QLineEdit* code, QComboBox* profile,
+                        const std::array<QComboBox*, 7>& names, const std::array<QLineEdit*, 7>& titles);
+
+// The initials as their controls show them.
+InitialsSlots shown_initials(const std::array<QComboBox*, 7>& names, const std::array<QLineEdit*, 7>& titles);
+
+// Row `index` of the profile drop list picked: its code into `code` (blank for 0),
+// its rows into the initials controls, and its row 10 into `number` (when given)
+// as `row10` says. A failed read is told and changes nothing.
+void pick_profile_into(db::Database& db, Lookups& lookups, QComboBox* profile, int index, QLineEdit* code,
+                       const std::array<QComboBox*, 7>& names, const std::array<QLineEdit*, 7>& titles,
+                       QComboBox* number, ProfileNumber row10);
 
 // A letter profile picked: its rows (in code order) fill the slots 1 to 6 in turn,
 // a slot without a row keeps its value; code 0 empties all six. The read's status.

@@ -31,8 +31,18 @@ QString clip_blanks(const QString& s) {
 }
 
 QString letter_number(const QString& prefix, const QString& file_plan_code, qint64 sic_num) {
+  return letter_number(NumberRule{}, prefix, file_plan_code, sic_num);
+}
+
+QString rule_prefix(const NumberRule& rule, const QString& entry) {
+  return clip_blanks(rule.prefix_chars > 0 ? entry.left(rule.prefix_chars) : entry);
+}
+
+QString letter_number(const NumberRule& rule, const QString& prefix, const QString& file_plan_code, qint64 sic_num) {
   QString n = clip_blanks(prefix) + QLatin1Char('-') + clip_blanks(file_plan_code);
-  if (sic_num != 0) n += QLatin1Char('[') + QString::number(sic_num) + QStringLiteral("]-");
+  if (sic_num != 0)
+    n += (rule.dash_before_bracket ? QStringLiteral("-[") : QStringLiteral("[")) + QString::number(sic_num) +
+         QStringLiteral("]-");
   return n;
 }
 
@@ -57,17 +67,18 @@ std::vector<ProfileRow> read_profile_rows(db::Database& db, int profile_code, in
 }
 
 bool pick_letter_profile(InitialsSlots& officials, QString& number, const std::vector<ProfileRow>& rows, Lookups& lookups,
-                         int profile_code) {
+                         int profile_code, ProfileNumber row10) {
   bool replaced = false;
   int n = 0;
   for (const ProfileRow& row : rows) {
     if (row.code == 0) continue;
     ++n;
-    if (row.code == number_row) {
+    const int v = official_of(row);
+    if (row.code == number_row &&
+        (row10 == ProfileNumber::any_text || (row10 == ProfileNumber::numeric && v != 0))) {
       number = row.text;
       replaced = true;
     }
-    const int v = official_of(row);
     if (v == 0 || n > 5) continue;
     const CodeTexts t = lookups.load_code_texts(1, 25, v);
     officials.title[n] = t.mana[0];
@@ -118,13 +129,18 @@ void fill_approver(letter::Fill& fill, bool for_rector, const QString& rector_te
   if (for_rector) fill.set(QStringLiteral("ounvan"), title);
 }
 
-QString letter_footer_text(Lookups& lookups) {
+QString letter_footer_text(Lookups& lookups, int line_width) {
   QStringList lines;
-  for (int k = 1; k <= 4; ++k) lines << clip_blanks(lookups.code_text(1, 70, k));
+  for (int k = 1; k <= 4; ++k) {
+    const QString l = clip_blanks(lookups.code_text(1, 70, k));
+    lines << (line_width > 0 ? l.left(line_width) : l);
+  }
   return lines.join(QLatin1Char(' '));
 }
 
-letter::Footer letter_footer(Lookups& lookups) { return letter::Footer{letter_footer_text(lookups), 10}; }
+letter::Footer letter_footer(Lookups& lookups, int line_width) {
+  return letter::Footer{letter_footer_text(lookups, line_width), 10};
+}
 
 QString letter_logo(bool second, const LoginState& state) {
   if (second && !state.whole_university()) return {};

@@ -29,6 +29,23 @@ QString letter_number(const QString& prefix, Lookups& lookups, int file_plan_row
 // The prefix a number-list entry gives: its first 23 characters, clipped.
 QString number_list_prefix(const QString& entry);
 
+// Profile row 10 and the number line: left alone, replaced by any text, or
+// replaced only by a text that reads as a number other than 0.
+enum class ProfileNumber { none, any_text, numeric };
+
+// Where letters differ in building their number line; each letter declares its own.
+struct NumberRule {
+  int prefix_chars = 23;               // of the number-list entry; 0 takes the whole entry
+  bool dash_before_bracket = false;    // "...-[1234]-" rather than "...[1234]-"
+  bool own_prefix_on_selection = false;  // a person selection takes the user's own prefix, not the list's
+  ProfileNumber profile_number = ProfileNumber::numeric;  // what profile row 10 does
+};
+// The prefix of a number-list entry under a rule, clipped.
+QString rule_prefix(const NumberRule& rule, const QString& entry);
+// Prefix (clipped) + "-" + code (clipped), and for a person "[" or "-[" + the whole
+// registry number + "]-".
+QString letter_number(const NumberRule& rule, const QString& prefix, const QString& file_plan_code, qint64 sic_num);
+
 // One row of a letter profile (system 1, the profile's group, code not 0).
 struct ProfileRow {
   int code = 0;  // KOD2
@@ -38,11 +55,11 @@ struct ProfileRow {
 std::vector<ProfileRow> read_profile_rows(db::Database& db, int profile_code, int* status = nullptr);
 
 // A letter's own pick: the n-th row fills slot n (1 to 5) from group 25 (title
-// MANA, name MANA2); a row whose text is not a number is skipped; row 10 replaces
-// the number line. Profile code 0 clears all six slots. Returns whether the
-// number was replaced.
+// MANA, name MANA2); a row whose text is not a number is skipped; row 10 does
+// to the number line what `row10` says. Profile code 0 clears all six slots.
+// Returns whether the number was replaced.
 bool pick_letter_profile(InitialsSlots& officials, QString& number, const std::vector<ProfileRow>& rows, Lookups& lookups,
-                         int profile_code);
+                         int profile_code, ProfileNumber row10 = ProfileNumber::any_text);
 // The letter constants' pick: rows 1 to 6 fill slots 1 to 6, titles from group 25,
 // names from group 26; a non-number text reads as official 0 (blank texts).
 // Profile code 0 clears all six slots.
@@ -73,9 +90,10 @@ void write_letter_lines(sheet::Worksheet& s, const std::vector<SheetLetterLine>&
 // the title; otherwise the title in "rektora", "ounvan" keeping the template's text.
 void fill_approver(letter::Fill& fill, bool for_rector, const QString& rector_text, const QString& title);
 
-// Group 70 rows 1 to 4, each clipped, joined by blanks (a missing row leaves its blank).
-QString letter_footer_text(Lookups& lookups);
+// Group 70 rows 1 to 4, each clipped (and cut to `line_width` when not 0), joined by
+// blanks (a missing row leaves its blank).
+QString letter_footer_text(Lookups& lookups, int line_width = 0);
 // The footer every letter gets: that text in 10 points.
-letter::Footer letter_footer(Lookups& lookups);
+letter::Footer letter_footer(Lookups& lookups, int line_width = 0);
 
 }  // namespace frame

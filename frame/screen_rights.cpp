@@ -145,6 +145,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"senato", free},
       {"istifa", free},
       {"istolur", free},
+      {"gayr", free},
+      {"muvaf", free},
+      {"sicdos", free},
+      {"imame", free},
+      {"askbir", free},
       // the outbox
       {"pog", {{}, {250}}},
       // Tools of the menu's user (173) and special (175) sections, which have no flag of their own.

@@ -46,25 +46,10 @@ void gby_body(LetterWindow& w) {
 void gby_fields(LetterWindow& w) {
   const frame::CodeLists* lists = w.context().state.code_lists.get();
   QGridLayout* g = w.own_grid();
-  const int row = g->rowCount();
-  g->addWidget(new QLabel(QStringLiteral("İşe Başlama Tarihi"), &w), row, 0);
-  auto* cadre = new QRadioButton(QStringLiteral("Kadro Alış Tarihi"), &w);
-  cadre->setObjectName(QStringLiteral("TRH1"));
-  auto* university = new QRadioButton(QStringLiteral("Üniversiteye Giriş Tarihi"), &w);
-  university->setObjectName(QStringLiteral("TRH2"));
-  auto* group = new QButtonGroup(&w);
-  group->setObjectName(QStringLiteral("TRH"));
-  group->addButton(cadre, 1);
-  group->addButton(university, 2);
-  cadre->setChecked(true);
-  auto* choice = new QWidget(&w);
-  auto* h = new QHBoxLayout(choice);
-  h->setContentsMargins(0, 0, 0, 0);
-  h->addWidget(cadre);
-  h->addWidget(university);
-  g->addWidget(choice, row, 1);
+  QButtonGroup* group = w.add_choice(QStringLiteral("TRH"), QStringLiteral("İşe Başlama Tarihi"),
+                                     {QStringLiteral("Kadro Alış Tarihi"), QStringLiteral("Üniversiteye Giriş Tarihi")});
   g->addWidget(new QLabel(QStringLiteral("Kadro ve universite giris tarihleri farkli ise kadro alis tarihi esas alinir.."), &w),
-               row + 1, 1);
+               g->rowCount(), 1);
   QObject::connect(group, &QButtonGroup::idClicked, &w, [&w](int) { gby_body(w); });
   w.add_line(QStringLiteral("KAD_TAR"), QStringLiteral("Kadro Alış Tarihi"), 10)->setReadOnly(true);
   w.add_line(QStringLiteral("UNI_TAR"), QStringLiteral("Üniversiteye Giriş Tarihi"), 10)->setReadOnly(true);

@@ -11,11 +11,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "frame/code_lists.h"
+#include "frame/letter_controls.h"
 #include "frame/popup_menu.h"
+#include "frame/user_admin.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 
@@ -38,8 +43,15 @@ void fill_combo(QComboBox* c, const frame::CodeList* list, const QString& column
 letter::Form letter_form(const LetterSpec& decl) {
   letter::Form f{decl.procedure, decl.template_name, {}};
   const bool approval = decl.variant == Variant::approval;
-  f.fields << "tc_num" << "esayi" << "ekonu" << "ner1" << "txt1" << "txt2" << "oad" << "ounvan" << "adsoy";
+  f.fields << "tc_num" << "esayi" << "ekonu";
+  if (!decl.own_fill) f.fields << "ner1" << "txt1" << "txt2" << "oad" << "ounvan" << "adsoy";
   f.fields << decl.own_form_fields;
+  if (decl.own_fill) {
+    for (const char* g : {"un", "ad"})
+      for (int k = 1; k <= 6; ++k) f.fields << QString::fromLatin1(g) + QString::number(k);
+    f.fields.removeDuplicates();
+    return f;
+  }
   if (approval) {
     f.fields << "gen_adi" << "gen_unv" << "rektora" << "sic_num";
     if (decl.distribution_letter)
@@ -59,13 +71,15 @@ letter::Form letter_form(const LetterSpec& decl) {
   return f;
 }
 
-void fill_attachments(letter::Fill& fill, const QStringList& attachments) {
+void fill_attachments(letter::Fill& fill, const QStringList& attachments, const QString& heading,
+                      const QStringList& seconds) {
   if (attachments.isEmpty() || clip_blanks(attachments[0]).isEmpty()) return;
-  fill.set("ekler", QStringLiteral("EKLER :"));
+  fill.set(heading, QStringLiteral("EKLER :"));
   for (int k = 0; k < attachments.size(); ++k) {
     if (clip_blanks(attachments[k]).isEmpty()) break;
     fill.set(QStringLiteral("ek%1a").arg(k + 1), QStringLiteral("Ek-%1").arg(k + 1));
     fill.set(QStringLiteral("ek%1b").arg(k + 1), colon + attachments[k]);
+    if (k < seconds.size()) fill.set(QStringLiteral("ek%1c").arg(k + 1), seconds[k]);
   }
 }
 
@@ -98,20 +112,9 @@ LetterWindow::LetterWindow(const LetterSpec& decl, frame::ScreenContext& context
   if (decl_.own_fields) decl_.own_fields(*this);
 }
 
-QString LetterWindow::text(const QString& name) const {
-  QWidget* w = findChild<QWidget*>(name);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-  if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
-  return {};
-}
+QString LetterWindow::text(const QString& name) const { return ui::control_text(this, name); }
 
-void LetterWindow::set_text(const QString& name, const QString& value) {
-  QWidget* w = findChild<QWidget*>(name);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(value);
-  else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(value);
-  else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(value);
-}
+void LetterWindow::set_text(const QString& name, const QString& value) { ui::set_control_text(this, name, value); }
 
 bool LetterWindow::checked(const QString& name) const {
   auto* b = findChild<QCheckBox*>(name);
@@ -119,6 +122,50 @@ bool LetterWindow::checked(const QString& name) const {
 }
 
 qint64 LetterWindow::sic_num() const { return text(QStringLiteral("SIC_NUM")).trimmed().toLongLong(); }
+
+QLineEdit* LetterWindow::new_line(const QString& name, int width, QWidget* parent) {
+  auto* e = new QLineEdit(parent ? parent : this);
+  e->setObjectName(name);
+  e->setMaxLength(width);
+  return e;
+}
+
+QComboBox* LetterWindow::new_list(const QString& name, const QString& list, int width, QWidget* parent) {
+  const frame::CodeLists* lists = context_.state.code_lists.get();
+  auto* c = new QComboBox(parent ? parent : this);
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  fill_combo(c, lists ? lists->find(list) : nullptr, QStringLiteral("MANA"));
+  c->setCurrentIndex(-1);
+  c->lineEdit()->setMaxLength(width);
+  return c;
+}
+
+QButtonGroup* LetterWindow::add_choice(const QString& name, const QString& caption, const QStringList& choices) {
+  auto* group = new QButtonGroup(this);
+  group->setObjectName(name);
+  auto* box = new QWidget(this);
+  auto* h = new QHBoxLayout(box);
+  h->setContentsMargins(0, 0, 0, 0);
+  for (int k = 0; k < choices.size(); ++k) {
+    auto* r = new QRadioButton(choices[k], box);
+    r->setObjectName(name + QString::number(k + 1));
+    group->addButton(r, k + 1);
+    h->addWidget(r);
+  }
+  if (!choices.isEmpty()) group->button(1)->setChecked(true);
+  h->addStretch();
+  const int row = own_->rowCount();
+  own_->addWidget(new QLabel(caption, this), row, 0);
+  own_->addWidget(box, row, 1);
+  return group;
+}
+
+int LetterWindow::choice(const QString& name) const {
+  auto* g = findChild<QButtonGroup*>(name);
+  return g ? g->checkedId() : 1;
+}
 
 QLineEdit* LetterWindow::add_line(const QString& name, const QString& caption, int width) {
   auto* e = new QLineEdit(this);
@@ -165,15 +212,7 @@ void LetterWindow::build() {
     return e;
   };
   auto combo = [&](const QString& name, const frame::CodeList* list, const QString& column,
-                   const QString& data = {}) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    fill_combo(c, list, column, data);
-    c->setCurrentIndex(-1);
-    return c;
-  };
+                   const QString& data = {}) { return frame::code_drop(this, name, list, column, data); };
   // An official picked by name brings the title into its entry.
   auto official = [&](const QString& name, QLineEdit* title) {
     QComboBox* c = combo(name, lists ? &lists->officials_queue : nullptr, QStringLiteral("AD"), QStringLiteral("UNVAN"));
@@ -182,29 +221,47 @@ void LetterWindow::build() {
     return c;
   };
 
-  QLineEdit* sic = line(QStringLiteral("SIC_NUM"), 7);
-  sic->setValidator(nullptr);
-  auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
-  connect(find, &QPushButton::clicked, this, [this] { search(); });
-  connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
-  add(QStringLiteral("Sicil No"), sic);
-  grid->addWidget(find, row - 1, 2);
+  if (decl_.person) {
+    QLineEdit* sic = line(QStringLiteral("SIC_NUM"), 7);
+    sic->setValidator(nullptr);
+    connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
+    add(QStringLiteral("Sicil No"), sic);
+    if (decl_.find_button) {
+      auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
+      connect(find, &QPushButton::clicked, this, [this] { search(); });
+      grid->addWidget(find, row - 1, 2);
+    }
+  }
   add(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
-  add(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
+  if (decl_.person) add(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
   for (const PersonField& p : decl_.person_fields) add(p.caption, line(p.name, p.width));
 
-  QComboBox* number = combo(QStringLiteral("ESAYI"), lists ? &lists->YAZSAYQ : nullptr, QStringLiteral("MANA"));
+  QComboBox* number = combo(QStringLiteral("ESAYI"), lists && !decl_.number_list_units ? &lists->YAZSAYQ : nullptr,
+                            QStringLiteral("MANA"));
   number->lineEdit()->setMaxLength(100);
   number->setToolTip(QStringLiteral("YAZI SAYISI"));
-  connect(number, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+  if (decl_.number_list_units && lists) {
+    frame::make_columned(number, {QStringLiteral("YAZI SAYISI"), QStringLiteral("BİRİM"), QStringLiteral("KOD")});
+    for (int i = 0; i < lists->YAZSAYQ.size(); ++i)
+      frame::add_columned_row(number, {lists->YAZSAYQ.text(i, QStringLiteral("MANA")), lists->YAZSAYQ.text(i, QStringLiteral("MANA2")),
+                                       lists->YAZSAYQ.text(i, QStringLiteral("KOD"))},
+                              {});
+    number->setCurrentIndex(-1);
+  }
+  connect(number, qOverload<int>(&QComboBox::activated), this, [this, lists](int i) {
     context_.state.letter_number_entry = i;
-    rebuild_number();
+    if (!decl_.whole_number_entry) return rebuild_number();
+    const QString entry = lists && i < lists->YAZSAYQ.size() ? lists->YAZSAYQ.text(i, QStringLiteral("MANA")) : QString();
+    set_text(QStringLiteral("ESAYI"), frame::letter_number(entry, lookups_, decl_.file_plan_row, sic_num()));
   });
   add(QStringLiteral("Sayı"), number);
   add(QStringLiteral("Konu"), line(QStringLiteral("EKONU"), 100));
-  add(QStringLiteral("Makam"), combo(QStringLiteral("NER1"), lists ? lists->find(QStringLiteral("QQ79")) : nullptr,
-                                     QStringLiteral("MANA")));
-  QStringList texts{QStringLiteral("TXT1"), QStringLiteral("TXT2")};
+  QStringList texts;
+  if (decl_.letter_lines) {
+    add(QStringLiteral("Makam"), combo(QStringLiteral("NER1"), lists ? lists->find(QStringLiteral("QQ79")) : nullptr,
+                                       QStringLiteral("MANA")));
+    texts << QStringLiteral("TXT1") << QStringLiteral("TXT2");
+  }
   const bool approval = decl_.variant == Variant::approval;
   if (approval && decl_.distribution_letter) texts << QStringLiteral("TXT3") << QStringLiteral("TXT4");
   for (const QString& t : texts) {
@@ -217,9 +274,13 @@ void LetterWindow::build() {
   own_ = new QGridLayout;
   grid->addLayout(own_, row++, 0, 1, 2);
   if (decl_.variant == Variant::plain) {
-    for (int k = 1; k <= decl_.attachments; ++k)
+    for (int k = 1; k <= decl_.attachments; ++k) {
+      const QString name = QStringLiteral("EK%1").arg(k);
       add(k == 1 ? QStringLiteral("Ekler") : QString(),
-          combo(QStringLiteral("EK%1").arg(k), lists ? lists->find(QStringLiteral("QQ78")) : nullptr, QStringLiteral("MANA")));
+          decl_.typed_attachments
+              ? static_cast<QWidget*>(line(name, 80))
+              : combo(name, lists ? lists->find(QStringLiteral("QQ78")) : nullptr, QStringLiteral("MANA")));
+    }
     if (decl_.distribution) {
       for (int k = 1; k <= 2; ++k)
         add(k == 1 ? QStringLiteral("Dağıtım") : QString(),
@@ -258,13 +319,15 @@ void LetterWindow::build() {
     }
   }
 
-  photo_ = new ui::PhotoControl(this);
-  photo_->setObjectName(QStringLiteral("RESIM"));
-  grid->addWidget(photo_, side_row++, 3);
+  if (decl_.person && decl_.photo) {
+    photo_ = new ui::PhotoControl(this);
+    photo_->setObjectName(QStringLiteral("RESIM"));
+    grid->addWidget(photo_, side_row++, 3);
+  }
   QLineEdit* signer_title = line(QStringLiteral("OUNVAN"), 30);
   side(QStringLiteral("İmza"), official(QStringLiteral("OAD"), signer_title));
   side(QString(), signer_title);
-  side(QStringLiteral("Tarih"), line(QStringLiteral("TARIH"), 16));
+  side(QStringLiteral("Tarih"), line(decl_.date_field, 16));
   auto* code = line(QStringLiteral("KUL_KOD"), 3);
   code->setReadOnly(true);
   side(QStringLiteral("Kullanıcı .."), code);
@@ -281,13 +344,15 @@ void LetterWindow::build() {
   auto* buttons = new QHBoxLayout;
   auto* pop = make_button(QStringLiteral("BPOP"), QStringLiteral("Kişi"));
   connect(pop, &QPushButton::clicked, this, [this] { show_popup(); });
-  auto* word = make_button(QStringLiteral("BWORD"), QStringLiteral("Yaz"));
-  connect(word, &QPushButton::clicked, this, [this] { produce(); });
   auto* leave = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
   connect(leave, &QPushButton::clicked, this, &QDialog::reject);
   buttons->addStretch();
   buttons->addWidget(pop);
-  buttons->addWidget(word);
+  if (decl_.letter_lines) {
+    auto* word = make_button(QStringLiteral("BWORD"), QStringLiteral("Yaz"));
+    connect(word, &QPushButton::clicked, this, [this] { produce(); });
+    buttons->addWidget(word);
+  }
   buttons->addWidget(leave);
   top->addLayout(buttons);
 }
@@ -317,7 +382,7 @@ void LetterWindow::open_values() {
   const frame::CodeTexts plan = lookups_.load_code_texts(1, 95, decl_.file_plan_row);
   set_text(QStringLiteral("ESAYI"), frame::letter_number(s.user_number_prefix, plan.mana[0], 0));
   set_text(QStringLiteral("EKONU"), clip_blanks(plan.mana[1]));
-  set_text(QStringLiteral("TARIH"), decl_.date_placeholder + QString::number(QDate::currentDate().year()));
+  set_text(decl_.date_field, decl_.date_placeholder + QString::number(QDate::currentDate().year()));
   if (auto* dgg = findChild<QCheckBox*>(QStringLiteral("DGG"))) dgg->setChecked(true);
 }
 
@@ -335,19 +400,37 @@ bool LetterWindow::search() {
   has_cadre_ = false;
   // A search that stops leaves nothing of the previous person's record behind.
   for (const PersonField& p : decl_.person_fields) set_text(p.name, QString());
-  const frame::PersonIdentity who = lookups_.load_person_identity(n);
-  set_text(QStringLiteral("ADSOY"), who.found ? who.full_name : QStringLiteral("---"));
-  set_text(QStringLiteral("TC_NUM"), who.found ? who.tc_number : QString());
+  identity_ = lookups_.load_person_identity(n);
+  set_text(QStringLiteral("ADSOY"), identity_.found ? identity_.full_name : QStringLiteral("---"));
+  set_text(QStringLiteral("TC_NUM"), identity_.found ? identity_.tc_number : QString());
+  if (decl_.own_search) return decl_.own_search(*this);
   schema::Fpkad c;
   c.SIC_NUM = n;
   if (context_.db.get(c) != db::status::ok) {
     if (decl_.person_found) decl_.person_found(*this, schema::Fpkad{});
     ui::message(QStringLiteral("Kişi kadrosu kayıtlı değil"));
-    photo_->clear_photo();
+    clear_photo();
     return false;
   }
   cadre_ = c;
   has_cadre_ = true;
+  fill_person_fields(c);
+  if (decl_.person_found) decl_.person_found(*this, c);
+  if (decl_.body_texts) decl_.body_texts(*this);
+  rebuild_number();
+  show_photo(n);
+  return true;
+}
+
+void LetterWindow::show_photo(qint64 sic_num) {
+  if (photo_) photo_->show_person(sic_num);
+}
+
+void LetterWindow::clear_photo() {
+  if (photo_) photo_->clear_photo();
+}
+
+void LetterWindow::fill_person_fields(const schema::Fpkad& c) {
   for (const PersonField& p : decl_.person_fields) {
     QString v;
     switch (p.from) {
@@ -363,11 +446,6 @@ bool LetterWindow::search() {
     }
     set_text(p.name, v);
   }
-  if (decl_.person_found) decl_.person_found(*this, c);
-  if (decl_.body_texts) decl_.body_texts(*this);
-  rebuild_number();
-  photo_->show_person(n);
-  return true;
 }
 
 void LetterWindow::pick_profile(int index) {
@@ -415,6 +493,11 @@ letter::Fill LetterWindow::fill() {
   f.set("tc_num", colon + text("TC_NUM"));
   f.set("esayi", colon + text("ESAYI"));
   f.set("ekonu", colon + text("EKONU"));
+  if (decl_.own_fill) {
+    decl_.own_fill(*this, f);
+    fill_initials_and_footer(f);
+    return f;
+  }
   f.set("ner1", text("NER1"));
   if (decl_.after_addressee) decl_.after_addressee(*this, f);
   f.set("txt1", text("TXT1"));
@@ -463,22 +546,28 @@ letter::Fill LetterWindow::fill() {
       f.set("dag2", text("DAG2"));
     }
   }
+  fill_initials_and_footer(f);
+  return f;
+}
+
+void LetterWindow::fill_initials_and_footer(letter::Fill& f) {
   frame::InitialsSlots officials;
   for (int k = 1; k <= 6; ++k) {
     officials.name[k] = text(QStringLiteral("AD%1").arg(k));
     officials.title[k] = text(QStringLiteral("UN%1").arg(k));
   }
-  frame::fill_initials(f, officials, text("TARIH"));
-  f.footer = frame::letter_footer(lookups_);
-  return f;
+  frame::fill_initials(f, officials, text(decl_.date_field));
+  f.footer = frame::letter_footer(lookups_, decl_.footer_line_width);
 }
 
 QString LetterWindow::file_name() const {
+  if (decl_.own_file_name) return decl_.own_file_name(*this);
   return decl_.save_prefix + QLatin1Char('-') + QString::number(sic_num()) + QLatin1Char('-') +
          letter::file_name_part(clip_blanks(text(QStringLiteral("ADSOY")))) + QStringLiteral(".docx");
 }
 
-void LetterWindow::produce() {
+void LetterWindow::produce(int which) {
+  produced_ = which;
   // A number typed but not searched would give one person's file name with another's data.
   if (decl_.variant == Variant::approval && decl_.distribution_letter) {
     Distribution d;
@@ -489,7 +578,7 @@ void LetterWindow::produce() {
       if (QWidget* first = findChild<QWidget*>(QStringLiteral("DAG1"))) first->setFocus();
     }
   }
-  if (sic_num() != searched_ && !search()) return;
+  if (decl_.person && sic_num() != searched_ && !search()) return;
   save_letter(context_.state.template_folder, fill(), file_name());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/letter/letter.h"
 #include "platform/ui/screen.h"
 
+class QButtonGroup;
 class QGridLayout;
 class QComboBox;
 class QLineEdit;
@@ -53,11 +54,27 @@ struct LetterSpec {
   QString date_placeholder = QStringLiteral("..../..../");
   std::vector<PersonField> person_fields;
   int attachments = 5;        // plain: EK1..EKn
+  bool typed_attachments = false;  // plain: the attachments are typed, not picked
   bool distribution = true;   // plain: DAG1, DAG2 and "Dökümde dağıtım çıksın"
   bool prints_sic_num = false;  // plain: "sic_num" before "adsoy"
   // Approval: the second letter that sends the approval to one unit (DAG1..DAG3 with
   // D1..D3, TXT3, TXT4, the reference line); without it the approver is the signer (OAD).
   bool distribution_letter = true;
+  // Without a person: no registry number, name, find button or photo; the number is 0
+  // wherever the frame needs one.
+  bool person = true;
+  bool find_button = true;  // without it accepting the number searches
+  bool photo = true;
+  // The frame's addressee, two body texts and produce button; a window that makes
+  // several letters brings its own.
+  bool letter_lines = true;
+  // The control of the initials' date line (opening value: the placeholder + the year).
+  QString date_field = QStringLiteral("TARIH");
+  int footer_line_width = 0;  // each footer line cut to it when not 0
+  // The number list shows each entry's unit (its second text) and code beside it.
+  bool number_list_units = false;
+  // A pick in the number list takes the entry's whole text, not its first 23 characters.
+  bool whole_number_entry = false;
 
   // Adds the letter's own controls and sets their opening values.
   std::function<void(LetterWindow&)> own_fields;
@@ -67,6 +84,14 @@ struct LetterSpec {
   std::function<void(LetterWindow&)> body_texts;
   // Form fields written after "ner1", and after the person fields.
   std::function<void(LetterWindow&, letter::Fill&)> after_addressee, after_person;
+  // In place of the frame's cadre read, after name and identity number are shown:
+  // fills the person's data and says whether the person was found.
+  std::function<bool(LetterWindow&)> own_search;
+  // In place of the frame's fields between the head ("tc_num", "esayi", "ekonu") and
+  // the initials; own_form_fields then names every one of them.
+  std::function<void(LetterWindow&, letter::Fill&)> own_fill;
+  // In place of prefix-number-name.docx.
+  std::function<QString(const LetterWindow&)> own_file_name;
   // Every form field the letter's hooks write, for the template checker.
   QStringList own_form_fields;
 };
@@ -74,8 +99,10 @@ struct LetterSpec {
 // The form fields a letter fills, for the template checker.
 letter::Form letter_form(const LetterSpec& decl);
 
-// The plain letter's attachments: "ekler" and the pairs up to the first blank one.
-void fill_attachments(letter::Fill& fill, const QStringList& attachments);
+// The plain letter's attachments: the heading and the pairs up to the first blank one;
+// with `seconds`, each written line also gets its second column ("ek1c").
+void fill_attachments(letter::Fill& fill, const QStringList& attachments, const QString& heading = QStringLiteral("ekler"),
+                      const QStringList& seconds = {});
 
 // The approval letter's distribution: the ticked unit is the addressee ("ner2", the
 // last ticked wins), the others are copied ("dag1".."dag3") when the first is given.
@@ -109,7 +136,18 @@ class LetterWindow : public ui::Screen {
   qint64 sic_num() const;
   // The cadre record of the last search that found one.
   const schema::Fpkad* cadre() const { return has_cadre_ ? &cadre_ : nullptr; }
+  // The identity record of the last search.
+  const frame::PersonIdentity& identity() const { return identity_; }
+  // Which of the window's letters is being made (1 for a window of one letter).
+  int produced_letter() const { return produced_; }
 
+  // Controls not yet placed: an entry and a drop list over a code list (by its name).
+  QLineEdit* new_line(const QString& name, int width, QWidget* parent = nullptr);
+  QComboBox* new_list(const QString& name, const QString& list, int width, QWidget* parent = nullptr);
+  // Radio buttons in a row on the letter's own part, numbered from 1 and the first chosen;
+  // the group carries the use name, each button the name and its number ("ATA2").
+  QButtonGroup* add_choice(const QString& name, const QString& caption, const QStringList& choices);
+  int choice(const QString& name) const;  // 1 when there is no such group
   // Controls a letter adds to its own part; each is found by its use name.
   QLineEdit* add_line(const QString& name, const QString& caption, int width);
   QComboBox* add_list(const QString& name, const QString& caption, const frame::CodeList* list,
@@ -118,13 +156,18 @@ class LetterWindow : public ui::Screen {
   // What the buttons do.
   bool search();
   void rebuild_number();
-  void produce();
+  void produce(int which = 1);
+  // The person fields from a cadre record (active or leaver's).
+  void fill_person_fields(const schema::Fpkad& c);
+  void show_photo(qint64 sic_num);
+  void clear_photo();
   letter::Fill fill();
   QString file_name() const;
 
  private:
   void build();
   void open_values();
+  void fill_initials_and_footer(letter::Fill& f);
   void pick_profile(int index);
   void show_popup();
 
@@ -135,7 +178,9 @@ class LetterWindow : public ui::Screen {
   ui::PhotoControl* photo_ = nullptr;
   schema::Fpkad cadre_;
   bool has_cadre_ = false;
+  frame::PersonIdentity identity_;
   qint64 searched_ = -1;
+  int produced_ = 1;
 };
 
 // Saves the filled letter in the output folder, asking before it replaces a letter

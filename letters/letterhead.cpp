@@ -62,6 +62,7 @@ report::Band letterhead_band(const Letterhead& l) {
     const std::pair<const char*, const char*> lines[] = {{"Sayı", "WESAYI"}, {"TC No", "WTC_NUM"}, {"Konu", "WEKONU"}};
     int top = 1500;
     for (const auto& [caption, field] : lines) {
+      if (!l.tc_line && QLatin1String(field) == QLatin1String("WTC_NUM")) continue;
       b.items.push_back(report::text_item(QRect(700, top, 700, 200), QString::fromUtf8(caption), plain));
       b.items.push_back(report::field_item(QRect(1400, top, 5600, 200), QString::fromLatin1(field), plain));
       top += 220;

@@ -22,8 +22,10 @@ struct Letterhead {
   QString footer_lines;  // group 70 rows 1 to 3
   QString footer_mail;   // group 70 row 4
   QString logo, second_logo;  // picture files; a missing one leaves its place empty
-  // Whether the number, identity and subject lines stand under the heading.
+  // Whether the number, identity and subject lines stand under the heading, and
+  // among them the identity line (a letter with a person block of its own leaves it out).
   bool number_lines = true;
+  bool tc_line = true;
   // The letter's own part of the page, between the heading and the initials,
   // and its values (which win over the letterhead's of the same name).
   std::vector<report::Item> body;

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "frame/letter_controls.h"
 #include "frame/login_state.h"
 #include "letters/letter_window.h"
 #include "platform/report/report.h"
@@ -33,21 +34,8 @@ PrintedLetterWindow::PrintedLetterWindow(const QString& title, frame::ScreenCont
   tabs_->addTab(data_, data_tab);
 
   auto* sheet = new QWidget(tabs_);
-  auto* pl = new QVBoxLayout(sheet);
-  auto* pb = new QHBoxLayout;
-  auto* prepare = make_button(QStringLiteral("BDOSYA"), QStringLiteral("Dosya Hazırla"));
-  connect(prepare, &QPushButton::clicked, this, [this] { prepare_page(); });
-  auto* print = make_button(QStringLiteral("BYAZ"), QStringLiteral("Yazdır"));
-  connect(print, &QPushButton::clicked, this, [this] { print_page(); });
-  pb->addWidget(prepare);
-  pb->addWidget(print);
-  pb->addStretch();
-  pl->addLayout(pb);
-  image_ = new QLabel(sheet);
-  image_->setObjectName(QStringLiteral("RESIM10"));
-  image_->setMinimumSize(300, 420);
-  image_->setAlignment(Qt::AlignCenter);
-  pl->addWidget(image_, 1);
+  print_ = std::make_unique<PagePrint>(*this, new QVBoxLayout(sheet), [this] { return make_page(); },
+                                       QStringLiteral("Yazdır"));
   tabs_->addTab(sheet, print_tab);
 
   auto* buttons = new QHBoxLayout;
@@ -67,15 +55,7 @@ QLineEdit* PrintedLetterWindow::line(const QString& name, int width) {
 
 QComboBox* PrintedLetterWindow::combo(const QString& name, const frame::CodeList* list, const QString& column,
                                       const QString& data) {
-  auto* c = new QComboBox(data_);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  if (list)
-    for (int i = 0; i < list->size(); ++i)
-      c->addItem(list->text(i, column), data.isEmpty() ? QVariant() : list->value(i, data));
-  c->setCurrentIndex(-1);
-  return c;
+  return frame::code_drop(data_, name, list, column, data);
 }
 
 QComboBox* PrintedLetterWindow::official(const QString& name, QLineEdit* title) {
@@ -138,25 +118,11 @@ void PrintedLetterWindow::add_registry_number(const QString& caption, bool find,
 qint64 PrintedLetterWindow::sic_num() const { return sic_ ? sic_->text().trimmed().toLongLong() : 0; }
 
 void PrintedLetterWindow::open_initials(const QString& date_text) {
-  const frame::LoginState& s = context_.state;
-  const int code = s.PKUL_KOD.trimmed().toInt();
-  code_->setText(code == 0 ? QString() : QString::number(code));
-  profile_->setEditText(s.PKULAD);
-  for (int k = 1; k <= 6; ++k) {
-    names_[k]->setEditText(s.PAD[k]);
-    titles_[k]->setText(s.PUN[k]);
-  }
+  frame::show_login_profile(context_.state, code_, profile_, names_, titles_);
   date_->setText(date_text);
 }
 
-frame::InitialsSlots PrintedLetterWindow::initials() const {
-  frame::InitialsSlots o;
-  for (int k = 1; k <= 6; ++k) {
-    o.name[k] = names_[k]->currentText();
-    o.title[k] = titles_[k]->text();
-  }
-  return o;
-}
+frame::InitialsSlots PrintedLetterWindow::initials() const { return frame::shown_initials(names_, titles_); }
 
 QString PrintedLetterWindow::initials_date() const { return date_->text(); }
 
@@ -169,32 +135,41 @@ void PrintedLetterWindow::clear_photo() {
 }
 
 void PrintedLetterWindow::pick_profile(int index) {
-  const int code = profile_->itemData(index).toInt();
-  code_->setText(code == 0 ? QString() : QString::number(code));
-  int st = db::status::ok;
-  const std::vector<frame::ProfileRow> rows = frame::read_profile_rows(context_.db, code, &st);
-  if (st != db::status::ok) {
-    ui::message(db::error_message(st));
-    return;
-  }
-  frame::InitialsSlots officials = initials();
-  QString number = profile_number_ ? profile_number_->currentText() : QString();
-  if (frame::pick_letter_profile(officials, number, rows, lookups_, code) && profile_number_)
-    profile_number_->setEditText(number);
-  for (int k = 1; k <= 6; ++k) {
-    names_[k]->setEditText(officials.name[k]);
-    titles_[k]->setText(officials.title[k]);
-  }
+  frame::pick_profile_into(context_.db, lookups_, profile_, index, code_, names_, titles_, profile_number_,
+                           frame::ProfileNumber::any_text);
 }
 
-bool PrintedLetterWindow::prepare_page() {
-  pages_ = make_page();
+bool PrintedLetterWindow::prepare_page() { return print_->prepare_page(); }
+
+void PrintedLetterWindow::print_page() { print_->print_page(); }
+
+PagePrint::PagePrint(ui::Screen& screen, QBoxLayout* page, std::function<report::Pages()> make,
+                     const QString& print_caption)
+    : make_(std::move(make)) {
+  auto* pb = new QHBoxLayout;
+  auto* prepare = screen.make_button(QStringLiteral("BDOSYA"), QStringLiteral("Dosya Hazırla"));
+  QObject::connect(prepare, &QPushButton::clicked, &screen, [this] { prepare_page(); });
+  auto* print = screen.make_button(QStringLiteral("BYAZ"), print_caption);
+  QObject::connect(print, &QPushButton::clicked, &screen, [this] { print_page(); });
+  pb->addWidget(prepare);
+  pb->addWidget(print);
+  pb->addStretch();
+  page->addLayout(pb);
+  image_ = new QLabel(page->parentWidget());
+  image_->setObjectName(QStringLiteral("RESIM10"));
+  image_->setMinimumSize(300, 420);
+  image_->setAlignment(Qt::AlignCenter);
+  page->addWidget(image_, 1);
+}
+
+bool PagePrint::prepare_page() {
+  pages_ = make_();
   if (pages_.empty()) image_->clear();
   else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
   return !pages_.empty();
 }
 
-void PrintedLetterWindow::print_page() {
+void PagePrint::print_page() {
   // The page is prepared from the fields as they stand at the press.
   if (!prepare_page()) return;
   QPrinter& printer = ui::current_printer();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "frame/code_lists.h"
 #include "frame/letter_rules.h"
@@ -15,6 +16,7 @@
 #include "platform/report/pages.h"
 #include "platform/ui/screen.h"
 
+class QBoxLayout;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -27,6 +29,23 @@ class PhotoControl;
 
 namespace letters {
 
+// The print tab of a letter with a page of its own: "Dosya Hazırla" (BDOSYA)
+// prepares the page and shows it in RESIM10; the print button (BYAZ) prepares it
+// from the fields as they stand and sends it to the session's printer.
+class PagePrint {
+ public:
+  PagePrint(ui::Screen& screen, QBoxLayout* page, std::function<report::Pages()> make, const QString& print_caption);
+  // False when no page came.
+  bool prepare_page();
+  void print_page();
+  const report::Pages& pages() const { return pages_; }
+
+ private:
+  std::function<report::Pages()> make_;
+  QLabel* image_ = nullptr;
+  report::Pages pages_;
+};
+
 class PrintedLetterWindow : public ui::Screen {
  public:
   PrintedLetterWindow(const QString& title, frame::ScreenContext& context, const QString& data_tab,
@@ -36,7 +55,7 @@ class PrintedLetterWindow : public ui::Screen {
   bool prepare_page();
   // Prepares the page and sends it to the session's printer.
   void print_page();
-  const report::Pages& pages() const { return pages_; }
+  const report::Pages& pages() const { return print_->pages(); }
 
  protected:
   // The page of the fields as they stand.
@@ -87,8 +106,7 @@ class PrintedLetterWindow : public ui::Screen {
   std::array<QLineEdit*, 7> titles_{};
   std::array<QComboBox*, 7> names_{};
   ui::PhotoControl* photo_ = nullptr;
-  QLabel* image_ = nullptr;
-  report::Pages pages_;
+  std::unique_ptr<PagePrint> print_;
 };
 
 }  // namespace letters

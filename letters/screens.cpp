@@ -5,6 +5,7 @@
 #include "letters/books/books.h"
 #include "letters/gby.h"
 #include "letters/istifa.h"
+#include "letters/moves.h"
 #include "letters/senato.h"
 #include "letters/sicilbil.h"
 #include "letters/tebrik.h"
@@ -21,6 +22,7 @@ void declare_letters() {
   letter::declare(bosyaz_form());
   letter::declare(tebrik_form(true));
   letter::declare(tebrik_form(false));
+  for (const LetterSpec& decl : move_letters()) letter::declare(letter_form(decl));
 }
 
 void register_screens() {
@@ -28,6 +30,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("gbyh"), [](frame::ScreenContext& c, qint64) { run_letter(gbyh_spec(), c); });
   frame::register_screen(QStringLiteral("istifa"), [](frame::ScreenContext& c, qint64) { run_letter(istifa_spec(), c); });
   frame::register_screen(QStringLiteral("istolur"), [](frame::ScreenContext& c, qint64) { run_letter(istolur_spec(), c); });
+  for (const LetterSpec& decl : move_letters())
+    frame::register_screen(decl.procedure, [decl](frame::ScreenContext& c, qint64) { run_letter(decl, c); });
   frame::register_screen(QStringLiteral("bosyaz"), [](frame::ScreenContext& c, qint64) { bosyaz(c); });
   frame::register_screen(QStringLiteral("tebrik"), [](frame::ScreenContext& c, qint64) { tebrik(c); });
   frame::register_screen(QStringLiteral("sicilbil"), [](frame::ScreenContext& c, qint64) { sicilbil(c); });

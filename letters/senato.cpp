@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/letter/letter.h"
 #include "platform/sys/settings.h"
 #include "platform/text/turkish.h"
 #include "platform/ui/list_box.h"
@@ -20,7 +21,8 @@ namespace {
 
 int attribute_byte(const QFileInfo& f) {
   int a = f.isDir() ? 0x10 : 0x20;
-  if (!f.isWritable()) a |= 0x01;
+  // The owner's write bit from the listing's own file status, not a question to the system per file.
+  if (!f.permission(QFileDevice::WriteOwner)) a |= 0x01;
   if (f.isHidden()) a |= 0x02;
   return a;
 }
@@ -64,6 +66,8 @@ QString senate_copy(const QString& folder, const QString& name, const QString& o
     if (!QFile::copy(source.filePath(), target)) return {};
     // The copy is the user's new document: writable by its owner only.
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Decisions are read across the page. A package the turn cannot read opens as it came.
+    if (suffix.compare(QLatin1String("docx"), Qt::CaseInsensitive) == 0) letter::make_landscape(target);
     return target;
   }
   return {};

@@ -31,7 +31,9 @@ QString code_and_file(db::Database& db, int st) { return n(st) + QLatin1Char(' '
 }  // namespace
 
 std::optional<schema::Fayri> latest_leaving(db::Database& db, qint64 sic_num, int* code) {
-  const auto rows = db.rows<schema::Fayri>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY AYR_TAR"),
+  // One row, whatever the person's history; an undated event counts as the earliest on
+  // either engine.
+  const auto rows = db.rows<schema::Fayri>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY AYR_TAR DESC NULLS LAST LIMIT 1"),
                                            {{QStringLiteral(":s"), sic_num}}, code);
   if (rows.empty()) return std::nullopt;
   return rows.back();

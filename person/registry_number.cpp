@@ -41,6 +41,19 @@ qint64 StaffListModel::sic_num(int row) const {
   return qint64(staff_->number(row, QStringLiteral("SIC_NUM")));
 }
 
+void StaffListModel::set_header(const QString& field, const QString& header) {
+  const int c = column_of(field);
+  if (c < 0) return;
+  headers_[c] = header;
+  emit headerDataChanged(Qt::Horizontal, c, c);
+}
+
+int StaffListModel::column_of(const QString& field) {
+  for (int i = 0; i < staff_column_count; ++i)
+    if (field == QLatin1String(staff_columns[i].field)) return i;
+  return -1;
+}
+
 int StaffListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || !staff_ ? 0 : staff_->size();
 }
@@ -67,6 +80,7 @@ QVariant StaffListModel::data(const QModelIndex& index, int role) const {
 
 QVariant StaffListModel::headerData(int section, Qt::Orientation o, int role) const {
   if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= staff_column_count) return {};
+  if (auto h = headers_.find(section); h != headers_.end()) return h->second;
   return QString::fromUtf8(staff_columns[section].header);
 }
 
@@ -111,6 +125,24 @@ RegistryNumberCombo::RegistryNumberCombo(const frame::CodeList* staff, QWidget* 
     set_value(model_->sic_num(row));
     accept_text();
   });
+}
+
+void RegistryNumberCombo::show_columns(const std::vector<std::pair<QString, QString>>& field_headers) {
+  auto* table = qobject_cast<QTableView*>(view());
+  if (!table) return;
+  const int ch = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+  int width = 0;
+  for (int i = 0; i < staff_column_count; ++i) table->setColumnHidden(i, true);
+  for (int at = 0; at < int(field_headers.size()); ++at) {
+    const auto& [field, header] = field_headers[at];
+    const int c = StaffListModel::column_of(field);
+    if (c < 0) continue;
+    if (!header.isEmpty()) model_->set_header(field, header);
+    table->setColumnHidden(c, false);
+    table->horizontalHeader()->moveSection(table->horizontalHeader()->visualIndex(c), at);
+    width += ch * staff_columns[c].width;
+  }
+  table->setMinimumWidth(width + 24);
 }
 
 qint64 RegistryNumberCombo::value() const { return lineEdit()->text().trimmed().toLongLong(); }

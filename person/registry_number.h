@@ -5,6 +5,9 @@
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QString>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "frame/login_state.h"
 #include "platform/db/database.h"
@@ -24,6 +27,10 @@ class StaffListModel : public QAbstractTableModel {
   explicit StaffListModel(const frame::CodeList* staff, QObject* parent = nullptr);
   void set_list(const frame::CodeList* staff);
   qint64 sic_num(int row) const;
+  // A screen's own heading for the column of an ADSOYQUE field ("ADSOY" -> "ADI SOYADI").
+  void set_header(const QString& field, const QString& header);
+  // The column of an ADSOYQUE field, or -1.
+  static int column_of(const QString& field);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,6 +39,7 @@ class StaffListModel : public QAbstractTableModel {
 
  private:
   const frame::CodeList* staff_ = nullptr;
+  std::map<int, QString> headers_;
 };
 
 // A registry number is accepted by Enter, by Tab after a change, or by
@@ -51,6 +59,9 @@ class RegistryNumberCombo : public QComboBox {
   void set_read_only(bool read_only);
   bool read_only() const { return read_only_; }
   StaffListModel* staff_model() const { return model_; }
+  // Shows only these ADSOYQUE fields in the drop list, in their own order, under
+  // their headings (an empty heading keeps the list's own).
+  void show_columns(const std::vector<std::pair<QString, QString>>& field_headers);
 
   void showPopup() override;
 

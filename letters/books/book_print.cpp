@@ -75,4 +75,34 @@ report::Pages book_list_pages(BookKind book, const std::vector<db::Record>& list
   return composer.finish();
 }
 
+QRect book_label_area() { return {0, 0, 3600, 1400}; }
+
+report::Pages book_label_pages(BookKind book, const db::Record& row) {
+  report::Report r;
+  r.font = {QStringLiteral("Arial"), 9};
+  const report::Font bold{QStringLiteral("Arial"), 10, true};
+  const QString number = QString::number(row.value(QStringLiteral("SIR_NUM")).toLongLong());
+  QStringList lines;
+  if (book == BookKind::incoming) {
+    lines = {QStringLiteral("Velmora Üniversitesi"),
+             QStringLiteral("Evrak Tarihi ve No :") + book_date_text(row.value(QStringLiteral("EVR_TAR"))) + QStringLiteral(" - ") +
+                 row.value(QStringLiteral("EVR_NUM")).toString(),
+             QStringLiteral("Sıra No : ") + number};
+  } else {
+    lines = {QStringLiteral("Personel Daire Başkanlığı"), QStringLiteral("Velmora Üniversitesi"), QStringLiteral("Sıra No : ") + number};
+  }
+  const QRect area = book_label_area();
+  report::Band label;
+  label.height = area.height();
+  for (int i = 0; i < lines.size(); ++i)
+    label.items.push_back(report::text_item(QRect(0, i * 230, area.width(), 210), lines[i], i == 0 ? bold : report::Font{},
+                                            Qt::AlignCenter));
+  // The serial number alone, so one number carries one barcode in every year.
+  label.items.push_back(report::barcode_item(QRect(300, 740, area.width() - 600, 560), number));
+  label.ends_page = true;
+  report::Composer composer(r);
+  composer.print(label);
+  return composer.finish();
+}
+
 }  // namespace letters::books

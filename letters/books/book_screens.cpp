@@ -138,6 +138,14 @@ class BookScreen : private SpecHolder, public frame::RegisterScreen {
     }
     right->addStretch(1);
     controls->addLayout(right);
+    if (!decrees) {
+      // The last label printed or shown.
+      auto* label = new QLabel(this);
+      label->setObjectName(QStringLiteral("RESIM"));
+      label->setFrameShape(QFrame::Box);
+      label->setFixedSize(242, 96);
+      controls->addWidget(label, 0, Qt::AlignTop);
+    }
     controls->addStretch(1);
     static_cast<QBoxLayout*>(layout())->insertLayout(0, controls);
 

@@ -1,6 +1,7 @@
 #include "letters/books/books.h"
 
 #include "platform/sheet/workbook.h"
+#include "platform/text/pictures.h"
 #include "platform/ui/list_box.h"
 
 namespace letters::books {
@@ -40,10 +41,7 @@ SheetLayout layout_of(BookKind book) {
 
 }  // namespace
 
-QString book_date_text(const QVariant& v) {
-  const QDate d = v.toDate();
-  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+QString book_date_text(const QVariant& v) { return text::day_month_year(v.toDate()); }
 
 std::vector<db::Record> listed_rows(const frame::RegisterScreen& screen) {
   std::vector<db::Record> rows;
@@ -78,15 +76,34 @@ sheet::Workbook book_sheet(BookKind book, const std::vector<db::Record>& rows, c
   for (size_t c = 0; c < l.widths.size(); ++c) s.column_width(Range(1, int(c) + 1), l.widths[c]);
   // The outgoing book's text columns stay text, whatever is typed in them.
   if (book == BookKind::outgoing && n > 0) s.number_format(Range(5, 5, n + 4, 11), QStringLiteral("@"));
+  // How each column is read, worked out once rather than per cell.
+  enum class As { text, number, date, kind };
+  struct Cell {
+    int index;
+    As as;
+  };
+  std::vector<Cell> cells;
+  const db::TableDef& table = table_of(book);
+  for (const char* value : l.values) {
+    QString name = QString::fromLatin1(value);
+    As as = As::text;
+    if (name.startsWith(QLatin1String("d:"))) as = As::date, name = name.mid(2);
+    else if (name.startsWith(QLatin1String("t:"))) as = As::kind, name = name.mid(2);
+    else if (name == QLatin1String("SIR_NUM") || name == QLatin1String("SIC_NUM")) as = As::number;
+    cells.push_back({table.column_index(name), as});
+  }
   for (int i = 0; i < n; ++i) {
-    const db::Record& r = rows[size_t(i)];
-    for (size_t c = 0; c < l.values.size(); ++c) {
-      const QString v = QString::fromLatin1(l.values[c]);
+    const QVariantList& values = rows[size_t(i)].values;
+    for (size_t c = 0; c < cells.size(); ++c) {
+      const Cell& cell = cells[c];
       const int row = i + 5, column = int(c) + 1;
-      if (v.startsWith(QLatin1String("d:"))) s.set(row, column, book_date_text(r.value(v.mid(2))));
-      else if (v.startsWith(QLatin1String("t:"))) s.set(row, column, kind_text ? kind_text(r.value(v.mid(2)).toInt()) : QString());
-      else if (v == QLatin1String("SIR_NUM") || v == QLatin1String("SIC_NUM")) s.set(row, column, r.value(v).toDouble());
-      else s.set(row, column, r.value(v).toString());
+      const QVariant& v = cell.index >= 0 && cell.index < values.size() ? values[cell.index] : QVariant();
+      switch (cell.as) {
+        case As::date: s.set(row, column, text::day_month_year(v.toDate())); break;
+        case As::kind: s.set(row, column, kind_text ? kind_text(v.toInt()) : QString()); break;
+        case As::number: s.set(row, column, v.toDouble()); break;
+        case As::text: s.set(row, column, v.toString()); break;
+      }
     }
   }
   return wb;

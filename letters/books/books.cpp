@@ -15,10 +15,12 @@
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/session_values.h"
+#include "person/person_register.h"
 #include "platform/text/day_numbers.h"
 #include "platform/text/turkish.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 
@@ -189,6 +191,17 @@ struct FormHolder {
   qint64 last_added = 0;
 };
 
+// The label's part of its page, scaled to the picture beside the list.
+void show_label(QLabel& picture, const report::Pages& label) {
+  const report::PageSetup& setup = label.setup;
+  const QRect area = book_label_area().translated(setup.body().topLeft());
+  const double scale = double(picture.contentsRect().width()) / area.width();
+  const QSize page(int(setup.size().width() * scale), int(setup.size().height() * scale));
+  const QImage image = report::page_image(label, 0, page);
+  picture.setPixmap(QPixmap::fromImage(image.copy(QRectF(area.x() * scale, area.y() * scale, area.width() * scale,
+                                                         area.height() * scale).toRect())));
+}
+
 void focus_later(QWidget* w) {
   if (w) QTimer::singleShot(0, w, [w] { w->setFocus(); });
 }
@@ -337,6 +350,19 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
                                  if (!r.ok()) ui::message(r.error);
                                }});
   }
+  if (!decrees) {
+    s.extra_buttons.push_back({QStringLiteral("BBARKOD"), QStringLiteral("Barkod yaz"), [book](frame::RegisterScreen& screen) {
+                                 const db::Record* row = screen.record_at(screen.list()->current_row());
+                                 if (!row) {
+                                   ui::message(QStringLiteral("Listeden evrak seçiniz.."));
+                                   return;
+                                 }
+                                 const report::Pages label = book_label_pages(book, *row);
+                                 if (auto* picture = screen.findChild<QLabel*>(QStringLiteral("RESIM"))) show_label(*picture, label);
+                                 // The outgoing book's label is only shown.
+                                 if (book == BookKind::incoming) report::print_pages(label, ui::current_printer());
+                               }});
+  }
   s.change_failure = [](int) { return QStringLiteral("Düzeltme Hatası..."); };
   s.delete_read_failure = [](int code) { return db::error_message(code); };
   s.delete_failure = [](int code) { return db::error_message(code); };
@@ -373,9 +399,11 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
       if (holder->form == f) holder->form = nullptr;
     });
     if (book == BookKind::decrees) {
-      focus_later(form.field(QStringLiteral("SIC_NUM")));
       auto* number = qobject_cast<QLineEdit*>(form.field(QStringLiteral("SIC_NUM")));
       if (!number) return;
+      // The person is picked from the staff list or typed; the entry behind the combo keeps the number.
+      person::staff_drop_on_form(form);
+      focus_later(form.field(QStringLiteral("SIC_NUM")));
       // An accepted registry number brings the name and the cadre title; both stay editable.
       QObject::connect(number, &QLineEdit::editingFinished, &form, [&form, number, lookups] {
         const qint64 sic = number->text().trimmed().toLongLong();
@@ -386,6 +414,7 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
         const frame::PersonCadre cadre = lookups->load_person_cadre(sic);
         if (auto* title = qobject_cast<QLineEdit*>(form.field(QStringLiteral("UNV_ADI"))))
           title->setText(cadre.source == 1 ? lookups->title_name(int(cadre.cadre.KAD_UNV)) : QString());
+        focus_later(form.field(QStringLiteral("KAR_TAR")));
       });
     } else if (form.adding() && book == BookKind::incoming) {
       focus_later(form.field(QStringLiteral("SIR_NUM")));

@@ -63,6 +63,12 @@ QString book_sheet_name(BookKind book);
 QString book_print_refusal(qint64 from, qint64 to);
 report::Pages book_list_pages(BookKind book, const std::vector<db::Record>& listed, int choice, qint64 from, qint64 to);
 
+// The label of a listed document: the book's texts and its serial number as a
+// Code 39 barcode, on one page; the label stands in `book_label_area()` of the
+// page's body (thousandths of an inch).
+report::Pages book_label_pages(BookKind book, const db::Record& row);
+QRect book_label_area();
+
 // The declaration of a book's register screen, reading its search from `search`.
 frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std::shared_ptr<BookSearch> search);
 

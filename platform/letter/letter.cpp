@@ -330,9 +330,89 @@ QString add_picture(Package& pkg, pugi::xml_document& doc, const Picture& pic) {
   return {};
 }
 
+// The text boxes of a part: each drawing's anchor by the name of its properties.
+void collect_boxes(pugi::xml_node n, std::vector<std::pair<QString, pugi::xml_node>>& out) {
+  for (pugi::xml_node c : n.children()) {
+    if (c.type() != pugi::node_element) continue;
+    if (named(c, "wp:anchor") && c.find_node([](pugi::xml_node x) { return named(x, "w:txbxContent"); }))
+      out.emplace_back(QString::fromUtf8(c.child("wp:docPr").attribute("name").value()), c);
+    else collect_boxes(c, out);
+  }
+}
+
+pugi::xml_node box_content(pugi::xml_node anchor) {
+  return anchor.find_node([](pugi::xml_node x) { return named(x, "w:txbxContent"); });
+}
+
+pugi::xml_node box_shape_properties(pugi::xml_node anchor) {
+  return anchor.find_node([](pugi::xml_node x) { return named(x, "wps:spPr"); });
+}
+
+long long emu(double points) { return llround(points * 12700); }
+
+void set_emu(pugi::xml_node n, const char* attribute, double points) {
+  n.remove_attribute(attribute);
+  n.append_attribute(attribute) = emu(points);
+}
+
+void set_box(pugi::xml_node anchor, const TextBox& box) {
+  anchor.child("wp:positionH").child("wp:posOffset").text() = emu(box.left);
+  anchor.child("wp:positionV").child("wp:posOffset").text() = emu(box.top);
+  set_emu(anchor.child("wp:extent"), "cx", box.width);
+  set_emu(anchor.child("wp:extent"), "cy", box.height);
+  pugi::xml_node sp = box_shape_properties(anchor);
+  if (pugi::xml_node ext = sp.child("a:xfrm").child("a:ext")) {
+    set_emu(ext, "cx", box.width);
+    set_emu(ext, "cy", box.height);
+  }
+  pugi::xml_node ln = sp.child("a:ln");
+  if (!ln) ln = sp.append_child("a:ln");
+  while (ln.first_child()) ln.remove_child(ln.first_child());
+  ln.append_child("a:noFill");
+  pugi::xml_node content = box_content(anchor);
+  // The first paragraph's run look is kept for the new text.
+  pugi::xml_node props = content.child("w:p").child("w:r").child("w:rPr");
+  pugi::xml_document keep;
+  if (props) keep.append_copy(props);
+  while (content.first_child()) content.remove_child(content.first_child());
+  QString text = box.text;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    pugi::xml_node p = content.append_child("w:p");
+    p.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") = "both";
+    pugi::xml_node run = p.append_child("w:r");
+    if (keep.first_child()) run.append_copy(keep.first_child());
+    put_text(run, line);
+  }
+}
+
 QString temp_beside(const QDir& dir, const QString& name) {
   return dir.absoluteFilePath(
       QStringLiteral(".~%1.%2").arg(QString::number(QRandomGenerator::global()->generate(), 36), name));
+}
+
+// Writes the package beside `name` in `dir` and moves it over the file only
+// when complete, owner-only; the reason when it could not.
+QString write_over(const Package& pkg, const QDir& dir, const QString& name) {
+  const QString target = dir.absoluteFilePath(name);
+  const QString temp = temp_beside(dir, name);
+  QString e;
+  bool written = false;
+  {
+    sys::OwnerOnlyCreation owner_only;
+    written = write_package(temp, pkg.parts, &e);
+  }
+  if (!written || !sys::keep_to_owner(temp)) {
+    QFile::remove(temp);
+    return QStringLiteral("Dosya yazılamadı: %1").arg(shown_path(target));
+  }
+  std::error_code ec;
+  std::filesystem::rename(std::filesystem::path(temp.toStdU16String()), std::filesystem::path(target.toStdU16String()), ec);
+  if (ec) {
+    QFile::remove(temp);
+    return QStringLiteral("Dosya yazılamadı (başka bir programda açık olabilir): %1").arg(shown_path(target));
+  }
+  return {};
 }
 
 QString check_name(const QString& n) {
@@ -399,6 +479,9 @@ QStringList template_fields(const QString& path, QString* error) {
   }
   QStringList out;
   for (const FieldSpan& f : find_fields(doc)) out << f.name;
+  std::vector<std::pair<QString, pugi::xml_node>> boxes;
+  collect_boxes(doc, boxes);
+  for (const auto& b : boxes) out << b.first;
   return out;
 }
 
@@ -437,6 +520,17 @@ Result fill_template(const QString& path, const Fill& fill, const QString& file_
       found = true;
     }
     if (!found && !missing.contains(field)) missing << field;
+  }
+  std::vector<std::pair<QString, pugi::xml_node>> anchors;
+  collect_boxes(doc, anchors);
+  for (const TextBox& box : fill.boxes) {
+    bool found = false;
+    for (auto& [name, anchor] : anchors) {
+      if (name != box.name) continue;
+      set_box(anchor, box);
+      found = true;
+    }
+    if (!found && !missing.contains(box.name)) missing << box.name;
   }
   if (!missing.isEmpty())
     return {{}, QStringLiteral("Şablonda bu alanlar yok: %1: %2").arg(shown, missing.join(QStringLiteral(", ")))};
@@ -481,25 +575,56 @@ Result fill_template(const QString& path, const Fill& fill, const QString& file_
     return {{}, QStringLiteral("Klasör oluşturulamadı: %1").arg(shown_path(dir.absolutePath()))};
   const QString target = dir.absoluteFilePath(name);
   if (QFileInfo(target).isDir()) return {{}, QStringLiteral("Bu adda bir klasör var: %1").arg(shown_path(target))};
-  // Written beside the target and moved over it only when complete.
-  const QString temp = temp_beside(dir, name);
-  QString e;
-  bool written = false;
-  {
-    sys::OwnerOnlyCreation owner_only;
-    written = write_package(temp, pkg.parts, &e);
-  }
-  if (!written || !sys::keep_to_owner(temp)) {
-    QFile::remove(temp);
-    return {{}, QStringLiteral("Dosya yazılamadı: %1").arg(shown_path(target))};
-  }
-  std::error_code ec;
-  std::filesystem::rename(std::filesystem::path(temp.toStdU16String()), std::filesystem::path(target.toStdU16String()), ec);
-  if (ec) {
-    QFile::remove(temp);
-    return {{}, QStringLiteral("Dosya yazılamadı (başka bir programda açık olabilir): %1").arg(shown_path(target))};
-  }
+  if (QString e = write_over(pkg, dir, name); !e.isEmpty()) return {{}, e};
   return {target, {}};
+}
+
+QString make_landscape(const QString& path) {
+  Package pkg = read_package(path);
+  if (!pkg.error.isEmpty()) return pkg.error;
+  PackedPart* main = pkg.part(QStringLiteral("word/document.xml"));
+  pugi::xml_document doc;
+  if (!load_xml(doc, main->data)) return QStringLiteral("Belge okunamadı: ") + shown_path(path);
+  // Every section: the body's last one and those that end earlier paragraphs.
+  for (const pugi::xpath_node& found : doc.select_nodes("//w:sectPr")) {
+    pugi::xml_node sect = found.node();
+    pugi::xml_node size = sect.child("w:pgSz");
+    if (!size) {
+      // Word's default page, A4 standing.
+      size = sect.append_child("w:pgSz");
+      size.append_attribute("w:w") = 11906;
+      size.append_attribute("w:h") = 16838;
+    }
+    for (const char* a : {"w:w", "w:h", "w:orient"})
+      if (!size.attribute(a)) size.append_attribute(a);
+    const unsigned w = size.attribute("w:w").as_uint(), h = size.attribute("w:h").as_uint();
+    if (w < h) {
+      size.attribute("w:w") = h;
+      size.attribute("w:h") = w;
+    }
+    size.attribute("w:orient") = "landscape";
+  }
+  main->data = save_xml(doc);
+  const QFileInfo file(path);
+  return write_over(pkg, file.absoluteDir(), file.fileName());
+}
+
+std::vector<PageSize> page_sizes(const QString& path, QString* error) {
+  Package pkg = read_package(path);
+  pugi::xml_document doc;
+  if (pkg.error.isEmpty() && !load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data))
+    pkg.error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
+  if (!pkg.error.isEmpty()) {
+    if (error) *error = pkg.error;
+    return {};
+  }
+  std::vector<PageSize> out;
+  for (const pugi::xpath_node& found : doc.select_nodes("//w:sectPr")) {
+    const pugi::xml_node size = found.node().child("w:pgSz");
+    out.push_back({size.attribute("w:w").as_int(), size.attribute("w:h").as_int(),
+                   std::strcmp(size.attribute("w:orient").as_string(), "landscape") == 0});
+  }
+  return out;
 }
 
 Result make_letter(const QString& template_folder, const Fill& fill, const QString& file_name) {
@@ -539,6 +664,39 @@ QString filled_title(const QString& path, QString* error) {
   PackedPart* part = pkg.part(core_part);
   if (!part || !load_xml(core, part->data)) return {};
   return QString::fromUtf8(core.first_child().child("dc:title").text().get());
+}
+
+std::vector<FilledBox> filled_boxes(const QString& path, QString* error) {
+  Package pkg = read_package(path);
+  pugi::xml_document doc;
+  if (pkg.error.isEmpty() && !load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data))
+    pkg.error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
+  if (!pkg.error.isEmpty()) {
+    if (error) *error = pkg.error;
+    return {};
+  }
+  std::vector<std::pair<QString, pugi::xml_node>> anchors;
+  collect_boxes(doc, anchors);
+  std::vector<FilledBox> out;
+  for (const auto& [name, anchor] : anchors) {
+    FilledBox b;
+    b.name = name;
+    b.left = anchor.child("wp:positionH").child("wp:posOffset").text().as_llong() / 12700.0;
+    b.top = anchor.child("wp:positionV").child("wp:posOffset").text().as_llong() / 12700.0;
+    b.width = anchor.child("wp:extent").attribute("cx").as_llong() / 12700.0;
+    b.height = anchor.child("wp:extent").attribute("cy").as_llong() / 12700.0;
+    const pugi::xml_node ln = box_shape_properties(anchor).child("a:ln");
+    b.line = !ln || !ln.child("a:noFill");
+    pugi::xml_node content = box_content(anchor);
+    b.alignment = QString::fromUtf8(content.child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value());
+    for (pugi::xml_node p : content.children("w:p")) {
+      QString t;
+      for (pugi::xml_node r : p.children("w:r")) t += run_text(r);
+      b.paragraphs << t;
+    }
+    out.push_back(b);
+  }
+  return out;
 }
 
 Footer filled_footer(const QString& path, QString* error) {

@@ -22,6 +22,15 @@ struct Picture {
   double height = 0;  // points; the width follows the picture's proportions
 };
 
+// The text of a text box the template holds by name, and where it stands: points
+// from the page's top-left corner. It is written without a frame line and
+// justified; each line end (CR LF or LF) of the text starts a new paragraph.
+struct TextBox {
+  QString name;
+  double left = 0, top = 0, width = 0, height = 0;
+  QString text;
+};
+
 struct Fill {
   QString template_name;  // "ihtisas": the file <template folder>/letters/ihtisas.docx
   // Set in this order; a later value of the same name replaces an earlier one.
@@ -30,6 +39,7 @@ struct Fill {
   std::optional<Picture> picture;
   // The document's title in its properties (what the word processor shows as its caption); empty leaves it.
   QString title;
+  std::vector<TextBox> boxes;
 
   void set(const QString& name, const QString& value);
   QString value(const QString& name) const;  // the value set last, or empty
@@ -46,7 +56,8 @@ struct Result {
 // letters/ of the installation's template folder setting, else among the templates built with the program.
 QString template_path(const QString& folder, const QString& template_name);
 
-// The form-field names of a template in document order, or empty with `error` set.
+// The form-field names of a template in document order, then its text boxes' names,
+// or empty with `error` set.
 QStringList template_fields(const QString& path, QString* error = nullptr);
 
 // ".doc" at the end becomes ".docx"; any other name gets ".docx" unless it has it.
@@ -64,6 +75,19 @@ Result fill_template(const QString& path, const Fill& fill, const QString& file_
 // Failures are returned, not shown.
 Result make_letter(const QString& template_folder, const Fill& fill, const QString& file_name);
 
+// Turns every section of the document at `path` to landscape, in place (a
+// standing page's width and height change places); the reason when it could not.
+QString make_landscape(const QString& path);
+
+// A section's page: width and height in twentieths of a point.
+struct PageSize {
+  int width = 0, height = 0;
+  bool landscape = false;
+  bool operator==(const PageSize&) const = default;
+};
+// The page of each section of a document, in document order.
+std::vector<PageSize> page_sizes(const QString& path, QString* error = nullptr);
+
 // The values of the form fields of a filled document, by name.
 std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QString* error = nullptr);
 // The title in the document's properties; empty when it has none.
@@ -71,11 +95,21 @@ QString filled_title(const QString& path, QString* error = nullptr);
 // The text of the footer's first paragraph and its first run's size in points (0: not set).
 Footer filled_footer(const QString& path, QString* error = nullptr);
 
+// A text box of a filled document as it stands.
+struct FilledBox {
+  QString name;
+  double left = 0, top = 0, width = 0, height = 0;  // points
+  bool line = true;                                 // its frame line is drawn
+  QString alignment;                                // of its first paragraph: "both" is justified
+  QStringList paragraphs;
+};
+std::vector<FilledBox> filled_boxes(const QString& path, QString* error = nullptr);
+
 // What a letter fills, for the template checker.
 struct Form {
   QString letter;         // "ihtisas-" + number ...: the letter's own name as users know it
   QString template_name;  // without folder and extension
-  QStringList fields;     // every field the letter sets
+  QStringList fields;     // every field and text box the letter sets
 };
 // The letters of the program; each subsystem declares its own at start-up.
 void declare(const Form& form);

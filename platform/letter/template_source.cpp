@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <array>
+#include <cmath>
 #include <pugixml.hpp>
 #include <sstream>
 #include <zip.h>
@@ -13,6 +15,9 @@ namespace {
 
 constexpr const char* w_ns = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 constexpr const char* r_ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr const char* wp_ns = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+constexpr const char* a_ns = "http://schemas.openxmlformats.org/drawingml/2006/main";
+constexpr const char* wps_ns = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
 
 QByteArray to_bytes(const pugi::xml_document& doc) {
   std::ostringstream out;
@@ -148,11 +153,70 @@ pugi::xml_node root(pugi::xml_document& doc, const char* name) {
 
 QByteArray fixed_part(const char* text) { return QByteArray(text); }
 
+// English Metric Units: 12700 to the point.
+long long box_emu(double points) { return llround(points * 12700); }
+
+// A text box floating over the first page at a place from the page's corner, with
+// a frame line and one empty paragraph: the letter that fills it sets its text,
+// place and look.
+void text_box(pugi::xml_node body, const QString& name, const std::array<double, 4>& at, int id) {
+  pugi::xml_node anchor = paragraph(body, nullptr).append_child("w:r").append_child("w:drawing").append_child("wp:anchor");
+  for (auto [k, v] : {std::pair{"distT", "0"}, {"distB", "0"}, {"distL", "0"}, {"distR", "0"}, {"simplePos", "0"},
+                      {"relativeHeight", "1"}, {"behindDoc", "0"}, {"locked", "0"}, {"layoutInCell", "1"},
+                      {"allowOverlap", "1"}})
+    anchor.append_attribute(k) = v;
+  pugi::xml_node simple = anchor.append_child("wp:simplePos");
+  simple.append_attribute("x") = 0;
+  simple.append_attribute("y") = 0;
+  for (auto [tag, value] : {std::pair{"wp:positionH", at[0]}, std::pair{"wp:positionV", at[1]}}) {
+    pugi::xml_node pos = anchor.append_child(tag);
+    pos.append_attribute("relativeFrom") = "page";
+    pos.append_child("wp:posOffset").text() = box_emu(value);
+  }
+  pugi::xml_node extent = anchor.append_child("wp:extent");
+  extent.append_attribute("cx") = box_emu(at[2]);
+  extent.append_attribute("cy") = box_emu(at[3]);
+  pugi::xml_node effect = anchor.append_child("wp:effectExtent");
+  for (const char* k : {"l", "t", "r", "b"}) effect.append_attribute(k) = 0;
+  anchor.append_child("wp:wrapNone");
+  pugi::xml_node pr = anchor.append_child("wp:docPr");
+  pr.append_attribute("id") = id;
+  pr.append_attribute("name") = utf8(name).constData();
+  anchor.append_child("wp:cNvGraphicFramePr");
+  pugi::xml_node data = anchor.append_child("a:graphic").append_child("a:graphicData");
+  data.append_attribute("uri") = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
+  pugi::xml_node shape = data.append_child("wps:wsp");
+  shape.append_child("wps:cNvSpPr").append_attribute("txBox") = "1";
+  pugi::xml_node sp = shape.append_child("wps:spPr");
+  pugi::xml_node xfrm = sp.append_child("a:xfrm");
+  pugi::xml_node off = xfrm.append_child("a:off");
+  off.append_attribute("x") = 0;
+  off.append_attribute("y") = 0;
+  pugi::xml_node ext = xfrm.append_child("a:ext");
+  ext.append_attribute("cx") = box_emu(at[2]);
+  ext.append_attribute("cy") = box_emu(at[3]);
+  pugi::xml_node geom = sp.append_child("a:prstGeom");
+  geom.append_attribute("prst") = "rect";
+  geom.append_child("a:avLst");
+  sp.append_child("a:solidFill").append_child("a:srgbClr").append_attribute("val") = "FFFFFF";
+  pugi::xml_node ln = sp.append_child("a:ln");
+  ln.append_attribute("w") = 9525;
+  ln.append_child("a:solidFill").append_child("a:srgbClr").append_attribute("val") = "000000";
+  paragraph(shape.append_child("wps:txbx").append_child("w:txbxContent"), nullptr);
+  pugi::xml_node body_pr = shape.append_child("wps:bodyPr");
+  body_pr.append_attribute("rot") = 0;
+  body_pr.append_attribute("vert") = "horz";
+  body_pr.append_attribute("wrap") = "square";
+}
+
 }  // namespace
 
 std::vector<PackedPart> pack_template_source(const QString& source, QString* error) {
   pugi::xml_document doc;
-  pugi::xml_node body = root(doc, "w:document").append_child("w:body");
+  pugi::xml_node document = root(doc, "w:document");
+  for (auto [prefix, ns] : {std::pair{"xmlns:wp", wp_ns}, std::pair{"xmlns:a", a_ns}, std::pair{"xmlns:wps", wps_ns}})
+    document.append_attribute(prefix) = ns;
+  pugi::xml_node body = document.append_child("w:body");
   pugi::xml_document footer_doc;
   pugi::xml_node ftr = root(footer_doc, "w:ftr");
   bool footer = false;
@@ -198,6 +262,17 @@ std::vector<PackedPart> pack_template_source(const QString& source, QString* err
                                                     : nullptr;
       ParagraphWriter w(paragraph(body, jc), &bookmark);
       if (!w.write(rest, &why)) return fail(why);
+    } else if (word == QLatin1String("textbox")) {
+      const QStringList parts = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      static const QRegularExpression valid(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,39}$"));
+      if (parts.size() != 5 || !valid.match(parts[0]).hasMatch()) return fail(QStringLiteral("metin kutusu: ") + rest);
+      std::array<double, 4> at{};
+      for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        at[std::size_t(i)] = parts[i + 1].toDouble(&ok);
+        if (!ok || at[std::size_t(i)] < 0 || at[std::size_t(i)] > 2000) return fail(QStringLiteral("metin kutusu: ") + rest);
+      }
+      text_box(body, parts[0], at, 100 + n);
     } else if (word == QLatin1String("row")) {
       QStringList cells = rest.split(QLatin1Char('|'));
       const QStringList ws = cells.takeFirst().split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -8,7 +8,8 @@
 // bold on and off, __ underline and \t is a tab. "row W1 W2 .. | cell | cell .." lines make
 // one bordered table (widths in twentieths of a point). "footer text" is the
 // footer's paragraph; "font Name" and "size N" set the document's font and its
-// size in points; "page" starts a new page; lines starting with # are comments.
+// size in points; "textbox name left top width height" is a text box of that
+// name floating over the page (points from its top-left corner); "page" starts a new page; lines starting with # are comments.
 #include <QByteArray>
 #include <QString>
 #include <utility>

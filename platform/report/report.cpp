@@ -1,5 +1,7 @@
 #include "platform/report/report.h"
 
+#include "platform/report/barcode.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
@@ -45,6 +47,15 @@ Item picture_item(QRect rect, const QString& file) {
   item.kind = ItemKind::picture;
   item.rect = rect;
   item.text = file;
+  return item;
+}
+
+Item barcode_item(QRect rect, const QString& text, const QString& field) {
+  Item item;
+  item.kind = ItemKind::barcode;
+  item.rect = rect;
+  item.text = text;
+  item.field = field;
   return item;
 }
 
@@ -94,10 +105,22 @@ struct Mark {
   Mils line_width;
   QColor fill;
   QImage image;
+  std::vector<QRectF> bars;
 };
 
 QString page_text(QString text, int page, int count) {
   return text.replace(QLatin1String("&P"), QString::number(page)).replace(QLatin1String("&N"), QString::number(count));
+}
+
+// The bars of a barcode spread over `rect`, in proportion to the symbol.
+std::vector<QRectF> bar_rects(const QString& text, const QRect& rect) {
+  std::vector<QRectF> out;
+  const Bars bars = code39_bars(text);
+  if (bars.width <= 0 || rect.width() <= 0) return out;
+  const double scale = rect.width() / bars.width;
+  out.reserve(bars.bars.size());
+  for (const Bar& b : bars.bars) out.emplace_back(rect.left() + b.start * scale, rect.top(), b.width * scale, rect.height());
+  return out;
 }
 
 // Text inside a frame keeps clear of its lines.
@@ -143,6 +166,12 @@ void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font) {
       p.drawImage(target, m.image);
       break;
     }
+    case ItemKind::barcode:
+      if (m.bars.empty()) break;
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::black);
+      p.drawRects(m.bars.data(), int(m.bars.size()));
+      break;
   }
 }
 
@@ -209,6 +238,8 @@ struct Composer::State {
         m.font = font_of(item.font);
       } else if (item.kind == ItemKind::picture) {
         m.image = image_of(item.field.isEmpty() ? QVariant(item.text) : values.value(item.field));
+      } else if (item.kind == ItemKind::barcode) {
+        m.bars = bar_rects(item.field.isEmpty() ? item.text : value_text(values.value(item.field)), m.rect);
       }
       marks.push_back(std::move(m));
     }

@@ -42,7 +42,7 @@ struct Font {
   bool underline = false;
 };
 
-enum class ItemKind { text, line, box, picture };
+enum class ItemKind { text, line, box, picture, barcode };
 
 struct Item {
   ItemKind kind = ItemKind::text;
@@ -50,10 +50,10 @@ struct Item {
   // horizontal rule has height 0 and a vertical one width 0.
   QRect rect;
   // Fixed text; "&P" becomes the page number and "&N" the number of pages.
-  // For a picture, the image file.
+  // For a picture, the image file; for a barcode, the text it encodes.
   QString text;
   // When set, the value of this field is shown instead of `text`; a picture
-  // field holds a QImage or the name of an image file.
+  // field holds a QImage or the name of an image file, a barcode field the text.
   QString field;
   // How a field's value is written; `value_text` when empty.
   std::function<QString(const QVariant&)> format;
@@ -72,6 +72,10 @@ Item field_item(QRect rect, const QString& field, Font font = {},
 Item line_item(QRect rect, Mils width = 10);
 Item box_item(QRect rect, Mils width = 10);
 Item picture_item(QRect rect, const QString& file);
+// A Code 39 barcode of `text` (or of the field's value when `field` is set):
+// its bars fill the rectangle's height and are spread over its width. A text
+// Code 39 cannot carry draws nothing.
+Item barcode_item(QRect rect, const QString& text, const QString& field = {});
 
 struct Band {
   Mils height = 0;

@@ -2,12 +2,30 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
 namespace ui {
+
+// A drop list and its entry share the use label; the drop list answers for both.
+QString control_text(const QWidget* root, const QString& use_label) {
+  QWidget* w = root->findChild<QWidget*>(use_label);
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
+  return {};
+}
+
+void set_control_text(QWidget* root, const QString& use_label, const QString& value) {
+  QWidget* w = root->findChild<QWidget*>(use_label);
+  if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(value);
+  else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(value);
+  else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(value);
+}
 
 QLineEdit* digits_entry(QWidget* parent, const QString& use_label, int digits) {
   auto* e = new QLineEdit(parent);

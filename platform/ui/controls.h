@@ -10,6 +10,11 @@ class QWidget;
 
 namespace ui {
 
+// The text of the control with this use label below `root`: an entry, a drop
+// list's entry or a multi-line text (empty when there is none), and setting it.
+QString control_text(const QWidget* root, const QString& use_label);
+void set_control_text(QWidget* root, const QString& use_label, const QString& value);
+
 // An entry that takes up to `digits` digits, as wide as they need.
 QLineEdit* digits_entry(QWidget* parent, const QString& use_label, int digits);
 

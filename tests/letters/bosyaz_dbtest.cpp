@@ -107,7 +107,6 @@ class Bosyaz : public LetterScreens {
     LetterScreens::SetUp();
     add_code(95, 10, "903.07", "Göreve Başlama");
     add_code(94, 1, "B.30.2.VLM");
-    for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
     add_title(152, "Araştırma Görevlisi");
     add_unit(3, 0, 0, "Tıp Fakültesi");
     add_person(43, "43434343430", "Ece", "Tan");

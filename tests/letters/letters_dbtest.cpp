@@ -17,9 +17,7 @@
 #include "letters/screens.h"
 #include "platform/letter/letter.h"
 #include "platform/ui/prompt.h"
-#include "tests/support/golden.h"
-#include "tests/support/office.h"
-#include "tests/support/person_records.h"
+#include "tests/support/letter_screens.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
 
@@ -29,10 +27,10 @@ using namespace testing_support;
 
 namespace {
 
-class Letters : public PersonRecords {
+class Letters : public LetterScreens {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    LetterScreens::SetUp();
     add_code(95, 10, "903.07", "Göreve Başlama");
     add_code(94, 1, "B.30.2.VLM.0.70.71.00");
     add_code(56, 1, "naklen");
@@ -40,7 +38,6 @@ class Letters : public PersonRecords {
     add_code(73, 2, "STRATEJİ GELİŞTİRME DAİRE BAŞKANLIĞINA");
     add_code(78, 4, "Başlama belgesi");
     add_code(80, 1, "REKTÖRLÜK MAKAMINA");
-    for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
     add_title(152, "Araştırma Görevlisi");
     add_unit(3, 0, 0, "Tıp Fakültesi");
     add_person(41, "41414141410", "Deniz", "Kaya");
@@ -65,29 +62,7 @@ class Letters : public PersonRecords {
               0)
         << t->driver_text().toStdString();
   }
-  void run_letter(const QString& procedure, const std::function<void(letters::LetterWindow*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(static_cast<letters::LetterWindow*>(d));
-      d->reject();
-    });
-    ASSERT_TRUE(frame::open_screen(procedure, ctx));
-  }
   void run_gby(const std::function<void(letters::LetterWindow*)>& steps) { run_letter("gby", steps); }
-  // The produced letter's fields against its golden, the footer, and a look at it.
-  void expect_golden(const QString& file_name, const QString& golden, const ui::ScriptedPrompts& prompts) {
-    const QString file = output_folder() + file_name;
-    ASSERT_TRUE(QFile::exists(file)) << prompts.texts().join("|").toStdString();
-    QString error;
-    const auto fields = letter::filled_fields(file, &error);
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    const QString text = field_lines(fields).replace(QString::number(QDate::currentDate().year()), "YYYY");
-    EXPECT_EQ(text, golden_text(golden));
-    const letter::Footer footer = letter::filled_footer(file);
-    EXPECT_EQ(footer.text, "Alt1 Alt2 Alt3 Alt4");
-    EXPECT_EQ(footer.size, 10);
-    look_at(file, output_folder());
-  }
   static bool checked(QWidget* w, const char* name) { return child<QRadioButton>(w, name)->isChecked(); }
 };
 

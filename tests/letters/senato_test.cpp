@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "letters/senato.h"
+#include "platform/letter/letter.h"
+#include "platform/letter/template_source.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
@@ -56,6 +58,24 @@ TEST(Senato, EachOpeningIsANewCopyAndTheOriginalStays) {
   EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 2);
   EXPECT_TRUE(letters::senate_copy(dir.path(), "../" + name, out).isEmpty()) << "only files of the folder";
   EXPECT_TRUE(letters::senate_copy(dir.path(), "yok.doc", out).isEmpty());
+}
+
+TEST(Senato, ADocxCopyIsTurnedToLandscapeAndTheOriginalStaysStanding) {
+  QTemporaryDir dir;
+  QString why;
+  const auto parts = letter::pack_template_source("p Senato kararı\n", &why);
+  ASSERT_FALSE(parts.empty()) << why.toStdString();
+  const QString name = "karar.docx";
+  ASSERT_TRUE(letter::write_package(dir.filePath(name), parts, &why)) << why.toStdString();
+  const QByteArray original = read(dir.filePath(name));
+  const letter::PageSize standing{11906, 16838, false}, lying{16838, 11906, true};
+  ASSERT_EQ(letter::page_sizes(dir.filePath(name)), std::vector<letter::PageSize>{standing});
+  const QString copy = letters::senate_copy(dir.path(), name, dir.filePath("cikti"));
+  ASSERT_FALSE(copy.isEmpty());
+  EXPECT_EQ(letter::page_sizes(copy), std::vector<letter::PageSize>{lying});
+  EXPECT_EQ(read(dir.filePath(name)), original);
+  EXPECT_EQ(letter::make_landscape(copy), "");
+  EXPECT_EQ(letter::page_sizes(copy), std::vector<letter::PageSize>{lying}) << "turning twice keeps it lying";
 }
 
 TEST(Senato, TheListCutsALongNameAndOpensItWhole) {

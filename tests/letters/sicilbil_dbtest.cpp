@@ -30,7 +30,6 @@ class Sicilbil : public LetterScreens {
     add_code(25, 12, "Genel Sekreter", "Başka Onaylı");
     add_code(86, 90, "Doksan");
     add_code(86, 85, "Seksen Beş");
-    for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
     add_title(50, "Memur");
     add_unit(3, 0, 0, "Tıp Fakültesi");
     add_person(43, "43434343430", "Ece", "Tan");

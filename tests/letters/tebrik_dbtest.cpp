@@ -29,7 +29,6 @@ class Tebrik : public LetterScreens {
   void SetUp() override {
     LetterScreens::SetUp();
     add_code(95, letters::tebrik_file_plan_row, "903.07", "Tebrik");
-    for (int k = 1; k <= 4; ++k) add_code(70, k, QStringLiteral("Alt%1").arg(k));
     add_title(101, "Profesör");
     add_title(102, "Doçent");
     add_title(103, "Yardımcı Doçent");

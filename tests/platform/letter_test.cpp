@@ -227,3 +227,36 @@ TEST(Letter, AnUnderlinedFieldKeepsItsUnderlineWhenFilled) {
   const qsizetype last = xml.lastIndexOf("<w:r>", after);
   EXPECT_FALSE(xml.mid(last, after - last).contains("<w:u ")) << "the underline ends with the marks";
 }
+
+TEST(Letter, ATextBoxTakesItsPlaceAndParagraphs) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("kutu.docx");
+  QString error;
+  auto parts = letter::pack_template_source(QStringLiteral("p {sayi}\ntextbox textbox1 10 20 30 40\n"), &error);
+  ASSERT_TRUE(letter::write_package(path, parts, &error)) << error.toStdString();
+  // The checker counts the box as one of the template's fields.
+  EXPECT_EQ(letter::template_fields(path), (QStringList{"sayi", "textbox1"}));
+  const auto before = letter::filled_boxes(path);
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_TRUE(before[0].line);
+
+  letter::Fill fill;
+  fill.template_name = "kutu";
+  fill.boxes.push_back({"textbox1", 72, 175, 450, 78, "İlk paragraf <&>\r\nİkinci"});
+  letter::Result r = letter::fill_template(path, fill, "kutu.doc", dir.filePath("out"));
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  const auto boxes = letter::filled_boxes(r.path, &error);
+  ASSERT_EQ(boxes.size(), 1u) << error.toStdString();
+  const letter::FilledBox& b = boxes[0];
+  EXPECT_EQ(b.name, "textbox1");
+  EXPECT_EQ(std::vector<double>({b.left, b.top, b.width, b.height}), std::vector<double>({72, 175, 450, 78}));
+  EXPECT_FALSE(b.line);
+  EXPECT_EQ(b.alignment, "both");
+  EXPECT_EQ(b.paragraphs, (QStringList{"İlk paragraf <&>", "İkinci"}));
+
+  fill.boxes[0].name = "textbox2";
+  r = letter::fill_template(path, fill, "kutu2.doc", dir.filePath("out"));
+  EXPECT_FALSE(r.ok());
+  EXPECT_TRUE(r.error.contains("textbox2")) << r.error.toStdString();
+  EXPECT_TRUE(letter::pack_template_source(QStringLiteral("textbox kutu 1 2 3\n"), &error).empty());
+}

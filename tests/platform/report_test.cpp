@@ -25,6 +25,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/office.h"
+#include "tests/support/page_texts.h"
 #include "tests/support/session_printer.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -229,6 +230,63 @@ TEST(ReportPages, PdfPaperFollowsTheSetUp) {
     const QSizeF got = pdf_page_points(pdf);
     EXPECT_NEAR(got.width(), c.points.width(), 1.5) << c.paper.name().toStdString();
     EXPECT_NEAR(got.height(), c.points.height(), 1.5) << c.paper.name().toStdString();
+  }
+}
+
+// The bars and gaps of a drawn barcode as "n" (narrow) and "w" (wide), bar first.
+QString bar_pattern(std::vector<QRectF> bars, double* ratio) {
+  std::sort(bars.begin(), bars.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+  std::vector<double> widths;
+  for (size_t i = 0; i < bars.size(); ++i) {
+    if (i > 0) widths.push_back(bars[i].left() - bars[i - 1].right());
+    widths.push_back(bars[i].width());
+  }
+  if (widths.empty()) return {};
+  const double narrow = *std::min_element(widths.begin(), widths.end());
+  const double wide = *std::max_element(widths.begin(), widths.end());
+  *ratio = wide / narrow;
+  QString out;
+  for (double w : widths) out += w > 1.5 * narrow ? QLatin1Char('w') : QLatin1Char('n');
+  return out;
+}
+
+TEST(ReportBarcode, BarsFollowTheCode39TableAcrossTheirRectangle) {
+  // "*" start, "1", "2", "3", "*" stop, each followed by a narrow gap: the Code 39 table.
+  const QString star = "nwnnwnwnn", one = "wnnwnnnnw", two = "nnwwnnnnw", three = "wnwwnnnnn";
+  struct Case {
+    const char* text;
+    QString pattern;
+  };
+  const Case cases[] = {
+      {"123", star + "n" + one + "n" + two + "n" + three + "n" + star},
+      {"#", ""},  // not a Code 39 character: nothing drawn
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Report r;
+    const QRect at(500, 200, 3000, 600);
+    Band label;
+    label.height = 1000;
+    label.items.push_back(barcode_item(at, c.text));
+    Composer composer(r);
+    composer.print(label);
+    const Pages pages = composer.finish();
+    const std::vector<QRectF> bars = page_filled_rects(pages);
+    double ratio = 0;
+    EXPECT_EQ(bar_pattern(bars, &ratio), c.pattern);
+    if (bars.empty()) continue;
+    EXPECT_GE(ratio, 2.0 - 1e-6) << "wide to narrow";
+    EXPECT_LE(ratio, 3.0 + 1e-6);
+    const QRectF placed = QRectF(at.translated(r.page.body().topLeft()));
+    double left = 1e9, right = -1e9;
+    for (const QRectF& b : bars) {
+      EXPECT_DOUBLE_EQ(b.top(), placed.top());
+      EXPECT_DOUBLE_EQ(b.height(), placed.height());
+      left = std::min(left, b.left());
+      right = std::max(right, b.right());
+    }
+    EXPECT_NEAR(left, placed.left(), 1e-6) << "the symbol spans the rectangle";
+    EXPECT_NEAR(right, placed.left() + placed.width(), 1e-6);
   }
 }
 

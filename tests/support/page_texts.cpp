@@ -14,7 +14,7 @@ namespace testing_support {
 
 namespace {
 
-// A paint engine that keeps the texts drawn and nothing else.
+// A paint engine that keeps the texts and the filled rectangles drawn.
 class TextEngine : public QPaintEngine {
  public:
   TextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
@@ -22,16 +22,24 @@ class TextEngine : public QPaintEngine {
   bool end() override { return true; }
   void updateState(const QPaintEngineState& s) override {
     if (s.state() & QPaintEngine::DirtyTransform) transform_ = s.transform();
+    if (s.state() & QPaintEngine::DirtyBrush) filled_ = s.brush().style() != Qt::NoBrush;
   }
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  // Lines, boxes and pictures are not read back.
-  void drawPath(const QPainterPath&) override {}
+  // Lines, outlines and pictures are not read back.
+  // A rectangle played back from a picture arrives as a path.
+  void drawPath(const QPainterPath& path) override {
+    if (filled_) rects.push_back(transform_.map(path).boundingRect());
+  }
   void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
   void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
   void drawLines(const QLineF*, int) override {}
   void drawLines(const QLine*, int) override {}
-  void drawRects(const QRectF*, int) override {}
-  void drawRects(const QRect*, int) override {}
+  void drawRects(const QRectF* r, int n) override {
+    for (int i = 0; filled_ && i < n; ++i) rects.push_back(transform_.mapRect(r[i]));
+  }
+  void drawRects(const QRect* r, int n) override {
+    for (int i = 0; filled_ && i < n; ++i) rects.push_back(transform_.mapRect(QRectF(r[i])));
+  }
   void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
     texts.push_back({item.text(), transform_.map(p)});
@@ -39,9 +47,11 @@ class TextEngine : public QPaintEngine {
   Type type() const override { return QPaintEngine::User; }
 
   std::vector<PageText> texts;
+  std::vector<QRectF> rects;
 
  private:
   QTransform transform_;
+  bool filled_ = false;
 };
 
 // A device of the page's own resolution, so the page plays unscaled.
@@ -76,15 +86,31 @@ class TextDevice : public QPaintDevice {
 
 }  // namespace
 
-std::vector<PageText> page_texts(const report::Pages& pages, int index) {
-  if (index < 0 || index >= pages.count()) return {};
+namespace {
+
+struct Played {
+  std::vector<PageText> texts;
+  std::vector<QRectF> rects;
+};
+
+Played played(const report::Pages& pages, int index) {
+  Played out;
+  if (index < 0 || index >= pages.count()) return out;
   QPicture page = pages.picture(index);
   TextDevice device(page);
   QPainter painter(&device);
   page.play(&painter);
   painter.end();
-  return device.engine.texts;
+  out.texts = std::move(device.engine.texts);
+  out.rects = std::move(device.engine.rects);
+  return out;
 }
+
+}  // namespace
+
+std::vector<PageText> page_texts(const report::Pages& pages, int index) { return played(pages, index).texts; }
+
+std::vector<QRectF> page_filled_rects(const report::Pages& pages, int index) { return played(pages, index).rects; }
 
 const PageText* find_text(const std::vector<PageText>& texts, const QString& text) {
   for (const PageText& t : texts)

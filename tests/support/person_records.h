@@ -89,6 +89,15 @@ class PersonRecords : public ::testing::Test {
     e.EGI_KOD = level;
     ASSERT_EQ(t->add(e), 0) << t->driver_text().toStdString();
   }
+  // A leaving event of the leavers register.
+  void add_leaving(qint64 sic, const QDate& day, const QString& place, const QString& reason) {
+    schema::Fayri f;
+    f.SIC_NUM = sic;
+    f.AYR_TAR = day;
+    f.ADRES = place;
+    f.ACIK = reason;
+    ASSERT_EQ(t->add(f), 0) << t->driver_text().toStdString();
+  }
   void add_code(int group, int code, const QString& text, const QString& text2 = {}, double value = 0) {
     schema::Kodlar k;
     k.PKOD = 1;
@@ -144,6 +153,14 @@ class PersonRecords : public ::testing::Test {
     auto lists = std::make_shared<frame::CodeLists>();
     for (auto& step : frame::code_list_loaders(*lists, t.db(), state)) step.run();
     frame::load_staff_queue(*lists, t.db(), 99, 2, true);
+    state.code_lists = lists;
+  }
+  // The user becomes one of this unit, with the unit's own staff list.
+  void unit_user(qint64 main_unit, qint64 sub_unit) {
+    state.user_main_unit = main_unit;
+    state.user_sub_unit = sub_unit;
+    auto lists = std::make_shared<frame::CodeLists>(*state.code_lists);
+    frame::load_unit_staff_queue(*lists, t.db(), state);
     state.code_lists = lists;
   }
   frame::ScreenContext context() { return {t.db(), state, nullptr}; }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -23,6 +24,19 @@
 #include <memory>
 
 namespace testing_support {
+
+void choose_in_next_menu(const QString& caption) {
+  QTimer::singleShot(50, [caption] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (a->text().trimmed() == caption && a->isEnabled()) {
+        a->trigger();
+        break;
+      }
+    menu->close();
+  });
+}
 
 void on_next_dialog(std::function<void(QDialog*)> step) {
   QPointer<QWidget> before = QApplication::activeModalWidget();
@@ -127,6 +141,17 @@ void pick_row(QWidget* screen, const QString& name, const QVariant& data) {
   }
   drop->setCurrentIndex(i);
   emit drop->activated(i);
+}
+
+void pick_index(QWidget* screen, const QString& name, int row) {
+  auto* drop = child<QComboBox>(screen, name);
+  if (!drop) return;
+  if (row < 0 || row >= drop->count()) {
+    ADD_FAILURE() << name.toStdString() << " has no row " << row;
+    return;
+  }
+  drop->setCurrentIndex(row);
+  emit drop->activated(row);
 }
 
 QString printer_choice_title(QWidget* w) {

@@ -18,6 +18,10 @@ namespace testing_support {
 // Runs `step` on the next modal dialog that opens after this call.
 void on_next_dialog(std::function<void(QDialog*)> step);
 
+// Chooses the entry with this caption (blanks trimmed) in the next popup menu that
+// opens, as a user would: a disabled entry cannot be chosen. The menu closes either way.
+void choose_in_next_menu(const QString& caption);
+
 template <class T = QWidget>
 T* child(QWidget* parent, const QString& name) {
   T* w = parent->findChild<T*>(name);
@@ -68,6 +72,8 @@ void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier
 // Chooses the row of a drop list whose data is `data`, as a user picks it (the
 // list's `activated` follows).
 void pick_row(QWidget* screen, const QString& name, const QVariant& data);
+// Picks the drop list's row at this position, as a click on it does.
+void pick_index(QWidget* screen, const QString& name, int row);
 // Presses Ctrl+Y on a control and gives the title of the dialog it opened (empty for none).
 QString printer_choice_title(QWidget* w);
 // Clicks, double-clicks or right-clicks a list's column header with the mouse.

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +12,7 @@
 #include <QSpinBox>
 
 #include "letters/books/books.h"
+#include "person/registry_number.h"
 #include "platform/db/status.h"
 #include "platform/text/day_numbers.h"
 #include "platform/ui/list_box.h"
@@ -16,6 +20,7 @@
 #include "tests/support/person_records.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/photos.h"
+#include "tests/support/session_printer.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -280,6 +285,34 @@ TEST_F(Books, TheAddFlagAllowsOnlyOnOne) {
     }
 }
 
+TEST_F(Books, TheChangeAndDeleteFlagsAllowOnlyOnOne) {
+  for (const auto& b : books)
+    for (const char* flag : {"1", "0", " "}) {
+      SCOPED_TRACE(std::string(b.procedure) + " '" + flag + "'");
+      const bool allowed = QString(flag) == "1";
+      ASSERT_EQ(t->exec("DELETE FROM " + t->table_ref(letters::books::table_of(b.book))), 0);
+      store(b.book, 5, QDate::currentDate(), "Yer");
+      set_rights(b.group, QString("11") + flag + flag);
+      ui::ScriptedPrompts prompts({ui::Answer::Yes});
+      run(b.procedure, [&](frame::RegisterScreen* s) {
+        choose_kind(s, 4);
+        press(s, "BBUL");
+        ASSERT_EQ(listed(s), (std::vector<qint64>{5}));
+        with_form(s, "BDUZELT", [&](QDialog* f) {
+          type(f, "SIR_NUM", "6");
+          press(f, "BKABUL");
+          EXPECT_EQ(f->isVisible(), !allowed) << "a refused change keeps the form";
+        });
+        EXPECT_EQ(listed(s), (std::vector<qint64>{allowed ? 6 : 5}));
+        press(s, "BSIL");
+        EXPECT_EQ(listed(s).size(), allowed ? 0u : 1u);
+      });
+      EXPECT_EQ(prompts.texts().contains("Kayıt düzeltme hakkınız yok.."), !allowed);
+      EXPECT_EQ(prompts.texts().contains("Kayıt silme hakkınız yok.."), !allowed);
+      EXPECT_EQ(letters::books::book_rows(t.db(), b.book, {4, this_year}).size(), allowed ? 0u : 1u);
+    }
+}
+
 TEST_F(Books, EmptyEntriesAtAccept) {
   ui::ScriptedPrompts prompts;
   run("evgel", [&](frame::RegisterScreen* s) {
@@ -312,17 +345,34 @@ TEST_F(Books, EmptyEntriesAtAccept) {
   });
 }
 
-TEST_F(Books, TheDecreeFormFillsTheNameAndTitle) {
+TEST_F(Books, TheDecreeFormTakesThePersonFromTheStaffListOrTypedAndFillsTheNameAndTitle) {
+  struct Way {
+    const char* how;
+    std::function<void(QDialog*)> choose;
+  };
+  const Way ways[] = {
+      {"picked from the staff list",
+       [](QDialog* f) {
+         auto* drop = child<person::RegistryNumberCombo>(f, "SIC_NUM_LISTE");
+         for (int i = 0; i < drop->staff_model()->rowCount(); ++i)
+           if (drop->staff_model()->sic_num(i) == 31) emit drop->activated(i);
+       }},
+      {"typed", [](QDialog* f) { enter(f, "SIC_NUM_LISTE", "31"); }},
+  };
   ui::ScriptedPrompts prompts;
-  run("evkar", [&](frame::RegisterScreen* s) {
-    with_form(s, "BEKLE", [&](QDialog* f) {
-      auto* number = child<QLineEdit>(f, "SIC_NUM");
-      number->setText("31");
-      emit number->editingFinished();
-      EXPECT_EQ(text_of(f, "AD_SOY"), "Can Öz");
-      EXPECT_EQ(text_of(f, "UNV_ADI"), "Memur");
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.how);
+    run("evkar", [&](frame::RegisterScreen* s) {
+      with_form(s, "BEKLE", [&](QDialog* f) {
+        w.choose(f);
+        EXPECT_EQ(text_of(f, "SIC_NUM"), "31");
+        EXPECT_EQ(text_of(f, "AD_SOY"), "Can Öz");
+        EXPECT_EQ(text_of(f, "UNV_ADI"), "Memur");
+        QApplication::processEvents();
+        EXPECT_EQ(f->focusWidget(), child<QWidget>(f, "KAR_TAR")) << "the cursor on the decree date";
+      });
     });
-  });
+  }
 }
 
 TEST_F(Books, TheDecreeKindFilterStaysAndTheWholeYearFollowsTheYearBox) {
@@ -481,6 +531,58 @@ TEST_F(Books, AChosenDecreeShowsThePersonsPhoto) {
     click_row(s->list(), 1);
     EXPECT_FALSE(photo->has_photo()) << "a person without a photo leaves it empty";
   });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Books, TheLabelCarriesTheBooksTextsAndTheSerialNumberAsABarcode) {
+  struct Case {
+    BookKind book;
+    const char* procedure;
+    std::vector<QString> texts;
+    bool printed;
+  };
+  const Case cases[] = {
+      {BookKind::incoming, "evgel", {"Velmora Üniversitesi", "Evrak Tarihi ve No :30/04/2024 - 77", "Sıra No : 123"}, true},
+      {BookKind::outgoing, "evgid", {"Personel Daire Başkanlığı", "Velmora Üniversitesi", "Sıra No : 123"}, false},
+  };
+  store(BookKind::incoming, 123, QDate::currentDate(), "Rektörlük");
+  store(BookKind::outgoing, 123, QDate::currentDate(), "Rektörlük");
+  ASSERT_EQ(t->exec("UPDATE fevgel SET EVR_NUM = '77', EVR_TAR = :d", {{":d", QDate(2024, 4, 30)}}), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("label.pdf");
+    SessionPrinter printer;
+    printer.to_pdf(pdf);
+    ui::ScriptedPrompts prompts;
+    run(c.procedure, [&](frame::RegisterScreen* s) {
+      press(s, "BBARKOD");
+      EXPECT_EQ(prompts.texts(), QStringList{"Listeden evrak seçiniz.."});
+      choose_kind(s, 4);
+      press(s, "BBUL");
+      press(s, "BBARKOD");
+      EXPECT_FALSE(child<QLabel>(s, "RESIM")->pixmap().isNull()) << "the label is shown";
+      screenshot(s, QString(c.procedure) + "-label.png");
+      const db::Record row = *s->record_at(0);
+      const report::Pages label = letters::books::book_label_pages(c.book, row);
+      ASSERT_EQ(label.count(), 1);
+      std::vector<QString> texts;
+      for (const PageText& t : page_texts(label)) texts.push_back(t.text);
+      EXPECT_EQ(texts, c.texts);
+      const std::vector<QRectF> bars = page_filled_rects(label);
+      EXPECT_EQ(bars.size(), 25u) << "five Code 39 characters of five bars each";
+      db::Record last_year = row;
+      last_year.set("KAY_YIL", this_year - 1);
+      last_year.set("KAY_TAR", QDate(this_year - 1, 5, 5));
+      last_year.set("EVR_TAR", QDate(2020, 1, 1));
+      EXPECT_EQ(page_filled_rects(letters::books::book_label_pages(c.book, last_year)), bars)
+          << "the serial number alone is the barcode";
+    });
+    EXPECT_EQ(QFileInfo::exists(pdf), c.printed);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+// The official forms to outside bodies: their screens in the registry and
+// their letters for the template checker.
+namespace forms {
+
+void register_screens();
+
+}  // namespace forms
