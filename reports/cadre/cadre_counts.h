@@ -25,6 +25,10 @@ struct UnitQuery {
   bool display_order = false;  // of_main_unit in display order too
   std::vector<int> left_out;
 };
+// The screens' unit levels: 1 main units, 2 the units of one, 3 every unit.
+inline UnitQuery::Kind unit_level(int level) {
+  return level == 1 ? UnitQuery::main_units : level == 2 ? UnitQuery::of_main_unit : UnitQuery::all_units;
+}
 std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* code = nullptr);
 
 // Sums of fkad per unit and title: the three columns named, by main unit (its

@@ -169,11 +169,7 @@ std::pair<int, int> positions_of(int title) {
 }
 
 MatrixShape cetvel1_shape() {
-  MatrixShape s;
-  s.groups = degree_position_count;
-  s.group_size = 1;
-  s.totals_caption = QStringLiteral("TOPLAM (SERBEST + BLOKE)..:");
-  return s;
+  return {.groups = degree_position_count, .group_size = 1, .totals_caption = QStringLiteral("TOPLAM (SERBEST + BLOKE)..:")};
 }
 
 void cetvel1_matrix(db::Database& db, int faculty, CountMatrix& m, const std::function<void(const QString&)>& status) {
@@ -211,16 +207,11 @@ report::Pages cetvel1_pages(const CountMatrix& m) {
   return degree_pages(m, d);
 }
 
-MatrixShape gen11z_shape() {
-  MatrixShape s;
-  s.groups = degree_position_count;
-  s.group_size = 2;
-  return s;
-}
+MatrixShape gen11z_shape() { return {.groups = degree_position_count, .group_size = 2}; }
 
 void gen11z_matrix(db::Database& db, int mode, int faculty, CountMatrix& m, const std::function<void(const QString&)>& status) {
   UnitQuery units;
-  units.kind = mode == 1 ? UnitQuery::main_units : mode == 2 ? UnitQuery::of_main_unit : UnitQuery::all_units;
+  units.kind = unit_level(mode);
   units.main_unit = faculty;
   FkadQuery book;
   book.grouping = mode == 1 ? Grouping::main_unit : Grouping::unit;

@@ -26,13 +26,7 @@ constexpr int degrees = 14;
 constexpr int pooled_main_unit = 99;  // listed by sub-unit, not as one main unit
 const QString heading_text = QStringLiteral("UNVANA GÖRE BİRİMDEKİ DOLU - BOŞ DAĞILIMI");
 
-MatrixShape dilo2_shape() {
-  MatrixShape s;
-  s.groups = degrees;
-  s.group_size = 2;
-  s.totals_caption = QStringLiteral("TOPLAM .. : ");
-  return s;
-}
+MatrixShape dilo2_shape() { return {.groups = degrees, .group_size = 2, .totals_caption = QStringLiteral("TOPLAM .. : ")}; }
 
 std::map<int, QString> titles_in_range(db::Database& db, int first, int last) {
   db::Cursor c = db.query(QStringLiteral("SELECT UNV_KOD, UNV_ADI FROM %1 WHERE UNV_KOD >= :first AND UNV_KOD <= :last")

@@ -2,12 +2,18 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "frame/code_lists.h"
+#include "person/person_register.h"
 #include "platform/report/page_print.h"
 #include "platform/report/page_view.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 
@@ -49,7 +55,10 @@ DistributionWindow::DistributionWindow(const QString& title, const QString& proc
 
   connect(accept_, &QPushButton::clicked, this, &DistributionWindow::run);
   connect(leave_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(print_, &QPushButton::clicked, this, [this] { print_pressed(); });
+  connect(print_, &QPushButton::clicked, this, [this] {
+    marked_ = true;
+    if (leaves_on_print_) accept();
+  });
   connect(copy_, &QPushButton::clicked, this, [this] {
     const sheet::SaveResult r = sheet::save_and_open(workbook(), procedure_);
     if (!r.ok()) ui::message(r.error);
@@ -65,6 +74,34 @@ void DistributionWindow::run() {
 }
 
 void DistributionWindow::show_pages(report::Pages pages) { view_->set_pages(std::move(pages)); }
+
+QComboBox* DistributionWindow::add_unit_levels(QVBoxLayout* left, const frame::CodeLists* lists, std::function<void(int)> chosen) {
+  static const frame::CodeList none;
+  left->addWidget(ui::option_group(
+      this, QStringLiteral("PIPI"),
+      {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")}, 1,
+      std::move(chosen)));
+  QComboBox* faculty = person::code_filter(this, QStringLiteral("ANA"), lists ? lists->HANAKODQUE : none);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
+  row->addWidget(faculty, 1);
+  left->addLayout(row);
+  return faculty;
+}
+
+void DistributionWindow::lay_out_beside_pages(QVBoxLayout* left) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(accept_);
+  buttons->addStretch(1);
+  buttons->addWidget(leave_);
+  left->addStretch(1);
+  left->addWidget(status_);
+  left->addWidget(bar_);
+  left->addLayout(buttons);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left);
+  layout->addWidget(outputs_);
+}
 
 void DistributionWindow::step(const QString& status) { steps_.step(status); }
 

@@ -6,15 +6,22 @@
 // `DURUM` and `PB` follow the computation. The outputs stay disabled until the
 // first computation. A screen derives from it, lays out its own choices with
 // the parts below and says what a computation and a copy are.
+#include <functional>
+
 #include "platform/report/pages.h"
 #include "platform/sheet/workbook.h"
 #include "platform/ui/screen.h"
 #include "reports/cadre/step_display.h"
 
+class QComboBox;
 class QLineEdit;
+class QVBoxLayout;
 class QProgressBar;
 class QPushButton;
 
+namespace frame {
+class CodeLists;
+}
 namespace report {
 class PageView;
 }
@@ -30,10 +37,16 @@ class DistributionWindow : public ui::Screen {
   virtual void compute() = 0;
   // The spreadsheet copy of what the matrix holds now.
   virtual sheet::Workbook workbook() const = 0;
-  // `BYAZ`: marks the pages for printing when the window is left; a screen
-  // that leaves at once overrides it.
-  virtual void print_pressed() { mark_for_printing(); }
-  void mark_for_printing() { marked_ = true; }
+  // `BYAZ` marks the pages for printing when the window is left; with this,
+  // it also leaves at once.
+  void leave_on_print() { leaves_on_print_ = true; }
+
+  // The unit levels (`PIPI`: faculties, one faculty's departments, every unit)
+  // and the faculty of level 2 (`ANA` over the main-unit list, "Kod .. :"),
+  // added to `left`; `chosen` gets the level.
+  QComboBox* add_unit_levels(QVBoxLayout* left, const frame::CodeLists* lists, std::function<void(int)> chosen);
+  // The status line, the bar and the buttons under the choices of `left`, the pages beside them.
+  void lay_out_beside_pages(QVBoxLayout* left);
 
   void show_pages(report::Pages pages);
   // A step of the computation: the bar moves on (back to 0 at 60) and the
@@ -61,6 +74,7 @@ class DistributionWindow : public ui::Screen {
   QPushButton *accept_, *leave_, *print_, *copy_;
   StepDisplay steps_;
   bool marked_ = false;
+  bool leaves_on_print_ = false;
   bool printed_ = false;
 };
 

@@ -33,7 +33,7 @@ QString title_of(const Gen112eChoice& c) {
 void gen112e_matrix(db::Database& db, const Gen112eChoice& choice, CountMatrix& m,
                     const std::function<void(const QString&)>& status) {
   UnitQuery q;
-  q.kind = choice.level == 1 ? UnitQuery::main_units : choice.level == 2 ? UnitQuery::of_main_unit : UnitQuery::all_units;
+  q.kind = unit_level(choice.level);
   q.main_unit = choice.main_unit;
   q.active_only = true;
   q.campus = choice.campus;
@@ -82,13 +82,8 @@ class Gen112eScreen : public DistributionWindow {
                            context.parent),
         context_(context),
         matrix_(academic_shape()) {
-    static const frame::CodeList none;
-    const frame::CodeLists* lists = context.state.code_lists.get();
-    QGroupBox* level = ui::option_group(
-        this, QStringLiteral("PIPI"),
-        {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")},
-        1, [this](int n) { choice_.level = n; });
-    main_unit_ = person::code_filter(this, QStringLiteral("ANA"), lists ? lists->HANAKODQUE : none);
+    auto* left = new QVBoxLayout;
+    main_unit_ = add_unit_levels(left, context.state.code_lists.get(), [this](int n) { choice_.level = n; });
     QGroupBox* kind = ui::option_group(this, QStringLiteral("CECE"),
                                        {QStringLiteral(" Dolu - Boş"), QStringLiteral(" Dolu"), QStringLiteral(" Boş")}, 1,
                                        [this](int n) { choice_.kind = n; });
@@ -107,32 +102,18 @@ class Gen112eScreen : public DistributionWindow {
     auto* campus_note = new QLabel(QStringLiteral("(13,14,15,28,36,47,50)"), this);
     campus_note->setObjectName(QStringLiteral("STRING3C"));
 
-    auto* unit_row = new QHBoxLayout;
-    unit_row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
-    unit_row->addWidget(main_unit_, 1);
     auto* campus_row = new QHBoxLayout;
     campus_row->addWidget(campus);
     campus_row->addWidget(campus_note);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(accept_button());
-    buttons->addStretch(1);
-    buttons->addWidget(leave_button());
-    auto* left = new QVBoxLayout;
-    left->addWidget(level);
-    left->addLayout(unit_row);
     left->addWidget(kind);
     left->addWidget(place);
     left->addWidget(place_note);
     left->addWidget(records_);
     left->addWidget(article35_);
     left->addLayout(campus_row);
-    left->addStretch(1);
-    left->addWidget(status_line());
-    left->addWidget(progress());
-    left->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addWidget(output_panel());
+    lay_out_beside_pages(left);
+    // Printing ends the screen: the pages go out as it closes.
+    leave_on_print();
   }
 
  protected:
@@ -145,11 +126,6 @@ class Gen112eScreen : public DistributionWindow {
     show_pages(gen112e_pages(matrix_, choice_));
   }
   sheet::Workbook workbook() const override { return gen112e_workbook(matrix_, shown_, QDate::currentDate()); }
-  // Printing ends the screen: the pages go out as it closes.
-  void print_pressed() override {
-    mark_for_printing();
-    accept();
-  }
 
  private:
   frame::ScreenContext& context_;
