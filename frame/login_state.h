@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "frame/report_state.h"
 #include "platform/db/database.h"
 
 namespace frame {
@@ -90,6 +91,7 @@ struct LoginState {
 
   Rights rights;
   std::shared_ptr<CodeLists> code_lists;
+  ReportState report;
 
   // The administrative duty last chosen in the duty list: its unit name and duty
   // title, for the acting-duty letter.

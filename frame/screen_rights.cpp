@@ -128,6 +128,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"cetvel1", {{}, {109}}},
       {"gen11z", {{}, {175}}},
       {"dilo2", {{}, {84}}},
+      {"gen145", {{}, {58}}},
+      {"gen144", {{}, {100}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

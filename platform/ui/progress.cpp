@@ -4,7 +4,20 @@
 
 namespace ui {
 
-RowProgress::RowProgress(QProgressBar* bar, int wrap_at) : bar_(bar), wrap_(wrap_at) {
+int progress_step(int value, int wrap_at, WrapForm form) {
+  switch (form) {
+    case WrapForm::add_then_wrap:
+      ++value;
+      return value >= wrap_at ? 0 : value;
+    case WrapForm::wrap_or_add:
+      return value >= wrap_at ? 0 : value + 1;
+    case WrapForm::wrap_then_add:
+      return (value >= wrap_at ? 0 : value) + 1;
+  }
+  return 0;
+}
+
+RowProgress::RowProgress(QProgressBar* bar, int wrap_at, WrapForm form) : bar_(bar), wrap_(wrap_at), form_(form) {
   if (bar_) bar_->setRange(0, wrap_);
   shown_.start();
 }
@@ -15,7 +28,7 @@ void RowProgress::reset() {
 }
 
 void RowProgress::step() {
-  if (++value_ > wrap_) value_ = 0;
+  value_ = progress_step(value_, wrap_, form_);
   if (bar_ && shown_.elapsed() >= 50) {
     bar_->setValue(value_);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -6,9 +6,15 @@
 
 namespace ui {
 
+// The three ways the reports step their bar past the wrap value: add 1 then
+// back to 0 on reaching it (the wrap value never shows); 0 when standing on
+// it, else add 1; back to 0 when standing on it, then add 1 (0 never shows).
+enum class WrapForm { add_then_wrap = 1, wrap_or_add = 2, wrap_then_add = 3 };
+int progress_step(int value, int wrap_at, WrapForm form);
+
 class RowProgress {
  public:
-  explicit RowProgress(QProgressBar* bar, int wrap_at = 60);
+  explicit RowProgress(QProgressBar* bar, int wrap_at = 60, WrapForm form = WrapForm::wrap_or_add);
   void step();
   void reset();
   int value() const { return value_; }
@@ -16,6 +22,7 @@ class RowProgress {
  private:
   QProgressBar* bar_;
   int wrap_;
+  WrapForm form_;
   int value_ = 0;
   QElapsedTimer shown_;
 };

@@ -30,8 +30,8 @@ MatrixReportDecl academic_report(const CountMatrix& m, const QString& title, con
   return d;
 }
 
-MatrixSheetDecl academic_sheet(const QString& title, const QString& first, const QString& second, int layer) {
-  MatrixSheetDecl d;
+HouseSheetDecl academic_sheet(const QString& title, const QString& first, const QString& second, int layer) {
+  HouseSheetDecl d;
   d.title = title;
   d.group_labels = academic_sheet_labels();
   d.position_labels = QStringList{first, second};

@@ -21,6 +21,6 @@ MatrixShape academic_shape(int layers = 1);
 MatrixReportDecl academic_report(const CountMatrix& m, const QString& title, const QString& pair_header, int layer = 0);
 
 // The sheet of one layer with row 5 `first` and `second` under every pair.
-MatrixSheetDecl academic_sheet(const QString& title, const QString& first, const QString& second, int layer = 0);
+HouseSheetDecl academic_sheet(const QString& title, const QString& first, const QString& second, int layer = 0);
 
 }  // namespace cadre

@@ -1,6 +1,7 @@
 #include "reports/cadre/cadre_counts.h"
 
 #include <QStringList>
+#include <map>
 
 #include "schema/catalogue.h"
 
@@ -40,9 +41,9 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
       break;
   }
   if (q.active_only) sql += QStringLiteral(" AND AKT = 1");
-  if (q.campus != 0) {
+  if (q.uni != 0) {
     sql += QStringLiteral(" AND UNI = :uni");
-    binds.emplace_back(QStringLiteral(":uni"), q.campus);
+    binds.emplace_back(QStringLiteral(":uni"), q.uni);
   }
   for (size_t i = 0; i < q.left_out.size(); ++i) {
     const QString name = QStringLiteral(":out%1").arg(i);
@@ -116,6 +117,95 @@ GroupedCounts fpkad_counts(db::Database& db, Place place, bool by_main_unit, boo
   const int st = read_grouped(c, by_main_unit, 1, out);
   if (code) *code = st;
   return out;
+}
+
+ColumnSet title_columns(int first, int last, int sum) {
+  ColumnSet out;
+  for (int code = first; code <= last; ++code) out.push_back({code, code, 0, 0, sum});
+  return out;
+}
+
+UnitQuery scope_query(int scope, int main_unit, int uni, std::vector<int> left_out) {
+  UnitQuery q;
+  q.kind = scope == 1 ? UnitQuery::main_units : scope == 2 ? UnitQuery::of_main_unit : UnitQuery::all_units;
+  q.main_unit = main_unit;
+  q.uni = uni;
+  q.left_out = std::move(left_out);
+  return q;
+}
+
+int fill_matrix(db::Database& db, const UnitQuery& q, const ColumnSet& columns, const CountSource& source,
+                CountMatrix& m, const std::function<void(int, const MatrixColumn&)>& cell) {
+  int st = 0;
+  m.reset(unit_rows(db, q, &st));
+  if (st != 0) return st;
+  const bool by_main = q.kind == UnitQuery::main_units;
+  std::map<UnitKey, int> row_of;
+  for (int r = 0; r < m.unit_rows(); ++r) row_of.emplace(m.key(r), r);
+
+  // The one grouped statement: unit keys, title, [degree], [sex], the sums.
+  const bool book = source.table == CountSource::book;
+  const QString unit = book ? QStringLiteral("ANA_K, ALT_K, ABD_K")
+                            : QStringLiteral("p.%1_ANA, p.%1_ALT, p.%1_ABD").arg(source.place == Place::cadre ? "KAD" : "GOR");
+  const QString ana = unit.section(QLatin1Char(','), 0, 0);
+  const QString keys = by_main ? ana : unit;
+  const QString title = book ? QStringLiteral("UNV_KOD")
+                             : source.title == CountSource::cadre_title ? QStringLiteral("p.KAD_UNV") : QStringLiteral("p.GOR_UNV");
+  QString group = keys + QStringLiteral(", ") + title;
+  if (source.by_degree) group += book ? QStringLiteral(", KAD_DER") : QStringLiteral(", p.KAD_DER");
+  if (source.by_sex && !book) group += QStringLiteral(", n.CIN_KOD");
+  static const char* const sum_columns[] = {"KUL_SAY", "BOS_SAY", "MD35", "SER_SAY", "BLO_SAY"};
+  QString values;
+  if (book)
+    for (FkadSum s : source.sums) values += QStringLiteral(", SUM(%1)").arg(QLatin1String(sum_columns[int(s)]));
+  else
+    values = QStringLiteral(", COUNT(*)");
+  QString from = book ? db.table_ref(schema::Fkad::def()) : db.table_ref(schema::Fpkad::def()) + QStringLiteral(" p");
+  if (source.by_sex && !book)
+    from += QStringLiteral(" JOIN %1 n ON n.SIC_NUM = p.SIC_NUM").arg(db.table_ref(schema::Pnk::def()));
+  int low = 0, high = -1;
+  for (const MatrixColumn& c : columns) {
+    if (high < low || c.first_title < low) low = c.first_title;
+    high = std::max(high, c.last_title);
+  }
+  QString sql = QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 >= :first AND %4 <= :last").arg(group, values, from, title);
+  db::Binds binds{{QStringLiteral(":first"), low}, {QStringLiteral(":last"), high}};
+  if (!book && source.working_only) sql += QStringLiteral(" AND p.CAL_KOD = 1");
+  if (!book && source.without_article35) sql += QStringLiteral(" AND (p.MD35 IS NULL OR p.MD35 <> 1)");
+  if (q.kind == UnitQuery::of_main_unit) {
+    sql += QStringLiteral(" AND %1 = :ana").arg(ana);
+    binds.emplace_back(QStringLiteral(":ana"), q.main_unit);
+  }
+  sql += QStringLiteral(" GROUP BY ") + group;
+
+  // Summed in memory into every column a row belongs to (bands may overlap).
+  const int keys_n = by_main ? 1 : 3;
+  const int sums_n = book ? int(source.sums.size()) : 1;
+  db::Cursor c = db.query(sql, binds);
+  while ((st = c.next()) == db::status::ok) {
+    const UnitKey k{int(c.int_at(0)), by_main ? 0 : int(c.int_at(1)), by_main ? 0 : int(c.int_at(2))};
+    const auto row = row_of.find(k);
+    if (row == row_of.end()) continue;
+    int at = keys_n;
+    const int code = int(c.int_at(at++));
+    const int degree = source.by_degree ? int(c.int_at(at++)) : 0;
+    const int sex = source.by_sex && !book ? int(c.int_at(at++)) : 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+      const MatrixColumn& col = columns[i];
+      if (code < col.first_title || code > col.last_title) continue;
+      if (col.degree != 0 && col.degree != degree) continue;
+      if (col.sex != 0 && col.sex != sex) continue;
+      if (col.sum >= sums_n) continue;
+      m.set(row->second, int(i), m.at(row->second, int(i)) + c.int_at(at + col.sum));
+    }
+  }
+  st = end_code(st);
+  if (st != 0) return st;
+  if (cell)
+    for (int r = 0; r < m.unit_rows(); ++r)
+      for (const MatrixColumn& col : columns) cell(r, col);
+  m.total();
+  return 0;
 }
 
 }  // namespace cadre

@@ -21,14 +21,10 @@ struct UnitQuery {
   enum Kind { main_units, of_main_unit, all_units } kind = main_units;
   bool active_only = false;
   int main_unit = 0;  // of_main_unit
-  int campus = 0;     // the units whose UNI is this; every unit when 0
+  int uni = 0;        // only units of this university (fhiz UNI) when not 0
   bool display_order = false;  // of_main_unit in display order too
   std::vector<int> left_out;
 };
-// The screens' unit levels: 1 main units, 2 the units of one, 3 every unit.
-inline UnitQuery::Kind unit_level(int level) {
-  return level == 1 ? UnitQuery::main_units : level == 2 ? UnitQuery::of_main_unit : UnitQuery::all_units;
-}
 std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* code = nullptr);
 
 // Sums of fkad per unit and title: the three columns named, by main unit (its
@@ -59,5 +55,46 @@ constexpr int degree_code(int title, int degree) { return title * 100 + degree; 
 enum class Place { cadre, duty };
 GroupedCounts fpkad_counts(db::Database& db, Place place, bool by_main_unit, bool working_only, int main_unit = 0,
                            int* code = nullptr);
+
+// A column of a count matrix as data: the title codes it counts (one code, a
+// range, or a class as a band of codes), and where the report splits so, one
+// degree and one sex (0 any). `sum` picks which of the source's sums it shows.
+struct MatrixColumn {
+  int first_title = 0, last_title = 0;
+  int degree = 0;
+  int sex = 0;
+  int sum = 0;
+};
+using ColumnSet = std::vector<MatrixColumn>;
+// One column per title code from `first` to `last`.
+ColumnSet title_columns(int first, int last, int sum = 0);
+
+// What a matrix counts: head counts of fpkad (by cadre or duty title, over the
+// cadre or duty place) or sums of fkad columns, with the conditions a report
+// puts on them. The columns and conditions are fixed names, never input text.
+struct CountSource {
+  enum Table { staff, book } table = staff;
+  enum Title { cadre_title, duty_title } title = cadre_title;  // staff: KAD_UNV or GOR_UNV
+  Place place = Place::cadre;      // staff: the unit columns (KAD_ or GOR_)
+  bool working_only = false;       // staff: CAL_KOD 1 only
+  bool without_article35 = false;  // staff: MD35 = 1 left out
+  bool by_degree = false;          // the columns name a degree (KAD_DER)
+  bool by_sex = false;             // staff: split by pnk.CIN_KOD
+  std::vector<FkadSum> sums;       // book: the sums, in `MatrixColumn::sum` order
+};
+
+// The rows of a report's unit scope: 1 the main units in `ana_hx` order, each
+// counted over its whole tree; 2 `main_unit` itself, its sub-units and
+// departments; 3 every unit in `ana_hx` order.
+UnitQuery scope_query(int scope, int main_unit, int uni = 0, std::vector<int> left_out = {});
+
+// Fills `m` (shape: its groups × group size columns are `columns` in order)
+// with one row per unit of `q` and the counts of `source`, then totals it: one
+// statement for the units and one grouped statement for the counts. `cell`
+// is called for every unit row and column as the matrix is filled (the
+// screens' status line and progress). The first failing status; 0 when both
+// reads ended well.
+int fill_matrix(db::Database& db, const UnitQuery& q, const ColumnSet& columns, const CountSource& source,
+                CountMatrix& m, const std::function<void(int row, const MatrixColumn& column)>& cell = {});
 
 }  // namespace cadre

@@ -210,9 +210,7 @@ report::Pages cetvel1_pages(const CountMatrix& m) {
 MatrixShape gen11z_shape() { return {.groups = degree_position_count, .group_size = 2}; }
 
 void gen11z_matrix(db::Database& db, int mode, int faculty, CountMatrix& m, const std::function<void(const QString&)>& status) {
-  UnitQuery units;
-  units.kind = unit_level(mode);
-  units.main_unit = faculty;
+  const UnitQuery units = scope_query(mode, faculty);
   FkadQuery book;
   book.grouping = mode == 1 ? Grouping::main_unit : Grouping::unit;
   book.by_degree = true;

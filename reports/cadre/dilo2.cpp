@@ -51,7 +51,7 @@ std::vector<Dilo2Block> dilo2_blocks(db::Database& db, const Dilo2Choice& choice
   const std::map<int, QString> titles = titles_in_range(db, choice.first_title, choice.last_title);
   UnitQuery q;
   q.kind = UnitQuery::all_units;
-  q.campus = choice.campus;
+  q.uni = choice.campus;
   if (choice.left_out != 0) q.left_out = {choice.left_out};
   std::vector<MatrixRowHead> units;
   std::map<int, QString> main_names;

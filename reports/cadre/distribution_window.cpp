@@ -2,39 +2,54 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "frame/code_lists.h"
-#include "person/person_register.h"
 #include "platform/report/page_print.h"
 #include "platform/report/page_view.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 
 namespace cadre {
 
+namespace {
+
+WindowParts default_parts(const QString& procedure) {
+  WindowParts p;
+  p.procedure = procedure;
+  return p;
+}
+
+}  // namespace
+
 DistributionWindow::DistributionWindow(const QString& title, const QString& procedure, QWidget* parent)
-    : ui::Screen(title, parent), procedure_(procedure) {
+    : DistributionWindow(title, default_parts(procedure), parent) {}
+
+DistributionWindow::DistributionWindow(const QString& title, const WindowParts& parts, QWidget* parent)
+    : ui::Screen(title, parent), parts_(parts) {
   outputs_ = new QWidget(this);
-  view_ = new report::PageView(QSize(560, 396), outputs_);
-  QLineEdit* counter = view_->make_counter_text(outputs_);
-  print_ = make_button(QStringLiteral("BYAZ"), QStringLiteral("Yaz"));
+  report::PageView::Names names;
+  names.next = parts.next_page;
+  names.previous = parts.previous_page;
+  view_ = new report::PageView(QSize(560, 396), names, outputs_);
+  print_ = make_button(parts.print_name, parts.print_text);
   copy_ = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
   for (QPushButton* b : {print_, copy_}) {
     b->setParent(outputs_);
     b->setEnabled(false);
   }
+  copy_->setVisible(parts.sheet_button);
   auto* row = new QHBoxLayout;
-  row->addWidget(counter);
+  if (parts.page_numbers) {
+    row->addWidget(view_->make_page_number(outputs_));
+    row->addWidget(view_->make_page_count(outputs_));
+  } else {
+    row->addWidget(view_->make_counter_text(outputs_));
+  }
   row->addStretch(1);
   row->addWidget(print_);
-  row->addWidget(copy_);
+  if (parts.sheet_button) row->addWidget(copy_);
   auto* panel = new QVBoxLayout(outputs_);
   panel->setContentsMargins(0, 0, 0, 0);
   panel->addWidget(view_);
@@ -47,20 +62,18 @@ DistributionWindow::DistributionWindow(const QString& title, const QString& proc
   status_->setMaxLength(50);
   bar_ = new QProgressBar(this);
   bar_->setObjectName(QStringLiteral("PB"));
+  bar_->setRange(0, parts.wrap);
+  bar_->setValue(0);
   bar_->setTextVisible(false);
-  steps_ = StepDisplay(status_, bar_);
-  accept_ = make_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"));
+  accept_ = make_button(QStringLiteral("BKABUL"), parts.accept_text);
   leave_ = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
   accept_->setDefault(true);
 
   connect(accept_, &QPushButton::clicked, this, &DistributionWindow::run);
   connect(leave_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(print_, &QPushButton::clicked, this, [this] {
-    marked_ = true;
-    if (leaves_on_print_) accept();
-  });
+  connect(print_, &QPushButton::clicked, this, [this] { print_pressed(); });
   connect(copy_, &QPushButton::clicked, this, [this] {
-    const sheet::SaveResult r = sheet::save_and_open(workbook(), procedure_);
+    const sheet::SaveResult r = sheet::save_and_open(workbook(), parts_.procedure);
     if (!r.ok()) ui::message(r.error);
   });
 }
@@ -68,44 +81,35 @@ DistributionWindow::DistributionWindow(const QString& title, const QString& proc
 void DistributionWindow::run() {
   print_->setEnabled(true);
   copy_->setEnabled(true);
-  steps_.restart();
+  value_ = 0;
+  bar_->setValue(0);
+  shown_.start();
   compute();
-  steps_.finish();
+  bar_->setValue(value_);
 }
 
 void DistributionWindow::show_pages(report::Pages pages) { view_->set_pages(std::move(pages)); }
 
-QComboBox* DistributionWindow::add_unit_levels(QVBoxLayout* left, const frame::CodeLists* lists, std::function<void(int)> chosen) {
-  static const frame::CodeList none;
-  left->addWidget(ui::option_group(
-      this, QStringLiteral("PIPI"),
-      {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")}, 1,
-      std::move(chosen)));
-  QComboBox* faculty = person::code_filter(this, QStringLiteral("ANA"), lists ? lists->HANAKODQUE : none);
-  auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
-  row->addWidget(faculty, 1);
-  left->addLayout(row);
-  return faculty;
+void DistributionWindow::clear_pages() {
+  view_->clear();
+  print_->setEnabled(false);
+  copy_->setEnabled(false);
 }
 
-void DistributionWindow::lay_out_beside_pages(QVBoxLayout* left) {
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(accept_);
-  buttons->addStretch(1);
-  buttons->addWidget(leave_);
-  left->addStretch(1);
-  left->addWidget(status_);
-  left->addWidget(bar_);
-  left->addLayout(buttons);
-  auto* layout = new QHBoxLayout(this);
-  layout->addLayout(left);
-  layout->addWidget(outputs_);
+void DistributionWindow::step(const QString& status) {
+  value_ = ui::progress_step(value_, parts_.wrap, parts_.form);
+  if (shown_.isValid() && shown_.elapsed() < 100) return;
+  shown_.start();
+  bar_->setValue(value_);
+  status_->setText(status.left(50));
+  status_->repaint();
+  bar_->repaint();
 }
 
-void DistributionWindow::step(const QString& status) { steps_.step(status); }
-
-void DistributionWindow::set_status(const QString& status) { steps_.set_status(status); }
+void DistributionWindow::set_status(const QString& status) {
+  status_->setText(status.left(50));
+  status_->repaint();
+}
 
 void DistributionWindow::done(int r) {
   // The pages shown as the window is left are the ones printed, whatever

@@ -6,50 +6,53 @@
 // `DURUM` and `PB` follow the computation. The outputs stay disabled until the
 // first computation. A screen derives from it, lays out its own choices with
 // the parts below and says what a computation and a copy are.
-#include <functional>
+#include <QElapsedTimer>
 
 #include "platform/report/pages.h"
 #include "platform/sheet/workbook.h"
+#include "platform/ui/progress.h"
 #include "platform/ui/screen.h"
-#include "reports/cadre/step_display.h"
 
-class QComboBox;
 class QLineEdit;
-class QVBoxLayout;
 class QProgressBar;
 class QPushButton;
 
-namespace frame {
-class CodeLists;
-}
 namespace report {
 class PageView;
 }
 
 namespace cadre {
 
+// What a window has of the parts below, and their names.
+struct WindowParts {
+  QString procedure;           // the spreadsheet's file name
+  bool page_numbers = false;   // `SAYFA` and `TOPSAY` instead of the one `TOSA`
+  QString next_page = QStringLiteral("BSS"), previous_page = QStringLiteral("BOS");
+  QString print_name = QStringLiteral("BYAZ"), print_text = QStringLiteral("Yaz");
+  bool sheet_button = true;    // `BEXCEL`
+  QString accept_text = QStringLiteral("Kabul");
+  int wrap = 60;
+  ui::WrapForm form = ui::WrapForm::add_then_wrap;
+};
+
 class DistributionWindow : public ui::Screen {
  public:
   DistributionWindow(const QString& title, const QString& procedure, QWidget* parent);
+  DistributionWindow(const QString& title, const WindowParts& parts, QWidget* parent);
 
  protected:
   // Fills the matrix and shows its pages (show_pages); called on "Kabul".
   virtual void compute() = 0;
   // The spreadsheet copy of what the matrix holds now.
   virtual sheet::Workbook workbook() const = 0;
-  // `BYAZ` marks the pages for printing when the window is left; with this,
-  // it also leaves at once.
-  void leave_on_print() { leaves_on_print_ = true; }
-
-  // The unit levels (`PIPI`: faculties, one faculty's departments, every unit)
-  // and the faculty of level 2 (`ANA` over the main-unit list, "Kod .. :"),
-  // added to `left`; `chosen` gets the level.
-  QComboBox* add_unit_levels(QVBoxLayout* left, const frame::CodeLists* lists, std::function<void(int)> chosen);
-  // The status line, the bar and the buttons under the choices of `left`, the pages beside them.
-  void lay_out_beside_pages(QVBoxLayout* left);
+  // `BYAZ`: marks the pages for printing when the window is left; a screen
+  // that leaves at once overrides it.
+  virtual void print_pressed() { mark_for_printing(); }
+  void mark_for_printing() { marked_ = true; }
 
   void show_pages(report::Pages pages);
-  // A step of the computation: the bar moves on (back to 0 at 60) and the
+  void clear_pages();  // a failed run leaves no page to print
+  // A step of the computation: the bar moves on (wrapping as the parts say) and the
   // status line shows `status`; both are redrawn at most every tenth of a second.
   void step(const QString& status);
   void set_status(const QString& status);  // shown at once
@@ -66,15 +69,15 @@ class DistributionWindow : public ui::Screen {
 
  private:
   void run();
-  QString procedure_;
+  WindowParts parts_;
   report::PageView* view_;
   QWidget* outputs_;
   QLineEdit* status_;
   QProgressBar* bar_;
   QPushButton *accept_, *leave_, *print_, *copy_;
-  StepDisplay steps_;
+  QElapsedTimer shown_;
+  int value_ = 0;
   bool marked_ = false;
-  bool leaves_on_print_ = false;
   bool printed_ = false;
 };
 

@@ -171,7 +171,7 @@ report::Pages gen112_pages(const CountMatrix& m, int layer) {
 
 sheet::Workbook gen112_workbook(const CountMatrix& m, int layer, const QDate& today) {
   const bool moves = layer == movement_layer;
-  return matrix_workbook(m, academic_sheet(title_text, moves ? QStringLiteral("Ayr") : QStringLiteral("D"),
+  return house_sheet(m, academic_sheet(title_text, moves ? QStringLiteral("Ayr") : QStringLiteral("D"),
                                            moves ? QStringLiteral("Baş") : QStringLiteral("B"), layer),
                          today);
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "reports/cadre/cadre_counts.h"
 #include "reports/cadre/distribution_window.h"
+#include "reports/cadre/house_sheet.h"
 
 namespace cadre {
 
@@ -32,11 +33,8 @@ QString title_of(const Gen112eChoice& c) {
 
 void gen112e_matrix(db::Database& db, const Gen112eChoice& choice, CountMatrix& m,
                     const std::function<void(const QString&)>& status) {
-  UnitQuery q;
-  q.kind = unit_level(choice.level);
-  q.main_unit = choice.main_unit;
+  UnitQuery q = scope_query(choice.level, choice.main_unit, choice.campus);
   q.active_only = true;
-  q.campus = choice.campus;
   m.reset(unit_rows(db, q));
   const bool by_main = choice.level == 1;
   const int only = choice.level == 2 ? choice.main_unit : 0;
@@ -61,9 +59,9 @@ report::Pages gen112e_pages(const CountMatrix& m, const Gen112eChoice& choice) {
 }
 
 sheet::Workbook gen112e_workbook(const CountMatrix& m, const Gen112eChoice& choice, const QDate& today) {
-  if (choice.kind == 1) return matrix_workbook(m, academic_sheet(title_of(choice), QStringLiteral("D"), QStringLiteral("B")), today);
+  if (choice.kind == 1) return house_sheet(m, academic_sheet(title_of(choice), QStringLiteral("D"), QStringLiteral("B")), today);
   sheet::Workbook book =
-      matrix_workbook(m, academic_sheet(title_of(choice), choice.kind == 2 ? QStringLiteral("Dolu") : QStringLiteral("Boş"), QString()), today);
+      house_sheet(m, academic_sheet(title_of(choice), choice.kind == 2 ? QStringLiteral("Dolu") : QStringLiteral("Boş"), QString()), today);
   // One count per pair: each spans its two columns, under one centred header.
   sheet::Worksheet& ws = book.sheet(1);
   for (int c = 2; c < 2 + m.columns(); c += 2) {
@@ -82,8 +80,19 @@ class Gen112eScreen : public DistributionWindow {
                            context.parent),
         context_(context),
         matrix_(academic_shape()) {
+    static const frame::CodeList none;
+    const frame::CodeLists* lists = context.state.code_lists.get();
+    QGroupBox* level = ui::option_group(
+        this, QStringLiteral("PIPI"),
+        {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")},
+        1, [this](int n) { choice_.level = n; });
+    main_unit_ = person::code_filter(this, QStringLiteral("ANA"), lists ? lists->HANAKODQUE : none);
+    auto* unit_row = new QHBoxLayout;
+    unit_row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
+    unit_row->addWidget(main_unit_, 1);
     auto* left = new QVBoxLayout;
-    main_unit_ = add_unit_levels(left, context.state.code_lists.get(), [this](int n) { choice_.level = n; });
+    left->addWidget(level);
+    left->addLayout(unit_row);
     QGroupBox* kind = ui::option_group(this, QStringLiteral("CECE"),
                                        {QStringLiteral(" Dolu - Boş"), QStringLiteral(" Dolu"), QStringLiteral(" Boş")}, 1,
                                        [this](int n) { choice_.kind = n; });
@@ -111,9 +120,17 @@ class Gen112eScreen : public DistributionWindow {
     left->addWidget(records_);
     left->addWidget(article35_);
     left->addLayout(campus_row);
-    lay_out_beside_pages(left);
-    // Printing ends the screen: the pages go out as it closes.
-    leave_on_print();
+    left->addStretch(1);
+    left->addWidget(status_line());
+    left->addWidget(progress());
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(accept_button());
+    buttons->addStretch(1);
+    buttons->addWidget(leave_button());
+    left->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(output_panel());
   }
 
  protected:
@@ -126,6 +143,11 @@ class Gen112eScreen : public DistributionWindow {
     show_pages(gen112e_pages(matrix_, choice_));
   }
   sheet::Workbook workbook() const override { return gen112e_workbook(matrix_, shown_, QDate::currentDate()); }
+  // Printing ends the screen: the pages go out as it closes.
+  void print_pressed() override {
+    mark_for_printing();
+    accept();
+  }
 
  private:
   frame::ScreenContext& context_;

@@ -26,7 +26,7 @@ const QString title_text = QStringLiteral("AKADEMİK PERSONELİN SERBEST - KULLA
 void gen113_matrix(db::Database& db, const Gen113Choice& choice, CountMatrix& m,
                    const std::function<void(const QString&)>& status) {
   UnitQuery q;
-  q.kind = unit_level(choice.level);
+  q.kind = choice.level == 1 ? UnitQuery::main_units : choice.level == 2 ? UnitQuery::of_main_unit : UnitQuery::all_units;
   q.main_unit = choice.main_unit;
   q.left_out = {15, 17};
   m.reset(unit_rows(db, q));
@@ -54,7 +54,7 @@ report::Pages gen113_pages(const CountMatrix& m) {
 }
 
 sheet::Workbook gen113_workbook(const CountMatrix& m, const QString& footer, const QDate& today) {
-  MatrixSheetDecl d = academic_sheet(title_text, QStringLiteral("SER"), QStringLiteral("KUL"));
+  HouseSheetDecl d = academic_sheet(title_text, QStringLiteral("SER"), QStringLiteral("KUL"));
   d.name_width = 19;
   d.widths = {{QStringLiteral("B1:S1"), "3,1"}, {QStringLiteral("T1:U1"), "4,2"}};
   d.title_align = -4108;
@@ -62,15 +62,10 @@ sheet::Workbook gen113_workbook(const CountMatrix& m, const QString& footer, con
   d.label_align = 3;
   d.font_size = 7;
   d.left_footer = footer;
-  return matrix_workbook(m, d, today);
+  return house_sheet(m, d, today);
 }
 
-QString gen113_footer(frame::Lookups& lookups) {
-  QString first = lookups.code_text(1, 70, 1);
-  while (first.endsWith(QLatin1Char(' '))) first.chop(1);
-  return first + QStringLiteral("   ") + lookups.code_text(1, 70, 2).trimmed() + QStringLiteral("   ") +
-         lookups.code_text(1, 70, 3).trimmed();
-}
+QString gen113_footer(frame::Lookups& lookups) { return letter_footer(lookups); }
 
 namespace {
 
@@ -81,15 +76,35 @@ class Gen113Screen : public DistributionWindow {
                            context.parent),
         context_(context),
         matrix_(academic_shape()) {
-    auto* left = new QVBoxLayout;
-    main_unit_ = add_unit_levels(left, context.state.code_lists.get(), [this](int n) { choice_.level = n; });
-    left->addWidget(ui::option_group(
+    static const frame::CodeList none;
+    const frame::CodeLists* lists = context.state.code_lists.get();
+    QGroupBox* level = ui::option_group(
+        this, QStringLiteral("PIPI"),
+        {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")},
+        1, [this](int n) { choice_.level = n; });
+    main_unit_ = person::code_filter(this, QStringLiteral("ANA"), lists ? lists->HANAKODQUE : none);
+    QGroupBox* source = ui::option_group(
         this, QStringLiteral("OO"),
         {QStringLiteral(" Üniversite Kadro"), QStringLiteral(" Personel Kadro Yeri"), QStringLiteral(" Personel Görev Yeri")}, 1,
-        [this](int n) { choice_.source = n; }));
-    lay_out_beside_pages(left);
-    // Printing ends the screen: the pages go out as it closes.
-    leave_on_print();
+        [this](int n) { choice_.source = n; });
+    auto* unit_row = new QHBoxLayout;
+    unit_row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
+    unit_row->addWidget(main_unit_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(accept_button());
+    buttons->addStretch(1);
+    buttons->addWidget(leave_button());
+    auto* left = new QVBoxLayout;
+    left->addWidget(level);
+    left->addLayout(unit_row);
+    left->addWidget(source);
+    left->addStretch(1);
+    left->addWidget(status_line());
+    left->addWidget(progress());
+    left->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(output_panel());
   }
 
  protected:
@@ -102,6 +117,11 @@ class Gen113Screen : public DistributionWindow {
   sheet::Workbook workbook() const override {
     frame::Lookups lookups(context_.db, context_.state.code_lists.get());
     return gen113_workbook(matrix_, gen113_footer(lookups), QDate::currentDate());
+  }
+  // Printing ends the screen: the pages go out as it closes.
+  void print_pressed() override {
+    mark_for_printing();
+    accept();
   }
 
  private:

@@ -64,69 +64,28 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
   composer.print(heading);
   report::Band band;
   band.height = line_height;
+  int on_page = 0;
   for (int row = 0; row < m.rows(); ++row) {
     if (decl.prints_row && !decl.prints_row(m, row)) continue;
+    if (decl.rows_per_page > 0 && on_page == decl.rows_per_page) {
+      composer.end_page();
+      composer.print(heading);
+      on_page = 0;
+    }
+    ++on_page;
     band.items.clear();
     band.items.push_back(text_item(QRect(0, 0, name_width, line_height), m.caption(row).left(decl.name_chars)));
     for (int c = 0; c < m.columns(); ++c) {
       const QString text = cell_text(m.at(row, c, decl.layer));
-      if (!text.isEmpty()) band.items.push_back(text_item(cell_rect(c, 0), text, {}, right));
+      if (text.isEmpty()) continue;
+      QRect rect = cell_rect(c, 0);
+      if (text.size() > decl.cell_chars.at(size_t(c))) rect.setLeft(rect.right() - int(text.size()) * char_width);
+      band.items.push_back(text_item(rect, text, {}, right));
     }
     composer.print(band);
   }
   return composer.finish();
 }
 
-sheet::Workbook matrix_workbook(const CountMatrix& m, const MatrixSheetDecl& decl, const QDate& today) {
-  sheet::Workbook book;
-  sheet::Worksheet& ws = book.sheet(1);
-  const int last_column = m.columns() + 1;
-  const QString last = sheet::column_letters(last_column);
-  const int last_row = m.rows() + 5;
-  auto range = [](int r1, int c1, int r2, int c2) { return sheet::Range(r1, c1, r2, c2); };
-  auto align = [&](const sheet::Range& r, int code) {
-    if (auto a = sheet::h_align_from_code(code)) ws.h_align(r, *a);
-  };
-
-  book.set_caption(decl.title);
-  for (int row = 1; row <= 3; ++row) ws.merge(range(row, 1, row, last_column));
-  ws.merge("A4:A5");
-  ws.column_width("A1", decl.name_width);
-  if (decl.widths.empty()) ws.column_width(range(1, 2, 1, last_column), 3);
-  for (const auto& [columns, width] : decl.widths) ws.column_width(columns, width);
-  ws.set(1, 1, decl.university);
-  ws.set(2, 1, decl.title);
-  ws.set(3, 1, text::short_day_month_year(today));
-  align("A1", decl.title_align);
-  align("A2", decl.title_align);
-  align("A3", decl.date_align);
-  const int g = m.shape().group_size;
-  for (int group = 0; group <= m.shape().groups; ++group) {
-    const int first = m.column(group, 0) + 2;
-    ws.merge(range(4, first, 4, first + g - 1));
-    ws.set(4, first, decl.group_labels.value(group));
-    align(sheet::Range(4, first), decl.label_align);
-  }
-  ws.h_align(range(6, 2, last_row, last_column), sheet::HAlign::General);
-  ws.font_name(range(1, 1, last_row, last_column), QStringLiteral("Tahoma"));
-  ws.font_size(range(1, 1, last_row, last_column), decl.font_size);
-  ws.borders(range(4, 1, last_row, last_column));
-  for (int c = 0; c < m.columns(); ++c) {
-    ws.set(5, c + 2, decl.position_labels.value(c % g));
-    align(sheet::Range(5, c + 2), decl.label_align);
-  }
-  for (int row = 0; row < m.rows(); ++row) {
-    ws.set(row + 6, 1, m.caption(row).left(30));
-    for (int c = 0; c < m.columns(); ++c) {
-      const qint64 n = m.at(row, c, decl.layer);
-      if (n != 0) ws.set(row + 6, c + 2, n);
-    }
-  }
-  ws.show_gridlines(false);
-  ws.page().set_margins(0);
-  ws.page().center_horizontally = ws.page().center_vertically = true;
-  ws.page().left_footer = decl.left_footer;
-  return book;
-}
 
 }  // namespace cadre

@@ -11,6 +11,7 @@
 #include "platform/report/pages.h"
 #include "platform/sheet/workbook.h"
 #include "reports/cadre/count_matrix.h"
+#include "reports/cadre/house_sheet.h"
 
 namespace cadre {
 
@@ -26,34 +27,17 @@ struct MatrixReportDecl {
   int layer = 0;
   // The rows printed, the totals row among them; every row when unset.
   std::function<bool(const CountMatrix&, int row)> prints_row;
+  // A ruled table's page break: after this many rows the page ends and the
+  // heading band comes again on the next; 0 leaves the breaks to the pages.
+  int rows_per_page = 0;
 };
 
-// The pages: the heading band on page 1, then one band per row printed;
-// landscape A4.
+// The pages: the heading band on page 1 (and after each forced break), then
+// one band per row printed; landscape A4. A count wider than its cell is
+// printed whole, reaching left over the gap.
 report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl);
 
 // Widths 3 for every column but `wide_group`'s and the totals group's, which take 4.
 std::vector<int> cell_widths(const CountMatrix& m, int wide_group);
-
-struct MatrixSheetDecl {
-  QString university = QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ");
-  QString title;
-  QStringList group_labels;    // row 4, over each group's columns
-  QStringList position_labels; // row 5, under them, one per column of a group
-  // Column widths: the name column, then ranges of row 1 with their widths.
-  sheet::Measure name_width = 15;
-  std::vector<std::pair<QString, sheet::Measure>> widths;  // {"B1:U1", 3} when empty
-  // The program's alignment codes.
-  int title_align = 3;     // rows 1 and 2
-  int date_align = 1;      // row 3
-  int label_align = -4108; // rows 4 and 5
-  double font_size = 6;
-  QString left_footer;
-  int layer = 0;
-};
-
-// Row 1 the university, 2 the title, 3 the date; rows 4 and 5 the labels; from
-// row 6 one row per matrix row, the totals row last; 0 leaves a cell empty.
-sheet::Workbook matrix_workbook(const CountMatrix& m, const MatrixSheetDecl& decl, const QDate& today);
 
 }  // namespace cadre

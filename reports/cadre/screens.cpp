@@ -6,6 +6,7 @@
 #include "reports/cadre/gen112.h"
 #include "reports/cadre/gen112e.h"
 #include "reports/cadre/gen113.h"
+#include "reports/cadre/filled_posts.h"
 
 namespace cadre {
 
@@ -16,6 +17,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("cetvel1"), [](frame::ScreenContext& c, qint64) { cetvel1(c); });
   frame::register_screen(QStringLiteral("gen11z"), [](frame::ScreenContext& c, qint64) { gen11z(c); });
   frame::register_screen(QStringLiteral("dilo2"), [](frame::ScreenContext& c, qint64) { dilo2(c); });
+  frame::register_screen(QStringLiteral("gen145"), [](frame::ScreenContext& c, qint64) { open_report(c, gen145_decl()); });
+  frame::register_screen(QStringLiteral("gen144"), [](frame::ScreenContext& c, qint64) { open_report(c, gen144_decl()); });
 }
 
 }  // namespace cadre

@@ -55,6 +55,25 @@ TEST(UiProgress, StartsAgainPastItsWrapValue) {
   EXPECT_EQ(p.value(), 0);
 }
 
+TEST(UiProgress, TheThreeWrapForms) {
+  struct Case {
+    ui::WrapForm form;
+    std::vector<int> values;  // from 0, wrap value 3
+  };
+  const Case cases[] = {
+      {ui::WrapForm::add_then_wrap, {1, 2, 0, 1, 2, 0}},
+      {ui::WrapForm::wrap_or_add, {1, 2, 3, 0, 1, 2}},
+      {ui::WrapForm::wrap_then_add, {1, 2, 3, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    int v = 0;
+    for (size_t i = 0; i < c.values.size(); ++i) {
+      v = ui::progress_step(v, 3, c.form);
+      EXPECT_EQ(v, c.values[i]) << int(c.form) << " step " << i;
+    }
+  }
+}
+
 TEST(UiListModel, PicturesBlanksAndTurkishSort) {
   ui::ListModel m;
   m.set_columns({{"Ad", 10}, {"Sicil", 6, Qt::AlignRight, "n6b"}, {"Tarih", 10, Qt::AlignLeft, "d06"}});

@@ -39,8 +39,8 @@ cadre::MatrixReportDecl report_decl(const cadre::CountMatrix& m) {
   return d;
 }
 
-cadre::MatrixSheetDecl sheet_decl() {
-  cadre::MatrixSheetDecl d;
+cadre::HouseSheetDecl sheet_decl() {
+  cadre::HouseSheetDecl d;
   d.title = QStringLiteral("BAŞLIK");
   for (int g = 0; g < 10; ++g) d.group_labels << QStringLiteral("L%1").arg(g + 1);
   d.position_labels = QStringList{QStringLiteral("D"), QStringLiteral("B")};
@@ -70,7 +70,7 @@ TEST(CountMatrix, TotalsBlanksAndSheet) {
     EXPECT_TRUE(find_text(texts, "AKADEMİK ÜNVANLAR............... :")) << c.what;
     EXPECT_EQ(row_texts(texts, "TOPLAM .:"), c.totals_row) << c.what;
 
-    const BuiltSheet b = written_and_read(cadre::matrix_workbook(m, sheet_decl(), QDate(2024, 5, 6)));
+    const BuiltSheet b = written_and_read(cadre::house_sheet(m, sheet_decl(), QDate(2024, 5, 6)));
     const int last = c.units + 6;
     EXPECT_EQ(b.grid.text(last, 1), "TOPLAM .:") << c.what;
     EXPECT_EQ(b.grid.text(last + 1, 1), "") << c.what;
@@ -141,6 +141,27 @@ TEST(PageView, PagesWrapRoundAndTheCounterFollows) {
   EXPECT_EQ(topsay->text(), n);
   view.clear();
   EXPECT_EQ(tosa->text(), "");
+}
+
+TEST(MatrixPages, ForcedBreaksCarryTheHeadingAndWideCountsStayWhole) {
+  cadre::MatrixShape shape;
+  shape.groups = 1;
+  shape.group_size = 1;
+  cadre::CountMatrix m(shape);
+  std::vector<cadre::MatrixRowHead> rows;
+  for (int i = 0; i < 5; ++i) rows.push_back({{i + 1, 0, 0}, "Birim " + QString::number(i)});
+  m.reset(rows);
+  m.set(0, 0, 1234567);
+  m.total();
+  cadre::MatrixReportDecl d;
+  d.title = "BAŞLIK";
+  d.cell_chars = {3, 3};
+  d.rows_per_page = 2;
+  const report::Pages pages = cadre::matrix_pages(m, d);
+  ASSERT_EQ(pages.count(), 3) << "five rows and the totals row, two a page";
+  for (int p = 0; p < 3; ++p) EXPECT_TRUE(find_text(page_texts(pages, p), "BAŞLIK")) << p;
+  EXPECT_TRUE(find_text(page_texts(pages, 0), "1234567")) << "not cut to its cell";
+  EXPECT_TRUE(find_text(page_texts(pages, 2), "Birim 4"));
 }
 
 }  // namespace
