@@ -10,13 +10,10 @@
 
 #include "frame/code_lists.h"
 #include "person/person_register.h"
-#include "platform/report/page_print.h"
 #include "platform/report/page_view.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/printer.h"
-#include "platform/ui/prompt.h"
 #include "reports/cadre/degree_tables.h"
-#include "reports/cadre/step_display.h"
+#include "reports/cadre/distribution_window.h"
 
 namespace cadre {
 
@@ -28,85 +25,66 @@ const frame::CodeList& main_units(const frame::ScreenContext& context) {
   return lists ? lists->HANAKODQUE : none;
 }
 
-// The window both screens share: the screen lays out its own choices above
-// the pages and says what a computation gives.
-class DegreeWindow : public ui::Screen {
+// The window both screens share: the pages inside it with page numbers,
+// `YAZDIR` printing and leaving, no spreadsheet; the screen's choices on the left.
+WindowParts degree_parts(const QString& procedure, const QString& accept_text, const QString& status_name, int status_chars) {
+  WindowParts p;
+  p.procedure = procedure;
+  p.page_numbers = true;
+  p.next_page = QStringLiteral("SONRASAYFA");
+  p.previous_page = QStringLiteral("ONCESAYFA");
+  p.print_name = QStringLiteral("YAZDIR");
+  p.print_text = QStringLiteral("Yazdır");
+  p.sheet_button = false;
+  p.accept_text = accept_text;
+  p.status_name = status_name;
+  p.status_chars = status_chars;
+  return p;
+}
+
+class DegreeWindow : public DistributionWindow {
  public:
-  DegreeWindow(const QString& title, const QString& accept_text, const QString& status_name, int status_chars,
-               const QString& count_caption, const QString& page_caption, QWidget* parent)
-      : ui::Screen(title, parent) {
-    status_ = new QLineEdit(this);
-    status_->setObjectName(status_name);
-    status_->setReadOnly(true);
-    status_->setFocusPolicy(Qt::NoFocus);
-    status_->setMaxLength(status_chars);
-    bar_ = new QProgressBar(this);
-    bar_->setObjectName(QStringLiteral("PB"));
-    bar_->setTextVisible(false);
-    steps_ = StepDisplay(status_, bar_);
-    view_ = new report::PageView(QSize(800, 580), {QStringLiteral("RESIM"), QStringLiteral("SONRASAYFA"), QStringLiteral("ONCESAYFA")},
-                                 this);
-    accept_ = make_button(QStringLiteral("BKABUL"), accept_text);
-    leave_ = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
-    print_ = make_button(QStringLiteral("YAZDIR"), QStringLiteral("Yazdır"));
-    accept_->setDefault(true);
-    counters_ = new QHBoxLayout;
-    counters_->addWidget(new QLabel(count_caption, this));
-    counters_->addWidget(view_->make_page_count(this));
-    if (!page_caption.isEmpty()) counters_->addWidget(new QLabel(page_caption, this));
-    counters_->addWidget(view_->make_page_number(this));
-    counters_->addStretch(1);
-    connect(accept_, &QPushButton::clicked, this, [this] {
-      steps_.restart();
-      view_->set_pages(compute());
-      steps_.finish();
-    });
-    connect(leave_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(print_, &QPushButton::clicked, this, [this] {
-      if (view_->print() < 0) ui::message(report::print_failure_text(ui::current_printer()));
-      accept();
-    });
-  }
+  using DistributionWindow::DistributionWindow;
 
  protected:
-  virtual report::Pages compute() = 0;
-  void step(const QString& status) { steps_.step(status); }
-  QLineEdit* status_line() const { return status_; }
-
-  // Choices on the left, the pages on the right; the status line under the
-  // choices unless they hold it.
+  // The pages of a computation; `step` shows each of its steps.
+  virtual report::Pages pages(const std::function<void(const QString&)>& step) = 0;
+  void compute() override {
+    QString last;
+    report::Pages p = pages([&](const QString& s) {
+      last = s;
+      step(s);
+    });
+    set_status(last);  // the last step stays in view
+    show_pages(std::move(p));
+  }
+  sheet::Workbook workbook() const override { return {}; }
+  void print_pressed() override {
+    mark_for_printing();
+    accept();
+  }
   void lay_out(QLayout* choices, bool status_placed = false) {
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(accept_);
-    buttons->addWidget(print_);
+    buttons->addWidget(accept_button());
     buttons->addStretch(1);
-    buttons->addWidget(leave_);
+    buttons->addWidget(leave_button());
     auto* left = new QVBoxLayout;
     left->addLayout(choices);
-    if (!status_placed) left->addWidget(status_);
-    left->addWidget(bar_);
-    left->addLayout(counters_);
+    if (!status_placed) left->addWidget(status_line());
+    left->addWidget(progress());
     left->addStretch(1);
     left->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
-    layout->addWidget(view_, 1);
+    layout->addWidget(output_panel(), 1);
   }
-
- private:
-  QLineEdit* status_;
-  QProgressBar* bar_;
-  StepDisplay steps_;
-  report::PageView* view_;
-  QHBoxLayout* counters_;
-  QPushButton *accept_, *leave_, *print_;
 };
 
 class Cetvel1Screen : public DegreeWindow {
  public:
   explicit Cetvel1Screen(frame::ScreenContext& context)
-      : DegreeWindow(QStringLiteral("  1. SAYILI CETVEL ( 109 - cetvel1 )"), QStringLiteral("Kabul"), QStringLiteral("HIZ_ADI"), 30,
-                     QStringLiteral("Toplam Sayfa .. :"), QStringLiteral(" Sayfa .... :"), context.parent),
+      : DegreeWindow(QStringLiteral("  1. SAYILI CETVEL ( 109 - cetvel1 )"),
+                     degree_parts(QStringLiteral("cetvel1"), QStringLiteral("Kabul"), QStringLiteral("HIZ_ADI"), 30), context.parent),
         context_(context),
         matrix_(cetvel1_shape()) {
     faculty_ = person::code_filter(this, QStringLiteral("ANA_ADI"), main_units(context));
@@ -119,9 +97,9 @@ class Cetvel1Screen : public DegreeWindow {
   }
 
  protected:
-  report::Pages compute() override {
+  report::Pages pages(const std::function<void(const QString&)>& step) override {
     // The entry's own code, whatever its number of digits.
-    cetvel1_matrix(context_.db, person::chosen_code(faculty_), matrix_, [this](const QString& s) { step(s); });
+    cetvel1_matrix(context_.db, person::chosen_code(faculty_), matrix_, step);
     return cetvel1_pages(matrix_);
   }
 
@@ -134,8 +112,8 @@ class Cetvel1Screen : public DegreeWindow {
 class Gen11zScreen : public DegreeWindow {
  public:
   explicit Gen11zScreen(frame::ScreenContext& context)
-      : DegreeWindow(QStringLiteral("          AKADEMİK PERSONELİN DERECELİ  D - B DAĞILIMI (GEN11)"), QStringLiteral("Kabül"),
-                     QStringLiteral("DURUM"), 50, QStringLiteral("Sayfa  .. :"), QString(), context.parent),
+      : DegreeWindow(QStringLiteral("          AKADEMİK PERSONELİN DERECELİ  D - B DAĞILIMI (GEN11)"),
+                     degree_parts(QStringLiteral("gen11z"), QStringLiteral("Kabül"), QStringLiteral("DURUM"), 50), context.parent),
         context_(context),
         matrix_(gen11z_shape()) {
     QGroupBox* modes = ui::option_group(
@@ -155,8 +133,8 @@ class Gen11zScreen : public DegreeWindow {
   }
 
  protected:
-  report::Pages compute() override {
-    gen11z_matrix(context_.db, mode_, person::chosen_code(faculty_), matrix_, [this](const QString& s) { step(s); });
+  report::Pages pages(const std::function<void(const QString&)>& step) override {
+    gen11z_matrix(context_.db, mode_, person::chosen_code(faculty_), matrix_, step);
     return gen11z_pages(matrix_);
   }
 

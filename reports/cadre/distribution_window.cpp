@@ -56,10 +56,10 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   panel->addLayout(row);
 
   status_ = new QLineEdit(this);
-  status_->setObjectName(QStringLiteral("DURUM"));
+  status_->setObjectName(parts.status_name);
   status_->setReadOnly(true);
   status_->setFocusPolicy(Qt::NoFocus);
-  status_->setMaxLength(50);
+  status_->setMaxLength(parts.status_chars);
   bar_ = new QProgressBar(this);
   bar_->setObjectName(QStringLiteral("PB"));
   bar_->setRange(0, parts.wrap);
@@ -101,13 +101,13 @@ void DistributionWindow::step(const QString& status) {
   if (shown_.isValid() && shown_.elapsed() < 100) return;
   shown_.start();
   bar_->setValue(value_);
-  status_->setText(status.left(50));
+  status_->setText(status.left(parts_.status_chars));
   status_->repaint();
   bar_->repaint();
 }
 
 void DistributionWindow::set_status(const QString& status) {
-  status_->setText(status.left(50));
+  status_->setText(status.left(parts_.status_chars));
   status_->repaint();
 }
 

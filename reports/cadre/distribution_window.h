@@ -31,6 +31,8 @@ struct WindowParts {
   QString print_name = QStringLiteral("BYAZ"), print_text = QStringLiteral("Yaz");
   bool sheet_button = true;    // `BEXCEL`
   QString accept_text = QStringLiteral("Kabul");
+  QString status_name = QStringLiteral("DURUM");
+  int status_chars = 50;
   int wrap = 60;
   ui::WrapForm form = ui::WrapForm::add_then_wrap;
 };
