@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "person/person_register.h"
 #include "platform/report/page_print.h"
 #include "platform/report/page_view.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 
@@ -86,6 +91,39 @@ void DistributionWindow::run() {
   shown_.start();
   compute();
   bar_->setValue(value_);
+}
+
+void DistributionWindow::add_scope(QVBoxLayout* left, std::function<void(int)> chosen) {
+  left->addWidget(ui::option_group(
+      this, QStringLiteral("PIPI"),
+      {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")}, 1,
+      std::move(chosen)));
+}
+
+QComboBox* DistributionWindow::add_main_unit(QVBoxLayout* left, const frame::CodeList& list) {
+  QComboBox* drop = person::code_filter(this, QStringLiteral("ANA"), list);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
+  row->addWidget(drop, 1);
+  left->addLayout(row);
+  return drop;
+}
+
+void DistributionWindow::lay_out_beside_pages(QVBoxLayout* left, bool pages) {
+  left->addStretch(1);
+  left->addWidget(status_);
+  left->addWidget(bar_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(accept_);
+  buttons->addStretch(1);
+  buttons->addWidget(leave_);
+  left->addLayout(buttons);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left);
+  if (pages)
+    layout->addWidget(outputs_, 1);
+  else
+    outputs_->hide();
 }
 
 void DistributionWindow::show_pages(report::Pages pages) { view_->set_pages(std::move(pages)); }

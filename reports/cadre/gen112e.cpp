@@ -82,17 +82,9 @@ class Gen112eScreen : public DistributionWindow {
         matrix_(academic_shape()) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
-    QGroupBox* level = ui::option_group(
-        this, QStringLiteral("PIPI"),
-        {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")},
-        1, [this](int n) { choice_.level = n; });
-    main_unit_ = person::code_filter(this, QStringLiteral("ANA"), lists ? lists->HANAKODQUE : none);
-    auto* unit_row = new QHBoxLayout;
-    unit_row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
-    unit_row->addWidget(main_unit_, 1);
     auto* left = new QVBoxLayout;
-    left->addWidget(level);
-    left->addLayout(unit_row);
+    add_scope(left, [this](int n) { choice_.level = n; });
+    main_unit_ = add_main_unit(left, lists ? lists->HANAKODQUE : none);
     QGroupBox* kind = ui::option_group(this, QStringLiteral("CECE"),
                                        {QStringLiteral(" Dolu - Boş"), QStringLiteral(" Dolu"), QStringLiteral(" Boş")}, 1,
                                        [this](int n) { choice_.kind = n; });
@@ -120,17 +112,7 @@ class Gen112eScreen : public DistributionWindow {
     left->addWidget(records_);
     left->addWidget(article35_);
     left->addLayout(campus_row);
-    left->addStretch(1);
-    left->addWidget(status_line());
-    left->addWidget(progress());
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(accept_button());
-    buttons->addStretch(1);
-    buttons->addWidget(leave_button());
-    left->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addWidget(output_panel());
+    lay_out_beside_pages(left);
   }
 
  protected:

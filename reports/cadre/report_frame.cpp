@@ -53,18 +53,8 @@ class ReportWindow : public DistributionWindow {
       : DistributionWindow(decl.title, parts_of(decl), context.parent), context_(context), decl_(decl) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto* left = new QVBoxLayout;
-    if (decl.scope)
-      left->addWidget(ui::option_group(
-          this, QStringLiteral("PIPI"),
-          {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")},
-          1, [this](int n) { choice_.scope = n; }));
-    if (decl.main_units != ReportDecl::no_main_units) {
-      main_unit_ = person::code_filter(this, QStringLiteral("ANA"), main_unit_list(lists, decl.main_units));
-      auto* row = new QHBoxLayout;
-      row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
-      row->addWidget(main_unit_, 1);
-      left->addLayout(row);
-    }
+    if (decl.scope) add_scope(left, [this](int n) { choice_.scope = n; });
+    if (decl.main_units != ReportDecl::no_main_units) main_unit_ = add_main_unit(left, main_unit_list(lists, decl.main_units));
     if (decl.title_kind)
       left->addWidget(ui::option_group(this, QStringLiteral("PEPE"), {QStringLiteral(" Görev"), QStringLiteral(" Kadro")}, 1,
                                        [this](int n) { choice_.title_kind = n; }));
@@ -90,20 +80,7 @@ class ReportWindow : public DistributionWindow {
       left->addWidget(new QLabel(decl.title_lists_note, this));
     }
     if (!decl.note.isEmpty()) left->addWidget(new QLabel(decl.note, this));
-    left->addStretch(1);
-    left->addWidget(status_line());
-    left->addWidget(progress());
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(accept_button());
-    buttons->addStretch(1);
-    buttons->addWidget(leave_button());
-    left->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    if (decl.variant == ReportDecl::B)
-      output_panel()->hide();
-    else
-      layout->addWidget(output_panel());
+    lay_out_beside_pages(left, decl.variant != ReportDecl::B);
   }
 
  protected:
