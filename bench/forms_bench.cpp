@@ -1,11 +1,14 @@
 // A person selection of the military deferment letter over 500 members of staff,
 // beside the bare run of its one statement.
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 #include <memory>
 
 #include "bench/bench_support.h"
 #include "forms/askbir.h"
+#include "forms/passport.h"
+#include "frame/code_lists.h"
 #include "frame/lookups.h"
 
 namespace {
@@ -41,5 +44,58 @@ qint64 selections_bare(db::Database& db) {
 }
 
 const bool registered = bench::pair("askbir/selection_500", selections, selections_bare);
+
+// The passport find of the working person with the most education rows.
+qint64 most_educated(db::Database& db) {
+  static qint64 sic = 0;
+  if (sic == 0)
+    sic = db.value(QStringLiteral("SELECT e.SIC_NUM FROM ") + db.table_ref(schema::Fegi::def()) +
+                   QStringLiteral(" e JOIN ") + db.table_ref(schema::Fpkad::def()) +
+                   QStringLiteral(" c ON c.SIC_NUM = e.SIC_NUM GROUP BY e.SIC_NUM ORDER BY COUNT(*) DESC, e.SIC_NUM LIMIT 1"))
+              .toLongLong();
+  return sic;
+}
+
+constexpr int finds = 50;
+
+qint64 passport_find(db::Database& db) {
+  const frame::CodeLists* lists = bench::university_clerk(db).code_lists.get();
+  qint64 rows = 0;
+  for (int i = 0; i < finds; ++i) {
+    const forms::PassportPerson p = forms::read_passport_person(db, lists, most_educated(db), forms::PassportKind::special);
+    rows += (p.identity_status == 0 ? 1 : 0) + (p.cadre_status == 0 ? 1 : 0) + p.education.size();
+  }
+  return rows;
+}
+
+// The same three reads, each prepared once, every value touched.
+qint64 passport_find_bare(db::Database& db) {
+  const QString statements[] = {
+      QStringLiteral("SELECT * FROM ") + db.table_ref(schema::Pnk::def()) + QStringLiteral(" WHERE SIC_NUM = :s"),
+      QStringLiteral("SELECT * FROM ") + db.table_ref(schema::Fpkad::def()) + QStringLiteral(" WHERE SIC_NUM = :s"),
+      QStringLiteral("SELECT OKU_ADI, FAK_ADI, BOL_ADI, BIT_TAR, EGI_KOD FROM ") + db.table_ref(schema::Fegi::def()) +
+          QStringLiteral(" WHERE SIC_NUM = :s ORDER BY BIT_TAR")};
+  std::vector<std::unique_ptr<QSqlQuery>> queries;
+  for (const QString& s : statements) {
+    queries.push_back(std::make_unique<QSqlQuery>(db.sql()));
+    queries.back()->setForwardOnly(true);
+    queries.back()->prepare(s);
+  }
+  const qint64 sic = most_educated(db);
+  qint64 rows = 0;
+  for (int i = 0; i < finds; ++i)
+    for (auto& q : queries) {
+      q->bindValue(QStringLiteral(":s"), sic);
+      q->exec();
+      const int columns = q->record().count();
+      while (q->next()) {
+        for (int c = 0; c < columns; ++c) q->value(c);
+        ++rows;
+      }
+    }
+  return rows;
+}
+
+const bool passport = bench::pair("passport/find_most_educated_50", passport_find, passport_find_bare);
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "forms/letter_block.h"
 #include "frame/code_lists.h"
 #include "frame/letter_controls.h"
-#include "letters/printed_letter.h"
+#include "letters/letterhead.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 
@@ -105,7 +105,7 @@ class Askbir : public FormWindow {
     connect(received_->lineEdit(), &QLineEdit::returnPressed, this, [this] { rebuild_body(); });
 
     add_button(QStringLiteral("BWORD"), QStringLiteral("Word"), [this] { produce(); });
-    print_ = std::make_unique<letters::PagePrint>(*this, print_page(), [this] { return page(); }, QStringLiteral("Yaz"));
+    print_page()->addWidget(new letters::PagePrintTab([this] { return page(); }, nullptr, QStringLiteral("Yaz")));
 
     set_text(QStringLiteral("NER2"), QStringLiteral("NORVEST"));
     set_text(QStringLiteral("EK"), QStringLiteral("Milli Savunma Bakanlığı Yazısı ( 1 Sayfa )"));
@@ -206,7 +206,6 @@ class Askbir : public FormWindow {
   }
 
   std::unique_ptr<LetterBlock> block_;
-  std::unique_ptr<letters::PagePrint> print_;
   QComboBox* sent_ = nullptr;
   QComboBox* received_ = nullptr;
   QString page_text_;

@@ -91,9 +91,13 @@ LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(w
   });
   QObject::connect(number_->lineEdit(), &QLineEdit::returnPressed, &window_,
                    [this] { rebuild_number(window_.sic_num(), false); });
-  own_row(QStringLiteral("Sayı"), number_);
+  own_row(decl_.number_caption, number_);
   subject_ = entry(parent, QStringLiteral("EKONU"), 100);
-  own_row(QStringLiteral("Konu"), subject_);
+  own_row(decl_.subject_caption, subject_);
+  if (!decl_.side_block) {
+    open_values();
+    return;
+  }
 
   QGridLayout* side = window_.side_grid();
   // Names and titles stay readable beside the window's own fields.
@@ -132,20 +136,24 @@ LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(w
 
 void LetterBlock::open_values() {
   const frame::LoginState& s = window_.context().state;
-  frame::show_login_profile(s, code_, profile_, names_, titles_);
-  window_.set_text(decl_.approver_name, decl_.approver_default);
-  window_.set_text(decl_.approver_title, decl_.approver_title_default);
   const frame::CodeTexts plan = window_.lookups().load_code_texts(1, 95, decl_.file_plan_row);
   number_->setEditText(frame::letter_number(decl_.number, s.user_number_prefix, plan.mana[0], 0));
   subject_->setText(clip_blanks(plan.mana[1]));
+  if (!decl_.side_block) return;
+  frame::show_login_profile(s, code_, profile_, names_, titles_);
+  window_.set_text(decl_.approver_name, decl_.approver_default);
+  window_.set_text(decl_.approver_title, decl_.approver_title_default);
   date_->setText(decl_.date_placeholder + QString::number(QDate::currentDate().year()));
 }
 
 QString LetterBlock::number() const { return number_->currentText(); }
 QString LetterBlock::subject() const { return subject_->text(); }
-QString LetterBlock::date() const { return date_->text(); }
+QString LetterBlock::date() const { return date_ ? date_->text() : QString(); }
 
-frame::InitialsSlots LetterBlock::initials() const { return frame::shown_initials(names_, titles_); }
+// Without the side block there are no initialling slots.
+frame::InitialsSlots LetterBlock::initials() const {
+  return names_[1] ? frame::shown_initials(names_, titles_) : frame::InitialsSlots{};
+}
 
 void LetterBlock::rebuild_number(qint64 sic_num, bool on_selection) {
   const frame::LoginState& s = window_.context().state;

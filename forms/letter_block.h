@@ -30,6 +30,9 @@ struct LetterDecl {
   // The approving official's fields and their opening values.
   QString approver_name = QStringLiteral("OAD"), approver_title = QStringLiteral("OUNVAN");
   QString approver_default, approver_title_default;
+  // Forms without a letter of their own show only the number and the subject.
+  bool side_block = true;  // date, approver, profile and initials beside the fields
+  QString number_caption = QStringLiteral("Sayı"), subject_caption = QStringLiteral("Konu");
 };
 
 // The form fields every letter of the block writes, for the template checker.

@@ -10,10 +10,7 @@ namespace {
 
 QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
-QDate date_of(LetterWindow& w, const QString& name) {
-  auto* e = w.findChild<QDateEdit*>(name);
-  return e ? e->date() : QDate();
-}
+QDate date_of(LetterWindow& w, const QString& name) { return w.date(name); }
 
 void istifa_body(LetterWindow& w) {
   const QString petition = dmy(date_of(w, QStringLiteral("DIL_TAR"))), leaving = dmy(date_of(w, QStringLiteral("IST_TAR")));
@@ -41,19 +38,8 @@ void istolur_body(LetterWindow& w) {
 
 // The two dates, today when the window opens; a change rebuilds the texts.
 void date_fields(LetterWindow& w, const QString& leaving_caption) {
-  QGridLayout* g = w.own_grid();
-  for (const auto& [name, caption] : {std::pair{QStringLiteral("DIL_TAR"), QStringLiteral("Dilekçe Tarihi ..")},
-                                      std::pair{QStringLiteral("IST_TAR"), leaving_caption}}) {
-    auto* e = new QDateEdit(QDate::currentDate(), &w);
-    e->setObjectName(name);
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    const int row = g->rowCount();
-    g->addWidget(new QLabel(caption, &w), row, 0);
-    g->addWidget(e, row, 1);
-    QObject::connect(e, &QDateEdit::dateChanged, &w, [&w] {
-      if (w.decl().body_texts) w.decl().body_texts(w);
-    });
-  }
+  w.add_date(QStringLiteral("DIL_TAR"), QStringLiteral("Dilekçe Tarihi .."));
+  w.add_date(QStringLiteral("IST_TAR"), leaving_caption);
   w.set_text(QStringLiteral("NER1"), QStringLiteral("REKTÖRLÜK MAKAMINA"));
 }
 

@@ -7,18 +7,21 @@
 #include <QCursor>
 #include <QFile>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "frame/code_lists.h"
 #include "frame/letter_controls.h"
 #include "frame/popup_menu.h"
 #include "frame/user_admin.h"
+#include "letters/letterhead.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
@@ -32,19 +35,50 @@ using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 
-void fill_combo(QComboBox* c, const frame::CodeList* list, const QString& column, const QString& data_column = {}) {
-  if (!list) return;
-  for (int i = 0; i < list->size(); ++i)
-    c->addItem(list->text(i, column), data_column.isEmpty() ? QVariant() : list->value(i, data_column));
+// A control on a new row of `g` with its caption before it.
+template <class W>
+W* on_row(QWidget* owner, QGridLayout* g, const QString& caption, W* w) {
+  const int row = g->rowCount();
+  g->addWidget(new QLabel(caption, owner), row, 0);
+  g->addWidget(w, row, 1);
+  return w;
 }
 
 }  // namespace
 
+QStringList window_texts(const LetterSpec& decl) {
+  if (!decl.texts.isEmpty()) return decl.texts;
+  QStringList t;
+  if (decl.letter_lines) t << QStringLiteral("TXT1") << QStringLiteral("TXT2");
+  if (decl.variant == Variant::approval && decl.distribution_letter) t << QStringLiteral("TXT3") << QStringLiteral("TXT4");
+  return t;
+}
+
+LetterSpec approval_letter(const QString& procedure, const QString& title, const QString& template_name, int file_plan_row,
+                           const QString& save_prefix) {
+  LetterSpec s;
+  s.procedure = procedure;
+  s.title = title;
+  s.variant = Variant::approval;
+  s.template_name = template_name;
+  s.file_plan_row = file_plan_row;
+  s.save_prefix = save_prefix;
+  s.date_placeholder = QStringLiteral(".../.../");
+  return s;
+}
+
 letter::Form letter_form(const LetterSpec& decl) {
   letter::Form f{decl.procedure, decl.template_name, {}};
   const bool approval = decl.variant == Variant::approval;
-  f.fields << "tc_num" << "esayi" << "ekonu";
-  if (!decl.own_fill) f.fields << "ner1" << "txt1" << "txt2" << "oad" << "ounvan" << "adsoy";
+  if (decl.one_person) f.fields << "tc_num";
+  f.fields << "esayi" << "ekonu";
+  if (!decl.own_fill) {
+    f.fields << "ner1";
+    for (const QString& t : window_texts(decl)) f.fields << t.toLower();
+    if (decl.approver_as_ad) f.fields << "ad" << "unvan";
+    else f.fields << "oad" << "ounvan";
+    if (decl.one_person) f.fields << "adsoy";
+  }
   f.fields << decl.own_form_fields;
   if (decl.own_fill) {
     for (const char* g : {"un", "ad"})
@@ -53,15 +87,17 @@ letter::Form letter_form(const LetterSpec& decl) {
     return f;
   }
   if (approval) {
-    f.fields << "gen_adi" << "gen_unv" << "rektora" << "sic_num";
+    if (decl.general) f.fields << "gen_adi" << "gen_unv";
+    f.fields << "rektora" << "sic_num";
     if (decl.distribution_letter)
-      f.fields << "txt3" << "txt4" << "ad" << "unvan" << "esayi2" << "ilgi" << "ner2" << "ner3" << "dag" << "dag1"
-               << "dag2" << "dag3";
+      f.fields << "ad" << "unvan" << "esayi2" << "ilgi" << "ner2" << "ner3" << "dag" << "dag1" << "dag2" << "dag3";
   } else {
     if (decl.prints_sic_num) f.fields << "sic_num";
-    if (decl.attachments > 0) f.fields << "ekler";
-    for (int k = 1; k <= decl.attachments; ++k)
-      f.fields << QStringLiteral("ek%1a").arg(k) << QStringLiteral("ek%1b").arg(k);
+    if (decl.attachments > 0) f.fields << (decl.numbered_attachments ? "ekler" : "ekbas");
+    for (int k = 1; k <= decl.attachments; ++k) {
+      if (decl.numbered_attachments) f.fields << QStringLiteral("ek%1a").arg(k) << QStringLiteral("ek%1b").arg(k);
+      else f.fields << QStringLiteral("ek%1").arg(k);
+    }
     if (decl.distribution) f.fields << "dag" << "dag1" << "dag2";
   }
   for (const PersonField& p : decl.person_fields)
@@ -72,25 +108,43 @@ letter::Form letter_form(const LetterSpec& decl) {
 }
 
 void fill_attachments(letter::Fill& fill, const QStringList& attachments, const QString& heading,
-                      const QStringList& seconds) {
+                      const QStringList& seconds, int chained) {
   if (attachments.isEmpty() || clip_blanks(attachments[0]).isEmpty()) return;
   fill.set(heading, QStringLiteral("EKLER :"));
   for (int k = 0; k < attachments.size(); ++k) {
-    if (clip_blanks(attachments[k]).isEmpty()) break;
+    if (clip_blanks(attachments[k]).isEmpty()) {
+      if (k < chained) break;
+      continue;
+    }
     fill.set(QStringLiteral("ek%1a").arg(k + 1), QStringLiteral("Ek-%1").arg(k + 1));
     fill.set(QStringLiteral("ek%1b").arg(k + 1), colon + attachments[k]);
     if (k < seconds.size()) fill.set(QStringLiteral("ek%1c").arg(k + 1), seconds[k]);
   }
 }
 
-void fill_distribution(letter::Fill& fill, const Distribution& d) {
+void fill_plain_attachments(letter::Fill& fill, const QStringList& attachments) {
+  if (attachments.isEmpty() || clip_blanks(attachments[0]).isEmpty()) return;
+  fill.set("ekbas", QStringLiteral("Ek :"));
+  for (int k = 0; k < attachments.size(); ++k) fill.set(QStringLiteral("ek%1").arg(k + 1), attachments[k]);
+}
+
+void fill_distribution(letter::Fill& fill, const Distribution& d, bool keep_addressee) {
   for (int k = 0; k < 3; ++k)
     if (d.ticked[k]) fill.set("ner2", d.units[k]);
   fill.set("ner3", d.place);
   if (clip_blanks(d.units[0]).isEmpty()) return;
   fill.set("dag", d.heading);
   for (int k = 0; k < 3; ++k)
-    if (!d.ticked[k]) fill.set(QStringLiteral("dag%1").arg(k + 1), d.units[k]);
+    if (keep_addressee || !d.ticked[k]) fill.set(QStringLiteral("dag%1").arg(k + 1), d.units[k]);
+}
+
+QDate typed_date(const QString& text) {
+  const QString t = text.trimmed();
+  for (const char* format : {"d/M/yyyy", "d.M.yyyy"}) {
+    const QDate d = QDate::fromString(t, QString::fromLatin1(format));
+    if (d.isValid()) return d;
+  }
+  return {};
 }
 
 bool one_unit_ticked(const Distribution& d) { return std::count(d.ticked.begin(), d.ticked.end(), true) == 1; }
@@ -116,6 +170,8 @@ QString LetterWindow::text(const QString& name) const { return ui::control_text(
 
 void LetterWindow::set_text(const QString& name, const QString& value) { ui::set_control_text(this, name, value); }
 
+frame::InitialsSlots LetterWindow::initials() const { return frame::shown_initials(initial_names_, initial_titles_); }
+
 bool LetterWindow::checked(const QString& name) const {
   auto* b = findChild<QCheckBox*>(name);
   return b && b->isChecked();
@@ -132,12 +188,7 @@ QLineEdit* LetterWindow::new_line(const QString& name, int width, QWidget* paren
 
 QComboBox* LetterWindow::new_list(const QString& name, const QString& list, int width, QWidget* parent) {
   const frame::CodeLists* lists = context_.state.code_lists.get();
-  auto* c = new QComboBox(parent ? parent : this);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  fill_combo(c, lists ? lists->find(list) : nullptr, QStringLiteral("MANA"));
-  c->setCurrentIndex(-1);
+  QComboBox* c = frame::code_drop(parent ? parent : this, name, lists ? lists->find(list) : nullptr, QStringLiteral("MANA"));
   c->lineEdit()->setMaxLength(width);
   return c;
 }
@@ -156,9 +207,7 @@ QButtonGroup* LetterWindow::add_choice(const QString& name, const QString& capti
   }
   if (!choices.isEmpty()) group->button(1)->setChecked(true);
   h->addStretch();
-  const int row = own_->rowCount();
-  own_->addWidget(new QLabel(caption, this), row, 0);
-  own_->addWidget(box, row, 1);
+  on_row(this, own_, caption, box);
   return group;
 }
 
@@ -168,33 +217,54 @@ int LetterWindow::choice(const QString& name) const {
 }
 
 QLineEdit* LetterWindow::add_line(const QString& name, const QString& caption, int width) {
-  auto* e = new QLineEdit(this);
+  return on_row(this, own_, caption, new_line(name, width));
+}
+
+QLineEdit* LetterWindow::add_person_line(const QString& name, const QString& caption, int width) {
+  return on_row(this, person_grid_, caption, new_line(name, width));
+}
+
+QDateEdit* LetterWindow::add_date(const QString& name, const QString& caption) {
+  auto* e = new QDateEdit(QDate::currentDate(), this);
   e->setObjectName(name);
-  e->setMaxLength(width);
-  const int row = own_->rowCount();
-  own_->addWidget(new QLabel(caption, this), row, 0);
-  own_->addWidget(e, row, 1);
+  e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  on_row(this, own_, caption, e);
+  connect(e, &QDateEdit::dateChanged, this, [this] {
+    if (decl_.body_texts) decl_.body_texts(*this);
+  });
   return e;
 }
 
+QDate LetterWindow::date(const QString& name) const {
+  auto* e = findChild<QDateEdit*>(name);
+  return e ? e->date() : QDate();
+}
+
+void LetterWindow::preset_approver(int row) {
+  set_text(decl_.approver_as_ad ? QStringLiteral("AD") : QStringLiteral("OAD"), clip_blanks(lookups_.code_text(1, 26, row)));
+  set_text(decl_.approver_as_ad ? QStringLiteral("UNVAN") : QStringLiteral("OUNVAN"),
+           clip_blanks(lookups_.code_text(1, 25, row)));
+}
+
 QComboBox* LetterWindow::add_list(const QString& name, const QString& caption, const frame::CodeList* list,
-                                  const QString& column) {
-  auto* c = new QComboBox(this);
-  c->setObjectName(name);
-  c->setEditable(true);
-  fill_combo(c, list, column);
-  c->setCurrentIndex(-1);
-  const int row = own_->rowCount();
-  own_->addWidget(new QLabel(caption, this), row, 0);
-  own_->addWidget(c, row, 1);
-  return c;
+                                  const QString& column, const QString& data_column) {
+  return on_row(this, own_, caption, frame::code_drop(this, name, list, column, data_column));
 }
 
 void LetterWindow::build() {
   const frame::CodeLists* lists = context_.state.code_lists.get();
   auto* top = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
-  top->addLayout(grid);
+  if (decl_.printout) {
+    auto* tabs = new QTabWidget(this);
+    auto* info = new QWidget(tabs);
+    info->setLayout(grid);
+    tabs->addTab(info, QStringLiteral("BİLGİ"));
+    tabs->addTab(new PagePrintTab([this] { return decl_.printout(*this); }, tabs), QStringLiteral("DÖKÜM"));
+    top->addWidget(tabs);
+  } else {
+    top->addLayout(grid);
+  }
   int row = 0;
   int side_row = 0;
   auto add = [&](const QString& caption, QWidget* w) {
@@ -221,20 +291,41 @@ void LetterWindow::build() {
     return c;
   };
 
-  if (decl_.person) {
-    QLineEdit* sic = line(QStringLiteral("SIC_NUM"), 7);
-    sic->setValidator(nullptr);
-    connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
-    add(QStringLiteral("Sicil No"), sic);
-    if (decl_.find_button) {
-      auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
-      connect(find, &QPushButton::clicked, this, [this] { search(); });
-      grid->addWidget(find, row - 1, 2);
+  // The person's rows stand in the main grid, or in a box of their own.
+  QGridLayout* person_grid = grid;
+  int* person_row = &row;
+  int panel_row = 0;
+  if (decl_.one_person && !decl_.person_panel.isEmpty()) {
+    auto* panel = new QGroupBox(decl_.person_panel, this);
+    person_grid = new QGridLayout(panel);
+    grid->addWidget(panel, row++, 0, 1, 3);
+    person_row = &panel_row;
+  }
+  auto person = [&](const QString& caption, QWidget* w) {
+    person_grid->addWidget(new QLabel(caption, this), *person_row, 0);
+    person_grid->addWidget(w, (*person_row)++, 1);
+  };
+  if (decl_.one_person) {
+    if (decl_.person) {
+      QLineEdit* sic = line(QStringLiteral("SIC_NUM"), 7);
+      sic->setValidator(nullptr);
+      if (decl_.lookup) connect(sic, &QLineEdit::returnPressed, this, [this] { decl_.lookup(*this); });
+      else connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
+      person(QStringLiteral("Sicil No"), sic);
+      if (decl_.find_button) {
+        auto* find = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
+        if (!decl_.lookup) connect(find, &QPushButton::clicked, this, [this] { search(); });
+        person_grid->addWidget(find, *person_row - 1, 2);
+      }
+    }
+    person(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
+    if (decl_.person) person(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
+    for (const PersonField& p : decl_.person_fields) {
+      if (p.shown) person(p.caption, line(p.name, p.width));
+      else line(p.name, p.width)->hide();
     }
   }
-  add(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
-  if (decl_.person) add(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
-  for (const PersonField& p : decl_.person_fields) add(p.caption, line(p.name, p.width));
+  person_grid_ = person_grid;
 
   QComboBox* number = combo(QStringLiteral("ESAYI"), lists && !decl_.number_list_units ? &lists->YAZSAYQ : nullptr,
                             QStringLiteral("MANA"));
@@ -256,15 +347,11 @@ void LetterWindow::build() {
   });
   add(QStringLiteral("Sayı"), number);
   add(QStringLiteral("Konu"), line(QStringLiteral("EKONU"), 100));
-  QStringList texts;
-  if (decl_.letter_lines) {
+  if (decl_.letter_lines)
     add(QStringLiteral("Makam"), combo(QStringLiteral("NER1"), lists ? lists->find(QStringLiteral("QQ79")) : nullptr,
                                        QStringLiteral("MANA")));
-    texts << QStringLiteral("TXT1") << QStringLiteral("TXT2");
-  }
   const bool approval = decl_.variant == Variant::approval;
-  if (approval && decl_.distribution_letter) texts << QStringLiteral("TXT3") << QStringLiteral("TXT4");
-  for (const QString& t : texts) {
+  for (const QString& t : window_texts(decl_)) {
     auto* e = new QPlainTextEdit(this);
     e->setObjectName(t);
     e->setMaximumHeight(70);
@@ -279,7 +366,7 @@ void LetterWindow::build() {
       add(k == 1 ? QStringLiteral("Ekler") : QString(),
           decl_.typed_attachments
               ? static_cast<QWidget*>(line(name, 80))
-              : combo(name, lists ? lists->find(QStringLiteral("QQ78")) : nullptr, QStringLiteral("MANA")));
+              : combo(name, lists ? lists->find(decl_.attachment_list) : nullptr, QStringLiteral("MANA")));
     }
     if (decl_.distribution) {
       for (int k = 1; k <= 2; ++k)
@@ -293,9 +380,11 @@ void LetterWindow::build() {
   }
 
   if (approval) {
-    QLineEdit* general_title = line(QStringLiteral("GEN_UNV"), 30);
-    add(QStringLiteral("GSV ......."), official(QStringLiteral("GEN_ADI"), general_title));
-    add(QString(), general_title);
+    if (decl_.general) {
+      QLineEdit* general_title = line(QStringLiteral("GEN_UNV"), 30);
+      add(QStringLiteral("GSV ......."), official(QStringLiteral("GEN_ADI"), general_title));
+      add(QString(), general_title);
+    }
     if (decl_.distribution_letter) {
       QLineEdit* approver_title = line(QStringLiteral("UNVAN"), 30);
       add(QStringLiteral("OLUR ........"), official(QStringLiteral("AD"), approver_title));
@@ -306,7 +395,7 @@ void LetterWindow::build() {
     add(QString(), ra);
     add(QString(), line(QStringLiteral("REKTORA"), 30));
     if (decl_.distribution_letter) {
-      add(QStringLiteral("İlgi  ................"), line(QStringLiteral("OILGI"), 100));
+      if (decl_.reference_field) add(QStringLiteral("İlgi  ................"), line(QStringLiteral("OILGI"), 100));
       const frame::CodeList* units = lists ? lists->find(QStringLiteral("QQ79")) : nullptr;
       for (int k = 1; k <= 3; ++k) {
         auto* box = new QCheckBox(this);
@@ -319,13 +408,14 @@ void LetterWindow::build() {
     }
   }
 
-  if (decl_.person && decl_.photo) {
+  if (decl_.one_person && decl_.person && decl_.photo) {
     photo_ = new ui::PhotoControl(this);
     photo_->setObjectName(QStringLiteral("RESIM"));
     grid->addWidget(photo_, side_row++, 3);
   }
-  QLineEdit* signer_title = line(QStringLiteral("OUNVAN"), 30);
-  side(QStringLiteral("İmza"), official(QStringLiteral("OAD"), signer_title));
+  const bool ad = decl_.approver_as_ad;
+  QLineEdit* signer_title = line(ad ? QStringLiteral("UNVAN") : QStringLiteral("OUNVAN"), 30);
+  side(QStringLiteral("İmza"), official(ad ? QStringLiteral("AD") : QStringLiteral("OAD"), signer_title));
   side(QString(), signer_title);
   side(QStringLiteral("Tarih"), line(decl_.date_field, 16));
   auto* code = line(QStringLiteral("KUL_KOD"), 3);
@@ -337,17 +427,22 @@ void LetterWindow::build() {
   side(QString(), profile);
   for (int k = 1; k <= 6; ++k) {
     QLineEdit* title = line(QStringLiteral("UN%1").arg(k), 30);
-    side(k == 1 ? QStringLiteral("Paraf ..") : QString(), official(QStringLiteral("AD%1").arg(k), title));
+    initial_titles_[k] = title;
+    initial_names_[k] = official(QStringLiteral("AD%1").arg(k), title);
+    side(k == 1 ? QStringLiteral("Paraf ..") : QString(), initial_names_[k]);
     side(QString(), title);
   }
 
   auto* buttons = new QHBoxLayout;
-  auto* pop = make_button(QStringLiteral("BPOP"), QStringLiteral("Kişi"));
-  connect(pop, &QPushButton::clicked, this, [this] { show_popup(); });
+  buttons->addStretch();
+  if (decl_.one_person) {
+    auto* pop = make_button(QStringLiteral("BPOP"), QStringLiteral("Kişi"));
+    connect(pop, &QPushButton::clicked, this, [this] { show_popup(); });
+    pop->setEnabled(decl_.popup);
+    buttons->addWidget(pop);
+  }
   auto* leave = make_button(QStringLiteral("BCIKIS"), QStringLiteral("Çıkış"));
   connect(leave, &QPushButton::clicked, this, &QDialog::reject);
-  buttons->addStretch();
-  buttons->addWidget(pop);
   if (decl_.letter_lines) {
     auto* word = make_button(QStringLiteral("BWORD"), QStringLiteral("Yaz"));
     connect(word, &QPushButton::clicked, this, [this] { produce(); });
@@ -368,11 +463,15 @@ void LetterWindow::open_values() {
   }
   // Without a distribution letter the approver signs the proposal.
   const bool signer_approves = decl_.variant == Variant::approval && !decl_.distribution_letter;
-  set_text(QStringLiteral("OAD"), signer_approves ? s.POL_ADI : s.PON_ADI);
-  set_text(QStringLiteral("OUNVAN"), signer_approves ? s.POL_UNV : s.PON_UNV);
+  if (!decl_.approver_as_ad) {
+    set_text(QStringLiteral("OAD"), signer_approves ? s.POL_ADI : s.PON_ADI);
+    set_text(QStringLiteral("OUNVAN"), signer_approves ? s.POL_UNV : s.PON_UNV);
+  }
   if (decl_.variant == Variant::approval) {
-    set_text(QStringLiteral("GEN_ADI"), s.PGEN_ADI);
-    set_text(QStringLiteral("GEN_UNV"), s.PGEN_UNV);
+    if (decl_.preset_general) {
+      set_text(QStringLiteral("GEN_ADI"), s.PGEN_ADI);
+      set_text(QStringLiteral("GEN_UNV"), s.PGEN_UNV);
+    }
     set_text(QStringLiteral("AD"), s.POL_ADI);
     set_text(QStringLiteral("UNVAN"), s.POL_UNV);
     set_text(QStringLiteral("REKTORA"), QStringLiteral("Rektör a."));
@@ -391,24 +490,27 @@ void LetterWindow::rebuild_number() {
   const int i = context_.state.letter_number_entry;
   const QString prefix = i < 0 ? context_.state.user_number_prefix
                         : frame::number_list_prefix(list && i < list->size() ? list->text(i, QStringLiteral("MANA")) : QString());
-  set_text(QStringLiteral("ESAYI"), frame::letter_number(prefix, lookups_, decl_.file_plan_row, sic_num()));
+  set_text(QStringLiteral("ESAYI"), decl_.number_line ? decl_.number_line(*this, prefix)
+                                                      : frame::letter_number(prefix, lookups_, decl_.file_plan_row, sic_num()));
 }
 
 bool LetterWindow::search() {
   const qint64 n = sic_num();
   searched_ = n;
   has_cadre_ = false;
+  identity_ = lookups_.load_person_identity(n);
+  const frame::PersonIdentity& who = identity_;
+  if (decl_.before_search && !decl_.before_search(*this, who)) return false;
   // A search that stops leaves nothing of the previous person's record behind.
   for (const PersonField& p : decl_.person_fields) set_text(p.name, QString());
-  identity_ = lookups_.load_person_identity(n);
-  set_text(QStringLiteral("ADSOY"), identity_.found ? identity_.full_name : QStringLiteral("---"));
-  set_text(QStringLiteral("TC_NUM"), identity_.found ? identity_.tc_number : QString());
+  set_text(QStringLiteral("ADSOY"), who.found ? who.full_name : QStringLiteral("---"));
+  set_text(QStringLiteral("TC_NUM"), who.found ? who.tc_number : QString());
   if (decl_.own_search) return decl_.own_search(*this);
   schema::Fpkad c;
   c.SIC_NUM = n;
   if (context_.db.get(c) != db::status::ok) {
     if (decl_.person_found) decl_.person_found(*this, schema::Fpkad{});
-    ui::message(QStringLiteral("Kişi kadrosu kayıtlı değil"));
+    ui::message(decl_.no_cadre_message);
     clear_photo();
     return false;
   }
@@ -419,6 +521,7 @@ bool LetterWindow::search() {
   if (decl_.body_texts) decl_.body_texts(*this);
   rebuild_number();
   show_photo(n);
+  if (decl_.after_search) decl_.after_search(*this);
   return true;
 }
 
@@ -437,6 +540,9 @@ void LetterWindow::fill_person_fields(const schema::Fpkad& c) {
       case PersonData::cadre_degree: v = QString::number(c.KAD_DER); break;
       case PersonData::cadre_title: v = lookups_.title_name(int(c.KAD_UNV)); break;
       case PersonData::cadre_unit: v = clip_blanks(lookups_.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).path); break;
+      case PersonData::cadre_main_unit:
+        v = clip_blanks(lookups_.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).main);
+        break;
       case PersonData::duty_title: v = lookups_.title_name(int(c.GOR_UNV)); break;
       case PersonData::duty_unit: v = clip_blanks(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path); break;
       case PersonData::duty_unit_department:
@@ -449,26 +555,10 @@ void LetterWindow::fill_person_fields(const schema::Fpkad& c) {
 }
 
 void LetterWindow::pick_profile(int index) {
-  auto* profile = findChild<QComboBox*>(QStringLiteral("KULAD"));
-  const int code = profile->itemData(index).toInt();
-  set_text(QStringLiteral("KUL_KOD"), code == 0 ? QString() : QString::number(code));
-  int st = db::status::ok;
-  const std::vector<frame::ProfileRow> rows = frame::read_profile_rows(context_.db, code, &st);
-  if (st != db::status::ok) {
-    ui::message(db::error_message(st));
-    return;
-  }
-  frame::InitialsSlots officials;
-  for (int k = 1; k <= 6; ++k) {
-    officials.name[k] = text(QStringLiteral("AD%1").arg(k));
-    officials.title[k] = text(QStringLiteral("UN%1").arg(k));
-  }
-  QString number = text(QStringLiteral("ESAYI"));
-  if (frame::pick_letter_profile(officials, number, rows, lookups_, code)) set_text(QStringLiteral("ESAYI"), number);
-  for (int k = 1; k <= 6; ++k) {
-    set_text(QStringLiteral("AD%1").arg(k), officials.name[k]);
-    set_text(QStringLiteral("UN%1").arg(k), officials.title[k]);
-  }
+  frame::pick_profile_into(context_.db, lookups_, findChild<QComboBox*>(QStringLiteral("KULAD")), index,
+                           findChild<QLineEdit*>(QStringLiteral("KUL_KOD")), initial_names_, initial_titles_,
+                           decl_.profile_sets_number ? findChild<QComboBox*>(QStringLiteral("ESAYI")) : nullptr,
+                           frame::ProfileNumber::any_text);
 }
 
 void show_letter_popup(frame::ScreenContext& context, QWidget* parent, const std::function<void()>& print,
@@ -490,9 +580,11 @@ letter::Fill LetterWindow::fill() {
   letter::Fill f;
   f.template_name = decl_.template_name;
   const bool approval = decl_.variant == Variant::approval;
-  f.set("tc_num", colon + text("TC_NUM"));
-  f.set("esayi", colon + text("ESAYI"));
-  f.set("ekonu", colon + text("EKONU"));
+  for (const char* head : {"tc_num", "esayi", "ekonu"}) {
+    const QString field = QString::fromLatin1(head);
+    if (field == QLatin1String("tc_num") && !decl_.one_person) continue;
+    f.set(field, (decl_.unheaded.contains(field) ? QString() : colon) + text(field.toUpper()));
+  }
   if (decl_.own_fill) {
     decl_.own_fill(*this, f);
     fill_initials_and_footer(f);
@@ -500,18 +592,18 @@ letter::Fill LetterWindow::fill() {
   }
   f.set("ner1", text("NER1"));
   if (decl_.after_addressee) decl_.after_addressee(*this, f);
-  f.set("txt1", text("TXT1"));
-  f.set("txt2", text("TXT2"));
+  for (const QString& t : window_texts(decl_)) f.set(t.toLower(), text(t));
   if (approval) {
-    f.set("gen_adi", text("GEN_ADI"));
-    f.set("gen_unv", text("GEN_UNV"));
+    if (decl_.general) {
+      f.set("gen_adi", text("GEN_ADI"));
+      f.set("gen_unv", text("GEN_UNV"));
+    }
     if (decl_.distribution_letter) {
-      f.set("txt3", text("TXT3"));
-      f.set("txt4", text("TXT4"));
       f.set("ad", text("AD"));
       fill_approval(f, checked("RA"), text("REKTORA"), text("UNVAN"), "rektora", "unvan");
       f.set("esayi2", QStringLiteral("Sayı : ") + text("ESAYI"));
-      f.set("ilgi", text("OILGI"));
+      if (decl_.reference_line) decl_.reference_line(*this, f);
+      else f.set("ilgi", text("OILGI"));
       f.set("oad", text("OAD"));
       f.set("ounvan", text("OUNVAN"));
       Distribution d;
@@ -521,25 +613,31 @@ letter::Fill LetterWindow::fill() {
       }
       d.heading = text("DAGITIM");
       d.place = text("DAG4");
-      fill_distribution(f, d);
+      fill_distribution(f, d, decl_.distribution_keeps_addressee);
     } else {
       f.set("oad", text("OAD"));
       fill_approval(f, checked("RA"), text("REKTORA"), text("OUNVAN"), "rektora", "ounvan");
     }
     f.set("sic_num", colon + QString::number(sic_num()));
+  } else if (decl_.approver_as_ad) {
+    f.set("ad", text("AD"));
+    f.set("unvan", text("UNVAN"));
   } else {
     f.set("oad", text("OAD"));
     f.set("ounvan", text("OUNVAN"));
-    if (decl_.prints_sic_num) f.set("sic_num", colon + QString::number(sic_num()));
   }
-  f.set("adsoy", colon + text("ADSOY"));
+  const bool sic_num_line = !approval && decl_.prints_sic_num;
+  if (sic_num_line && !decl_.sic_num_after_name) f.set("sic_num", colon + QString::number(sic_num()));
+  if (decl_.one_person) f.set("adsoy", colon + text("ADSOY"));
+  if (sic_num_line && decl_.sic_num_after_name) f.set("sic_num", colon + QString::number(sic_num()));
   for (const PersonField& p : decl_.person_fields)
     if (!p.form_field.isEmpty()) f.set(p.form_field, colon + text(p.name));
   if (decl_.after_person) decl_.after_person(*this, f);
   if (!approval) {
     QStringList attachments;
     for (int k = 1; k <= decl_.attachments; ++k) attachments << text(QStringLiteral("EK%1").arg(k));
-    fill_attachments(f, attachments);
+    if (decl_.numbered_attachments) fill_attachments(f, attachments, QStringLiteral("ekler"), {}, decl_.chained_attachments);
+    else fill_plain_attachments(f, attachments);
     if (decl_.distribution && checked("DGG")) {
       f.set("dag", QStringLiteral("DAĞITIM :"));
       f.set("dag1", text("DAG1"));
@@ -551,12 +649,7 @@ letter::Fill LetterWindow::fill() {
 }
 
 void LetterWindow::fill_initials_and_footer(letter::Fill& f) {
-  frame::InitialsSlots officials;
-  for (int k = 1; k <= 6; ++k) {
-    officials.name[k] = text(QStringLiteral("AD%1").arg(k));
-    officials.title[k] = text(QStringLiteral("UN%1").arg(k));
-  }
-  frame::fill_initials(f, officials, text(decl_.date_field));
+  frame::fill_initials(f, initials(), text(decl_.date_field));
   f.footer = frame::letter_footer(lookups_, decl_.footer_line_width);
 }
 
@@ -569,7 +662,7 @@ QString LetterWindow::file_name() const {
 void LetterWindow::produce(int which) {
   produced_ = which;
   // A number typed but not searched would give one person's file name with another's data.
-  if (decl_.variant == Variant::approval && decl_.distribution_letter) {
+  if (decl_.variant == Variant::approval && decl_.distribution_letter && decl_.single_unit_check) {
     Distribution d;
     for (int k = 0; k < 3; ++k) d.ticked[k] = checked(QStringLiteral("D%1").arg(k + 1));
     if (!one_unit_ticked(d)) {
@@ -578,7 +671,7 @@ void LetterWindow::produce(int which) {
       if (QWidget* first = findChild<QWidget*>(QStringLiteral("DAG1"))) first->setFocus();
     }
   }
-  if (decl_.person && sic_num() != searched_ && !search()) return;
+  if (decl_.one_person && decl_.person && !decl_.lookup && sic_num() != searched_ && !search()) return;
   save_letter(context_.state.template_folder, fill(), file_name());
 }
 

@@ -1,9 +1,17 @@
 #include "letters/letterhead.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "frame/login_state.h"
 #include "frame/letter_rules.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/prompt.h"
 
 namespace letters {
 
@@ -81,6 +89,8 @@ report::Band letterhead_band(const Letterhead& l) {
   return b;
 }
 
+report::Pages prepare_letterhead_page(const Letterhead& l) { return one_band_page(letterhead_band(l), letterhead_values(l)); }
+
 report::Pages one_band_page(const report::Band& band, const report::Values& values) {
   report::Report r;
   r.font = report::Font{QStringLiteral("Times New Roman"), 12};
@@ -92,6 +102,44 @@ report::Pages one_band_page(const report::Band& band, const report::Values& valu
   return c.finish();
 }
 
-report::Pages prepare_letterhead_page(const Letterhead& l) { return one_band_page(letterhead_band(l), letterhead_values(l)); }
+PagePrintTab::PagePrintTab(std::function<report::Pages()> prepare, QWidget* parent, const QString& print_caption)
+    : QWidget(parent), prepare_(std::move(prepare)) {
+  auto* layout = new QVBoxLayout(this);
+  auto* buttons = new QHBoxLayout;
+  auto button = [this](const char* name, const QString& text) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+  };
+  QPushButton* make = button("BDOSYA", QStringLiteral("Dosya Hazırla"));
+  connect(make, &QPushButton::clicked, this, [this] { prepare_page(); });
+  QPushButton* print = button("BYAZ", print_caption);
+  connect(print, &QPushButton::clicked, this, [this] { print_page(); });
+  buttons->addWidget(make);
+  buttons->addWidget(print);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  image_ = new QLabel(this);
+  image_->setObjectName(QStringLiteral("RESIM10"));
+  image_->setMinimumSize(300, 420);
+  image_->setAlignment(Qt::AlignCenter);
+  layout->addWidget(image_, 1);
+}
+
+bool PagePrintTab::prepare_page() {
+  pages_ = prepare_();
+  if (pages_.empty()) image_->clear();
+  else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
+  return !pages_.empty();
+}
+
+void PagePrintTab::print_page() {
+  // The page is prepared from the fields as they stand at the press.
+  if (!prepare_page()) return;
+  QPrinter& printer = ui::current_printer();
+  report::prepare_printer(printer, pages_.setup);
+  if (report::print_pages(pages_, printer) < 0) ui::message(QStringLiteral("Yazıcı hazır değil"));
+}
 
 }  // namespace letters

@@ -4,10 +4,14 @@
 // out as the department's printed letters are. Letters that print a page fill
 // a Letterhead and prepare it; preparing reads nothing from the database.
 #include <QString>
+#include <QWidget>
+#include <functional>
 
 #include "frame/letter_rules.h"
 #include "platform/report/pages.h"
 #include "platform/report/report.h"
+
+class QLabel;
 
 namespace frame {
 struct LoginState;
@@ -23,7 +27,8 @@ struct Letterhead {
   QString footer_mail;   // group 70 row 4
   QString logo, second_logo;  // picture files; a missing one leaves its place empty
   // Whether the number, identity and subject lines stand under the heading, and
-  // among them the identity line (a letter with a person block of its own leaves it out).
+  // among them the identity line (a letter about several persons or with a person
+  // block of its own leaves it out).
   bool number_lines = true;
   bool tc_line = true;
   // The letter's own part of the page, between the heading and the initials,
@@ -42,7 +47,27 @@ report::Values letterhead_values(const Letterhead& l);
 // The page band with the values' field items.
 report::Band letterhead_band(const Letterhead& l);
 
+// The page; a letter's own items and values are added to the letterhead's.
 report::Pages prepare_letterhead_page(const Letterhead& l);
+
+// The print tab of a letter's page: "Dosya Hazırla" (BDOSYA) prepares the page from
+// the fields as they stand and shows it in RESIM10, the print button (BYAZ, captioned
+// as the window wants) prepares it and prints it on the session's printer.
+class PagePrintTab : public QWidget {
+  Q_OBJECT
+ public:
+  PagePrintTab(std::function<report::Pages()> prepare, QWidget* parent,
+               const QString& print_caption = QStringLiteral("Yazdır"));
+  // False when no page came.
+  bool prepare_page();
+  void print_page();
+  const report::Pages& pages() const { return pages_; }
+
+ private:
+  std::function<report::Pages()> prepare_;
+  QLabel* image_ = nullptr;
+  report::Pages pages_;
+};
 
 // One band printed once on an A4 page in Times New Roman, edge to edge: the
 // letterhead page and the letters' plain pages.

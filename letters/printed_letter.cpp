@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,9 +12,9 @@
 #include "frame/letter_controls.h"
 #include "frame/login_state.h"
 #include "letters/letter_window.h"
+#include "letters/letterhead.h"
 #include "platform/report/report.h"
 #include "platform/ui/photo.h"
-#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 
 namespace letters {
@@ -33,10 +32,8 @@ PrintedLetterWindow::PrintedLetterWindow(const QString& title, frame::ScreenCont
   grid_ = new QGridLayout(data_);
   tabs_->addTab(data_, data_tab);
 
-  auto* sheet = new QWidget(tabs_);
-  print_ = std::make_unique<PagePrint>(*this, new QVBoxLayout(sheet), [this] { return make_page(); },
-                                       QStringLiteral("Yazdır"));
-  tabs_->addTab(sheet, print_tab);
+  sheet_ = new PagePrintTab([this] { return make_page(); }, tabs_);
+  tabs_->addTab(sheet_, print_tab);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -139,42 +136,10 @@ void PrintedLetterWindow::pick_profile(int index) {
                            frame::ProfileNumber::any_text);
 }
 
-bool PrintedLetterWindow::prepare_page() { return print_->prepare_page(); }
+bool PrintedLetterWindow::prepare_page() { return sheet_->prepare_page(); }
 
-void PrintedLetterWindow::print_page() { print_->print_page(); }
+void PrintedLetterWindow::print_page() { sheet_->print_page(); }
 
-PagePrint::PagePrint(ui::Screen& screen, QBoxLayout* page, std::function<report::Pages()> make,
-                     const QString& print_caption)
-    : make_(std::move(make)) {
-  auto* pb = new QHBoxLayout;
-  auto* prepare = screen.make_button(QStringLiteral("BDOSYA"), QStringLiteral("Dosya Hazırla"));
-  QObject::connect(prepare, &QPushButton::clicked, &screen, [this] { prepare_page(); });
-  auto* print = screen.make_button(QStringLiteral("BYAZ"), print_caption);
-  QObject::connect(print, &QPushButton::clicked, &screen, [this] { print_page(); });
-  pb->addWidget(prepare);
-  pb->addWidget(print);
-  pb->addStretch();
-  page->addLayout(pb);
-  image_ = new QLabel(page->parentWidget());
-  image_->setObjectName(QStringLiteral("RESIM10"));
-  image_->setMinimumSize(300, 420);
-  image_->setAlignment(Qt::AlignCenter);
-  page->addWidget(image_, 1);
-}
-
-bool PagePrint::prepare_page() {
-  pages_ = make_();
-  if (pages_.empty()) image_->clear();
-  else image_->setPixmap(QPixmap::fromImage(report::page_image(pages_, 0, image_->size())));
-  return !pages_.empty();
-}
-
-void PagePrint::print_page() {
-  // The page is prepared from the fields as they stand at the press.
-  if (!prepare_page()) return;
-  QPrinter& printer = ui::current_printer();
-  report::prepare_printer(printer, pages_.setup);
-  if (report::print_pages(pages_, printer) < 0) ui::message(QStringLiteral("Yazıcı hazır değil"));
-}
+const report::Pages& PrintedLetterWindow::pages() const { return sheet_->pages(); }
 
 }  // namespace letters

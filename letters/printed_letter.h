@@ -16,10 +16,8 @@
 #include "platform/report/pages.h"
 #include "platform/ui/screen.h"
 
-class QBoxLayout;
 class QComboBox;
 class QGridLayout;
-class QLabel;
 class QLineEdit;
 class QTabWidget;
 
@@ -29,22 +27,7 @@ class PhotoControl;
 
 namespace letters {
 
-// The print tab of a letter with a page of its own: "Dosya Hazırla" (BDOSYA)
-// prepares the page and shows it in RESIM10; the print button (BYAZ) prepares it
-// from the fields as they stand and sends it to the session's printer.
-class PagePrint {
- public:
-  PagePrint(ui::Screen& screen, QBoxLayout* page, std::function<report::Pages()> make, const QString& print_caption);
-  // False when no page came.
-  bool prepare_page();
-  void print_page();
-  const report::Pages& pages() const { return pages_; }
-
- private:
-  std::function<report::Pages()> make_;
-  QLabel* image_ = nullptr;
-  report::Pages pages_;
-};
+class PagePrintTab;
 
 class PrintedLetterWindow : public ui::Screen {
  public:
@@ -55,7 +38,7 @@ class PrintedLetterWindow : public ui::Screen {
   bool prepare_page();
   // Prepares the page and sends it to the session's printer.
   void print_page();
-  const report::Pages& pages() const { return print_->pages(); }
+  const report::Pages& pages() const;
 
  protected:
   // The page of the fields as they stand.
@@ -106,7 +89,7 @@ class PrintedLetterWindow : public ui::Screen {
   std::array<QLineEdit*, 7> titles_{};
   std::array<QComboBox*, 7> names_{};
   ui::PhotoControl* photo_ = nullptr;
-  std::unique_ptr<PagePrint> print_;
+  PagePrintTab* sheet_ = nullptr;
 };
 
 }  // namespace letters

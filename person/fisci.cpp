@@ -146,7 +146,9 @@ QStringList fisci_education_lines(db::Database& db, const frame::CodeLists* list
   DisplayNames names(db, lists);
   QStringList out;
   db::Cursor c = db.query(QStringLiteral("SELECT OKU_ADI, FAK_ADI, BOL_ADI, BIT_TAR, EGI_KOD FROM %1 "
-                                         "WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BIT_TAR")
+                                         "WHERE SIC_NUM = :sic ORDER BY SIC_NUM, "
+                                         // Undated rows last on both engines, as the server sorted them.
+                                         "CASE WHEN BIT_TAR IS NULL THEN 1 ELSE 0 END, BIT_TAR")
                               .arg(db.table_ref(schema::Fegi::def())),
                           {{QStringLiteral(":sic"), sic_num}});
   while (c.next() == db::status::ok) {

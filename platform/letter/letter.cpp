@@ -13,6 +13,7 @@
 #include <sstream>
 #include <zip.h>
 
+#include "platform/letter/drawing.h"
 #include "platform/letter/template_source.h"
 #include "platform/sys/owner_only.h"
 #include "platform/sys/settings.h"
@@ -292,8 +293,7 @@ QString add_picture(Package& pkg, pugi::xml_document& doc, const Picture& pic) {
   pugi::xml_node body = root.child("w:body");
   pugi::xml_node sect = body.child("w:sectPr");
   pugi::xml_node p = sect ? body.insert_child_before("w:p", sect) : body.append_child("w:p");
-  // English Metric Units: 12700 to the point.
-  const long long cy = llround(pic.height * 12700);
+  const long long cy = emu(pic.height);
   const long long cx = llround(double(cy) * image.width() / image.height());
   pugi::xml_node inline_ = p.append_child("w:r").append_child("w:drawing").append_child("wp:inline");
   pugi::xml_node extent = inline_.append_child("wp:extent");
@@ -316,17 +316,7 @@ QString add_picture(Package& pkg, pugi::xml_document& doc, const Picture& pic) {
   pugi::xml_node fill = picture.append_child("pic:blipFill");
   fill.append_child("a:blip").append_attribute("r:embed") = rid.constData();
   fill.append_child("a:stretch").append_child("a:fillRect");
-  pugi::xml_node sp = picture.append_child("pic:spPr");
-  pugi::xml_node xfrm = sp.append_child("a:xfrm");
-  pugi::xml_node off = xfrm.append_child("a:off");
-  off.append_attribute("x") = 0;
-  off.append_attribute("y") = 0;
-  pugi::xml_node ext_node = xfrm.append_child("a:ext");
-  ext_node.append_attribute("cx") = cx;
-  ext_node.append_attribute("cy") = cy;
-  pugi::xml_node geom = sp.append_child("a:prstGeom");
-  geom.append_attribute("prst") = "rect";
-  geom.append_child("a:avLst");
+  rectangle_geometry(picture.append_child("pic:spPr"), cx, cy);
   return {};
 }
 
@@ -347,8 +337,6 @@ pugi::xml_node box_content(pugi::xml_node anchor) {
 pugi::xml_node box_shape_properties(pugi::xml_node anchor) {
   return anchor.find_node([](pugi::xml_node x) { return named(x, "wps:spPr"); });
 }
-
-long long emu(double points) { return llround(points * 12700); }
 
 void set_emu(pugi::xml_node n, const char* attribute, double points) {
   n.remove_attribute(attribute);

@@ -1,5 +1,7 @@
 #include "platform/letter/template_source.h"
 
+#include "platform/letter/drawing.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -153,9 +155,6 @@ pugi::xml_node root(pugi::xml_document& doc, const char* name) {
 
 QByteArray fixed_part(const char* text) { return QByteArray(text); }
 
-// English Metric Units: 12700 to the point.
-long long box_emu(double points) { return llround(points * 12700); }
-
 // A text box floating over the first page at a place from the page's corner, with
 // a frame line and one empty paragraph: the letter that fills it sets its text,
 // place and look.
@@ -171,11 +170,11 @@ void text_box(pugi::xml_node body, const QString& name, const std::array<double,
   for (auto [tag, value] : {std::pair{"wp:positionH", at[0]}, std::pair{"wp:positionV", at[1]}}) {
     pugi::xml_node pos = anchor.append_child(tag);
     pos.append_attribute("relativeFrom") = "page";
-    pos.append_child("wp:posOffset").text() = box_emu(value);
+    pos.append_child("wp:posOffset").text() = emu(value);
   }
   pugi::xml_node extent = anchor.append_child("wp:extent");
-  extent.append_attribute("cx") = box_emu(at[2]);
-  extent.append_attribute("cy") = box_emu(at[3]);
+  extent.append_attribute("cx") = emu(at[2]);
+  extent.append_attribute("cy") = emu(at[3]);
   pugi::xml_node effect = anchor.append_child("wp:effectExtent");
   for (const char* k : {"l", "t", "r", "b"}) effect.append_attribute(k) = 0;
   anchor.append_child("wp:wrapNone");
@@ -188,16 +187,7 @@ void text_box(pugi::xml_node body, const QString& name, const std::array<double,
   pugi::xml_node shape = data.append_child("wps:wsp");
   shape.append_child("wps:cNvSpPr").append_attribute("txBox") = "1";
   pugi::xml_node sp = shape.append_child("wps:spPr");
-  pugi::xml_node xfrm = sp.append_child("a:xfrm");
-  pugi::xml_node off = xfrm.append_child("a:off");
-  off.append_attribute("x") = 0;
-  off.append_attribute("y") = 0;
-  pugi::xml_node ext = xfrm.append_child("a:ext");
-  ext.append_attribute("cx") = box_emu(at[2]);
-  ext.append_attribute("cy") = box_emu(at[3]);
-  pugi::xml_node geom = sp.append_child("a:prstGeom");
-  geom.append_attribute("prst") = "rect";
-  geom.append_child("a:avLst");
+  rectangle_geometry(sp, emu(at[2]), emu(at[3]));
   sp.append_child("a:solidFill").append_child("a:srgbClr").append_attribute("val") = "FFFFFF";
   pugi::xml_node ln = sp.append_child("a:ln");
   ln.append_attribute("w") = 9525;

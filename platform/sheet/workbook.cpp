@@ -141,10 +141,11 @@ void Worksheet::restyle(const Range& r, Change change) {
     return it->second;
   };
   if (int(rows_.size()) < r.last_row()) rows_.resize(r.last_row());
+  // Kept from row to row: a column of like cells is one lookup, not one per row.
+  std::uint32_t last_from = UINT32_MAX, last_to = 0;
   for (int row = r.first_row(); row <= r.last_row(); ++row) {
     auto& cells = rows_[row - 1].cells;
     if (int(cells.size()) < r.last_column()) cells.resize(r.last_column());
-    std::uint32_t last_from = UINT32_MAX, last_to = 0;
     for (int c = r.first_column(); c <= r.last_column(); ++c) {
       std::uint32_t& id = cells[c - 1].style;
       if (id != last_from) {
@@ -203,6 +204,11 @@ Style Worksheet::style_at(int row, int column) const {
   const auto& cells = rows_[row - 1].cells;
   if (column < 1 || column > int(cells.size())) return {};
   return styles_->at(cells[column - 1].style);
+}
+
+QString Worksheet::font_name_at(int row, int column) const {
+  const Style s = style_at(row, column);
+  return s.font_name ? styles_->string(s.font_name) : QString();
 }
 
 void Worksheet::font_name(const Range& r, const QString& name) {
@@ -342,11 +348,77 @@ void Worksheet::select(const Range& r) {
   if (usable(r, false)) selection_ = r;
 }
 
+Chart& Worksheet::add_chart(const Range& source, int type) {
+  Chart chart;
+  chart.type = type;
+  if (usable(source, false)) {
+    if (source.column_count() < 2 || source.row_count() < 2)
+      fail(QStringLiteral("Grafik için aralık küçük: %1").arg(source.address()));
+    const int top = source.first_row(), bottom = source.last_row(), first = source.first_column();
+    for (int c = first + 1; c <= source.last_column(); ++c) {
+      ChartSeries s;
+      s.name = value(top, c).text();
+      s.name_cell = Range(top, c);
+      s.categories = Range(top + 1, first, bottom, first);
+      s.values = Range(top + 1, c, bottom, c);
+      chart.series.push_back(std::move(s));
+    }
+  }
+  charts_.push_back(std::move(chart));
+  return charts_.back();
+}
+
+void Worksheet::chart_series_color(Chart& chart, int series, int color_index) {
+  if (series < 1 || series > int(chart.series.size())) {
+    fail(QStringLiteral("Grafikte %1. seri yok").arg(series));
+    return;
+  }
+  if (!palette_color(color_index)) {
+    fail(QStringLiteral("Geçersiz renk numarası %1").arg(color_index));
+    return;
+  }
+  chart.series[size_t(series - 1)].color_index = color_index;
+}
+
+void Worksheet::chart_plot_area_color(Chart& chart, int color_index) {
+  if (!palette_color(color_index)) {
+    fail(QStringLiteral("Geçersiz renk numarası %1").arg(color_index));
+    return;
+  }
+  chart.plot_area_color_index = color_index;
+}
+
 bool Worksheet::insert_picture(const Range& at, const QString& file, PictureSize size, QPointF offset) {
   if (!usable(at, false)) return false;
   QFile f(file);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  QByteArray data = f.readAll();
+  return insert_picture_data(at, f.readAll(), QFileInfo(file).fileName(), size, offset);
+}
+
+bool Worksheet::insert_picture(const Range& at, const QImage& image, const QString& description, PictureSize size,
+                               QPointF offset) {
+  if (!usable(at, false) || image.isNull()) return false;
+  QByteArray png;
+  QBuffer out(&png);
+  out.open(QIODevice::WriteOnly);
+  if (!image.save(&out, "PNG")) return false;
+  return insert_picture_data(at, png, description, size, offset);
+}
+
+Worksheet::PicturePlace Worksheet::picture_place(int index) const {
+  PicturePlace p;
+  if (index < 0 || index >= int(pictures_.size())) return p;
+  const Picture& q = pictures_[size_t(index)];
+  p.row = q.row;
+  p.column = q.column;
+  p.offset = QPointF(q.x_offset * 72.0 / 96.0, q.y_offset * 72.0 / 96.0);
+  p.size = {q.width, q.height};
+  p.description = q.description;
+  return p;
+}
+
+bool Worksheet::insert_picture_data(const Range& at, QByteArray data, const QString& description, PictureSize size,
+                                    QPointF offset) {
   QBuffer buffer(&data);
   QImageReader reader(&buffer);
   QSize pixels = reader.size();
@@ -379,7 +451,9 @@ bool Worksheet::insert_picture(const Range& at, const QString& file, PictureSize
   p.y_scale = h > 0 ? h / natural_h : 1.0;
   p.x_offset = offset.x() * 96.0 / 72.0;
   p.y_offset = offset.y() * 96.0 / 72.0;
-  p.description = QFileInfo(file).fileName();
+  p.width = w > 0 ? w : natural_w;
+  p.height = h > 0 ? h : natural_h;
+  p.description = description;
   pictures_.push_back(std::move(p));
   return true;
 }

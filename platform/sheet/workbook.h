@@ -9,6 +9,8 @@
 // export never passes for a finished one.
 #include <QPointF>
 #include <QString>
+
+class QImage;
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +63,25 @@ struct PictureSize {
   double height = 0;
 };
 
+// A chart as the program made it from a selected range (Charts.Add): the
+// range's first column holds the categories, each further column a series
+// named by its heading in the first row. It stands on a chart sheet of its own
+// after the worksheets, shown when the file opens.
+struct ChartSeries {
+  QString name;  // the heading, as the sheet held it when the chart was made
+  Range name_cell{1, 1}, categories{1, 1}, values{1, 1};
+  int color_index = 0;  // 1..56 of the palette; 0 keeps the chart's own colour
+  bool value_labels = false;
+  double label_points = 0;  // the labels' font size; 0 the default
+};
+
+struct Chart {
+  int type = 52;  // the program's chart type codes; 52 is stacked columns, the one written
+  std::vector<ChartSeries> series;
+  std::optional<double> value_axis_max, value_axis_major_unit;
+  int plot_area_color_index = 0;  // 0 keeps the default
+};
+
 class Workbook;
 
 class Worksheet {
@@ -109,6 +130,17 @@ class Worksheet {
   // A picture with its top left corner in the cell, moved by offset (points).
   // False, with nothing inserted, when the file cannot be read as a picture.
   bool insert_picture(const Range& cell, const QString& file, PictureSize size = {}, QPointF offset = {});
+  // A picture the program draws (a drawn shape's place), kept as PNG under `description`.
+  bool insert_picture(const Range& cell, const QImage& image, const QString& description, PictureSize size = {},
+                      QPointF offset = {});
+
+  // A chart over `source`, which must be at least two columns wide and two rows
+  // high. The reference stays valid until the next chart is added.
+  Chart& add_chart(const Range& source, int type = 52);
+  // Settings that take colour indexes check them here, so a wrong one fails the save.
+  void chart_series_color(Chart& chart, int series, int color_index);
+  void chart_plot_area_color(Chart& chart, int color_index);
+  const std::vector<Chart>& charts() const { return charts_; }
 
   // The first misuse of this sheet, empty when there was none.
   const QString& error() const { return error_; }
@@ -116,13 +148,24 @@ class Worksheet {
   // The model as it stands, for checks.
   int row_count() const { return int(rows_.size()); }
   Style style_at(int row, int column) const;
+  QString font_name_at(int row, int column) const;  // empty for the default font
   const std::vector<Range>& merges() const { return merges_; }
   // The width set for a column, negative when it keeps the default.
   double width_of(int column) const {
     return column >= 1 && column <= int(column_widths_.size()) ? column_widths_[size_t(column - 1)] : -1;
   }
+  // The height set for a row, negative when it keeps the default.
+  double height_of(int row) const { return row >= 1 && row <= int(rows_.size()) ? rows_[size_t(row - 1)].height : -1; }
   bool gridlines() const { return gridlines_; }
   int picture_count() const { return int(pictures_.size()); }
+  // A picture's place: its cell, offset and size in points, and its description.
+  struct PicturePlace {
+    int row = 1, column = 1;
+    QPointF offset;
+    PictureSize size;
+    QString description;
+  };
+  PicturePlace picture_place(int index) const;
 
  private:
   friend class Workbook;
@@ -135,6 +178,7 @@ class Worksheet {
     QByteArray data;
     double x_scale = 1, y_scale = 1;
     double x_offset = 0, y_offset = 0;  // pixels at 96 per inch, as the writer wants them
+    double width = 0, height = 0;       // points
     QString description;
   };
   struct Row {
@@ -150,6 +194,8 @@ class Worksheet {
   template <class Change>
   void restyle_edge(int r1, int c1, int r2, int c2, int side, Change change);
   void apply_edge(const Range& r, Edge edge, const std::function<void(EdgeLine&)>& change);
+  bool insert_picture_data(const Range& at, QByteArray data, const QString& description, PictureSize size,
+                           QPointF offset);
 
   QString name_;
   StyleTable* styles_;
@@ -158,6 +204,7 @@ class Worksheet {
   std::vector<Range> merges_;
   std::vector<int> breaks_;
   std::vector<Picture> pictures_;
+  std::vector<Chart> charts_;
   PageSetup page_;
   bool gridlines_ = true;
   std::optional<Range> selection_;

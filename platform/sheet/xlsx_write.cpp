@@ -307,6 +307,61 @@ QString Workbook::write_xlsx(const QString& path) const {
     }
   }
 
+  // Each chart on a chart sheet of its own after the worksheets; the last one is
+  // shown when the file opens, as the chart the program made last was active.
+  int chart_number = 0;
+  for (const auto& sheet_ptr : sheets_) {
+    const Worksheet& s = *sheet_ptr;
+    const QByteArray source = s.name().toUtf8();
+    for (const Chart& c : s.charts_) {
+      ++chart_number;
+      const QString where = QStringLiteral("Grafik%1 ").arg(chart_number);
+      if (c.type != 52) {
+        if (err.isEmpty()) err = where + QStringLiteral("desteklenmeyen grafik türü %1").arg(c.type);
+        continue;
+      }
+      lxw_chart* chart = workbook_add_chart(wb, LXW_CHART_COLUMN_STACKED);
+      lxw_chartsheet* cs = workbook_add_chartsheet(wb, QStringLiteral("Grafik%1").arg(chart_number).toUtf8().constData());
+      if (!chart || !cs) {
+        if (err.isEmpty()) err = where + QStringLiteral("eklenemedi");
+        continue;
+      }
+      for (const ChartSeries& cs_series : c.series) {
+        lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
+        const Range& k = cs_series.categories;
+        const Range& v = cs_series.values;
+        chart_series_set_categories(series, source.constData(), lxw_row_t(k.first_row() - 1), lxw_col_t(k.first_column() - 1),
+                                    lxw_row_t(k.last_row() - 1), lxw_col_t(k.last_column() - 1));
+        chart_series_set_values(series, source.constData(), lxw_row_t(v.first_row() - 1), lxw_col_t(v.first_column() - 1),
+                                lxw_row_t(v.last_row() - 1), lxw_col_t(v.last_column() - 1));
+        chart_series_set_name_range(series, source.constData(), lxw_row_t(cs_series.name_cell.first_row() - 1),
+                                    lxw_col_t(cs_series.name_cell.first_column() - 1));
+        if (auto rgb = palette_color(cs_series.color_index)) {
+          lxw_chart_fill fill{};
+          fill.color = lxw_color(*rgb);
+          chart_series_set_fill(series, &fill);
+        }
+        if (cs_series.value_labels) {
+          chart_series_set_labels(series);
+          if (cs_series.label_points > 0) {
+            lxw_chart_font font{};
+            font.size = cs_series.label_points;
+            chart_series_set_labels_font(series, &font);
+          }
+        }
+      }
+      if (c.value_axis_max) chart_axis_set_max(chart->y_axis, *c.value_axis_max);
+      if (c.value_axis_major_unit) chart_axis_set_major_unit(chart->y_axis, *c.value_axis_major_unit);
+      if (auto rgb = palette_color(c.plot_area_color_index)) {
+        lxw_chart_fill fill{};
+        fill.color = lxw_color(*rgb);
+        chart_plotarea_set_fill(chart, &fill);
+      }
+      check(chartsheet_set_chart(cs, chart), where);
+      chartsheet_activate(cs);
+    }
+  }
+
   for (const auto& n : names_) {
     QString sheet_name = sheets_[n.sheet - 1]->name();
     sheet_name.replace(QLatin1Char('\''), QLatin1String("''"));

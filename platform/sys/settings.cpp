@@ -57,6 +57,9 @@ const Default defaults[] = {
     {key::institution_id, "", ""},
     {key::position_id, "", ""},
     {key::senate_folder, "C:\\senato", "~/personel/senato/"},
+    // Set by the installation: codes of the state's registers, not of this program.
+    {key::institution_code, "", ""},
+    {key::province_code, "", ""},
     {key::sound_file, "C:\\windows\\media\\robotz Hata", ""},
 };
 

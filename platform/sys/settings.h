@@ -38,6 +38,9 @@ inline constexpr const char* institution_id = "personel/institution_id";  // the
 inline constexpr const char* position_id = "personel/position_id";  // the receiving system's position id in duty messages
 inline constexpr const char* sound_file = "personel/sound_file";  // played at the login's "Kabül" and on a drop
 inline constexpr const char* senate_folder = "personel/senate_folder";  // the senate's decision documents
+inline constexpr const char* word_processor = "personel/word_processor";  // the program letters open blank
+inline constexpr const char* institution_code = "personel/institution_code";  // the university's code on official forms
+inline constexpr const char* province_code = "personel/province_code";  // the code of the university's province
 }  // namespace key
 
 // The value of a setting, or its default for this system when unset.

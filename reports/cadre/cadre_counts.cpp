@@ -119,6 +119,19 @@ GroupedCounts fpkad_counts(db::Database& db, Place place, bool by_main_unit, boo
   return out;
 }
 
+std::map<int, TitleSums> title_sums(db::Database& db, int first, int last, int* code) {
+  const QString sql = QStringLiteral(
+                          "SELECT UNV_KOD, SUM(KUL_SAY), SUM(BOS_SAY) FROM %1 WHERE UNV_KOD >= :first AND UNV_KOD <= :last "
+                          "GROUP BY UNV_KOD")
+                          .arg(db.table_ref(schema::Fkad::def()));
+  std::map<int, TitleSums> out;
+  db::Cursor c = db.query(sql, {{QStringLiteral(":first"), first}, {QStringLiteral(":last"), last}});
+  int st = 0;
+  while ((st = c.next()) == db::status::ok) out[int(c.int_at(0))] = {c.int_at(1), c.int_at(2)};
+  if (code) *code = end_code(st);
+  return out;
+}
+
 ColumnSet title_columns(int first, int last, int sum) {
   ColumnSet out;
   for (int code = first; code <= last; ++code) out.push_back({code, code, 0, 0, sum});

@@ -4,6 +4,7 @@
 // each in one bound statement over the academic titles 101 to 109, grouped by
 // main unit or by the whole unit triple.
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/db/database.h"
@@ -56,6 +57,15 @@ enum class Place { cadre, duty };
 GroupedCounts fpkad_counts(db::Database& db, Place place, bool by_main_unit, bool working_only, int main_unit = 0,
                            int* code = nullptr);
 
+// Filled (KUL_SAY) and empty (BOS_SAY) cadres of each title code from `first`
+// to `last`, summed over the whole book: every unit, degree and campus. A title
+// without rows is not in the map.
+struct TitleSums {
+  qint64 filled = 0, empty = 0;
+  qint64 total() const { return filled + empty; }
+  bool operator==(const TitleSums&) const = default;
+};
+std::map<int, TitleSums> title_sums(db::Database& db, int first, int last, int* code = nullptr);
 // A column of a count matrix as data: the title codes it counts (one code, a
 // range, or a class as a band of codes), and where the report splits so, one
 // degree and one sex (0 any). `sum` picks which of the source's sums it shows.

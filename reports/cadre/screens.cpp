@@ -3,6 +3,8 @@
 #include "frame/screen_registry.h"
 #include "reports/cadre/degree_screens.h"
 #include "reports/cadre/dilo2.h"
+#include "reports/cadre/akdgra.h"
+#include "reports/cadre/bkf.h"
 #include "reports/cadre/gen112.h"
 #include "reports/cadre/gen112e.h"
 #include "reports/cadre/gen113.h"
@@ -17,6 +19,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("cetvel1"), [](frame::ScreenContext& c, qint64) { cetvel1(c); });
   frame::register_screen(QStringLiteral("gen11z"), [](frame::ScreenContext& c, qint64) { gen11z(c); });
   frame::register_screen(QStringLiteral("dilo2"), [](frame::ScreenContext& c, qint64) { dilo2(c); });
+  frame::register_screen(QStringLiteral("akdgra"), [](frame::ScreenContext& c, qint64) { akdgra(c); });
+  frame::register_screen(QStringLiteral("bkf"), [](frame::ScreenContext& c, qint64) { bkf(c); });
   frame::register_screen(QStringLiteral("gen145"), [](frame::ScreenContext& c, qint64) { open_report(c, gen145_decl()); });
   frame::register_screen(QStringLiteral("gen144"), [](frame::ScreenContext& c, qint64) { open_report(c, gen144_decl()); });
 }

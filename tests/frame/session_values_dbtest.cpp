@@ -10,8 +10,10 @@
 #include "frame/session_values.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "tests/support/registry_answers.h"
 #include "tests/support/test_db.h"
 
+using testing_support::add_registry_answer;
 using testing_support::TestDb;
 
 namespace {
@@ -43,12 +45,6 @@ void add_leaver(db::Database& db, qint64 sic_num, qint64 number) {
   f.AYR_TAR = QDate(2024, 1, 1).addDays(number);
   f.AYR_NUM = number;
   ASSERT_EQ(db.add(f), 0) << db.driver_text().toStdString();
-}
-
-// Raw insert, so that blanks at the end of an answer reach the registry as they are.
-void add_registry_answer(db::Database& db, const QString& tc, const QString& answer) {
-  ASSERT_EQ(db.exec("INSERT INTO nufus_kayit (TC_NUM, CEVAP) VALUES (:t, :c)", {{":t", tc}, {":c", answer}}), 0)
-      << db.driver_text().toStdString();
 }
 
 QString values_answer(int count, const QString& prefix = "v") {

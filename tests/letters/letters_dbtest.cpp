@@ -27,44 +27,7 @@ using namespace testing_support;
 
 namespace {
 
-class Letters : public LetterScreens {
- protected:
-  void SetUp() override {
-    LetterScreens::SetUp();
-    add_code(95, 10, "903.07", "Göreve Başlama");
-    add_code(94, 1, "B.30.2.VLM.0.70.71.00");
-    add_code(56, 1, "naklen");
-    add_code(73, 1, "SAĞLIK KÜLTÜR VE SPOR DAİRE BAŞKANLIĞINA");
-    add_code(73, 2, "STRATEJİ GELİŞTİRME DAİRE BAŞKANLIĞINA");
-    add_code(78, 4, "Başlama belgesi");
-    add_code(80, 1, "REKTÖRLÜK MAKAMINA");
-    add_title(152, "Araştırma Görevlisi");
-    add_unit(3, 0, 0, "Tıp Fakültesi");
-    add_person(41, "41414141410", "Deniz", "Kaya");
-    add_cadre(41, 3, 3, 152);
-    add_person(43, "43434343430", "Ece", "Tan");
-    add_cadre(43, 3, 3, 152);
-    add_person(44, "44444444440", "Ayrılan", "Kişi");
-    set_dates(41, QDate(2020, 2, 3), QDate(2020, 2, 3));
-    set_dates(43, QDate(2021, 5, 6), QDate(2015, 1, 2));
-    state.user_number_prefix = "B.30.2.VLM";
-    state.PON_ADI = "Ad Soyad";
-    state.PON_UNV = "Personel Daire Başkanı";
-    state.PAD[1] = "Paraf Bir";
-    state.PUN[1] = "Şube Müdürü";
-    letters::register_screens();
-    frame::build_popup_menu_texts(state);
-    load_lists();
-  }
-  void set_dates(qint64 sic, const QDate& cadre, const QDate& university) {
-    ASSERT_EQ(t->exec("UPDATE fpkad SET KAD_TAR = :k, UNI_TAR = :u, KAD_DER = 3 WHERE SIC_NUM = :s",
-                      {{":k", t->to_engine(cadre)}, {":u", t->to_engine(university)}, {":s", sic}}),
-              0)
-        << t->driver_text().toStdString();
-  }
-  void run_gby(const std::function<void(letters::LetterWindow*)>& steps) { run_letter("gby", steps); }
-  static bool checked(QWidget* w, const char* name) { return child<QRadioButton>(w, name)->isChecked(); }
-};
+using Letters = LetterWindows;
 
 TEST_F(Letters, TheStartDateFollowsTheChoice) {
   const QString tail = " tarihi itibariyle görevine başlamış olup, aşağıdaki belgeler ekte gönderilmiştir.";

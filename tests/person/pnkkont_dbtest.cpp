@@ -7,19 +7,13 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/person_records.h"
+#include "tests/support/registry_answers.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
 
 using namespace testing_support;
 
 namespace {
-
-// An answer of the registry with the given positions filled.
-QString answer(std::map<int, QString> at) {
-  QStringList v;
-  for (int i = 1; i <= 32; ++i) v << at[i];
-  return v.join('&');
-}
 
 // Knows every identity number of the fixture; `meanwhile` runs while a question is answered.
 class FakeRegistry : public frame::IdentityRegistry {
@@ -29,7 +23,7 @@ class FakeRegistry : public frame::IdentityRegistry {
     if (meanwhile) meanwhile(tc);
     frame::RegistryAnswer a;
     a.code = db::status::ok;
-    a.text = answer({{1, "AYŞE"}, {2, "DEMİR"}, {5, "FATMA"}, {7, "ALİ"}, {8, "Kadin"}, {10, "SİVAS"},
+    a.text = registry_answer({{1, "AYŞE"}, {2, "DEMİR"}, {5, "FATMA"}, {7, "ALİ"}, {8, "Kadin"}, {10, "SİVAS"},
                      {11, tc}, {19, "MERKEZ"}, {20, "12"}, {21, "SİVAS"}, {22, "ZARA"}, {32, "05.06.2010"}});
     return a;
   }

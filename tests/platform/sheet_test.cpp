@@ -670,6 +670,64 @@ TEST_F(SheetFiles, PicturesGetTheSizeAskedForWhateverTheirResolution) {
 
 // --- saving -------------------------------------------------------------------
 
+// A chart made over a range goes on a chart sheet of its own, read from the data
+// sheet: categories, named series, colours, labels, axis and plot area.
+TEST_F(SheetFiles, WritesAStackedColumnChartOverARange) {
+  Workbook wb;
+  Worksheet& ws = wb.sheet();
+  ws.set(1, 2, q("Unvan Adı"));
+  ws.set(1, 3, q("DOLU"));
+  ws.set(1, 4, q("BOŞ"));
+  for (int r = 2; r <= 4; ++r) {
+    ws.set(r, 2, QString("T%1").arg(r));
+    ws.set(r, 3, r * 10);
+    ws.set(r, 4, r);
+  }
+  Chart& chart = ws.add_chart(Range("B1:D4"), 52);
+  ASSERT_EQ(chart.series.size(), 2u);
+  EXPECT_EQ(chart.series[1].name, q("BOŞ"));
+  ws.chart_series_color(chart, 1, 46);
+  ws.chart_series_color(chart, 2, 40);
+  chart.series[0].value_labels = true;
+  chart.series[0].label_points = 8;
+  chart.value_axis_max = 1000;
+  chart.value_axis_major_unit = 100;
+  ws.chart_plot_area_color(chart, 2);
+  ASSERT_EQ(wb.write_xlsx(path("grafik.xlsx")), "");
+  Package p(path("grafik.xlsx"));
+  pugi::xml_document xml;
+  p.load(xml, "xl/charts/chart1.xml");
+  pugi::xml_node plot = xml.child("c:chartSpace").child("c:chart").child("c:plotArea");
+  pugi::xml_node bar = plot.child("c:barChart");
+  EXPECT_STREQ(bar.child("c:barDir").attribute("val").value(), "col");
+  EXPECT_STREQ(bar.child("c:grouping").attribute("val").value(), "stacked");
+  std::vector<pugi::xml_node> series;
+  for (pugi::xml_node s : bar.children("c:ser")) series.push_back(s);
+  ASSERT_EQ(series.size(), 2u);
+  EXPECT_STREQ(series[0].child("c:tx").child("c:strRef").child_value("c:f"), "Sayfa1!$C$1");
+  EXPECT_STREQ(series[0].child("c:cat").child("c:strRef").child_value("c:f"), "Sayfa1!$B$2:$B$4");
+  EXPECT_STREQ(series[1].child("c:val").child("c:numRef").child_value("c:f"), "Sayfa1!$D$2:$D$4");
+  auto fill = [](pugi::xml_node n) { return std::string(n.child("c:spPr").child("a:solidFill").child("a:srgbClr").attribute("val").value()); };
+  EXPECT_EQ(fill(series[0]), "FF6600");
+  EXPECT_EQ(fill(series[1]), "FFCC99");
+  EXPECT_TRUE(series[0].child("c:dLbls").child("c:showVal"));
+  EXPECT_FALSE(series[1].child("c:dLbls"));
+  EXPECT_STREQ(series[0].child("c:dLbls").child("c:txPr").child("a:p").child("a:pPr").child("a:defRPr").attribute("sz").value(), "800");
+  pugi::xml_node value_axis = plot.child("c:valAx");
+  EXPECT_STREQ(value_axis.child("c:scaling").child("c:max").attribute("val").value(), "1000");
+  EXPECT_STREQ(value_axis.child("c:majorUnit").attribute("val").value(), "100");
+  EXPECT_EQ(fill(plot), "FFFFFF");
+  EXPECT_TRUE(p.parts.count("xl/chartsheets/sheet1.xml"));
+  // The data stays the first sheet, where readers look.
+  EXPECT_EQ(read_first_sheet(path("grafik.xlsx")).grid.number(4, 3), 40);
+
+  Workbook bad;
+  bad.sheet().add_chart(Range("B1:B4"));
+  Chart& other = bad.sheet().add_chart(Range("B1:C4"));
+  bad.sheet().chart_series_color(other, 1, 57);
+  EXPECT_NE(bad.write_xlsx(path("kotu.xlsx")), "") << "a one-column chart and a colour off the palette fail the save";
+}
+
 TEST(SheetSave, RefusesFileNamesThatLeaveTheirFolder) {
   const char* refused[] = {"../liste", "..", ".", "alt/liste", "alt\\liste", "/tmp/liste", "c:liste", "C:\\perdok\\liste",
                            "", "   ", "liste?", "a\tb", "con", "NUL.xlsx", "liste."};

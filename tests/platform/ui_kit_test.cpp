@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "platform/text/pictures.h"
+#include "platform/ui/drawing.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/progress.h"
@@ -44,6 +45,25 @@ TEST(UiPhoto, ShowsThePersonsPhotoOrNothing) {
   EXPECT_FALSE(photo.show_person(43));
   EXPECT_TRUE(photo.pixmap().isNull()) << "a missing photo leaves the control empty";
   qunsetenv("PERSONEL_SETTINGS");
+}
+
+// What is drawn stays and follows the surface's size: a box drawn upwards from
+// its base in layout units lands at twice the pixels on a surface twice as big.
+TEST(UiDrawing, KeepsItsItemsAndScalesThemWithTheSurface) {
+  ui::DrawingSurface s(nullptr, 100, 50, 2);
+  EXPECT_EQ(s.minimumSize(), QSize(200, 100));
+  s.set_pen(Qt::blue);
+  s.box(10, 40, 20, -30, QColor(255, 128, 128));
+  s.line(0, 45, 100, 0);
+  ASSERT_EQ(s.items().size(), 2u);
+  EXPECT_EQ(s.items()[0].pen, QColor(Qt::blue));
+  for (int factor : {2, 4}) {
+    s.resize(100 * factor, 50 * factor);
+    const QImage img = s.grab().toImage();
+    EXPECT_EQ(img.pixelColor(20 * factor, 25 * factor), QColor(255, 128, 128)) << factor;
+    EXPECT_NE(img.pixelColor(20 * factor, 5 * factor), QColor(255, 128, 128)) << factor << ": above the box";
+    EXPECT_EQ(img.pixelColor(50 * factor, 45 * factor), QColor(Qt::blue)) << factor;
+  }
 }
 
 TEST(UiProgress, StartsAgainPastItsWrapValue) {

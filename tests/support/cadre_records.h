@@ -9,9 +9,6 @@ namespace testing_support {
 class CadreRecords : public PersonRecords {
  protected:
   void add_book(const schema::Fkad& k) { ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString(); }
-  void add_fkad(int ana, int alt, int title, int der, int ser, int kul, int bos, int md35 = 0) {
-    add_book(book_row(ana, alt, 0, title, der, ser, kul, bos, md35));
-  }
   static schema::Fkad book_row(int ana, int alt, int abd, int title, int der, int ser, int kul, int bos, int md35 = 0,
                                int blo = 0) {
     schema::Fkad k;

@@ -20,4 +20,19 @@ inline QString golden_text(const QString& relative) {
   return s;
 }
 
+// A text beside its golden file. With PERSONEL_WRITE_GOLDEN=1 the file is
+// written instead, to be read and committed.
+inline void expect_golden(const QString& relative, const QString& actual) {
+  if (qEnvironmentVariable("PERSONEL_WRITE_GOLDEN") == QLatin1String("1")) {
+    QFile f(source_path(relative));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << relative.toStdString();
+    f.write(actual.toUtf8());
+    return;
+  }
+  QString want = golden_text(relative);
+  QString got = actual;
+  if (got.endsWith(QLatin1Char('\n'))) got.chop(1);
+  EXPECT_EQ(got.toStdString(), want.toStdString()) << relative.toStdString();
+}
+
 }  // namespace testing_support

@@ -119,6 +119,19 @@ class PersonRecords : public ::testing::Test {
     u.XYZ_KOD = code;
     ASSERT_EQ(t->add(u), 0) << t->driver_text().toStdString();
   }
+  // A row of the cadre book: allocated, used and empty positions of a unit's title and degree.
+  void add_fkad(int ana, int alt, int title, int der, int ser, int kul, int bos, int md35 = 0) {
+    schema::Fkad k;
+    k.ANA_K = ana;
+    k.ALT_K = alt;
+    k.UNV_KOD = title;
+    k.KAD_DER = der;
+    k.SER_SAY = ser;
+    k.KUL_SAY = kul;
+    k.BOS_SAY = bos;
+    k.MD35 = md35;
+    ASSERT_EQ(t->add(k), 0) << t->driver_text().toStdString();
+  }
   // `order`: the display order (ANA_HX); `uni`: 1 for a unit of this university.
   void add_unit(int ana, int alt, int abd, const QString& name, int order = 0, int uni = 0) {
     schema::Fhiz h;

@@ -3,6 +3,7 @@
 // a reader does not give (merges, borders, alignment).
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "platform/sheet/reader.h"
@@ -39,6 +40,95 @@ inline bool merged(const sheet::Worksheet& ws, const QString& range) {
         m.last_row() == want.last_row() && m.last_column() == want.last_column())
       return true;
   return false;
+}
+
+// The model of a sheet as text, one line per cell of rows x columns that holds a
+// value or a format, then the widths, merges, grid and page: a golden of a form
+// laid out cell by cell.
+inline QString model_text(const sheet::Worksheet& ws, int rows, int columns) {
+  static const char* const aligns[] = {"", "left", "center", "right", "fill", "justify", "across", "distributed"};
+  static const char* const sides = "LTBR";
+  QStringList out;
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= columns; ++c) {
+      const sheet::CellValue& v = ws.value(r, c);
+      const sheet::Style st = ws.style_at(r, c);
+      QString edges;
+      for (int e = 0; e < 4; ++e)
+        if (st.edges[size_t(e)].style != sheet::LineStyle::None) edges += QLatin1Char(sides[e]);
+      if (v.is_empty() && st == sheet::Style{}) continue;
+      out << QStringLiteral("%1 %2%3 | %4 %5 | %6 | %7")
+                 .arg(sheet::Range(r, c).address(), v.is_number() ? QStringLiteral("n:") : v.is_text() ? QStringLiteral("t:") : QString(),
+                      v.text(), ws.font_name_at(r, c), QString::number(st.font_size),
+                      QLatin1String(aligns[int(st.h_align)]), edges);
+    }
+  }
+  QStringList widths;
+  for (int c = 1; c <= columns; ++c) widths << QString::number(ws.width_of(c));
+  out << QStringLiteral("widths ") + widths.join(QLatin1Char(' '));
+  QStringList merges;
+  for (const sheet::Range& m : ws.merges()) merges << m.address();
+  out << QStringLiteral("merges ") + merges.join(QLatin1Char(' '));
+  const sheet::PageSetup& p = ws.page();
+  out << QStringLiteral("grid %1 landscape %2 margins %3 %4 %5 %6 centred %7 %8")
+             .arg(ws.gridlines())
+             .arg(p.orientation == sheet::Orientation::Landscape)
+             .arg(p.top_margin.value_or(-1))
+             .arg(p.bottom_margin.value_or(-1))
+             .arg(p.left_margin.value_or(-1))
+             .arg(p.right_margin.value_or(-1))
+             .arg(p.center_horizontally)
+             .arg(p.center_vertically);
+  return out.join(QLatin1Char('\n'));
+}
+
+// The page as text for a golden file: caption, widths, heights, merges, pictures,
+// then each cell with a value or a format beyond its font: the value read back
+// from the file, font, size, bold, alignment, wrap and its lines (L T B R).
+inline QString sheet_dump(const BuiltSheet& b, int rows, int columns) {
+  const sheet::Worksheet& ws = b.book.sheet(1);
+  QStringList out;
+  out << "caption " + b.book.caption() << QString("gridlines %1").arg(ws.gridlines());
+  const sheet::PageSetup& p = ws.page();
+  out << QString("page portrait=%1 margins %2 %3 %4 %5 centred %6 %7")
+             .arg(p.orientation == sheet::Orientation::Portrait)
+             .arg(p.top_margin.value_or(-1))
+             .arg(p.bottom_margin.value_or(-1))
+             .arg(p.left_margin.value_or(-1))
+             .arg(p.right_margin.value_or(-1))
+             .arg(p.center_horizontally)
+             .arg(p.center_vertically);
+  for (int c = 1; c <= columns; ++c) out << QString("width %1 %2").arg(sheet::column_letters(c)).arg(ws.width_of(c));
+  for (int r = 1; r <= rows; ++r)
+    if (ws.height_of(r) != ws.height_of(1) || r == 1) out << QString("height %1 %2").arg(r).arg(ws.height_of(r));
+  for (const sheet::Range& m : ws.merges()) out << "merge " + m.address();
+  for (int i = 0; i < ws.picture_count(); ++i) {
+    const auto pl = ws.picture_place(i);
+    out << QString("picture %1 at %2 +%3,%4 %5x%6")
+               .arg(pl.description, sheet::Range(pl.row, pl.column).address())
+               .arg(pl.offset.x())
+               .arg(pl.offset.y())
+               .arg(pl.size.width)
+               .arg(pl.size.height);
+  }
+  static const char* aligns[] = {"", "left", "centre", "right", "fill", "justify", "across", "distributed"};
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= columns; ++c) {
+      const sheet::Style s = ws.style_at(r, c);
+      QString lines;
+      for (int e = 0; e < 4; ++e)
+        if (s.edges[size_t(e)].style != sheet::LineStyle::None) lines += QString("LTBR").at(e);
+      const QString value = b.grid.text(r, c);
+      if (value.isEmpty() && lines.isEmpty() && !s.bold && s.h_align == sheet::HAlign::General && !s.wrap) continue;
+      QString line = sheet::Range(r, c).address() + " \"" + value + "\" " + ws.font_name_at(r, c) + " " +
+                     QString::number(s.font_size);
+      if (s.bold) line += " bold";
+      if (s.h_align != sheet::HAlign::General) line += QString(" ") + aligns[int(s.h_align)];
+      if (s.wrap) line += " wrap";
+      if (!lines.isEmpty()) line += " " + lines;
+      out << line;
+    }
+  return out.join('\n') + '\n';
 }
 
 }  // namespace testing_support

@@ -143,6 +143,18 @@ void pick_row(QWidget* screen, const QString& name, const QVariant& data) {
   emit drop->activated(i);
 }
 
+void pick_text(QWidget* screen, const QString& name, const QString& text) {
+  auto* drop = child<QComboBox>(screen, name);
+  if (!drop) return;
+  const int i = drop->findText(text);
+  if (i < 0) {
+    ADD_FAILURE() << name.toStdString() << " offers no row " << text.toStdString();
+    return;
+  }
+  drop->setCurrentIndex(i);
+  emit drop->activated(i);
+}
+
 void pick_index(QWidget* screen, const QString& name, int row) {
   auto* drop = child<QComboBox>(screen, name);
   if (!drop) return;

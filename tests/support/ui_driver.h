@@ -72,6 +72,8 @@ void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier
 // Chooses the row of a drop list whose data is `data`, as a user picks it (the
 // list's `activated` follows).
 void pick_row(QWidget* screen, const QString& name, const QVariant& data);
+// The same for the row showing `text`.
+void pick_text(QWidget* screen, const QString& name, const QString& text);
 // Picks the drop list's row at this position, as a click on it does.
 void pick_index(QWidget* screen, const QString& name, int row);
 // Presses Ctrl+Y on a control and gives the title of the dialog it opened (empty for none).
