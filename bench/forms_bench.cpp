@@ -7,6 +7,7 @@
 
 #include "bench/bench_support.h"
 #include "forms/askbir.h"
+#include "forms/ast.h"
 #include "forms/passport.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
@@ -97,5 +98,36 @@ qint64 passport_find_bare(db::Database& db) {
 }
 
 const bool passport = bench::pair("passport/find_most_educated_50", passport_find, passport_find_bare);
+
+// The deferment proposal picks the person with the most education rows, again and again.
+constexpr int repeats = 200;
+
+// Both sides count selections: the screen needs the last row only, the bare side fetches them all.
+qint64 ast_selections(db::Database& db) {
+  frame::Lookups lookups(db, bench::university_clerk(db).code_lists.get());
+  const qint64 n = most_educated(db);
+  qint64 done = 0;
+  for (int i = 0; i < repeats; ++i) done += forms::ast_person_fields(forms::read_ast_person(db, n), lookups).empty() ? 0 : 1;
+  return done;
+}
+
+// The person's education rows as the selection orders them, every value touched.
+qint64 ast_selections_bare(db::Database& db) {
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.prepare(QStringLiteral("SELECT * FROM fegi WHERE SIC_NUM = :n ORDER BY SIC_NUM, BIT_TAR"));
+  const qint64 n = most_educated(db);
+  qint64 done = 0, touched = 0;
+  for (int i = 0; i < repeats; ++i) {
+    q.bindValue(QStringLiteral(":n"), n);
+    q.exec();
+    while (q.next())
+      for (int c = 0; c < q.record().count(); ++c) touched += q.value(c).isNull() ? 0 : 1;
+    done += touched >= 0 ? 1 : 0;
+  }
+  return done;
+}
+
+const bool ast_registered = bench::pair("ast/selection_most_education_200", ast_selections, ast_selections_bare);
 
 }  // namespace

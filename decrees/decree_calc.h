@@ -56,6 +56,8 @@ struct DecreeForm {
   // The person's cadre record as fill_decree_person read it; the rules read the
   // current degrees, steps and dates from it.
   std::optional<schema::Fpkad> cadre;
+  // The identity record it read, for forms that print more of it.
+  std::optional<schema::Pnk> person;
 };
 
 struct DecreeContext {

@@ -62,11 +62,13 @@ void fill_decree_person(DecreeContext& ctx, const DecreeVariant& variant, Decree
   schema::Fkar& r = form.SCR;
   form.KAD_UNV = 0;
   form.cadre.reset();
+  form.person.reset();
 
   // Without an identity record the birth line and identity number stay empty.
   schema::Pnk person;
   person.SIC_NUM = r.SIC_NUM;
   const bool has_person = ctx.db.get(person) == db::status::ok;
+  if (has_person) form.person = person;
   r.DOG_YY = has_person ? text::short_day_month_year(person.DOG_TAR) + QStringLiteral(" - ") + person.DOG_YER
                         : QString();
   r.KAR_TAR = ctx.today;

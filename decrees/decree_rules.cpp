@@ -178,7 +178,10 @@ EducationLines education_lines(db::Database& db, qint64 sic_num, int width, bool
                 (padded_dates ? text::day_month_year(graduated) : text::short_day_month_year(graduated));
     line += " " + rtrim(rows.text_at(5, 249));
     out.lines << line.left(width);
-    if (rows.int_at(4) == 17) out.level17 = graduated;
+    if (rows.int_at(4) == 17) {
+      out.level17 = graduated;
+      out.has_level17 = true;
+    }
   }
   out.lines << QString();
   return out;

@@ -75,6 +75,7 @@ QDate plus_years(const QDate& d, int years);
 struct EducationLines {
   QStringList lines;
   QDate level17;
+  bool has_level17 = false;  // a row of level 17 was read, dated or not
 };
 EducationLines education_lines(db::Database& db, qint64 sic_num, int width, bool undated_last, bool padded_dates);
 

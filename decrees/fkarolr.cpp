@@ -76,12 +76,12 @@ QLineEdit* letter_line(QWidget* parent, const char* name, int width, QString& va
   return frame::bound_line(parent, QString::fromLatin1(name), width, value);
 }
 
-// The second tab: the approval block, the profile, the initials and the distribution letter.
-void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
-  frame::LoginState& st = in.state;
-  ApprovalLetter& l = in.letter;
+}  // namespace
+
+ApprovalLetterPage approval_letter_page(QWidget* parent, frame::LoginState& st, ApprovalLetter& l, db::Database& db,
+                                        const QString& sheet_caption) {
   const frame::CodeLists* lists = st.code_lists.get();
-  auto* page = new QWidget(&form);
+  auto* page = new QWidget(parent);
   auto* grid = new QGridLayout(page);
   int row = 0;
   auto add = [&](const char* caption, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr, QWidget* d = nullptr) {
@@ -120,7 +120,7 @@ void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
   code->setReadOnly(true);
   const frame::InitialsControls initials =
       frame::initials_controls(page, QStringLiteral("AD"), QStringLiteral("UN"), lists, l.officials.name, l.officials.title);
-  QComboBox* profile = frame::profile_drop(page, QStringLiteral("KULAD"), lists, l.KULAD, in.db, initials,
+  QComboBox* profile = frame::profile_drop(page, QStringLiteral("KULAD"), lists, l.KULAD, db, initials,
                                            [&l, code](int kod, const QString& name) {
                                              l.KUL_KOD = kod;
                                              l.KULAD = name;
@@ -132,8 +132,7 @@ void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
     grid->addWidget(initials.titles[k], row + (k - 1) / 2, 2 + 2 * ((k - 1) % 2));
   }
   row += 3;
-  QLineEdit* number = letter_line(page, "ESAYI", 60, l.ESAYI);
-  add("Sayı", number);
+  add("Sayı", letter_line(page, "ESAYI", 60, l.ESAYI));
   add("Konu", letter_line(page, "EKONU", 90, l.EKONU));
   QComboBox* addressee = frame::bound_drop(
       page, QStringLiteral("NER1"), frame::list_texts(lists ? &lists->EVRADQ : nullptr, QStringLiteral("EVRAD")), l.NER1, 90);
@@ -141,15 +140,25 @@ void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
   add("", letter_line(page, "TXT1", 90, l.TXT1));
   add("", letter_line(page, "TXT2", 60, l.TXT2));
   add("Tarih ...........", letter_line(page, "TARIH", 20, l.TARIH));
-  auto* sheet_button = new QPushButton(QStringLiteral("Kararname"), page);
+  auto* sheet_button = new QPushButton(sheet_caption, page);
   sheet_button->setObjectName(QStringLiteral("BKARARNAME"));
   sheet_button->setAutoDefault(false);
   grid->addWidget(sheet_button, row, 1);
   grid->setRowStretch(row + 1, 1);
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
+  for (int column = 1; column <= 3; ++column) grid->setColumnStretch(column, 1);
+  return {page, addressee, sheet_button};
+}
+
+namespace {
+
+// The second tab: the approval block, the profile, the initials and the distribution letter.
+void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
+  const ApprovalLetterPage letter = approval_letter_page(&form, in.state, in.letter, in.db);
+  QComboBox* addressee = letter.addressee;
+  auto* number = letter.page->findChild<QLineEdit*>(QStringLiteral("ESAYI"));
+  QPushButton* sheet_button = letter.sheet_button;
   // The form's fields and its own buttons on the first tab, the letter on the second; Kabul and İptal below both.
-  ui::into_tabs(&form, static_cast<QBoxLayout*>(form.layout()), 1, QStringLiteral("BİLGİ   "), page,
+  ui::into_tabs(&form, static_cast<QBoxLayout*>(form.layout()), 1, QStringLiteral("BİLGİ   "), letter.page,
                 QStringLiteral("DÖKÜM   "));
 
   frame::RegisterForm* f = &form;

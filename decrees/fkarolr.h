@@ -4,6 +4,10 @@
 // distribution letter.
 #include <memory>
 
+class QComboBox;
+class QPushButton;
+class QWidget;
+
 #include "decrees/decree_sheet.h"
 #include "decrees/fkar.h"
 #include "frame/letter_rules.h"
@@ -35,6 +39,17 @@ ApprovalLetter approval_letter_defaults(const frame::LoginState& state, frame::L
                                         qint64 number_for, const QString& addressee);
 // What the sheet prints: the record as the form holds it, the letter, the login state's constants.
 DecreeSheetInput approval_sheet_input(const schema::Fkar& scr, const ApprovalLetter& letter, const frame::LoginState& state);
+
+// The letter's controls (the three signatories bound to the login state's
+// constants, the profile, the initials, number, subject, addressee, texts and
+// date) on a page of their own, and the button that builds the sheet.
+struct ApprovalLetterPage {
+  QWidget* page = nullptr;
+  QComboBox* addressee = nullptr;  // NER1, over EVRADQ
+  QPushButton* sheet_button = nullptr;
+};
+ApprovalLetterPage approval_letter_page(QWidget* parent, frame::LoginState& state, ApprovalLetter& letter, db::Database& db,
+                                        const QString& sheet_caption = QStringLiteral("Kararname"));
 
 struct FkarolrInput : FkarInput {
   using FkarInput::FkarInput;

@@ -75,6 +75,16 @@ void fill_reference(letter::Fill& fill, const QString& label, const QString& ref
   if (!clip_blanks(reference).isEmpty()) fill.set(QStringLiteral("ilgi"), label + clip_blanks(reference));
 }
 
+QComboBox* official_drop(FormWindow& window, const QString& name, QLineEdit* title) {
+  const frame::CodeLists* lists = window.context().state.code_lists.get();
+  QComboBox* c = frame::code_drop(&window, name, lists ? &lists->officials_queue : nullptr, QStringLiteral("AD"),
+                                  QStringLiteral("UNVAN"));
+  // An official picked by name brings the title into its entry.
+  QObject::connect(c, qOverload<int>(&QComboBox::activated), &window,
+                   [c, title](int i) { title->setText(c->itemData(i).toString().left(30)); });
+  return c;
+}
+
 LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(window), decl_(decl) {
   const frame::CodeLists* lists = window_.context().state.code_lists.get();
   QGridLayout* own = window_.own_grid();
@@ -110,15 +120,11 @@ LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(w
     side->addWidget(a, r, 1, 1, b ? 1 : 2);
     if (b) side->addWidget(b, r, 2);
   };
-  // An official picked by name brings the title into its entry.
-  auto official = [&](const QString& name, QLineEdit* title) {
-    QComboBox* c = frame::code_drop(parent, name, lists ? &lists->officials_queue : nullptr, QStringLiteral("AD"), QStringLiteral("UNVAN"));
-    QObject::connect(c, qOverload<int>(&QComboBox::activated), &window_,
-                     [c, title](int i) { title->setText(c->itemData(i).toString().left(30)); });
-    return c;
-  };
-  date_ = entry(parent, decl_.date_name, decl_.date_width);
-  side_row(QStringLiteral("Tarih"), date_);
+  auto official = [&](const QString& name, QLineEdit* title) { return official_drop(window_, name, title); };
+  if (!decl_.date_name.isEmpty()) {
+    date_ = entry(parent, decl_.date_name, decl_.date_width);
+    side_row(QStringLiteral("Tarih"), date_);
+  }
   QLineEdit* approver_title = entry(parent, decl_.approver_title, 30);
   side_row(QStringLiteral("Onay"), official(decl_.approver_name, approver_title), approver_title);
   code_ = entry(parent, QStringLiteral("KUL_KOD"), 3);
@@ -143,7 +149,7 @@ void LetterBlock::open_values() {
   frame::show_login_profile(s, code_, profile_, names_, titles_);
   window_.set_text(decl_.approver_name, decl_.approver_default);
   window_.set_text(decl_.approver_title, decl_.approver_title_default);
-  date_->setText(decl_.date_placeholder + QString::number(QDate::currentDate().year()));
+  if (date_) date_->setText(decl_.date_placeholder + QString::number(QDate::currentDate().year()));
 }
 
 QString LetterBlock::number() const { return number_->currentText(); }

@@ -24,7 +24,7 @@ struct LetterDecl {
   QString save_prefix;    // "asksevk": prefix-number-name.docx
   int file_plan_row = 0;  // group 95: MANA into the number, MANA2 the subject
   frame::NumberRule number;
-  QString date_name = QStringLiteral("TARIH");
+  QString date_name = QStringLiteral("TARIH");  // empty: the letter has no date field
   int date_width = 30;
   QString date_placeholder = QStringLiteral("..../..../");
   // The approving official's fields and their opening values.
@@ -40,6 +40,9 @@ QStringList letter_block_fields();
 
 // "ilgi" := label + reference (clipped), only when the reference is not blank.
 void fill_reference(letter::Fill& fill, const QString& label, const QString& reference);
+
+// A drop list of the officials by name; a pick puts the official's title in `title`.
+QComboBox* official_drop(FormWindow& window, const QString& name, QLineEdit* title);
 
 class LetterBlock {
  public:

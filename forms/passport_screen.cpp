@@ -13,6 +13,7 @@
 #include "forms/form_window.h"
 #include "forms/letter_block.h"
 #include "forms/passport.h"
+#include "forms/passport_templates.h"
 #include "frame/code_lists.h"
 #include "frame/letter_controls.h"
 #include "frame/register_frame.h"
@@ -123,6 +124,12 @@ class Passport : public FormWindow {
     block_ = std::make_unique<LetterBlock>(*this, passport_letter(kind));
     add_button(QStringLiteral("BEXCEL1"), QStringLiteral("FORM ( ÖN )"), [this] { save_page(true); });
     add_button(QStringLiteral("BEXCEL2"), QStringLiteral("FORM ( ARKA )"), [this] { save_page(false); });
+    if (service()) {
+      add_button(QStringLiteral("BHPASPORT1"), QStringLiteral("HAZIR FORM ( ÖN )"),
+                 [this] { fill_passport_front_template(FormWindow::context().state, fields(), kamper_); });
+      add_button(QStringLiteral("BHPASPORT2"), QStringLiteral("HAZIR FORM ( ARKA )"),
+                 [this] { fill_passport_back_template(FormWindow::context().state, fields()); });
+    }
     on_select = [this](qint64 n) { find(n); };
     set_text(QStringLiteral("TARIH"), d6(QDate::currentDate()));
     if (service()) {
@@ -229,7 +236,7 @@ class Passport : public FormWindow {
       side_row(QStringLiteral("Yurtdışında görevlendirildiği tarih .................."), dates);
       side_row(QString(), ui::option_group(this, QStringLiteral("KAMPER"),
                                             {QStringLiteral(" Kamu Personelidir"), QStringLiteral(" Kamu Personeli Değildir")},
-                                            1, [](int) {}));
+                                            1, [this](int k) { kamper_ = k; }));
     } else {
       education_ = frame::code_drop(this, QStringLiteral("EGI_D1"), nullptr, QStringLiteral("MANA"));
       education_->lineEdit()->setMaxLength(105);
@@ -364,6 +371,7 @@ class Passport : public FormWindow {
   std::unique_ptr<LetterBlock> block_;
   QComboBox* education_ = nullptr;
   schema::Pnk scr_;  // the identity row the find read; the screen's fields win over it
+  int kamper_ = 1;   // the public-servant choice of the service screen
 };
 
 }  // namespace

@@ -137,6 +137,12 @@ QVariant CodeList::value(int row, int field) const {
   return rows_[size_t(row)].at(field);
 }
 
+void CodeList::set_value(int row, const QString& field, const QVariant& v) {
+  const int f = field_index(field);
+  if (row < 0 || row >= size() || f < 0) return;
+  rows_[size_t(row)][f] = fitted(f, v);
+}
+
 int CodeList::find(const QString& field, const QVariant& v) const {
   int f = field_index(field);
   if (f < 0) return -1;

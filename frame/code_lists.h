@@ -55,6 +55,8 @@ class CodeList {
   QVariant value(int row, int field) const;
   QVariant value(int row, const QString& field) const { return value(row, field_index(field)); }
   QString text(int row, const QString& field) const { return value(row, field).toString(); }
+  // A value of one entry changed in place (a mark the user sets on a list of the login).
+  void set_value(int row, const QString& field, const QVariant& v);
   double number(int row, const QString& field) const { return value(row, field).toDouble(); }
 
   // The first entry whose field holds the value, or -1.

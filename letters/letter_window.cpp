@@ -675,11 +675,25 @@ void LetterWindow::produce(int which) {
   save_letter(context_.state.template_folder, fill(), file_name());
 }
 
+namespace {
+
+// An earlier output of the same name is replaced only when the user agrees.
+bool may_replace(const QString& file_name) {
+  const QString existing = sys::folder_setting(sys::key::output_folder) + file_name;
+  return !QFile::exists(existing) || ui::ask_yes_no(QStringLiteral("%1 zaten var. Yerine yenisi yazılsın mı?").arg(existing));
+}
+
+}  // namespace
+
+bool save_sheet(const sheet::Workbook& book, const QString& file_name) {
+  if (!may_replace(sheet::xlsx_file_name(file_name))) return false;
+  const sheet::SaveResult r = sheet::save_and_open(book, file_name);
+  if (!r.ok()) ui::message(r.error);
+  return r.ok();
+}
+
 bool save_letter(const QString& template_folder, const letter::Fill& fill, const QString& file_name) {
-  const QString existing = sys::folder_setting(sys::key::output_folder) + letter::docx_file_name(file_name);
-  if (QFile::exists(existing) &&
-      !ui::ask_yes_no(QStringLiteral("%1 zaten var. Yerine yenisi yazılsın mı?").arg(existing)))
-    return false;
+  if (!may_replace(letter::docx_file_name(file_name))) return false;
   const letter::Result r = letter::make_letter(template_folder, fill, file_name);
   if (!r.ok()) ui::message(r.error);
   return r.ok();

@@ -15,6 +15,7 @@
 #include "frame/lookups.h"
 #include "frame/screen_registry.h"
 #include "platform/letter/letter.h"
+#include "platform/sheet/workbook.h"
 #include "platform/report/pages.h"
 #include "platform/ui/screen.h"
 
@@ -258,6 +259,8 @@ QDate typed_date(const QString& text);
 // Saves the filled letter in the output folder, asking before it replaces a letter
 // of the same name; a failure is shown. False when nothing was written.
 bool save_letter(const QString& template_folder, const letter::Fill& fill, const QString& file_name);
+// The same for a workbook, which is then opened.
+bool save_sheet(const sheet::Workbook& book, const QString& file_name);
 // The person popup of a letter window; its print entry makes the letter.
 void show_letter_popup(frame::ScreenContext& context, QWidget* parent, const std::function<void()>& print, qint64 sic_num);
 

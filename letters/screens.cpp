@@ -4,6 +4,8 @@
 #include "letters/approvals.h"
 #include "letters/biled.h"
 #include "letters/bosyaz.h"
+#include "letters/docbel.h"
+#include "letters/docolr.h"
 #include "letters/degcet.h"
 #include "letters/evlilik.h"
 #include "letters/books/books.h"
@@ -25,7 +27,8 @@ namespace {
 std::vector<LetterSpec> window_letters() {
   std::vector<LetterSpec> all{gby_spec(),      gbyh_spec(),    istifa_spec(),  istolur_spec(), ucizol_spec(),
                               yiy_spec(),      grv13ba_spec(), grv13bi_spec(), ilkesol_spec(), vekgorol_spec(),
-                              evlilik_spec(),  soydeg_spec(),  biled_spec(),   teblig_spec(),  degcet_spec()};
+                              evlilik_spec(),  soydeg_spec(),  biled_spec(),   teblig_spec(),  degcet_spec(),
+                              docbel_spec(),   uzegi_spec()};
   for (LetterSpec& decl : move_letters()) all.push_back(std::move(decl));
   return all;
 }
@@ -44,6 +47,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("tebrik"), [](frame::ScreenContext& c, qint64) { tebrik(c); });
   frame::register_screen(QStringLiteral("sicilbil"), [](frame::ScreenContext& c, qint64) { sicilbil(c); });
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
+  frame::register_screen(QStringLiteral("docolr"), [](frame::ScreenContext& c, qint64) { docolr(c); });
   frame::register_screen(QStringLiteral("senato"), [](frame::ScreenContext& c, qint64) { senato(c.parent); });
   for (const LetterSpec& decl : window_letters())
     frame::register_screen(decl.procedure, [decl](frame::ScreenContext& c, qint64) { run_letter(decl, c); });

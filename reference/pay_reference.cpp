@@ -1,5 +1,7 @@
 #include "reference/pay_reference.h"
 
+#include "platform/sheet/layout.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -720,82 +722,8 @@ MonthConstants accrual_month_constants(db::Database& db, int year, int month) {
 
 // ---------------------------------------------------------------- payslip
 
-namespace {
-const QString amount_format = QStringLiteral("#,##0.00");
-const QString rate_format = QStringLiteral("0.000000");
-
-std::optional<sheet::HAlign> alignment(const QString& s) {
-  if (s == QLatin1String("left")) return sheet::HAlign::Left;
-  if (s == QLatin1String("center")) return sheet::HAlign::Center;
-  if (s == QLatin1String("right")) return sheet::HAlign::Right;
-  return std::nullopt;
-}
-}  // namespace
-
 std::optional<sheet::Workbook> payslip_from_layout(const QString& layout_text, QString* error) {
-  sheet::Workbook wb;
-  sheet::Worksheet& ws = wb.sheet();
-  const QStringList lines = layout_text.split(QLatin1Char('\n'));
-  for (int n = 0; n < lines.size(); ++n) {
-    const QString line = lines[n].trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-    QStringList f = line.split(QLatin1Char('|'));
-    for (QString& x : f) x = x.trimmed();
-    const QString& cmd = f[0];
-    auto fail = [&](const QString& why) {
-      if (error) *error = QStringLiteral("Bordro şablonu, satır %1: %2").arg(n + 1).arg(why);
-      return std::nullopt;
-    };
-    auto arity = [&](int k) { return f.size() == k + 1; };
-    if (cmd == QLatin1String("page") && arity(1)) {
-      if (f[1] != QLatin1String("portrait") && f[1] != QLatin1String("landscape")) return fail(f[1]);
-      ws.page().orientation = f[1] == QLatin1String("portrait") ? sheet::Orientation::Portrait : sheet::Orientation::Landscape;
-    } else if (cmd == QLatin1String("margins") && arity(1)) {
-      const auto m = sheet::measure(f[1]);
-      if (!m) return fail(f[1]);
-      ws.page().set_margins(*m);
-    } else if (cmd == QLatin1String("center") && arity(0)) {
-      ws.page().center_horizontally = true;
-    } else if (cmd == QLatin1String("gridlines") && arity(1)) {
-      ws.show_gridlines(f[1] != QLatin1String("off"));
-    } else if (cmd == QLatin1String("font") && arity(3)) {
-      bool ok = false;
-      const double size = f[3].toDouble(&ok);
-      if (!ok) return fail(f[3]);
-      ws.font_name(sheet::Range(f[1]), f[2]);
-      ws.font_size(sheet::Range(f[1]), size);
-    } else if (cmd == QLatin1String("bold") && arity(1)) {
-      ws.bold(sheet::Range(f[1]));
-    } else if (cmd == QLatin1String("width") && arity(2)) {
-      ws.column_width(sheet::Range(f[1]), sheet::Measure(f[2]));
-    } else if (cmd == QLatin1String("height") && arity(2)) {
-      ws.row_height(sheet::Range(f[1]), sheet::Measure(f[2]));
-    } else if (cmd == QLatin1String("merge") && arity(1)) {
-      ws.merge(sheet::Range(f[1]));
-    } else if (cmd == QLatin1String("align") && arity(2)) {
-      const auto a = alignment(f[2]);
-      if (!a) return fail(f[2]);
-      ws.h_align(sheet::Range(f[1]), *a);
-    } else if (cmd == QLatin1String("box") && arity(1)) {
-      for (auto e : {sheet::Edge::Left, sheet::Edge::Top, sheet::Edge::Bottom, sheet::Edge::Right})
-        ws.border(sheet::Range(f[1]), e);
-    } else if (cmd == QLatin1String("line") && arity(1)) {
-      ws.border(sheet::Range(f[1]), sheet::Edge::Bottom);
-    } else if (cmd == QLatin1String("text") && arity(2)) {
-      ws.set(sheet::Range(f[1]), f[2]);
-    } else if ((cmd == QLatin1String("name") || cmd == QLatin1String("amount") || cmd == QLatin1String("rate")) &&
-               arity(2)) {
-      wb.define_name(f[1], sheet::Range(f[2]));
-      if (cmd != QLatin1String("name")) {
-        ws.number_format(sheet::Range(f[2]), cmd == QLatin1String("amount") ? amount_format : rate_format);
-        ws.h_align(sheet::Range(f[2]), sheet::HAlign::Right);
-      }
-    } else {
-      return fail(QStringLiteral("anlaşılmadı: ") + line);
-    }
-    if (QString e = wb.error(); !e.isEmpty()) return fail(e);
-  }
-  return wb;
+  return sheet::workbook_from_layout(layout_text, QStringLiteral("Bordro şablonu"), error);
 }
 
 QString payslip_layout_path(const frame::LoginState& state) {
@@ -855,11 +783,9 @@ QStringList fill_payslip(sheet::Workbook& wb, const AccrualRow& row, const QStri
 }
 
 sheet::SaveResult accrual_payslip(db::Database& db, const frame::LoginState& state, const AccrualRow& row) {
-  const QString path = payslip_layout_path(state);
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("Bordro şablonu okunamadı: ") + QDir::toNativeSeparators(path)};
   QString error;
-  std::optional<sheet::Workbook> wb = payslip_from_layout(QString::fromUtf8(f.readAll()), &error);
+  std::optional<sheet::Workbook> wb =
+      sheet::workbook_from_layout_file(payslip_layout_path(state), QStringLiteral("Bordro şablonu"), &error);
   if (!wb) return {{}, error};
   wb->set_caption(QStringLiteral("MAAŞ BORDROSU"));
   const QString month = frame::Lookups(db, state.code_lists.get()).code_text(1, 93, int(row.pay.AY));

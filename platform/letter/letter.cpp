@@ -320,6 +320,72 @@ QString add_picture(Package& pkg, pugi::xml_document& doc, const Picture& pic) {
   return {};
 }
 
+// Two empty paragraphs, then the table, before the section properties.
+void add_table(pugi::xml_document& doc, const Table& t) {
+  pugi::xml_node body = doc.child("w:document").child("w:body");
+  pugi::xml_node sect = body.child("w:sectPr");
+  auto before_sect = [&](const char* tag) { return sect ? body.insert_child_before(tag, sect) : body.append_child(tag); };
+  before_sect("w:p");
+  before_sect("w:p");
+  pugi::xml_node tbl = before_sect("w:tbl");
+  pugi::xml_node tpr = tbl.append_child("w:tblPr");
+  pugi::xml_node tw = tpr.append_child("w:tblW");
+  tw.append_attribute("w:w") = 0;
+  tw.append_attribute("w:type") = "auto";
+  tpr.append_child("w:tblLayout").append_attribute("w:type") = "fixed";
+  pugi::xml_node grid = tbl.append_child("w:tblGrid");
+  for (int w : t.widths) grid.append_child("w:gridCol").append_attribute("w:w") = w;
+  const QByteArray font = t.font.toUtf8();
+  for (const auto& row : t.rows) {
+    pugi::xml_node tr = tbl.append_child("w:tr");
+    size_t column = 0;
+    for (const TableCell& c : row) {
+      pugi::xml_node tc = tr.append_child("w:tc");
+      pugi::xml_node pr = tc.append_child("w:tcPr");
+      int width = 0;
+      for (int k = 0; k < c.span && column + size_t(k) < t.widths.size(); ++k) width += t.widths[column + size_t(k)];
+      column += size_t(c.span);
+      pugi::xml_node w = pr.append_child("w:tcW");
+      w.append_attribute("w:w") = width;
+      w.append_attribute("w:type") = "dxa";
+      if (c.span > 1) pr.append_child("w:gridSpan").append_attribute("w:val") = c.span;
+      if (c.join == TableCell::Join::first) pr.append_child("w:vMerge").append_attribute("w:val") = "restart";
+      if (c.join == TableCell::Join::below) pr.append_child("w:vMerge");
+      pugi::xml_node borders = pr.append_child("w:tcBorders");
+      for (auto [tag, on] : {std::pair{"w:top", c.top}, std::pair{"w:left", c.left}, std::pair{"w:bottom", c.bottom},
+                             std::pair{"w:right", c.right}}) {
+        pugi::xml_node b = borders.append_child(tag);
+        b.append_attribute("w:val") = on ? "single" : "nil";
+        if (on) {
+          b.append_attribute("w:sz") = 4;
+          b.append_attribute("w:space") = 0;
+          b.append_attribute("w:color") = "000000";
+        }
+      }
+      pugi::xml_node p = tc.append_child("w:p");
+      pugi::xml_node ppr = p.append_child("w:pPr");
+      pugi::xml_node spacing = ppr.append_child("w:spacing");
+      spacing.append_attribute("w:before") = 0;
+      spacing.append_attribute("w:after") = 0;
+      if (c.align != TableCell::Align::left)
+        ppr.append_child("w:jc").append_attribute("w:val") = c.align == TableCell::Align::center ? "center" : "right";
+      if (c.text.isEmpty()) continue;
+      pugi::xml_node run = p.append_child("w:r");
+      pugi::xml_node rpr = run.append_child("w:rPr");
+      if (!font.isEmpty()) {
+        pugi::xml_node f = rpr.append_child("w:rFonts");
+        for (const char* a : {"w:ascii", "w:hAnsi", "w:cs"}) f.append_attribute(a) = font.constData();
+      }
+      if (c.bold) rpr.append_child("w:b");
+      if (t.size > 0)
+        for (const char* tag : {"w:sz", "w:szCs"}) rpr.append_child(tag).append_attribute("w:val") = int(std::lround(t.size * 2));
+      pugi::xml_node text = run.append_child("w:t");
+      text.append_attribute("xml:space") = "preserve";
+      text.text().set(c.text.toUtf8().constData());
+    }
+  }
+}
+
 // The text boxes of a part: each drawing's anchor by the name of its properties.
 void collect_boxes(pugi::xml_node n, std::vector<std::pair<QString, pugi::xml_node>>& out) {
   for (pugi::xml_node c : n.children()) {
@@ -372,6 +438,16 @@ void set_box(pugi::xml_node anchor, const TextBox& box) {
     if (keep.first_child()) run.append_copy(keep.first_child());
     put_text(run, line);
   }
+}
+
+// The main part of a document, for reading it back.
+bool read_document(const QString& path, pugi::xml_document& doc, QString* error) {
+  Package pkg = read_package(path);
+  if (pkg.error.isEmpty() && !load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data))
+    pkg.error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
+  if (pkg.error.isEmpty()) return true;
+  if (error) *error = pkg.error;
+  return false;
 }
 
 QString temp_beside(const QDir& dir, const QString& name) {
@@ -553,6 +629,7 @@ Result fill_template(const QString& path, const Fill& fill, const QString& file_
   }
   if (fill.picture)
     if (QString e = add_picture(pkg, doc, *fill.picture); !e.isEmpty()) return {{}, e};
+  if (fill.table) add_table(doc, *fill.table);
   main->data = save_xml(doc);
   if (!fill.title.isEmpty() && !set_title(pkg, fill.title))
     return {{}, QStringLiteral("Şablonun özellikleri okunamadı: ") + shown};
@@ -598,14 +675,8 @@ QString make_landscape(const QString& path) {
 }
 
 std::vector<PageSize> page_sizes(const QString& path, QString* error) {
-  Package pkg = read_package(path);
   pugi::xml_document doc;
-  if (pkg.error.isEmpty() && !load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data))
-    pkg.error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
-  if (!pkg.error.isEmpty()) {
-    if (error) *error = pkg.error;
-    return {};
-  }
+  if (!read_document(path, doc, error)) return {};
   std::vector<PageSize> out;
   for (const pugi::xpath_node& found : doc.select_nodes("//w:sectPr")) {
     const pugi::xml_node size = found.node().child("w:pgSz");
@@ -642,6 +713,43 @@ std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QStr
   return out;
 }
 
+std::vector<std::vector<TableCell>> filled_table(const QString& path, QString* error) {
+  std::vector<std::vector<TableCell>> out;
+  pugi::xml_document doc;
+  if (!read_document(path, doc, error)) return out;
+  pugi::xml_node tbl = doc.child("w:document").child("w:body").child("w:tbl");
+  for (pugi::xml_node tr : tbl.children("w:tr")) {
+    auto& row = out.emplace_back();
+    for (pugi::xml_node tc : tr.children("w:tc")) {
+      TableCell c;
+      pugi::xml_node pr = tc.child("w:tcPr");
+      if (pugi::xml_node span = pr.child("w:gridSpan")) c.span = span.attribute("w:val").as_int(1);
+      if (pugi::xml_node v = pr.child("w:vMerge"))
+        c.join = std::strcmp(v.attribute("w:val").value(), "restart") == 0 ? TableCell::Join::first : TableCell::Join::below;
+      pugi::xml_node b = pr.child("w:tcBorders");
+      auto line = [&](const char* tag) {
+        pugi::xml_node e = b.child(tag);
+        return e && std::strcmp(e.attribute("w:val").value(), "nil") != 0 && std::strcmp(e.attribute("w:val").value(), "none") != 0;
+      };
+      c.top = line("w:top");
+      c.left = line("w:left");
+      c.bottom = line("w:bottom");
+      c.right = line("w:right");
+      for (pugi::xml_node p : tc.children("w:p")) {
+        const char* jc = p.child("w:pPr").child("w:jc").attribute("w:val").value();
+        if (std::strcmp(jc, "center") == 0) c.align = TableCell::Align::center;
+        if (std::strcmp(jc, "right") == 0) c.align = TableCell::Align::right;
+        for (pugi::xml_node r : p.children("w:r")) {
+          c.bold = c.bold || bool(r.child("w:rPr").child("w:b"));
+          c.text += run_text(r);
+        }
+      }
+      row.push_back(c);
+    }
+  }
+  return out;
+}
+
 QString filled_title(const QString& path, QString* error) {
   Package pkg = read_package(path);
   if (!pkg.error.isEmpty()) {
@@ -655,14 +763,8 @@ QString filled_title(const QString& path, QString* error) {
 }
 
 std::vector<FilledBox> filled_boxes(const QString& path, QString* error) {
-  Package pkg = read_package(path);
   pugi::xml_document doc;
-  if (pkg.error.isEmpty() && !load_xml(doc, pkg.part(QStringLiteral("word/document.xml"))->data))
-    pkg.error = QStringLiteral("Belge okunamadı: ") + shown_path(path);
-  if (!pkg.error.isEmpty()) {
-    if (error) *error = pkg.error;
-    return {};
-  }
+  if (!read_document(path, doc, error)) return {};
   std::vector<std::pair<QString, pugi::xml_node>> anchors;
   collect_boxes(doc, anchors);
   std::vector<FilledBox> out;

@@ -22,6 +22,27 @@ struct Picture {
   double height = 0;  // points; the width follows the picture's proportions
 };
 
+// One cell of a table put into a letter.
+struct TableCell {
+  enum class Align { left, center, right };
+  enum class Join { none, first, below };  // a merge over rows: its first row, or a row it covers
+  QString text;
+  int span = 1;  // grid columns the cell covers
+  Join join = Join::none;
+  bool left = false, top = false, bottom = false, right = false;  // lines on its edges
+  bool bold = false;
+  Align align = Align::left;
+  bool operator==(const TableCell&) const = default;
+};
+
+// A table laid into a letter after two empty paragraphs, at the end of its text.
+struct Table {
+  std::vector<int> widths;  // of the grid's columns, in twentieths of a point
+  std::vector<std::vector<TableCell>> rows;
+  QString font;     // empty keeps the document's
+  double size = 0;  // points; 0 keeps the document's
+};
+
 // The text of a text box the template holds by name, and where it stands: points
 // from the page's top-left corner. It is written without a frame line and
 // justified; each line end (CR LF or LF) of the text starts a new paragraph.
@@ -37,6 +58,7 @@ struct Fill {
   std::vector<std::pair<QString, QString>> fields;
   std::optional<Footer> footer;
   std::optional<Picture> picture;
+  std::optional<Table> table;
   // The document's title in its properties (what the word processor shows as its caption); empty leaves it.
   QString title;
   std::vector<TextBox> boxes;
@@ -90,6 +112,9 @@ std::vector<PageSize> page_sizes(const QString& path, QString* error = nullptr);
 
 // The values of the form fields of a filled document, by name.
 std::vector<std::pair<QString, QString>> filled_fields(const QString& path, QString* error = nullptr);
+// The first table of a filled document: per row its cells with their texts,
+// spans, joins and lines (alignment and boldness as written).
+std::vector<std::vector<TableCell>> filled_table(const QString& path, QString* error = nullptr);
 // The title in the document's properties; empty when it has none.
 QString filled_title(const QString& path, QString* error = nullptr);
 // The text of the footer's first paragraph and its first run's size in points (0: not set).

@@ -76,12 +76,6 @@ PictureHeader picture_header(const QByteArray& d) {
   return h;
 }
 
-QString xlsx_file_name(const QString& name) {
-  if (name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) return name;
-  if (name.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) return name + QLatin1Char('x');
-  return name + QLatin1String(".xlsx");
-}
-
 bool valid_defined_name(const QString& name) {
   static const QRegularExpression re(QStringLiteral("^[A-Za-z_\\\\][A-Za-z0-9_.]{0,254}$"));
   if (!re.match(name).hasMatch()) return false;
@@ -99,6 +93,12 @@ bool valid_sheet_name(const QString& name) {
 }
 
 }  // namespace
+
+QString xlsx_file_name(const QString& name) {
+  if (name.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) return name;
+  if (name.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) return name + QLatin1Char('x');
+  return name + QLatin1String(".xlsx");
+}
 
 // --- Worksheet --------------------------------------------------------------
 

@@ -266,6 +266,9 @@ class Workbook {
   QString error_;
 };
 
+// The name a workbook is saved under: ".xlsx" in place of ".xls" or added.
+QString xlsx_file_name(const QString& name);
+
 // A bare file name that stays in its folder: no separators, no "..", no drive,
 // nothing the file systems refuse. The error text, empty when the name is good.
 QString check_file_name(const QString& file_name);

@@ -36,6 +36,7 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
     case UnitQuery::of_main_unit:
       sql += QStringLiteral(" AND ANA_H = :ana");
       binds.emplace_back(QStringLiteral(":ana"), q.main_unit);
+      if (q.without_main_row) sql += QStringLiteral(" AND (ALT_H <> 0 OR ABD_H <> 0)");
       break;
     case UnitQuery::all_units:
       break;
@@ -208,8 +209,9 @@ int fill_matrix(db::Database& db, const UnitQuery& q, const ColumnSet& columns, 
       if (code < col.first_title || code > col.last_title) continue;
       if (col.degree != 0 && col.degree != degree) continue;
       if (col.sex != 0 && col.sex != sex) continue;
-      if (col.sum >= sums_n) continue;
-      m.set(row->second, int(i), m.at(row->second, int(i)) + c.int_at(at + col.sum));
+      if (col.sum >= sums_n || col.minus >= sums_n) continue;
+      const qint64 less = col.minus >= 0 ? c.int_at(at + col.minus) : 0;
+      m.set(row->second, int(i), m.at(row->second, int(i)) + c.int_at(at + col.sum) - less);
     }
   }
   st = end_code(st);

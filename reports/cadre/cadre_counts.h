@@ -22,6 +22,7 @@ struct UnitQuery {
   enum Kind { main_units, of_main_unit, all_units } kind = main_units;
   bool active_only = false;
   int main_unit = 0;  // of_main_unit
+  bool without_main_row = false;  // of_main_unit: its sub-units and departments only
   int uni = 0;        // only units of this university (fhiz UNI) when not 0
   bool display_order = false;  // of_main_unit in display order too
   std::vector<int> left_out;
@@ -68,12 +69,14 @@ struct TitleSums {
 std::map<int, TitleSums> title_sums(db::Database& db, int first, int last, int* code = nullptr);
 // A column of a count matrix as data: the title codes it counts (one code, a
 // range, or a class as a band of codes), and where the report splits so, one
-// degree and one sex (0 any). `sum` picks which of the source's sums it shows.
+// degree and one sex (0 any). `sum` picks which of the source's sums it shows,
+// less the sum `minus` when that is not -1 (used positions less article 35's).
 struct MatrixColumn {
   int first_title = 0, last_title = 0;
   int degree = 0;
   int sex = 0;
   int sum = 0;
+  int minus = -1;
 };
 using ColumnSet = std::vector<MatrixColumn>;
 // One column per title code from `first` to `last`.

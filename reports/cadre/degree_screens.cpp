@@ -12,7 +12,7 @@
 #include "person/person_register.h"
 #include "platform/report/page_view.h"
 #include "platform/ui/controls.h"
-#include "reports/cadre/degree_tables.h"
+#include "reports/cadre/campus_degree_tables.h"
 #include "reports/cadre/distribution_window.h"
 
 namespace cadre {

@@ -1,45 +1,63 @@
 #pragma once
-// The academic cadre tables by title and degree: the fixed 31 title-degree
-// positions (and the row total as position 32), the numbered table 1 of free
-// and blocked cadres of one faculty's units, the filled and empty
-// distribution over three unit levels, and their band report.
-#include <QStringList>
-#include <functional>
+// The academic cadres of the cadre book fkad counted by unit, title and
+// degree: filled (KUL_SAY) and empty (BOS_SAY) side by side for the seven
+// titles and their degrees (`gen11`), one of the two (`gen21`), both for the
+// degrees 1 to 14 of one chosen title (`gen60`), and the monthly table of
+// every teaching title by degree 1 to 7 over the whole campus (`unvder2`).
+// Each run reads its rows and its sums in two bound statements.
+#include <QDate>
 #include <vector>
 
-#include "platform/db/database.h"
-#include "platform/report/pages.h"
-#include "reports/cadre/count_matrix.h"
+#include "reports/cadre/cadre_counts.h"
+#include "reports/cadre/matrix_output.h"
+#include "reports/cadre/report_frame.h"
 
 namespace cadre {
 
-struct DegreePosition {
-  int title = 0, degree = 0;
+// A title of a degree table and the degrees it has columns for, with its
+// heading in the status line, in print (a long and a short form) and on the sheet.
+struct TitleDegrees {
+  int title = 0;
+  int first_degree = 0, last_degree = 0;
+  QString status, printed, printed_short, sheet;
 };
-// 101 degree 1; 102 1 to 3; 103 3 to 5; 104 and 105 1 to 7; 106 4 to 7; 107 1 to 6.
-const std::vector<DegreePosition>& degree_positions();
-inline constexpr int degree_position_count = 31;
+// One column of such a table: a title's degree, its title's texts.
+struct DegreeColumn {
+  int title = 0, degree = 0;
+  const TitleDegrees* of = nullptr;
+};
+std::vector<DegreeColumn> degree_columns(const std::vector<TitleDegrees>& titles);
 
-// The headings of titles 101 to 107 and of the total, as the report prints them;
-// `short_forms` gives "PROF" and "TOP".
-QStringList degree_headings(bool short_forms);
-// The positions of title `title` (the first, how many); {0, 0} for another title.
-std::pair<int, int> positions_of(int title);
+// 101: 1; 102: 1-3; 103: 1-5; 104, 105: 1-7; 106: 4-7; 107: 1-6; 33 columns.
+const std::vector<TitleDegrees>& academic_degree_titles();
 
-// One cell per position; the totals row named "TOPLAM (SERBEST + BLOKE)..:".
-MatrixShape cetvel1_shape();
-// Every fhiz row of `faculty`, active or not; cell = SER_SAY + BLO_SAY of the
-// unit's own cadre-book row of the position's title and degree.
-void cetvel1_matrix(db::Database& db, int faculty, CountMatrix& m,
-                    const std::function<void(const QString&)>& status = {});
-report::Pages cetvel1_pages(const CountMatrix& m);
+// `gen11`: two counts a column, filled (less article 35's when ticked) then empty.
+MatrixShape gen11_shape();
+int gen11_matrix(db::Database& db, const ReportChoices& choice, CountMatrix& m, const ReportStep& step = {});
+report::Pages gen11_pages(const CountMatrix& m);
+sheet::Workbook gen11_workbook(const CountMatrix& m, int paper, const QDate& today);
+ReportDecl gen11_decl();
 
-// Two cells per position, D (KUL_SAY) and B (BOS_SAY).
-MatrixShape gen11z_shape();
-// Mode 1 every main unit with its sub-units summed in; 2 every row of
-// `faculty`; 3 every unit; modes 2 and 3 count the unit's own rows only.
-void gen11z_matrix(db::Database& db, int mode, int faculty, CountMatrix& m,
-                   const std::function<void(const QString&)>& status = {});
-report::Pages gen11z_pages(const CountMatrix& m);
+// `gen21`: one count a column, filled for `title_kind` 1, empty for 2.
+MatrixShape gen21_shape(int figure);
+int gen21_matrix(db::Database& db, const ReportChoices& choice, CountMatrix& m, const ReportStep& step = {});
+report::Pages gen21_pages(const CountMatrix& m, int figure);
+sheet::Workbook gen21_workbook(const CountMatrix& m, int figure, const QDate& today);
+ReportDecl gen21_decl();
+
+// `gen60`: the chosen title's degrees 1 to 14, filled and empty, units of both campuses.
+MatrixShape gen60_shape();
+int gen60_matrix(db::Database& db, const ReportChoices& choice, CountMatrix& m, const ReportStep& step = {});
+report::Pages gen60_pages(const CountMatrix& m, const QString& title_name);
+ReportDecl gen60_decl();
+
+// `unvder2`: a row per title of XYZ_KOD 1 to 1999 in that order, degrees 1 to 7,
+// the cadre rows of the campus by their own UNI.
+MatrixShape unvder2_shape();
+int unvder2_matrix(db::Database& db, const ReportChoices& choice, CountMatrix& m, const ReportStep& step = {});
+report::Pages unvder2_pages(const CountMatrix& m);
+// `m` null: the sheet before any run, its heading and footnote only.
+sheet::Workbook unvder2_workbook(const CountMatrix* m, const QString& left_footer, const QDate& today);
+ReportDecl unvder2_decl();
 
 }  // namespace cadre

@@ -45,8 +45,12 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
     b->setEnabled(false);
   }
   copy_->setVisible(parts.sheet_button);
+  copy_->setEnabled(parts.sheet_at_once);
   auto* row = new QHBoxLayout;
-  if (parts.page_numbers) {
+  if (!parts.paging) {
+    view_->next_button()->hide();
+    view_->previous_button()->hide();
+  } else if (parts.page_numbers) {
     row->addWidget(view_->make_page_number(outputs_));
     row->addWidget(view_->make_page_count(outputs_));
   } else {
@@ -71,7 +75,7 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   bar_->setValue(0);
   bar_->setTextVisible(false);
   accept_ = make_button(QStringLiteral("BKABUL"), parts.accept_text);
-  leave_ = make_button(QStringLiteral("BIPTAL"), QStringLiteral("İptal"));
+  leave_ = make_button(QStringLiteral("BIPTAL"), parts.leave_text);
   accept_->setDefault(true);
 
   connect(accept_, &QPushButton::clicked, this, &DistributionWindow::run);
@@ -84,6 +88,7 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
 }
 
 void DistributionWindow::run() {
+  if (parts_.print_at_next_run) print_marked();
   print_->setEnabled(true);
   copy_->setEnabled(true);
   value_ = 0;
@@ -100,8 +105,8 @@ void DistributionWindow::add_scope(QVBoxLayout* left, std::function<void(int)> c
       std::move(chosen)));
 }
 
-QComboBox* DistributionWindow::add_main_unit(QVBoxLayout* left, const frame::CodeList& list) {
-  QComboBox* drop = person::code_filter(this, QStringLiteral("ANA"), list);
+QComboBox* DistributionWindow::add_main_unit(QVBoxLayout* left, const frame::CodeList& list, const QString& name) {
+  QComboBox* drop = person::code_filter(this, name, list);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
   row->addWidget(drop, 1);
@@ -152,11 +157,14 @@ void DistributionWindow::set_status(const QString& status) {
 void DistributionWindow::done(int r) {
   // The pages shown as the window is left are the ones printed, whatever
   // computation or choice rebuilt them after the mark.
-  if (marked_ && !printed_) {
-    printed_ = true;
-    if (view_->print() < 0) ui::message(report::print_failure_text(ui::current_printer()));
-  }
+  print_marked();
   ui::Screen::done(r);
+}
+
+void DistributionWindow::print_marked() {
+  if (!marked_) return;
+  marked_ = false;
+  if (view_->print() < 0) ui::message(report::print_failure_text(ui::current_printer()));
 }
 
 }  // namespace cadre

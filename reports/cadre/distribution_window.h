@@ -39,6 +39,10 @@ struct WindowParts {
   QString accept_text = QStringLiteral("Kabul");
   QString status_name = QStringLiteral("DURUM");
   int status_chars = 50;
+  QString leave_text = QStringLiteral("İptal");
+  bool paging = true;            // the page buttons and the counter; page 1 only when false
+  bool sheet_at_once = false;    // `BEXCEL` usable before the first computation
+  bool print_at_next_run = false;  // marked pages go out when the next computation starts
   int wrap = 60;
   ui::WrapForm form = ui::WrapForm::add_then_wrap;
 };
@@ -57,6 +61,8 @@ class DistributionWindow : public ui::Screen {
   // that leaves at once overrides it.
   virtual void print_pressed() { mark_for_printing(); }
   void mark_for_printing() { marked_ = true; }
+  // Prints the marked pages now and takes the mark away.
+  void print_marked();
 
   void show_pages(report::Pages pages);
   void clear_pages();  // a failed run leaves no page to print
@@ -68,7 +74,7 @@ class DistributionWindow : public ui::Screen {
   // The unit scope `PIPI` (faculties, one faculty's units, every unit), added to `left`.
   void add_scope(QVBoxLayout* left, std::function<void(int)> chosen);
   // `ANA` over `list` with its prompt "Kod .. :", added to `left`.
-  QComboBox* add_main_unit(QVBoxLayout* left, const frame::CodeList& list);
+  QComboBox* add_main_unit(QVBoxLayout* left, const frame::CodeList& list, const QString& name = QStringLiteral("ANA"));
   // Under the choices of `left`: the status line, the bar, "Kabul" and "İptal";
   // the pages beside them, or none.
   void lay_out_beside_pages(QVBoxLayout* left, bool pages = true);
@@ -94,7 +100,6 @@ class DistributionWindow : public ui::Screen {
   QElapsedTimer shown_;
   int value_ = 0;
   bool marked_ = false;
-  bool printed_ = false;
 };
 
 }  // namespace cadre

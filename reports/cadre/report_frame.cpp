@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <tuple>
 
 #include "frame/code_lists.h"
 #include "person/person_register.h"
@@ -20,6 +21,8 @@ namespace cadre {
 
 namespace {
 
+const frame::CodeList no_list;
+
 WindowParts parts_of(const ReportDecl& decl) {
   WindowParts p;
   p.procedure = decl.procedure;
@@ -30,6 +33,10 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.print_text = QStringLiteral("Yazdır");
   p.sheet_button = decl.variant == ReportDecl::C;
   p.accept_text = decl.accept_text;
+  p.leave_text = decl.leave_text;
+  p.paging = decl.paging;
+  p.sheet_at_once = bool(decl.sheet_before_run);
+  p.print_at_next_run = !decl.print_leaves;
   p.wrap = decl.wrap;
   p.form = decl.progress_form;
   return p;
@@ -54,20 +61,32 @@ class ReportWindow : public DistributionWindow {
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto* left = new QVBoxLayout;
     if (decl.scope) add_scope(left, [this](int n) { choice_.scope = n; });
-    if (decl.main_units != ReportDecl::no_main_units) main_unit_ = add_main_unit(left, main_unit_list(lists, decl.main_units));
+    if (decl.main_units != ReportDecl::no_main_units)
+      main_unit_ = add_main_unit(left, main_unit_list(lists, decl.main_units), decl.main_unit_name);
     if (decl.title_kind)
-      left->addWidget(ui::option_group(this, QStringLiteral("PEPE"), {QStringLiteral(" Görev"), QStringLiteral(" Kadro")}, 1,
+      left->addWidget(ui::option_group(this, QStringLiteral("PEPE"), decl.title_kind_labels, 1,
                                        [this](int n) { choice_.title_kind = n; }));
     if (decl.university)
       left->addWidget(ui::option_group(this, QStringLiteral("UNI"),
                                        {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, 1,
                                        [this](int n) { choice_.uni = n; }));
+    if (!decl.campus_note.isEmpty()) left->addWidget(new QLabel(decl.campus_note, this));
+    if (!decl.title_missing.isEmpty()) {
+      title_ = person::code_filter(this, QStringLiteral("UNV_ADI"), lists ? lists->UNVQ : no_list);
+      auto* row = new QHBoxLayout;
+      row->addWidget(new QLabel(QStringLiteral("Unvan ........"), this));
+      row->addWidget(title_, 1);
+      left->addLayout(row);
+    }
     if (!decl.article35.isEmpty()) {
       auto* box = new QCheckBox(decl.article35, this);
       box->setObjectName(QStringLiteral("MD35"));
       connect(box, &QCheckBox::toggled, this, [this](bool on) { choice_.article35 = on; });
       left->addWidget(box);
     }
+    if (decl.paper)
+      left->addWidget(ui::option_group(this, QStringLiteral("EXC"), {QStringLiteral(" A4 ( %52 )"), QStringLiteral(" A3 ( % 76 )")},
+                                       1, [this](int n) { choice_.paper = n; }));
     if (!decl.title_lists_note.isEmpty()) {
       static const frame::CodeList none;
       auto* row = new QHBoxLayout;
@@ -80,6 +99,22 @@ class ReportWindow : public DistributionWindow {
       left->addWidget(new QLabel(decl.title_lists_note, this));
     }
     if (!decl.note.isEmpty()) left->addWidget(new QLabel(decl.note, this));
+    if (decl.degree_and_title) {
+      left->addStretch(1);
+      status_line()->hide();
+      for (auto [name, label, chars] : {std::tuple{"DERSAY", "Derece...", 3}, std::tuple{"UNVSAY", " Ünvan.........", 35}}) {
+        auto* shown = new QLineEdit(this);
+        shown->setObjectName(QLatin1String(name));
+        shown->setReadOnly(true);
+        shown->setFocusPolicy(Qt::NoFocus);
+        shown->setMaxLength(chars);
+        (name[0] == 'D' ? degree_ : title_in_hand_) = shown;
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(QString::fromUtf8(label), this));
+        row->addWidget(shown, 1);
+        left->addLayout(row);
+      }
+    }
     lay_out_beside_pages(left, decl.variant != ReportDecl::B);
   }
 
@@ -89,7 +124,21 @@ class ReportWindow : public DistributionWindow {
       choice_.main_unit = person::chosen_code(main_unit_);
       context_.state.report.chosen_main_unit = choice_.main_unit;
     }
-    ReportRun r = decl_.run(context_.db, choice_, [this](const QString& s) { step(s); });
+    if (title_) {
+      choice_.title = person::chosen_code(title_);
+      choice_.title_name = title_->currentText().section(QLatin1Char(' '), 1).left(20);
+      if (choice_.title == 0) {
+        ui::message(decl_.title_missing);
+        return;
+      }
+    }
+    ReportRun r = decl_.run(context_.db, choice_, [this](const QString& s) {
+      if (degree_) {
+        degree_->setText(s.section(QLatin1Char('\t'), 0, 0));
+        title_in_hand_->setText(s.section(QLatin1Char('\t'), 1));
+      }
+      step(s);
+    });
     if (r.code != 0) {
       clear_pages();
       sheet_ = {};
@@ -106,11 +155,14 @@ class ReportWindow : public DistributionWindow {
       if (!saved.ok()) ui::message(saved.error);
     }
   }
-  sheet::Workbook workbook() const override { return sheet_ ? sheet_() : sheet::Workbook{}; }
+  sheet::Workbook workbook() const override {
+    if (sheet_) return sheet_();
+    return decl_.sheet_before_run ? decl_.sheet_before_run(context_.db) : sheet::Workbook{};
+  }
   // Printing ends the screen: the pages go out as it closes.
   void print_pressed() override {
     mark_for_printing();
-    accept();
+    if (decl_.print_leaves) accept();
   }
 
  private:
@@ -118,6 +170,9 @@ class ReportWindow : public DistributionWindow {
   const ReportDecl& decl_;
   ReportChoices choice_;
   QComboBox* main_unit_ = nullptr;
+  QComboBox* title_ = nullptr;
+  QLineEdit* degree_ = nullptr;
+  QLineEdit* title_in_hand_ = nullptr;
   std::function<sheet::Workbook()> sheet_;
 };
 

@@ -26,6 +26,9 @@ struct ReportChoices {
   int title_kind = 1;   // `PEPE`: 1 " Görev" (duty title), 2 " Kadro" (cadre title)
   int uni = 1;          // `UNI`: 1 " Velmora Üniv.", 2 " Dervin v.s."
   bool article35 = false;  // `MD35` ticked
+  int paper = 1;        // `EXC`: the sheet's paper, 1 A4, 2 A3
+  int title = 0;        // `UNV_ADI`: the chosen title code, 0 none
+  QString title_name;   // its name
 };
 
 // What a run gives back: the pages (variants A and C) and how to build the
@@ -46,14 +49,30 @@ struct ReportDecl {
 
   bool scope = true;          // `PIPI`
   bool title_kind = false;    // `PEPE`
+  QStringList title_kind_labels{QStringLiteral(" Görev"), QStringLiteral(" Kadro")};
   bool university = false;    // `UNI`
+  QString campus_note;        // `STRING3U` beside `UNI`
   QString article35;          // `MD35`'s text; no box when empty
+  bool paper = false;         // `EXC`: " A4 ( %52 )", " A3 ( % 76 )"
+  // `UNV_ADI` over `UNVQ`; without a title chosen the run is refused with this text.
+  QString title_missing;
   enum MainUnits { no_main_units, ANAQ, HANAKODQUE, FAKQ } main_units = HANAKODQUE;  // `ANA` over that list
+  QString main_unit_name = QStringLiteral("ANA");
   // `UNV1`/`UNV2` over `UNVQUE` with their note; shown disabled, since no run reads them.
   QString title_lists_note;
   QString note;  // a line of text under the choices
 
   QString accept_text = QStringLiteral("Kabul");
+  QString leave_text = QStringLiteral("İptal");
+  // `DERSAY` and `UNVSAY` in place of `DURUM`: a step's status is the degree
+  // in hand, a tab, then the title in hand.
+  bool degree_and_title = false;
+  bool paging = true;          // page buttons; the preview shows page 1 only when false
+  // The sheet `BEXCEL` builds before the first run; `BEXCEL` waits for a run when unset.
+  std::function<sheet::Workbook(db::Database&)> sheet_before_run;
+  // `YAZDIR` closes the window and prints; when false it marks the pages,
+  // printed as the next run starts or the window is left.
+  bool print_leaves = true;
   bool page_numbers = true;  // `SAYFA`/`TOPSAY`; `TOSA` when false
   // Both styles start every run on fresh pages; keep-open windows differ only
   // in the original's report handling, which the pages here need not copy.

@@ -8,7 +8,9 @@
 #include "reports/cadre/gen112.h"
 #include "reports/cadre/gen112e.h"
 #include "reports/cadre/gen113.h"
+#include "reports/cadre/degree_tables.h"
 #include "reports/cadre/filled_posts.h"
+#include "reports/cadre/numbered_table.h"
 
 namespace cadre {
 
@@ -23,6 +25,11 @@ void register_screens() {
   frame::register_screen(QStringLiteral("bkf"), [](frame::ScreenContext& c, qint64) { bkf(c); });
   frame::register_screen(QStringLiteral("gen145"), [](frame::ScreenContext& c, qint64) { open_report(c, gen145_decl()); });
   frame::register_screen(QStringLiteral("gen144"), [](frame::ScreenContext& c, qint64) { open_report(c, gen144_decl()); });
+  frame::register_screen(QStringLiteral("gen11"), [](frame::ScreenContext& c, qint64) { open_report(c, gen11_decl()); });
+  frame::register_screen(QStringLiteral("gen21"), [](frame::ScreenContext& c, qint64) { open_report(c, gen21_decl()); });
+  frame::register_screen(QStringLiteral("gen60"), [](frame::ScreenContext& c, qint64) { open_report(c, gen60_decl()); });
+  frame::register_screen(QStringLiteral("gen35"), [](frame::ScreenContext& c, qint64) { open_report(c, gen35_decl()); });
+  frame::register_screen(QStringLiteral("unvder2"), [](frame::ScreenContext& c, qint64) { open_report(c, unvder2_decl()); });
 }
 
 }  // namespace cadre

@@ -464,3 +464,47 @@ TEST_F(Passport, PagesFromTheScreenForTwoPersons) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ready-made forms of the service screen: the public-servant choice as the screen
+// holds it, the contact line rebuilt for each person; without the share nothing.
+TEST_F(Passport, TheReadyMadeFormsFromTheServiceScreen) {
+  auto cell_of = [](const sheet::Grid& g, const QString& value) {
+    for (int r = 1; r <= g.row_count(); ++r)
+      for (int c = 1; c <= g.column_count(); ++c)
+        if (g.text(r, c) == value) return true;
+    return false;
+  };
+  {
+    ui::ScriptedPrompts prompts;
+    run(PassportKind::service, [&](forms::FormWindow* w) {
+      EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(w, "BHPASPORT1"); }));
+      press(w, "BHPASPORT2");
+    });
+    EXPECT_EQ(prompts.texts(), (QStringList{"Ağ bağlantısı yok, hpasport1.xls dosyası çekilemiyor..",
+                                            "Ağ bağlantısı yok, hpasport2.xls dosyası çekilemiyor.."}));
+  }
+  state.photo_share_connected = true;
+  ui::ScriptedPrompts prompts;
+  run(PassportKind::service, [&](forms::FormWindow* w) {
+    find(w, 31);
+    child<QRadioButton>(w, "KAMPER_2")->click();
+    EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(w, "BHPASPORT1"); }));
+    const sheet::Grid first = saved("hpasport1-31");
+    EXPECT_TRUE(cell_of(first, " Ev tlf: 2223344  İs tlf: 3124445566/123    E-posta : can@velmora.edu.tr"));
+    EXPECT_TRUE(cell_of(first, "X"));
+    find(w, 32);
+    press(w, "BHPASPORT1");
+    EXPECT_TRUE(cell_of(saved("hpasport1-32"), "   İs tlf: 3120000000"));
+    press(w, "BHPASPORT2");
+    EXPECT_TRUE(cell_of(saved("hpasport2-32"), "Ece Ak"));
+  });
+  EXPECT_EQ(prompts.texts().filter("Dosya kaydedildi: ").size(), 3) << prompts.texts().join("|").toStdString();
+}
+
+TEST_F(Passport, TheSpecialScreenHasNoReadyMadeForms) {
+  run(PassportKind::special, [&](forms::FormWindow* w) { EXPECT_EQ(w->findChild<QWidget*>("BHPASPORT1"), nullptr); });
+}
+
+}  // namespace

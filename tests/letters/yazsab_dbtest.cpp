@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 #include "letters/screens.h"
-#include "tests/support/person_records.h"
+#include "tests/support/letter_screens.h"
 #include "tests/support/ui_driver.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -12,28 +12,20 @@ using namespace testing_support;
 
 namespace {
 
-class Yazsab : public PersonRecords {
+class Yazsab : public LetterScreens {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    LetterScreens::SetUp();
     for (int n = 1; n <= 3; ++n) {
       add_code(25, n, QStringLiteral("Unvan%1").arg(n), QStringLiteral("Ad%1").arg(n));
       add_code(26, n, QStringLiteral("İsim%1").arg(n));
     }
     add_code(101, 0, "Üç kişi");
     for (int n = 1; n <= 3; ++n) add_code(101, n, QString::number(4 - n));
-    letters::register_screens();
     load_lists();
     for (int k = 1; k <= 6; ++k) state.PAD[k] = state.PUN[k] = "eski";
   }
-  void run(const std::function<void(QDialog*)>& steps) {
-    auto ctx = context();
-    on_next_dialog([&](QDialog* d) {
-      steps(d);
-      d->reject();
-    });
-    ASSERT_TRUE(frame::open_screen("yazsab", ctx));
-  }
+  void run(const std::function<void(QDialog*)>& steps) { LetterScreens::run("yazsab", steps); }
 };
 
 TEST_F(Yazsab, EachOpeningPutsBackTheNumberLineAndRectorText) {

@@ -142,3 +142,15 @@ QStringList row_texts(const std::vector<PageText>& texts, const QString& caption
 }
 
 }  // namespace testing_support
+
+namespace testing_support {
+
+std::vector<PageText> texts_on_line(const std::vector<PageText>& texts, const PageText& anchor) {
+  std::vector<PageText> line;
+  for (const PageText& p : texts)
+    if (std::abs(p.at.y() - anchor.at.y()) < 1 && &p != &anchor) line.push_back(p);
+  std::sort(line.begin(), line.end(), [](const PageText& a, const PageText& b) { return a.at.x() < b.at.x(); });
+  return line;
+}
+
+}  // namespace testing_support

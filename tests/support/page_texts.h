@@ -31,5 +31,7 @@ QString text_near(const std::vector<PageText>& texts, double x, double top, doub
 // to right; empty when the page has no such text.
 std::vector<PageText> texts_beside(const std::vector<PageText>& texts, const QString& caption);
 QStringList row_texts(const std::vector<PageText>& texts, const QString& caption);
+// The other texts on the baseline of `anchor`, left to right.
+std::vector<PageText> texts_on_line(const std::vector<PageText>& texts, const PageText& anchor);
 
 }  // namespace testing_support

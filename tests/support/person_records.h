@@ -119,11 +119,14 @@ class PersonRecords : public ::testing::Test {
     u.XYZ_KOD = code;
     ASSERT_EQ(t->add(u), 0) << t->driver_text().toStdString();
   }
-  // A row of the cadre book: allocated, used and empty positions of a unit's title and degree.
-  void add_fkad(int ana, int alt, int title, int der, int ser, int kul, int bos, int md35 = 0) {
+  // A row of the cadre book: allocated, used and empty positions of a unit's title and degree;
+  // `abd` the department, `uni` the campus of the row itself.
+  void add_fkad(int ana, int alt, int title, int der, int ser, int kul, int bos, int md35 = 0, int abd = 0, int uni = 0) {
     schema::Fkad k;
     k.ANA_K = ana;
     k.ALT_K = alt;
+    k.ABD_K = abd;
+    k.UNI = uni;
     k.UNV_KOD = title;
     k.KAD_DER = der;
     k.SER_SAY = ser;

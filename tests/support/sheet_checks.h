@@ -42,6 +42,16 @@ inline bool merged(const sheet::Worksheet& ws, const QString& range) {
   return false;
 }
 
+// The cells that hold a value, one "B15=\"text\"" line each in row order, for a golden text.
+inline QString cell_lines(const sheet::Grid& grid) {
+  QStringList lines;
+  for (int r = 1; r <= grid.row_count(); ++r)
+    for (int c = 1; c <= grid.column_count(); ++c)
+      if (!grid.at(r, c).is_empty())
+        lines << sheet::Range(r, c).address() + QStringLiteral("=\"") + grid.text(r, c) + QLatin1Char('"');
+  return lines.join(QLatin1Char('\n'));
+}
+
 // The model of a sheet as text, one line per cell of rows x columns that holds a
 // value or a format, then the widths, merges, grid and page: a golden of a form
 // laid out cell by cell.
@@ -129,6 +139,49 @@ inline QString sheet_dump(const BuiltSheet& b, int rows, int columns) {
       out << line;
     }
   return out.join('\n') + '\n';
+}
+
+// A sheet as text for a golden: each cell of A1 to the last column and row that
+// holds a value read back or a format of its own ("A3 = text | center text wrap
+// L T B R"), then the merges, the set widths and heights (equal neighbours
+// joined), the margins and the page's centring.
+inline QString cell_format_dump(const BuiltSheet& b, int last_row, int last_column) {
+  const sheet::Worksheet& ws = b.book.sheet();
+  QStringList out;
+  const char* aligns[] = {"general", "left", "center", "right", "fill", "justify", "center_across", "distributed"};
+  for (int r = 1; r <= last_row; ++r)
+    for (int c = 1; c <= last_column; ++c) {
+      const QString ref = QString(QChar(u'A' + c - 1)) + QString::number(r);
+      const sheet::Style st = ws.style_at(r, c);
+      QStringList format;
+      if (st.h_align != sheet::HAlign::General) format << aligns[size_t(st.h_align)];
+      if (st.number_format != 0) format << "text";
+      if (st.wrap) format << "wrap";
+      const char* sides = "LTBR";
+      for (int e = 0; e < 4; ++e)
+        if (st.edges[size_t(e)].style != sheet::LineStyle::None) format << QString(QChar(sides[e]));
+      const QString value = b.grid.text(r, c);
+      if (value.isEmpty() && format.isEmpty()) continue;
+      out << ref + " = " + value + (format.isEmpty() ? QString() : " | " + format.join(' '));
+    }
+  QStringList merges;
+  for (const sheet::Range& m : ws.merges()) merges << m.address();
+  out << "merges: " + merges.join(' ');
+  QStringList widths;
+  for (int c = 1; c <= last_column; ++c) widths << QString::number(ws.width_of(c));
+  out << "widths: " + widths.join(' ');
+  QStringList heights;
+  for (int r = 1, from = 1; r <= last_row + 1; ++r)
+    if (r == last_row + 1 || ws.height_of(r) != ws.height_of(from)) {
+      heights << QString("%1-%2 %3").arg(from).arg(r - 1).arg(ws.height_of(from));
+      from = r;
+    }
+  out << "heights: " + heights.join(' ');
+  const sheet::PageSetup& p = ws.page();
+  out << QString("margins: top %1 bottom %2 left %3 right %4, centred %5 %6")
+             .arg(p.top_margin.value_or(-1)).arg(p.bottom_margin.value_or(-1)).arg(p.left_margin.value_or(-1))
+             .arg(p.right_margin.value_or(-1)).arg(p.center_horizontally).arg(p.center_vertically);
+  return out.join('\n');
 }
 
 }  // namespace testing_support
