@@ -2,19 +2,26 @@
 
 #include "platform/report/report.h"
 #include "reports/cadre/cadre_counts.h"
+#include "reports/cadre/degree_tables.h"
 
 namespace cadre {
 
 namespace {
 
-struct TitleDegrees {
-  int title, first_degree, last_degree;
-};
-constexpr TitleDegrees title_degrees[] = {{101, 1, 1}, {102, 1, 3}, {103, 3, 5}, {104, 1, 7},
-                                          {105, 1, 7}, {106, 4, 7}, {107, 1, 6}};
+// The titles of these tables are those of the academic degree tables, the
+// assistant professor's from degree 3.
+const std::vector<TitleDegrees>& campus_titles() {
+  static const std::vector<TitleDegrees> titles = [] {
+    std::vector<TitleDegrees> out = academic_degree_titles();
+    for (TitleDegrees& t : out)
+      if (t.title == 103) t.first_degree = 3;
+    return out;
+  }();
+  return titles;
+}
 constexpr int first_title = 101, last_title = 107;
 
-const QStringList title_texts = {"PROFESÖR", "DOÇENT", "YRD.DOÇENT", "ÖĞRETİM GÖREVLİSİ", "OKUTMAN", "ARAŞTIRMA GÖREVLİSİ", "UZMAN"};
+const QString& title_text(int title) { return campus_titles()[size_t(title - first_title)].status; }
 
 // Units of the chosen level with their cadre-book sums by title and degree, in
 // two grouped statements, matched to the rows in memory.
@@ -146,21 +153,23 @@ report::Pages degree_pages(const CountMatrix& m, const DegreeReport& d) {
 const std::vector<DegreePosition>& degree_positions() {
   static const std::vector<DegreePosition> positions = [] {
     std::vector<DegreePosition> out;
-    for (const TitleDegrees& t : title_degrees)
-      for (int degree = t.first_degree; degree <= t.last_degree; ++degree) out.push_back({t.title, degree});
+    for (const DegreeColumn& c : degree_columns(campus_titles())) out.push_back({c.title, c.degree});
     return out;
   }();
   return positions;
 }
 
 QStringList degree_headings(bool short_forms) {
-  return {short_forms ? QStringLiteral("PROF") : QStringLiteral("PROF."), "DOÇENT", "YRD. DOÇENT", "ÖĞRETİM GÖREVLİSİ", "OKUTMAN",
-          "ARAŞTIRMA GÖREVLİSİ", "UZMAN", short_forms ? QStringLiteral("TOP") : QStringLiteral("TOPLAM")};
+  // The short forms shorten the professor's and the total's only.
+  QStringList out;
+  for (const TitleDegrees& t : campus_titles()) out << (short_forms && t.title == 101 ? t.printed_short : t.printed);
+  out << (short_forms ? QStringLiteral("TOP") : QStringLiteral("TOPLAM"));
+  return out;
 }
 
 std::pair<int, int> positions_of(int title) {
   int first = 0;
-  for (const TitleDegrees& t : title_degrees) {
+  for (const TitleDegrees& t : campus_titles()) {
     const int count = t.last_degree - t.first_degree + 1;
     if (t.title == title) return {first, count};
     first += count;
@@ -221,7 +230,7 @@ void gen11z_matrix(db::Database& db, int mode, int faculty, CountMatrix& m, cons
   fill_degree_matrix(db, units, book, {FkadSum::used, FkadSum::empty}, m, [&](int row, int p, const GroupedCounts::Values& v) {
     const DegreePosition& at = positions[size_t(p)];
     if (status)
-      status(m.caption(row).trimmed() + QStringLiteral("--") + title_texts[at.title - first_title] + QStringLiteral("--") +
+      status(m.caption(row).trimmed() + QStringLiteral("--") + title_text(at.title) + QStringLiteral("--") +
              QString::number(at.degree));
     m.set(row, m.column(p, 0), v[0]);
     m.set(row, m.column(p, 1), v[1]);

@@ -1,6 +1,7 @@
 #pragma once
 // The academic cadre tables by title and degree: the fixed 31 title-degree
-// positions (and the row total as position 32), the numbered table 1 of free
+// positions, the titles of `academic_degree_titles()` with the assistant
+// professor from degree 3 (and the row total as position 32), the numbered table 1 of free
 // and blocked cadres of one faculty's units, the filled and empty
 // distribution over three unit levels, and their band report.
 #include <QStringList>
