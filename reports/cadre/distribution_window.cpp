@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "person/person_register.h"
 #include "platform/report/page_print.h"
 #include "platform/report/page_view.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 
@@ -60,10 +65,10 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   panel->addLayout(row);
 
   status_ = new QLineEdit(this);
-  status_->setObjectName(QStringLiteral("DURUM"));
+  status_->setObjectName(parts.status_name);
   status_->setReadOnly(true);
   status_->setFocusPolicy(Qt::NoFocus);
-  status_->setMaxLength(50);
+  status_->setMaxLength(parts.status_chars);
   bar_ = new QProgressBar(this);
   bar_->setObjectName(QStringLiteral("PB"));
   bar_->setRange(0, parts.wrap);
@@ -93,6 +98,39 @@ void DistributionWindow::run() {
   bar_->setValue(value_);
 }
 
+void DistributionWindow::add_scope(QVBoxLayout* left, std::function<void(int)> chosen) {
+  left->addWidget(ui::option_group(
+      this, QStringLiteral("PIPI"),
+      {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")}, 1,
+      std::move(chosen)));
+}
+
+QComboBox* DistributionWindow::add_main_unit(QVBoxLayout* left, const frame::CodeList& list, const QString& name) {
+  QComboBox* drop = person::code_filter(this, name, list);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
+  row->addWidget(drop, 1);
+  left->addLayout(row);
+  return drop;
+}
+
+void DistributionWindow::lay_out_beside_pages(QVBoxLayout* left, bool pages) {
+  left->addStretch(1);
+  left->addWidget(status_);
+  left->addWidget(bar_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(accept_);
+  buttons->addStretch(1);
+  buttons->addWidget(leave_);
+  left->addLayout(buttons);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left);
+  if (pages)
+    layout->addWidget(outputs_, 1);
+  else
+    outputs_->hide();
+}
+
 void DistributionWindow::show_pages(report::Pages pages) { view_->set_pages(std::move(pages)); }
 
 void DistributionWindow::clear_pages() {
@@ -106,13 +144,13 @@ void DistributionWindow::step(const QString& status) {
   if (shown_.isValid() && shown_.elapsed() < 100) return;
   shown_.start();
   bar_->setValue(value_);
-  status_->setText(status.left(50));
+  status_->setText(status.left(parts_.status_chars));
   status_->repaint();
   bar_->repaint();
 }
 
 void DistributionWindow::set_status(const QString& status) {
-  status_->setText(status.left(50));
+  status_->setText(status.left(parts_.status_chars));
   status_->repaint();
 }
 
