@@ -124,6 +124,10 @@ QHash<QString, OpenRight> declared_rights() {
       // academic cadre distributions
       {"gen112", {{}, {96}}},
       {"gen113", {{}, {97}}},
+      {"gen112e", {{}, {96}}},
+      {"cetvel1", {{}, {109}}},
+      {"gen11z", {{}, {175}}},
+      {"dilo2", {{}, {84}}},
       {"akdgra", {{}, {106}}},
       {"bkf", {{}, {95}}},
       {"gen145", {{}, {58}}},

@@ -1,5 +1,6 @@
 #include "reports/cadre/cadre_counts.h"
 
+#include <QStringList>
 #include <map>
 
 #include "schema/catalogue.h"
@@ -51,7 +52,7 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
     sql += QStringLiteral(" AND ANA_H <> ") + name;
     binds.emplace_back(name, q.left_out[i]);
   }
-  sql += q.kind == UnitQuery::of_main_unit ? QStringLiteral(" ORDER BY ANA_H, ALT_H, ABD_H")
+  sql += q.kind == UnitQuery::of_main_unit && !q.display_order ? QStringLiteral(" ORDER BY ANA_H, ALT_H, ABD_H")
                                            : QStringLiteral(" ORDER BY ANA_HX, ALT_H, ABD_H, ANA_H");
   std::vector<MatrixRowHead> out;
   db::Cursor c = db.query(sql, binds);
@@ -63,23 +64,40 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
 }
 
 GroupedCounts fkad_sums(db::Database& db, bool by_main_unit, const std::vector<FkadSum>& sums, int main_unit, int* code) {
-  static const char* const columns[] = {"KUL_SAY", "BOS_SAY", "MD35", "SER_SAY", "BLO_SAY"};
-  const QString keys = by_main_unit ? QStringLiteral("ANA_K") : QStringLiteral("ANA_K, ALT_K, ABD_K");
+  FkadQuery q;
+  q.grouping = by_main_unit ? Grouping::main_unit : Grouping::unit;
+  q.main_unit = main_unit;
+  return fkad_sums(db, q, sums, code);
+}
+
+GroupedCounts fkad_sums(db::Database& db, const FkadQuery& q, const std::vector<FkadSum>& sums, int* code) {
+  static const char* const columns[] = {"SUM(KUL_SAY)", "SUM(BOS_SAY)", "SUM(MD35)", "SUM(SER_SAY)", "SUM(BLO_SAY)", "SUM(SER_SAY + BLO_SAY)"};
+  const int keys = q.grouping == Grouping::main_unit ? 1 : q.grouping == Grouping::sub_unit ? 2 : 3;
+  const QString unit = QStringList{QStringLiteral("ANA_K"), QStringLiteral("ALT_K"), QStringLiteral("ABD_K")}.mid(0, keys).join(", ");
+  const QString group = unit + (q.by_degree ? QStringLiteral(", UNV_KOD, KAD_DER") : QStringLiteral(", UNV_KOD"));
   QString select;
-  for (FkadSum s : sums) select += QStringLiteral(", SUM(%1)").arg(QLatin1String(columns[int(s)]));
-  QString sql = QStringLiteral("SELECT %1, UNV_KOD%2 FROM %3 WHERE UNV_KOD >= :first AND UNV_KOD <= :last")
-                    .arg(keys, select, db.table_ref(schema::Fkad::def()));
-  db::Binds binds{{QStringLiteral(":first"), first_academic_title},
-                  {QStringLiteral(":last"), first_academic_title + academic_titles - 1}};
-  if (main_unit != 0) {
+  for (FkadSum s : sums) select += QStringLiteral(", ") + QLatin1String(columns[int(s)]);
+  QString sql = QStringLiteral("SELECT %1%2 FROM %3 WHERE UNV_KOD >= :first AND UNV_KOD <= :last")
+                    .arg(group, select, db.table_ref(schema::Fkad::def()));
+  db::Binds binds{{QStringLiteral(":first"), q.first_title}, {QStringLiteral(":last"), q.last_title}};
+  if (q.main_unit != 0) {
     sql += QStringLiteral(" AND ANA_K = :ana");
-    binds.emplace_back(QStringLiteral(":ana"), main_unit);
+    binds.emplace_back(QStringLiteral(":ana"), q.main_unit);
   }
-  sql += QStringLiteral(" GROUP BY %1, UNV_KOD").arg(keys);
+  sql += QStringLiteral(" GROUP BY ") + group;
   GroupedCounts out;
   db::Cursor c = db.query(sql, binds);
-  const int st = read_grouped(c, by_main_unit, int(sums.size()), out);
-  if (code) *code = st;
+  const int codes = q.by_degree ? 2 : 1;
+  int st = 0;
+  while ((st = c.next()) == db::status::ok) {
+    UnitKey k{int(c.int_at(0)), keys > 1 ? int(c.int_at(1)) : 0, keys > 2 ? int(c.int_at(2)) : 0};
+    if (q.fold) k = q.fold(k);
+    const int title = int(c.int_at(keys));
+    GroupedCounts::Values v{};
+    for (size_t i = 0; i < sums.size(); ++i) v[i] = c.int_at(keys + codes + int(i));
+    out.add(k, q.by_degree ? degree_code(title, int(c.int_at(keys + 1))) : title, v);
+  }
+  if (code) *code = end_code(st);
   return out;
 }
 
@@ -161,7 +179,7 @@ int fill_counts(db::Database& db, std::vector<MatrixRowHead> rows, bool by_main,
   QString group = keys + QStringLiteral(", ") + title;
   if (source.by_degree) group += book ? QStringLiteral(", KAD_DER") : QStringLiteral(", p.KAD_DER");
   if (source.by_sex && !book) group += QStringLiteral(", n.CIN_KOD");
-  static const char* const sum_columns[] = {"KUL_SAY", "BOS_SAY", "MD35", "SER_SAY", "BLO_SAY"};
+  static const char* const sum_columns[] = {"KUL_SAY", "BOS_SAY", "MD35", "SER_SAY", "BLO_SAY", "SER_SAY + BLO_SAY"};
   QString values;
   if (book)
     for (FkadSum s : source.sums) values += QStringLiteral(", SUM(%1)").arg(QLatin1String(sum_columns[int(s)]));

@@ -25,6 +25,7 @@ struct UnitQuery {
   bool without_main_row = false;  // of_main_unit: its sub-units and departments only
   int uni = 0;        // only units of this university (fhiz UNI) when not 0
   bool st1_only = false;  // only units whose ST1 flag is set
+  bool display_order = false;  // of_main_unit in display order too
   std::vector<int> left_out;
 };
 std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* code = nullptr);
@@ -32,9 +33,24 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
 // Sums of fkad per unit and title: the three columns named, by main unit (its
 // sub-units summed in, key {ana, 0, 0}) or by exact unit. Only units of
 // `main_unit` when it is not 0.
-enum class FkadSum { used, empty, article35, allocated, blocked };
+enum class FkadSum { used, empty, article35, allocated, blocked, free_and_blocked };
 GroupedCounts fkad_sums(db::Database& db, bool by_main_unit, const std::vector<FkadSum>& sums, int main_unit = 0,
                         int* code = nullptr);
+
+// The same over any title range, grouped by main unit, by main and sub-unit or
+// by exact unit, and by degree when asked: a degree's code is then
+// degree_code(title, degree). `fold` may move a read unit into another
+// (sub-units into their main unit for all but a few).
+enum class Grouping { main_unit, sub_unit, unit };
+struct FkadQuery {
+  Grouping grouping = Grouping::main_unit;
+  bool by_degree = false;
+  int first_title = 101, last_title = 109;
+  int main_unit = 0;  // only its units when not 0
+  std::function<UnitKey(const UnitKey&)> fold;
+};
+GroupedCounts fkad_sums(db::Database& db, const FkadQuery& q, const std::vector<FkadSum>& sums, int* code = nullptr);
+constexpr int degree_code(int title, int degree) { return title * 100 + degree; }
 
 // Personal cadre records per unit and cadre title, counted by their cadre place
 // (KAD_) or duty place (GOR_), by main unit or by exact unit; only working staff

@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <algorithm>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "person/person_register.h"
 #include "platform/report/page_print.h"
 #include "platform/report/page_view.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 
@@ -61,7 +66,7 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   panel->addLayout(row);
 
   status_ = new QLineEdit(this);
-  status_->setObjectName(QStringLiteral("DURUM"));
+  status_->setObjectName(parts.status_name);
   status_->setReadOnly(true);
   status_->setFocusPolicy(Qt::NoFocus);
   status_->setMaxLength(parts.status_chars);
@@ -92,6 +97,39 @@ void DistributionWindow::run() {
   shown_.start();
   compute();
   bar_->setValue(std::min(value_, bar_->maximum()));
+}
+
+void DistributionWindow::add_scope(QVBoxLayout* left, std::function<void(int)> chosen) {
+  left->addWidget(ui::option_group(
+      this, QStringLiteral("PIPI"),
+      {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")}, 1,
+      std::move(chosen)));
+}
+
+QComboBox* DistributionWindow::add_main_unit(QVBoxLayout* left, const frame::CodeList& list, const QString& name) {
+  QComboBox* drop = person::code_filter(this, name, list);
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
+  row->addWidget(drop, 1);
+  left->addLayout(row);
+  return drop;
+}
+
+void DistributionWindow::lay_out_beside_pages(QVBoxLayout* left, bool pages) {
+  left->addStretch(1);
+  left->addWidget(status_);
+  left->addWidget(bar_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(accept_);
+  buttons->addStretch(1);
+  buttons->addWidget(leave_);
+  left->addLayout(buttons);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(left);
+  if (pages)
+    layout->addWidget(outputs_, 1);
+  else
+    outputs_->hide();
 }
 
 void DistributionWindow::show_pages(report::Pages pages) { view_->set_pages(std::move(pages)); }

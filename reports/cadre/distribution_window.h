@@ -7,16 +7,22 @@
 // first computation. A screen derives from it, lays out its own choices with
 // the parts below and says what a computation and a copy are.
 #include <QElapsedTimer>
+#include <functional>
 
 #include "platform/report/pages.h"
 #include "platform/sheet/workbook.h"
 #include "platform/ui/progress.h"
 #include "platform/ui/screen.h"
 
+class QComboBox;
 class QLineEdit;
+class QVBoxLayout;
 class QProgressBar;
 class QPushButton;
 
+namespace frame {
+class CodeList;
+}
 namespace report {
 class PageView;
 }
@@ -31,6 +37,8 @@ struct WindowParts {
   QString print_name = QStringLiteral("BYAZ"), print_text = QStringLiteral("Yaz");
   bool sheet_button = true;    // `BEXCEL`
   QString accept_text = QStringLiteral("Kabul");
+  QString status_name = QStringLiteral("DURUM");
+  int status_chars = 50;
   QString leave_text = QStringLiteral("İptal");
   bool paging = true;            // the page buttons and the counter; page 1 only when false
   bool sheet_at_once = false;    // `BEXCEL` usable before the first computation
@@ -64,6 +72,14 @@ class DistributionWindow : public ui::Screen {
   // status line shows `status`; both are redrawn at most every tenth of a second.
   void step(const QString& status);
   void set_status(const QString& status);  // shown at once
+
+  // The unit scope `PIPI` (faculties, one faculty's units, every unit), added to `left`.
+  void add_scope(QVBoxLayout* left, std::function<void(int)> chosen);
+  // `ANA` over `list` with its prompt "Kod .. :", added to `left`.
+  QComboBox* add_main_unit(QVBoxLayout* left, const frame::CodeList& list, const QString& name = QStringLiteral("ANA"));
+  // Under the choices of `left`: the status line, the bar, "Kabul" and "İptal";
+  // the pages beside them, or none.
+  void lay_out_beside_pages(QVBoxLayout* left, bool pages = true);
 
   // The parts, for the screen's own layout.
   report::PageView* view() const { return view_; }

@@ -78,33 +78,14 @@ class Gen113Screen : public DistributionWindow {
         matrix_(academic_shape()) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
-    QGroupBox* level = ui::option_group(
-        this, QStringLiteral("PIPI"),
-        {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")},
-        1, [this](int n) { choice_.level = n; });
-    main_unit_ = person::code_filter(this, QStringLiteral("ANA"), lists ? lists->HANAKODQUE : none);
-    QGroupBox* source = ui::option_group(
+    auto* left = new QVBoxLayout;
+    add_scope(left, [this](int n) { choice_.level = n; });
+    main_unit_ = add_main_unit(left, lists ? lists->HANAKODQUE : none);
+    left->addWidget(ui::option_group(
         this, QStringLiteral("OO"),
         {QStringLiteral(" Üniversite Kadro"), QStringLiteral(" Personel Kadro Yeri"), QStringLiteral(" Personel Görev Yeri")}, 1,
-        [this](int n) { choice_.source = n; });
-    auto* unit_row = new QHBoxLayout;
-    unit_row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
-    unit_row->addWidget(main_unit_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(accept_button());
-    buttons->addStretch(1);
-    buttons->addWidget(leave_button());
-    auto* left = new QVBoxLayout;
-    left->addWidget(level);
-    left->addLayout(unit_row);
-    left->addWidget(source);
-    left->addStretch(1);
-    left->addWidget(status_line());
-    left->addWidget(progress());
-    left->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addWidget(output_panel());
+        [this](int n) { choice_.source = n; }));
+    lay_out_beside_pages(left);
   }
 
  protected:

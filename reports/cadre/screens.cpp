@@ -1,9 +1,12 @@
 #include "reports/cadre/screens.h"
 
 #include "frame/screen_registry.h"
+#include "reports/cadre/degree_screens.h"
+#include "reports/cadre/dilo2.h"
 #include "reports/cadre/akdgra.h"
 #include "reports/cadre/bkf.h"
 #include "reports/cadre/gen112.h"
+#include "reports/cadre/gen112e.h"
 #include "reports/cadre/gen113.h"
 #include "reports/cadre/cadre_moves.h"
 #include "reports/cadre/filled_posts.h"
@@ -18,6 +21,10 @@ namespace cadre {
 void register_screens() {
   frame::register_screen(QStringLiteral("gen112"), [](frame::ScreenContext& c, qint64) { gen112(c); });
   frame::register_screen(QStringLiteral("gen113"), [](frame::ScreenContext& c, qint64) { gen113(c); });
+  frame::register_screen(QStringLiteral("gen112e"), [](frame::ScreenContext& c, qint64) { gen112e(c); });
+  frame::register_screen(QStringLiteral("cetvel1"), [](frame::ScreenContext& c, qint64) { cetvel1(c); });
+  frame::register_screen(QStringLiteral("gen11z"), [](frame::ScreenContext& c, qint64) { gen11z(c); });
+  frame::register_screen(QStringLiteral("dilo2"), [](frame::ScreenContext& c, qint64) { dilo2(c); });
   frame::register_screen(QStringLiteral("akdgra"), [](frame::ScreenContext& c, qint64) { akdgra(c); });
   frame::register_screen(QStringLiteral("bkf"), [](frame::ScreenContext& c, qint64) { bkf(c); });
   frame::register_screen(QStringLiteral("gen145"), [](frame::ScreenContext& c, qint64) { open_report(c, gen145_decl()); });

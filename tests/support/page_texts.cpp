@@ -125,6 +125,22 @@ QString text_near(const std::vector<PageText>& texts, double x, double top, doub
   return found.join(QLatin1Char(' '));
 }
 
+std::vector<PageText> texts_beside(const std::vector<PageText>& texts, const QString& caption) {
+  const PageText* head = find_text(texts, caption);
+  std::vector<PageText> out;
+  if (!head) return out;
+  for (const PageText& t : texts)
+    if (std::abs(t.at.y() - head->at.y()) < 5 && &t != head) out.push_back(t);
+  std::stable_sort(out.begin(), out.end(), [](const PageText& a, const PageText& b) { return a.at.x() < b.at.x(); });
+  return out;
+}
+
+QStringList row_texts(const std::vector<PageText>& texts, const QString& caption) {
+  QStringList out;
+  for (const PageText& t : texts_beside(texts, caption)) out << t.text;
+  return out;
+}
+
 }  // namespace testing_support
 
 namespace testing_support {

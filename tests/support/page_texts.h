@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "platform/report/pages.h"
@@ -26,6 +27,10 @@ const PageText* find_text(const std::vector<PageText>& texts, const QString& tex
 // `slack` of x, joined by blanks (empty when none is).
 QString text_near(const std::vector<PageText>& texts, double x, double top, double bottom, double slack = 1e9);
 
+// The other texts on the baseline of the first text equal to `caption`, left
+// to right; empty when the page has no such text.
+std::vector<PageText> texts_beside(const std::vector<PageText>& texts, const QString& caption);
+QStringList row_texts(const std::vector<PageText>& texts, const QString& caption);
 // The other texts on the baseline of `anchor`, left to right.
 std::vector<PageText> texts_on_line(const std::vector<PageText>& texts, const PageText& anchor);
 

@@ -47,16 +47,6 @@ cadre::HouseSheetDecl sheet_decl() {
   return d;
 }
 
-// The texts of the row printed with `caption`, left to right.
-QStringList row_texts(const std::vector<PageText>& texts, const QString& caption) {
-  const PageText* head = find_text(texts, caption);
-  if (!head) return {};
-  QStringList out;
-  for (const PageText& t : texts)
-    if (std::abs(t.at.y() - head->at.y()) < 5 && &t != head) out << t.text;
-  return out;
-}
-
 TEST(CountMatrix, TotalsBlanksAndSheet) {
   struct Case {
     const char* what;

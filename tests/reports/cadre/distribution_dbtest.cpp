@@ -13,7 +13,7 @@
 #include "reports/cadre/gen113.h"
 #include "tests/support/office.h"
 #include "tests/support/page_texts.h"
-#include "tests/support/person_records.h"
+#include "tests/support/cadre_records.h"
 #include "tests/support/photos.h"
 #include "tests/support/session_printer.h"
 #include "tests/support/statement_count.h"
@@ -23,10 +23,10 @@ using namespace testing_support;
 
 namespace {
 
-class Distribution : public PersonRecords {
+class Distribution : public CadreRecords {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    CadreRecords::SetUp();
     today = QDate::currentDate();
     add_unit(1, 0, 0, "Fen Fakültesi", 2);
     add_unit(1, 1, 0, "Fizik Bölümü", 2);
@@ -39,43 +39,6 @@ class Distribution : public PersonRecords {
     ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Fhiz::def()) + " SET AKT = 0 WHERE ANA_H = 3"), 0);
     load_lists();
   }
-  // A member of academic staff: cadre and duty place, duty and cadre title, dates.
-  void add_staff(qint64 sic, int kad_ana, int gor_ana, int gor_unv, int kad_unv, QDate entered = {}, QDate cadre = {},
-                 int working = 1, int kad_alt = 0) {
-    schema::Fpkad c;
-    c.SIC_NUM = sic;
-    c.CAL_KOD = working;
-    c.KAD_ANA = kad_ana;
-    c.KAD_ALT = kad_alt;
-    c.GOR_ANA = gor_ana;
-    c.GOR_UNV = gor_unv;
-    c.KAD_UNV = kad_unv;
-    c.ESK_KAD_UNV = kad_unv;
-    c.UNI_TAR = entered;
-    c.KAD_TAR = cadre;
-    ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
-  }
-  void add_leaver(qint64 sic, QDate left, int title, int ana, bool with_record = true) {
-    schema::Fayri a;
-    a.SIC_NUM = sic;
-    a.AYR_TAR = left;
-    a.ACIK = "İstifa";
-    ASSERT_EQ(t->add(a), 0) << t->driver_text().toStdString();
-    if (with_record && !t->rows<schema::Fterk>("WHERE SIC_NUM = " + QString::number(sic)).size()) {
-      schema::Fterk r;
-      r.SIC_NUM = sic;
-      r.KAD_UNV = title;
-      r.KAD_ANA = ana;
-      ASSERT_EQ(t->add(r), 0) << t->driver_text().toStdString();
-    }
-  }
-  // The sheet the screen saved last under `name`, read back.
-  sheet::Grid saved_sheet(const QString& name) {
-    sheet::ReadResult r = sheet::read_first_sheet(output_folder() + name + ".xlsx");
-    EXPECT_TRUE(r.ok()) << name.toStdString();
-    return r.grid;
-  }
-  static int first(int title) { return 2 * (title - 100); }  // the sheet column of a pair's first count
   QDate today;
   ui::ScriptedPrompts prompts;
 };
