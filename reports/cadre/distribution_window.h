@@ -38,7 +38,6 @@ struct WindowParts {
   bool sheet_button = true;    // `BEXCEL`
   QString accept_text = QStringLiteral("Kabul");
   QString status_name = QStringLiteral("DURUM");
-  int status_chars = 50;
   QString leave_text = QStringLiteral("İptal");
   bool paging = true;            // the page buttons and the counter; page 1 only when false
   bool sheet_at_once = false;    // `BEXCEL` usable before the first computation
