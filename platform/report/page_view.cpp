@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/report/preview.h"
+#include "platform/report/window_icons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
 
@@ -23,10 +24,12 @@ PageView::PageView(QSize image_size, const Names& names, QWidget* parent) : QWid
   image_->setAlignment(Qt::AlignCenter);
   previous_ = new QPushButton(QStringLiteral("<<"), this);
   previous_->setObjectName(names.previous);
+  previous_->setIcon(page_arrow_icon(false));
   previous_->setToolTip(QStringLiteral("Önceki sayfa"));
   previous_->setAutoDefault(false);
   next_ = new QPushButton(QStringLiteral(">>"), this);
   next_->setObjectName(names.next);
+  next_->setIcon(page_arrow_icon(true));
   next_->setToolTip(QStringLiteral("Sonraki sayfa"));
   next_->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;

@@ -1,7 +1,6 @@
 #include "reports/cadre/distribution_window.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,10 +8,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "person/person_register.h"
 #include "platform/report/page_print.h"
 #include "platform/report/page_view.h"
+#include "platform/report/window_icons.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
@@ -41,6 +42,8 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   view_ = new report::PageView(QSize(560, 396), names, outputs_);
   print_ = make_button(parts.print_name, parts.print_text);
   copy_ = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
+  // The program's own pictures; the old window read them from a fixed folder.
+  copy_->setIcon(report::sheet_icon(false));
   for (QPushButton* b : {print_, copy_}) {
     b->setParent(outputs_);
     b->setEnabled(false);
