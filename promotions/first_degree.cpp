@@ -321,7 +321,7 @@ std::vector<person::PersonListColumn> dtd_columns() {
 
 class Dtd : public person::PersonListScreen {
  public:
-  Dtd(const person::PersonListSpec& spec, frame::ScreenContext& context) : PersonListScreen(spec, context) {
+  Dtd(const person::PersonListSpec& decl, frame::ScreenContext& context) : PersonListScreen(decl, context) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     const QString ad = QStringLiteral("AD"), kod = QStringLiteral("KOD");
     fak1_ = range_bound(this, "FAK_ADI1", "FAK1", lists ? &lists->FAKQ : nullptr, ad, kod);
