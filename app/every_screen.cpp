@@ -7,6 +7,7 @@
 #include "promotions/screens.h"
 #include "registers/screens.h"
 #include "reports/cadre/screens.h"
+#include "reports/headcount/screens.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ void register_every_screen() {
   letters::register_screens();
   forms::register_screens();
   cadre::register_screens();
+  headcount::register_screens();
 }
 
 }  // namespace app
