@@ -56,6 +56,8 @@ struct ReportDecl {
   enum Variant { A, B, C } variant = A;
 
   bool scope = true;          // `PIPI`
+  QStringList scope_labels{QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"),
+                           QStringLiteral(" Tüm Fakülte ve ABD ler")};
   bool title_kind = false;    // `PEPE`
   QStringList title_kind_labels{QStringLiteral(" Görev"), QStringLiteral(" Kadro")};
   bool university = false;    // `UNI`
@@ -95,6 +97,11 @@ struct ReportDecl {
   QStringList list_columns;   // `LST`: the run's rows shown on the window
   QString done_status = QStringLiteral("SUTUN TOPLAMI");  // shown after a run; empty keeps the run's last
   int status_chars = 50;
+  QString status_name = QStringLiteral("DURUM");  // the status line's use label
+  QString progress_name = QStringLiteral("PB");   // the bar's
+  // Asked as the accept button is pressed: a text refuses the run with that
+  // message, and the window stays as it was.
+  std::function<QString(frame::ScreenContext&)> refusal;
   bool keep_progress = false;  // the bar is not set back by a run
 
   QString accept_name = QStringLiteral("BKABUL");

@@ -481,14 +481,7 @@ ReportDecl marked_units_decl(const QString& procedure, const QString& title) {
   d.scope = false;
   d.main_units = ReportDecl::no_main_units;
   // `FCQLST`: the marks of `main_unit_flag_queue`, shared by every window showing it.
-  d.own_control = [](frame::ScreenContext& c, QWidget* parent) -> QWidget* {
-    if (!c.state.code_lists) return new QWidget(parent);
-    return new UnitMarks(c.state.code_lists->main_unit_flag_queue,
-                         {{QStringLiteral("ANA_H"), QStringLiteral("ANA"), 2},
-                          {QStringLiteral("HIZ_ADI"), QStringLiteral("   HIZMET ADI")},
-                          {QStringLiteral("FLG"), QString()}},
-                         QStringLiteral("FCQLST"), parent);
-  };
+  d.own_control = main_unit_marks;
   d.accept_text = QStringLiteral("BUL");
   d.sheet_button = true;
   d.wrap = 0;
