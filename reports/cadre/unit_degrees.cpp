@@ -180,6 +180,7 @@ ReportDecl sinhizde_decl() {
   d.status_name = QStringLiteral("HIZ_ADI");
   d.status_chars = 35;
   d.progress_form = ui::WrapForm::wrap_or_add;
+  d.keep_progress = true;  // set to 0 as the window opens, not by a run
   d.done_status.clear();
   d.refusal = [](frame::ScreenContext& c) { return title_range_refusal(c.state.report.UNV1, c.state.report.UNV2); };
   d.run = [picks](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
