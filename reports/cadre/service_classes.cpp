@@ -13,6 +13,7 @@
 #include "platform/ui/prompt.h"
 #include "reports/cadre/cadre_counts.h"
 #include "reports/cadre/house_sheet.h"
+#include "reports/cadre/title_tables.h"
 #include "reports/cadre/unit_marks.h"
 #include "schema/catalogue.h"
 
@@ -73,18 +74,35 @@ void class_steps(const CountMatrix& m, int classes, const ReportStep& step) {
   for (int r = 0; r < m.unit_rows(); ++r) step(QStringLiteral("SUTUN TOPLAMI BULUNUYOR"));
 }
 
-// A report window over the marked main units with "BUL" and the sheet button.
+// A window over the marked main units whose bar wraps and starts at 0 every run.
 ReportDecl class_decl(const QString& procedure, const QString& title) {
-  ReportDecl d;
-  d.procedure = procedure;
-  d.title = title;
-  d.variant = ReportDecl::B;
-  d.scope = false;
-  d.main_units = ReportDecl::no_main_units;
-  d.accept_text = QStringLiteral("BUL");
-  d.sheet_button = true;
+  ReportDecl d = marked_units_decl(procedure, title);
   d.progress_form = ui::WrapForm::wrap_or_add;
+  d.keep_progress = false;
+  d.done_status = QStringLiteral("SUTUN TOPLAMI BULUNUYOR");
   return d;
+}
+
+// Row `row` in pairs from column B to `last`: each pair merged over its heading
+// (`head` of the pair, from 1), "Dolu" and "Boş" under it, the three aligned.
+void dolu_bos_pairs(sheet::Worksheet& ws, int row, int last, int code, const std::function<sheet::CellValue(int)>& head) {
+  for (int c = 2; c <= last; c += 2) {
+    ws.merge(sheet::Range(row, c, row, c + 1));
+    for (auto [r, col] : {std::pair{row, c}, std::pair{row + 1, c}, std::pair{row + 1, c + 1}})
+      align(ws, sheet::Range(r, col), code);
+    ws.set(row, c, head(c / 2));
+    ws.set(row + 1, c, QStringLiteral("Dolu"));
+    ws.set(row + 1, c + 1, QStringLiteral("Boş"));
+  }
+}
+
+// The matrix from sheet row `first`: the caption, then every count not 0 as a number.
+void count_rows(sheet::Worksheet& ws, const CountMatrix* m, int first) {
+  for (int r = 0; m && r < m->rows(); ++r) {
+    ws.set(r + first, 1, m->caption(r));
+    for (int j = 0; j < m->columns(); ++j)
+      if (const qint64 v = m->at(r, j); v != 0) ws.set(r + first, j + 2, v);
+  }
 }
 
 QString footer_of(db::Database& db, frame::CodeLists* lists) {
@@ -147,19 +165,9 @@ sheet::Workbook gen3_workbook(const CountMatrix* m, const QStringList& headers, 
   ws.set(2, 15, text::day_month_year(today));
   ws.set(4, 1, QStringLiteral("ANA BİRİM ADI"));
   for (const char* r : {"A1", "A2", "B3"}) align(ws, r, 3);
-  for (int c = 2; c <= 16; c += 2) {
-    ws.merge(sheet::Range(3, c, 3, c + 1));
-    for (auto [r, col] : {std::pair{3, c}, std::pair{4, c}, std::pair{4, c + 1}}) align(ws, sheet::Range(r, col), 3);
-    ws.set(3, c, headers.value(c / 2 - 1));
-    ws.set(4, c, QStringLiteral("Dolu"));
-    ws.set(4, c + 1, QStringLiteral("Boş"));
-  }
+  dolu_bos_pairs(ws, 3, 16, 3, [&headers](int k) { return headers.value(k - 1); });
   ws.set(3, 16, QStringLiteral("TOPLAM"));
-  for (int r = 0; r < rows; ++r) {
-    ws.set(r + 5, 1, m->caption(r));
-    for (int j = 0; j < m->columns(); ++j)
-      if (const qint64 v = m->at(r, j); v != 0) ws.set(r + 5, j + 2, v);
-  }
+  count_rows(ws, m, 5);
   bare_page(ws, true);
   ws.page().left_footer = left_footer;
   return book;
@@ -242,7 +250,6 @@ ReportDecl gen3_decl() {
   d.status_chars = 30;
   d.progress_name = QStringLiteral("PF");
   d.wrap = 30;
-  d.done_status = QStringLiteral("SUTUN TOPLAMI BULUNUYOR");
   d.sheet_before_run = [picks](db::Database& db) {
     return gen3_workbook(nullptr, gen3_headers(picks->lists), footer_of(db, picks->lists), QDate::currentDate());
   };
@@ -371,26 +378,16 @@ sheet::Workbook gen4_workbook(const CountMatrix* m, const QDate& today) {
   ws.set(4, 1, QStringLiteral("HZM"));
   ws.set(5, 1, QStringLiteral("SNF"));
   for (const char* r : {"A1", "A2", "B3"}) align(ws, r, -4108);
-  for (int c = 2; c <= 30; c += 2) {
-    ws.merge(sheet::Range(4, c, 4, c + 1));
-    for (auto [r, col] : {std::pair{4, c}, std::pair{5, c}, std::pair{5, c + 1}}) align(ws, sheet::Range(r, col), -4108);
-    ws.set(4, c, qint64(c / 2));
-    ws.set(5, c, QStringLiteral("Dolu"));
-    ws.set(5, c + 1, QStringLiteral("Boş"));
-  }
+  dolu_bos_pairs(ws, 4, 30, -4108, [](int d) { return qint64(d); });
   ws.set(4, 30, QStringLiteral("TOPLAM"));
-  for (int r = 0; r < rows; ++r) {
-    ws.set(r + 6, 1, m->caption(r));
-    for (int j = 0; j < m->columns(); ++j)
-      if (const qint64 v = m->at(r, j); v != 0) ws.set(r + 6, j + 2, v);
-  }
+  count_rows(ws, m, 6);
   return book;
 }
 
 ReportDecl gen4_decl() {
   ReportDecl d = class_decl(QStringLiteral("gen4"),
                             QStringLiteral("HİZMET SINIFLARININ DERECELERE GÖRE DOLU - BOŞ DAĞILIMI ( 71 - gen4 )"));
-  d.own_control = [](frame::ScreenContext& c, QWidget* parent) {
+  d.own_control = [](frame::ScreenContext& c, QWidget* parent) -> QWidget* {
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -404,7 +401,6 @@ ReportDecl gen4_decl() {
   d.leave_text = QStringLiteral("Çıkış");
   d.wrap = 50;
   d.keep_progress = true;
-  d.status_chars = 100;
   d.done_status.clear();
   // It prints nothing, yet leaves the page state as a fresh one for the next window.
   d.on_open = [](frame::ScreenContext&) { report::print_page_queue().clear(); };
@@ -504,6 +500,7 @@ sheet::Workbook gen32_workbook(const CountMatrix* m, const QString& left_footer,
 
 ReportDecl gen32_decl() {
   ReportDecl d = class_decl(QStringLiteral("gen32"), QStringLiteral("HİZMET SINIFLARININ SER - KUL DAĞILIMI ( 70 - gen32 )"));
+  d.own_control = nullptr;
   d.scope = true;
   d.scope_labels = {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"),
                     QStringLiteral(" Tüm Fakülte ve ABD leri")};
@@ -516,7 +513,6 @@ ReportDecl gen32_decl() {
   d.status_chars = 30;
   d.progress_name = QStringLiteral("PF");
   d.wrap = 50;
-  d.done_status = QStringLiteral("SUTUN TOPLAMI BULUNUYOR");
   auto lists = std::make_shared<frame::CodeLists*>(nullptr);
   d.on_open = [lists](frame::ScreenContext& c) { *lists = c.state.code_lists.get(); };
   d.sheet_before_run = [lists](db::Database& db) {

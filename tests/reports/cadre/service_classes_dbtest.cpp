@@ -12,6 +12,7 @@
 #include "tests/support/cadre_records.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
+#include "tests/support/title_block.h"
 
 using namespace testing_support;
 
@@ -138,10 +139,7 @@ TEST_F(ServiceClasses, Gen3SheetCellByCell) {
       cadre::gen3_workbook(&m, cadre::gen3_headers(state.code_lists.get()), footer(), QDate(2024, 3, 5)));
   const sheet::Worksheet& ws = s.book.sheet();
   const sheet::Grid& g = s.grid;
-  EXPECT_EQ(s.book.caption(), "HİZMET SINIFLARININ ANA BİRİMLERE GÖRE DOLU - BOŞ SAYILARI");
-  EXPECT_EQ(g.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ");
-  EXPECT_EQ(g.text(2, 1), "HİZMET SINIFLARININ ANA BİRİMLERE GÖRE DOLU - BOŞ SAYILARI");
-  EXPECT_EQ(g.text(2, 15), "05/03/2024");
+  expect_title_block(s, "HİZMET SINIFLARININ ANA BİRİMLERE GÖRE DOLU - BOŞ SAYILARI", 2, 15, "05/03/2024");
   EXPECT_EQ(g.text(4, 1), "ANA BİRİM ADI");
   const QStringList heads = {"GİH", "THS", "SHS", "AHS", "DHS", "YHS", "EÖH", "TOPLAM"};
   for (int k = 0; k < 8; ++k) {
@@ -261,10 +259,7 @@ TEST_F(ServiceClasses, Gen4SheetCellByCell) {
   const BuiltSheet s = written_and_read(cadre::gen4_workbook(&m, QDate(2024, 3, 5)));
   const sheet::Worksheet& ws = s.book.sheet();
   const sheet::Grid& g = s.grid;
-  EXPECT_EQ(s.book.caption(), "HİZMET SINIFLARININ DERECELERE GÖRE DOLU - BOŞ DAĞILIMI");
-  EXPECT_EQ(g.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ");
-  EXPECT_EQ(g.text(2, 1), "HİZMET SINIFLARININ DERECELERE GÖRE DOLU - BOŞ DAĞILIMI");
-  EXPECT_EQ(g.text(2, 29), "05/03/2024");
+  expect_title_block(s, "HİZMET SINIFLARININ DERECELERE GÖRE DOLU - BOŞ DAĞILIMI", 2, 29, "05/03/2024");
   EXPECT_EQ(ws.style_at(2, 29).h_align, sheet::HAlign::Right);
   EXPECT_EQ(g.text(3, 2), "DERECELER");
   EXPECT_EQ(g.text(4, 1), "HZM");
@@ -359,10 +354,7 @@ TEST_F(ServiceClasses, Gen32SheetCellByCell) {
   const BuiltSheet s = written_and_read(cadre::gen32_workbook(&m, footer(), QDate(2024, 3, 5)));
   const sheet::Worksheet& ws = s.book.sheet();
   const sheet::Grid& g = s.grid;
-  EXPECT_EQ(s.book.caption(), "Hizmet Sınıflarının Ana Birimlere Göre SER-KUL Dağılımı");
-  EXPECT_EQ(g.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ");
-  EXPECT_EQ(g.text(2, 1), "Hizmet Sınıflarının Ana Birimlere Göre SER-KUL Dağılımı");
-  EXPECT_EQ(g.text(3, 14), "05/03/2024");
+  expect_title_block(s, "Hizmet Sınıflarının Ana Birimlere Göre SER-KUL Dağılımı", 3, 14, "05/03/2024");
   const QStringList heads = {"GIH", "SHS", "THS", "AHS", "DHS", "YHS", "TOPLAM"};
   for (int k = 0; k < 7; ++k) {
     EXPECT_EQ(g.text(4, 2 * k + 2), heads[k]);
@@ -470,11 +462,13 @@ TEST_F(ServiceClasses, AFewStatementsARunWhateverTheUnits) {
   };
   for (const auto& [what, budget, run] : runs) {
     mark_only({1});
+    // SQLite counts statements; PostgreSQL round trips, a new text prepared first.
+    EXPECT_TRUE(sends_at_most(t.db(), budget, 2 * budget, run)) << what;
     const qint64 few = statements_of(t.db(), run);
-    EXPECT_LE(few, budget) << what;
     for (int i = 0; i < 30; ++i) add_unit(100 + i, 0, 0, "Birim " + QString::number(i), 100 + i, 1);
     load_lists();  // every unit marked
     EXPECT_GT(marked().size(), 30u);
+    run();
     EXPECT_EQ(statements_of(t.db(), run), few) << what << ": more units, the same statements";
     ASSERT_EQ(t->exec("DELETE FROM fhiz WHERE ANA_H >= 100"), 0);
     load_lists();

@@ -9,6 +9,7 @@
 #include "tests/support/cadre_records.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
+#include "tests/support/title_block.h"
 
 using namespace testing_support;
 
@@ -88,10 +89,7 @@ TEST_F(UnitDegrees, SheetCellByCell) {
   const BuiltSheet s = written_and_read(cadre::sinhizde_workbook(m, cadre::letter_footer(lookups), QDate(2024, 3, 5)));
   const sheet::Worksheet& ws = s.book.sheet();
   const sheet::Grid& g = s.grid;
-  EXPECT_EQ(s.book.caption(), "BİRİM - DERECE BAZINDA DOLU-BOŞ KADROLAR");
-  EXPECT_EQ(g.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ");
-  EXPECT_EQ(g.text(2, 1), "BİRİM - DERECE BAZINDA DOLU-BOŞ KADROLAR");
-  EXPECT_EQ(g.text(2, 30), "05/03/2024");
+  expect_title_block(s, "BİRİM - DERECE BAZINDA DOLU-BOŞ KADROLAR", 2, 30, "05/03/2024");
   EXPECT_EQ(g.text(3, 1), "DERECELER ...");
   EXPECT_EQ(g.text(4, 1), "BİRİMLER");
   for (int k = 1; k <= 14; ++k) {
@@ -176,8 +174,8 @@ TEST_F(UnitDegrees, TwoStatementsWhateverTheUnits) {
     cadre::CountMatrix m;
     (void)cadre::sinhizde_table(t.db(), 250, 260, 1, m);
   };
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, run));
   const qint64 few = statements_of(t.db(), run);
-  EXPECT_LE(few, 2);
   for (int i = 0; i < 30; ++i) {
     administrative(20 + i, 1, 0, "Birim " + QString::number(i), 20 + i);
     add_fkad(20 + i, 1, 250, 1 + i % 14, 2, 1, 0, 0, 0);
