@@ -183,6 +183,11 @@ class ReportWindow : public DistributionWindow {
         row->addWidget(shown, 1);
         left->addLayout(row);
       }
+    } else if (!decl.status_label.isEmpty()) {
+      auto* row = new QHBoxLayout;
+      row->addWidget(new QLabel(decl.status_label, this));
+      row->addWidget(status_line(), 1);
+      left->addLayout(row);
     } else {
       left->addWidget(status_line());
     }

@@ -98,6 +98,7 @@ struct ReportDecl {
   QString done_status = QStringLiteral("SUTUN TOPLAMI");  // shown after a run; empty keeps the run's last
   int status_chars = 50;
   QString status_name = QStringLiteral("DURUM");  // the status line's use label
+  QString status_label;  // a label before the status line, when not empty
   QString progress_name = QStringLiteral("PB");   // the bar's
   // Asked as the accept button is pressed: a text refuses the run with that
   // message, and the window stays as it was.

@@ -83,6 +83,14 @@ ReportDecl class_decl(const QString& procedure, const QString& title) {
   return d;
 }
 
+// The windows whose rows are units: `HIZO` names the unit in hand, `PF` the bar, "Iptal" leaves.
+void by_unit_window(ReportDecl& d) {
+  d.leave_text = QStringLiteral("Iptal");
+  d.status_name = QStringLiteral("HIZO");
+  d.status_chars = 30;
+  d.progress_name = QStringLiteral("PF");
+}
+
 // Row `row` in pairs from column B to `last`: each pair merged over its heading
 // (`head` of the pair, from 1), "Dolu" and "Boş" under it, the three aligned.
 void dolu_bos_pairs(sheet::Worksheet& ws, int row, int last, int code, const std::function<sheet::CellValue(int)>& head) {
@@ -199,6 +207,7 @@ QWidget* gen3_controls(frame::ScreenContext& c, QWidget* parent, const std::shar
                      1);
   lists_row->addLayout(classes, 2);
   layout->addLayout(lists_row, 1);
+  box->setMinimumHeight(260);
   layout->addWidget(new QLabel(QStringLiteral(" * Listedeki açık renkli birimler hesaplamaya katılır.."), box));
 
   // `CAL_ADI` over `QQ1`, preset to its second entry; `CAL_KOD` shows the code.
@@ -245,10 +254,7 @@ ReportDecl gen3_decl() {
                  QStringLiteral(" Doluları kişisel kadro yeri ( fpkad ) , boşları kadro defterinden ( fkad ) bul"),
                  QStringLiteral(" Boşları kişisel görev yeri ( fpkad ) , boşları kadro defterinden ( fkad ) bul")},
                 1}};
-  d.leave_text = QStringLiteral("Iptal");
-  d.status_name = QStringLiteral("HIZO");
-  d.status_chars = 30;
-  d.progress_name = QStringLiteral("PF");
+  by_unit_window(d);
   d.wrap = 30;
   d.sheet_before_run = [picks](db::Database& db) {
     return gen3_workbook(nullptr, gen3_headers(picks->lists), footer_of(db, picks->lists), QDate::currentDate());
@@ -392,6 +398,7 @@ ReportDecl gen4_decl() {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(main_unit_marks(c, box), 1);
+    box->setMinimumHeight(260);
     auto* note = new QLabel(QStringLiteral("Bilgiler üniversite kadrolarından ( fkad ) çekilmektedir.."), box);
     note->setObjectName(QStringLiteral("STRING1"));
     layout->addWidget(note);
@@ -501,6 +508,7 @@ sheet::Workbook gen32_workbook(const CountMatrix* m, const QString& left_footer,
 ReportDecl gen32_decl() {
   ReportDecl d = class_decl(QStringLiteral("gen32"), QStringLiteral("HİZMET SINIFLARININ SER - KUL DAĞILIMI ( 70 - gen32 )"));
   d.own_control = nullptr;
+  d.status_label = QStringLiteral("Birim .. :");
   d.scope = true;
   d.scope_labels = {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"),
                     QStringLiteral(" Tüm Fakülte ve ABD leri")};
@@ -508,10 +516,7 @@ ReportDecl gen32_decl() {
   d.options = {{QStringLiteral("TM"),
                 {QStringLiteral(" Üni. Kadro"), QStringLiteral(" Perkad Kadro Yeri"), QStringLiteral(" Perkad Görev Yeri")},
                 1}};
-  d.leave_text = QStringLiteral("Iptal");
-  d.status_name = QStringLiteral("HIZO");
-  d.status_chars = 30;
-  d.progress_name = QStringLiteral("PF");
+  by_unit_window(d);
   d.wrap = 50;
   auto lists = std::make_shared<frame::CodeLists*>(nullptr);
   d.on_open = [lists](frame::ScreenContext& c) { *lists = c.state.code_lists.get(); };

@@ -152,7 +152,6 @@ QWidget* title_range_controls(frame::ScreenContext& c, QWidget* parent, const st
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(QStringLiteral("Derece ......"), box));
   row->addWidget(picks->degree, 1);
-  row->addWidget(new QLabel(QStringLiteral("Birim ........"), box));
   layout->addLayout(row);
   layout->addStretch(1);
   return box;
@@ -179,6 +178,7 @@ ReportDecl sinhizde_decl() {
   d.accept_text = QStringLiteral("Excel");
   d.status_name = QStringLiteral("HIZ_ADI");
   d.status_chars = 35;
+  d.status_label = QStringLiteral("Birim ........");
   d.progress_form = ui::WrapForm::wrap_or_add;
   d.keep_progress = true;  // set to 0 as the window opens, not by a run
   d.done_status.clear();
