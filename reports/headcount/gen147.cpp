@@ -68,6 +68,7 @@ int gen147_matrix(db::Database& db, const Gen147Choice& c, cadre::CountMatrix& m
   StaffCountQuery q;
   q.duty_title = c.title_kind != 2;
   q.status = 1;
+  q.by_sex = false;
   q.date = StaffCountQuery::DateColumn(std::clamp(c.date_kind, 1, 6));
   q.from = c.from;
   q.to = c.to;

@@ -11,11 +11,13 @@ std::vector<StaffCount> staff_counts(db::Database& db, const StaffCountQuery& q,
   if (q.keys == StaffCountQuery::by_main_unit) keys = p + QStringLiteral("_ANA, ");
   if (q.keys == StaffCountQuery::by_unit) keys = QStringLiteral("%1_ANA, %1_ALT, %1_ABD, ").arg(p);
   const QString group = keys + title;
-  QString sql = QStringLiteral(
-                    "SELECT %1, COUNT(*), SUM(CASE WHEN n.CIN_KOD = 1 THEN 1 ELSE 0 END), "
-                    "SUM(CASE WHEN n.CIN_KOD = 2 THEN 1 ELSE 0 END) FROM %2 p LEFT JOIN %3 n ON n.SIC_NUM = p.SIC_NUM "
-                    "WHERE 1 = 1")
-                    .arg(group, db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()));
+  const QString counts = q.by_sex ? QStringLiteral(
+                                       "COUNT(*), SUM(CASE WHEN n.CIN_KOD = 1 THEN 1 ELSE 0 END), "
+                                       "SUM(CASE WHEN n.CIN_KOD = 2 THEN 1 ELSE 0 END)")
+                                 : QStringLiteral("COUNT(*), 0, 0");
+  QString sql = QStringLiteral("SELECT %1, %2 FROM %3 p").arg(group, counts, db.table_ref(schema::Fpkad::def()));
+  if (q.by_sex) sql += QStringLiteral(" LEFT JOIN %1 n ON n.SIC_NUM = p.SIC_NUM").arg(db.table_ref(schema::Pnk::def()));
+  sql += QStringLiteral(" WHERE 1 = 1");
   db::Binds binds;
   auto bind = [&](const QString& condition, const QString& name, const QVariant& v) {
     sql += QStringLiteral(" AND ") + condition;

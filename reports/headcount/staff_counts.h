@@ -27,6 +27,7 @@ struct StaffCountQuery {
   std::optional<std::pair<int, int>> titles = std::pair{101, 109};
   enum DateColumn { no_date, UNV_TAR, KAD_TAR, SON_TAR, ASA_TAR, UNI_TAR, MEM_TAR } date = no_date;
   QDate from, to;  // the period of `date`, both included
+  bool by_sex = true;  // without it only the persons read are counted, pnk unread
 };
 
 struct StaffCount {
