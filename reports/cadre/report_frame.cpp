@@ -106,9 +106,12 @@ class ReportWindow : public DistributionWindow {
       row->addWidget(title_, 1);
       left->addLayout(row);
     }
-    if (decl.title_kind)
-      left->addWidget(ui::option_group(this, QStringLiteral("PEPE"), decl.title_kind_labels, 1,
-                                       [this](int n) { choice_.title_kind = n; }));
+    if (decl.title_kind) {
+      QGroupBox* kind = ui::option_group(this, QStringLiteral("PEPE"), decl.title_kind_labels, 1,
+                                         [this](int n) { choice_.title_kind = n; });
+      if (!decl.title_kind_caption.isEmpty()) kind->setTitle(decl.title_kind_caption);
+      left->addWidget(kind);
+    }
     if (decl.university)
       left->addWidget(ui::option_group(this, QStringLiteral("UNI"),
                                        {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, decl.university_default,
@@ -116,8 +119,10 @@ class ReportWindow : public DistributionWindow {
     choice_.options.assign(decl.options.size(), 0);
     for (size_t i = 0; i < decl.options.size(); ++i) {
       choice_.options[i] = decl.options[i].initial;
-      left->addWidget(ui::option_group(this, decl.options[i].name, decl.options[i].texts, decl.options[i].initial,
-                                       [this, i](int n) { choice_.options[i] = n; }));
+      QGroupBox* group = ui::option_group(this, decl.options[i].name, decl.options[i].texts, decl.options[i].initial,
+                                          [this, i](int n) { choice_.options[i] = n; });
+      if (!decl.options[i].caption.isEmpty()) group->setTitle(decl.options[i].caption);
+      left->addWidget(group);
     }
     if (!decl.campus_note.isEmpty()) left->addWidget(new QLabel(decl.campus_note, this));
     if (!decl.article35.isEmpty()) {

@@ -60,6 +60,7 @@ struct ReportDecl {
   bool scope = true;          // `PIPI`
   bool title_kind = false;    // `PEPE`
   QStringList title_kind_labels{QStringLiteral(" Görev"), QStringLiteral(" Kadro")};
+  QString title_kind_caption;  // `PEPE`'s group title, none when empty
   bool university = false;    // `UNI`
   QString campus_note;        // `STRING3U` beside `UNI`
   QString article35;          // `MD35`'s text; no box when empty
@@ -86,6 +87,7 @@ struct ReportDecl {
     QString name;
     QStringList texts;
     int initial = 1;
+    QString caption;  // the group's title, none when empty
   };
   std::vector<Option> options;
   // A control of the screen's own (a list such as the marked main units `FCQLST`), placed above the choices.

@@ -118,8 +118,9 @@ cadre::ReportDecl gen147_decl() {
   d.options = {{QStringLiteral("SX2"),
                 {QStringLiteral(" Ünvan Alış"), QStringLiteral(" Asalet Alış"), QStringLiteral(" Kadro Alış"),
                  QStringLiteral(" Üniv. Giriş"), QStringLiteral(" Gör. Sür. Son."), QStringLiteral(" Memur. Giriş")},
-                1},
-               {QStringLiteral("SX1"), {QStringLiteral(" Görev Ünvanı"), QStringLiteral(" Kadro Ünvanı")}, 1}};
+                1,
+                QStringLiteral(" Tarihler")},
+               {QStringLiteral("SX1"), {QStringLiteral(" Görev Ünvanı"), QStringLiteral(" Kadro Ünvanı")}, 1, QStringLiteral("Ünvan")}};
   auto period = std::make_shared<Period>();
   d.own_control = [period](frame::ScreenContext&, QWidget* parent) { return period->make(parent); };
   d.run = [period](db::Database& db, const cadre::ReportChoices& choice, const cadre::ReportStep& step) {

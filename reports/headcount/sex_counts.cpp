@@ -332,8 +332,8 @@ cadre::ReportDecl fakcin_decl() {
     return w;
   };
   d.title_kind = true;
-  d.title_kind_labels = {QStringLiteral(" Görev"), QStringLiteral(" Kadro")};
-  d.options = {{QStringLiteral("PIPI"), {QStringLiteral(" Görev"), QStringLiteral(" Kadro")}, 1}};
+  d.title_kind_caption = QStringLiteral(" Unvan ");
+  d.options = {{QStringLiteral("PIPI"), {QStringLiteral(" Görev"), QStringLiteral(" Kadro")}, 1, QStringLiteral(" Birim ")}};
   d.article35 = QStringLiteral(" 35.maddede çalışanları hariç tut");
   d.run = [status](db::Database& db, const cadre::ReportChoices& choice, const cadre::ReportStep& step) {
     const FakcinChoice c{status->code(), choice.title_kind, choice.options.empty() ? 1 : choice.options[0], choice.article35};
