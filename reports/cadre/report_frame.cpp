@@ -199,6 +199,7 @@ class ReportWindow : public DistributionWindow {
       }
     } else {
       left->addWidget(status_line());
+      if (!decl.status_line) status_line()->hide();
     }
     left->addWidget(progress());
     auto* buttons = new QHBoxLayout;

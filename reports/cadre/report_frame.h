@@ -108,6 +108,7 @@ struct ReportDecl {
   bool arrow_keys = true;     // Up and Down move the focus
   QString done_status = QStringLiteral("SUTUN TOPLAMI");  // shown after a run; empty keeps the run's last
   int status_chars = 50;
+  bool status_line = true;     // `DURUM`; the bar alone follows the run without it
   bool keep_progress = false;  // the bar is not set back by a run
 
   QString accept_name = QStringLiteral("BKABUL");
