@@ -587,7 +587,7 @@ cadre::ReportDecl akdyas_decl() {
   d.accept_text = QStringLiteral("EXCEL");
   d.wrap = 40;
   d.progress_form = ui::WrapForm::wrap_then_add;
-  d.done_status.clear();
+  d.status_line = false;
   auto choice = std::make_shared<AkdyasChoices>();
   d.own_control = [choice](frame::ScreenContext& c, QWidget* parent) { return choice->make(c.state.code_lists.get(), parent); };
   d.run = [choice](db::Database& db, const cadre::ReportChoices& frame_choice, const cadre::ReportStep& step) {
