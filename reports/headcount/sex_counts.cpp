@@ -73,17 +73,23 @@ QStringList sex_list_columns() {
   return out << QStringLiteral("TOPE") << QStringLiteral("TOPK");
 }
 
-cadre::ReportDecl sex_window(const QString& procedure, const QString& title) {
+// The windows of this file run from `BBUL` and offer none of the frame's own unit choices.
+cadre::ReportDecl count_window(const QString& procedure, const QString& title, cadre::ReportDecl::Variant variant) {
   cadre::ReportDecl d;
   d.procedure = procedure;
   d.title = title;
-  d.variant = cadre::ReportDecl::E;
+  d.variant = variant;
   d.scope = false;
   d.main_units = cadre::ReportDecl::no_main_units;
-  d.list_labels = title_labels;
-  d.list_columns = sex_list_columns();
   d.accept_name = QStringLiteral("BBUL");
   d.accept_text = QStringLiteral("Bul");
+  return d;
+}
+
+cadre::ReportDecl sex_window(const QString& procedure, const QString& title) {
+  cadre::ReportDecl d = count_window(procedure, title, cadre::ReportDecl::E);
+  d.list_labels = title_labels;
+  d.list_columns = sex_list_columns();
   d.sheet_before_run = [](db::Database&) { return sex_rows_workbook({}, QDate::currentDate()); };
   return d;
 }
@@ -467,11 +473,9 @@ sheet::Workbook cinbir_workbook(const std::vector<TitleSexRow>& rows, const QStr
 }
 
 cadre::ReportDecl cinbir_decl() {
-  cadre::ReportDecl d;
-  d.procedure = QStringLiteral("cinbir");
-  d.title = QStringLiteral("ÜNVANLARA GÖRE BİRİMLERDEKİ BAY-BAYAN SAYISI ( 53 - cinbir )");
-  d.variant = cadre::ReportDecl::E;
-  d.scope = false;
+  cadre::ReportDecl d = count_window(QStringLiteral("cinbir"),
+                                     QStringLiteral("ÜNVANLARA GÖRE BİRİMLERDEKİ BAY-BAYAN SAYISI ( 53 - cinbir )"),
+                                     cadre::ReportDecl::E);
   d.main_units = cadre::ReportDecl::FAKQ;
   d.main_unit_name = QStringLiteral("FAK_ADI");
   d.main_unit_prompt = QStringLiteral(" Bölüm .. ");
@@ -479,8 +483,6 @@ cadre::ReportDecl cinbir_decl() {
   d.note = QStringLiteral("Personelin kadro yeri ve kadro unvanı dikkate alınır");
   d.list_columns = {QStringLiteral("KOD"),   QStringLiteral("GKOD"),  QStringLiteral("SINIF"), QStringLiteral("UNVAN ADI"),
                     QStringLiteral("ERKEK"), QStringLiteral("BAYAN"), QStringLiteral("TOPLAM")};
-  d.accept_name = QStringLiteral("BBUL");
-  d.accept_text = QStringLiteral("Bul");
   d.sheet_before_run = [](db::Database&) { return cinbir_workbook({}, QString(), QDate::currentDate()); };
   d.run = [](db::Database& db, const cadre::ReportChoices& choice, const cadre::ReportStep& step) {
     cadre::ReportRun r;
@@ -575,15 +577,10 @@ sheet::Workbook akdyas_workbook(const std::vector<TitleSexRow>& rows, const QDat
 }
 
 cadre::ReportDecl akdyas_decl() {
-  cadre::ReportDecl d;
-  d.procedure = QStringLiteral("akdyas");
-  d.title = QStringLiteral("ÜNVAN CİNSİYET DAĞILIMI ( 92 - akdyas )");
-  d.variant = cadre::ReportDecl::B;
-  d.scope = false;
-  d.main_units = cadre::ReportDecl::no_main_units;
+  cadre::ReportDecl d =
+      count_window(QStringLiteral("akdyas"), QStringLiteral("ÜNVAN CİNSİYET DAĞILIMI ( 92 - akdyas )"), cadre::ReportDecl::B);
   d.article35 = QStringLiteral("  Dışardan gelen personeli ( 35. madde ) hariç tut");
   d.note = QStringLiteral(" Personel kadro yerleri ve kadro unvanları dikkate alınmaktadır ..");
-  d.accept_name = QStringLiteral("BBUL");
   d.accept_text = QStringLiteral("EXCEL");
   d.wrap = 40;
   d.progress_form = ui::WrapForm::wrap_then_add;
