@@ -100,13 +100,7 @@ sheet::Workbook sinhizde_workbook(const CountMatrix& m, const QString& left_foot
 
 namespace {
 
-// The window's own: the title range of the report state and the degree in hand.
-struct SinhizdePicks {
-  frame::ReportState* range = nullptr;
-  QLineEdit* degree = nullptr;
-};
-
-QWidget* title_range_controls(frame::ScreenContext& c, QWidget* parent, const std::shared_ptr<SinhizdePicks>& picks) {
+QWidget* title_range_controls(frame::ScreenContext& c, QWidget* parent) {
   auto* box = new QWidget(parent);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -144,15 +138,6 @@ QWidget* title_range_controls(frame::ScreenContext& c, QWidget* parent, const st
   auto* note = new QLabel(QStringLiteral(" Program idari birimlerde çalışanları dikkate alır...."), box);
   note->setObjectName(QStringLiteral("STRING6"));
   layout->addWidget(note);
-  picks->degree = new QLineEdit(box);
-  picks->degree->setObjectName(QStringLiteral("L"));
-  picks->degree->setReadOnly(true);
-  picks->degree->setFocusPolicy(Qt::NoFocus);
-  picks->degree->setMaxLength(2);
-  auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(QStringLiteral("Derece ......"), box));
-  row->addWidget(picks->degree, 1);
-  layout->addLayout(row);
   layout->addStretch(1);
   return box;
 }
@@ -166,31 +151,29 @@ ReportDecl sinhizde_decl() {
   d.variant = ReportDecl::B;
   d.scope = false;
   d.main_units = ReportDecl::no_main_units;
-  auto picks = std::make_shared<SinhizdePicks>();
-  d.on_open = [picks](frame::ScreenContext& c) {
-    picks->range = &c.state.report;
+  // The title range of the report state, as the window's lists set it.
+  auto range = std::make_shared<frame::ReportState*>(nullptr);
+  d.on_open = [range](frame::ScreenContext& c) {
+    *range = &c.state.report;
     report::print_page_queue().clear();
   };
   d.on_close = [] { report::print_page_queue().clear(); };
-  d.own_control = [picks](frame::ScreenContext& c, QWidget* parent) { return title_range_controls(c, parent, picks); };
+  d.own_control = title_range_controls;
   d.options = {{QStringLiteral("PP"), {QStringLiteral(" Normal"), QStringLiteral(" Döner Sermaye")}, 1}};
   d.accept_name = QStringLiteral("BEXCEL");
   d.accept_text = QStringLiteral("Excel");
-  d.status_name = QStringLiteral("HIZ_ADI");
-  d.status_chars = 35;
-  d.status_label = QStringLiteral("Birim ........");
+  // The unit and the degree in hand.
+  d.status_fields = {{QStringLiteral("HIZ_ADI"), QStringLiteral("Birim ........"), 35},
+                     {QStringLiteral("L"), QStringLiteral("Derece ......"), 2}};
   d.progress_form = ui::WrapForm::wrap_or_add;
   d.keep_progress = true;  // set to 0 as the window opens, not by a run
   d.done_status.clear();
   d.refusal = [](frame::ScreenContext& c) { return title_range_refusal(c.state.report.UNV1, c.state.report.UNV2); };
-  d.run = [picks](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
+  d.run = [range](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     ReportRun r;
     auto m = std::make_shared<CountMatrix>();
-    r.code = sinhizde_table(db, picks->range->UNV1, picks->range->UNV2, choice.options.at(0), *m,
-                            [&](const QString& unit, int degree) {
-                              if (picks->degree) picks->degree->setText(QString::number(degree));
-                              step(unit);
-                            });
+    r.code = sinhizde_table(db, (*range)->UNV1, (*range)->UNV2, choice.options.at(0), *m,
+                            [&](const QString& unit, int degree) { step(unit + QLatin1Char('\t') + QString::number(degree)); });
     r.workbook = [m, lists = choice.lists, &db] {
       frame::Lookups lookups(db, lists);
       return sinhizde_workbook(*m, letter_footer(lookups), QDate::currentDate());
