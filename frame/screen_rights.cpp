@@ -148,6 +148,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen60", {{}, {59}}},
       {"gen35", {{}, {104}}},
       {"unvder2", {{}, {105}}},
+      // education of staff
+      {"egicin", {{}, {94}}},
+      {"memeg", {{}, {93}}},
+      {"ek10", {{}, {90}}},
+      {"egisin", {{}, {251}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

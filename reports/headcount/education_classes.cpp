@@ -334,11 +334,12 @@ cadre::CountMatrix memeg_table() {
 }  // namespace
 
 MemegCount memeg_count(db::Database& db) {
-  MemegCount out{0, 0, memeg_table()};
+  MemegCount out{0, 0, 0, memeg_table()};
   const std::vector<Servant> servants = civil_servants(db, false, &out.code);
   EducationRows education;
   if (out.code == db::status::ok) education = civil_servant_education(db, false, &out.code);
   if (out.code != db::status::ok) return out;
+  out.read = qint64(servants.size());
   cadre::CountMatrix& m = out.table;
   for (const Servant& s : servants) {
     const int c = memeg_class(s.title), b = education_band(last_level(education, s.sic_num));

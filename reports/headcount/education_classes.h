@@ -64,6 +64,7 @@ int education_band(int level);
 struct MemegCount {
   int code = 0;
   qint64 persons = 0;  // `KISI`
+  qint64 read = 0;     // the civil servants read
   // Seven class rows and the totals; five bands and the totals group, each K, E, T.
   cadre::CountMatrix table;
 };

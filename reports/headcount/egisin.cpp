@@ -147,9 +147,10 @@ EgisinList egisin_rows(db::Database& db, const frame::CodeLists* lists, const st
       s.row.gor_ana = int(c.int_at(9));
       take_identity(s.row, c, 10);
       staff[s.row.kad_ana].push_back(std::move(s));
+      ++out.read;
     }
   }
-  if (st != db::status::end_of_data) return {st, {}, out.statement};
+  if (st != db::status::end_of_data) return {st, {}, out.statement, 0};
 
   std::map<int, std::vector<Staff>> holders;  // by duty unit
   {
@@ -171,14 +172,15 @@ EgisinList egisin_rows(db::Database& db, const frame::CodeLists* lists, const st
       s.row.UNI_TAR = c.date_at(14);
       s.row.gor_ana = int(c.int_at(15));
       holders[int(c.int_at(0))].push_back(std::move(s));
+      ++out.read;
     }
   }
-  if (st != db::status::end_of_data) return {st, {}, out.statement};
+  if (st != db::status::end_of_data) return {st, {}, out.statement, 0};
 
   db::Binds persons_binds = today_binds;
   persons_binds.push_back({QStringLiteral(":uni"), 1});
   const EducationRows education = education_rows_of(db, egisin_persons_subquery(db), persons_binds, &st);
-  if (st != db::status::ok) return {st, {}, out.statement};
+  if (st != db::status::ok) return {st, {}, out.statement, 0};
 
   frame::Lookups l(db, lists);
   const QString cls_wording = class_wording(cls);

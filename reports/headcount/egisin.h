@@ -33,6 +33,7 @@ struct EgisinList {
   int code = 0;
   std::vector<EgisinRow> rows;
   QString statement;  // the duty holders' statement with its values, for `STRF`
+  qint64 read = 0;    // the staff and duty-holder rows read
 };
 
 // The wording of a class: 1, 2, 3 and 7 their own classes, anything else the health class.

@@ -50,7 +50,7 @@ const headcount::EgicinLevel* level(const headcount::EgicinCount& c, int code) {
 
 TEST_F(EducationClasses, EgicinCountsByLevelAndSex) {
   headcount::EgicinCount c;
-  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { c = headcount::egicin_count(t.db(), state.code_lists.get()); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { c = headcount::egicin_count(t.db(), state.code_lists.get()); }));
   ASSERT_EQ(c.code, 0);
   ASSERT_EQ(c.levels.size(), 6u) << "five levels and the total";
   EXPECT_EQ(c.levels.back().MANA, " TOPLAM");
@@ -91,6 +91,13 @@ TEST_F(EducationClasses, EgicinCountsByLevelAndSex) {
   EXPECT_EQ(three[0].HIZ_ADI, "Fakülte");
   EXPECT_EQ(three[1].UNV_KOD, 243);
   EXPECT_TRUE(headcount::egicin_level_persons(c, 8).empty()) << "the professor and the non-working are left out";
+
+  // More persons, more units and titles: the same two statements.
+  add_unit(6, 0, 0, "Hastane", 2, 1);
+  for (qint64 sic = 50; sic < 60; ++sic) servant(sic, std::array{201, 243, 265, 281}[size_t(sic % 4)], 1 + int(sic % 2), {{8, QDate(2000, 1, 1)}, {3, {}}}, 1, 6, 6);
+  load_lists();
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { c = headcount::egicin_count(t.db(), state.code_lists.get()); }));
+  EXPECT_EQ(level(c, 3)->TOP, 12);
 }
 
 TEST_F(EducationClasses, EgicinSheet) {
@@ -169,7 +176,7 @@ TEST_F(EducationClasses, MemegCountsEveryStatus) {
   servant(11, 201, 1, {{17, QDate(2010, 1, 1)}});  // associate professorship: no band
   servant(12, 201, 3, {{8, QDate(2010, 1, 1)}});   // sex 3: nowhere (it would land in the next band)
   headcount::MemegCount m;
-  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { m = headcount::memeg_count(t.db()); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { m = headcount::memeg_count(t.db()); }));
   ASSERT_EQ(m.code, 0);
   // Counted: 1 (GIH lise E), 2 (SH lise K), 7 (TH yüksek E), 9 (YH yüksek K), 10 (SH ilkokul K).
   EXPECT_EQ(m.persons, 5);

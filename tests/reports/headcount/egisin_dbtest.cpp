@@ -63,7 +63,7 @@ class Egisin : public EducationStaff {
 TEST_F(Egisin, StaffThenDutyHoldersOfEachMarkedUnit) {
   EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { EXPECT_TRUE(run({}, "1").rows.empty()) << "no unit marked"; }));
   headcount::EgisinList l;
-  EXPECT_TRUE(sends_at_most(t.db(), 3, [&] { l = run({5, 6}, "1"); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 3, 6, [&] { l = run({5, 6}, "1"); }));
   ASSERT_EQ(l.code, 0);
   EXPECT_EQ(numbers(l), (std::vector<qint64>{30, 43, 0, 40, 41, 42, 40, 0})) << "40 is staff of unit 6, its duty there over";
   EXPECT_EQ(numbers(run({5, 6}, "SH")), (std::vector<qint64>{30, 31, 0, 40, 41, 42, 34, 40, 0}));

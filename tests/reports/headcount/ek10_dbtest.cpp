@@ -57,7 +57,7 @@ class Ek10 : public EducationStaff {
 
 TEST_F(Ek10, FieldsFromEachGroupsLatestRow) {
   std::vector<headcount::Ek10Row> rows;
-  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { rows = headcount::ek10_rows(t.db(), state.code_lists.get(), all()); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { rows = headcount::ek10_rows(t.db(), state.code_lists.get(), all()); }));
   ASSERT_EQ(rows.size(), 1u) << "status 1 only; 21 has no identity";
   const headcount::Ek10Row& r = rows[0];
   EXPECT_EQ(r.SIC_NUM, 20);
