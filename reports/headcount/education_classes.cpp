@@ -16,6 +16,7 @@
 #include "reports/cadre/matrix_output.h"
 #include "reports/cadre/report_frame.h"
 #include "reports/headcount/education_rows.h"
+#include "reports/headcount/sheet_page.h"
 #include "schema/catalogue.h"
 
 namespace headcount {
@@ -141,16 +142,10 @@ sheet::Workbook egicin_workbook(const std::vector<EgicinLevel>& levels, const QD
   using sheet::Edge;
   using sheet::Range;
   sheet::Workbook book;
-  sheet::Worksheet& ws = book.sheet(1);
+  sheet::Worksheet& ws = sheet_page(book, QStringLiteral("İDARİ PERSONEL EĞİTİM CİNSİYET DAĞILIMI"), sheet::Orientation::Portrait, true);
   const int n = int(levels.size());
   ws.font_name(Range(1, 1, n + 4, 5), QStringLiteral("Tahoma"));
   ws.font_size(Range(1, 1, n + 4, 5), 7);
-  ws.page().orientation = sheet::Orientation::Portrait;
-  book.set_caption(QStringLiteral("İDARİ PERSONEL EĞİTİM CİNSİYET DAĞILIMI"));
-  ws.show_gridlines(false);
-  ws.page().set_margins(0);
-  ws.page().center_horizontally = true;
-  ws.page().center_vertically = false;
   ws.column_width("A1", 3);
   ws.column_width("B1", 20);
   ws.column_width("C1:E1", 6);

@@ -19,6 +19,7 @@
 #include "platform/ui/prompt.h"
 #include "reports/cadre/unit_marks.h"
 #include "reports/headcount/education_rows.h"
+#include "reports/headcount/sheet_page.h"
 #include "schema/catalogue.h"
 
 namespace headcount {
@@ -220,15 +221,10 @@ sheet::Workbook egisin_workbook(const std::vector<EgisinRow>& rows) {
   using sheet::Edge;
   using sheet::Range;
   sheet::Workbook book;
-  sheet::Worksheet& ws = book.sheet(1);
+  sheet::Worksheet& ws = sheet_page(book, QStringLiteral("PERSONEL EĞİTİM LİSTESİ"), sheet::Orientation::Portrait, false);
   const int n = int(rows.size());
   ws.font_name(Range(1, 1, n + 3, 22), QStringLiteral("Tahoma"));
   ws.font_size(Range(1, 1, n + 3, 22), 7);
-  ws.page().orientation = sheet::Orientation::Portrait;
-  book.set_caption(QStringLiteral("PERSONEL EĞİTİM LİSTESİ"));
-  ws.show_gridlines(false);
-  ws.page().set_margins(0);
-  ws.page().center_horizontally = ws.page().center_vertically = false;
   ws.column_width("A1", 5);
   ws.column_width("B1", 8);
   ws.column_width("C1:E1", 14);

@@ -15,6 +15,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 #include "reports/headcount/education_rows.h"
+#include "reports/headcount/sheet_page.h"
 #include "schema/catalogue.h"
 
 namespace headcount {
@@ -118,17 +119,12 @@ sheet::Workbook ek10_workbook(const std::vector<Ek10Row>& rows) {
   using sheet::Edge;
   using sheet::Range;
   sheet::Workbook book;
-  sheet::Worksheet& ws = book.sheet(1);
-  ws.page().orientation = sheet::Orientation::Landscape;
-  book.set_caption(QStringLiteral("EK!= - YÖK EĞİTİM DÜZEYLERİ"));
+  // The caption as the department's program has always written it.
+  sheet::Worksheet& ws = sheet_page(book, QStringLiteral("EK!= - YÖK EĞİTİM DÜZEYLERİ"), sheet::Orientation::Landscape, true);
   ws.column_width("A1", 5);
   ws.column_width("B1", 8);
   ws.column_width("C1", 13);
   ws.column_width("D1:K1", 14);
-  ws.show_gridlines(false);
-  ws.page().set_margins(0);
-  ws.page().center_horizontally = true;
-  ws.page().center_vertically = false;
   ws.font_name("A1:K4", QStringLiteral("Tahoma"));
   ws.font_size("A1:K4", 8);
   ws.bold("A1:K4");
