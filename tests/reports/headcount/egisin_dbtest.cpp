@@ -160,6 +160,9 @@ TEST_F(Egisin, Window) {
                 EXPECT_EQ(list->list()->size(), 8);
                 EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "8");
                 EXPECT_TRUE(child<QPlainTextEdit>(d, "STRF")->toPlainText().contains("fidgor"));
+                const QString first = list->list()->display_text(0, 0);
+                click_header(list->header(), 15);
+                EXPECT_EQ(list->list()->display_text(0, 0), first) << "\"BÖLÜM ADI\" and after do not sort";
                 click_header(list->header(), 0);
                 EXPECT_EQ(list->list()->display_text(list->list()->size() - 1, 0), "43");
                 click_row(list, list->list()->size() - 1);
