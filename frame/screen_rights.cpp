@@ -153,6 +153,12 @@ QHash<QString, OpenRight> declared_rights() {
       {"memeg", {{}, {93}}},
       {"ek10", {{}, {90}}},
       {"egisin", {{}, {251}}},
+      // headcounts by sex
+      {"cinbir", {{}, {53}}},
+      {"fakcin", {{}, {205}}},
+      {"fbircin", {{}, {206}}},
+      {"akdyas", {{}, {92}}},
+      {"gen147", {{}, {112}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

@@ -4,10 +4,25 @@
 #include "reports/headcount/education_classes.h"
 #include "reports/headcount/egisin.h"
 #include "reports/headcount/ek10.h"
+#include "reports/headcount/gen147.h"
+#include "reports/headcount/sex_counts.h"
 
 namespace headcount {
 
+namespace {
+
+void report_screen(const char* name, cadre::ReportDecl (*decl)()) {
+  frame::register_screen(QLatin1String(name), [decl](frame::ScreenContext& c, qint64) { cadre::open_report(c, decl()); });
+}
+
+}  // namespace
+
 void register_screens() {
+  report_screen("fakcin", fakcin_decl);
+  report_screen("fbircin", fbircin_decl);
+  report_screen("cinbir", cinbir_decl);
+  report_screen("akdyas", akdyas_decl);
+  report_screen("gen147", gen147_decl);
   frame::register_screen(QStringLiteral("egicin"), [](frame::ScreenContext& c, qint64) { egicin(c); });
   frame::register_screen(QStringLiteral("memeg"), [](frame::ScreenContext& c, qint64) { memeg(c); });
   frame::register_screen(QStringLiteral("ek10"), [](frame::ScreenContext& c, qint64) { ek10(c); });
