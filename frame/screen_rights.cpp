@@ -148,6 +148,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen60", {{}, {59}}},
       {"gen35", {{}, {104}}},
       {"unvder2", {{}, {105}}},
+      // staff education lists
+      {"gen7", {{}, {73}}},
+      {"gen8", {{}, {74}}},
+      {"gen15", {{}, {110}}},
+      {"ogrhiz", {{}, {28}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},
