@@ -256,12 +256,12 @@ TEST_F(EducationLists, ARunSendsAFewStatementsWhateverThePersons) {
     n.push_back(statements_of(t.db(), [&] { gen15(c); }));
     return n;
   };
+  budgets();  // the statements prepared once
   const std::vector<qint64> before = budgets();
-  EXPECT_LE(before[0], 3);
-  EXPECT_LE(before[1], 3);
-  EXPECT_LE(before[2], 3 * (t.postgres() ? 2 : 1));
+  for (qint64 n : before) EXPECT_LE(n, 3);
   more_staff();
   load_lists();
+  budgets();
   EXPECT_EQ(budgets(), before);
 }
 
@@ -373,6 +373,7 @@ TEST_F(EducationLists, Gen7MarksThenDeletesAndWritesTheSheetOfTheList) {
                 EXPECT_EQ(listed(s), (std::vector<qint64>{1003, 1002}));
                 EXPECT_EQ(s->list()->list()->display_text(1, 1).trimmed(), "2") << "numbered from 1";
                 EXPECT_EQ(s->find_button()->text(), "7") << "the build's count stays";
+                ui::ScriptedPrompts told;  // where the sheet went
                 press(d, "BEXCEL");
                 const sheet::Grid g = saved_sheet("gen7");
                 EXPECT_EQ(g.number(4, 1), 1003);

@@ -83,14 +83,16 @@ TEST_F(Ogrhiz, ServiceLengthCreditAndEducation) {
 }
 
 TEST_F(Ogrhiz, ARunSendsThreeStatementsWhateverThePersons) {
+  rows({});  // the statements prepared once
   const qint64 before = statements_of(t.db(), [&] { rows({}); });
-  EXPECT_LE(before, t.postgres() ? 8 : 4);
+  EXPECT_LE(before, 3);
   for (int i = 0; i < 30; ++i) {
-    add_member({.sic = 4000 + i, .gor_unv = 101 + i, .mem_tar = QDate(1990 + i, 1, 1)});
+    add_member({.sic = 4000 + i, .gor_ana = 1 + i, .gor_unv = 101, .mem_tar = QDate(1990 + i, 1, 1)});
     add_identity(4000 + i, "Ad", "Soyad", 1);
     add_education(4000 + i, "Okul", "", "", QDate(2001, 1, 1), 8);
     add_buy_back(4000 + i, QDate(1990, 1, 1), 0, 6, 0);
   }
+  rows({});
   EXPECT_EQ(statements_of(t.db(), [&] { rows({}); }), before);
 }
 
@@ -138,16 +140,16 @@ TEST_F(Ogrhiz, TheWindowOpensOnItsRangesAndSortsButOnTheSeventhColumn) {
                 EXPECT_EQ(s->find_button()->text(), " Kabul");
                 QHeaderView* header = s->list()->header();
                 auto first = [&] { return s->row_at(0)->sic_num; };
-                click_header(header, 2);  // AD - SOY
-                EXPECT_EQ(first(), 3001) << "Ali before the others";
-                click_header(header, 3);  // OGR-DUR: the blank ones first
-                const qint64 by_education = first();
-                EXPECT_NE(by_education, 3001);
+                click_header(header, 5);  // HİZ - SÜR, as a text
+                EXPECT_EQ(first(), 3003) << "\"0 Gün 0 AY 0 Yıl\" first";
                 click_header(header, 6);
-                EXPECT_EQ(first(), by_education) << "the seventh header does nothing";
+                EXPECT_EQ(first(), 3003) << "the seventh header does nothing";
+                click_header(header, 2);  // AD - SOY
+                EXPECT_EQ(first(), 3007) << "\"---\" before the names";
+                ui::ScriptedPrompts told;  // where the sheet went
                 press(d, "BEXCEL");
                 const sheet::Grid g = saved_sheet("ogrhiz");
-                EXPECT_EQ(g.number(4, 1), double(by_education)) << "in the order shown";
+                EXPECT_EQ(g.number(4, 1), 3007) << "in the order shown";
                 EXPECT_EQ(g.row_count(), 9);
                 expect_fits_screen(d);
               });
