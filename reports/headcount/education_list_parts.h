@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/lookups.h"
+#include "person/person_list_frame.h"
 #include "platform/sheet/workbook.h"
 
 class QBoxLayout;
@@ -20,9 +21,6 @@ class CodeList;
 class CodeLists;
 }  // namespace frame
 
-namespace person {
-class PersonListScreen;
-}
 
 namespace headcount {
 
@@ -78,6 +76,27 @@ RangeDrops range_drops(QWidget* parent, QBoxLayout* into, const frame::CodeLists
 // A titled option group (ui::option_group) with its tip.
 QWidget* titled_options(QWidget* parent, const QString& use_label, const QString& title, const QStringList& texts,
                         int initial, std::function<void(int)> chosen, const QString& tip = {});
+
+// The list rows of the rows a run built: `values` gives a row's columns, and
+// each list row carries its place in `built` last, so the rows can be taken
+// back in the order the list shows them.
+template <class Row, class Values>
+std::vector<person::PersonListRow> list_rows(const std::vector<Row>& built, Values values) {
+  std::vector<person::PersonListRow> out;
+  out.reserve(built.size());
+  for (size_t i = 0; i < built.size(); ++i) {
+    QVariantList v = values(built[i]);
+    v.push_back(qint64(i));
+    out.push_back({built[i].SIC_NUM, std::move(v)});
+  }
+  return out;
+}
+template <class Row>
+std::vector<Row> in_shown_order(const person::PersonListScreen& screen, const std::vector<Row>& built) {
+  std::vector<Row> out;
+  for (const person::PersonListRow& r : screen.shown_rows()) out.push_back(built[size_t(r.values.last().toLongLong())]);
+  return out;
+}
 
 // The list window's close button as these windows name it.
 void name_close_button(person::PersonListScreen& screen, const QString& text);

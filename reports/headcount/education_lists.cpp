@@ -5,17 +5,14 @@
 #include "frame/code_lists.h"
 #include "frame/education_levels.h"
 #include "frame/lookups.h"
+#include "person/stored_text.h"
 #include "reports/headcount/education_list_parts.h"
 
 namespace headcount {
 
 namespace {
 
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
-  return s.left(n);
-}
+using person::clip;
 
 QString fit(const QString& s, int width) { return clip(s.left(width)); }
 

@@ -57,6 +57,24 @@ StaffChoice choice_of(const RangeDrops& r, bool duty_units, bool duty_titles, in
 const QStringList campuses = {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")};
 const QStringList cadre_or_duty = {QStringLiteral(" Kadro"), QStringLiteral(" Görev")};
 
+// What the education windows declare alike: the window's build and sheet, its
+// sheet file, no person popup, the find button counting the rows.
+template <class Screen>
+PersonListSpec education_list(const QString& title, const QString& list_name, const QString& file,
+                              const QString& find_text = QStringLiteral(" BUL")) {
+  PersonListSpec d;
+  d.title = title;
+  d.list_name = list_name;
+  d.find_text = find_text;
+  d.count_caption = count_or(find_text);
+  d.person_popup = false;
+  d.search = [](PersonListScreen& s, int* code) { return static_cast<Screen&>(s).build(code); };
+  d.sheet = [](PersonListScreen& s) { return static_cast<const Screen&>(s).sheet(); };
+  d.sheet_file = file;
+  d.size = QSize(1250, 660);
+  return d;
+}
+
 // ---------------------------------------------------------------- gen7
 
 class Gen7Screen : public PersonListScreen {
@@ -112,23 +130,15 @@ class Gen7Screen : public PersonListScreen {
   }
 
   // The list table in the order shown (a header click sorts it).
-  std::vector<Gen7Row> shown() const {
-    std::vector<Gen7Row> out;
-    for (const PersonListRow& r : shown_rows()) out.push_back(table_[size_t(r.values.last().toLongLong())]);
-    return out;
-  }
+  std::vector<Gen7Row> shown() const { return in_shown_order(*this, table_); }
+  sheet::Workbook sheet() const { return gen7_sheet(shown(), QDate::currentDate()); }
 
  private:
   static std::vector<PersonListRow> rows_of(const std::vector<Gen7Row>& table) {
-    std::vector<PersonListRow> out;
-    out.reserve(table.size());
-    for (size_t i = 0; i < table.size(); ++i) {
-      const Gen7Row& r = table[i];
-      out.push_back({r.SIC_NUM,
-                     {r.FLG, r.SS, r.SIC_NUM, r.TC_NUM, r.UNV_ADI, r.AD_SOY, r.KAD_DER, r.ANA_ADI, r.EGI_KOD, r.MEZ_TAR,
-                      r.OKU_ADI, r.FAK_ADI, r.BOL_ADI, r.ALT_ADI, r.ABD_ADI, qint64(i)}});
-    }
-    return out;
+    return list_rows(table, [](const Gen7Row& r) -> QVariantList {
+      return {r.FLG,     r.SS,      r.SIC_NUM, r.TC_NUM,  r.UNV_ADI, r.AD_SOY,  r.KAD_DER, r.ANA_ADI,
+              r.EGI_KOD, r.MEZ_TAR, r.OKU_ADI, r.FAK_ADI, r.BOL_ADI, r.ALT_ADI, r.ABD_ADI};
+    });
   }
   // The list changed on the window: the find button keeps the build's count.
   void show_table() {
@@ -145,9 +155,9 @@ class Gen7Screen : public PersonListScreen {
 
 const PersonListSpec& gen7_spec() {
   static const PersonListSpec decl = [] {
-    PersonListSpec d;
-    d.title = QStringLiteral("------    BİRİMLERE GÖRE EĞİTİM DÜZEYLERİ ( 73 - gen7 )  ------");
-    d.list_name = QStringLiteral("LST");
+    PersonListSpec d = education_list<Gen7Screen>(
+        QStringLiteral("------    BİRİMLERE GÖRE EĞİTİM DÜZEYLERİ ( 73 - gen7 )  ------"), QStringLiteral("LST"),
+        QStringLiteral("gen7"));
     d.columns = {{ui::unsorted(ui::column(QString(), 2))},
                  {ui::unsorted(ui::column(QStringLiteral("SS"), 5, Qt::AlignRight))},
                  col("SICIL", 7, Qt::AlignRight, "n7b"),
@@ -163,14 +173,6 @@ const PersonListSpec& gen7_spec() {
                  col("BOLUM ADİ", 18),
                  col("ALT ADİ", 18),
                  col("ABD ADI", 18)};
-    d.count_caption = count_or(d.find_text);
-    d.person_popup = false;
-    d.search = [](PersonListScreen& s, int* code) { return static_cast<Gen7Screen&>(s).build(code); };
-    d.sheet = [](PersonListScreen& s) {
-      return gen7_sheet(static_cast<const Gen7Screen&>(s).shown(), QDate::currentDate());
-    };
-    d.sheet_file = QStringLiteral("gen7");
-    d.size = QSize(1250, 660);
     return d;
   }();
   return decl;
@@ -242,22 +244,12 @@ class Gen8Screen : public PersonListScreen {
     if (const frame::CodeLists* lists = context().state.code_lists.get())
       level_text_ = lists->qq(2).text_of(c.level).left(50);
     built_ = gen8_rows(context().db, context().state.code_lists.get(), c, code);
-    std::vector<PersonListRow> out;
-    out.reserve(built_.size());
-    for (size_t i = 0; i < built_.size(); ++i) {
-      const Gen8Row& r = built_[i];
-      out.push_back({r.SIC_NUM,
-                     {r.SIC_NUM, r.TC_NUM, r.UNV_ADI, r.PER_ADI, r.SOY_ADI, r.HIZ_ADI, r.ABD_ADI, r.MEZ_TAR, r.EGI_KOD,
-                      r.OKU_ADI, qint64(i)}});
-    }
-    return out;
+    return list_rows(built_, [](const Gen8Row& r) -> QVariantList {
+      return {r.SIC_NUM, r.TC_NUM, r.UNV_ADI, r.PER_ADI, r.SOY_ADI, r.HIZ_ADI, r.ABD_ADI, r.MEZ_TAR, r.EGI_KOD, r.OKU_ADI};
+    });
   }
 
-  sheet::Workbook sheet() const {
-    std::vector<Gen8Row> rows;
-    for (const PersonListRow& r : shown_rows()) rows.push_back(built_[size_t(r.values.last().toLongLong())]);
-    return gen8_sheet(rows, level_text_, QDate::currentDate());
-  }
+  sheet::Workbook sheet() const { return gen8_sheet(in_shown_order(*this, built_), level_text_, QDate::currentDate()); }
 
  private:
   RangeDrops ranges_;
@@ -271,21 +263,14 @@ class Gen8Screen : public PersonListScreen {
 
 const PersonListSpec& gen8_spec() {
   static const PersonListSpec decl = [] {
-    PersonListSpec d;
-    d.title = QStringLiteral(" PERSONEL EĞİTİM DÜZEYLERİ ( 74 - gen8 )");
-    d.list_name = QStringLiteral("GEN8LST");
+    PersonListSpec d = education_list<Gen8Screen>(QStringLiteral(" PERSONEL EĞİTİM DÜZEYLERİ ( 74 - gen8 )"),
+                                                  QStringLiteral("GEN8LST"), QStringLiteral("gen8"),
+                                                  QStringLiteral("BUL"));
     d.columns = {col("SICIL", 7, Qt::AlignRight, "n7b"), col("TC", 11),      col("UNVAN", 16),   col("AD", 12),
                  col("SOYAD", 12),                        col("BİRİM", 18),   col("ABD", 18),     col("MEZ_TAR", 10),
                  col("EK", 3, Qt::AlignRight),            col("OKU_ADİ", 40)};
-    d.find_text = QStringLiteral("BUL");
-    d.count_caption = count_or(d.find_text);
     d.progress_wrap = 30;
-    d.person_popup = false;
     d.may_search = [](PersonListScreen& s) { return static_cast<Gen8Screen&>(s).level_chosen(); };
-    d.search = [](PersonListScreen& s, int* code) { return static_cast<Gen8Screen&>(s).build(code); };
-    d.sheet = [](PersonListScreen& s) { return static_cast<const Gen8Screen&>(s).sheet(); };
-    d.sheet_file = QStringLiteral("gen8");
-    d.size = QSize(1250, 660);
     return d;
   }();
   return decl;
@@ -339,22 +324,13 @@ class Gen15Screen : public PersonListScreen {
     StaffChoice c = choice_of(ranges_, unit_kind_ == 1, title_kind_ == 1, campus_);
     c.status = person::chosen_code(status_);
     built_ = gen15_rows(context().db, context().state.code_lists.get(), c, person::chosen_code(level_), code);
-    std::vector<PersonListRow> out;
-    out.reserve(built_.size());
-    for (size_t i = 0; i < built_.size(); ++i) {
-      const Gen15Row& r = built_[i];
-      out.push_back({r.SIC_NUM,
-                     {r.ANA_ADI, r.ALT_ADI, r.ABD_ADI, r.YAN_ADI, r.SIC_NUM, r.UNV_ADI, r.KAD_DER, r.AD_SOY, r.EGI_ADI,
-                      r.DOG_TAR, r.UNV_KOD, r.EGI_KOD, r.ANA, r.ALT, r.ABD, r.YAN, qint64(i)}});
-    }
-    return out;
+    return list_rows(built_, [](const Gen15Row& r) -> QVariantList {
+      return {r.ANA_ADI, r.ALT_ADI, r.ABD_ADI, r.YAN_ADI, r.SIC_NUM, r.UNV_ADI, r.KAD_DER, r.AD_SOY,
+              r.EGI_ADI, r.DOG_TAR, r.UNV_KOD, r.EGI_KOD, r.ANA,     r.ALT,     r.ABD,     r.YAN};
+    });
   }
 
-  sheet::Workbook sheet() const {
-    std::vector<Gen15Row> rows;
-    for (const PersonListRow& r : shown_rows()) rows.push_back(built_[size_t(r.values.last().toLongLong())]);
-    return gen15_sheet(rows, QDate::currentDate());
-  }
+  sheet::Workbook sheet() const { return gen15_sheet(in_shown_order(*this, built_), QDate::currentDate()); }
 
  private:
   void open_empty(const QString& procedure, int program) {
@@ -371,9 +347,9 @@ class Gen15Screen : public PersonListScreen {
 
 const PersonListSpec& gen15_spec() {
   static const PersonListSpec decl = [] {
-    PersonListSpec d;
-    d.title = QStringLiteral(" ANA BİRİMLERDEKİ PERSONELİN AD-SOYAD DAĞILIMI ( 110 - gen15 )");
-    d.list_name = QStringLiteral("LST");
+    PersonListSpec d = education_list<Gen15Screen>(
+        QStringLiteral(" ANA BİRİMLERDEKİ PERSONELİN AD-SOYAD DAĞILIMI ( 110 - gen15 )"), QStringLiteral("LST"),
+        QStringLiteral("gen15"));
     d.columns = {col("BİRİM", 18),         col("BOLUM", 16),
                  col("ABD", 16),           col("YANDAL", 20),
                  col("SİCİL", 7, Qt::AlignRight, "n7b"), col("UNVAN", 16),
@@ -382,13 +358,7 @@ const PersonListSpec& gen15_spec() {
                  col("UNV", 4, Qt::AlignRight), col("EGİ", 3, Qt::AlignRight),
                  col("ANA", 3, Qt::AlignRight), col("ALT", 3, Qt::AlignRight),
                  col("ABD", 3, Qt::AlignRight), col("YAN", 3, Qt::AlignRight)};
-    d.count_caption = count_or(d.find_text);
     d.progress_wrap = 60;
-    d.person_popup = false;
-    d.search = [](PersonListScreen& s, int* code) { return static_cast<Gen15Screen&>(s).build(code); };
-    d.sheet = [](PersonListScreen& s) { return static_cast<const Gen15Screen&>(s).sheet(); };
-    d.sheet_file = QStringLiteral("gen15");
-    d.size = QSize(1250, 660);
     return d;
   }();
   return decl;

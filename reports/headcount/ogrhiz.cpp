@@ -171,21 +171,12 @@ class OgrhizScreen : public person::PersonListScreen {
     const frame::LoginState& state = context().state;
     built_ = ogrhiz_rows(context().db, state.code_lists.get(), state.program_number, c, QDate::currentDate(), code);
     kisi_->setText(QString::number(built_.size()));
-    std::vector<person::PersonListRow> out;
-    out.reserve(built_.size());
-    for (size_t i = 0; i < built_.size(); ++i) {
-      const OgrhizRow& r = built_[i];
-      out.push_back({r.SIC_NUM, {r.SIC_NUM, r.UNV_ADI, r.AD_SOY, r.OGR_DUR, r.TARIH, r.HIZ_SUR, r.SIG_SUR, qint64(i)}});
-    }
-    return out;
+    return list_rows(built_, [](const OgrhizRow& r) -> QVariantList {
+      return {r.SIC_NUM, r.UNV_ADI, r.AD_SOY, r.OGR_DUR, r.TARIH, r.HIZ_SUR, r.SIG_SUR};
+    });
   }
 
-  // The rows in the order shown.
-  std::vector<OgrhizRow> shown() const {
-    std::vector<OgrhizRow> out;
-    for (const person::PersonListRow& r : shown_rows()) out.push_back(built_[size_t(r.values.last().toLongLong())]);
-    return out;
-  }
+  std::vector<OgrhizRow> shown() const { return in_shown_order(*this, built_); }
 
  private:
   QComboBox *unv1_ = nullptr, *unv2_ = nullptr, *fak1_ = nullptr, *fak2_ = nullptr;
