@@ -2,11 +2,26 @@
 
 #include "frame/screen_registry.h"
 #include "reports/headcount/education_lists.h"
+#include "reports/headcount/gen147.h"
 #include "reports/headcount/ogrhiz.h"
+#include "reports/headcount/sex_counts.h"
 
 namespace headcount {
 
+namespace {
+
+void report_screen(const char* name, cadre::ReportDecl (*decl)()) {
+  frame::register_screen(QLatin1String(name), [decl](frame::ScreenContext& c, qint64) { cadre::open_report(c, decl()); });
+}
+
+}  // namespace
+
 void register_screens() {
+  report_screen("fakcin", fakcin_decl);
+  report_screen("fbircin", fbircin_decl);
+  report_screen("cinbir", cinbir_decl);
+  report_screen("akdyas", akdyas_decl);
+  report_screen("gen147", gen147_decl);
   frame::register_screen(QStringLiteral("gen7"), [](frame::ScreenContext& c, qint64) { gen7(c); });
   frame::register_screen(QStringLiteral("gen8"), [](frame::ScreenContext& c, qint64) { gen8(c); });
   frame::register_screen(QStringLiteral("gen15"), [](frame::ScreenContext& c, qint64) { gen15(c); });
