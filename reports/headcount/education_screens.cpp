@@ -228,10 +228,17 @@ class Gen8Screen : public PersonListScreen {
     name_close_button(*this, QStringLiteral("İptal"));
   }
 
-  bool level_chosen() const {
-    if (person::chosen_code(level_) != 0) return true;
-    ui::message(QStringLiteral("Lütfen Eğitim Düzeyi Seçiniz..."));
-    return false;
+  // A search wants a level and, with the graduation period on, a period that does not end before it starts.
+  bool may_search() const {
+    if (person::chosen_code(level_) == 0) {
+      ui::message(QStringLiteral("Lütfen Eğitim Düzeyi Seçiniz..."));
+      return false;
+    }
+    if (egg_->isChecked() && mt2_->date() < mt1_->date()) {
+      ui::message(person::period_ends_early);
+      return false;
+    }
+    return true;
   }
 
   std::vector<PersonListRow> build(int* code) {
@@ -270,7 +277,7 @@ const PersonListSpec& gen8_spec() {
                  col("SOYAD", 12),                        col("BİRİM", 18),   col("ABD", 18),     col("MEZ_TAR", 10),
                  col("EK", 3, Qt::AlignRight),            col("OKU_ADİ", 40)};
     d.progress_wrap = 30;
-    d.may_search = [](PersonListScreen& s) { return static_cast<Gen8Screen&>(s).level_chosen(); };
+    d.may_search = [](PersonListScreen& s) { return static_cast<Gen8Screen&>(s).may_search(); };
     return d;
   }();
   return decl;

@@ -353,6 +353,18 @@ TEST_F(EducationLists, Gen7KeepsAUnitUserToHisUnitAndGen8DoesNot) {
                 press(d, "BBUL");
                 EXPECT_EQ(prompts.texts(), QStringList{"Lütfen Eğitim Düzeyi Seçiniz..."});
                 EXPECT_EQ(listed(s), (std::vector<qint64>{1002}));
+                // A graduation period that ends before it starts: refused, the list stays.
+                prompts.clear();
+                pick_row(d, "EGI_ADI", 14);
+                press(d, "EGG");
+                child<QDateEdit>(d, "MT1")->setDate(QDate(2011, 1, 1));
+                child<QDateEdit>(d, "MT2")->setDate(QDate(2009, 1, 1));
+                press(d, "BBUL");
+                EXPECT_EQ(prompts.texts(), QStringList{"Bitiş tarihi başlama tarihinden önce olamaz.."});
+                EXPECT_EQ(listed(s), (std::vector<qint64>{1002}));
+                child<QDateEdit>(d, "MT1")->setDate(QDate(1999, 1, 1));
+                press(d, "BBUL");
+                EXPECT_TRUE(listed(s).empty()) << "1002's only row has no date";
               });
 }
 
