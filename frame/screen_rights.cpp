@@ -163,6 +163,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"fbircin", {{}, {206}}},
       {"akdyas", {{}, {92}}},
       {"gen147", {{}, {112}}},
+      // staff education lists
+      {"gen7", {{}, {73}}},
+      {"gen8", {{}, {74}}},
+      {"gen15", {{}, {110}}},
+      {"ogrhiz", {{}, {28}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

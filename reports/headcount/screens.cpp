@@ -2,9 +2,11 @@
 
 #include "frame/screen_registry.h"
 #include "reports/headcount/education_classes.h"
+#include "reports/headcount/education_lists.h"
 #include "reports/headcount/egisin.h"
 #include "reports/headcount/ek10.h"
 #include "reports/headcount/gen147.h"
+#include "reports/headcount/ogrhiz.h"
 #include "reports/headcount/sex_counts.h"
 
 namespace headcount {
@@ -27,6 +29,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("memeg"), [](frame::ScreenContext& c, qint64) { memeg(c); });
   frame::register_screen(QStringLiteral("ek10"), [](frame::ScreenContext& c, qint64) { ek10(c); });
   frame::register_screen(QStringLiteral("egisin"), [](frame::ScreenContext& c, qint64) { egisin(c); });
+  frame::register_screen(QStringLiteral("gen7"), [](frame::ScreenContext& c, qint64) { gen7(c); });
+  frame::register_screen(QStringLiteral("gen8"), [](frame::ScreenContext& c, qint64) { gen8(c); });
+  frame::register_screen(QStringLiteral("gen15"), [](frame::ScreenContext& c, qint64) { gen15(c); });
+  frame::register_screen(QStringLiteral("ogrhiz"), [](frame::ScreenContext& c, qint64) { ogrhiz(c); });
 }
 
 }  // namespace headcount
