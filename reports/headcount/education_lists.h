@@ -14,6 +14,7 @@
 #include "frame/screen_registry.h"
 #include "platform/db/database.h"
 #include "platform/sheet/workbook.h"
+#include "reports/headcount/education_rows.h"
 
 namespace frame {
 class CodeLists;
@@ -57,13 +58,7 @@ struct StaffMember {
 
 std::vector<StaffMember> read_staff(db::Database& db, const StaffChoice& choice, StaffOrder order, int* code = nullptr);
 
-struct EducationRow {
-  int level = 0;
-  QDate graduated;
-  QString school, faculty, department;  // trailing blanks cut
-};
-// Each person's education rows, the latest graduation last (undated rows after the dated ones).
-using EducationRows = std::unordered_map<qint64, std::vector<EducationRow>>;
+// Each person's education rows (education_rows.h), the latest graduation last (undated rows after the dated ones).
 // The education rows of the persons `choice` takes, of `level` only when it is not 0.
 EducationRows read_education(db::Database& db, const StaffChoice& choice, int level = 0, int* code = nullptr);
 
