@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 #include "platform/report/page_view.h"
+#include "platform/report/window_icons.h"
 #include "reports/cadre/distribution_window.h"
 
 namespace cadre {
@@ -179,7 +181,21 @@ class ReportWindow : public DistributionWindow {
       }
     } else {
       left->addWidget(status_line());
+      status_line()->setVisible(decl.status_line);
     }
+    if (!decl.count_label.isEmpty()) {
+      count_ = ui::count_display(this, QStringLiteral("KISI"), 7, QStringLiteral("0"));
+      auto* row = new QHBoxLayout;
+      row->addWidget(new QLabel(decl.count_label, this));
+      row->addWidget(count_);
+      row->addStretch(1);
+      left->addLayout(row);
+    }
+    if (decl.accept_picture) {
+      accept_button()->setIcon(report::zoom_icon(true));
+      accept_button()->setToolTip(QStringLiteral("Bul"));
+    }
+    set_printer_key(decl.printer_key);
     left->addWidget(progress());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept_button());
@@ -215,8 +231,16 @@ class ReportWindow : public DistributionWindow {
       }
     }
     QString last;
-    ReportRun r = decl_.run(context_.db, choice_, [this, &last](const QString& s) {
+    QElapsedTimer shown;
+    shown.start();
+    ReportRun r = decl_.run(context_.db, choice_, [this, &last, &shown](const QString& s) {
       last = s;
+      // Redrawn as the bar is, not per step.
+      if (decl_.count_on_accept && shown.elapsed() >= 100) {
+        shown.start();
+        accept_button()->setText(s);
+        accept_button()->repaint();
+      }
       if (degree_) {
         degree_->setText(s.section(QLatin1Char('\t'), 0, 0));
         title_in_hand_->setText(s.section(QLatin1Char('\t'), 1));
@@ -233,6 +257,8 @@ class ReportWindow : public DistributionWindow {
     }
     // The bar's redraws skip steps; the status ends on the run's last.
     set_status(decl_.done_status.isEmpty() ? last : decl_.done_status);
+    if (count_) count_->setText(QString::number(r.count));
+    if (decl_.count_on_accept) accept_button()->setText(QString::number(r.count));
     sheet_ = std::move(r.workbook);
     if (list_) show_list(r.list_rows);
     if (decl_.variant != ReportDecl::B) show_pages(std::move(r.pages));
@@ -267,6 +293,7 @@ class ReportWindow : public DistributionWindow {
   QComboBox* title_ = nullptr;
   QLineEdit* degree_ = nullptr;
   QLineEdit* title_in_hand_ = nullptr;
+  QLineEdit* count_ = nullptr;
   std::function<sheet::Workbook()> sheet_;
   QStandardItemModel* list_ = nullptr;
   QTableView* list_view_ = nullptr;

@@ -45,6 +45,7 @@ struct ReportRun {
   report::Pages pages;
   std::function<sheet::Workbook()> workbook;
   std::vector<QStringList> list_rows;  // the rows of `LST`, when the declaration has it
+  qint64 count = 0;  // the rows or persons the run printed (`KISI`)
 };
 
 // A step of a run: the status line's text; the bar moves on with each call.
@@ -124,6 +125,14 @@ struct ReportDecl {
   bool reopen = true;
   ui::WrapForm progress_form = ui::WrapForm::add_then_wrap;
   int wrap = 60;
+  bool status_line = true;  // `DURUM`
+  // `KISI` under the choices with this label, showing the run's count.
+  QString count_label;
+  // The accept button shows each step's status while a run goes, then the
+  // run's count; with `accept_picture` it starts as a picture without text.
+  bool count_on_accept = false;
+  bool accept_picture = false;
+  bool printer_key = true;  // Ctrl+Y
 
   // The choices given are the window's own and follow its controls while it is
   // open: a sheet built later from a run reads them as they stand at its press.

@@ -15,6 +15,8 @@
 #include "reports/cadre/quarterly_cadres.h"
 #include "reports/cadre/degree_tables.h"
 #include "reports/cadre/numbered_table.h"
+#include "reports/cadre/unit_holders.h"
+#include "reports/cadre/idagra.h"
 
 namespace cadre {
 
@@ -44,6 +46,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("gen60"), [](frame::ScreenContext& c, qint64) { open_report(c, gen60_decl()); });
   frame::register_screen(QStringLiteral("gen35"), [](frame::ScreenContext& c, qint64) { open_report(c, gen35_decl()); });
   frame::register_screen(QStringLiteral("unvder2"), [](frame::ScreenContext& c, qint64) { open_report(c, unvder2_decl()); });
+  frame::register_screen(QStringLiteral("gen6"), [](frame::ScreenContext& c, qint64) { open_report(c, gen6_decl()); });
+  frame::register_screen(QStringLiteral("idagra"), [](frame::ScreenContext& c, qint64) { idagra(c); });
 }
 
 }  // namespace cadre

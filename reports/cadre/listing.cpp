@@ -1,0 +1,52 @@
+#include "reports/cadre/listing.h"
+
+#include "platform/text/pictures.h"
+
+namespace cadre {
+
+namespace {
+
+constexpr report::Mils char_mils = 60, line_mils = 170;
+const QString university = QStringLiteral("T.C.  VELMORA  ÜNİVERSİTESİ");
+
+}  // namespace
+
+report::Report listing_report() {
+  report::Report r;
+  r.font = report::Font{QStringLiteral("MS Sans Serif"), 8};
+  return r;
+}
+
+report::Band listing_heading(const QStringList& lines, const QDate& day) {
+  const int width = listing_report().page.body().width();
+  const report::Font bold{QString(), 0, true};
+  report::Band b;
+  int y = 0;
+  for (const QString& text : QStringList{university} + lines) {
+    b.items.push_back(report::text_item(QRect(0, y, width, line_mils), text, bold, Qt::AlignHCenter | Qt::AlignVCenter));
+    y += line_mils;
+  }
+  if (day.isValid())
+    b.items.push_back(report::text_item(QRect(0, y, width, line_mils), text::day_month_year(day), {},
+                                        Qt::AlignRight | Qt::AlignVCenter));
+  y += line_mils + 40;
+  b.items.push_back(report::line_item(QRect(0, y, width, 0)));
+  b.height = y + 60;
+  return b;
+}
+
+report::Band listing_line(const std::vector<ListingCell>& cells) {
+  report::Band b;
+  b.height = line_mils;
+  b.items.reserve(cells.size());
+  for (const ListingCell& c : cells) {
+    const QString text = c.chars > 0 ? c.text.left(c.chars) : c.text;
+    const int chars = c.chars > 0 ? c.chars : int(text.size());
+    b.items.push_back(report::text_item(QRect(c.column * char_mils, 0, std::max(chars, 1) * char_mils, line_mils), text));
+  }
+  return b;
+}
+
+QString two_digits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace cadre
