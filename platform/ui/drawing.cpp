@@ -98,8 +98,7 @@ void DrawingSurface::fit_to_items() {
   if (!area_) return;
   const double f = scale();
   const QSize shown = area_->viewport()->size();
-  resize(std::max(shown.width(), int(std::ceil(std::max(right_, wide_) * f)) + 1),
-         std::max(shown.height(), int(std::ceil(std::max(bottom_, high_) * f)) + 1));
+  resize(std::max(shown.width(), int(std::ceil(right_ * f))), std::max(shown.height(), int(std::ceil(bottom_ * f))));
 }
 
 bool DrawingSurface::eventFilter(QObject* watched, QEvent* event) {

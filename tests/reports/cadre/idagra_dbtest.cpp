@@ -153,6 +153,7 @@ TEST_F(Idagra, LargeSumsAreWholeAndFarItemsAreReachedByScrolling) {
     EXPECT_FALSE(visible(bar_end));
     scroll_to(bar_end);
     EXPECT_TRUE(visible(bar_end));
+    screenshot(d, "idagra_scrolled.png");
     EXPECT_EQ(s->scale(), scale) << "scrolling keeps the scale";
     EXPECT_DOUBLE_EQ(s->pixel_rect(items[0]).width(), 18 * scale);
   });
