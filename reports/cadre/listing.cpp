@@ -1,5 +1,8 @@
 #include "reports/cadre/listing.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 #include "platform/text/pictures.h"
 
 namespace cadre {
@@ -45,6 +48,28 @@ report::Band listing_line(const std::vector<ListingCell>& cells) {
     b.items.push_back(report::text_item(QRect(c.column * char_mils, 0, std::max(chars, 1) * char_mils, line_mils), text));
   }
   return b;
+}
+
+ReportDecl listing_decl(const QString& procedure, const QString& title) {
+  ReportDecl d;
+  d.procedure = procedure;
+  d.title = title;
+  d.variant = ReportDecl::A;
+  d.scope = false;
+  d.main_units = ReportDecl::no_main_units;
+  d.status_line = false;
+  return d;
+}
+
+void add_choice_row(QGridLayout* grid, const QString& caption, QWidget* first, QWidget* second) {
+  const int row = grid->rowCount() == 1 && !grid->itemAtPosition(0, 0) ? 0 : grid->rowCount();
+  grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
+  if (second) {
+    grid->addWidget(first, row, 1);
+    grid->addWidget(second, row, 2);
+  } else {
+    grid->addWidget(first, row, 1, 1, 2);
+  }
 }
 
 QString two_digits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }

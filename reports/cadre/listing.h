@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/report/report.h"
+#include "reports/cadre/report_frame.h"
+
+class QGridLayout;
 
 namespace cadre {
 
@@ -22,6 +25,12 @@ struct ListingCell {
   QString text;
 };
 report::Band listing_line(const std::vector<ListingCell>& cells);
+
+// The window of a printed list: variant A without the frame's own choices
+// and status line; the list declares its choices as its own control.
+ReportDecl listing_decl(const QString& procedure, const QString& title);
+// A row of such choices under the last one of `grid`: the caption, then one control or two side by side.
+void add_choice_row(QGridLayout* grid, const QString& caption, QWidget* first, QWidget* second = nullptr);
 
 // A count or code with leading zeros to two digits; longer ones whole.
 QString two_digits(qint64 n);

@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QSpinBox>
 #include <map>
 
@@ -162,27 +161,17 @@ QWidget* gen6_controls(frame::ScreenContext& context, QWidget* parent, Gen6Contr
   };
   w.low = degree("DER1", 1);
   w.high = degree("DER2", 15);
-  grid->addWidget(new QLabel(QStringLiteral("Ana Bilim Dalı ...."), box), 0, 0);
-  grid->addWidget(w.unit, 0, 1, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Ünvan ..............."), box), 1, 0);
-  grid->addWidget(w.first, 1, 1);
-  grid->addWidget(w.last, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral(" Kadro Derecesi ....."), box), 2, 0);
-  grid->addWidget(w.low, 2, 1);
-  grid->addWidget(w.high, 2, 2);
+  add_choice_row(grid, QStringLiteral("Ana Bilim Dalı ...."), w.unit);
+  add_choice_row(grid, QStringLiteral("Ünvan ..............."), w.first, w.last);
+  add_choice_row(grid, QStringLiteral(" Kadro Derecesi ....."), w.low, w.high);
   return box;
 }
 
 }  // namespace
 
 ReportDecl gen6_decl() {
-  ReportDecl d;
-  d.procedure = QStringLiteral("gen6");
-  d.title = QStringLiteral(" İDARİ PERSONELİN, ANA BİLİM DALLARINA GÖRE KADRO DAĞILIMI ( 72 - gen6 )");
-  d.variant = ReportDecl::A;
-  d.scope = false;
-  d.main_units = ReportDecl::no_main_units;
-  d.status_line = false;
+  ReportDecl d = listing_decl(QStringLiteral("gen6"),
+                              QStringLiteral(" İDARİ PERSONELİN, ANA BİLİM DALLARINA GÖRE KADRO DAĞILIMI ( 72 - gen6 )"));
   d.count_label = QStringLiteral("Kişi Sayısı ......................");
   d.progress_form = ui::WrapForm::wrap_or_add;
   d.wrap = 60;

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 
 #include "frame/code_lists.h"
@@ -129,36 +128,26 @@ QWidget* fakegi_controls(frame::ScreenContext& context, QWidget* parent, FakegiC
   w.last_title = person::code_filter(box, QStringLiteral("UNV_ADI2"), titles);
   preset_range(w.first_unit, w.last_unit, units);
   preset_range(w.first_title, w.last_title, titles);
-  grid->addWidget(new QLabel(QStringLiteral("Okul Adı ...."), box), 0, 0);
-  grid->addWidget(w.school, 0, 1, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Birim .............."), box), 1, 0);
-  grid->addWidget(w.first_unit, 1, 1);
-  grid->addWidget(w.last_unit, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Ünvan ..........."), box), 2, 0);
-  grid->addWidget(w.first_title, 2, 1);
-  grid->addWidget(w.last_title, 2, 2);
-  auto kind = [&](const char* name, const QString& caption, const QString& tip, int& into, int row) {
+  cadre::add_choice_row(grid, QStringLiteral("Okul Adı ...."), w.school);
+  cadre::add_choice_row(grid, QStringLiteral("Birim .............."), w.first_unit, w.last_unit);
+  cadre::add_choice_row(grid, QStringLiteral("Ünvan ..........."), w.first_title, w.last_title);
+  auto kind = [&](const char* name, const QString& caption, const QString& tip, int& into) {
     QGroupBox* g = ui::option_group(box, QLatin1String(name), {QStringLiteral(" Kadro"), QStringLiteral(" Görev")}, 1,
                                     [&into](int n) { into = n; });
     g->setTitle(caption);
     g->setToolTip(tip);
-    grid->addWidget(g, row, 1, 1, 2);
+    grid->addWidget(g, grid->rowCount(), 1, 1, 2);
   };
-  kind("XHIZ", QStringLiteral("Birim"), QStringLiteral("Döküm kadro veya görev birimlerine göre düzenlenir"), w.unit_kind, 3);
-  kind("XUNV", QStringLiteral("Ünvan"), QStringLiteral("Döküm kadro veya görev ünvanına göre düzenlenir"), w.title_kind, 4);
+  kind("XHIZ", QStringLiteral("Birim"), QStringLiteral("Döküm kadro veya görev birimlerine göre düzenlenir"), w.unit_kind);
+  kind("XUNV", QStringLiteral("Ünvan"), QStringLiteral("Döküm kadro veya görev ünvanına göre düzenlenir"), w.title_kind);
   return box;
 }
 
 }  // namespace
 
 cadre::ReportDecl fakegi_decl() {
-  cadre::ReportDecl d;
-  d.procedure = QStringLiteral("fakegi");
-  d.title = QStringLiteral("* BELİRLİ FAKÜLTEDEN MEZUN OLAN PERSONELLER ( 75 - fakegi )*");
-  d.variant = cadre::ReportDecl::A;
-  d.scope = false;
-  d.main_units = cadre::ReportDecl::no_main_units;
-  d.status_line = false;
+  cadre::ReportDecl d = cadre::listing_decl(QStringLiteral("fakegi"),
+                                            QStringLiteral("* BELİRLİ FAKÜLTEDEN MEZUN OLAN PERSONELLER ( 75 - fakegi )*"));
   d.accept_name = QStringLiteral("BBUL");
   d.accept_text = QStringLiteral(" Bul");
   d.count_on_accept = true;

@@ -106,13 +106,8 @@ report::Pages maho_pages(const std::vector<WaitingRow>& rows, const QDate& today
 }
 
 cadre::ReportDecl maho_decl() {
-  cadre::ReportDecl d;
-  d.procedure = QStringLiteral("maho");
-  d.title = QStringLiteral("---- İDARİ BEKLEMELİ PERSONELİN EĞİTİM DURUMLARI ( 44 - maho )----");
-  d.variant = cadre::ReportDecl::A;
-  d.scope = false;
-  d.main_units = cadre::ReportDecl::no_main_units;
-  d.status_line = false;
+  cadre::ReportDecl d = cadre::listing_decl(
+      QStringLiteral("maho"), QStringLiteral("---- İDARİ BEKLEMELİ PERSONELİN EĞİTİM DURUMLARI ( 44 - maho )----"));
   d.note = QStringLiteral("İdari Personelde Derecesi 3-5-7 ve Kademesi 3 ten Büyük Olanlar Alındı");
   d.accept_name = QStringLiteral("BBUL");
   d.accept_text = QString();

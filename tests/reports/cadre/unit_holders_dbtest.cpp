@@ -9,6 +9,7 @@
 #include "reports/cadre/unit_holders.h"
 #include "tests/support/cadre_records.h"
 #include "tests/support/page_lines.h"
+#include "tests/support/staff_rows.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
 
@@ -43,14 +44,7 @@ class UnitHolders : public CadreRecords {
   }
   void holder(qint64 sic, const QString& first, const QString& surname, cadre::UnitKey unit, int title, int degree) {
     add_person(sic, QString::number(10000000000 + sic), first, surname);
-    schema::Fpkad c;
-    c.SIC_NUM = sic;
-    c.CAL_KOD = 1;
-    c.KAD_ANA = unit.ana;
-    c.KAD_ALT = unit.alt;
-    c.KAD_ABD = unit.abd;
-    c.KAD_UNV = title;
-    c.GOR_UNV = title;
+    schema::Fpkad c = working_cadre(sic, title, unit.ana, unit.alt, unit.abd);
     c.KAD_DER = degree;
     ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
   }

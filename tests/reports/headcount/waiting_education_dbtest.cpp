@@ -8,6 +8,7 @@
 #include "reports/headcount/waiting_education.h"
 #include "tests/support/cadre_records.h"
 #include "tests/support/page_lines.h"
+#include "tests/support/staff_rows.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
 
@@ -29,13 +30,7 @@ class WaitingEducation : public CadreRecords {
   }
   void waiting(qint64 sic, int title, int degree, int step, int unit = 2, int alt = 0) {
     add_person(sic, QString::number(10000000000 + sic), "Ad", QString("Soyad%1").arg(sic));
-    schema::Fpkad c;
-    c.SIC_NUM = sic;
-    c.CAL_KOD = 1;
-    c.KAD_UNV = title;
-    c.GOR_UNV = title;
-    c.KAD_ANA = unit;
-    c.KAD_ALT = alt;
+    schema::Fpkad c = working_cadre(sic, title, unit, alt);
     c.KAZ_DER = degree;
     c.KAZ_KAD = step;
     ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
