@@ -181,7 +181,7 @@ class ReportWindow : public DistributionWindow {
       }
     } else {
       left->addWidget(status_line());
-      status_line()->setVisible(decl.status_line);
+      if (!decl.status_line) status_line()->hide();
     }
     if (!decl.count_label.isEmpty()) {
       count_ = ui::count_display(this, QStringLiteral("KISI"), 7, QStringLiteral("0"));

@@ -96,6 +96,7 @@ struct ReportDecl {
   QStringList list_columns;   // `LST`: the run's rows shown on the window
   QString done_status = QStringLiteral("SUTUN TOPLAMI");  // shown after a run; empty keeps the run's last
   int status_chars = 50;
+  bool status_line = true;     // `DURUM`; the bar alone follows the run without it
   bool keep_progress = false;  // the bar is not set back by a run
 
   QString accept_name = QStringLiteral("BKABUL");
@@ -125,7 +126,6 @@ struct ReportDecl {
   bool reopen = true;
   ui::WrapForm progress_form = ui::WrapForm::add_then_wrap;
   int wrap = 60;
-  bool status_line = true;  // `DURUM`
   // `KISI` under the choices with this label, showing the run's count.
   QString count_label;
   // The accept button shows each step's status while a run goes, then the
