@@ -148,6 +148,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen60", {{}, {59}}},
       {"gen35", {{}, {104}}},
       {"unvder2", {{}, {105}}},
+      {"gen6", {{}, {72}}},
+      {"idagra", {{}, {33}}},
+      // headcount and education lists
+      {"fakegi", {{}, {75}}},
+      {"maho", {{}, {44}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

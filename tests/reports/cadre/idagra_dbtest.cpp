@@ -163,10 +163,10 @@ TEST_F(Idagra, OneStatementAPress) {
   for (int k = 1; k <= 5; ++k) listed(2100 + k, "Ünvan", 2100 + k);
   for (int k = 1; k <= 5; ++k) cadres(k, 2100 + k, 1, k, 1);
   with_graph([&](QDialog* d, ui::DrawingSurface*) {
-    EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { press(d, "BKABUL"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BKABUL"); }));
     for (int k = 6; k <= 40; ++k) listed(2100 + k, "Ünvan", 2100 + k);
     for (int k = 1; k <= 40; ++k) cadres(k, 2100 + k, 2, k, 1);
-    EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { press(d, "BKABUL"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BKABUL"); }));
   });
 }
 

@@ -129,15 +129,15 @@ TEST_F(UnitHolders, TwoStatementsWhateverTheRows) {
   choice.first_title = 2100;
   choice.last_title = 2104;
   cadre::UnitHolders out;
-  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { ASSERT_EQ(cadre::unit_holders(t.db(), state.code_lists.get(), choice, out), 0); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { ASSERT_EQ(cadre::unit_holders(t.db(), state.code_lists.get(), choice, out), 0); }));
   const qint64 few = out.persons;
   for (int d = 6; d <= 14; ++d) add_book(book_row(5, 1, 2, 2102, d, 1, 1, 0));
   for (int k = 0; k < 30; ++k) holder(200 + k, "Ad", "Soyad", {5, 1, 2}, 2102, 6 + k % 9);
-  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { ASSERT_EQ(cadre::unit_holders(t.db(), state.code_lists.get(), choice, out), 0); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { ASSERT_EQ(cadre::unit_holders(t.db(), state.code_lists.get(), choice, out), 0); }));
   EXPECT_EQ(out.persons, few + 30);
   with_screen([](frame::ScreenContext& c) { cadre::open_report(c, cadre::gen6_decl()); }, [&](QDialog* d) {
     pick_row(d, "HIZ_KOD", entry_of(5, 1, 2));
-    EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { press(d, "BKABUL"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { press(d, "BKABUL"); }));
   });
 }
 

@@ -166,15 +166,15 @@ TEST_F(Graduates, APickedSchoolIsSearchedByItsFirst20Characters) {
 }
 
 TEST_F(Graduates, OneStatementWhateverTheRows) {
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { listed(every("")); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { listed(every("")); }));
   for (int k = 0; k < 40; ++k) {
     staff(2000 + k, "Ad", "Soyad", 1 + k % 3, 1 + k % 3, 2101 + k % 3, 2101);
     add_education(2000 + k, "Fen Fakültesi", "", "", QDate(1990, 1, 1 + k % 28), 8);
   }
   load_lists();
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { EXPECT_EQ(listed(every("Fakülte")).size(), 43); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { EXPECT_EQ(listed(every("Fakülte")).size(), 43); }));
   with_screen([](frame::ScreenContext& c) { cadre::open_report(c, headcount::fakegi_decl()); },
-              [&](QDialog* d) { EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { press(d, "BBUL"); })); });
+              [&](QDialog* d) { EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BBUL"); })); });
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(WaitingEducation, TheWindowListsUnderTheHeadingOfEveryPage) {
     EXPECT_EQ(d->windowTitle(), "---- İDARİ BEKLEMELİ PERSONELİN EĞİTİM DURUMLARI ( 44 - maho )----");
     EXPECT_EQ(child<QPushButton>(d, "YAZDIR")->text(), "Yaz");
     EXPECT_TRUE(child<QPushButton>(d, "BBUL")->text().isEmpty());
-    EXPECT_TRUE(printer_choice_title(d).isEmpty()) << "no printer key";
+    EXPECT_FALSE(opens_a_dialog([&] { key(d, Qt::Key_Y, Qt::ControlModifier); })) << "no printer key";
     const QStringList heading{"T.C.  VELMORA  ÜNİVERSİTESİ", "İDARİ EĞİTİM SEBEBİYLE KADRO TIKANIKLIĞI",
                               text::day_month_year(QDate::currentDate())};
     for (int run = 0; run < 2; ++run) {
@@ -128,15 +128,15 @@ TEST_F(WaitingEducation, TwoStatementsWhateverTheRows) {
   waiting(1, 2101, 3, 4);
   add_education(1, "Lise", "", "", QDate(1980, 6, 1), 4);
   load_lists();
-  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { rows(); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { rows(); }));
   for (int k = 0; k < 40; ++k) {
     waiting(100 + k, 2101, 5, 4 + k % 5, 1 + k % 2);
     add_education(100 + k, "Lise", "", "", QDate(1980, 6, 1 + k % 28), 4);
   }
   load_lists();
-  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { EXPECT_EQ(rows().size(), 41u); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { EXPECT_EQ(rows().size(), 41u); }));
   with_screen([](frame::ScreenContext& c) { cadre::open_report(c, headcount::maho_decl()); },
-              [&](QDialog* d) { EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { press(d, "BBUL"); })); });
+              [&](QDialog* d) { EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { press(d, "BBUL"); })); });
 }
 
 }  // namespace
