@@ -50,10 +50,9 @@ class IdagraScreen : public ui::Screen {
       : Screen(QStringLiteral("İDARİ PERSONELİN ÜNİVERSİTEDEKİ DOLU - BOŞ GRAFİKSEL DAĞILIMI ( 33 - idagra )"),
                context.parent),
         context_(context) {
-    QFont f(QStringLiteral("MS Sans Serif"), 8);
-    setFont(f);
     surface_ = new ui::DrawingSurface(this, 400, 300);
     surface_->setObjectName(QStringLiteral("GRAFIK"));
+    // The window's font, which the graph is written in.
     surface_->set_font(QStringLiteral("MS Sans Serif"), 8, 100);
     QScrollArea* area = surface_->with_scroll_bars();
     bar_ = new QProgressBar(this);

@@ -44,8 +44,9 @@ report::Band listing_line(const std::vector<ListingCell>& cells) {
   b.items.reserve(cells.size());
   for (const ListingCell& c : cells) {
     const QString text = c.chars > 0 ? c.text.left(c.chars) : c.text;
-    const int chars = c.chars > 0 ? c.chars : int(text.size());
-    b.items.push_back(report::text_item(QRect(c.column * char_mils, 0, std::max(chars, 1) * char_mils, line_mils), text));
+    // Room for the widest letters and digits: a text is clipped to its rectangle.
+    const int room = (std::max(int(text.size()), 1) * char_mils * 5) / 4 + char_mils;
+    b.items.push_back(report::text_item(QRect(c.column * char_mils, 0, room, line_mils), text));
   }
   return b;
 }

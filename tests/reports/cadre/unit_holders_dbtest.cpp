@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QSpinBox>
 
 #include "platform/report/page_view.h"
 #include "platform/text/pictures.h"
+#include "reports/cadre/listing.h"
 #include "reports/cadre/unit_holders.h"
 #include "tests/support/cadre_records.h"
 #include "tests/support/page_lines.h"
@@ -60,6 +63,7 @@ class UnitHolders : public CadreRecords {
       press(d, "BKABUL");
       lines = all_page_lines(child<report::PageView>(d, "")->pages());
       if (persons) *persons = text_of(d, "KISI");
+      if (persons) screenshot(d, "gen6.png");
     });
     return lines;
   }
@@ -139,6 +143,18 @@ TEST_F(UnitHolders, TwoStatementsWhateverTheRows) {
     pick_row(d, "HIZ_KOD", entry_of(5, 1, 2));
     EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { press(d, "BKABUL"); }));
   });
+}
+
+// The pages clip a text to its rectangle: numbers printed whole must fit theirs.
+TEST(Listing, ALineHasRoomForItsNumbersWhole) {
+  QImage mils(1, 1, QImage::Format_RGB32);
+  mils.setDotsPerMeterX(39370);  // 1000 dots an inch
+  mils.setDotsPerMeterY(39370);
+  QFont font(cadre::listing_report().font.family);
+  font.setPointSizeF(cadre::listing_report().font.points);
+  const QFontMetricsF m(font, &mils);
+  const report::Band b = cadre::listing_line({{0, 0, "1234567"}, {8, 0, "40000"}, {14, 0, "7"}});
+  for (const report::Item& i : b.items) EXPECT_GE(i.rect.width(), m.horizontalAdvance(i.text)) << i.text.toStdString();
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ TEST_F(Graduates, TheWindowPrintsARowPerMatchAndCountsOnBul) {
                                "1004 | Şef | Deniz Su | Hukuk Fakültesi | Rektörlük"};
     EXPECT_EQ(lines, expected) << "the leaver is skipped";
     EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "3");
+    screenshot(d, "fakegi.png");
 
     // Nothing found: one page, its heading alone.
     type(d, "OKU_ADI", "Bulunmaz");

@@ -109,6 +109,7 @@ TEST_F(WaitingEducation, TheWindowListsUnderTheHeadingOfEveryPage) {
     for (int run = 0; run < 2; ++run) {
       press(d, "BBUL");
       EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "81") << "counted afresh by every run";
+      screenshot(d, "maho.png");
       const report::Pages& pages = child<report::PageView>(d, "")->pages();
       ASSERT_GE(pages.count(), 2);
       QStringList all;
