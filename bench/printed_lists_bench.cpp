@@ -81,8 +81,8 @@ qint64 graduates_bare(db::Database& db, const QString& school) {
                      QStringLiteral("SELECT f.sic_num, f.oku_adi, p.kad_ana, p.kad_unv, n.per_adi, n.soy_adi FROM fegi f "
                                     "JOIN fpkad p ON p.sic_num = f.sic_num LEFT JOIN pnk n ON n.sic_num = f.sic_num "
                                     "WHERE p.kad_ana >= :u1 AND p.kad_ana <= :u2 AND p.kad_unv >= :t1 AND p.kad_unv <= :t2%1 "
-                                    "ORDER BY f.sic_num, f.bit_tar")
-                         .arg(school.isEmpty() ? QString() : QStringLiteral(" AND f.oku_adi LIKE :p")),
+                                    "ORDER BY f.sic_num, %2")
+                         .arg(school.isEmpty() ? QString() : QStringLiteral(" AND f.oku_adi LIKE :p"), frame::graduation_order),
                      binds);
 }
 
@@ -101,8 +101,8 @@ qint64 maho_bare(db::Database& db) {
                                                      "p.kad_abd, p.sic_num")
                                           .arg(staff));
   bench::bare(db, QStringLiteral("SELECT f.sic_num, f.egi_kod FROM fegi f JOIN fpkad p ON p.sic_num = f.sic_num WHERE %1 "
-                                 "ORDER BY f.sic_num, f.bit_tar")
-                      .arg(staff));
+                                 "ORDER BY f.sic_num, %2")
+                      .arg(staff, frame::graduation_order));
   return rows;
 }
 

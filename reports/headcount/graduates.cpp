@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <unordered_map>
 
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
@@ -47,14 +48,24 @@ std::vector<GraduateRow> graduates(db::Database& db, const frame::CodeLists* lis
                school.isEmpty() ? QString() : QStringLiteral(" AND f.OKU_ADI LIKE :p ESCAPE '!'"), frame::graduation_order),
       binds);
   frame::Lookups lookups(db, lists);
+  // A few units and titles stand on thousands of rows, and a person's rows follow one another.
+  std::unordered_map<int, QString> units, titles;
+  auto name_of = [](std::unordered_map<int, QString>& names, int code, auto lookup) -> const QString& {
+    auto it = names.find(code);
+    return it != names.end() ? it->second : names.emplace(code, lookup(code)).first->second;
+  };
+  const auto hint = c.size_hint();
+  if (hint > 0) out.reserve(size_t(hint));
   int st = 0;
   while ((st = c.next()) == db::status::ok) {
     GraduateRow r;
     r.sic_num = c.int_at(0);
     r.school = c.text_at(1, 30);
-    r.unit_name = lookups.unit_name_path_simple(int(c.int_at(2)), 0, 0).main.left(30);
-    r.title_name = lookups.title_name(int(c.int_at(3))).left(20);
-    r.name = c.is_null(4) ? QStringLiteral("---") : frame::person_full_name(c.text_at(5, 40), c.text_at(6, 40)).left(30);
+    r.unit_name = name_of(units, int(c.int_at(2)),
+                          [&](int u) { return lookups.unit_name_path_simple(u, 0, 0).main.left(30); });
+    r.title_name = name_of(titles, int(c.int_at(3)), [&](int t) { return lookups.title_name(t).left(20); });
+    if (!out.empty() && out.back().sic_num == r.sic_num) r.name = out.back().name;
+    else r.name = c.is_null(4) ? QStringLiteral("---") : frame::person_full_name(c.text_at(5, 40), c.text_at(6, 40)).left(30);
     out.push_back(std::move(r));
     if (step) step();
   }
