@@ -148,8 +148,18 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen60", {{}, {59}}},
       {"gen35", {{}, {104}}},
       {"unvder2", {{}, {105}}},
+      {"gen3", {{}, {69}}},
+      {"gen32", {{}, {70}}},
+      {"gen4", {{}, {71}}},
+      {"sinhizde", {{}, {34}}},
       {"gen6", {{}, {72}}},
       {"idagra", {{}, {33}}},
+      // headcounts by sex
+      {"cinbir", {{}, {53}}},
+      {"fakcin", {{}, {205}}},
+      {"fbircin", {{}, {206}}},
+      {"akdyas", {{}, {92}}},
+      {"gen147", {{}, {112}}},
       // headcount and education lists
       {"fakegi", {{}, {75}}},
       {"maho", {{}, {44}}},

@@ -175,6 +175,7 @@ cadre::ReportDecl fakegi_decl() {
         graduates(db, choice.lists, controls->choice(), &r.code, [&] { step(QString::number(++n)); });
     if (r.code != 0) return r;
     r.count = qint64(rows.size());
+    r.accept_text = QString::number(r.count);
     r.pages = fakegi_pages(rows, QDate::currentDate());
     return r;
   };

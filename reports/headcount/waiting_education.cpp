@@ -124,6 +124,7 @@ cadre::ReportDecl maho_decl() {
     const std::vector<WaitingRow> rows = waiting_for_education(db, choice.lists, &r.code, [&] { step(QString::number(++n)); });
     if (r.code != 0) return r;
     r.count = qint64(rows.size());
+    r.accept_text = QString::number(r.count);
     r.pages = maho_pages(rows, QDate::currentDate());
     return r;
   };
