@@ -8,6 +8,8 @@
 
 namespace frame {
 
+const QString graduation_order = education::graduation_order(QStringLiteral("f"));
+
 namespace {
 
 QString clip(const QString& s) {
@@ -22,7 +24,6 @@ QString fit(const QVariant& v, int width) { return fit(v.toString(), width); }
 
 const QString missing = QStringLiteral("---");
 
-const QString graduation_order = education::graduation_order(QStringLiteral("f"));
 
 UnitNames compose_path(int sub, int department, QString n1, QString n2, QString n3) {
   UnitNames u;

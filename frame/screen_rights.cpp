@@ -157,6 +157,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"memeg", {{}, {93}}},
       {"ek10", {{}, {90}}},
       {"egisin", {{}, {251}}},
+      {"gen6", {{}, {72}}},
+      {"idagra", {{}, {33}}},
       // headcounts by sex
       {"cinbir", {{}, {53}}},
       {"fakcin", {{}, {205}}},
@@ -168,6 +170,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen8", {{}, {74}}},
       {"gen15", {{}, {110}}},
       {"ogrhiz", {{}, {28}}},
+      // headcount and education lists
+      {"fakegi", {{}, {75}}},
+      {"maho", {{}, {44}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

@@ -6,8 +6,10 @@
 #include "reports/headcount/egisin.h"
 #include "reports/headcount/ek10.h"
 #include "reports/headcount/gen147.h"
+#include "reports/headcount/graduates.h"
 #include "reports/headcount/ogrhiz.h"
 #include "reports/headcount/sex_counts.h"
+#include "reports/headcount/waiting_education.h"
 
 namespace headcount {
 
@@ -33,6 +35,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("gen8"), [](frame::ScreenContext& c, qint64) { gen8(c); });
   frame::register_screen(QStringLiteral("gen15"), [](frame::ScreenContext& c, qint64) { gen15(c); });
   frame::register_screen(QStringLiteral("ogrhiz"), [](frame::ScreenContext& c, qint64) { ogrhiz(c); });
+  report_screen("fakegi", fakegi_decl);
+  report_screen("maho", maho_decl);
 }
 
 }  // namespace headcount
