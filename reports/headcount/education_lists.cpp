@@ -7,6 +7,7 @@
 #include "frame/lookups.h"
 #include "person/stored_text.h"
 #include "reports/headcount/education_list_parts.h"
+#include "schema/catalogue.h"
 
 namespace headcount {
 
@@ -101,23 +102,9 @@ std::vector<StaffMember> read_staff(db::Database& db, const StaffChoice& choice,
 
 EducationRows read_education(db::Database& db, const StaffChoice& choice, int level, int* code) {
   db::Binds binds;
-  QString sql = QStringLiteral(
-                    "SELECT f.SIC_NUM, f.EGI_KOD, f.BIT_TAR, f.OKU_ADI, f.FAK_ADI, f.BOL_ADI FROM fegi f "
-                    "JOIN fpkad p ON p.SIC_NUM = f.SIC_NUM WHERE ") +
-                staff_condition(choice, binds);
-  if (level != 0) {
-    sql += QStringLiteral(" AND f.EGI_KOD = :lvl");
-    binds.emplace_back(QStringLiteral(":lvl"), level);
-  }
-  sql += QStringLiteral(" ORDER BY f.SIC_NUM, ") + frame::education::graduation_order(QStringLiteral("f"));
-  EducationRows out;
-  db::Cursor c = db.stream(sql, binds);
-  int st;
-  while ((st = c.next()) == db::status::ok)
-    out[c.int_at(0)].push_back({int(c.int_at(1)), c.date_at(2), clip(c.value(3).toString()),
-                                clip(c.value(4).toString()), clip(c.value(5).toString())});
-  if (code) *code = ended(st);
-  return out;
+  const QString persons = QStringLiteral("SELECT p.SIC_NUM FROM %1 p WHERE ").arg(db.table_ref(schema::Fpkad::def())) +
+                          staff_condition(choice, binds);
+  return education_rows_of(db, persons, std::move(binds), code, level);
 }
 
 // ---------------------------------------------------------------- gen7

@@ -1,21 +1,24 @@
 #include "reports/headcount/education_rows.h"
 
+#include "frame/education_levels.h"
 #include "person/stored_text.h"
 #include "platform/db/status.h"
 #include "schema/catalogue.h"
 
 namespace headcount {
 
-QString education_statement(db::Database& db, const QString& persons) {
-  return QStringLiteral(
-             "SELECT f.SIC_NUM, f.EGI_KOD, f.BIT_TAR, f.OKU_ADI, f.FAK_ADI, f.BOL_ADI, f.SNF FROM %1 f "
-             "WHERE f.SIC_NUM IN (%2) ORDER BY f.SIC_NUM, CASE WHEN f.BIT_TAR IS NULL THEN 1 ELSE 0 END, f.BIT_TAR")
-      .arg(db.table_ref(schema::Fegi::def()), persons);
+QString education_statement(db::Database& db, const QString& persons, bool one_level) {
+  return QStringLiteral("SELECT f.SIC_NUM, f.EGI_KOD, f.BIT_TAR, f.OKU_ADI, f.FAK_ADI, f.BOL_ADI, f.SNF FROM %1 f "
+                        "WHERE f.SIC_NUM IN (%2)%3 ORDER BY f.SIC_NUM, %4")
+      .arg(db.table_ref(schema::Fegi::def()), persons,
+           one_level ? QStringLiteral(" AND f.EGI_KOD = :education_level") : QString(),
+           frame::education::graduation_order(QStringLiteral("f")));
 }
 
-EducationRows education_rows_of(db::Database& db, const QString& persons, const db::Binds& binds, int* code) {
+EducationRows education_rows_of(db::Database& db, const QString& persons, db::Binds binds, int* code, int level) {
   EducationRows out;
-  db::Cursor c = db.stream(education_statement(db, persons), binds);
+  if (level != 0) binds.emplace_back(QStringLiteral(":education_level"), level);
+  db::Cursor c = db.stream(education_statement(db, persons, level != 0), binds);
   int st;
   std::vector<EducationRow>* current = nullptr;
   qint64 current_sic = -1;

@@ -22,12 +22,14 @@ using EducationRows = std::unordered_map<qint64, std::vector<EducationRow>>;
 // The rows of the persons whose numbers `persons` selects (a SELECT of one
 // column, its values bound by `binds`). A failed read ends the rows there and
 // `code` tells why.
-EducationRows education_rows_of(db::Database& db, const QString& persons, const db::Binds& binds, int* code = nullptr);
+// With `level` not 0, only the rows of that level.
+EducationRows education_rows_of(db::Database& db, const QString& persons, db::Binds binds, int* code = nullptr,
+                                int level = 0);
 
 // The level of a person's latest row; 0 when there is none.
 int last_level(const EducationRows& rows, qint64 sic_num);
 
 // The statement education_rows_of sends, for the benchmarks' bare fetch.
-QString education_statement(db::Database& db, const QString& persons);
+QString education_statement(db::Database& db, const QString& persons, bool one_level = false);
 
 }  // namespace headcount
