@@ -22,8 +22,7 @@ QString status_mark(int cadre_source) {
   }
 }
 
-std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where, const db::Binds& binds,
-                                         const QString& order, int* code, const QStringList& extra) {
+QString listed_persons_statement(db::Database& db, const QString& where, const QString& order, const QStringList& extra) {
   // The leaver's row only where there is no active one, so each person comes once.
   QString sql = QStringLiteral(
                     "SELECT n.SIC_NUM, n.TC_NUM, n.EME_NUM, n.PER_ADI, n.SOY_ADI, n.SOY_AD1, n.ANA_ADI, "
@@ -38,6 +37,12 @@ std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where,
                          extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.join(QStringLiteral(", ")));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   if (!order.isEmpty()) sql += QStringLiteral(" ORDER BY ") + order;
+  return sql;
+}
+
+std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where, const db::Binds& binds,
+                                         const QString& order, int* code, const QStringList& extra) {
+  const QString sql = listed_persons_statement(db, where, order, extra);
   std::vector<ListedPerson> out;
   db::Cursor c = db.stream(sql, binds);
   int st;

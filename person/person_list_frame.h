@@ -64,6 +64,10 @@ std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where,
                                          const QString& order = {}, int* code = nullptr,
                                          const QStringList& extra = {});
 
+// The statement listed_persons sends (the benchmarks read it bare).
+QString listed_persons_statement(db::Database& db, const QString& where, const QString& order = {},
+                                 const QStringList& extra = {});
+
 // The unit rule of the person buttons: main unit 99 opens everybody, any other
 // user the persons whose duty or cadre main unit is the user's own.
 bool unit_allows(const frame::LoginState& state, int gor_ana, int kad_ana);

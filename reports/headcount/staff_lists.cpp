@@ -78,7 +78,7 @@ db::Binds egicindu_binds(const EgicinduChoice& choice) {
 }
 
 std::vector<EgcqRow> egicindu_rows(db::Database& db, const frame::CodeLists* lists, const EgicinduChoice& choice,
-                                   int* code) {
+                                   int* code, qint64* read) {
   Names names(db, lists);
   const QString prefixes[3] = {person::clip(choice.school), person::clip(choice.faculty),
                                person::clip(choice.department)};
@@ -100,7 +100,9 @@ std::vector<EgcqRow> egicindu_rows(db::Database& db, const frame::CodeLists* lis
   };
   db::Cursor c = db.stream(egicindu_statement(db, choice), egicindu_binds(choice));
   int st;
+  qint64 rows = 0;
   while ((st = c.next()) == db::status::ok) {
+    ++rows;
     const qint64 sic = c.int_at(0);
     if (held && sic != kept.SIC_NUM) flush();
     if (!held) {
@@ -121,6 +123,7 @@ std::vector<EgcqRow> egicindu_rows(db::Database& db, const frame::CodeLists* lis
   }
   flush();
   if (code) *code = finished(st);
+  if (read) *read = rows;
   return out;
 }
 
@@ -172,7 +175,7 @@ QString egihiztr_statement(db::Database& db) {
 }
 
 std::vector<EgihiztrRow> egihiztr_rows(db::Database& db, const frame::CodeLists* lists, int unv1, int unv2, int fak1,
-                                       int fak2, int* code) {
+                                       int fak2, int* code, qint64* read) {
   Names names(db, lists);
   std::vector<EgihiztrRow> out;
   db::Cursor c = db.stream(egihiztr_statement(db), {{QStringLiteral(":unv1"), unv1},
@@ -180,7 +183,9 @@ std::vector<EgihiztrRow> egihiztr_rows(db::Database& db, const frame::CodeLists*
                                                     {QStringLiteral(":fak1"), fak1},
                                                     {QStringLiteral(":fak2"), fak2}});
   int st;
+  qint64 rows = 0;
   while ((st = c.next()) == db::status::ok) {
+    ++rows;
     const qint64 sic = c.int_at(0);
     if (out.empty() || out.back().SIC_NUM != sic) {
       EgihiztrRow r;
@@ -196,6 +201,7 @@ std::vector<EgihiztrRow> egihiztr_rows(db::Database& db, const frame::CodeLists*
     if (!c.is_null(8)) out.back().OGR_DUR = c.value(9).toString().left(30);
   }
   if (code) *code = finished(st);
+  if (read) *read = rows;
   return out;
 }
 
@@ -231,12 +237,18 @@ std::vector<report::Values> egihiztr_print_rows(const std::vector<EgihiztrRow>& 
 }
 
 QString egihiztr_line(const EgihiztrRow& r) {
-  using textfile::Field;
-  static const textfile::Layout layout{
-      {Field::text(30), Field::text(30), Field::text(30), Field::text(30), Field::text(10), Field::as_is()},
-      QStringLiteral("  ")};
-  return layout.format({r.AD_SOY, r.UNV_ADI, r.OGR_DUR, r.HIZ_ADI, textfile::date_dmy(r.TARIH),
-                        textfile::whole_number(r.KAD_DER)});
+  // Built in place: a file of every member of staff is thousands of these.
+  static const QString gap = QStringLiteral("  ");
+  QString line;
+  line.reserve(144);
+  for (const QString* text : {&r.AD_SOY, &r.UNV_ADI, &r.OGR_DUR, &r.HIZ_ADI}) {
+    line += textfile::fit_left(*text, 30);
+    line += gap;
+  }
+  line += textfile::fit_left(textfile::date_dmy(r.TARIH), 10);
+  line += gap;
+  line += textfile::whole_number(r.KAD_DER);
+  return line;
 }
 
 QStringList egihiztr_lines(const std::vector<EgihiztrRow>& rows) {
@@ -356,14 +368,20 @@ sheet::Workbook maho2_sheet(const std::vector<Maho2Row>& rows) {
 
 // ---------------------------------------------------------------- dogyer
 
-std::vector<NqRow> dogyer_rows(db::Database& db, const frame::CodeLists* lists, const DogyerChoice& choice,
-                               int* code) {
+namespace {
+
+const QStringList dogyer_identity = {QStringLiteral("n.CIN_KOD"), QStringLiteral("n.DOG_YER"), QStringLiteral("n.DOG_TAR"),
+                                     QStringLiteral("n.BAB_ADI"), QStringLiteral("n.NUF_IL")};
+const QString dogyer_order = QStringLiteral("n.SIC_NUM");
+
+// The choice as conditions on the persons with their records; the values go to `binds`.
+QString dogyer_where(const DogyerChoice& choice, db::Binds& binds) {
   QStringList where = {QStringLiteral("COALESCE(p.KAD_UNV, t.KAD_UNV, 0) BETWEEN :unv1 AND :unv2"),
                        QStringLiteral("COALESCE(p.KAD_ANA, t.KAD_ANA, 0) BETWEEN :fak1 AND :fak2")};
-  db::Binds binds{{QStringLiteral(":unv1"), choice.unv1},
-                  {QStringLiteral(":unv2"), choice.unv2},
-                  {QStringLiteral(":fak1"), choice.fak1},
-                  {QStringLiteral(":fak2"), choice.fak2}};
+  binds = {{QStringLiteral(":unv1"), choice.unv1},
+           {QStringLiteral(":unv2"), choice.unv2},
+           {QStringLiteral(":fak1"), choice.fak1},
+           {QStringLiteral(":fak2"), choice.fak2}};
   const QString place = person::clip(choice.birthplace);
   if (!place.isEmpty()) {
     where << QStringLiteral("n.DOG_YER LIKE :yer ESCAPE '!'");
@@ -379,11 +397,29 @@ std::vector<NqRow> dogyer_rows(db::Database& db, const frame::CodeLists* lists, 
     where << QStringLiteral("n.CIN_KOD = :cin");
     binds.push_back({QStringLiteral(":cin"), choice.sex});
   }
+  return where.join(QStringLiteral(" AND "));
+}
+
+}  // namespace
+
+QString dogyer_statement(db::Database& db, const DogyerChoice& choice) {
+  db::Binds unused;
+  return person::listed_persons_statement(db, dogyer_where(choice, unused), dogyer_order, dogyer_identity);
+}
+
+db::Binds dogyer_binds(const DogyerChoice& choice) {
+  db::Binds binds;
+  dogyer_where(choice, binds);
+  return binds;
+}
+
+std::vector<NqRow> dogyer_rows(db::Database& db, const frame::CodeLists* lists, const DogyerChoice& choice,
+                               int* code) {
+  db::Binds binds;
+  const QString where = dogyer_where(choice, binds);
   int st = db::status::ok;
   const std::vector<person::ListedPerson> persons =
-      person::listed_persons(db, where.join(QStringLiteral(" AND ")), binds, QStringLiteral("n.SIC_NUM"), &st,
-                             {QStringLiteral("n.CIN_KOD"), QStringLiteral("n.DOG_YER"), QStringLiteral("n.DOG_TAR"),
-                              QStringLiteral("n.BAB_ADI"), QStringLiteral("n.NUF_IL")});
+      person::listed_persons(db, where, binds, dogyer_order, &st, dogyer_identity);
   Names names(db, lists);
   std::vector<NqRow> out;
   out.reserve(persons.size());

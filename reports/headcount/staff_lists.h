@@ -39,8 +39,9 @@ struct EgicinduChoice {
 // A person with a cadre record in the ranges and an education row in the level
 // range: the row with the latest graduation date among those, kept only when
 // its names begin with the prefixes given.
+// `read`: the rows the statement gave.
 std::vector<EgcqRow> egicindu_rows(db::Database& db, const frame::CodeLists* lists, const EgicinduChoice& choice,
-                                   int* code = nullptr);
+                                   int* code = nullptr, qint64* read = nullptr);
 QString egicindu_statement(db::Database& db, const EgicinduChoice& choice);
 db::Binds egicindu_binds(const EgicinduChoice& choice);
 
@@ -61,7 +62,7 @@ struct EgihiztrRow {
 // whatever its status; the education status is the faculty of the person's
 // latest education row.
 std::vector<EgihiztrRow> egihiztr_rows(db::Database& db, const frame::CodeLists* lists, int unv1, int unv2, int fak1,
-                                       int fak2, int* code = nullptr);
+                                       int fak2, int* code = nullptr, qint64* read = nullptr);
 QString egihiztr_statement(db::Database& db);
 
 inline constexpr int egihiztr_rows_per_page = 48;
@@ -114,6 +115,8 @@ struct DogyerChoice {
 // leaver's, else 0) lie in the ranges; leavers marked "*".
 std::vector<NqRow> dogyer_rows(db::Database& db, const frame::CodeLists* lists, const DogyerChoice& choice,
                                int* code = nullptr);
+QString dogyer_statement(db::Database& db, const DogyerChoice& choice);
+db::Binds dogyer_binds(const DogyerChoice& choice);
 inline constexpr int dogyer_rows_per_page = 40;
 const person::ListPrintLayout& dogyer_print_layout();
 std::vector<report::Values> dogyer_print_rows(const std::vector<NqRow>& rows);

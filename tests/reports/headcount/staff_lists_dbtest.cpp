@@ -174,13 +174,16 @@ TEST_F(StaffLists, EgicinduSendsOneStatementWhateverTheRows) {
   staff(11, 3, 110);
   add_education(11, "Okul", "", "", QDate(1995, 1, 1), 3);
   load_lists();
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { egicindu_rows(t.db(), lists(), every()); }));
+  egicindu_rows(t.db(), lists(), every());  // the connection's first use of the statement is not the search's
+  const qint64 few = statements_of(t.db(), [&] { egicindu_rows(t.db(), lists(), every()); });
   for (qint64 sic = 20; sic < 40; ++sic) {
     staff(sic, sic % 2 ? 3 : 5, 110);
     add_education(sic, "Okul", "", "", QDate(1995, 1, 1), 3);
     add_education(sic, "Okul", "", "", QDate(1999, 1, 1), 8);
   }
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { egicindu_rows(t.db(), lists(), every()); }));
+  const qint64 many = statements_of(t.db(), [&] { egicindu_rows(t.db(), lists(), every()); });
+  EXPECT_EQ(many, 1);
+  EXPECT_EQ(few, many);
 }
 
 TEST_F(StaffLists, EgicinduWindowOfAUnitUserAndOfTheDepartment) {
