@@ -71,6 +71,64 @@ QLabel* count_label(QWidget* parent, QBoxLayout* row, const QString& caption) {
   return l;
 }
 
+// The main-unit and title ranges: drops over a unit list and a title list (name
+// and code fields given), each with its code entry.
+struct Ranges {
+  RangeBound fak1, fak2, unv1, unv2;
+
+  Ranges(QWidget* parent, const frame::CodeList* units, const QString& unit_name, const QString& unit_code,
+         const frame::CodeList* titles, const QString& title_name, const QString& title_code)
+      : fak1(promotions::range_bound(parent, "FAK_ADI1", "FAK1", units, unit_name, unit_code)),
+        fak2(promotions::range_bound(parent, "FAK_ADI2", "FAK2", units, unit_name, unit_code)),
+        unv1(promotions::range_bound(parent, "UNV_ADI1", "UNV1", titles, title_name, title_code)),
+        unv2(promotions::range_bound(parent, "UNV_ADI2", "UNV2", titles, title_name, title_code)) {}
+  // Over FAKQ and UNVQ, as most lists have them.
+  Ranges(QWidget* parent, const frame::CodeLists* lists)
+      : Ranges(parent, lists ? &lists->FAKQ : nullptr, QStringLiteral("AD"), QStringLiteral("KOD"),
+               lists ? &lists->UNVQ : nullptr, QStringLiteral("AD"), QStringLiteral("KOD")) {}
+  // Users outside unit 99 list their own main unit only, whatever they chose.
+  void own_main_unit_only(const frame::LoginState& state) const {
+    if (state.user_main_unit == 99) return;
+    set_bound(fak1, state.user_main_unit);
+    set_bound(fak2, state.user_main_unit);
+  }
+  // The ranges of the search stay for the next report window.
+  void keep(frame::LoginState& state) const {
+    state.report.FAK1 = fak1.value();
+    state.report.FAK2 = fak2.value();
+    state.report.UNV1 = unv1.value();
+    state.report.UNV2 = unv2.value();
+  }
+};
+
+// What the four lists share: no person popup, the identity view on a double click.
+PersonListSpec list_decl(const QString& title, const QString& list_name, std::vector<person::PersonListColumn> columns,
+                         int progress_wrap, QSize size) {
+  PersonListSpec d;
+  d.title = title;
+  d.list_name = list_name;
+  d.columns = std::move(columns);
+  d.count_caption = [](const std::vector<PersonListRow>& rows) { return QString::number(rows.size()); };
+  d.person_popup = false;
+  d.progress_wrap = progress_wrap;
+  d.activated = [](PersonListScreen& s, int) { s.open_for_selected(QStringLiteral("kimgos")); };
+  d.size = size;
+  return d;
+}
+
+// List rows of built rows: `values` of each, then its index among them.
+template <class Row, class Values>
+std::vector<PersonListRow> indexed_rows(const std::vector<Row>& rows, Values values) {
+  std::vector<PersonListRow> out;
+  out.reserve(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    QVariantList v = values(rows[i]);
+    v.push_back(qint64(i));
+    out.push_back({rows[i].SIC_NUM, std::move(v)});
+  }
+  return out;
+}
+
 // Keeps the declaration alive before the list frame is built on it.
 struct Held {
   PersonListSpec held;
@@ -82,22 +140,19 @@ class Egicindu : private Held, public PersonListScreen {
  public:
   explicit Egicindu(frame::ScreenContext& context)
       : Held{declaration()}, PersonListScreen(held, context, context.parent),
+        ranges_(this, context.state.code_lists.get()),
         print_(egicindu_print_layout(), [this] { return egicindu_print_rows(shown_of(*this, built_)); },
                person::ListPrint::Mode::preview) {
     const frame::CodeLists* lists = context.state.code_lists.get();
-    const QString ad = QStringLiteral("AD"), kod = QStringLiteral("KOD");
-    unv1_ = promotions::range_bound(this, "UNV_ADI1", "UNV1", lists ? &lists->UNVQ : nullptr, ad, kod);
-    unv2_ = promotions::range_bound(this, "UNV_ADI2", "UNV2", lists ? &lists->UNVQ : nullptr, ad, kod);
-    fak1_ = promotions::range_bound(this, "FAK_ADI1", "FAK1", lists ? &lists->FAKQ : nullptr, ad, kod);
-    fak2_ = promotions::range_bound(this, "FAK_ADI2", "FAK2", lists ? &lists->FAKQ : nullptr, ad, kod);
+    const QString kod = QStringLiteral("KOD");
     const frame::CodeList* qq2 = lists ? &lists->qq(2) : nullptr;
     const QString mana = QStringLiteral("MANA");
     egi1_.drop = promotions::code_drop(this, "EGI_ADI1", qq2, mana, kod);
     egi1_.code = promotions::code_entry(this, "EGI_KOD1", egi1_.drop, 2);
     egi2_.drop = promotions::code_drop(this, "EGI_ADI2", qq2, mana, kod);
     egi2_.code = promotions::code_entry(this, "EGI_KOD2", egi2_.drop, 2);
-    filter_area()->addLayout(range_grid(this, {{QStringLiteral("Ünvan"), {&unv1_, &unv2_}},
-                                               {QStringLiteral("Birim"), {&fak1_, &fak2_}},
+    filter_area()->addLayout(range_grid(this, {{QStringLiteral("Ünvan"), {&ranges_.unv1, &ranges_.unv2}},
+                                               {QStringLiteral("Birim"), {&ranges_.fak1, &ranges_.fak2}},
                                                {QStringLiteral("Eğitim"), {&egi1_, &egi2_}}}));
     auto* options = new QHBoxLayout;
     const QStringList bases = {QStringLiteral(" Kadro"), QStringLiteral(" Görev")};
@@ -127,10 +182,10 @@ class Egicindu : private Held, public PersonListScreen {
 
     // Opening values: the whole title and main-unit lists, every education level.
     if (lists) {
-      set_bound(unv1_, lists->title_code_bounds.first);
-      set_bound(unv2_, lists->title_code_bounds.last);
-      set_bound(fak1_, lists->main_unit_code_first);
-      set_bound(fak2_, lists->main_unit_code_last);
+      set_bound(ranges_.unv1, lists->title_code_bounds.first);
+      set_bound(ranges_.unv2, lists->title_code_bounds.last);
+      set_bound(ranges_.fak1, lists->main_unit_code_first);
+      set_bound(ranges_.fak2, lists->main_unit_code_last);
       set_bound(egi1_, 1);
       if (qq2 && !qq2->empty()) set_bound(egi2_, int(qq2->number(qq2->size() - 1, kod)));
     }
@@ -144,9 +199,8 @@ class Egicindu : private Held, public PersonListScreen {
 
  private:
   static PersonListSpec declaration() {
-    PersonListSpec d;
-    d.title = QStringLiteral(".....EĞİTİMİNİ ALMIŞ KİŞİLERİN BİLGİLERİ ( 24 - egicindu )");
-    d.list_name = QStringLiteral("LST");
+    PersonListSpec d = list_decl(QStringLiteral(".....EĞİTİMİNİ ALMIŞ KİŞİLERİN BİLGİLERİ ( 24 - egicindu )"),
+                                 QStringLiteral("LST"), {}, 60, QSize(1200, 640));
     d.columns = {{column("SİCİL", 7, Qt::AlignRight, QStringLiteral("n7b"))},
                  {column("UNVAN", 18)},
                  {column("    ADI-SOYADI", 20)},
@@ -158,44 +212,27 @@ class Egicindu : private Held, public PersonListScreen {
                  {ui::unsorted(column("FAKULTE", 18))},
                  {ui::unsorted(column("BOLUM", 18))}};
     d.search = [](PersonListScreen& s, int* code) { return static_cast<Egicindu&>(s).run(code); };
-    d.count_caption = [](const std::vector<PersonListRow>& rows) { return QString::number(rows.size()); };
-    d.person_popup = false;
-    d.progress_wrap = 60;
-    d.activated = [](PersonListScreen& s, int) { s.open_for_selected(QStringLiteral("kimgos")); };
-    d.size = QSize(1200, 640);
     return d;
   }
 
   std::vector<PersonListRow> run(int* code) {
     frame::LoginState& state = context().state;
-    // Users outside unit 99 list their own main unit only.
-    if (state.user_main_unit != 99) {
-      set_bound(fak1_, state.user_main_unit);
-      set_bound(fak2_, state.user_main_unit);
-    }
-    choice_.unv1 = unv1_.value();
-    choice_.unv2 = unv2_.value();
-    choice_.fak1 = fak1_.value();
-    choice_.fak2 = fak2_.value();
+    ranges_.own_main_unit_only(state);
+    ranges_.keep(state);
+    choice_.unv1 = ranges_.unv1.value();
+    choice_.unv2 = ranges_.unv2.value();
+    choice_.fak1 = ranges_.fak1.value();
+    choice_.fak2 = ranges_.fak2.value();
     choice_.level1 = egi1_.value();
     choice_.level2 = egi2_.value();
     choice_.school = prefixes_[0]->text();
     choice_.faculty = prefixes_[1]->text();
     choice_.department = prefixes_[2]->text();
-    state.report.UNV1 = choice_.unv1;
-    state.report.UNV2 = choice_.unv2;
-    state.report.FAK1 = choice_.fak1;
-    state.report.FAK2 = choice_.fak2;
     built_ = egicindu_rows(context().db, state.code_lists.get(), choice_, code);
-    std::vector<PersonListRow> out;
-    out.reserve(built_.size());
-    for (size_t i = 0; i < built_.size(); ++i) {
-      const EgcqRow& r = built_[i];
-      out.push_back({r.SIC_NUM,
-                     {r.SIC_NUM, r.UNV_ADI, r.ADSOY, r.HIZ_ADI, r.CIN, r.EGI, r.BIT_TAR, r.OKU_ADI, r.FAK_ADI, r.BOL_ADI,
-                      qint64(i)}});
-    }
-    return out;
+    return indexed_rows(built_, [](const EgcqRow& r) {
+      return QVariantList{r.SIC_NUM, r.UNV_ADI, r.ADSOY,   r.HIZ_ADI, r.CIN,
+                          r.EGI,     r.BIT_TAR, r.OKU_ADI, r.FAK_ADI, r.BOL_ADI};
+    });
   }
 
   void edit_row() {
@@ -207,7 +244,8 @@ class Egicindu : private Held, public PersonListScreen {
     person::egitek_form(inner, 2, row.BIT_TAR, row.EGI_KOD, row.SIC_NUM);
   }
 
-  RangeBound unv1_, unv2_, fak1_, fak2_, egi1_, egi2_;
+  Ranges ranges_;
+  RangeBound egi1_, egi2_;
   std::vector<QLineEdit*> prefixes_;
   EgicinduChoice choice_;
   std::vector<EgcqRow> built_;
@@ -220,28 +258,23 @@ class Egihiztr : private Held, public PersonListScreen {
  public:
   explicit Egihiztr(frame::ScreenContext& context)
       : Held{declaration()}, PersonListScreen(held, context, context.parent),
+        ranges_(this, context.state.code_lists ? &context.state.code_lists->HANAKODQUE : nullptr, QStringLiteral("MANA"),
+                QStringLiteral("KOD"), context.state.code_lists ? &context.state.code_lists->UNVQUE : nullptr,
+                QStringLiteral("UNV_ADI"), QStringLiteral("UNV_KOD")),
         print_(egihiztr_print_layout(), [this] { return egihiztr_print_rows(shown_of(*this, built_)); },
                person::ListPrint::Mode::direct) {
-    const frame::CodeLists* lists = context.state.code_lists.get();
-    unv1_ = promotions::range_bound(this, "UNV_ADI1", "UNV1", lists ? &lists->UNVQUE : nullptr,
-                                    QStringLiteral("UNV_ADI"), QStringLiteral("UNV_KOD"));
-    unv2_ = promotions::range_bound(this, "UNV_ADI2", "UNV2", lists ? &lists->UNVQUE : nullptr,
-                                    QStringLiteral("UNV_ADI"), QStringLiteral("UNV_KOD"));
-    fak1_ = promotions::range_bound(this, "FAK_ADI1", "FAK1", lists ? &lists->HANAKODQUE : nullptr,
-                                    QStringLiteral("MANA"), QStringLiteral("KOD"));
-    fak2_ = promotions::range_bound(this, "FAK_ADI2", "FAK2", lists ? &lists->HANAKODQUE : nullptr,
-                                    QStringLiteral("MANA"), QStringLiteral("KOD"));
-    filter_area()->addLayout(range_grid(this, {{QStringLiteral("Ünvan Aralığı ........"), {&unv1_, &unv2_}},
-                                               {QStringLiteral(" Birim ............................."), {&fak1_, &fak2_}}}));
+    filter_area()->addLayout(
+        range_grid(this, {{QStringLiteral("Ünvan Aralığı ........"), {&ranges_.unv1, &ranges_.unv2}},
+                          {QStringLiteral(" Birim ............................."), {&ranges_.fak1, &ranges_.fak2}}}));
     auto* counts = new QHBoxLayout;
     kisi_ = count_label(this, counts, QStringLiteral("Kişi Sayısı ......"));
     counts->addStretch(1);
     filter_area()->addLayout(counts);
     // The opening ranges of the list, whatever the lists hold.
-    set_bound(unv1_, 101);
-    set_bound(unv2_, 300);
-    set_bound(fak1_, 1);
-    set_bound(fak2_, 32);
+    set_bound(ranges_.unv1, 101);
+    set_bound(ranges_.unv2, 300);
+    set_bound(ranges_.fak1, 1);
+    set_bound(ranges_.fak2, 32);
     const std::pair<const char*, int> sorts[] = {
         {"BSIC_NUM", 0}, {"BAD_SOY", 1}, {"BUNV_ADI", 2}, {"BOGR_DUR", 3}, {"BTARIH", 5}};
     for (const auto& [name, col] : sorts) {
@@ -254,9 +287,8 @@ class Egihiztr : private Held, public PersonListScreen {
 
  private:
   static PersonListSpec declaration() {
-    PersonListSpec d;
-    d.title = QStringLiteral("ÖĞR.DUR - GÖR_BİR  - TARİH - KADDER ( 29 - egihiztr )");
-    d.list_name = QStringLiteral("KIMLST");
+    PersonListSpec d = list_decl(QStringLiteral("ÖĞR.DUR - GÖR_BİR  - TARİH - KADDER ( 29 - egihiztr )"),
+                                 QStringLiteral("KIMLST"), {}, 60, QSize(1100, 620));
     d.columns = {{column("SICIL", 7, Qt::AlignRight, QStringLiteral("n7b"))},
                  {column("AD - SOY", 20)},
                  {column("GOR-UNV", 18)},
@@ -269,29 +301,20 @@ class Egihiztr : private Held, public PersonListScreen {
     d.find_text = QStringLiteral(" Kabul");
     d.count_caption = {};
     d.close_text = QStringLiteral("İptal");
-    d.person_popup = false;
     d.photo = false;
-    d.progress_wrap = 60;
-    d.size = QSize(1100, 620);
+    d.activated = {};
     return d;
   }
 
   std::vector<PersonListRow> run(int* code) {
     frame::LoginState& state = context().state;
-    state.report.UNV1 = unv1_.value();
-    state.report.UNV2 = unv2_.value();
-    state.report.FAK1 = fak1_.value();
-    state.report.FAK2 = fak2_.value();
-    built_ = egihiztr_rows(context().db, state.code_lists.get(), unv1_.value(), unv2_.value(), fak1_.value(),
-                           fak2_.value(), code);
+    ranges_.keep(state);
+    built_ = egihiztr_rows(context().db, state.code_lists.get(), ranges_.unv1.value(), ranges_.unv2.value(),
+                           ranges_.fak1.value(), ranges_.fak2.value(), code);
     kisi_->setText(QString::number(built_.size()));
-    std::vector<PersonListRow> out;
-    out.reserve(built_.size());
-    for (size_t i = 0; i < built_.size(); ++i) {
-      const EgihiztrRow& r = built_[i];
-      out.push_back({r.SIC_NUM, {r.SIC_NUM, r.AD_SOY, r.UNV_ADI, r.OGR_DUR, r.HIZ_ADI, r.TARIH, r.KAD_DER, qint64(i)}});
-    }
-    return out;
+    return indexed_rows(built_, [](const EgihiztrRow& r) {
+      return QVariantList{r.SIC_NUM, r.AD_SOY, r.UNV_ADI, r.OGR_DUR, r.HIZ_ADI, r.TARIH, r.KAD_DER};
+    });
   }
 
   void export_text() {
@@ -301,7 +324,7 @@ class Egihiztr : private Held, public PersonListScreen {
     frame::sonuc_to_diskette(egihiztr_lines(shown_of(*this, built_)), frame::replace_always);
   }
 
-  RangeBound unv1_, unv2_, fak1_, fak2_;
+  Ranges ranges_;
   QLabel* kisi_ = nullptr;
   std::vector<EgihiztrRow> built_;
   person::ListPrint print_;
@@ -311,33 +334,28 @@ class Egihiztr : private Held, public PersonListScreen {
 
 class Maho2 : private Held, public PersonListScreen {
  public:
-  explicit Maho2(frame::ScreenContext& context) : Held{declaration()}, PersonListScreen(held, context, context.parent) {
+  explicit Maho2(frame::ScreenContext& context)
+      : Held{declaration()}, PersonListScreen(held, context, context.parent), ranges_(this, context.state.code_lists.get()) {
     const frame::CodeLists* lists = context.state.code_lists.get();
-    const QString ad = QStringLiteral("AD"), kod = QStringLiteral("KOD");
-    fak1_ = promotions::range_bound(this, "FAK_ADI1", "FAK1", lists ? &lists->FAKQ : nullptr, ad, kod);
-    fak2_ = promotions::range_bound(this, "FAK_ADI2", "FAK2", lists ? &lists->FAKQ : nullptr, ad, kod);
-    unv1_ = promotions::range_bound(this, "UNV_ADI1", "UNV1", lists ? &lists->UNVQ : nullptr, ad, kod);
-    unv2_ = promotions::range_bound(this, "UNV_ADI2", "UNV2", lists ? &lists->UNVQ : nullptr, ad, kod);
-    filter_area()->addLayout(range_grid(this, {{QStringLiteral("Birim ....."), {&fak1_, &fak2_}},
-                                               {QStringLiteral("Ünvan ....."), {&unv1_, &unv2_}}}));
+    filter_area()->addLayout(range_grid(this, {{QStringLiteral("Birim ....."), {&ranges_.fak1, &ranges_.fak2}},
+                                               {QStringLiteral("Ünvan ....."), {&ranges_.unv1, &ranges_.unv2}}}));
     auto* counts = new QHBoxLayout;
     kisi_ = count_label(this, counts, QString());
     counts->addStretch(1);
     filter_area()->addLayout(counts);
     if (lists) {
-      set_bound(fak1_, lists->main_unit_code_first);
-      set_bound(fak2_, lists->main_unit_code_last);
+      set_bound(ranges_.fak1, lists->main_unit_code_first);
+      set_bound(ranges_.fak2, lists->main_unit_code_last);
     }
-    set_bound(unv1_, 201);
-    set_bound(unv2_, 299);
+    set_bound(ranges_.unv1, 201);
+    set_bound(ranges_.unv2, 299);
     add_button(QStringLiteral("BSATSIL"), QStringLiteral("Satır Sil"), [this] { take_out(); });
   }
 
  private:
   static PersonListSpec declaration() {
-    PersonListSpec d;
-    d.title = QStringLiteral("---- BEKLEMELİ PERSONEL  ( 45 - maho2 )----");
-    d.list_name = QStringLiteral("LST");
+    PersonListSpec d = list_decl(QStringLiteral("---- BEKLEMELİ PERSONEL  ( 45 - maho2 )----"), QStringLiteral("LST"),
+                                 {}, 45, QSize(1250, 620));
     d.columns = {{ui::unsorted(column(QString(), 2))},
                  {ui::unsorted(column("SS", 4, Qt::AlignRight))},
                  {column("SICIL", 7, Qt::AlignRight, QStringLiteral("n7b"))},
@@ -356,37 +374,25 @@ class Maho2 : private Held, public PersonListScreen {
     d.find_label = QStringLiteral("BKABUL");
     d.find_text = QStringLiteral("Kabul");
     d.count_caption = {};
-    d.person_popup = false;
-    d.progress_wrap = 45;
-    d.activated = [](PersonListScreen& s, int) { s.open_for_selected(QStringLiteral("kimgos")); };
     d.sheet = [](PersonListScreen& s) { return maho2_sheet(static_cast<Maho2&>(s).shown()); };
     d.sheet_file = QStringLiteral("maho2");
-    d.size = QSize(1250, 620);
     return d;
   }
 
   std::vector<PersonListRow> run(int* code) {
     frame::LoginState& state = context().state;
-    state.report.FAK1 = fak1_.value();
-    state.report.FAK2 = fak2_.value();
-    state.report.UNV1 = unv1_.value();
-    state.report.UNV2 = unv2_.value();
-    built_ = maho2_rows(context().db, state.code_lists.get(), fak1_.value(), fak2_.value(), unv1_.value(),
-                        unv2_.value(), code);
+    ranges_.keep(state);
+    built_ = maho2_rows(context().db, state.code_lists.get(), ranges_.fak1.value(), ranges_.fak2.value(),
+                        ranges_.unv1.value(), ranges_.unv2.value(), code);
     kisi_->setText(QString::number(built_.size()));
     return list_rows(built_);
   }
 
   static std::vector<PersonListRow> list_rows(const std::vector<Maho2Row>& rows) {
-    std::vector<PersonListRow> out;
-    out.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-      const Maho2Row& r = rows[i];
-      out.push_back({r.SIC_NUM,
-                     {0, r.SS, r.SIC_NUM, r.ADSOY, r.UNV_ADI, r.KAD_DER, r.EME, r.KAZ, r.ODE, r.ANA_ADI, r.EME_TAR,
-                      r.KAZ_TAR, r.ODE_TAR, r.ALT_ADI, qint64(i)}});
-    }
-    return out;
+    return indexed_rows(rows, [](const Maho2Row& r) {
+      return QVariantList{0,     r.SS,    r.SIC_NUM, r.ADSOY,   r.UNV_ADI, r.KAD_DER, r.EME,
+                          r.KAZ, r.ODE,   r.ANA_ADI, r.EME_TAR, r.KAZ_TAR, r.ODE_TAR, r.ALT_ADI};
+    });
   }
 
   std::vector<Maho2Row> shown() const { return shown_of(*this, built_); }
@@ -403,7 +409,7 @@ class Maho2 : private Held, public PersonListScreen {
     if (size() > 0) list()->select_row(std::min(at, size() - 1));
   }
 
-  RangeBound fak1_, fak2_, unv1_, unv2_;
+  Ranges ranges_;
   QLabel* kisi_ = nullptr;
   std::vector<Maho2Row> built_;
 };
@@ -414,16 +420,11 @@ class Dogyer : private Held, public PersonListScreen {
  public:
   explicit Dogyer(frame::ScreenContext& context)
       : Held{declaration()}, PersonListScreen(held, context, context.parent),
+        ranges_(this, context.state.code_lists.get()),
         print_(dogyer_print_layout(), [this] { return dogyer_print_rows(shown_of(*this, built_)); },
                person::ListPrint::Mode::preview) {
-    const frame::CodeLists* lists = context.state.code_lists.get();
-    const QString ad = QStringLiteral("AD"), kod = QStringLiteral("KOD");
-    fak1_ = promotions::range_bound(this, "FAK_ADI1", "FAK1", lists ? &lists->FAKQ : nullptr, ad, kod);
-    fak2_ = promotions::range_bound(this, "FAK_ADI2", "FAK2", lists ? &lists->FAKQ : nullptr, ad, kod);
-    unv1_ = promotions::range_bound(this, "UNV_ADI1", "UNV1", lists ? &lists->UNVQ : nullptr, ad, kod);
-    unv2_ = promotions::range_bound(this, "UNV_ADI2", "UNV2", lists ? &lists->UNVQ : nullptr, ad, kod);
-    filter_area()->addLayout(range_grid(this, {{QStringLiteral("Birim"), {&fak1_, &fak2_}},
-                                               {QStringLiteral("Ünvan"), {&unv1_, &unv2_}}}));
+    filter_area()->addLayout(range_grid(this, {{QStringLiteral("Birim"), {&ranges_.fak1, &ranges_.fak2}},
+                                               {QStringLiteral("Ünvan"), {&ranges_.unv1, &ranges_.unv2}}}));
     auto* place = new QHBoxLayout;
     place->addWidget(new QLabel(QStringLiteral("Doğum Yeri ..... :"), this));
     dog_yer_ = new QLineEdit(this);
@@ -458,19 +459,18 @@ class Dogyer : private Held, public PersonListScreen {
     dates->addStretch(1);
     filter_area()->addLayout(dates);
     // From the first entry after the lists' blank row to their last.
-    fak1_.choose(1);
-    fak2_.choose(fak2_.drop->count() - 1);
-    unv1_.choose(1);
-    unv2_.choose(unv2_.drop->count() - 1);
+    ranges_.fak1.choose(1);
+    ranges_.fak2.choose(ranges_.fak2.drop->count() - 1);
+    ranges_.unv1.choose(1);
+    ranges_.unv2.choose(ranges_.unv2.drop->count() - 1);
     print_.add_buttons(*this, person::may_print_lists(context.state.user_main_unit, context.state.user_sub_unit));
     add_button(QStringLiteral("BKIMGOS"), QStringLiteral("KİMLİK"), [this] { open_for_selected(QStringLiteral("kimgos")); });
   }
 
  private:
   static PersonListSpec declaration() {
-    PersonListSpec d;
-    d.title = QStringLiteral("  PERSONEL DOĞUM YERLERİ ( 22 - DOGYER )");
-    d.list_name = QStringLiteral("LST");
+    PersonListSpec d = list_decl(QStringLiteral("  PERSONEL DOĞUM YERLERİ ( 22 - DOGYER )"), QStringLiteral("LST"), {},
+                                 40, QSize(1200, 640));
     d.columns = {{column("SICNUM", 7, Qt::AlignRight, QStringLiteral("n7b"))},
                  {column("ST", 2), Qt::red},
                  {column("UNVAN", 16)},
@@ -482,48 +482,31 @@ class Dogyer : private Held, public PersonListScreen {
                  {column("BABA ADI", 12)},
                  {column("NUF YER", 14)}};
     d.search = [](PersonListScreen& s, int* code) { return static_cast<Dogyer&>(s).run(code); };
-    d.count_caption = [](const std::vector<PersonListRow>& rows) { return QString::number(rows.size()); };
-    d.person_popup = false;
-    d.progress_wrap = 40;
-    d.activated = [](PersonListScreen& s, int) { s.open_for_selected(QStringLiteral("kimgos")); };
-    d.size = QSize(1200, 640);
     return d;
   }
 
   std::vector<PersonListRow> run(int* code) {
     frame::LoginState& state = context().state;
-    // Users outside unit 99 see their own main unit only.
-    if (state.user_main_unit != 99) {
-      set_bound(fak1_, state.user_main_unit);
-      set_bound(fak2_, state.user_main_unit);
-    }
+    ranges_.own_main_unit_only(state);
+    ranges_.keep(state);
     choice_.birthplace = dog_yer_->text();
     choice_.working_only = cal_->isChecked();
-    choice_.fak1 = fak1_.value();
-    choice_.fak2 = fak2_.value();
-    choice_.unv1 = unv1_.value();
-    choice_.unv2 = unv2_.value();
+    choice_.fak1 = ranges_.fak1.value();
+    choice_.fak2 = ranges_.fak2.value();
+    choice_.unv1 = ranges_.unv1.value();
+    choice_.unv2 = ranges_.unv2.value();
     choice_.dates = dgt_->isChecked();
     choice_.tr1 = tr1_->date();
     choice_.tr2 = tr2_->date();
-    state.report.FAK1 = choice_.fak1;
-    state.report.FAK2 = choice_.fak2;
-    state.report.UNV1 = choice_.unv1;
-    state.report.UNV2 = choice_.unv2;
     built_ = dogyer_rows(context().db, state.code_lists.get(), choice_, code);
     kisi_->setText(QString::number(built_.size()));
-    std::vector<PersonListRow> out;
-    out.reserve(built_.size());
-    for (size_t i = 0; i < built_.size(); ++i) {
-      const NqRow& r = built_[i];
-      out.push_back({r.SIC_NUM,
-                     {r.SIC_NUM, r.ST, r.UNV_ADI, r.HIZ_ADI, r.ADSOY, r.CIN, r.DOG_YER, r.DOG_TAR, r.BAB_ADI, r.NUF_IL,
-                      qint64(i)}});
-    }
-    return out;
+    return indexed_rows(built_, [](const NqRow& r) {
+      return QVariantList{r.SIC_NUM, r.ST,      r.UNV_ADI, r.HIZ_ADI, r.ADSOY,
+                          r.CIN,     r.DOG_YER, r.DOG_TAR, r.BAB_ADI, r.NUF_IL};
+    });
   }
 
-  RangeBound fak1_, fak2_, unv1_, unv2_;
+  Ranges ranges_;
   QLineEdit* dog_yer_ = nullptr;
   QCheckBox *cal_ = nullptr, *dgt_ = nullptr;
   QDateEdit *tr1_ = nullptr, *tr2_ = nullptr;
