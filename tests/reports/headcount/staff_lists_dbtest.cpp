@@ -18,6 +18,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "reports/headcount/staff_lists.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/office.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/person_records.h"
@@ -30,11 +31,6 @@ using namespace testing_support;
 using namespace headcount;
 
 namespace {
-
-QByteArray bytes_of(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class StaffLists : public PersonRecords {
  protected:
@@ -304,10 +300,10 @@ TEST(EgihiztrFile, MatchesItsGoldenLayout) {
   const textfile::Outcome done =
       frame::export_sonuc(egihiztr_lines({a, b}), dir.filePath("out"), dir.filePath("a"), frame::replace_always);
   ASSERT_TRUE(done.ok()) << done.message().toStdString();
-  const QByteArray golden = bytes_of(source_path("tests/fixtures/reports/headcount/adsoy.dat"));
+  const QByteArray golden = file_bytes(source_path("tests/fixtures/reports/headcount/adsoy.dat"));
   ASSERT_FALSE(golden.isEmpty());
-  EXPECT_EQ(bytes_of(dir.filePath("out/adsoy.dat")), golden);
-  EXPECT_EQ(bytes_of(dir.filePath("a/adsoy.dat")), golden);
+  EXPECT_EQ(file_bytes(dir.filePath("out/adsoy.dat")), golden);
+  EXPECT_EQ(file_bytes(dir.filePath("a/adsoy.dat")), golden);
 }
 
 TEST_F(StaffLists, EgihiztrWindowExportsPrintsAndSorts) {
@@ -335,12 +331,12 @@ TEST_F(StaffLists, EgihiztrWindowExportsPrintsAndSorts) {
     press(d, "BDISK");
     EXPECT_EQ(prompts.texts(), (QStringList{"Lütfen.. Disketi yerleştirin..", "Transfer Completed"}));
     EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "0");
-    EXPECT_EQ(bytes_of(dir_a.path() + "/adsoy.dat").count('\n'), 49);
+    EXPECT_EQ(file_bytes(dir_a.path() + "/adsoy.dat").count('\n'), 49);
     // A second export replaces the file; a diskette that cannot be written says why.
     press(d, "BKABUL");
     prompts.clear();
     press(d, "BDISK");
-    EXPECT_EQ(bytes_of(dir_a.path() + "/adsoy.dat").count('\n'), 49);
+    EXPECT_EQ(file_bytes(dir_a.path() + "/adsoy.dat").count('\n'), 49);
     QFile blocker(out.filePath("kilitli"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -350,7 +346,7 @@ TEST_F(StaffLists, EgihiztrWindowExportsPrintsAndSorts) {
     ASSERT_EQ(prompts.texts().size(), 2);
     EXPECT_TRUE(prompts.texts()[1].contains("kilitli") && prompts.texts()[1].contains("**")) << prompts.texts()[1].toStdString();
     EXPECT_FALSE(prompts.texts().contains("Transfer Completed"));
-    EXPECT_EQ(bytes_of(output_folder() + "adsoy.dat").count('\n'), 49) << "the file stays in the output folder";
+    EXPECT_EQ(file_bytes(output_folder() + "adsoy.dat").count('\n'), 49) << "the file stays in the output folder";
     // Printing waits for the report's close.
     press(d, "YAZDIR");
     EXPECT_FALSE(QFile::exists(out.filePath("liste.pdf")));
