@@ -148,6 +148,12 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen60", {{}, {59}}},
       {"gen35", {{}, {104}}},
       {"unvder2", {{}, {105}}},
+      // headcounts by sex
+      {"cinbir", {{}, {53}}},
+      {"fakcin", {{}, {205}}},
+      {"fbircin", {{}, {206}}},
+      {"akdyas", {{}, {92}}},
+      {"gen147", {{}, {112}}},
       // staff lists of the headcount reports
       {"dogyer", {{}, {22}}},
       {"egicindu", {{}, {24}}},

@@ -1,5 +1,6 @@
 #include "reports/cadre/numbered_tables.h"
 
+#include "frame/letter_rules.h"
 #include "platform/text/pictures.h"
 #include "platform/text/turkish.h"
 #include "reports/cadre/unit_marks.h"
@@ -13,14 +14,19 @@ struct TitleDegrees {
   int first, last;  // degrees
   const char* printed;
   const char* sheet;
+  const char* status;  // its name on the status line
 };
 // Table B differs only in the title 103, counted from degree 3.
 const TitleDegrees titles[] = {
-    {101, 1, 1, "PROF", "PROF."},           {102, 1, 3, "DOÇENT", "DOÇ."},
-    {103, 1, 5, "YRD. DOÇ", "YRD.DOÇ."},    {104, 1, 7, "ÖĞRETİM GÖREVLİSİ", "ÖĞR.GÖR."},
-    {105, 1, 7, "OKUTMAN", "OKUTMAN"},      {106, 4, 7, "ARAŞ. GÖR.", "ARŞ.GÖR."},
-    {107, 1, 6, "UZMAN", "UZMAN"},          {108, 3, 3, "ÇEV", "ÇEV."},
-    {109, 1, 1, "EOP", "EOP"},
+    {101, 1, 1, "PROF", "PROF.", "PROFESÖR"},
+    {102, 1, 3, "DOÇENT", "DOÇ.", "DOÇENT"},
+    {103, 1, 5, "YRD. DOÇ", "YRD.DOÇ.", "YRD.DOÇENT"},
+    {104, 1, 7, "ÖĞRETİM GÖREVLİSİ", "ÖĞR.GÖR.", "ÖĞRETİM GÖREVLİSİ"},
+    {105, 1, 7, "OKUTMAN", "OKUTMAN", "OKUTMAN"},
+    {106, 4, 7, "ARAŞ. GÖR.", "ARŞ.GÖR.", "ARAŞTIRMA GÖREVLİSİ"},
+    {107, 1, 6, "UZMAN", "UZMAN", "UZMAN"},
+    {108, 3, 3, "ÇEV", "ÇEV.", "ÇEVİRİCİ"},
+    {109, 1, 1, "EOP", "EOP", "EOP"},
 };
 
 int first_degree(const TitleDegrees& t, bool table_b) { return table_b && t.title == 103 ? 3 : t.first; }
@@ -49,6 +55,12 @@ ColumnSet cells_of(const NumberedChoice& c, bool table_b) {
   return cols;
 }
 
+const TitleDegrees& title_of(int code) {
+  for (const TitleDegrees& t : titles)
+    if (t.title == code) return t;
+  return titles[0];
+}
+
 QString address(int row, int column) { return text::excel_columns(column) + QString::number(row); }
 
 }  // namespace
@@ -70,6 +82,23 @@ MatrixShape numbered_shape(bool table_b) {
   s.group_size = 1;
   s.totals_caption = QStringLiteral("TOPLAM.....");
   return s;
+}
+
+const QString column_totals_status = QStringLiteral("SÜTUN TOPLAMI.....");
+
+void numbered_steps(const CountMatrix& m, bool table_b, bool with_status, const ReportStep& step) {
+  if (!step) return;
+  const ColumnSet cols = numbered_columns(table_b);
+  for (int r = 0; r < m.unit_rows(); ++r) {
+    const QString unit = QString::number(m.key(r).ana) + QStringLiteral(" - ") + frame::clip_blanks(m.caption(r));
+    for (const MatrixColumn& col : cols)
+      step(with_status ? unit + QStringLiteral("--") + QString::fromUtf8(title_of(col.first_title).status) +
+                             QStringLiteral("--") + QString::number(col.degree)
+                       : QString());
+  }
+  const QString totals = with_status ? column_totals_status : QString();
+  for (size_t c = 0; c < cols.size(); ++c)
+    for (int r = 0; r < m.unit_rows(); ++r) step(totals);
 }
 
 int sayceta_matrix(db::Database& db, int main_unit, const NumberedChoice& c, CountMatrix& m) {
@@ -206,12 +235,14 @@ ReportDecl sayceta_decl() {
   d.university_default = 0;
   d.note = QStringLiteral("( Dökümde çıkmayan birimlerin çıkması  için fhiz de st1 kutusunu işaretleyin...)\n") + campus_note;
   d.leave_text = QStringLiteral("Çıkış");
-  d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep&) {
+  d.done_status = column_totals_status;
+  d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     const NumberedChoice c = numbered_choice(choice);
     CountMatrix m(numbered_shape(false));
     ReportRun r;
     r.code = sayceta_matrix(db, choice.main_unit, c, m);
     if (r.code != 0) return r;
+    numbered_steps(m, false, true, step);
     r.pages = numbered_pages(m, c.table, false);
     r.workbook = [m, c] {
       return numbered_workbook(m, c.table, QStringLiteral("AKADEMİK PERSONELİN DERECELİ DAĞILIMI"), true, QDate::currentDate());
@@ -239,6 +270,7 @@ ReportDecl listed_decl(const QString& procedure, const QString& title, ReportDec
   d.options = {table_option()};
   d.university = true;
   d.leave_text = QStringLiteral("Çıkış");
+  d.status_line = false;
   return d;
 }
 
@@ -256,12 +288,14 @@ ReportDecl saycetb_decl() {
                "( Dökümde çıkmayan birimlerin çıkması  için fhiz de st kutusunu işaretleyin...)\n") +
            campus_note;
   d.print_text = QStringLiteral("HP");
-  d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep&) {
+  d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     const NumberedChoice c = numbered_choice(choice);
     CountMatrix m(numbered_shape(true));
     ReportRun r;
     r.code = numbered_list_matrix(db, marked(choice, &frame::CodeLists::MYOQ), true, c, m);
-    if (r.code == 0) r.pages = numbered_pages(m, c.table, true);
+    if (r.code != 0) return r;
+    numbered_steps(m, true, false, step);
+    r.pages = numbered_pages(m, c.table, true);
     return r;
   };
   return d;
@@ -285,12 +319,14 @@ ReportDecl saycetc_decl() {
     m.total();
     return numbered_workbook(m, 1, listed_caption, false, QDate::currentDate());
   };
-  d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep&) {
+  d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     const NumberedChoice c = numbered_choice(choice);
     CountMatrix m(numbered_shape(false));
     ReportRun r;
     r.code = numbered_list_matrix(db, marked(choice, &frame::CodeLists::main_unit_flag_queue), false, c, m);
-    if (r.code == 0) r.workbook = [m, c] { return numbered_workbook(m, c.table, listed_caption, false, QDate::currentDate()); };
+    if (r.code != 0) return r;
+    numbered_steps(m, false, false, step);
+    r.workbook = [m, c] { return numbered_workbook(m, c.table, listed_caption, false, QDate::currentDate()); };
     return r;
   };
   return d;

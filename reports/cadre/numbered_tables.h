@@ -33,6 +33,10 @@ int sayceta_matrix(db::Database& db, int main_unit, const NumberedChoice& c, Cou
 int numbered_list_matrix(db::Database& db, std::vector<MatrixRowHead> rows, bool table_b, const NumberedChoice& c,
                          CountMatrix& m);
 
+// The bar's steps of a run: one per cell placed, then one per cell added into
+// the totals; with `with_status` (table A) each also names its cell.
+void numbered_steps(const CountMatrix& m, bool table_b, bool with_status, const ReportStep& step);
+
 report::Pages numbered_pages(const CountMatrix& m, int table, bool table_b);
 // The sheet of tables A and C; `caption` heads it ("... DERECELİ DAĞILIMI" or "... BİRİMLERDEKİ SAYILARI").
 sheet::Workbook numbered_workbook(const CountMatrix& m, int table, const QString& caption, bool sayceta,

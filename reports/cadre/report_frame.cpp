@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <tuple>
 
 #include "frame/code_lists.h"
 #include "frame/letter_controls.h"
@@ -36,7 +36,8 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.previous_page = QStringLiteral("ONCESAYFA");
   p.print_name = QStringLiteral("YAZDIR");
   p.print_text = decl.print_text;
-  p.sheet_button = decl.variant == ReportDecl::C || (decl.variant == ReportDecl::B && decl.sheet_button);
+  p.sheet_button = decl.variant == ReportDecl::C || decl.variant == ReportDecl::E ||
+                   (decl.variant == ReportDecl::B && decl.sheet_button);
   p.accept_text = decl.accept_text;
   p.leave_text = decl.leave_text;
   p.paging = decl.paging;
@@ -68,6 +69,7 @@ class ReportWindow : public DistributionWindow {
     const frame::CodeLists* lists = context.state.code_lists.get();
     choice_.lists = context.state.code_lists.get();
     choice_.uni = decl.university_default;
+    if (decl.variant == ReportDecl::E) setObjectName(QStringLiteral("P1$EKRAN"));
     accept_button()->setObjectName(decl.accept_name);
     leave_button()->setText(decl.leave_text);
     auto* left = new QVBoxLayout;
@@ -104,9 +106,12 @@ class ReportWindow : public DistributionWindow {
       row->addWidget(title_, 1);
       left->addLayout(row);
     }
-    if (decl.title_kind)
-      left->addWidget(ui::option_group(this, QStringLiteral("PEPE"), decl.title_kind_labels, 1,
-                                       [this](int n) { choice_.title_kind = n; }));
+    if (decl.title_kind) {
+      QGroupBox* kind = ui::option_group(this, QStringLiteral("PEPE"), decl.title_kind_labels, 1,
+                                         [this](int n) { choice_.title_kind = n; });
+      if (!decl.title_kind_caption.isEmpty()) kind->setTitle(decl.title_kind_caption);
+      left->addWidget(kind);
+    }
     if (decl.university)
       left->addWidget(ui::option_group(this, QStringLiteral("UNI"),
                                        {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, decl.university_default,
@@ -114,8 +119,10 @@ class ReportWindow : public DistributionWindow {
     choice_.options.assign(decl.options.size(), 0);
     for (size_t i = 0; i < decl.options.size(); ++i) {
       choice_.options[i] = decl.options[i].initial;
-      left->addWidget(ui::option_group(this, decl.options[i].name, decl.options[i].texts, decl.options[i].initial,
-                                       [this, i](int n) { choice_.options[i] = n; }));
+      QGroupBox* group = ui::option_group(this, decl.options[i].name, decl.options[i].texts, decl.options[i].initial,
+                                          [this, i](int n) { choice_.options[i] = n; });
+      if (!decl.options[i].caption.isEmpty()) group->setTitle(decl.options[i].caption);
+      left->addWidget(group);
     }
     if (!decl.campus_note.isEmpty()) left->addWidget(new QLabel(decl.campus_note, this));
     if (!decl.article35.isEmpty()) {
@@ -150,6 +157,15 @@ class ReportWindow : public DistributionWindow {
       left->addLayout(row);
     }
     if (!decl.note.isEmpty()) left->addWidget(new QLabel(decl.note, this));
+    if (!decl.list_labels.isEmpty()) {
+      auto* row = new QHBoxLayout;
+      for (int i = 0; i < decl.list_labels.size(); ++i) {
+        auto* label = new QLabel(decl.list_labels[i], this);
+        label->setObjectName(QStringLiteral("STRING%1").arg(i + 1));
+        row->addWidget(label, 1);
+      }
+      left->addLayout(row);
+    }
     if (!decl.list_columns.isEmpty()) {
       list_ = new QStandardItemModel(0, int(decl.list_columns.size()), this);
       list_->setHorizontalHeaderLabels(decl.list_columns);
@@ -163,22 +179,27 @@ class ReportWindow : public DistributionWindow {
     } else {
       left->addStretch(1);
     }
-    if (decl.degree_and_title) {
+    const std::vector<ReportDecl::StatusField> fields =
+        decl.degree_and_title ? std::vector<ReportDecl::StatusField>{{QStringLiteral("DERSAY"), QStringLiteral("Derece..."), 3},
+                                                                     {QStringLiteral("UNVSAY"), QStringLiteral(" Ünvan........."), 35}}
+                              : decl.status_fields;
+    if (!fields.empty() || decl.variant == ReportDecl::E) {
       status_line()->hide();
-      for (auto [name, label, chars] : {std::tuple{"DERSAY", "Derece...", 3}, std::tuple{"UNVSAY", " Ünvan.........", 35}}) {
+      for (const ReportDecl::StatusField& f : fields) {
         auto* shown = new QLineEdit(this);
-        shown->setObjectName(QLatin1String(name));
+        shown->setObjectName(f.name);
         shown->setReadOnly(true);
         shown->setFocusPolicy(Qt::NoFocus);
-        shown->setMaxLength(chars);
-        (name[0] == 'D' ? degree_ : title_in_hand_) = shown;
+        shown->setMaxLength(f.chars);
+        status_fields_.push_back(shown);
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QString::fromUtf8(label), this));
+        row->addWidget(new QLabel(f.label, this));
         row->addWidget(shown, 1);
         left->addLayout(row);
       }
     } else {
       left->addWidget(status_line());
+      if (!decl.status_line) status_line()->hide();
     }
     left->addWidget(progress());
     auto* buttons = new QHBoxLayout;
@@ -188,13 +209,13 @@ class ReportWindow : public DistributionWindow {
     left->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
-    if (decl.variant == ReportDecl::B && decl.sheet_button) {
+    if ((decl.variant == ReportDecl::B && decl.sheet_button) || decl.variant == ReportDecl::E) {
       // Usable from the start when the declaration has a sheet before any run.
       copy_button()->setParent(this);
       buttons->insertWidget(1, copy_button());
       copy_button()->show();
     }
-    if (decl.variant == ReportDecl::B)
+    if (decl.variant == ReportDecl::B || decl.variant == ReportDecl::E)
       output_panel()->hide();
     else
       layout->addWidget(output_panel());
@@ -217,10 +238,9 @@ class ReportWindow : public DistributionWindow {
     QString last;
     ReportRun r = decl_.run(context_.db, choice_, [this, &last](const QString& s) {
       last = s;
-      if (degree_) {
-        degree_->setText(s.section(QLatin1Char('\t'), 0, 0));
-        title_in_hand_->setText(s.section(QLatin1Char('\t'), 1));
-      }
+      for (size_t i = 0; i < status_fields_.size(); ++i)
+        status_fields_[i]->setText(i + 1 < status_fields_.size() ? s.section(QLatin1Char('\t'), int(i), int(i))
+                                                                 : s.section(QLatin1Char('\t'), int(i)));
       step(s);
     });
     if (r.code != 0) {
@@ -234,8 +254,9 @@ class ReportWindow : public DistributionWindow {
     // The bar's redraws skip steps; the status ends on the run's last.
     set_status(decl_.done_status.isEmpty() ? last : decl_.done_status);
     sheet_ = std::move(r.workbook);
+    if (!r.accept_text.isEmpty()) accept_button()->setText(r.accept_text);
     if (list_) show_list(r.list_rows);
-    if (decl_.variant != ReportDecl::B) show_pages(std::move(r.pages));
+    if (decl_.variant != ReportDecl::B && decl_.variant != ReportDecl::E) show_pages(std::move(r.pages));
     if (decl_.variant == ReportDecl::B && sheet_ && !decl_.sheet_button) {
       const sheet::SaveResult saved = sheet::save_and_open(sheet_(), decl_.procedure);
       if (!saved.ok()) ui::message(saved.error);
@@ -244,6 +265,15 @@ class ReportWindow : public DistributionWindow {
   sheet::Workbook workbook() const override {
     if (sheet_) return sheet_();
     return decl_.sheet_before_run ? decl_.sheet_before_run(context_.db) : sheet::Workbook{};
+  }
+  // A window without the arrow keys leaves them to the control that has the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!decl_.arrow_keys && event->type() == QEvent::KeyPress) {
+      const auto* k = static_cast<QKeyEvent*>(event);
+      if (k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down))
+        return QDialog::eventFilter(watched, event);
+    }
+    return DistributionWindow::eventFilter(watched, event);
   }
   void done(int r) override {
     if (decl_.on_close) decl_.on_close();
@@ -265,8 +295,7 @@ class ReportWindow : public DistributionWindow {
   ReportChoices choice_;
   QComboBox* main_unit_ = nullptr;
   QComboBox* title_ = nullptr;
-  QLineEdit* degree_ = nullptr;
-  QLineEdit* title_in_hand_ = nullptr;
+  std::vector<QLineEdit*> status_fields_;
   std::function<sheet::Workbook()> sheet_;
   QStandardItemModel* list_ = nullptr;
   QTableView* list_view_ = nullptr;

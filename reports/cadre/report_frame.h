@@ -5,7 +5,8 @@
 // `ANA`, the title lists), the status line `DURUM`, the bar `PB`, "Kabul"
 // and "İptal", and the outputs of its variant: A the pages inside the window
 // with paging and `YAZDIR`, B a spreadsheet written at the end of every run,
-// C both, the sheet from `BEXCEL` after a run. "Kabul" calls the declaration's
+// C both, the sheet from `BEXCEL` after a run, E the window `P1$EKRAN` whose
+// run fills the list `LST` in one go, `BEXCEL` copying the rows shown. "Kabul" calls the declaration's
 // run, which reads with bound, grouped statements and gives back the pages
 // and the sheet, or the status of the read that failed: then its text is shown
 // and no page is left. `YAZDIR` closes the window and the pages go to the
@@ -45,6 +46,7 @@ struct ReportRun {
   report::Pages pages;
   std::function<sheet::Workbook()> workbook;
   std::vector<QStringList> list_rows;  // the rows of `LST`, when the declaration has it
+  QString accept_text;  // the accept button's text from this run on, when not empty
 };
 
 // A step of a run: the status line's text; the bar moves on with each call.
@@ -53,11 +55,12 @@ using ReportStep = std::function<void(const QString& status)>;
 struct ReportDecl {
   QString procedure;  // the module's name; the spreadsheet's file name
   QString title;      // the window's
-  enum Variant { A, B, C } variant = A;
+  enum Variant { A, B, C, E } variant = A;
 
   bool scope = true;          // `PIPI`
   bool title_kind = false;    // `PEPE`
   QStringList title_kind_labels{QStringLiteral(" Görev"), QStringLiteral(" Kadro")};
+  QString title_kind_caption;  // `PEPE`'s group title, none when empty
   bool university = false;    // `UNI`
   QString campus_note;        // `STRING3U` beside `UNI`
   QString article35;          // `MD35`'s text; no box when empty
@@ -84,6 +87,7 @@ struct ReportDecl {
     QString name;
     QStringList texts;
     int initial = 1;
+    QString caption;  // the group's title, none when empty
   };
   std::vector<Option> options;
   // A control of the screen's own (a list such as the marked main units `FCQLST`), placed above the choices.
@@ -93,8 +97,18 @@ struct ReportDecl {
   std::function<void()> on_close;
   bool official = false;      // `STRING1` "Onay ....", `AD` over `officials_queue`, `UN` its title
   QStringList list_columns;   // `LST`: the run's rows shown on the window
+  QStringList list_labels;    // a row of texts `STRING1`... over `LST`'s columns
+  // Text fields standing for the status line: a step's status is split at tabs
+  // into them, in order (name, label, characters).
+  struct StatusField {
+    QString name, label;
+    int chars = 30;
+  };
+  std::vector<StatusField> status_fields;
+  bool arrow_keys = true;     // Up and Down move the focus
   QString done_status = QStringLiteral("SUTUN TOPLAMI");  // shown after a run; empty keeps the run's last
   int status_chars = 50;
+  bool status_line = true;     // `DURUM`; the bar alone follows the run without it
   bool keep_progress = false;  // the bar is not set back by a run
 
   QString accept_name = QStringLiteral("BKABUL");

@@ -1,11 +1,26 @@
 #include "reports/headcount/screens.h"
 
 #include "frame/screen_registry.h"
+#include "reports/headcount/gen147.h"
+#include "reports/headcount/sex_counts.h"
 #include "reports/headcount/staff_lists.h"
 
 namespace headcount {
 
+namespace {
+
+void report_screen(const char* name, cadre::ReportDecl (*decl)()) {
+  frame::register_screen(QLatin1String(name), [decl](frame::ScreenContext& c, qint64) { cadre::open_report(c, decl()); });
+}
+
+}  // namespace
+
 void register_screens() {
+  report_screen("fakcin", fakcin_decl);
+  report_screen("fbircin", fbircin_decl);
+  report_screen("cinbir", cinbir_decl);
+  report_screen("akdyas", akdyas_decl);
+  report_screen("gen147", gen147_decl);
   frame::register_screen(QStringLiteral("egicindu"), [](frame::ScreenContext& c, qint64) { egicindu(c); });
   frame::register_screen(QStringLiteral("egihiztr"), [](frame::ScreenContext& c, qint64) { egihiztr(c); });
   frame::register_screen(QStringLiteral("maho2"), [](frame::ScreenContext& c, qint64) { maho2(c); });

@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 
 #include "platform/report/page_view.h"
 #include "platform/sheet/reader.h"
@@ -252,6 +254,95 @@ TEST_F(CadreTables, SaycetaAndSaycetbWindows) {
     press(d, "BKABUL");
     EXPECT_EQ(child<report::PageView>(d, "")->count(), 1);
   });
+}
+
+TEST_F(CadreTables, NumberedRunsStepPerCellThenPerSum) {
+  frame::CodeList& myo = state.code_lists->MYOQ;
+  myo.clear();
+  myo.append({1, 1, 0, "Fizik Bölümü", 1});
+  myo.append({2, 0, 0, "Tıp Fakültesi", 1});
+  struct Case {
+    const char* what;
+    cadre::ReportDecl decl;
+    int uni;
+    int steps;  // cells placed, then cells added into the totals
+    std::vector<std::pair<int, QString>> statuses;
+  };
+  const QString sums = "SÜTUN TOPLAMI.....";
+  const Case cases[] = {
+      {"A: two flagged units",
+       cadre::sayceta_decl(),
+       1,
+       2 * 35 * 2,
+       {{0, "1 - Fen Fakültesi--PROFESÖR--1"},
+        {4, "1 - Fen Fakültesi--YRD.DOÇENT--1"},
+        {35, "1 - Fizik Bölümü--PROFESÖR--1"},
+        {69, "1 - Fizik Bölümü--EOP--1"},
+        {70, sums},
+        {139, sums}}},
+      {"A without a campus: no unit, no step", cadre::sayceta_decl(), 0, 0, {}},
+      {"B: two marked entries, 33 columns, no status", cadre::saycetb_decl(), 1, 2 * 33 * 2, {{0, ""}, {131, ""}}},
+  };
+  for (const Case& c : cases) {
+    cadre::ReportChoices choice;
+    choice.main_unit = 1;
+    choice.uni = c.uni;
+    choice.options = {1};
+    choice.lists = state.code_lists.get();
+    std::vector<QString> seen;
+    const cadre::ReportRun r = c.decl.run(t.db(), choice, [&](const QString& s) { seen.push_back(s); });
+    ASSERT_EQ(r.code, 0) << c.what;
+    ASSERT_EQ(int(seen.size()), c.steps) << c.what;
+    for (const auto& [at, text] : c.statuses) EXPECT_EQ(seen[size_t(at)], text) << c.what << " step " << at;
+  }
+}
+
+TEST_F(CadreTables, SaycetaAndSaycetbPageThroughAndPrint) {
+  if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+  frame::CodeList& myo = state.code_lists->MYOQ;
+  myo.clear();
+  for (int i = 0; i < 40; ++i) {
+    unit(1, 10 + i, 0, "Birim " + QString::number(i), 1, 1, 1);
+    myo.append({1, 10 + i, 0, "Birim " + QString::number(i), 1});
+  }
+  QTemporaryDir dir;
+  SessionPrinter keep;
+  struct Case {
+    const char* procedure;
+    std::function<void(frame::ScreenContext&)> open;
+    bool status_shown;
+  };
+  const Case cases[] = {
+      {"sayceta", [](frame::ScreenContext& c) { cadre::open_report(c, cadre::sayceta_decl()); }, true},
+      {"saycetb", [](frame::ScreenContext& c) { cadre::open_report(c, cadre::saycetb_decl()); }, false},
+  };
+  for (const Case& c : cases) {
+    const QString pdf = dir.filePath(QString(c.procedure) + ".pdf");
+    keep.to_pdf(pdf);
+    bool left = false;
+    with_screen(c.open, [&](QDialog* d) {
+      if (auto* ana = d->findChild<QComboBox*>("ANA")) {
+        ana->setCurrentIndex(ana->findData(1));
+        press(d, "UNI_1");
+      }
+      press(d, "BKABUL");
+      EXPECT_EQ(text_of(d, "TOPSAY"), "2") << c.procedure;
+      EXPECT_EQ(text_of(d, "SAYFA"), "1") << c.procedure;
+      press(d, "SONRASAYFA");
+      EXPECT_EQ(text_of(d, "SAYFA"), "2") << c.procedure;
+      press(d, "SONRASAYFA");
+      EXPECT_EQ(text_of(d, "SAYFA"), "1") << c.procedure << ": round to the first";
+      press(d, "ONCESAYFA");
+      EXPECT_EQ(text_of(d, "SAYFA"), "2") << c.procedure << ": back round to the last";
+      auto* status = child<QLineEdit>(d, "DURUM");
+      EXPECT_EQ(status->isVisibleTo(d), c.status_shown) << c.procedure;
+      if (c.status_shown) EXPECT_EQ(status->text(), "SÜTUN TOPLAMI.....");
+      press(d, "YAZDIR");
+      left = !d->isVisible();
+    });
+    EXPECT_TRUE(left) << c.procedure << ": printing ends the window";
+    EXPECT_EQ(pdf_page_count(pdf), 2) << c.procedure;
+  }
 }
 
 TEST_F(CadreTables, Gen44bModes) {
