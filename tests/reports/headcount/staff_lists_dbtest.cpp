@@ -246,7 +246,7 @@ TEST_F(StaffLists, EgicinduPagesBreakAfterFortyAndPrintAfterThePreview) {
   ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { egicindu(c); }, [&](QDialog* d) {
     press(d, "BBUL");
-    press(d, "BDOSYA");
+    EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BDOSYA"); })) << "the pages come from the list";
     const report::Pages& pages = report::preview_page_queue();
     ASSERT_EQ(pages.count(), 2);
     const auto first = page_texts(pages, 0);
@@ -328,7 +328,7 @@ TEST_F(StaffLists, EgihiztrWindowExportsPrintsAndSorts) {
     EXPECT_EQ(list->list()->display_text(0, 0).trimmed(), "100001");
     press(d, "BSIC_NUM");
     EXPECT_EQ(list->list()->display_text(48, 0).trimmed(), "100049");
-    press(d, "BDISK");
+    EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BDISK"); })) << "the file comes from the list";
     EXPECT_EQ(prompts.texts(), (QStringList{"Lütfen.. Disketi yerleştirin..", "Transfer Completed"}));
     EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "0");
     EXPECT_EQ(file_bytes(dir_a.path() + "/adsoy.dat").count('\n'), 49);
@@ -422,7 +422,7 @@ TEST_F(StaffLists, Maho2TakesRowsOutAndWritesTheRestToTheSheet) {
     EXPECT_EQ(list->list()->display_text(0, 1).trimmed(), "1");
     EXPECT_EQ(list->list()->display_text(0, 2).trimmed(), "12");
     EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "3");
-    press(d, "BEXCEL");
+    EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BEXCEL"); })) << "the sheet comes from the list";
     const sheet::ReadResult back = sheet::read_first_sheet(output_folder() + "maho2.xlsx");
     ASSERT_TRUE(back.ok()) << back.message.toStdString();
     const sheet::Grid& g = back.grid;
@@ -563,6 +563,17 @@ TEST_F(StaffLists, DogyerWindowOfAUnitUserAndItsPages) {
     EXPECT_EQ(text_of(d, "FAK2"), "5");
     for (const char* b : {"BDOSYA", "BGOR", "BYAZ"}) EXPECT_FALSE(child<QPushButton>(d, b)->isEnabled()) << b;
   });
+  // Only the users of 99/2 lay out and print the lists.
+  const std::pair<int, int> users[] = {{1, 0}, {99, 1}, {99, 2}};
+  for (const auto& [main_unit, sub_unit] : users) {
+    state.user_main_unit = main_unit;
+    state.user_sub_unit = sub_unit;
+    for (void (*open)(frame::ScreenContext&) : {&dogyer, &egicindu})
+      with_screen([open](frame::ScreenContext& c) { open(c); }, [&](QDialog* d) {
+        for (const char* b : {"BDOSYA", "BGOR", "BYAZ"})
+          EXPECT_EQ(child<QPushButton>(d, b)->isEnabled(), main_unit == 99 && sub_unit == 2) << b << main_unit << sub_unit;
+      });
+  }
 }
 
 }  // namespace
