@@ -148,6 +148,10 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen60", {{}, {59}}},
       {"gen35", {{}, {104}}},
       {"unvder2", {{}, {105}}},
+      {"gen3", {{}, {69}}},
+      {"gen32", {{}, {70}}},
+      {"gen4", {{}, {71}}},
+      {"sinhizde", {{}, {34}}},
       // headcounts by sex
       {"cinbir", {{}, {53}}},
       {"fakcin", {{}, {205}}},

@@ -43,6 +43,8 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
   }
   if (q.active_only) sql += QStringLiteral(" AND AKT = 1");
   if (q.st1_only) sql += QStringLiteral(" AND ST1 <> 0");
+  if (q.administrative_only) sql += QStringLiteral(" AND IDR = 1");
+  if (q.revolving_fund != 0) sql += q.revolving_fund == 2 ? QStringLiteral(" AND ABD_H = 99") : QStringLiteral(" AND ABD_H <> 99");
   if (q.uni != 0) {
     sql += QStringLiteral(" AND UNI = :uni");
     binds.emplace_back(QStringLiteral(":uni"), q.uni);
@@ -58,7 +60,7 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
   db::Cursor c = db.query(sql, binds);
   int st = 0;
   while ((st = c.next()) == db::status::ok)
-    out.push_back({{int(c.int_at(0)), int(c.int_at(1)), int(c.int_at(2))}, c.text_at(3, 39).left(30)});
+    out.push_back({{int(c.int_at(0)), int(c.int_at(1)), int(c.int_at(2))}, c.text_at(3, 39).left(q.name_chars)});
   if (code) *code = end_code(st);
   return out;
 }
@@ -196,6 +198,10 @@ int fill_counts(db::Database& db, std::vector<MatrixRowHead> rows, bool by_main,
   QString sql = QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 >= :first AND %4 <= :last").arg(group, values, from, title);
   db::Binds binds{{QStringLiteral(":first"), low}, {QStringLiteral(":last"), high}};
   if (!book && source.working_only) sql += QStringLiteral(" AND p.CAL_KOD = 1");
+  if (!book && source.status) {
+    sql += QStringLiteral(" AND p.CAL_KOD = :status");
+    binds.emplace_back(QStringLiteral(":status"), *source.status);
+  }
   if (!book && source.without_article35) sql += QStringLiteral(" AND (p.MD35 IS NULL OR p.MD35 <> 1)");
   if (book && source.uni != 0) {
     sql += QStringLiteral(" AND UNI = :uni");

@@ -5,6 +5,7 @@
 // main unit or by the whole unit triple.
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/db/database.h"
@@ -26,6 +27,10 @@ struct UnitQuery {
   int uni = 0;        // only units of this university (fhiz UNI) when not 0
   bool st1_only = false;  // only units whose ST1 flag is set
   bool display_order = false;  // of_main_unit in display order too
+  bool administrative_only = false;  // only units whose IDR is 1
+  // 1: units outside the revolving fund (department code other than 99), 2: its units only.
+  int revolving_fund = 0;
+  int name_chars = 30;  // the captions cut to this
   std::vector<int> left_out;
 };
 std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* code = nullptr);
@@ -93,6 +98,7 @@ struct CountSource {
   enum Title { cadre_title, duty_title } title = cadre_title;  // staff: KAD_UNV or GOR_UNV
   Place place = Place::cadre;      // staff: the unit columns (KAD_ or GOR_)
   bool working_only = false;       // staff: CAL_KOD 1 only
+  std::optional<int> status;       // staff: only this CAL_KOD when set
   bool without_article35 = false;  // staff: MD35 = 1 left out
   bool by_degree = false;          // the columns name a degree (KAD_DER)
   bool by_sex = false;             // staff: split by pnk.CIN_KOD

@@ -74,7 +74,7 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   status_->setFocusPolicy(Qt::NoFocus);
   status_->setMaxLength(parts.status_chars);
   bar_ = new QProgressBar(this);
-  bar_->setObjectName(QStringLiteral("PB"));
+  bar_->setObjectName(parts.progress_name);
   bar_->setRange(0, parts.wrap > 0 ? parts.wrap : 100);
   bar_->setValue(0);
   bar_->setTextVisible(false);
@@ -92,6 +92,7 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
 }
 
 void DistributionWindow::run() {
+  if (!may_run()) return;
   if (parts_.print_at_next_run) print_marked();
   print_->setEnabled(true);
   copy_->setEnabled(true);

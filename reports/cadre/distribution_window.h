@@ -38,6 +38,7 @@ struct WindowParts {
   bool sheet_button = true;    // `BEXCEL`
   QString accept_text = QStringLiteral("Kabul");
   QString status_name = QStringLiteral("DURUM");
+  QString progress_name = QStringLiteral("PB");
   QString leave_text = QStringLiteral("İptal");
   bool paging = true;            // the page buttons and the counter; page 1 only when false
   bool sheet_at_once = false;    // `BEXCEL` usable before the first computation
@@ -58,6 +59,8 @@ class DistributionWindow : public ui::Screen {
   virtual void compute() = 0;
   // The spreadsheet copy of what the matrix holds now.
   virtual sheet::Workbook workbook() const = 0;
+  // Asked as "Kabul" is pressed: false leaves the window as it stands, nothing run.
+  virtual bool may_run() { return true; }
   // `BYAZ`: marks the pages for printing when the window is left; a screen
   // that leaves at once overrides it.
   virtual void print_pressed() { mark_for_printing(); }

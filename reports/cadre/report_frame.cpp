@@ -20,6 +20,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 #include "platform/report/page_view.h"
+#include "platform/report/window_icons.h"
 #include "reports/cadre/distribution_window.h"
 
 namespace cadre {
@@ -47,6 +48,8 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.form = decl.progress_form;
   p.keep_progress = decl.keep_progress;
   p.status_chars = decl.status_chars;
+  p.status_name = decl.status_name;
+  p.progress_name = decl.progress_name;
   return p;
 }
 
@@ -71,14 +74,17 @@ class ReportWindow : public DistributionWindow {
     choice_.uni = decl.university_default;
     if (decl.variant == ReportDecl::E) setObjectName(QStringLiteral("P1$EKRAN"));
     accept_button()->setObjectName(decl.accept_name);
+    if (decl.accept_name == QLatin1String("BEXCEL")) {
+      // The accept button builds the sheet: it is the window's sheet button.
+      copy_button()->setObjectName(QString());
+      accept_button()->setIcon(report::sheet_icon(false));
+    }
     leave_button()->setText(decl.leave_text);
     auto* left = new QVBoxLayout;
     if (decl.own_control) left->addWidget(decl.own_control(context, this), 1);
     if (decl.scope)
-      left->addWidget(ui::option_group(
-          this, QStringLiteral("PIPI"),
-          {QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"), QStringLiteral(" Tüm Fakülte ve ABD ler")},
-          1, [this](int n) { choice_.scope = n; }));
+      left->addWidget(ui::option_group(this, QStringLiteral("PIPI"), decl.scope_labels, 1,
+                                       [this](int n) { choice_.scope = n; }));
     if (decl.main_units != ReportDecl::no_main_units) {
       const frame::CodeList& units = main_unit_list(lists, decl.main_units);
       main_unit_ = person::code_filter(this, decl.main_unit_name, units);
@@ -197,6 +203,11 @@ class ReportWindow : public DistributionWindow {
         row->addWidget(shown, 1);
         left->addLayout(row);
       }
+    } else if (!decl.status_label.isEmpty()) {
+      auto* row = new QHBoxLayout;
+      row->addWidget(new QLabel(decl.status_label, this));
+      row->addWidget(status_line(), 1);
+      left->addLayout(row);
     } else {
       left->addWidget(status_line());
       if (!decl.status_line) status_line()->hide();
@@ -222,6 +233,13 @@ class ReportWindow : public DistributionWindow {
   }
 
  protected:
+  bool may_run() override {
+    if (!decl_.refusal) return true;
+    const QString refused = decl_.refusal(context_);
+    if (refused.isEmpty()) return true;
+    ui::message(refused);
+    return false;
+  }
   void compute() override {
     if (main_unit_ && !decl_.shares_main_unit) {
       choice_.main_unit = person::chosen_code(main_unit_);

@@ -58,6 +58,8 @@ struct ReportDecl {
   enum Variant { A, B, C, E } variant = A;
 
   bool scope = true;          // `PIPI`
+  QStringList scope_labels{QStringLiteral(" Fakülteler Bazında"), QStringLiteral(" Bir Fakültenin ABD leri"),
+                           QStringLiteral(" Tüm Fakülte ve ABD ler")};
   bool title_kind = false;    // `PEPE`
   QStringList title_kind_labels{QStringLiteral(" Görev"), QStringLiteral(" Kadro")};
   QString title_kind_caption;  // `PEPE`'s group title, none when empty
@@ -108,6 +110,12 @@ struct ReportDecl {
   bool arrow_keys = true;     // Up and Down move the focus
   QString done_status = QStringLiteral("SUTUN TOPLAMI");  // shown after a run; empty keeps the run's last
   int status_chars = 50;
+  QString status_name = QStringLiteral("DURUM");  // the status line's use label
+  QString status_label;  // a label before the status line, when not empty
+  QString progress_name = QStringLiteral("PB");   // the bar's
+  // Asked as the accept button is pressed: a text refuses the run with that
+  // message, and the window stays as it was.
+  std::function<QString(frame::ScreenContext&)> refusal;
   bool status_line = true;     // `DURUM`; the bar alone follows the run without it
   bool keep_progress = false;  // the bar is not set back by a run
 

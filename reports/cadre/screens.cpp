@@ -15,6 +15,8 @@
 #include "reports/cadre/quarterly_cadres.h"
 #include "reports/cadre/degree_tables.h"
 #include "reports/cadre/numbered_table.h"
+#include "reports/cadre/service_classes.h"
+#include "reports/cadre/unit_degrees.h"
 
 namespace cadre {
 
@@ -44,6 +46,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("gen60"), [](frame::ScreenContext& c, qint64) { open_report(c, gen60_decl()); });
   frame::register_screen(QStringLiteral("gen35"), [](frame::ScreenContext& c, qint64) { open_report(c, gen35_decl()); });
   frame::register_screen(QStringLiteral("unvder2"), [](frame::ScreenContext& c, qint64) { open_report(c, unvder2_decl()); });
+  const std::pair<const char*, ReportDecl (*)()> class_tables[] = {
+      {"gen3", gen3_decl}, {"gen4", gen4_decl}, {"gen32", gen32_decl}, {"sinhizde", sinhizde_decl}};
+  for (const auto& [name, decl] : class_tables)
+    frame::register_screen(QLatin1String(name), [decl](frame::ScreenContext& c, qint64) { open_report(c, decl()); });
 }
 
 }  // namespace cadre

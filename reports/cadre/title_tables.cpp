@@ -467,12 +467,6 @@ std::vector<ClassRow> tablo2_rows(db::Database& db, int group, Figures figures, 
   return class_table(titles, sums, subtotal_rows);
 }
 
-namespace {
-
-const QString tablo2_title = QStringLiteral("UNVAN, SINIF VE DERECELER İTİBARİYLE KADROLARIN DOLU-BOŞ DURUMUNA İLİŞKİN TABLO");
-
-// The windows over the marked main units: "BUL", the sheet from its button, a
-// bar that goes on across runs without wrapping, the long status line.
 ReportDecl marked_units_decl(const QString& procedure, const QString& title) {
   ReportDecl d;
   d.procedure = procedure;
@@ -481,14 +475,7 @@ ReportDecl marked_units_decl(const QString& procedure, const QString& title) {
   d.scope = false;
   d.main_units = ReportDecl::no_main_units;
   // `FCQLST`: the marks of `main_unit_flag_queue`, shared by every window showing it.
-  d.own_control = [](frame::ScreenContext& c, QWidget* parent) -> QWidget* {
-    if (!c.state.code_lists) return new QWidget(parent);
-    return new UnitMarks(c.state.code_lists->main_unit_flag_queue,
-                         {{QStringLiteral("ANA_H"), QStringLiteral("ANA"), 2},
-                          {QStringLiteral("HIZ_ADI"), QStringLiteral("   HIZMET ADI")},
-                          {QStringLiteral("FLG"), QString()}},
-                         QStringLiteral("FCQLST"), parent);
-  };
+  d.own_control = main_unit_marks;
   d.accept_text = QStringLiteral("BUL");
   d.sheet_button = true;
   d.wrap = 0;
@@ -497,6 +484,10 @@ ReportDecl marked_units_decl(const QString& procedure, const QString& title) {
   d.done_status.clear();
   return d;
 }
+
+namespace {
+
+const QString tablo2_title = QStringLiteral("UNVAN, SINIF VE DERECELER İTİBARİYLE KADROLARIN DOLU-BOŞ DURUMUNA İLİŞKİN TABLO");
 
 // The three TABLO 2 windows differ in their group choice, campus, figures and totals.
 ReportDecl tablo2_decl(const QString& procedure, const QString& title, bool groups, bool campus, const Tablo2Decl& sheet) {

@@ -38,6 +38,10 @@ struct MarkedUnit {
 };
 std::vector<MarkedUnit> marked_main_units(const frame::CodeLists* lists);
 
+// The windows over the marked main units (`FCQLST`): "BUL", the sheet from its
+// button, a bar that goes on across runs without wrapping, the long status line.
+ReportDecl marked_units_decl(const QString& procedure, const QString& title);
+
 // The status line of a title as its rows are placed: the last degree's sums
 // over the marked units, named by the last unit; cut to 100.
 QString title_status(const TitleLine& t, int degree, const MarkedUnit& unit, qint64 first, qint64 second,

@@ -68,6 +68,15 @@ void UnitMarks::keyPressEvent(QKeyEvent* e) {
   QTableView::keyPressEvent(e);
 }
 
+QWidget* main_unit_marks(frame::ScreenContext& c, QWidget* parent) {
+  if (!c.state.code_lists) return new QWidget(parent);
+  return new UnitMarks(c.state.code_lists->main_unit_flag_queue,
+                       {{QStringLiteral("ANA_H"), QStringLiteral("ANA"), 2},
+                        {QStringLiteral("HIZ_ADI"), QStringLiteral("   HIZMET ADI")},
+                        {QStringLiteral("FLG"), QString()}},
+                       QStringLiteral("FCQLST"), parent);
+}
+
 std::vector<MatrixRowHead> marked_units(const frame::CodeList& list, bool whole_main_unit) {
   std::vector<MatrixRowHead> out;
   for (int r = 0; r < list.size(); ++r) {

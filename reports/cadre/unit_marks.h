@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/code_lists.h"
+#include "frame/screen_registry.h"
 #include "reports/cadre/count_matrix.h"
 
 namespace cadre {
@@ -27,6 +28,10 @@ class UnitMarks : public QTableView {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
 };
+
+// `FCQLST`: the marks of the session's `main_unit_flag_queue` ("ANA", "   HIZMET ADI"
+// and the mark), shared by every window showing it; an empty widget without lists.
+QWidget* main_unit_marks(frame::ScreenContext& context, QWidget* parent);
 
 // The entries whose `FLG` is not 0, in list order: `ANA_H`, `ALT_H`, `ABD_H`
 // and `HIZ_ADI` as a row head (the name cut to 30 characters).
