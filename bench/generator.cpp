@@ -1375,6 +1375,11 @@ class Generator {
     f.USRNAME = user();
     f.KAY_TAR = stamp_after(f.KIB_TAR);
     f.SAT_NUM = ++education_number_;
+    // Civil servants' rows carry a service class; drawn from a stream of its own so the other data stay as they were.
+    if (p.title && p.title->code > 200 && p.title->code < 300) {
+      static const char* const classes[] = {"SH", "GİH", "1", "2", "7", ""};
+      f.SNF = QString::fromUtf8(classes[class_rng_.between(0, 5)]);
+    }
     put(f);
   }
 
@@ -3044,6 +3049,7 @@ class Generator {
   db::Database& db_;
   GeneratorOptions opt_;
   Random rng_;
+  Random class_rng_{opt_.seed ^ 0x5eed0c1a55ULL};
   std::unique_ptr<Random> panel_rng_, relatives_rng_, books_rng_;
   Organisation org_;
   std::vector<Person> people_;

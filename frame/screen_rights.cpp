@@ -152,6 +152,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen32", {{}, {70}}},
       {"gen4", {{}, {71}}},
       {"sinhizde", {{}, {34}}},
+      // education of staff
+      {"egicin", {{}, {94}}},
+      {"memeg", {{}, {93}}},
+      {"ek10", {{}, {90}}},
+      {"egisin", {{}, {251}}},
       // headcounts by sex
       {"cinbir", {{}, {53}}},
       {"fakcin", {{}, {205}}},

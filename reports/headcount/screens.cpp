@@ -1,6 +1,9 @@
 #include "reports/headcount/screens.h"
 
 #include "frame/screen_registry.h"
+#include "reports/headcount/education_classes.h"
+#include "reports/headcount/egisin.h"
+#include "reports/headcount/ek10.h"
 #include "reports/headcount/gen147.h"
 #include "reports/headcount/sex_counts.h"
 #include "reports/headcount/staff_lists.h"
@@ -21,6 +24,10 @@ void register_screens() {
   report_screen("cinbir", cinbir_decl);
   report_screen("akdyas", akdyas_decl);
   report_screen("gen147", gen147_decl);
+  frame::register_screen(QStringLiteral("egicin"), [](frame::ScreenContext& c, qint64) { egicin(c); });
+  frame::register_screen(QStringLiteral("memeg"), [](frame::ScreenContext& c, qint64) { memeg(c); });
+  frame::register_screen(QStringLiteral("ek10"), [](frame::ScreenContext& c, qint64) { ek10(c); });
+  frame::register_screen(QStringLiteral("egisin"), [](frame::ScreenContext& c, qint64) { egisin(c); });
   frame::register_screen(QStringLiteral("egicindu"), [](frame::ScreenContext& c, qint64) { egicindu(c); });
   frame::register_screen(QStringLiteral("egihiztr"), [](frame::ScreenContext& c, qint64) { egihiztr(c); });
   frame::register_screen(QStringLiteral("maho2"), [](frame::ScreenContext& c, qint64) { maho2(c); });
