@@ -1,6 +1,7 @@
 #pragma once
 // The education levels of code list 1/2 (fegi.EGI_KOD), named once for the
 // program's checks and for the synthetic university that writes them.
+#include <QString>
 #include <array>
 
 namespace frame::education {
@@ -26,5 +27,12 @@ inline constexpr int professorship = 18;
 
 // The levels that put " Dr." after a title.
 inline constexpr std::array<int, 3> doctor_levels = {medicine, medical_speciality, doctorate};
+
+// The order of a person's education rows by graduation, the latest last, over
+// the fegi columns of `alias`: rows without a date come after the dated ones,
+// as the original's database returns them.
+inline QString graduation_order(const QString& alias) {
+  return QStringLiteral("CASE WHEN %1.BIT_TAR IS NULL THEN 1 ELSE 0 END, %1.BIT_TAR").arg(alias);
+}
 
 }  // namespace frame::education

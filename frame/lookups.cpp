@@ -8,6 +8,8 @@
 
 namespace frame {
 
+const QString graduation_order = education::graduation_order(QStringLiteral("f"));
+
 namespace {
 
 QString clip(const QString& s) {
@@ -22,8 +24,6 @@ QString fit(const QVariant& v, int width) { return fit(v.toString(), width); }
 
 const QString missing = QStringLiteral("---");
 
-// The original's database returns rows without a graduation date after the others.
-const QString graduation_order = QStringLiteral("CASE WHEN f.BIT_TAR IS NULL THEN 1 ELSE 0 END, f.BIT_TAR");
 
 UnitNames compose_path(int sub, int department, QString n1, QString n2, QString n3) {
   UnitNames u;

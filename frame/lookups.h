@@ -152,6 +152,11 @@ class Lookups {
   std::set<std::tuple<Source, int, int, int>> missing_;
 };
 
+// The order of a person's education rows over fegi as "f": the latest
+// graduation last, rows without a date after the others; the last row read is
+// the person's last education.
+extern const QString graduation_order;
+
 // The registry number with leading zeros to six digits, as photo file names
 // use it; numbers of seven digits and more are written whole.
 QString pad_registry_number(qint64 sic_num);

@@ -157,12 +157,22 @@ QHash<QString, OpenRight> declared_rights() {
       {"memeg", {{}, {93}}},
       {"ek10", {{}, {90}}},
       {"egisin", {{}, {251}}},
+      {"gen6", {{}, {72}}},
+      {"idagra", {{}, {33}}},
       // headcounts by sex
       {"cinbir", {{}, {53}}},
       {"fakcin", {{}, {205}}},
       {"fbircin", {{}, {206}}},
       {"akdyas", {{}, {92}}},
       {"gen147", {{}, {112}}},
+      // staff education lists
+      {"gen7", {{}, {73}}},
+      {"gen8", {{}, {74}}},
+      {"gen15", {{}, {110}}},
+      {"ogrhiz", {{}, {28}}},
+      // headcount and education lists
+      {"fakegi", {{}, {75}}},
+      {"maho", {{}, {44}}},
       // staff lists of the headcount reports
       {"dogyer", {{}, {22}}},
       {"egicindu", {{}, {24}}},

@@ -169,6 +169,7 @@ void PersonListScreen::showEvent(QShowEvent* e) {
 }
 
 int PersonListScreen::search() {
+  if (spec_.may_search && !spec_.may_search(*this)) return db::status::ok;
   find_->setText(QString());
   list_->list()->clear();
   rows_.clear();

@@ -107,6 +107,9 @@ struct PersonListSpec {
   // The find button's caption after a search, given the rows listed; "(" + rows + ")" by default.
   std::function<QString(const std::vector<PersonListRow>& rows)> count_caption =
       [](const std::vector<PersonListRow>& rows) { return QStringLiteral("(%1)").arg(rows.size()); };
+  // Asked before a search when set: false leaves the list and its selection as
+  // they are (the check tells the user why).
+  std::function<bool(PersonListScreen&)> may_search;
   bool search_on_open = false;  // searches when the window first shows (the screen's fields are built by then)
   bool select_last = true;  // the last row is selected after a search, as the lists fill
   QStringList legend;       // lines under the list

@@ -3,12 +3,16 @@
 // lines from a start point with a width and a height, boxes with a fill, texts
 // at a point, all in the window's layout units and in the pen colour and font
 // current when each was drawn. What is drawn stays until the window closes;
-// it scales with the surface, and tests read it back as items.
+// it scales with the surface, and tests read it back as items. A surface
+// given scroll bars keeps the scale of the part shown and scrolls to what is
+// drawn beyond it.
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <QWidget>
 #include <vector>
+
+class QScrollArea;
 
 namespace ui {
 
@@ -38,11 +42,18 @@ class DrawingSurface : public QWidget {
   void text(double x, double y, const QString& s);
 
   const std::vector<DrawnItem>& items() const { return items_; }
-  // Pixels per layout unit at the surface's present size.
+  // Pixels per layout unit at the surface's present size (of the part shown, with scroll bars).
   double scale() const;
+
+  // Puts the surface into a scroll area, which takes its place in layouts.
+  QScrollArea* with_scroll_bars();
+  QScrollArea* scroll_area() const { return area_; }
+  // Where an item lies on the surface, in pixels.
+  QRectF pixel_rect(const DrawnItem& item) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   double wide_, high_, natural_;
@@ -51,6 +62,11 @@ class DrawingSurface : public QWidget {
   double points_ = 8;
   int weight_ = 400;
   std::vector<DrawnItem> items_;
+  QScrollArea* area_ = nullptr;
+  double right_ = 0, bottom_ = 0;  // how far the items reach, in units
+  void reach(const DrawnItem& item);
+  void fit_to_items();
+  QRectF unit_rect(const DrawnItem& item) const;
 };
 
 }  // namespace ui

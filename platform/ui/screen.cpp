@@ -162,7 +162,7 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
     }
     // An entry would take Ctrl+Y as its own redo; on a screen it is the printer choice.
     if (k->key() == Qt::Key_Y && k->modifiers() == Qt::ControlModifier) {
-      choose_printer(this);
+      if (printer_key_) choose_printer(this);
       return true;
     }
   }
@@ -171,7 +171,7 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
 
 void Screen::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Y && e->modifiers() == Qt::ControlModifier) {
-    choose_printer(this);
+    if (printer_key_) choose_printer(this);
     return;
   }
   QDialog::keyPressEvent(e);

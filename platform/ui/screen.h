@@ -19,6 +19,8 @@ class Screen : public QDialog {
 
   // A button whose objectName is its use label ("BKABUL").
   QPushButton* make_button(const QString& use_label, const QString& text);
+  // Off: Ctrl+Y opens no printer choice here, and the printer chosen last stays.
+  void set_printer_key(bool on) { printer_key_ = on; }
   // The accept and leave buttons at the foot of a form, right-aligned; leaving
   // closes the window. Returns the accept button, the default one.
   QPushButton* add_accept_row(QBoxLayout* layout, const QString& accept_text = QStringLiteral("Kabul"),
@@ -37,6 +39,7 @@ class Screen : public QDialog {
   // A window taller than a small screen scrolls what lies above its buttons.
   void scroll_body_when_tall();
   bool scroll_checked_ = false;
+  bool printer_key_ = true;
 };
 
 // The smallest screen of the department's workstations, less its panel and the title bar.

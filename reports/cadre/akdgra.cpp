@@ -81,7 +81,9 @@ void draw_title_bars(ui::DrawingSurface& surface, const GraphScale& scale, int i
   surface.text(x, total_row_y, QString::number(sums.total()));
 }
 
-std::vector<ListedTitle> listed_academic_titles(db::Database& db, int* code) {
+std::vector<ListedTitle> listed_academic_titles(db::Database& db, int* code) { return listed_titles(db, 900, 2000, code); }
+
+std::vector<ListedTitle> listed_titles(db::Database& db, double above, double below, int* code) {
   const QString sql =
       QStringLiteral(
           "SELECT t.UNV_KOD, t.UNV_ADI, s.FILLED, s.EMPTY FROM %1 t LEFT JOIN "
@@ -89,7 +91,7 @@ std::vector<ListedTitle> listed_academic_titles(db::Database& db, int* code) {
           "ON s.UNV_KOD = t.UNV_KOD WHERE t.XYZ_KOD > :above AND t.XYZ_KOD < :below ORDER BY t.XYZ_KOD, t.UNV_KOD")
           .arg(db.table_ref(schema::Funv::def()), db.table_ref(schema::Fkad::def()));
   std::vector<ListedTitle> out;
-  db::Cursor c = db.query(sql, {{QStringLiteral(":above"), 900}, {QStringLiteral(":below"), 2000}});
+  db::Cursor c = db.query(sql, {{QStringLiteral(":above"), above}, {QStringLiteral(":below"), below}});
   int st = 0;
   while ((st = c.next()) == db::status::ok)
     out.push_back({int(c.int_at(0)), c.text_at(1, 79), {c.int_at(2), c.int_at(3)}});

@@ -42,6 +42,8 @@ struct ListedTitle {
   TitleSums sums;
 };
 std::vector<ListedTitle> listed_academic_titles(db::Database& db, int* code = nullptr);
+// The same over the titles whose list group lies strictly between the bounds.
+std::vector<ListedTitle> listed_titles(db::Database& db, double above, double below, int* code = nullptr);
 
 // The chart's value axis: 1000 in steps of 100 while every total fits, else
 // the next hundred above the largest, so no bar is cut off.

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,6 +213,19 @@ class ReportWindow : public DistributionWindow {
       left->addWidget(status_line());
       if (!decl.status_line) status_line()->hide();
     }
+    if (!decl.count_label.isEmpty()) {
+      count_ = ui::count_display(this, QStringLiteral("KISI"), 7, QStringLiteral("0"));
+      auto* row = new QHBoxLayout;
+      row->addWidget(new QLabel(decl.count_label, this));
+      row->addWidget(count_);
+      row->addStretch(1);
+      left->addLayout(row);
+    }
+    if (decl.accept_picture) {
+      accept_button()->setIcon(report::zoom_icon(true));
+      accept_button()->setToolTip(QStringLiteral("Bul"));
+    }
+    set_printer_key(decl.printer_key);
     left->addWidget(progress());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(accept_button());
@@ -254,8 +268,16 @@ class ReportWindow : public DistributionWindow {
       }
     }
     QString last;
-    ReportRun r = decl_.run(context_.db, choice_, [this, &last](const QString& s) {
+    QElapsedTimer shown;
+    shown.start();
+    ReportRun r = decl_.run(context_.db, choice_, [this, &last, &shown](const QString& s) {
       last = s;
+      // Redrawn as the bar is, not per step.
+      if (decl_.count_on_accept && shown.elapsed() >= 100) {
+        shown.start();
+        accept_button()->setText(s);
+        accept_button()->repaint();
+      }
       for (size_t i = 0; i < status_fields_.size(); ++i)
         status_fields_[i]->setText(i + 1 < status_fields_.size() ? s.section(QLatin1Char('\t'), int(i), int(i))
                                                                  : s.section(QLatin1Char('\t'), int(i)));
@@ -271,6 +293,7 @@ class ReportWindow : public DistributionWindow {
     }
     // The bar's redraws skip steps; the status ends on the run's last.
     set_status(decl_.done_status.isEmpty() ? last : decl_.done_status);
+    if (count_) count_->setText(QString::number(r.count));
     sheet_ = std::move(r.workbook);
     if (!r.accept_text.isEmpty()) accept_button()->setText(r.accept_text);
     if (list_) show_list(r.list_rows);
@@ -314,6 +337,7 @@ class ReportWindow : public DistributionWindow {
   QComboBox* main_unit_ = nullptr;
   QComboBox* title_ = nullptr;
   std::vector<QLineEdit*> status_fields_;
+  QLineEdit* count_ = nullptr;
   std::function<sheet::Workbook()> sheet_;
   QStandardItemModel* list_ = nullptr;
   QTableView* list_view_ = nullptr;

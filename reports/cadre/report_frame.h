@@ -47,6 +47,7 @@ struct ReportRun {
   std::function<sheet::Workbook()> workbook;
   std::vector<QStringList> list_rows;  // the rows of `LST`, when the declaration has it
   QString accept_text;  // the accept button's text from this run on, when not empty
+  qint64 count = 0;     // the rows or persons the run printed (`KISI`)
 };
 
 // A step of a run: the status line's text; the bar moves on with each call.
@@ -146,6 +147,13 @@ struct ReportDecl {
   bool reopen = true;
   ui::WrapForm progress_form = ui::WrapForm::add_then_wrap;
   int wrap = 60;
+  // `KISI` under the choices with this label, showing the run's count.
+  QString count_label;
+  // The accept button shows each step's status while a run goes; with
+  // `accept_picture` it starts as a picture without text.
+  bool count_on_accept = false;
+  bool accept_picture = false;
+  bool printer_key = true;  // Ctrl+Y
 
   // The choices given are the window's own and follow its controls while it is
   // open: a sheet built later from a run reads them as they stand at its press.

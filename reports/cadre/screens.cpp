@@ -17,6 +17,8 @@
 #include "reports/cadre/numbered_table.h"
 #include "reports/cadre/service_classes.h"
 #include "reports/cadre/unit_degrees.h"
+#include "reports/cadre/unit_holders.h"
+#include "reports/cadre/idagra.h"
 
 namespace cadre {
 
@@ -50,6 +52,8 @@ void register_screens() {
       {"gen3", gen3_decl}, {"gen4", gen4_decl}, {"gen32", gen32_decl}, {"sinhizde", sinhizde_decl}};
   for (const auto& [name, decl] : class_tables)
     frame::register_screen(QLatin1String(name), [decl](frame::ScreenContext& c, qint64) { open_report(c, decl()); });
+  frame::register_screen(QStringLiteral("gen6"), [](frame::ScreenContext& c, qint64) { open_report(c, gen6_decl()); });
+  frame::register_screen(QStringLiteral("idagra"), [](frame::ScreenContext& c, qint64) { idagra(c); });
 }
 
 }  // namespace cadre

@@ -2,11 +2,15 @@
 
 #include "frame/screen_registry.h"
 #include "reports/headcount/education_classes.h"
+#include "reports/headcount/education_lists.h"
 #include "reports/headcount/egisin.h"
 #include "reports/headcount/ek10.h"
 #include "reports/headcount/gen147.h"
+#include "reports/headcount/graduates.h"
+#include "reports/headcount/ogrhiz.h"
 #include "reports/headcount/sex_counts.h"
 #include "reports/headcount/staff_lists.h"
+#include "reports/headcount/waiting_education.h"
 
 namespace headcount {
 
@@ -28,6 +32,12 @@ void register_screens() {
   frame::register_screen(QStringLiteral("memeg"), [](frame::ScreenContext& c, qint64) { memeg(c); });
   frame::register_screen(QStringLiteral("ek10"), [](frame::ScreenContext& c, qint64) { ek10(c); });
   frame::register_screen(QStringLiteral("egisin"), [](frame::ScreenContext& c, qint64) { egisin(c); });
+  frame::register_screen(QStringLiteral("gen7"), [](frame::ScreenContext& c, qint64) { gen7(c); });
+  frame::register_screen(QStringLiteral("gen8"), [](frame::ScreenContext& c, qint64) { gen8(c); });
+  frame::register_screen(QStringLiteral("gen15"), [](frame::ScreenContext& c, qint64) { gen15(c); });
+  frame::register_screen(QStringLiteral("ogrhiz"), [](frame::ScreenContext& c, qint64) { ogrhiz(c); });
+  report_screen("fakegi", fakegi_decl);
+  report_screen("maho", maho_decl);
   frame::register_screen(QStringLiteral("egicindu"), [](frame::ScreenContext& c, qint64) { egicindu(c); });
   frame::register_screen(QStringLiteral("egihiztr"), [](frame::ScreenContext& c, qint64) { egihiztr(c); });
   frame::register_screen(QStringLiteral("maho2"), [](frame::ScreenContext& c, qint64) { maho2(c); });
