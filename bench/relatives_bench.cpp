@@ -45,8 +45,13 @@ qint64 pakr_list_bare(db::Database& db) {
 // The repeat finder reads every relative row with its staff member and marks the repeats.
 qint64 akrakt_list(db::Database& db) { return qint64(person::repeat_rows(db).size()); }
 
+// The same rows and values, each in a column of its own.
 qint64 akrakt_list_bare(db::Database& db) {
-  return bare(db, person::relatives_statement(db, false, QStringLiteral("ORDER BY r.TC_NUM, r.TC_NUM1")));
+  QStringList cols;
+  for (const auto& c : schema::Pakr::def().columns) cols << QStringLiteral("r.") + c.name;
+  return bare(db, QStringLiteral("SELECT %1, n.SIC_NUM, n.PER_ADI, n.SOY_ADI FROM %2 r LEFT JOIN %3 n ON n.SIC_NUM = r.SIC_NUM "
+                                 "ORDER BY r.TC_NUM, r.TC_NUM1")
+                      .arg(cols.join(QStringLiteral(", ")), db.table_ref(schema::Pakr::def()), db.table_ref(schema::Pnk::def())));
 }
 
 const bool akrakt_registered = bench::pair("akrakt/all_relatives", akrakt_list, akrakt_list_bare);

@@ -30,6 +30,8 @@ struct RepeatEntry {
 // The rows of pakr in the order of the two identity numbers, each with its
 // staff member's name, in one statement; `code` gets the read's status.
 std::vector<RepeatEntry> repeat_rows(db::Database& db, int* code = nullptr);
+// Its statement: a row's values as db::wire_columns sends them.
+QString repeat_statement(db::Database& db);
 // The marks, in one pass: the first entry is never marked.
 void mark_repeats(std::vector<RepeatEntry>& entries);
 

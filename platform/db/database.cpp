@@ -382,6 +382,25 @@ void unpack_columns(const QString& packed, QStringView* out, int count) {
   }
 }
 
+QString wire_columns(const Database& db, const QStringList& expressions) {
+  return db.engine() == Engine::Postgres ? packed_columns(db, expressions) : expressions.join(QStringLiteral(", "));
+}
+
+WireRow::WireRow(const Database& db, int count)
+    : packed_(db.engine() == Engine::Postgres), texts_(packed_ ? 0 : size_t(count)), views_(size_t(count)) {}
+
+void WireRow::read(const Cursor& c, int at) {
+  if (packed_) {
+    packed_text_ = c.value(at).toString();
+    unpack_columns(packed_text_, views_.data(), int(views_.size()));
+    return;
+  }
+  for (size_t i = 0; i < texts_.size(); ++i) {
+    texts_[i] = c.value(at + int(i)).toString();
+    views_[i] = texts_[i];
+  }
+}
+
 qint64 packed_int(QStringView v) {
   if (v.isEmpty()) return 0;
   bool ok = false;

@@ -330,6 +330,26 @@ QString packed_columns(const Database& db, const QStringList& expressions);
 // The values of such a column's text, as views into it: `out` gets `count` of them, the
 // empty view for a NULL value (all of them when the column was NULL).
 void unpack_columns(const QString& packed, QStringView* out, int count);
+// The values of a long list's rows as they best cross to the client: packed in one
+// column on a server engine, where every column costs its bytes on the wire; column by
+// column on an embedded one, where packing costs more than it saves. `WireRow` reads
+// either back as texts.
+QString wire_columns(const Database& db, const QStringList& expressions);
+class WireRow {
+ public:
+  WireRow(const Database& db, int count);
+  // The values of the current row, from column `at` on.
+  void read(const Cursor& c, int at);
+  QStringView operator[](int i) const { return views_[size_t(i)]; }
+  // A value as a text of its own; read column by column, the column's text itself.
+  QString text(int i) const { return packed_ ? views_[size_t(i)].toString() : texts_[size_t(i)]; }
+
+ private:
+  bool packed_;
+  QString packed_text_;
+  std::vector<QString> texts_;
+  std::vector<QStringView> views_;
+};
 // A packed whole number or date; 0 and the invalid date for the empty view.
 qint64 packed_int(QStringView v);
 QDate packed_date(QStringView v);

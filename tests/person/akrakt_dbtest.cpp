@@ -57,6 +57,65 @@ TEST_F(Akrakt, MarksOnlyAdjacentRepeatsOfTheRelative) {
   EXPECT_EQ(rows[3].staff_name, "---") << "a staff member without identity record";
 }
 
+TEST_F(Akrakt, EveryValueOfARowArrives) {
+  add_person(11, "11111111110", "AYŞE", "Çelik");
+  schema::Pakr r;
+  r.SIC_NUM = 11;
+  r.TC_NUM = 11111111110;
+  r.TC_NUM1 = 90000000005;
+  r.CLT_KOD = 3;
+  r.CLT_AD = "Cilt Ünye";
+  r.AIL_NUM = 41;
+  r.BRY_NUM = 7;
+  r.ILC_KOD = 1234;
+  r.ILC_AD = "Çankaya";
+  r.AD = "Gül";
+  r.SOYAD = "Şahin";
+  r.CNSYT = "KADIN";
+  r.MDNYT = "EVLİ";
+  r.ANA_AD = "Ümran";
+  r.ANA_SYD = "Öz";
+  r.BAB_AD = "İsmail";
+  r.BAB_SYD = "Işık";
+  r.DOG_YER = "Iğdır";
+  r.KZ_SYD = "Kaya";
+  r.DOG_TAR = QDate(1971, 2, 28);
+  r.OZR_ORA = 12.5;
+  r.EV_TAR = QDate(1995, 12, 31);
+  r.YAKINLIK = "EŞİ";
+  r.KAY_TAR = QDate(2020, 1, 2);
+  ASSERT_EQ(t->add(r), 0) << t->driver_text().toStdString();
+  const std::vector<person::RepeatEntry> rows = person::repeat_rows(t.db());
+  ASSERT_EQ(rows.size(), 1u);
+  const person::RepeatEntry& e = rows[0];
+  EXPECT_EQ(e.sic_num, 11);
+  EXPECT_EQ(e.tc_num, "11111111110");
+  EXPECT_EQ(e.tc_num1, "90000000005");
+  EXPECT_EQ(e.staff_name, "Ayşe Çelik");
+  EXPECT_EQ(e.relative_name, "Gül Şahin");
+  EXPECT_EQ(e.kinship, "EŞİ");
+  EXPECT_EQ(e.birth_date, QDate(1971, 2, 28));
+  EXPECT_EQ(e.sex, "KADIN");
+  EXPECT_EQ(e.marital, "EVLİ");
+  EXPECT_EQ(e.volume, 3);
+  EXPECT_EQ(e.volume_name, "Cilt Ünye");
+  EXPECT_EQ(e.family, 41);
+  EXPECT_EQ(e.individual, 7);
+  EXPECT_EQ(e.district, 1234);
+  EXPECT_EQ(e.district_name, "Çankaya");
+  EXPECT_EQ(e.mother, "Ümran");
+  EXPECT_EQ(e.mother_surname, "Öz");
+  EXPECT_EQ(e.father, "İsmail");
+  EXPECT_EQ(e.father_surname, "Işık");
+  EXPECT_EQ(e.birthplace, "Iğdır");
+  EXPECT_EQ(e.maiden_surname, "Kaya");
+  EXPECT_DOUBLE_EQ(e.disability, 12.5);
+  EXPECT_FALSE(e.death.isValid()) << "an empty date stays empty";
+  EXPECT_EQ(e.marriage, QDate(1995, 12, 31));
+  EXPECT_FALSE(e.divorce.isValid());
+  EXPECT_EQ(e.entry, QDate(2020, 1, 2));
+}
+
 TEST_F(Akrakt, TheFirstEntryIsNeverMarked) {
   struct Case {
     std::vector<QString> relatives;
