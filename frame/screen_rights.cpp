@@ -173,6 +173,11 @@ QHash<QString, OpenRight> declared_rights() {
       // headcount and education lists
       {"fakegi", {{}, {75}}},
       {"maho", {{}, {44}}},
+      // staff lists of the headcount reports
+      {"dogyer", {{}, {22}}},
+      {"egicindu", {{}, {24}}},
+      {"egihiztr", {{}, {29}}},
+      {"maho2", {{}, {45}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

@@ -51,15 +51,22 @@ struct ListedPerson {
   int cadre_source = 0;  // 1: fpkad, 2: fterk, 0: none
   int cal_kod = 0, duty_title = 0, cadre_title = 0;
   int gor_ana = 0, gor_alt = 0, gor_abd = 0, kad_ana = 0, kad_alt = 0, kad_abd = 0;
+  QVariantList extra;  // the values of listed_persons' `extra` columns, in their order
 
   QString mark() const { return status_mark(cadre_source); }
 };
 
 // The persons of pnk (aliased n, with fpkad p and, where p has no row, fterk t
 // joined) chosen by `where` and ordered by `order` (both may be empty), in one
-// statement. A failed read ends the rows there; `code` tells why.
+// statement. A failed read ends the rows there; `code` tells why. `extra`:
+// further columns of n, p or t a list shows (fixed texts of the caller, never input).
 std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where, const db::Binds& binds,
-                                         const QString& order = {}, int* code = nullptr);
+                                         const QString& order = {}, int* code = nullptr,
+                                         const QStringList& extra = {});
+
+// The statement listed_persons sends (the benchmarks read it bare).
+QString listed_persons_statement(db::Database& db, const QString& where, const QString& order = {},
+                                 const QStringList& extra = {});
 
 // The unit rule of the person buttons: main unit 99 opens everybody, any other
 // user the persons whose duty or cadre main unit is the user's own.

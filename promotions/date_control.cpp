@@ -10,6 +10,7 @@
 
 #include "frame/lookups.h"
 #include "frame/periods.h"
+#include "frame/sonuc_export.h"
 #include "person/person_list_frame.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
@@ -209,12 +210,13 @@ QString adsoy_line(const ServiceLine& l) {
 
 textfile::Outcome export_adsoy(const std::vector<ServiceLine>& lines, const QString& work_folder, const QString& target,
                                const textfile::ReplaceQuestion& replace) {
+  return frame::export_sonuc(adsoy_lines(lines), work_folder, target, replace);
+}
+
+QStringList adsoy_lines(const std::vector<ServiceLine>& lines) {
   QStringList text;
   for (const ServiceLine& l : lines) text << adsoy_line(l);
-  const textfile::Outcome written =
-      textfile::write_export(work_folder, QStringLiteral("adsoy.dat"), text, replace, {.line_width = 250});
-  if (!written.ok()) return written;
-  return textfile::copy_to_folder(written.path, target, replace);
+  return text;
 }
 
 namespace {
@@ -355,11 +357,7 @@ class Tekoli : public person::PersonListScreen {
  private:
   void print() { report::gorme(tekoli_report(service_lines(shown(), built_params_), QDate::currentDate()), this); }
   void export_text() {
-    ui::message(QStringLiteral("Lütfen.. Disketi yerleştirin.."));
-    const textfile::Outcome done = export_adsoy(service_lines(shown(), built_params_), sys::folder_setting(sys::key::output_folder),
-                                                textfile::export_folder(textfile::ExportTarget::a), ask_to_replace);
-    if (done.status == textfile::Outcome::Status::kept_existing) return;
-    ui::message(done.ok() ? QStringLiteral("Transfer Completed") : done.message());
+    frame::sonuc_to_diskette(adsoy_lines(service_lines(shown(), built_params_)), ask_to_replace);
   }
 
   QDateEdit* bugun_ = nullptr;

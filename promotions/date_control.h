@@ -63,6 +63,7 @@ inline constexpr int tekoli_lines_per_page = 48;
 report::Pages tekoli_report(const std::vector<ServiceLine>& lines, const QDate& print_date);
 
 QString adsoy_line(const ServiceLine& line);
+QStringList adsoy_lines(const std::vector<ServiceLine>& lines);
 // "adsoy.dat" written into `work_folder`, then copied into `target`; a file of
 // that name in either place is replaced only when `replace` says yes.
 textfile::Outcome export_adsoy(const std::vector<ServiceLine>& lines, const QString& work_folder, const QString& target,

@@ -54,6 +54,21 @@ int byte_of(char16_t c) {
 }  // namespace
 
 QByteArray encode_1254(QStringView text, qsizetype* unmapped) {
+  // Text made only of the code page's own characters is its own composed form
+  // (the page holds no combining mark), so most lines need no normalizing.
+  {
+    QByteArray direct(text.size(), Qt::Uninitialized);
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+      const int b = byte_of(text[i].unicode());
+      if (b < 0) break;
+      direct[i] = char(b);
+    }
+    if (i == text.size()) {
+      if (unmapped) *unmapped = 0;
+      return direct;
+    }
+  }
   const QString composed = text.toString().normalized(QString::NormalizationForm_C);
   QByteArray out;
   out.reserve(composed.size());

@@ -9,6 +9,7 @@
 #include "reports/headcount/graduates.h"
 #include "reports/headcount/ogrhiz.h"
 #include "reports/headcount/sex_counts.h"
+#include "reports/headcount/staff_lists.h"
 #include "reports/headcount/waiting_education.h"
 
 namespace headcount {
@@ -37,6 +38,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("ogrhiz"), [](frame::ScreenContext& c, qint64) { ogrhiz(c); });
   report_screen("fakegi", fakegi_decl);
   report_screen("maho", maho_decl);
+  frame::register_screen(QStringLiteral("egicindu"), [](frame::ScreenContext& c, qint64) { egicindu(c); });
+  frame::register_screen(QStringLiteral("egihiztr"), [](frame::ScreenContext& c, qint64) { egihiztr(c); });
+  frame::register_screen(QStringLiteral("maho2"), [](frame::ScreenContext& c, qint64) { maho2(c); });
+  frame::register_screen(QStringLiteral("dogyer"), [](frame::ScreenContext& c, qint64) { dogyer(c); });
 }
 
 }  // namespace headcount

@@ -1,0 +1,129 @@
+#include "person/person_list_print.h"
+
+#include <QPrinter>
+#include <QPushButton>
+
+#include "person/person_list_frame.h"
+#include "platform/report/page_print.h"
+#include "platform/report/preview.h"
+#include "platform/ui/prompt.h"
+#include "platform/ui/printer.h"
+
+namespace person {
+
+report::Pages list_print_pages(const ListPrintLayout& layout, const std::vector<report::Values>& rows,
+                               const QDate& print_date) {
+  report::Report r;
+  r.page = layout.page;
+  r.font = layout.font;
+  const report::Mils width = layout.page.body().width();
+  report::Band heading;
+  report::Mils y = 0;
+  const report::Font big{QString(), 10, true};
+  for (const QString& line : layout.university) {
+    heading.items.push_back(report::text_item(QRect(0, y, width, 220), line, big, Qt::AlignHCenter | Qt::AlignVCenter));
+    y += 220;
+  }
+  if (!layout.title.isEmpty() || layout.print_date) {
+    if (!layout.title.isEmpty())
+      heading.items.push_back(
+          report::text_item(QRect(0, y, width, 220), layout.title, big, Qt::AlignHCenter | Qt::AlignVCenter));
+    if (layout.print_date)
+      heading.items.push_back(report::field_item(QRect(width - 1500, y, 1500, 220), QStringLiteral("DOK_TAR"), {},
+                                                 Qt::AlignRight | Qt::AlignVCenter));
+    y += 240;
+  }
+  heading.items.push_back(report::line_item(QRect(0, y, width, 0)));
+  for (const ListPrintColumn& c : layout.columns)
+    if (!c.head.isEmpty())
+      heading.items.push_back(report::text_item(QRect(c.x, y + 20, c.width, 180), c.head, {QString(), 7, true}, c.align));
+  y += 220;
+  heading.items.push_back(report::line_item(QRect(0, y, width, 0)));
+  heading.height = y + 40;
+
+  report::Band detail;
+  detail.height = layout.row_height;
+  for (const ListPrintColumn& c : layout.columns)
+    detail.items.push_back(report::field_item(QRect(c.x, 0, c.width, layout.row_height), c.field, {}, c.align));
+  report::Band page_end;
+  page_end.ends_page = true;
+
+  const report::Values title_values{{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}};
+  report::Composer composer(r);
+  composer.print(heading, title_values);
+  const size_t per_page = size_t(std::max(1, layout.rows_per_page));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    // A full page ends only when a row follows, so no empty page closes the list.
+    if (i > 0 && i % per_page == 0) {
+      composer.print(page_end);
+      composer.print(heading, title_values);
+    }
+    composer.print(detail, rows[i]);
+  }
+  return composer.finish();
+}
+
+ListPrint::ListPrint(ListPrintLayout layout, Rows rows, Mode mode)
+    : layout_(std::move(layout)), rows_(std::move(rows)), mode_(mode) {}
+
+void ListPrint::lay_out() {
+  report::Pages& queue = report::preview_page_queue();
+  queue.clear();
+  queue = list_print_pages(layout_, rows_ ? rows_() : std::vector<report::Values>{}, QDate::currentDate());
+  open_ = true;
+}
+
+void ListPrint::show(QWidget* parent) { report::gorme(parent); }
+
+int ListPrint::send(const report::Pages& pages) const {
+  if (pages.empty()) return 0;
+  QPrinter& printer = ui::current_printer();
+  // Pages that cannot go out say why, rather than vanish.
+  if (!report::printer_problem(printer).isEmpty()) {
+    ui::message(report::print_failure_text(printer));
+    return -1;
+  }
+  const int printed = report::print_pages(pages, printer);
+  if (printed < 0) ui::message(report::print_failure_text(printer));
+  return printed;
+}
+
+int ListPrint::print_laid_out() {
+  if (!open_) return 0;
+  open_ = false;
+  return send(report::preview_page_queue());
+}
+
+int ListPrint::print_direct() {
+  const int printed = close();
+  waiting_ = list_print_pages(layout_, rows_ ? rows_() : std::vector<report::Values>{}, QDate::currentDate());
+  open_ = true;
+  return printed;
+}
+
+int ListPrint::close() {
+  if (!open_) return 0;
+  open_ = false;
+  if (mode_ == Mode::preview) return 0;  // the preview's pages are printed only from its button
+  const int printed = send(waiting_);
+  waiting_.clear();
+  return printed;
+}
+
+void ListPrint::add_buttons(PersonListScreen& screen, bool allowed, const QString& print_label,
+                            const QString& print_text) {
+  std::vector<QPushButton*> buttons;
+  if (mode_ == Mode::preview) {
+    buttons.push_back(screen.add_button(QStringLiteral("BDOSYA"), QStringLiteral("Dosya"), [this] { lay_out(); }));
+    buttons.push_back(screen.add_button(QStringLiteral("BGOR"), QStringLiteral("Gör"), [this, &screen] { show(&screen); }));
+    buttons.push_back(screen.add_button(print_label, print_text, [this] { print_laid_out(); }));
+  } else {
+    buttons.push_back(screen.add_button(print_label, print_text, [this] { print_direct(); }));
+  }
+  for (QPushButton* b : buttons) b->setEnabled(allowed);
+  QObject::connect(&screen, &QDialog::finished, &screen, [this] { close(); });
+}
+
+bool may_print_lists(int user_main_unit, int user_sub_unit) { return user_main_unit == 99 && user_sub_unit == 2; }
+
+}  // namespace person
