@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "frame/education_levels.h"
 #include "frame/lookups.h"
 #include "frame/session_values.h"
 #include "person/person_list_frame.h"
@@ -40,9 +41,8 @@ QString full_name(const db::Cursor& c, int sic_at) {
   return person::clip(frame::person_full_name(c.value(sic_at + 1).toString(), c.value(sic_at + 2).toString()));
 }
 
-// Rows in the order of registry number, then graduation date with the empty
-// date first on both engines: the last row of a person is his latest.
-const QString education_order = QStringLiteral(" ORDER BY p.SIC_NUM, CASE WHEN e.BIT_TAR IS NULL THEN 0 ELSE 1 END, e.BIT_TAR");
+// Rows in the order of registry number, then of graduation: the last row of a person is his latest.
+const QString education_order = QStringLiteral(" ORDER BY p.SIC_NUM, ") + frame::education::graduation_order(QStringLiteral("e"));
 
 QString cadre_with_names(db::Database& db) {
   return QStringLiteral("FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM")
