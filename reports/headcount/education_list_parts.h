@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the education lists share: the names of a run's codes, each looked up
+// What the education lists share: the names of a run's codes, each looked up
 // once, the tables of their sheets, and the controls of their windows.
 #include <QString>
 #include <QStringList>
