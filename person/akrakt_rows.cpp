@@ -38,9 +38,9 @@ std::vector<RepeatEntry> repeat_rows(db::Database& db, int* code) {
   db::WireRow v(db, repeat_column_count);
   while ((st = c.next()) == db::status::ok) {
     v.read(c, 0);
-    auto number = [&v](int i) { return db::packed_int(v[i]); };
+    auto number = [&v](int i) { return v.number(i); };
     auto text = [&v](int i) { return v.text(i); };
-    auto date = [&v](int i) { return db::packed_date(v[i]); };
+    auto date = [&v](int i) { return v.date(i); };
     RepeatEntry e;
     e.sic_num = number(0);
     e.tc_num = QString::number(number(1)).left(11);
@@ -62,12 +62,12 @@ std::vector<RepeatEntry> repeat_rows(db::Database& db, int* code) {
     e.father_surname = text(18);
     e.birthplace = text(19);
     e.maiden_surname = text(20);
-    e.disability = v[21].toDouble();
+    e.disability = v.real(21);
     e.death = date(22);
     e.marriage = date(23);
     e.divorce = date(24);
     e.entry = date(25);
-    e.staff_name = v[26].isEmpty() ? QStringLiteral("---")
+    e.staff_name = v.empty(26) ? QStringLiteral("---")
                                    : (text::turkish_proper_case(clip(text(27))) + QLatin1Char(' ') + clip(text(28))).left(40);
     out.push_back(std::move(e));
   }

@@ -387,19 +387,30 @@ QString wire_columns(const Database& db, const QStringList& expressions) {
 }
 
 WireRow::WireRow(const Database& db, int count)
-    : packed_(db.engine() == Engine::Postgres), texts_(packed_ ? 0 : size_t(count)), views_(size_t(count)) {}
+    : packed_(db.engine() == Engine::Postgres), views_(packed_ ? size_t(count) : 0) {}
 
 void WireRow::read(const Cursor& c, int at) {
-  if (packed_) {
-    packed_text_ = c.value(at).toString();
-    unpack_columns(packed_text_, views_.data(), int(views_.size()));
-    return;
-  }
-  for (size_t i = 0; i < texts_.size(); ++i) {
-    texts_[i] = c.value(at + int(i)).toString();
-    views_[i] = texts_[i];
-  }
+  cursor_ = &c;
+  at_ = at;
+  if (!packed_) return;
+  packed_text_ = c.value(at).toString();
+  unpack_columns(packed_text_, views_.data(), int(views_.size()));
 }
+
+QString WireRow::text(int i) const {
+  return packed_ ? views_[size_t(i)].toString() : cursor_->value(at_ + i).toString();
+}
+
+qint64 WireRow::number(int i) const { return packed_ ? packed_int(views_[size_t(i)]) : cursor_->int_at(at_ + i); }
+
+double WireRow::real(int i) const {
+  if (!packed_) return cursor_->value(at_ + i).toDouble();
+  return views_[size_t(i)].isEmpty() ? 0.0 : views_[size_t(i)].toDouble();
+}
+
+QDate WireRow::date(int i) const { return packed_ ? packed_date(views_[size_t(i)]) : to_date(cursor_->value(at_ + i)); }
+
+bool WireRow::empty(int i) const { return packed_ ? views_[size_t(i)].isEmpty() : cursor_->is_null(at_ + i); }
 
 qint64 packed_int(QStringView v) {
   if (v.isEmpty()) return 0;

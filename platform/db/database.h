@@ -338,16 +338,20 @@ QString wire_columns(const Database& db, const QStringList& expressions);
 class WireRow {
  public:
   WireRow(const Database& db, int count);
-  // The values of the current row, from column `at` on.
+  // The values of the current row, from column `at` on; the cursor stays on that row while they are read.
   void read(const Cursor& c, int at);
-  QStringView operator[](int i) const { return views_[size_t(i)]; }
-  // A value as a text of its own; read column by column, the column's text itself.
-  QString text(int i) const { return packed_ ? views_[size_t(i)].toString() : texts_[size_t(i)]; }
+  // A value as the column's types read it; NULL as the empty text, 0 and the invalid date.
+  QString text(int i) const;
+  qint64 number(int i) const;
+  double real(int i) const;
+  QDate date(int i) const;
+  bool empty(int i) const;  // NULL (or, packed, the empty text)
 
  private:
   bool packed_;
+  const Cursor* cursor_ = nullptr;
+  int at_ = 0;
   QString packed_text_;
-  std::vector<QString> texts_;
   std::vector<QStringView> views_;
 };
 // A packed whole number or date; 0 and the invalid date for the empty view.
