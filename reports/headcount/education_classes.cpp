@@ -188,7 +188,7 @@ namespace {
 
 class EgicinScreen : public person::PersonListScreen {
  public:
-  explicit EgicinScreen(frame::ScreenContext& context) : PersonListScreen(spec(), context, context.parent) {
+  explicit EgicinScreen(frame::ScreenContext& context) : PersonListScreen(list_declaration(), context, context.parent) {
     auto* row = new QHBoxLayout;
     levels_ = new ui::ListBox(this);
     levels_->setObjectName(QStringLiteral("EGDLST"));
@@ -229,7 +229,7 @@ class EgicinScreen : public person::PersonListScreen {
   }
 
  private:
-  static const person::PersonListSpec& spec() {
+  static const person::PersonListSpec& list_declaration() {
     static const person::PersonListSpec decl = [] {
       person::PersonListSpec d;
       d.title = QStringLiteral("****** MEMURLARIN EĞİTİM - CİNSİYET DAĞILIMI ( 94 - egicin )******");

@@ -275,7 +275,7 @@ namespace {
 
 class EgisinScreen : public person::PersonListScreen {
  public:
-  explicit EgisinScreen(frame::ScreenContext& context) : PersonListScreen(spec(), context, context.parent) {
+  explicit EgisinScreen(frame::ScreenContext& context) : PersonListScreen(list_declaration(), context, context.parent) {
     static const frame::CodeList none;
     frame::CodeLists* lists = context.state.code_lists.get();
     auto* top = new QHBoxLayout;
@@ -345,7 +345,7 @@ class EgisinScreen : public person::PersonListScreen {
     if (marks_) marks_->viewport()->update();
   }
 
-  static const person::PersonListSpec& spec() {
+  static const person::PersonListSpec& list_declaration() {
     static const person::PersonListSpec decl = [] {
       person::PersonListSpec d;
       d.title = QStringLiteral("   EĞİTİM - SINIF ( 251 - egisin ) ");

@@ -162,7 +162,7 @@ namespace {
 
 class Ek10Screen : public person::PersonListScreen {
  public:
-  explicit Ek10Screen(frame::ScreenContext& context) : PersonListScreen(spec(), context, context.parent) {
+  explicit Ek10Screen(frame::ScreenContext& context) : PersonListScreen(list_declaration(), context, context.parent) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto* grid = new QHBoxLayout;
@@ -230,7 +230,7 @@ class Ek10Screen : public person::PersonListScreen {
   std::vector<Ek10Row>& rows() { return rows_; }
 
  private:
-  static const person::PersonListSpec& spec() {
+  static const person::PersonListSpec& list_declaration() {
     static const person::PersonListSpec decl = [] {
       person::PersonListSpec d;
       d.title = QStringLiteral("YÖK EĞİTİM DÜZEYLERİ ( 90 - ek10 )");
