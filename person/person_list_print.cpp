@@ -5,6 +5,7 @@
 
 #include "person/person_list_frame.h"
 #include "platform/report/page_print.h"
+#include "platform/report/paged_list.h"
 #include "platform/report/preview.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/printer.h"
@@ -45,22 +46,8 @@ report::Pages list_print_pages(const ListPrintLayout& layout, const std::vector<
   detail.height = layout.row_height;
   for (const ListPrintColumn& c : layout.columns)
     detail.items.push_back(report::field_item(QRect(c.x, 0, c.width, layout.row_height), c.field, {}, c.align));
-  report::Band page_end;
-  page_end.ends_page = true;
-
-  const report::Values title_values{{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}};
-  report::Composer composer(r);
-  composer.print(heading, title_values);
-  const size_t per_page = size_t(std::max(1, layout.rows_per_page));
-  for (size_t i = 0; i < rows.size(); ++i) {
-    // A full page ends only when a row follows, so no empty page closes the list.
-    if (i > 0 && i % per_page == 0) {
-      composer.print(page_end);
-      composer.print(heading, title_values);
-    }
-    composer.print(detail, rows[i]);
-  }
-  return composer.finish();
+  return report::paged_list(r, heading, {{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}},
+                            detail, rows, layout.rows_per_page);
 }
 
 ListPrint::ListPrint(ListPrintLayout layout, Rows rows, Mode mode)
