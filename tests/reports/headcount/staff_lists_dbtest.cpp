@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "frame/lookups.h"
+#include "frame/screen_registry.h"
 #include "frame/sonuc_export.h"
 #include "platform/report/pages.h"
 #include "platform/sheet/reader.h"
@@ -416,7 +417,12 @@ TEST_F(StaffLists, Maho2TakesRowsOutAndWritesTheRestToTheSheet) {
     press(d, "BKABUL");
     auto* list = child<ui::ListBox>(d, "LST");
     ASSERT_EQ(list->list()->size(), 3);
-    list->select_row(0);
+    std::vector<qint64> viewed;
+    frame::register_screen("kimgos", [&](frame::ScreenContext&, qint64 sic) { viewed.push_back(sic); });
+    double_click_row(list, 2);
+    frame::register_screen("kimgos", [](frame::ScreenContext&, qint64) {});
+    EXPECT_EQ(viewed, std::vector<qint64>{13}) << "a double click shows the row's identity";
+    click_row(list, 0);
     press(d, "BSATSIL");
     ASSERT_EQ(list->list()->size(), 2);
     EXPECT_EQ(list->list()->display_text(0, 1).trimmed(), "1");
