@@ -24,7 +24,7 @@ qint64 mk_civil_servants(db::Database& db) {
 }
 
 qint64 mk_civil_servants_bare(db::Database& db) {
-  return bench::bare(db, person::mk_list_select() + QStringLiteral("WHERE p.SIC_NUM < :g ORDER BY p.SIC_NUM"),
+  return bench::bare(db, person::mk_list_select(db) + QStringLiteral("WHERE p.SIC_NUM < :g ORDER BY p.SIC_NUM"),
                      {{QStringLiteral(":g"), person::first_guest_number}});
 }
 

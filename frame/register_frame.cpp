@@ -210,14 +210,26 @@ int Register::remove(const db::Record& as_read, bool ask) {
       return st;
     }
   }
+  const db::Record row = spec_.list_columns.isEmpty() ? as_read : whole_row(as_read);
   if (spec_.before_delete) {
-    QString why = spec_.before_delete(db_, as_read);
+    QString why = spec_.before_delete(db_, row);
     if (!why.isEmpty()) {
       ui::message(why);
       return refused;
     }
   }
-  return write([&] { return db_.del(as_read); }, spec_.delete_failure, WriteKind::remove, as_read, as_read);
+  return write([&] { return db_.del(row); }, spec_.delete_failure, WriteKind::remove, row, row);
+}
+
+db::Record Register::whole_row(const db::Record& listed) {
+  db::Record fresh = listed;
+  if (db_.get(fresh) != db::status::ok) return listed;
+  // A row changed since the list read it is left as listed, so the delete fails as changed by another.
+  for (const QString& name : spec_.list_columns) {
+    const int i = listed.def->column_index(name);
+    if (i >= 0 && fresh.values.value(i) != listed.values.value(i)) return listed;
+  }
+  return fresh;
 }
 
 std::vector<db::Record> Register::load(int* code) {

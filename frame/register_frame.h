@@ -124,6 +124,10 @@ struct RegisterSpec {
   // Rows of the list; by default every row in key order.
   std::function<std::vector<db::Record>(db::Database&, const LoginState&, int* code)> load;
   bool load_on_open = true;
+  // The columns `load` reads of each row when it leaves the rest on the server (the
+  // others hold what an empty column reads as); empty: whole rows. "Sil" reads such a
+  // row again whole, as "Düzelt" does.
+  QStringList list_columns;
   std::function<int(const db::Record&)> tree_level;  // a tree list when set
 
   std::function<void(db::Record&)> init_new;           // defaults of a new row
@@ -233,6 +237,8 @@ class Register {
   int write(const std::function<int()>& op, const std::function<QString(int)>& failure, WriteKind kind,
             const db::Record& as_read, const db::Record& row);
   void stamp(db::Record& row) const;
+  // A row the list read in part, read again whole.
+  db::Record whole_row(const db::Record& listed);
   const RegisterSpec& spec_;
   db::Database& db_;
   const LoginState& state_;

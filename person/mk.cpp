@@ -24,10 +24,31 @@ QString cut(const QString& s) { return without_trailing_blanks(s.left(20)); }
 
 }  // namespace
 
-QString mk_list_select() {
+namespace {
+
+// The list shows the number and the degree of a row and names it by its titles and
+// units; "Düzelt" reads the row again whole.
+const QStringList& listed_columns() {
+  static const QStringList c = {QStringLiteral("SIC_NUM"), QStringLiteral("KAD_DER"), QStringLiteral("KAD_ALT"),
+                                QStringLiteral("KAD_ABD")};
+  return c;
+}
+
+const QStringList& name_expressions() {
+  static const QStringList e = {
+      QStringLiteral("n.SIC_NUM"),  QStringLiteral("n.PER_ADI"),  QStringLiteral("n.SOY_ADI"),
+      QStringLiteral("t1.UNV_KOD"), QStringLiteral("t1.UNV_ADI"), QStringLiteral("t2.UNV_KOD"),
+      QStringLiteral("t2.UNV_ADI"), QStringLiteral("t3.UNV_KOD"), QStringLiteral("t3.UNV_ADI"),
+      QStringLiteral("u1.HIZ_ADI"), QStringLiteral("u2.HIZ_ADI"), QStringLiteral("u3.HIZ_ADI")};
+  return e;
+}
+
+}  // namespace
+
+QString mk_list_select(db::Database& db) {
+  const db::RowReader reader(db, schema::Fpkad::def(), listed_columns());
   return QStringLiteral(
-             "SELECT %1, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, t1.UNV_KOD, t1.UNV_ADI, t2.UNV_KOD, t2.UNV_ADI, t3.UNV_KOD, "
-             "t3.UNV_ADI, u1.HIZ_ADI, u2.HIZ_ADI, u3.HIZ_ADI FROM fpkad p "
+             "SELECT %1, %2 FROM fpkad p "
              "LEFT JOIN pnk n ON n.SIC_NUM = p.SIC_NUM "
              "LEFT JOIN funv t1 ON t1.UNV_KOD = p.KAD_UNV "
              "LEFT JOIN funv t2 ON t2.UNV_KOD = p.GOR_UNV "
@@ -35,36 +56,35 @@ QString mk_list_select() {
              "LEFT JOIN fhiz u1 ON u1.ANA_H = p.KAD_ANA AND u1.ALT_H = 0 AND u1.ABD_H = 0 "
              "LEFT JOIN fhiz u2 ON u2.ANA_H = p.KAD_ANA AND u2.ALT_H = p.KAD_ALT AND u2.ABD_H = 0 "
              "LEFT JOIN fhiz u3 ON u3.ANA_H = p.KAD_ANA AND u3.ALT_H = p.KAD_ALT AND u3.ABD_H = p.KAD_ABD ")
-      .arg(reference::joined_columns(schema::Fpkad::def(), QStringLiteral("p")));
+      .arg(db::wire_columns(db, reader.expressions(QStringLiteral("p"))), db::wire_columns(db, name_expressions()));
 }
 
 namespace {
 
 std::vector<MkRow> read_rows(db::Database& db, const QString& where, const db::Binds& binds, int* code) {
   std::vector<MkRow> out;
-  const int first = int(schema::Fpkad::def().columns.size());
+  db::RowReader reader(db, schema::Fpkad::def(), listed_columns());
+  db::WireRow names(db, int(name_expressions().size()));
   // Nothing else is sent while the rows come.
-  db::Cursor c = db.stream(mk_list_select() + where, binds);
-  auto title = [&c](int at) {
-    return c.value(at).isNull() ? QStringLiteral("---") : reference::listed_title_name(c.value(at + 1));
+  db::Cursor c = db.stream(mk_list_select(db) + where, binds);
+  auto title = [&names](int at) {
+    return names.empty(at) ? QStringLiteral("---") : reference::listed_title_name(names.text(at + 1));
   };
-  // The row goes to the list as a record: read as one straight away, not typed and turned back.
-  db::RowReader reader(schema::Fpkad::def());
   static const int alt_at = schema::Fpkad::def().column_index(QStringLiteral("KAD_ALT"));
   static const int abd_at = schema::Fpkad::def().column_index(QStringLiteral("KAD_ABD"));
   int st;
   while ((st = c.next()) == db::status::ok) {
     MkRow r;
-    reader.read(c, r.row);
-    r.names.AD_SOY = cut(c.value(first).isNull() ? QStringLiteral("---")
-                                                 : reference::listed_person_name(c.value(first + 1), c.value(first + 2)));
-    r.names.KAD_UNV_ADI = cut(title(first + 3));
-    r.names.GOR_UNV_ADI = cut(title(first + 5));
-    r.names.GOR_KOD_ADI = cut(title(first + 7));
+    reader.read_some(c, 0, r.row);
+    names.read(c, reader.wire_width());
+    auto value = [&names](int at) { return names.empty(at) ? QVariant() : QVariant(names.text(at)); };
+    r.names.AD_SOY = cut(names.empty(0) ? QStringLiteral("---") : reference::listed_person_name(value(1), value(2)));
+    r.names.KAD_UNV_ADI = cut(title(3));
+    r.names.GOR_UNV_ADI = cut(title(5));
+    r.names.GOR_KOD_ADI = cut(title(7));
     r.names.HIZ_ADI = cut(reference::unit_name_path_simple_of(r.row.values.at(alt_at).toLongLong(),
-                                                              r.row.values.at(abd_at).toLongLong(), c.value(first + 9).toString(),
-                                                              c.value(first + 10).toString(),
-                                                              c.value(first + 11).toString()));
+                                                              r.row.values.at(abd_at).toLongLong(), names.text(9),
+                                                              names.text(10), names.text(11)));
     out.push_back(std::move(r));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -217,6 +237,7 @@ frame::RegisterSpec mk_spec(const frame::LoginState& state, MkChoice& choice, Mk
       number("ESK_ALT", "Eski Alt Birim", 3),
       number("ESK_ABD", "Eski ABD", 3),
   };
+  s.list_columns = listed_columns();
   s.load = [&choice, &names](db::Database& d, const frame::LoginState&, int* code) {
     return names.take(load_mk_rows(d, choice, code));
   };

@@ -26,12 +26,12 @@ struct MkNames {
 };
 
 struct MkRow {
-  db::Record row;  // fpkad, as the list keeps it
+  db::Record row;  // fpkad, the columns the list reads
   MkNames names;
 };
 
-// The statement of the list up to its WHERE: the row and its names joined.
-QString mk_list_select();
+// The statement of the list up to its WHERE: the row's listed columns and its names joined.
+QString mk_list_select(db::Database& db);
 // The rows of the choice in registry-number order, with their names, in one statement.
 std::vector<MkRow> load_mk_rows(db::Database& db, const MkChoice& choice, int* code = nullptr);
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
 #include <unordered_map>
 
 #include "frame/code_lists.h"
@@ -114,17 +115,6 @@ QString PersonColumns::plain_name(int width) const {
 
 QString PersonColumns::tc_11() const { return tc_number.leftJustified(11, QLatin1Char(' '), true); }
 
-QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& tail) {
-  QStringList cols;
-  cols.reserve(qsizetype(table.columns.size()));
-  for (const auto& c : table.columns) cols << QStringLiteral("r.") + c.name;
-  // The person's columns ride on one of the person's rows, whichever the order.
-  return QStringLiteral("SELECT %1, %2 FROM %3 r")
-             .arg(cols.join(QStringLiteral(", ")),
-                  db::once_per_key(db::packed_columns(db, person_expressions()), QStringLiteral("r.SIC_NUM")),
-                  db.table_ref(table)) +
-         person_joins(db, QStringLiteral("r.SIC_NUM")) + QLatin1Char(' ') + tail;
-}
 
 QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& source, const QString& tail,
                               const QStringList& extra) {
@@ -140,21 +130,28 @@ QString person_rows_statement(db::Database& db, const db::TableDef& table, const
 
 PersonColumns person_columns_at(const db::Cursor& c, int at, qint64 sic_num) { return person_from(c, at, sic_num); }
 
-std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QString& tail,
-                                         const db::Binds& binds, int* code) {
-  const QString sql = person_rows_statement(db, table, tail);
+namespace {
+
+QString rows_statement(db::Database& db, const db::TableDef& table, const QString& own, const QString& tail) {
+  // The person's columns ride on one of the person's rows, whichever the order.
+  return QStringLiteral("SELECT %1, %2 FROM %3 r")
+             .arg(own, db::once_per_key(db::packed_columns(db, person_expressions()), QStringLiteral("r.SIC_NUM")),
+                  db.table_ref(table)) +
+         person_joins(db, QStringLiteral("r.SIC_NUM")) + QLatin1Char(' ') + tail;
+}
+
+// Reads the rows of such a statement, the person's packed column at `own`.
+std::vector<PersonRow> read_person_rows(db::Cursor& c, const db::TableDef& table, int own,
+                                        const std::function<void(const db::Cursor&, db::Record&)>& read_row,
+                                        int* code) {
   std::vector<PersonRow> out;
-  // Nothing else is sent while the rows come.
-  db::Cursor c = db.stream(sql, binds);
-  const int own = int(table.columns.size());
   const int key = table.column_index(QStringLiteral("SIC_NUM"));
-  db::RowReader reader(table);
   std::unordered_map<qint64, SharedPerson> persons;
   std::vector<size_t> before_their_person;  // rows that came before the one carrying their person
   int st;
   while ((st = c.next()) == db::status::ok) {
     PersonRow r;
-    reader.read(c, r.row);
+    read_row(c, r.row);
     const qint64 sic_num = r.row.values[key].toLongLong();
     if (!c.is_null(own)) {
       r.person = std::make_shared<const PersonColumns>(person_of(PackedFields(c.value(own).toString()), sic_num));
@@ -180,6 +177,38 @@ std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& t
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
+}
+
+}  // namespace
+
+QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& tail) {
+  QStringList cols;
+  cols.reserve(qsizetype(table.columns.size()));
+  for (const auto& c : table.columns) cols << QStringLiteral("r.") + c.name;
+  return rows_statement(db, table, cols.join(QStringLiteral(", ")), tail);
+}
+
+std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QString& tail,
+                                         const db::Binds& binds, int* code) {
+  // Nothing else is sent while the rows come.
+  db::Cursor c = db.stream(person_rows_statement(db, table, tail), binds);
+  db::RowReader reader(table);
+  return read_person_rows(c, table, int(table.columns.size()),
+                          [&reader](const db::Cursor& cur, db::Record& r) { reader.read(cur, r); }, code);
+}
+
+QString person_rows_statement(db::Database& db, const db::TableDef& table, const QStringList& columns,
+                              const QString& tail) {
+  const db::RowReader reader(db, table, columns);
+  return rows_statement(db, table, db::wire_columns(db, reader.expressions(QStringLiteral("r"))), tail);
+}
+
+std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QStringList& columns,
+                                         const QString& tail, const db::Binds& binds, int* code) {
+  db::RowReader reader(db, table, columns);
+  db::Cursor c = db.stream(person_rows_statement(db, table, columns, tail), binds);
+  return read_person_rows(c, table, reader.wire_width(),
+                          [&reader](const db::Cursor& cur, db::Record& r) { reader.read_some(cur, 0, r); }, code);
 }
 
 PersonColumns load_person_columns(db::Database& db, qint64 sic_num) {

@@ -83,6 +83,12 @@ QString person_rows_statement(db::Database& db, const db::TableDef& table, const
 // person share the columns of the one that carried them.
 std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QString& tail,
                                          const db::Binds& binds, int* code = nullptr);
+// The same with only the list's `columns` of each row, packed for a server
+// (db::RowReader's read_some); a row opened to be changed is read again whole.
+QString person_rows_statement(db::Database& db, const db::TableDef& table, const QStringList& columns,
+                              const QString& tail);
+std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QStringList& columns,
+                                         const QString& tail, const db::Binds& binds, int* code = nullptr);
 // The same statement over `source` (a derived table with the table's columns,
 // alias r), with `extra` expressions over r after the person's columns.
 QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& source, const QString& tail,

@@ -95,11 +95,24 @@ QString izin_tail(const frame::LoginState& state, const IzinFilter& f, db::Binds
   return tail + QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
 }
 
+const QStringList& izin_list_columns() {
+  // The address and telephone are the form's only: it reads its row again whole.
+  static const QStringList c = [] {
+    QStringList out;
+    for (const db::ColumnDef& col : schema::Fizin::def().columns)
+      if (!QStringList{QStringLiteral("ADRES"), QStringLiteral("IL"), QStringLiteral("ULKE"), QStringLiteral("TEL")}.contains(col.name))
+        out << col.name;
+    return out;
+  }();
+  return c;
+}
+
 std::vector<person::PersonRow> izin_rows(db::Database& db, const frame::LoginState& state, const IzinFilter& f,
                                          int* code) {
   db::Binds binds;
   const QString tail = izin_tail(state, f, &binds);
-  std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fizin::def(), tail, binds, code);
+  std::vector<person::PersonRow> rows =
+      person::rows_with_persons(db, schema::Fizin::def(), izin_list_columns(), tail, binds, code);
   std::erase_if(rows, [&](const person::PersonRow& r) {
     if (f.working_only && !r.person->active()) return true;
     return !person::person_visible(state, *r.person);
@@ -221,6 +234,7 @@ frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> in) {
       frame::register_field("TEL", "Telefon"),
   };
 
+  s.list_columns = izin_list_columns();
   s.load = [in](db::Database& db, const frame::LoginState& state, int* code) {
     in->names_shown.clear();
     return in->take(izin_rows(db, state, in->filter, code));

@@ -38,6 +38,8 @@ struct IzinFilter {
 
 // The WHERE and ORDER BY of the list over fizin's alias r, with its values.
 QString izin_tail(const frame::LoginState& state, const IzinFilter& f, db::Binds* binds);
+// The columns the list reads of each row.
+const QStringList& izin_list_columns();
 // The list in one statement, each row with its person.
 std::vector<person::PersonRow> izin_rows(db::Database& db, const frame::LoginState& state, const IzinFilter& f,
                                          int* code = nullptr);

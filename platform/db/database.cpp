@@ -420,35 +420,134 @@ qint64 packed_int(QStringView v) {
   return ok ? n : qint64(qRound64(v.toDouble()));
 }
 
-QDate packed_date(QStringView v) { return v.isEmpty() ? QDate() : date_value(QVariant(v.toString())); }
+QDate packed_date(QStringView v) {
+  if (v.isEmpty()) return QDate();
+  // The server's own form, read by hand: a long list carries several dates a row.
+  if (v.size() == 10 && v[4] == u'-' && v[7] == u'-') {
+    int part[3] = {0, 0, 0};
+    const int from[3] = {0, 5, 8}, len[3] = {4, 2, 2};
+    bool digits = true;
+    for (int k = 0; k < 3 && digits; ++k)
+      for (int j = 0; j < len[k]; ++j) {
+        const QChar ch = v[from[k] + j];
+        if (ch < u'0' || ch > u'9') digits = false;
+        part[k] = part[k] * 10 + (ch.unicode() - u'0');
+      }
+    if (digits) return QDate(part[0], part[1], part[2]);
+  }
+  return date_value(QVariant(v.toString()));
+}
 
 RowReader::RowReader(const TableDef& table) : table_(table), texts_(table.columns.size()) {}
 
-void RowReader::read(const Cursor& c, Record& r, int extra) {
+void RowReader::keep(int i, QVariant& v, bool share) {
   // Past this many different texts a column is taken to be one of addresses or notes.
   constexpr qsizetype distinct_limit = 256;
-  // Texts are shared from this row on: below it, the copies are little memory.
-  constexpr qint64 share_from = 4096;
+  const ColumnDef& col = table_.columns[size_t(i)];
+  normalize(col.type, col.length, v);
+  Texts& t = texts_[size_t(i)];
+  if (!share || col.type != ColType::Text || !t.sharing) return;
+  const QString& text = *static_cast<const QString*>(v.constData());
+  if (text.isEmpty()) return;  // nothing to share
+  if (auto it = t.seen.constFind(text); it != t.seen.constEnd()) {
+    v = *it;
+    return;
+  }
+  if (t.seen.size() < distinct_limit) t.seen.insert(text, v);
+  else t.sharing = false;
+}
+
+namespace {
+// Texts are shared from this row on: below it, the copies are little memory.
+constexpr qint64 share_from = 4096;
+}  // namespace
+
+void RowReader::read(const Cursor& c, Record& r, int extra) {
   const bool share = ++rows_ > share_from;
   const int n = int(table_.columns.size());
   r.def = &table_;
   r.values = QVariantList();  // a list of its own: the caller keeps the last one
   r.values.reserve(n + extra);
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < n; ++i) keep(i, r.values.emplace_back(c.raw(i)), share);
+}
+
+RowReader::RowReader(const Database& db, const TableDef& table, const QStringList& columns)
+    : table_(table), texts_(table.columns.size()), packed_(db.engine() == Engine::Postgres) {
+  for (const QString& name : columns) {
+    const int i = table.column_index(name);
+    Q_ASSERT(i >= 0 && table.columns[size_t(i)].type != ColType::Blob);
+    if (i >= 0) chosen_.push_back(i);
+  }
+  empty_row_.reserve(qsizetype(table.columns.size()));
+  for (const ColumnDef& col : table.columns) empty_row_.push_back(normalized(col.type, col.length, QVariant()));
+  views_.resize(chosen_.size());
+}
+
+namespace {
+// A packed text keeps its own separators, escaped: the row is compared with the stored
+// one before a delete, so it must arrive as stored.
+constexpr char16_t escape_mark = 30;
+}  // namespace
+
+QStringList RowReader::expressions(const QString& alias) const {
+  QStringList out;
+  for (int i : chosen_) {
     const ColumnDef& col = table_.columns[size_t(i)];
-    QVariant& v = r.values.emplace_back(c.raw(i));
-    normalize(col.type, col.length, v);
-    Texts& t = texts_[size_t(i)];
-    if (share && col.type == ColType::Text && t.sharing) {
-      const QString& text = *static_cast<const QString*>(v.constData());
-      if (text.isEmpty()) continue;  // nothing to share
-      if (auto it = t.seen.constFind(text); it != t.seen.constEnd()) {
-        v = *it;
-        continue;
-      }
-      if (t.seen.size() < distinct_limit) t.seen.insert(text, v);
-      else t.sharing = false;
+    const QString e = alias + QLatin1Char('.') + col.name;
+    if (packed_ && col.type == ColType::Text)
+      out << QStringLiteral("REPLACE(REPLACE(%1, chr(30), chr(30) || '0'), chr(31), chr(30) || '1')").arg(e);
+    else
+      out << e;
+  }
+  return out;
+}
+
+namespace {
+QString unescaped(QStringView w) {
+  if (!w.contains(QChar(escape_mark))) return w.toString();
+  QString out;
+  out.reserve(w.size());
+  for (qsizetype k = 0; k < w.size(); ++k) {
+    if (w[k] == QChar(escape_mark) && k + 1 < w.size()) {
+      out += QChar(w[++k] == u'1' ? char16_t(value_separator) : escape_mark);
+      continue;
     }
+    out += w[k];
+  }
+  return out;
+}
+}  // namespace
+
+int RowReader::wire_width() const { return packed_ ? 1 : int(chosen_.size()); }
+
+void RowReader::read_some(const Cursor& c, int at, Record& r, int extra) {
+  const bool share = ++rows_ > share_from;
+  r.def = &table_;
+  r.values = QVariantList();
+  r.values.reserve(empty_row_.size() + extra);
+  r.values.append(empty_row_);
+  if (!packed_) {
+    for (size_t k = 0; k < chosen_.size(); ++k) {
+      QVariant& v = r.values[chosen_[k]];
+      v = c.raw(at + int(k));
+      keep(chosen_[k], v, share);
+    }
+    return;
+  }
+  packed_text_ = c.value(at).toString();
+  unpack_columns(packed_text_, views_.data(), int(views_.size()));
+  for (size_t k = 0; k < chosen_.size(); ++k) {
+    const int i = chosen_[k];
+    const QStringView w = views_[k];
+    QVariant& v = r.values[i];
+    switch (table_.columns[size_t(i)].type) {
+      case ColType::Int: v = QVariant(qlonglong(packed_int(w))); break;
+      case ColType::Real: v = QVariant(w.isEmpty() ? 0.0 : w.toDouble()); break;
+      case ColType::Date: v = QVariant(packed_date(w)); break;
+      case ColType::Text: v = QVariant(unescaped(w)); break;
+      case ColType::Blob: break;
+    }
+    keep(i, v, share);
   }
 }
 

@@ -106,17 +106,34 @@ class Cursor {
 class RowReader {
  public:
   explicit RowReader(const TableDef& table);
+  // Reads only `columns` of the table, as wire_columns(db, expressions(alias)) sends them:
+  // a list that shows a few columns of wide rows leaves the rest on the server, and the
+  // row is read whole when it is opened. The columns left out hold what an empty column
+  // reads as. No blob column can be among them.
+  RowReader(const Database& db, const TableDef& table, const QStringList& columns);
   // `extra`: room for values the caller appends after the table's.
   void read(const Cursor& c, Record& r, int extra = 0);
+  // The chosen columns over the table's alias, for wire_columns().
+  QStringList expressions(const QString& alias) const;
+  // The statement's columns the chosen ones take (one when packed).
+  int wire_width() const;
+  // The chosen columns from the statement's column `at` on.
+  void read_some(const Cursor& c, int at, Record& r, int extra = 0);
 
  private:
   struct Texts {
     QHash<QString, QVariant> seen;
     bool sharing = true;  // off once the column proves to hold mostly distinct texts
   };
+  void keep(int column, QVariant& v, bool share);
   const TableDef& table_;
   std::vector<Texts> texts_;  // by column
   qint64 rows_ = 0;           // read so far
+  std::vector<int> chosen_;   // read_some's columns, by index
+  QVariantList empty_row_;
+  bool packed_ = false;
+  std::vector<QStringView> views_;
+  QString packed_text_;
 };
 
 enum class OpenMode { Existing, MayCreate };

@@ -118,4 +118,36 @@ TEST_F(TypedRows, AWholeTableIsOneStatementAndARowReadsAlikeWholeOrByColumn) {
   EXPECT_EQ(c.next(), db::status::end_of_data);
 }
 
+TEST_F(TypedRows, SomeColumnsReadAsTheWholeRowGivesThemAndTheRestAsEmpty) {
+  // A text with the separator the packed form uses and Turkish letters, beside the stored cases.
+  ASSERT_EQ(t->exec(QStringLiteral("INSERT INTO fask (SIC_NUM, ASK_KOD, SIN_NO, SICIL, MUAF) VALUES (500, -3, :a, 'x', 'y')"),
+                    {{":a", QStringLiteral("Çağ\x1fİş")}}),
+            db::status::ok);
+  const QStringList chosen = {QStringLiteral("SIC_NUM"), QStringLiteral("BAS_TAR"), QStringLiteral("SIN_NO"),
+                              QStringLiteral("ASK_KOD")};
+  db::RowReader reader(t.db(), schema::Fask::def(), chosen);
+  db::Cursor whole = t->select(schema::Fask::def(), QStringLiteral("ORDER BY SIC_NUM"));
+  // One column of another value before the chosen ones, as a list's statement has.
+  db::Cursor some = t->query(QStringLiteral("SELECT 7, %1 FROM fask f ORDER BY f.SIC_NUM")
+                                 .arg(db::wire_columns(t.db(), reader.expressions(QStringLiteral("f")))));
+  const db::Record empty = schema::Fask().record();
+  int rows = 0;
+  while (some.next() == db::status::ok) {
+    db::Record w, r;
+    ASSERT_EQ(whole.next(w), db::status::ok);
+    reader.read_some(some, 1, r);
+    const QString what = rows < int(cases.size()) ? QString::fromLatin1(cases[size_t(rows)].second->what)
+                                                  : QStringLiteral("separator and letters");
+    ASSERT_EQ(r.values.size(), w.values.size()) << qPrintable(what);
+    for (int i = 0; i < int(w.values.size()); ++i) {
+      const QString& name = schema::Fask::def().columns[size_t(i)].name;
+      const QVariant want = chosen.contains(name) ? w.values[i] : empty.values[i];
+      EXPECT_EQ(r.values[i], want) << qPrintable(what) << " " << qPrintable(name);
+      EXPECT_EQ(r.values[i].metaType(), want.metaType()) << qPrintable(what) << " " << qPrintable(name);
+    }
+    ++rows;
+  }
+  EXPECT_EQ(rows, int(cases.size()) + 1);
+}
+
 }  // namespace

@@ -463,6 +463,45 @@ TEST_F(Izin, TheListLoadsInOneStatementAndDeletesInATransaction) {
   EXPECT_EQ(committed<schema::Fizin>().size(), 20u);
 }
 
+TEST_F(Izin, TheListLeavesTheAddressOnTheServerAndOpensAndDeletesRowsWhole) {
+  for (int d : {1, 2}) {
+    schema::Fizin z;
+    z.SIC_NUM = 12;
+    z.BAS_TAR = QDate(2024, 1, d);
+    z.IZI_KOD = 1;
+    z.KUL_IZI = 5;
+    z.FAK = 99;
+    z.ADRES = QStringLiteral("Çankaya Sok. %1").arg(d);
+    z.TEL = QStringLiteral("312 555 00 0%1").arg(d);
+    ASSERT_EQ(t->add(z), 0);
+  }
+  ui::ScriptedPrompts prompts({ui::Answer::Yes, ui::Answer::Yes});
+  run(12, [&](person::PersonRegisterScreen* s) {
+    ASSERT_EQ(s->list()->list()->size(), 2);
+    EXPECT_EQ(s->record_at(0)->value(QStringLiteral("ADRES")).toString(), "");
+    EXPECT_EQ(s->record_at(0)->value(QStringLiteral("KUL_IZI")).toLongLong(), 5);
+    click_row(s->list(), 0);
+    with_form(s, "BDUZELT", [&](QDialog* f) {
+      EXPECT_EQ(text_of(f, "ADRES"), "Çankaya Sok. 1");
+      EXPECT_EQ(text_of(f, "TEL"), "312 555 00 01");
+    });
+    // Another station changes a listed column of the second row: its delete fails.
+    ASSERT_EQ(t->exec("UPDATE fizin SET KUL_IZI = 6 WHERE BAS_TAR = :d", {{":d", QDate(2024, 1, 2)}}), 0);
+    click_row(s->list(), 1);
+    press(s, "BSIL");
+    EXPECT_EQ(s->list()->list()->size(), 2);
+    EXPECT_EQ(prompts.texts().size(), 2);
+    // The first row goes whole, its unlisted columns with it.
+    click_row(s->list(), 0);
+    press(s, "BSIL");
+    EXPECT_EQ(s->list()->list()->size(), 1);
+  });
+  const auto left = committed<schema::Fizin>();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].BAS_TAR, QDate(2024, 1, 2));
+  EXPECT_EQ(left[0].KUL_IZI, 6);
+}
+
 TEST_F(Izin, TheRecordsMenuOpensTheLeaveAndGapScreens) {
   registers::register_screens();
   leave(12, QDate(2024, 1, 1), 1, 5);
