@@ -42,7 +42,9 @@ qint64 fill(db::Database& db, const registers::IzinFilter& f) {
 qint64 bare(db::Database& db, const registers::IzinFilter& f) {
   db::Binds binds;
   const QString tail = registers::izin_tail(bench::university_clerk(db), f, &binds);
-  return bench::bare(db, person::person_rows_statement(db, schema::Fizin::def(), registers::izin_list_columns(), tail), binds);
+  return bench::bare(db, person::person_rows_statement(db, schema::Fizin::def(), registers::izin_list_columns(), tail,
+                                                     person::PersonPart::name_and_units),
+                     binds);
 }
 
 qint64 all_leaves(db::Database& db) { return fill(db, {}); }

@@ -1,6 +1,7 @@
 #include "person/mk.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,8 +30,8 @@ namespace {
 // The list shows the number and the degree of a row and names it by its titles and
 // units; "Düzelt" reads the row again whole.
 const QStringList& listed_columns() {
-  static const QStringList c = {QStringLiteral("SIC_NUM"), QStringLiteral("KAD_DER"), QStringLiteral("KAD_ALT"),
-                                QStringLiteral("KAD_ABD")};
+  static const QStringList c = {QStringLiteral("SIC_NUM"), QStringLiteral("KAD_DER"), QStringLiteral("KAD_ANA"),
+                                QStringLiteral("KAD_ALT"), QStringLiteral("KAD_ABD")};
   return c;
 }
 
@@ -67,9 +68,17 @@ std::vector<MkRow> read_rows(db::Database& db, const QString& where, const db::B
   db::WireRow names(db, int(name_expressions().size()));
   // Nothing else is sent while the rows come.
   db::Cursor c = db.stream(mk_list_select(db) + where, binds);
-  auto title = [&names](int at) {
-    return names.empty(at) ? QStringLiteral("---") : reference::listed_title_name(names.text(at + 1));
+  // A list names a few hundred titles and units over and over: each is cut once.
+  QHash<qint64, QString> titles;
+  QHash<qint64, QString> units;
+  auto title = [&names, &titles](int at) {
+    if (names.empty(at)) return QStringLiteral("---");
+    const qint64 code = names.number(at);
+    auto it = titles.constFind(code);
+    if (it == titles.constEnd()) it = titles.insert(code, cut(reference::listed_title_name(names.text(at + 1))));
+    return *it;
   };
+  static const int ana_at = schema::Fpkad::def().column_index(QStringLiteral("KAD_ANA"));
   static const int alt_at = schema::Fpkad::def().column_index(QStringLiteral("KAD_ALT"));
   static const int abd_at = schema::Fpkad::def().column_index(QStringLiteral("KAD_ABD"));
   int st;
@@ -79,12 +88,16 @@ std::vector<MkRow> read_rows(db::Database& db, const QString& where, const db::B
     names.read(c, reader.wire_width());
     auto value = [&names](int at) { return names.empty(at) ? QVariant() : QVariant(names.text(at)); };
     r.names.AD_SOY = cut(names.empty(0) ? QStringLiteral("---") : reference::listed_person_name(value(1), value(2)));
-    r.names.KAD_UNV_ADI = cut(title(3));
-    r.names.GOR_UNV_ADI = cut(title(5));
-    r.names.GOR_KOD_ADI = cut(title(7));
-    r.names.HIZ_ADI = cut(reference::unit_name_path_simple_of(r.row.values.at(alt_at).toLongLong(),
-                                                              r.row.values.at(abd_at).toLongLong(), names.text(9),
-                                                              names.text(10), names.text(11)));
+    r.names.KAD_UNV_ADI = title(3);
+    r.names.GOR_UNV_ADI = title(5);
+    r.names.GOR_KOD_ADI = title(7);
+    const qint64 ana = r.row.values.at(ana_at).toLongLong(), alt = r.row.values.at(alt_at).toLongLong(),
+                 abd = r.row.values.at(abd_at).toLongLong();
+    const qint64 unit = (ana * 100000 + alt) * 100000 + abd;
+    auto u = units.constFind(unit);
+    if (u == units.constEnd())
+      u = units.insert(unit, cut(reference::unit_name_path_simple_of(alt, abd, names.text(9), names.text(10), names.text(11))));
+    r.names.HIZ_ADI = *u;
     out.push_back(std::move(r));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -126,7 +139,9 @@ void MkNameCache::refresh(db::Database& db, qint64 sic_num) {
 }
 
 const MkNames& MkNameCache::of(db::Database& db, const db::Record& r) {
-  const qint64 sic = r.value(QStringLiteral("SIC_NUM")).toLongLong();
+  // Asked for every name cell of the list: the column by its place, not its name.
+  static const int sic_at = schema::Fpkad::def().column_index(QStringLiteral("SIC_NUM"));
+  const qint64 sic = r.values.value(sic_at).toLongLong();
   if (last_ && sic == last_sic_) return *last_;
   auto it = names_.find(sic);
   if (it == names_.end()) {

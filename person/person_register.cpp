@@ -132,10 +132,19 @@ PersonColumns person_columns_at(const db::Cursor& c, int at, qint64 sic_num) { r
 
 namespace {
 
-QString rows_statement(db::Database& db, const db::TableDef& table, const QString& own, const QString& tail) {
+// The person's columns a part leaves out travel as NULL.
+QStringList person_expressions(PersonPart part) {
+  if (part == PersonPart::whole) return person_expressions();
+  QStringList e = person_expressions();
+  for (int i : {3, 4, 5, 6, 7, 10, 11, 18, 19}) e[i] = QStringLiteral("NULL");
+  return e;
+}
+
+QString rows_statement(db::Database& db, const db::TableDef& table, const QString& own, const QString& tail,
+                       PersonPart part = PersonPart::whole) {
   // The person's columns ride on one of the person's rows, whichever the order.
   return QStringLiteral("SELECT %1, %2 FROM %3 r")
-             .arg(own, db::once_per_key(db::packed_columns(db, person_expressions()), QStringLiteral("r.SIC_NUM")),
+             .arg(own, db::once_per_key(db::packed_columns(db, person_expressions(part)), QStringLiteral("r.SIC_NUM")),
                   db.table_ref(table)) +
          person_joins(db, QStringLiteral("r.SIC_NUM")) + QLatin1Char(' ') + tail;
 }
@@ -198,15 +207,15 @@ std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& t
 }
 
 QString person_rows_statement(db::Database& db, const db::TableDef& table, const QStringList& columns,
-                              const QString& tail) {
+                              const QString& tail, PersonPart part) {
   const db::RowReader reader(db, table, columns);
-  return rows_statement(db, table, db::wire_columns(db, reader.expressions(QStringLiteral("r"))), tail);
+  return rows_statement(db, table, db::wire_columns(db, reader.expressions(QStringLiteral("r"))), tail, part);
 }
 
 std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QStringList& columns,
-                                         const QString& tail, const db::Binds& binds, int* code) {
+                                         const QString& tail, const db::Binds& binds, int* code, PersonPart part) {
   db::RowReader reader(db, table, columns);
-  db::Cursor c = db.stream(person_rows_statement(db, table, columns, tail), binds);
+  db::Cursor c = db.stream(person_rows_statement(db, table, columns, tail, part), binds);
   return read_person_rows(c, table, reader.wire_width(),
                           [&reader](const db::Cursor& cur, db::Record& r) { reader.read_some(cur, 0, r); }, code);
 }

@@ -83,12 +83,16 @@ QString person_rows_statement(db::Database& db, const db::TableDef& table, const
 // person share the columns of the one that carried them.
 std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QString& tail,
                                          const db::Binds& binds, int* code = nullptr);
+// What a list reads of each row's person: every column, or only those that name
+// the person, tell active staff and place them in their units (the rest left empty).
+enum class PersonPart { whole, name_and_units };
 // The same with only the list's `columns` of each row, packed for a server
 // (db::RowReader's read_some); a row opened to be changed is read again whole.
 QString person_rows_statement(db::Database& db, const db::TableDef& table, const QStringList& columns,
-                              const QString& tail);
+                              const QString& tail, PersonPart part = PersonPart::whole);
 std::vector<PersonRow> rows_with_persons(db::Database& db, const db::TableDef& table, const QStringList& columns,
-                                         const QString& tail, const db::Binds& binds, int* code = nullptr);
+                                         const QString& tail, const db::Binds& binds, int* code = nullptr,
+                                         PersonPart part = PersonPart::whole);
 // The same statement over `source` (a derived table with the table's columns,
 // alias r), with `extra` expressions over r after the person's columns.
 QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& source, const QString& tail,

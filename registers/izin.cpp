@@ -112,7 +112,8 @@ std::vector<person::PersonRow> izin_rows(db::Database& db, const frame::LoginSta
   db::Binds binds;
   const QString tail = izin_tail(state, f, &binds);
   std::vector<person::PersonRow> rows =
-      person::rows_with_persons(db, schema::Fizin::def(), izin_list_columns(), tail, binds, code);
+      person::rows_with_persons(db, schema::Fizin::def(), izin_list_columns(), tail, binds, code,
+                                person::PersonPart::name_and_units);
   std::erase_if(rows, [&](const person::PersonRow& r) {
     if (f.working_only && !r.person->active()) return true;
     return !person::person_visible(state, *r.person);

@@ -414,6 +414,19 @@ bool WireRow::empty(int i) const { return packed_ ? views_[size_t(i)].isEmpty() 
 
 qint64 packed_int(QStringView v) {
   if (v.isEmpty()) return 0;
+  // Plain digits, read by hand: a long list carries a dozen numbers a row, and the
+  // general conversion costs more than the rest of reading them.
+  if (v.size() < 19) {
+    qsizetype k = v[0] == u'-' ? 1 : 0;
+    qint64 n = 0;
+    bool digits = k < v.size();
+    for (; k < v.size() && digits; ++k) {
+      const char16_t ch = v[k].unicode();
+      digits = ch >= u'0' && ch <= u'9';
+      n = n * 10 + (ch - u'0');
+    }
+    if (digits) return v[0] == u'-' ? -n : n;
+  }
   bool ok = false;
   const qint64 n = v.toLongLong(&ok);
   // A whole number kept as a double by an older row reads as it does from its column.
@@ -496,6 +509,8 @@ QStringList RowReader::expressions(const QString& alias) const {
     const QString e = alias + QLatin1Char('.') + col.name;
     if (packed_ && col.type == ColType::Text)
       out << QStringLiteral("REPLACE(REPLACE(%1, chr(30), chr(30) || '0'), chr(31), chr(30) || '1')").arg(e);
+    else if (packed_ && col.type == ColType::Date)
+      out << QStringLiteral("(%1 - DATE '2000-01-01')").arg(e);  // days: half the bytes of the date's text
     else
       out << e;
   }
@@ -521,11 +536,12 @@ QString unescaped(QStringView w) {
 int RowReader::wire_width() const { return packed_ ? 1 : int(chosen_.size()); }
 
 void RowReader::read_some(const Cursor& c, int at, Record& r, int extra) {
+  static const QDate day_zero(2000, 1, 1);
   const bool share = ++rows_ > share_from;
   r.def = &table_;
   r.values = QVariantList();
   r.values.reserve(empty_row_.size() + extra);
-  r.values.append(empty_row_);
+  for (const QVariant& e : empty_row_) r.values.push_back(e);
   if (!packed_) {
     for (size_t k = 0; k < chosen_.size(); ++k) {
       QVariant& v = r.values[chosen_[k]];
@@ -543,7 +559,7 @@ void RowReader::read_some(const Cursor& c, int at, Record& r, int extra) {
     switch (table_.columns[size_t(i)].type) {
       case ColType::Int: v = QVariant(qlonglong(packed_int(w))); break;
       case ColType::Real: v = QVariant(w.isEmpty() ? 0.0 : w.toDouble()); break;
-      case ColType::Date: v = QVariant(packed_date(w)); break;
+      case ColType::Date: v = QVariant(w.isEmpty() ? QDate() : day_zero.addDays(packed_int(w))); break;
       case ColType::Text: v = QVariant(unescaped(w)); break;
       case ColType::Blob: break;
     }
