@@ -494,6 +494,8 @@ RowReader::RowReader(const Database& db, const TableDef& table, const QStringLis
   empty_row_.reserve(qsizetype(table.columns.size()));
   for (const ColumnDef& col : table.columns) empty_row_.push_back(normalized(col.type, col.length, QVariant()));
   views_.resize(chosen_.size());
+  slot_.assign(table.columns.size(), -1);
+  for (size_t k = 0; k < chosen_.size(); ++k) slot_[size_t(chosen_[k])] = int(k);
 }
 
 namespace {
@@ -538,32 +540,35 @@ int RowReader::wire_width() const { return packed_ ? 1 : int(chosen_.size()); }
 void RowReader::read_some(const Cursor& c, int at, Record& r, int extra) {
   static const QDate day_zero(2000, 1, 1);
   const bool share = ++rows_ > share_from;
+  const int n = int(table_.columns.size());
   r.def = &table_;
   r.values = QVariantList();
-  r.values.reserve(empty_row_.size() + extra);
-  for (const QVariant& e : empty_row_) r.values.push_back(e);
-  if (!packed_) {
-    for (size_t k = 0; k < chosen_.size(); ++k) {
-      QVariant& v = r.values[chosen_[k]];
-      v = c.raw(at + int(k));
-      keep(chosen_[k], v, share);
-    }
-    return;
+  r.values.reserve(n + extra);
+  if (packed_) {
+    packed_text_ = c.value(at).toString();
+    unpack_columns(packed_text_, views_.data(), int(views_.size()));
   }
-  packed_text_ = c.value(at).toString();
-  unpack_columns(packed_text_, views_.data(), int(views_.size()));
-  for (size_t k = 0; k < chosen_.size(); ++k) {
-    const int i = chosen_[k];
-    const QStringView w = views_[k];
-    QVariant& v = r.values[i];
-    switch (table_.columns[size_t(i)].type) {
-      case ColType::Int: v = QVariant(qlonglong(packed_int(w))); break;
-      case ColType::Real: v = QVariant(w.isEmpty() ? 0.0 : w.toDouble()); break;
-      case ColType::Date: v = QVariant(w.isEmpty() ? QDate() : day_zero.addDays(packed_int(w))); break;
-      case ColType::Text: v = QVariant(unescaped(w)); break;
-      case ColType::Blob: break;
+  // Each value made once in its place: a long list builds a few million of them.
+  for (int i = 0; i < n; ++i) {
+    const int k = slot_[size_t(i)];
+    if (k < 0) {
+      r.values.push_back(empty_row_[i]);
+      continue;
     }
-    keep(i, v, share);
+    if (!packed_) {
+      keep(i, r.values.emplace_back(c.raw(at + k)), share);
+      continue;
+    }
+    const QStringView w = views_[size_t(k)];
+    switch (table_.columns[size_t(i)].type) {
+      case ColType::Int: r.values.emplace_back(QVariant(qlonglong(packed_int(w)))); break;
+      case ColType::Real: r.values.emplace_back(QVariant(w.isEmpty() ? 0.0 : w.toDouble())); break;
+      case ColType::Date:
+        r.values.emplace_back(QVariant(w.isEmpty() ? QDate() : day_zero.addDays(packed_int(w))));
+        break;
+      case ColType::Text: keep(i, r.values.emplace_back(QVariant(unescaped(w))), share); break;
+      case ColType::Blob: r.values.push_back(empty_row_[i]); break;
+    }
   }
 }
 

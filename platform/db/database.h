@@ -130,6 +130,7 @@ class RowReader {
   std::vector<Texts> texts_;  // by column
   qint64 rows_ = 0;           // read so far
   std::vector<int> chosen_;   // read_some's columns, by index
+  std::vector<int> slot_;     // by column: its place among the chosen, -1 when left out
   QVariantList empty_row_;
   bool packed_ = false;
   std::vector<QStringView> views_;
