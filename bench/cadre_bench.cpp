@@ -24,7 +24,7 @@ const QString ledger_order = QStringLiteral("ORDER BY p.ANA_K, p.ALT_K, p.ABD_K,
 constexpr int ledger_columns = 26;
 constexpr int name_column = 12;  // AD_SOY, the header a clerk clicks most
 
-qint64 ledger_bare(db::Database& db) { return bench::bare(db, reference::ledger_statement(ledger_order)); }
+qint64 ledger_bare(db::Database& db) { return bench::bare(db, reference::ledger_statement(db, ledger_order)); }
 
 // "Bul" without a unit: every position of both campuses with its names and pay
 // tracks, into the list's model, then sorted by the holders' names.
@@ -94,7 +94,7 @@ qint64 ledger_printout_bare(db::Database& db) {
   format_set_border(cell, LXW_BORDER_THIN);
   QSqlQuery q(db.sql());
   q.setForwardOnly(true);
-  q.exec(reference::ledger_statement(ledger_order));
+  q.exec(reference::ledger_statement(db, ledger_order));
   const int n = q.record().count();
   qint64 rows = 0;
   while (q.next()) {

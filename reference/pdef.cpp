@@ -117,9 +117,14 @@ bool ledger_flags_kept(const LedgerSelection& s, const schema::Pdef& r) {
   return true;
 }
 
-QString ledger_statement(const QString& where) {
+QString ledger_statement(const db::Database& db, const QString& where) {
+  // A unit's names come on the first of its rows only, the rows coming unit by unit.
+  const QString unit_names = db::once_per_key(
+      db::packed_columns(db, {QStringLiteral("u1.HIZ_ADI"), QStringLiteral("u2.HIZ_ADI"), QStringLiteral("u3.HIZ_ADI")}),
+      QStringLiteral("p.ANA_K, p.ALT_K, p.ABD_K"), QStringLiteral("ORDER BY p.UNV_KOD, p.KAD_DER, p.SIR_NUM"));
   return QStringLiteral("SELECT ") + joined_columns(schema::Pdef::def(), QStringLiteral("p")) +
-         QStringLiteral(", t.UNV_KOD, t.UNV_ADI, u1.HIZ_ADI, u2.HIZ_ADI, u3.HIZ_ADI, f.SIC_NUM, f.EME_DER, f.EME_KAD, "
+         QStringLiteral(", t.UNV_KOD, t.UNV_ADI, ") + unit_names +
+         QStringLiteral(", f.SIC_NUM, f.EME_DER, f.EME_KAD, "
                         "f.EME_TAR, f.KAZ_DER, f.KAZ_KAD, f.KAZ_TAR, f.ODE_DER, f.ODE_KAD, f.ODE_TAR FROM pdef p "
                         "LEFT JOIN funv t ON t.UNV_KOD = p.UNV_KOD "
                         "LEFT JOIN fhiz u1 ON u1.ANA_H = p.ANA_K AND u1.ALT_H = 0 AND u1.ABD_H = 0 "
@@ -131,7 +136,7 @@ QString ledger_statement(const QString& where) {
 
 std::vector<LedgerEntry> ledger_rows(db::Database& db, const QString& where, const db::Binds& binds, int* code) {
   const int k = int(schema::Pdef::def().columns.size());
-  const QString sql = ledger_statement(where);
+  const QString sql = ledger_statement(db, where);
   std::vector<LedgerEntry> out;
   // Nothing else is sent while the rows come.
   db::Cursor c = db.stream(sql, binds);
@@ -157,17 +162,19 @@ std::vector<LedgerEntry> ledger_rows(db::Database& db, const QString& where, con
       unit[0] = e.row.ANA_K;
       unit[1] = e.row.ALT_K;
       unit[2] = e.row.ABD_K;
-      path = unit_name_path_of(e.row.ALT_K, e.row.ABD_K, c.value(k + 2).toString(), c.value(k + 3).toString(),
-                               c.value(k + 4).toString());
+      QStringView names[3];
+      const QString packed = c.value(k + 2).toString();
+      db::unpack_columns(packed, names, 3);
+      path = unit_name_path_of(e.row.ALT_K, e.row.ABD_K, names[0].toString(), names[1].toString(), names[2].toString());
     }
     e.HIZ_ADI = path;
-    if (!c.value(k + 5).isNull()) {
-      e.EME = tracks.of(c.value(k + 6).toLongLong(), c.value(k + 7).toLongLong());
-      e.EME_TAR = dmy(db::to_date(c.value(k + 8)));
-      e.KAZ = tracks.of(c.value(k + 9).toLongLong(), c.value(k + 10).toLongLong());
-      e.KAZ_TAR = dmy(db::to_date(c.value(k + 11)));
-      e.ODE = tracks.of(c.value(k + 12).toLongLong(), c.value(k + 13).toLongLong());
-      e.ODE_TAR = dmy(db::to_date(c.value(k + 14)));
+    if (!c.value(k + 3).isNull()) {
+      e.EME = tracks.of(c.value(k + 4).toLongLong(), c.value(k + 5).toLongLong());
+      e.EME_TAR = dmy(db::to_date(c.value(k + 6)));
+      e.KAZ = tracks.of(c.value(k + 7).toLongLong(), c.value(k + 8).toLongLong());
+      e.KAZ_TAR = dmy(db::to_date(c.value(k + 9)));
+      e.ODE = tracks.of(c.value(k + 10).toLongLong(), c.value(k + 11).toLongLong());
+      e.ODE_TAR = dmy(db::to_date(c.value(k + 12)));
     }
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;

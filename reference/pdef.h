@@ -57,8 +57,10 @@ bool ledger_flags_kept(const LedgerSelection& s, const schema::Pdef& row);
 
 // `ledger_load`: nullopt when the selection reads nothing and the list keeps its rows.
 std::optional<std::vector<LedgerEntry>> ledger_load(db::Database& db, const LedgerSelection& s, int* code = nullptr);
-// Ledger rows with their names and pay tracks, in one statement; `where` uses alias p.
-QString ledger_statement(const QString& where);
+// Ledger rows with their names and pay tracks, in one statement; `where` uses alias p and
+// orders the rows unit by unit, then by title, degree and position (a unit's names come
+// on its first row only).
+QString ledger_statement(const db::Database& db, const QString& where);
 std::vector<LedgerEntry> ledger_rows(db::Database& db, const QString& where, const db::Binds& binds, int* code = nullptr);
 // One stored row built as the list builds its rows.
 LedgerEntry ledger_entry(db::Database& db, const schema::Pdef& row);

@@ -126,7 +126,12 @@ TEST_F(Ledger, LoadsByUnitModeRegistryNumberAndCampus) {
   holder_record(701, 4, 0, 0, 5);
 
   LedgerSelection s;
-  EXPECT_EQ(ledger_load(t.db(), s)->size(), 4u);  // no unit: every row of both campuses
+  const auto every = *ledger_load(t.db(), s);
+  ASSERT_EQ(every.size(), 4u);  // no unit: every row of both campuses
+  // A unit's names travel on its first row; every row of it is named.
+  EXPECT_EQ(every[2].HIZ_ADI, every[3].HIZ_ADI);
+  EXPECT_EQ(every[3].HIZ_ADI, ledger_entry(t.db(), every[3].row).HIZ_ADI);
+  EXPECT_NE(every[3].HIZ_ADI, every[0].HIZ_ADI);
   s.ana = 4;
   auto faculty = *ledger_load(t.db(), s);
   ASSERT_EQ(faculty.size(), 1u);  // the faculty's own positions only
