@@ -210,6 +210,29 @@ int gather_statistics(db::Database& db) {
   return 0;
 }
 
+// The batch benchmarks write a table's rows and roll them back hundreds of times a
+// minute; PostgreSQL keeps every version they leave in the table's file, so a later
+// benchmark would scan ten times the pages a department's server, whose passes run a
+// few times a year, ever holds. A table grown past four times its rows is rewritten.
+int compact_grown_tables(db::Database& db) {
+  if (db.engine() != db::Engine::Postgres) return 0;
+  std::vector<QString> grown;
+  db::Cursor c = db.query(QStringLiteral(
+      "SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+      "WHERE n.nspname = 'personel' AND c.relkind = 'r' AND c.reltuples > 0 AND pg_relation_size(c.oid) > 8 * 1048576 "
+      "AND pg_relation_size(c.oid) > 4 * c.reltuples * (SELECT SUM(s.avg_width) + 28 FROM pg_stats s "
+      "WHERE s.schemaname = n.nspname AND s.tablename = c.relname)"));
+  while (c.next() == db::status::ok) grown.push_back(c.value(0).toString());
+  for (const QString& table : grown) {
+    if (const int st = db.exec(QStringLiteral("VACUUM (FULL, ANALYZE) personel.%1").arg(table)); st != 0) {
+      std::fprintf(stderr, "personel_bench: VACUUM FULL %s (%d): %s\n", qPrintable(table), st,
+                   qPrintable(db.driver_text()));
+      return 1;
+    }
+  }
+  return 0;
+}
+
 // Returns 0 with the database ready, or an exit code.
 int prepare_database(const QString& path, int staff, std::unique_ptr<db::Database>& out) {
   int code = 0;
@@ -237,7 +260,8 @@ int prepare_database(const QString& path, int staff, std::unique_ptr<db::Databas
   const qint64 persons = out->value(QStringLiteral("SELECT COUNT(*) FROM pnk")).toLongLong();
   if (persons > 0) {
     std::printf("database %s (%lld persons)\n", qPrintable(path), (long long)persons);
-    return gather_statistics(*out);
+    if (const int rc = gather_statistics(*out)) return rc;
+    return compact_grown_tables(*out);
   }
   std::printf("generating %d staff into %s ...\n", staff, qPrintable(path));
   std::fflush(stdout);
@@ -251,7 +275,8 @@ int prepare_database(const QString& path, int staff, std::unique_ptr<db::Databas
     return 1;
   }
   std::printf("generated in %.1f s\n", double(t.elapsed()) / 1000.0);
-  return gather_statistics(*out);
+  if (const int rc = gather_statistics(*out)) return rc;
+  return compact_grown_tables(*out);
 }
 
 // What one statement's round trip costs on the connection, in milliseconds.
