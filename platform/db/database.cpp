@@ -433,23 +433,7 @@ qint64 packed_int(QStringView v) {
   return ok ? n : qint64(qRound64(v.toDouble()));
 }
 
-QDate packed_date(QStringView v) {
-  if (v.isEmpty()) return QDate();
-  // The server's own form, read by hand: a long list carries several dates a row.
-  if (v.size() == 10 && v[4] == u'-' && v[7] == u'-') {
-    int part[3] = {0, 0, 0};
-    const int from[3] = {0, 5, 8}, len[3] = {4, 2, 2};
-    bool digits = true;
-    for (int k = 0; k < 3 && digits; ++k)
-      for (int j = 0; j < len[k]; ++j) {
-        const QChar ch = v[from[k] + j];
-        if (ch < u'0' || ch > u'9') digits = false;
-        part[k] = part[k] * 10 + (ch.unicode() - u'0');
-      }
-    if (digits) return QDate(part[0], part[1], part[2]);
-  }
-  return date_value(QVariant(v.toString()));
-}
+QDate packed_date(QStringView v) { return v.isEmpty() ? QDate() : date_of_text(v); }
 
 RowReader::RowReader(const TableDef& table) : table_(table), texts_(table.columns.size()) {}
 

@@ -81,22 +81,27 @@ int digits(const QChar* p, int n) {
 
 }  // namespace
 
+QDate date_of_text(QStringView s) {
+  // SQLite keeps dates as ISO text and a packed list column sends them so: the common
+  // form is read by hand, the rest as before.
+  if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-' && (s.size() == 10 || !s[10].isDigit())) {
+    const int y = digits(s.data(), 4), m = digits(s.data() + 5, 2), d = digits(s.data() + 8, 2);
+    if (y >= 0 && m >= 0 && d >= 0) return QDate(y, m, d);
+  }
+  const QString t = s.trimmed().toString();
+  if (t.isEmpty()) return {};
+  QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+  if (!d.isValid()) d = QDate::fromString(t, "dd.MM.yyyy");
+  return d;
+}
+
 QDate date_value(const QVariant& v) {
   if (v.isNull()) return {};
   const int type = v.metaType().id();
   if (type == QMetaType::QDate) return *static_cast<const QDate*>(v.constData());
   if (type == QMetaType::QDateTime) return v.toDateTime().date();
-  const QString s = type == QMetaType::QString ? *static_cast<const QString*>(v.constData()) : v.toString();
-  // SQLite keeps dates as ISO text: read the common form by hand, the rest as before.
-  if (s.size() >= 10 && s.at(4) == u'-' && s.at(7) == u'-' && (s.size() == 10 || !s.at(10).isDigit())) {
-    const int y = digits(s.constData(), 4), m = digits(s.constData() + 5, 2), d = digits(s.constData() + 8, 2);
-    if (y >= 0 && m >= 0 && d >= 0) return QDate(y, m, d);
-  }
-  const QString t = s.trimmed();
-  if (t.isEmpty()) return {};
-  QDate d = QDate::fromString(t.left(10), Qt::ISODate);
-  if (!d.isValid()) d = QDate::fromString(t, "dd.MM.yyyy");
-  return d;
+  if (type == QMetaType::QString) return date_of_text(*static_cast<const QString*>(v.constData()));
+  return date_of_text(v.toString());
 }
 
 qint64 int_value(const QVariant& v) {

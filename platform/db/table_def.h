@@ -73,6 +73,8 @@ void normalize(ColType t, int length, QVariant& v);
 qint64 int_value(const QVariant& v);
 QString text_value(const QVariant& v, int length);
 QDate date_value(const QVariant& v);
+// A date written as text: ISO, or the clerk's dd.MM.yyyy; invalid otherwise.
+QDate date_of_text(QStringView s);
 
 QStringList split_key_columns(const char* text);
 
