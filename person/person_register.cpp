@@ -115,7 +115,6 @@ QString PersonColumns::plain_name(int width) const {
 
 QString PersonColumns::tc_11() const { return tc_number.leftJustified(11, QLatin1Char(' '), true); }
 
-
 QString person_rows_statement(db::Database& db, const db::TableDef& table, const QString& source, const QString& tail,
                               const QStringList& extra) {
   QStringList cols;
