@@ -157,7 +157,7 @@ int Register::write(const std::function<int()>& op, const std::function<QString(
 int Register::add(db::Record& row) {
   if (!may_edit()) return refused;
   const RightCheck at = spec_.add_right;
-  const bool rights_first = at != RightCheck::after_checks && at != RightCheck::after_entries;
+  const bool rights_first = at == RightCheck::at_accept;
   if (rights_first && !add_right(state_, spec_.rights_group)) return refused;
   if (spec_.refuse_quietly && spec_.refuse_quietly(row, true)) return refused;
   if (at == RightCheck::after_entries && !add_right(state_, spec_.rights_group)) return refused;
@@ -184,7 +184,7 @@ int Register::add(db::Record& row) {
 int Register::change(const db::Record& as_read, db::Record& row) {
   if (!may_edit()) return refused;
   const RightCheck at = spec_.change_right;
-  const bool rights_first = at != RightCheck::after_checks && at != RightCheck::after_entries;
+  const bool rights_first = at == RightCheck::at_accept;
   if (rights_first && !change_right(state_, spec_.rights_group)) return refused;
   if (spec_.refuse_quietly && spec_.refuse_quietly(row, false)) return refused;
   if (at == RightCheck::after_entries && !change_right(state_, spec_.rights_group)) return refused;

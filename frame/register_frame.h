@@ -94,6 +94,7 @@ enum class RightCheck {
   at_accept,               // before the form's own checks
   after_entries,           // once refuse_quietly has let the entries pass
   after_checks,            // after the form's own checks
+  button_only,             // never: the form trusts the button that opened it
 };
 
 // Failure texts of writes, in the forms the screens show them.

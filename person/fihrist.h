@@ -10,8 +10,8 @@
 
 namespace person {
 
-inline constexpr int fihrist_last_ten = 1;  // " En son 10 personel": the ten highest numbers of each range
-inline constexpr int fihrist_last_count = 10;
+inline constexpr int fihrist_last_ten = 1;  // " En son 10 personel": the eleven highest numbers of each range, as it always listed
+inline constexpr int fihrist_last_count = 11;
 inline constexpr int fihrist_everybody = 2;  // " Tüm personel"
 
 struct FihristRow {

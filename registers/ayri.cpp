@@ -277,6 +277,7 @@ sheet::ListExport ayri_sheet(const AyriInput& in, const std::vector<db::Record>&
   list.date = today;
   list.date_column = 10;
   list.title_width = 9;
+  list.title_rule_width = 11;
   return list;
 }
 

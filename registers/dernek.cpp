@@ -24,6 +24,9 @@ frame::RegisterSpec dernek_spec(std::shared_ptr<DernekInput> in) {
   s.select_last_after_fill = true;
   s.close_form_after_failed_write = true;
   s.stamp = false;
+  // The browse's buttons refuse; the form they opened accepts what it is given.
+  s.add_right = frame::RightCheck::button_only;
+  s.change_right = frame::RightCheck::button_only;
   auto at = [](const char* c) { return person::column_value(schema::Fder::def(), c); };
   auto fixed = [](const char* head, int width, Qt::Alignment align = Qt::AlignLeft, const char* picture = "") {
     ui::ListColumn c = ui::column(QString::fromUtf8(head), width, align, QString::fromLatin1(picture));

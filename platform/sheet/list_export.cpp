@@ -55,7 +55,7 @@ Workbook ListExport::build() const {
       ws.h_align(Range(row, 1), HAlign::Center);
       ws.set(row, 1, text);
     }
-    ws.border(Range(titles, 1, titles, boxed), Edge::Bottom);
+    ws.border(Range(titles, 1, titles, title_rule_width > 0 ? std::min(title_rule_width, n) : boxed), Edge::Bottom);
   }
 
   ws.row_height(head, header_row_height);

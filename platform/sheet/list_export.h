@@ -43,6 +43,7 @@ struct ListExport {
   int title_width = 0;     // columns the title lines are merged over; every column when 0
   bool title_bold = true;  // the title lines with text, in title_font_size
   int bordered_width = 0;  // columns inside the borders; every column when 0 (later ones stand outside)
+  int title_rule_width = 0;  // columns the line under the title lines spans; the bordered width when 0
   bool bold_centred_header = false;  // the header row bold and centred, as the titles
   bool grid = false;       // every cell edge of the header and data rows drawn
   bool header_sides_only = false;  // the side edges on the header row alone, the data rows open

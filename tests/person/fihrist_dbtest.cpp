@@ -59,9 +59,9 @@ class Fihrist : public PersonRecords {
 };
 
 TEST_F(Fihrist, EachRangeStartsAtThePreviousBound) {
-  // The ten highest numbers of the first range and two blank rows; the five of
-  // the second range, fewer than ten, without blank rows; the third range is empty.
-  EXPECT_EQ(listed(person::fihrist_last_ten), join({down(50, 41), {0, 0}, down(100005, 100001)}));
+  // The eleven highest numbers of the first range and two blank rows; the five of
+  // the second range, fewer than eleven, without blank rows; the third range is empty.
+  EXPECT_EQ(listed(person::fihrist_last_ten), join({down(50, 40), {0, 0}, down(100005, 100001)}));
   // Everybody, once, under the range of the number.
   EXPECT_EQ(listed(person::fihrist_everybody), join({down(50, 1), down(100005, 100001)}));
 }
@@ -106,9 +106,10 @@ TEST_F(Fihrist, TheWindowFillsForEveryCallerAndOnBul) {
     auto ctx = context();
     on_next_dialog([&](QDialog* d) {
       auto* list = child<ui::ListBox>(d, "FIHQ");
-      EXPECT_EQ(list->list()->size(), 17) << "filled at opening, argument " << argument;
-      EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "15") << "the persons, not the blank rows";
-      EXPECT_EQ(list->list()->display_text(10, 0), "") << "a blank row after the first range";
+      EXPECT_EQ(list->list()->size(), 18) << "filled at opening, argument " << argument;
+      EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "16") << "the persons, not the blank rows";
+      EXPECT_EQ(list->list()->display_text(10, 0), "40") << "the eleventh person of the first range";
+      EXPECT_EQ(list->list()->display_text(11, 0), "") << "a blank row after the first range";
       EXPECT_EQ(list->list()->display_text(0, 3), "");
       EXPECT_EQ(list->list()->display_text(2, 3), "-");
       child<QRadioButton>(d, "MOD_2")->setChecked(true);

@@ -309,6 +309,30 @@ TEST_F(Pude, EveryAddedRowGetsAStampOfItsOwn) {
   EXPECT_EQ(stamps.size(), 3u);
 }
 
+// The title, degree and date are the row's key: the stamp never lets a second row
+// of the same three in, and the failed write says the duplicate code alone.
+TEST_F(Pude, TheSameTitleDegreeAndDateTwiceIsRefusedAsADuplicate) {
+  ui::ScriptedPrompts prompts;
+  run([&](frame::RegisterScreen* s) {
+    for (int i = 0; i < 2; ++i) {
+      on_next_dialog([&](QDialog* form) {
+        choose(form, "UNV_KOD", 101);
+        child<QSpinBox>(form, "GA_DER")->setValue(2);
+        type(form, "EK_GOS", QString::number(3100 + i));
+        type(form, "TARIH", "01.01.2024");
+        press(form, "BKABUL");
+        if (form->isVisible()) press(form, "BIPTAL");
+      });
+      press(s, "BEKLE");
+    }
+    EXPECT_EQ(s->list()->list()->size(), 1);
+  });
+  EXPECT_EQ(prompts.texts(), QStringList{QString::number(db::status::duplicate_key)});
+  const auto got = rows();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].EK_GOS, 3100);
+}
+
 TEST_F(Pude, ChangesOneEntryInPlaceAndDeletesWithTheQuestion) {
   for (int degree : {1, 2}) {
     schema::Pude p;

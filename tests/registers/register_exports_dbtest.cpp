@@ -105,6 +105,16 @@ TEST_F(RegisterExports, TitleWidthsBordersAndPagesAsDeclared) {
   }
 }
 
+// The leavers' list draws the line under its title over A to K, narrower than
+// its bordered table.
+TEST_F(RegisterExports, LeaversTitleRuleSpansItsOwnColumns) {
+  registers::AyriInput in(t.db(), state);
+  const sheet::Workbook wb = registers::ayri_sheet(in, one_row(schema::Fayri::def()), QDate(2026, 3, 2)).build();
+  const auto bottom = [](const sheet::Style& s) { return s.edges[2].style != sheet::LineStyle::None; };
+  EXPECT_EQ(box_of(wb.sheet(), 2, 2, 26, bottom), "A2:K2");
+  EXPECT_EQ(box_of(wb.sheet(), 3, 3, 26, bottom), "A3:N3") << "the header row keeps its own";
+}
+
 // The language list keeps the sheet's own font under its heads and draws a
 // line under each row, none beside it; the identity number stands outside.
 TEST_F(RegisterExports, LanguageRowsAreRuledUnderneathOnly) {

@@ -96,6 +96,7 @@ struct Screen {
   bool add_at_button = true;  // else the form opens and only "Kabul" refuses
   bool change_at_button = true;
   Entries entries = {};  // what the form needs before it tests the right
+  bool accept_tests = true;  // else the form trusts its button and accepts with every flag off
 };
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.procedure; }
@@ -105,7 +106,8 @@ class EveryRegister : public RegisterRights, public ::testing::WithParamInterfac
 // The register screens built on the frame.
 const Screen screens[] = {
     {"asker"}, {"egitek"}, {"pakr"}, {"sicrez"}, {"fisci"}, {"fiskim", false, false}, {"tzmnt"}, {"borc"},
-    {"sicoz", true, true, {{"XSEB_KOD", "1"}}}, {"qonce", false, false}, {"ayri", true, false}, {"dernek"},
+    {"sicoz", true, true, {{"XSEB_KOD", "1"}}}, {"qonce", false, false}, {"ayri", true, false},
+    {"dernek", true, true, {{"DER_ADI", "Tabipler Derneği"}}, false},
     {"dil", false, false, {{"DIL_KOD", "1"}}}, {"fcez", false, false, {{"KAR_TAR", "01.02.2011"}}}, {"eimz"},
     {"fiht", false, false}, {"fist"}, {"fpbd", true, true, {{"BD_H", "1"}}}, {"fsen"}, {"izin", false, false},
     {"kurs"}, {"mustafi"}, {"sakinca", true, true, {{"PER_ADI", "Ali"}, {"SOY_ADI", "Kaya"}, {"DOG_TAR", "01.01.1970"}}},
@@ -133,20 +135,22 @@ TEST_P(EveryRegister, RefusesAddAndChangeAtTheButtonAndAgainAtAccept) {
         set_rights(group, "1111");
         in_form(s, "BDUZELT", [&](QDialog* f) {
           enter_all(f, c.entries);
-          set_rights(group, "1101");
+          set_rights(group, c.accept_tests ? "1101" : "0000");
           press(f, "BKABUL");
         });
-        EXPECT_TRUE(prompts.texts().contains(no_change)) << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(prompts.texts().contains(no_change), c.accept_tests) << prompts.texts().join(" | ").toStdString();
 
         prompts.clear();
         set_rights(group, "1111");
+        const int rows_before = s->list()->list()->size();
         in_form(s, "BEKLE", [&](QDialog* f) {
           enter_all(f, {{"SIC_NUM", "31"}, {"BAS_TAR", "01.01.2001"}});
           enter_all(f, c.entries);
-          set_rights(group, "1011");
+          set_rights(group, c.accept_tests ? "1011" : "0000");
           press(f, "BKABUL");
         });
-        EXPECT_TRUE(prompts.texts().contains(no_add)) << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(prompts.texts().contains(no_add), c.accept_tests) << prompts.texts().join(" | ").toStdString();
+        if (!c.accept_tests) EXPECT_EQ(s->list()->list()->size(), rows_before + 1) << "the open form accepted";
       });
 }
 
