@@ -73,6 +73,7 @@ LetterSpec istifa_spec() {
   s.template_name = QStringLiteral("istifa");
   s.save_prefix = QStringLiteral("istifa");
   s.distribution_letter = false;
+  s.name_width = 41;
   s.own_fields = [](LetterWindow& w) { date_fields(w, QStringLiteral("İstifa Tarihi ............")); };
   s.body_texts = istifa_body;
   return s;

@@ -240,6 +240,7 @@ LetterSpec yiy_spec() {
   s.template_name = QStringLiteral("yiy");
   s.file_plan_row = 25;
   s.save_prefix = QStringLiteral("yudizin");
+  s.name_width = 60;  // a title goes before the name
   s.attachments = 0;
   s.distribution = false;
   s.prints_sic_num = true;

@@ -319,7 +319,7 @@ void LetterWindow::build() {
       }
     }
     person(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
-    if (decl_.person) person(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
+    if (decl_.person) person(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), decl_.name_width));
     for (const PersonField& p : decl_.person_fields) {
       if (p.shown) person(p.caption, line(p.name, p.width));
       else line(p.name, p.width)->hide();

@@ -58,6 +58,7 @@ struct LetterSpec {
   QString save_prefix;    // "gorbasyaz": prefix-number-name.docx
   QString date_placeholder = QStringLiteral("..../..../");
   std::vector<PersonField> person_fields;
+  int name_width = 31;  // ADSOY, and so the name in the file name
   int attachments = 5;        // plain: EK1..EKn
   bool typed_attachments = false;  // plain: the attachments are typed, not picked
   QString attachment_list = QStringLiteral("QQ78");  // the code list the attachment fields offer
