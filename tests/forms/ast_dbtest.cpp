@@ -138,6 +138,8 @@ TEST_F(AstScreen, OpensWithKindOneAndTheKindsOverwriteTheirFields) {
         {"UN1", "Şube Müdürü"}, {"AD3", "Paraf Üç"}};
     for (const auto& [name, value] : opening) EXPECT_EQ(text_of(w, name), value) << name;
     EXPECT_EQ(w->findChild<QWidget*>("TARIH"), nullptr) << "no output reads a date";
+    EXPECT_EQ(caption_of(w, "KULAD"), "Kullanıcı Paraf");
+    EXPECT_EQ(caption_of(w, "AD1"), "PARAF");
 
     kind(w, 2);
     EXPECT_EQ(text_of(w, "UZA_NED"), "Eğitimini Tamamlayamadı");
