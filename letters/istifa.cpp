@@ -61,6 +61,7 @@ LetterSpec resignation_spec() {
        QStringLiteral("unv_adi")}};
   s.after_person = date_form_fields;
   s.own_form_fields = {QStringLiteral("dil_tar"), QStringLiteral("ist_tar")};
+  s.person_in_body = false;  // the texts carry the two dates only
   return s;
 }
 

@@ -495,6 +495,31 @@ void LetterWindow::rebuild_number() {
 }
 
 bool LetterWindow::search() {
+  // One letter never mixes two persons: what the last search built from its person goes
+  // when another number finds nobody, and the number line carries the new number.
+  const qint64 n = sic_num();
+  const bool other_person = n != searched_;
+  const QStringList texts = window_texts(decl_);
+  QStringList before;
+  for (const QString& t : texts) before << text(t);
+  const bool found = find_person();
+  std::vector<std::pair<QString, QString>> built;
+  for (int k = 0; k < texts.size(); ++k)
+    if (text(texts[k]) != before[k]) built.emplace_back(texts[k], text(texts[k]));
+  if (!built.empty()) {
+    person_texts_ = std::move(built);
+  } else if (!found && other_person) {
+    // A text the user changed since is the user's own and stays.
+    if (decl_.person_in_body)
+      for (const auto& [name, value] : person_texts_)
+        if (text(name) == value) set_text(name, QString());
+    person_texts_.clear();
+    rebuild_number();
+  }
+  return found;
+}
+
+bool LetterWindow::find_person() {
   const qint64 n = sic_num();
   searched_ = n;
   has_cadre_ = false;
@@ -671,7 +696,8 @@ void LetterWindow::produce(int which) {
       if (QWidget* first = findChild<QWidget*>(QStringLiteral("DAG1"))) first->setFocus();
     }
   }
-  if (decl_.one_person && decl_.person && !decl_.lookup && sic_num() != searched_ && !search()) return;
+  // The document is made from whatever the fields hold, also for a number that found nobody.
+  if (decl_.one_person && decl_.person && !decl_.lookup && sic_num() != searched_) search();
   save_letter(context_.state.template_folder, fill(), file_name());
 }
 

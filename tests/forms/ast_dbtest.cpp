@@ -16,6 +16,7 @@
 #include "platform/sheet/reader.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/captions.h"
 #include "tests/support/golden.h"
 #include "tests/support/office.h"
 #include "tests/support/person_records.h"

@@ -40,9 +40,6 @@ void press(QWidget* screen, const QString& name);
 // Types into an entry by its use label (replacing its text).
 void type(QWidget* screen, const QString& name, const QString& text);
 QString text_of(QWidget* screen, const QString& name);
-// The caption standing just before the control in its layout (the cell to its left,
-// or the item before it in a row); empty when none is a label.
-QString caption_of(QWidget* screen, const QString& name);
 // Types into an entry and presses Enter in it, as a user accepts a field (the
 // key goes to the widget that takes a real key: a drop combo for its entry).
 void enter(QWidget* screen, const QString& name, const QString& text);

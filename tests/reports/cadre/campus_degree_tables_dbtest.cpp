@@ -6,6 +6,7 @@
 #include "platform/report/page_view.h"
 #include "reports/cadre/degree_screens.h"
 #include "reports/cadre/campus_degree_tables.h"
+#include "tests/support/captions.h"
 #include "tests/support/cadre_records.h"
 #include "tests/support/office.h"
 #include "tests/support/page_texts.h"
