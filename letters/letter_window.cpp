@@ -339,12 +339,16 @@ void LetterWindow::build() {
                               {});
     number->setCurrentIndex(-1);
   }
-  connect(number, qOverload<int>(&QComboBox::activated), this, [this, lists](int i) {
+  auto number_from_entry = [this, lists](int i) {
     context_.state.letter_number_entry = i;
-    if (!decl_.whole_number_entry) return rebuild_number();
+    if (!decl_.whole_number_entry || i < 0) return rebuild_number();
     const QString entry = lists && i < lists->YAZSAYQ.size() ? lists->YAZSAYQ.text(i, QStringLiteral("MANA")) : QString();
     set_text(QStringLiteral("ESAYI"), frame::letter_number(entry, lookups_, decl_.file_plan_row, sic_num()));
-  });
+  };
+  connect(number, qOverload<int>(&QComboBox::activated), this, number_from_entry);
+  // Accepting a typed number builds it again from the entry chosen last, as a pick does.
+  connect(number->lineEdit(), &QLineEdit::returnPressed, this,
+          [this, number_from_entry] { number_from_entry(context_.state.letter_number_entry); });
   add(QStringLiteral("Sayı"), number);
   add(QStringLiteral("Konu"), line(QStringLiteral("EKONU"), 100));
   if (decl_.letter_lines)

@@ -321,6 +321,15 @@ TEST_F(ApprovalLetters, SeveranceReminderTextBoxAndPage) {
   EXPECT_EQ(fields_of(file)["dag1"], "TIP FAKÜLTESİ DEKANLIĞINA");
 }
 
+TEST_F(ApprovalLetters, ActingDutyNumberAcceptedIsBuiltAgainWithTheFirstPerson) {
+  ui::ScriptedPrompts prompts;
+  run_letter("vekgorol", [&](letters::LetterWindow* w) {
+    enter(w, "SIC_NUM", "43");
+    enter(w, "ESAYI", "elle yazılan");
+    EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM-903.05[43]-");
+  });
+}
+
 TEST_F(ApprovalLetters, ActingDutyTwoPanelsAndTheDutyScreen) {
   ui::ScriptedPrompts prompts;
   run_letter("vekgorol", [&](letters::LetterWindow* w) {
