@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QDateEdit>
 #include <QFile>
 #include <QMap>
@@ -325,7 +327,9 @@ TEST_F(ApprovalLetters, ActingDutyNumberAcceptedIsBuiltAgainWithTheFirstPerson) 
   ui::ScriptedPrompts prompts;
   run_letter("vekgorol", [&](letters::LetterWindow* w) {
     enter(w, "SIC_NUM", "43");
-    enter(w, "ESAYI", "elle yazılan");
+    QLineEdit* number = child<QComboBox>(w, "ESAYI")->lineEdit();
+    number->setText("elle yazılan");
+    QTest::keyClick(number, Qt::Key_Return);
     EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM-903.05[43]-");
   });
 }

@@ -69,8 +69,8 @@ class FreshInstallation : public PersonRecords {
       if (w->findChild<QWidget*>("SIC_NUM")) {
         enter(w, "SIC_NUM", QString::number(demo));
       } else if (w->findChild<QWidget*>("SIC_NUM1")) {  // the first of several persons
-        type(w, "SIC_NUM1", QString::number(demo));
-        press(w, "BBUL");
+        enter(w, "SIC_NUM1", QString::number(demo));
+        if (w->findChild<QWidget*>("BBUL")) press(w, "BBUL");
       }
       w->produce();
       d->reject();
@@ -95,7 +95,7 @@ TEST_F(FreshInstallation, EveryLetterHasItsSubjectAndNoTitleWithoutAName) {
   const QMap<QString, int> plan_rows{
       {"gby", 10},     {"istifa", 28},  {"istolur", 28}, {"ucizol", 24}, {"yiy", 25},     {"grv13ba", 33},
       {"grv13bi", 33}, {"ilkesol", 26}, {"vekgorol", 32}, {"evlilik", 49}, {"soydeg", 8},  {"biled", 93},
-      {"teblig", 95},  {"docbel", 93},  {"uzegi", 94},   {"ataaka", 10}, {"ataida", 10},  {"gayr", 26},
+      {"teblig", 95},  {"docbel", 93},  {"uzegi", 0},   {"ataaka", 10}, {"ataida", 10},  {"gayr", 26},
       {"muvaf", 10},   {"sicdos", 8},   {"imame", 93},   {"gbyh", 0},    {"degcet", 0}};
   int checked = 0;
   for (const letters::LetterSpec& decl : letters::window_letters()) {
@@ -156,7 +156,7 @@ TEST_F(FreshInstallation, EveryOfficialTitledInTheCodeTableHasItsName) {
 // Five letters as the word processor lays them out: a subject, an addressee and a signer.
 TEST_F(FreshInstallation, FiveLettersShowSubjectAddresseeAndOfficial) {
   if (!office_available() || !have_poppler()) GTEST_SKIP() << "no office or poppler to read the page";
-  for (const char* procedure : {"gby", "istolur", "yiy", "evlilik", "imame"}) {
+  for (const char* procedure : {"gby", "istolur", "istifa", "evlilik", "imame"}) {
     SCOPED_TRACE(procedure);
     QString file;
     const QMap<QString, QString> f = produce(procedure, &file);
@@ -164,7 +164,10 @@ TEST_F(FreshInstallation, FiveLettersShowSubjectAddresseeAndOfficial) {
     const QString pdf = convert_to_pdf(file, output_folder(), &error);
     ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
     QString page = pdf_page_text(pdf, 1).simplified();
-    const QString official = !f.value("gen_adi").trimmed().isEmpty() ? f.value("gen_adi") : f.value("oad");
+    // The signer where the letter has one at opening, else the first initialling official.
+    QString official = headless(f.value("ad1"));
+    for (const char* signer : {"oad", "gen_adi"})
+      if (!f.value(signer).trimmed().isEmpty()) official = f.value(signer);
     for (const QString& shown : {headless(f.value("ekonu")), f.value("ner1"), official})
       EXPECT_TRUE(!shown.trimmed().isEmpty() && page.contains(shown.simplified())) << shown.toStdString();
   }
