@@ -10,7 +10,10 @@
 #include <QUrl>
 
 #include "frame/connection_text.h"
+#include "forms/screens.h"
 #include "frame/installation.h"
+#include "frame/photo_test.h"
+#include "letters/screens.h"
 #include "frame/passwords.h"
 #include "frame/user_admin.h"
 #include "platform/letter/letter.h"
@@ -273,6 +276,10 @@ int run(int argc, char** argv) {
   if (verb == "templates" && (args.size() == 2 || args.size() == 3) && args[1] == "check") {
     registers::declare_letters();
     assignments::declare_letters();
+    letters::declare_letters();
+    forms::declare_letters();
+    // The login's letter check lays a photo into its page and fills no field.
+    letter::declare({QStringLiteral("foto_test"), QString::fromLatin1(frame::word_photo_test_template), {}});
     std::vector<letter::Check> checks;
     bool ok = true;
     for (const letter::Form& f : letter::declared()) {
@@ -280,6 +287,9 @@ int run(int argc, char** argv) {
       ok = ok && checks.back().ok();
     }
     out << letter::check_report(checks);
+    // A template beside the checked ones that no letter fills is named too.
+    for (const QString& unused : letter::undeclared_templates(checks))
+      out << QStringLiteral("%1: hiçbir yazı doldurmuyor\n").arg(unused);
     out.flush();
     return ok ? 0 : 1;
   }

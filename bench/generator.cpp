@@ -2324,7 +2324,8 @@ class Generator {
       f.PRF3 = 10;
       f.PRF4 = 12;
       f.PRF5 = rng_.chance(0.5) ? 8 : 0;
-      f.SAYI = QStringLiteral("E-%1-903.0%2-").arg(rng_.digits(8)).arg(rng_.between(1, 9));
+      // The office's own code only: the letter adds "-", its file-plan code and the person.
+      f.SAYI = QStringLiteral("E-%1%2").arg(rng_.digits(8).left(7)).arg(rng_.between(1, 9));
       put(f);
       ++written;
     }

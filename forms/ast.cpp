@@ -49,6 +49,8 @@ LetterDecl ast_letter() {
   d.file_plan_row = 45;
   d.number.own_prefix_on_selection = true;
   d.date_name.clear();  // no output reads a date
+  d.profile_caption = QStringLiteral("Kullanıcı Paraf");
+  d.initials_caption = QStringLiteral("PARAF");
   return d;
 }
 

@@ -22,7 +22,8 @@
 namespace forms {
 
 bool may_choose(const frame::LoginState& state, qint64 sic_num) {
-  if (state.whole_university()) return true;
+  // An empty number is the staff list's blank first row: no person, and no refusal.
+  if (state.whole_university() || sic_num == 0) return true;
   const frame::CodeList* staff = state.code_lists ? &state.code_lists->ADSOYQUE : nullptr;
   return staff && sic_num != 0 && staff->find(QStringLiteral("SIC_NUM"), double(sic_num)) >= 0;
 }

@@ -141,11 +141,11 @@ LetterBlock::LetterBlock(FormWindow& window, const LetterDecl& decl) : window_(w
   code_->setReadOnly(true);
   profile_ = frame::code_drop(parent, QStringLiteral("KULAD"), lists ? &lists->KULPRFQ : nullptr, QStringLiteral("MANA"), QStringLiteral("KOD"));
   QObject::connect(profile_, qOverload<int>(&QComboBox::activated), &window_, [this](int i) { pick_profile(i); });
-  side_row(QStringLiteral("Kullanıcı"), profile_, code_);
+  side_row(decl_.profile_caption, profile_, code_);
   for (int k = 1; k <= 6; ++k) {
     titles_[k] = entry(parent, QStringLiteral("UN%1").arg(k), 30);
     names_[k] = official(QStringLiteral("AD%1").arg(k), titles_[k]);
-    side_row(k == 1 ? QStringLiteral("Paraf") : QString(), names_[k], titles_[k]);
+    side_row(k == 1 ? decl_.initials_caption : QString(), names_[k], titles_[k]);
   }
   open_values();
 }

@@ -36,6 +36,7 @@ struct LetterDecl {
   // Forms without a letter of their own show only the number and the subject.
   bool side_block = true;  // date, approver, profile and initials beside the fields
   QString number_caption = QStringLiteral("Sayı"), subject_caption = QStringLiteral("Konu");
+  QString profile_caption = QStringLiteral("Kullanıcı"), initials_caption = QStringLiteral("Paraf");
 };
 
 // The form fields every letter of the block writes, for the template checker.

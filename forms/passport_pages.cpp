@@ -164,7 +164,7 @@ void identity_tables(Page& p, const PassportFields& f, PassportKind kind, int to
   };
   rows(identity, 9, r0 + 3);
   p.heading(r0 + 12, service ? QStringLiteral("NÜFUSA KAYITLI OLDUĞU YER BİLGİLERİ")
-                             : QStringLiteral("N U F U S A   K A Y I T L I   O L D U Ğ U   Y E R   B İ L G İ L E R İ"));
+                             : QStringLiteral("N Ü F U S A   K A Y I T L I   O L D U Ğ U   Y E R   B İ L G İ L E R İ"));
   p.sheet().bold(Range(r0 + 12, B));
   p.line_under(r0 + 12);
   rows(registry, 9, r0 + 13);
@@ -391,7 +391,7 @@ sheet::Workbook build_passport_back_page(const PassportFields& f, PassportKind k
   for (int i = 0; i < 3; ++i) p.put(5 + r + i, B, undertaking[i]);
   p.put(9 + r, F, name_of(s));
   p.line_under(14 + r);
-  const QString child_address = QStringLiteral(" ÖĞRENİM GÖREN ÇOCUĞUN ADRESİ :");
+  const QString child_address = QStringLiteral(" ÖĞRENİM GÖREN ÇOCUĞUN ADRESİ : ");
 
   QStringList documents, points;
   int documents_row = 0, points_row = 0;
@@ -402,8 +402,8 @@ sheet::Workbook build_passport_back_page(const PassportFields& f, PassportKind k
     p.put(17, B, QLatin1Char(' ') + clip_blanks(f.OGR_ADR2));
     p.line_under(17);
     p.bold("B19:G59");
-    p.heading(19, QStringLiteral(" GEREKLİ OLAN BELGELER"), false);
-    p.heading(32, QStringLiteral(" DİĞER HUSUSLAR"));
+    p.heading(19, QStringLiteral(" GEREKLİ OLAN BELGELER "), false);
+    p.heading(32, QStringLiteral(" DİĞER HUSUSLAR "));
     documents_row = 20;
     points_row = 33;
     documents = {
@@ -470,13 +470,13 @@ sheet::Workbook build_passport_back_page(const PassportFields& f, PassportKind k
     p.line_under(17);
     p.bold("B18:B21");
     // The two telephones keep their field widths, as the form has always printed them.
-    p.put(18, B, QStringLiteral(" EV TEL NO"));
+    p.put(18, B, QStringLiteral(" EV TEL NO "));
     p.put(18, C, QStringLiteral(": ") + s.EV_TEL.leftJustified(7));
-    p.put(19, B, QStringLiteral(" İŞ TEL NO"));
+    p.put(19, B, QStringLiteral(" İŞ TEL NO "));
     p.put(19, C, QStringLiteral(": ") + s.IS_TEL.leftJustified(12));
-    p.put(20, B, QStringLiteral(" CEP TEL NO"));
+    p.put(20, B, QStringLiteral(" CEP TEL NO "));
     p.put(20, C, QStringLiteral(": ") + clip_blanks(s.CEP_TLF));
-    p.put(21, B, QStringLiteral(" E-MAİL ADRESİ"));
+    p.put(21, B, QStringLiteral(" E-MAİL ADRESİ "));
     p.put(21, C, QStringLiteral(": ") + clip_blanks(s.INT_ADR));
     p.line_under(21);
     p.bold("B22");
@@ -485,8 +485,8 @@ sheet::Workbook build_passport_back_page(const PassportFields& f, PassportKind k
     p.put(23, B, QLatin1Char(' ') + clip_blanks(f.OGR_ADR2));
     p.line_under(23);
     p.bold("B25:G60");
-    p.heading(25, QStringLiteral(" GEREKLİ OLAN BELGELER"), false);
-    p.heading(38, QStringLiteral(" DİĞER HUSUSLAR"));
+    p.heading(25, QStringLiteral(" GEREKLİ OLAN BELGELER "), false);
+    p.heading(38, QStringLiteral(" DİĞER HUSUSLAR "));
     documents_row = 27;
     points_row = 39;
     documents = {

@@ -4,5 +4,7 @@
 namespace forms {
 
 void register_screens();
+// Tells the template checker what each form's letter fills.
+void declare_letters();
 
 }  // namespace forms

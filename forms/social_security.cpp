@@ -167,7 +167,8 @@ class Hizcethk : public SocialForm {
     set_text(QStringLiteral("NER2"), QStringLiteral("SOSYAL SİGORTALAR GENEL MÜDÜRLÜĞÜ"));
     set_text(QStringLiteral("NER3"), QStringLiteral("SİGORTALI TESCİL VE HİZMET DAİRE BAŞKANLIĞINA"));
     set_text(QStringLiteral("NER4"), QStringLiteral("ANKARA"));
-    set_text(QStringLiteral("ILGI"), service_record_reference(QString()));
+    // Before any find the reference keeps room for the number: two blanks.
+    set_text(QStringLiteral("ILGI"), reference_head + QStringLiteral("  sayılı yazı."));
     set_text(QStringLiteral("EK1"), QStringLiteral("1 Hizmet Cetveli"));
     set_text(QStringLiteral("DOKT"), year_placeholder());
     add_button(QStringLiteral("BWORD"), QStringLiteral("Word"), [this] { produce(); });

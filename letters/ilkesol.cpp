@@ -197,6 +197,7 @@ LetterSpec ilkesol_spec() {
   LetterSpec s = approval_letter(QStringLiteral("ilkesol"), QStringLiteral("İLİŞİK KESME  (ilkesol)"), QStringLiteral("ilkesol"),
                                  26, QStringLiteral("ilikes"));
   s.texts = {QStringLiteral("TXT2"), QStringLiteral("TXT3")};
+  s.name_width = 41;
   s.distribution_keeps_addressee = true;
   s.person_fields = {
       {QStringLiteral("KAD_HIZ"), QStringLiteral("Kadro Birimi .........."), 80, PersonData::cadre_unit, QString()},

@@ -61,6 +61,7 @@ LetterSpec resignation_spec() {
        QStringLiteral("unv_adi")}};
   s.after_person = date_form_fields;
   s.own_form_fields = {QStringLiteral("dil_tar"), QStringLiteral("ist_tar")};
+  s.person_in_body = false;  // the texts carry the two dates only
   return s;
 }
 
@@ -73,6 +74,7 @@ LetterSpec istifa_spec() {
   s.template_name = QStringLiteral("istifa");
   s.save_prefix = QStringLiteral("istifa");
   s.distribution_letter = false;
+  s.name_width = 41;
   s.own_fields = [](LetterWindow& w) { date_fields(w, QStringLiteral("İstifa Tarihi ............")); };
   s.body_texts = istifa_body;
   return s;

@@ -220,6 +220,7 @@ LetterSpec ucizol_spec() {
   s.unheaded = {QStringLiteral("tc_num"), QStringLiteral("esayi"), QStringLiteral("ekonu")};
   s.preset_general = false;
   s.single_unit_check = false;
+  s.person_in_body = false;  // the texts carry the leave's dates and length only
   s.own_fields = ucizol_fields;
   s.body_texts = ucizol_body;
   s.after_person = ucizol_form_fields;
@@ -240,6 +241,7 @@ LetterSpec yiy_spec() {
   s.template_name = QStringLiteral("yiy");
   s.file_plan_row = 25;
   s.save_prefix = QStringLiteral("yudizin");
+  s.name_width = 60;  // a title goes before the name
   s.attachments = 0;
   s.distribution = false;
   s.prints_sic_num = true;

@@ -319,7 +319,7 @@ void LetterWindow::build() {
       }
     }
     person(QStringLiteral("TC Kimlik No"), line(QStringLiteral("TC_NUM"), 11));
-    if (decl_.person) person(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), 31));
+    if (decl_.person) person(QStringLiteral("Adı Soyadı"), line(QStringLiteral("ADSOY"), decl_.name_width));
     for (const PersonField& p : decl_.person_fields) {
       if (p.shown) person(p.caption, line(p.name, p.width));
       else line(p.name, p.width)->hide();
@@ -339,12 +339,16 @@ void LetterWindow::build() {
                               {});
     number->setCurrentIndex(-1);
   }
-  connect(number, qOverload<int>(&QComboBox::activated), this, [this, lists](int i) {
+  auto number_from_entry = [this, lists](int i) {
     context_.state.letter_number_entry = i;
-    if (!decl_.whole_number_entry) return rebuild_number();
+    if (!decl_.whole_number_entry || i < 0) return rebuild_number();
     const QString entry = lists && i < lists->YAZSAYQ.size() ? lists->YAZSAYQ.text(i, QStringLiteral("MANA")) : QString();
     set_text(QStringLiteral("ESAYI"), frame::letter_number(entry, lookups_, decl_.file_plan_row, sic_num()));
-  });
+  };
+  connect(number, qOverload<int>(&QComboBox::activated), this, number_from_entry);
+  // Accepting a typed number builds it again from the entry chosen last, as a pick does.
+  connect(number->lineEdit(), &QLineEdit::returnPressed, this,
+          [this, number_from_entry] { number_from_entry(context_.state.letter_number_entry); });
   add(QStringLiteral("Sayı"), number);
   add(QStringLiteral("Konu"), line(QStringLiteral("EKONU"), 100));
   if (decl_.letter_lines)
@@ -495,6 +499,31 @@ void LetterWindow::rebuild_number() {
 }
 
 bool LetterWindow::search() {
+  // One letter never mixes two persons: what the last search built from its person goes
+  // when another number finds nobody, and the number line carries the new number.
+  const qint64 n = sic_num();
+  const bool other_person = n != searched_;
+  const QStringList texts = window_texts(decl_);
+  QStringList before;
+  for (const QString& t : texts) before << text(t);
+  const bool found = find_person();
+  std::vector<std::pair<QString, QString>> built;
+  for (int k = 0; k < texts.size(); ++k)
+    if (text(texts[k]) != before[k]) built.emplace_back(texts[k], text(texts[k]));
+  if (!built.empty()) {
+    person_texts_ = std::move(built);
+  } else if (!found && other_person) {
+    // A text the user changed since is the user's own and stays.
+    if (decl_.person_in_body)
+      for (const auto& [name, value] : person_texts_)
+        if (text(name) == value) set_text(name, QString());
+    person_texts_.clear();
+    rebuild_number();
+  }
+  return found;
+}
+
+bool LetterWindow::find_person() {
   const qint64 n = sic_num();
   searched_ = n;
   has_cadre_ = false;
@@ -671,7 +700,8 @@ void LetterWindow::produce(int which) {
       if (QWidget* first = findChild<QWidget*>(QStringLiteral("DAG1"))) first->setFocus();
     }
   }
-  if (decl_.one_person && decl_.person && !decl_.lookup && sic_num() != searched_ && !search()) return;
+  // The document is made from whatever the fields hold, also for a number that found nobody.
+  if (decl_.one_person && decl_.person && !decl_.lookup && sic_num() != searched_) search();
   save_letter(context_.state.template_folder, fill(), file_name());
 }
 

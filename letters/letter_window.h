@@ -58,6 +58,7 @@ struct LetterSpec {
   QString save_prefix;    // "gorbasyaz": prefix-number-name.docx
   QString date_placeholder = QStringLiteral("..../..../");
   std::vector<PersonField> person_fields;
+  int name_width = 31;  // ADSOY, and so the name in the file name
   int attachments = 5;        // plain: EK1..EKn
   bool typed_attachments = false;  // plain: the attachments are typed, not picked
   QString attachment_list = QStringLiteral("QQ78");  // the code list the attachment fields offer
@@ -105,6 +106,9 @@ struct LetterSpec {
   // A user letter profile may set the letter number.
   bool profile_sets_number = true;
   QString no_cadre_message = QStringLiteral("Kişi kadrosu kayıtlı değil");
+  // The body texts tell of the person, so a search of another number that finds nobody
+  // empties them; false where they are built from the window's dates alone.
+  bool person_in_body = true;
   // The title of the box around the person's fields; empty: no box.
   QString person_panel;
 
@@ -220,6 +224,7 @@ class LetterWindow : public ui::Screen {
   QDate date(const QString& name) const;
 
   // What the buttons do.
+  // The person's search, and what a search of another number that finds nobody empties.
   bool search();
   void rebuild_number();
   void produce(int which = 1);
@@ -233,6 +238,7 @@ class LetterWindow : public ui::Screen {
  private:
   void build();
   void open_values();
+  bool find_person();
   void fill_initials_and_footer(letter::Fill& f);
   void pick_profile(int index);
   void show_popup();
@@ -250,6 +256,7 @@ class LetterWindow : public ui::Screen {
   bool has_cadre_ = false;
   frame::PersonIdentity identity_;
   qint64 searched_ = -1;
+  std::vector<std::pair<QString, QString>> person_texts_;  // the body texts the last search built
   int produced_ = 1;
 };
 

@@ -21,9 +21,6 @@
 
 namespace letters {
 
-namespace {
-
-// The letters that are declarations on the letter window alone.
 std::vector<LetterSpec> window_letters() {
   std::vector<LetterSpec> all{gby_spec(),      gbyh_spec(),    istifa_spec(),  istolur_spec(), ucizol_spec(),
                               yiy_spec(),      grv13ba_spec(), grv13bi_spec(), ilkesol_spec(), vekgorol_spec(),
@@ -32,8 +29,6 @@ std::vector<LetterSpec> window_letters() {
   for (LetterSpec& decl : move_letters()) all.push_back(std::move(decl));
   return all;
 }
-
-}  // namespace
 
 void declare_letters() {
   for (const LetterSpec& decl : window_letters()) letter::declare(letter_form(decl));

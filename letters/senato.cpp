@@ -66,8 +66,9 @@ QString senate_copy(const QString& folder, const QString& name, const QString& o
     if (!QFile::copy(source.filePath(), target)) return {};
     // The copy is the user's new document: writable by its owner only.
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // Decisions are read across the page. A package the turn cannot read opens as it came.
-    if (suffix.compare(QLatin1String("docx"), Qt::CaseInsensitive) == 0) letter::make_landscape(target);
+    // Decisions are read across the page, whichever of the two names the document bears.
+    // A file the turn cannot read as a package (the old binary format) opens as it came.
+    letter::make_landscape(target);
     return target;
   }
   return {};

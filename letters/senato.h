@@ -21,7 +21,7 @@ struct SenateEntry {
 std::vector<SenateEntry> senate_entries(const QString& folder);
 
 // Copies the entry into the output folder under a name of its own (a second
-// copy never replaces the first), a .docx copy turned to landscape: the
+// copy never replaces the first), a .docx or .doc package turned to landscape: the
 // copy's path, empty when it failed.
 QString senate_copy(const QString& folder, const QString& name, const QString& output_folder);
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include "frame/code_lists.h"
@@ -45,6 +46,9 @@ class BookScreen : private SpecHolder, public frame::RegisterScreen {
     search_->kind = decrees ? 3 : 0;
     QGroupBox* group = ui::option_group(this, QStringLiteral("SECO"), kinds, search_->kind,
                                         [this](int k) { search_->kind = k; });
+    // Each choice of the decrees' whole year, also of the one already chosen, takes the year in the box.
+    if (auto* whole = decrees ? group->findChild<QRadioButton*>(QStringLiteral("SECO_4")) : nullptr)
+      connect(whole, &QRadioButton::clicked, this, [this] { search_->whole_year = year_->value(); });
     static_cast<QBoxLayout*>(group->layout())->setDirection(QBoxLayout::TopToBottom);
     controls->addWidget(group);
 
@@ -149,15 +153,17 @@ class BookScreen : private SpecHolder, public frame::RegisterScreen {
     controls->addStretch(1);
     static_cast<QBoxLayout*>(layout())->insertLayout(0, controls);
 
-    // A new year moves the date bounds to the same days of that year.
-    connect(year_, &QSpinBox::valueChanged, this, [this](int y) {
-      for (QDateEdit* e : {kt1_, kt2_}) {
-        const QDate d = e->date();
-        QDate moved(y, d.month(), d.day());
-        if (!moved.isValid()) moved = QDate(y, d.month(), 28);
-        e->setDate(moved);
-      }
-    });
+    // In the documents books a new year moves the date bounds to the same days of that
+    // year; in the decree book it moves nothing.
+    if (!decrees)
+      connect(year_, &QSpinBox::valueChanged, this, [this](int y) {
+        for (QDateEdit* e : {kt1_, kt2_}) {
+          const QDate d = e->date();
+          QDate moved(y, d.month(), d.day());
+          if (!moved.isValid()) moved = QDate(y, d.month(), 28);
+          e->setDate(moved);
+        }
+      });
     if (auto* find = findChild<QPushButton*>(QStringLiteral("BBUL"))) {
       find->setText(QStringLiteral("BUL"));
       // The entries are read when the button is pressed, before the frame's fill.

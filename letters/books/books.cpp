@@ -112,6 +112,12 @@ std::vector<db::Record> book_rows(db::Database& db, BookKind book, const BookSea
       binds.emplace_back(QStringLiteral(":a"), s.from);
       binds.emplace_back(QStringLiteral(":b"), s.to);
       break;
+    case 4:
+      if (!decrees) break;
+      where += QStringLiteral(" AND KAY_TAR >= :a AND KAY_TAR <= :b");
+      binds.emplace_back(QStringLiteral(":a"), QDate(s.whole_year ? s.whole_year : s.year, 1, 1));
+      binds.emplace_back(QStringLiteral(":b"), QDate(s.whole_year ? s.whole_year : s.year, 12, 31));
+      break;
     default: break;
   }
   if (decrees && s.decree_kind != 0) {
@@ -334,9 +340,10 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
           frame::register_field("OZ", "Özü ...................", 39),
           frame::register_field("KAY_TAR", "Kayıt Tarihi ...........", 10, frame::FieldKind::Date),
       };
-      // The right first, then an empty place keeps the form open without a word.
-      s.refuse_quietly = [](const db::Record& r, bool) {
-        return right_trimmed(r.value(QStringLiteral("GID_YER")).toString()).isEmpty();
+      // The right first, then an empty place keeps a new row's form open without a word;
+      // a change asks for the right only.
+      s.refuse_quietly = [](const db::Record& r, bool adding) {
+        return adding && right_trimmed(r.value(QStringLiteral("GID_YER")).toString()).isEmpty();
       };
     }
     s.focus_after_add = place;

@@ -40,6 +40,9 @@ struct BookSearch {
   QString text;
   QDate from, to;
   int decree_kind = 0;  // decrees only; 0 is every kind
+  // Decrees, kind 4: the year in the box when the kind was chosen (0: `year`); a later
+  // year in the box keeps this year's range, so it finds nothing until kind 4 is chosen again.
+  int whole_year = 0;
 };
 
 // One statement per search; no kind reads nothing.

@@ -859,6 +859,19 @@ Check check_form(const Form& form, const QString& template_folder) {
   return c;
 }
 
+QStringList undeclared_templates(const std::vector<Check>& checks) {
+  QStringList folders, checked, out;
+  for (const Check& c : checks) {
+    const QFileInfo at(c.path);
+    checked << at.absoluteFilePath();
+    if (at.isFile() && !folders.contains(at.absolutePath())) folders << at.absolutePath();
+  }
+  for (const QString& folder : folders)
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*.docx")}, QDir::Files, QDir::Name))
+      if (!checked.contains(f.absoluteFilePath())) out << shown_path(f.absoluteFilePath());
+  return out;
+}
+
 QString check_report(const std::vector<Check>& checks) {
   QString out;
   for (const Check& c : checks) {

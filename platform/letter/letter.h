@@ -156,5 +156,7 @@ struct Check {
 Check check_form(const Form& form, const QString& template_folder);
 // One line per template and field, for people.
 QString check_report(const std::vector<Check>& checks);
+// The templates in the checked templates' folders that no check read, by path.
+QStringList undeclared_templates(const std::vector<Check>& checks);
 
 }  // namespace letter

@@ -27,10 +27,13 @@ const frame::CodeList& main_units(const frame::ScreenContext& context) {
 
 // The window both screens share: the pages inside it with page numbers,
 // `YAZDIR` printing and leaving, no spreadsheet; the screen's choices on the left.
-WindowParts degree_parts(const QString& procedure, const QString& accept_text, const QString& status_name, int status_chars) {
+WindowParts degree_parts(const QString& procedure, const QString& accept_text, const QString& status_name, int status_chars,
+                         const QString& count_caption, const QString& number_caption = {}) {
   WindowParts p;
   p.procedure = procedure;
   p.page_numbers = true;
+  p.count_caption = count_caption;
+  p.number_caption = number_caption;
   p.next_page = QStringLiteral("SONRASAYFA");
   p.previous_page = QStringLiteral("ONCESAYFA");
   p.print_name = QStringLiteral("YAZDIR");
@@ -84,7 +87,8 @@ class Cetvel1Screen : public DegreeWindow {
  public:
   explicit Cetvel1Screen(frame::ScreenContext& context)
       : DegreeWindow(QStringLiteral("  1. SAYILI CETVEL ( 109 - cetvel1 )"),
-                     degree_parts(QStringLiteral("cetvel1"), QStringLiteral("Kabul"), QStringLiteral("HIZ_ADI"), 30), context.parent),
+                     degree_parts(QStringLiteral("cetvel1"), QStringLiteral("Kabul"), QStringLiteral("HIZ_ADI"), 30,
+                                  QStringLiteral("Toplam Sayfa .. :"), QStringLiteral(" Sayfa .... :")), context.parent),
         context_(context),
         matrix_(cetvel1_shape()) {
     faculty_ = person::code_filter(this, QStringLiteral("ANA_ADI"), main_units(context));
@@ -113,7 +117,8 @@ class Gen11zScreen : public DegreeWindow {
  public:
   explicit Gen11zScreen(frame::ScreenContext& context)
       : DegreeWindow(QStringLiteral("          AKADEMİK PERSONELİN DERECELİ  D - B DAĞILIMI (GEN11)"),
-                     degree_parts(QStringLiteral("gen11z"), QStringLiteral("Kabül"), QStringLiteral("DURUM"), 50), context.parent),
+                     degree_parts(QStringLiteral("gen11z"), QStringLiteral("Kabül"), QStringLiteral("DURUM"), 50,
+                                  QStringLiteral("Sayfa  .. :")), context.parent),
         context_(context),
         matrix_(gen11z_shape()) {
     QGroupBox* modes = ui::option_group(

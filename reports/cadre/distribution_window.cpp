@@ -54,6 +54,11 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   if (!parts.paging) {
     view_->next_button()->hide();
     view_->previous_button()->hide();
+  } else if (parts.page_numbers && !parts.count_caption.isEmpty()) {
+    row->addWidget(new QLabel(parts.count_caption, outputs_));
+    row->addWidget(view_->make_page_count(outputs_));
+    if (!parts.number_caption.isEmpty()) row->addWidget(new QLabel(parts.number_caption, outputs_));
+    row->addWidget(view_->make_page_number(outputs_));
   } else if (parts.page_numbers) {
     row->addWidget(view_->make_page_number(outputs_));
     row->addWidget(view_->make_page_count(outputs_));

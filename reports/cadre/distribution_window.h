@@ -33,6 +33,8 @@ namespace cadre {
 struct WindowParts {
   QString procedure;           // the spreadsheet's file name
   bool page_numbers = false;   // `SAYFA` and `TOPSAY` instead of the one `TOSA`
+  // With page numbers: a caption before `TOPSAY`, which then comes first, and one before `SAYFA`.
+  QString count_caption, number_caption;
   QString next_page = QStringLiteral("BSS"), previous_page = QStringLiteral("BOS");
   QString print_name = QStringLiteral("BYAZ"), print_text = QStringLiteral("Yaz");
   bool sheet_button = true;    // `BEXCEL`

@@ -16,6 +16,7 @@
 #include "platform/sheet/reader.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/captions.h"
 #include "tests/support/golden.h"
 #include "tests/support/office.h"
 #include "tests/support/person_records.h"
@@ -138,6 +139,8 @@ TEST_F(AstScreen, OpensWithKindOneAndTheKindsOverwriteTheirFields) {
         {"UN1", "Şube Müdürü"}, {"AD3", "Paraf Üç"}};
     for (const auto& [name, value] : opening) EXPECT_EQ(text_of(w, name), value) << name;
     EXPECT_EQ(w->findChild<QWidget*>("TARIH"), nullptr) << "no output reads a date";
+    EXPECT_EQ(caption_of(w, "KULAD"), "Kullanıcı Paraf");
+    EXPECT_EQ(caption_of(w, "AD1"), "PARAF");
 
     kind(w, 2);
     EXPECT_EQ(text_of(w, "UZA_NED"), "Eğitimini Tamamlayamadı");

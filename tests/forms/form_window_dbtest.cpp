@@ -44,7 +44,7 @@ TEST_F(FormFrame, TheStaffRuleOfATypedNumber) {
     bool whole_university;
     qint64 sic_num;
     bool allowed;
-  } cases[] = {{true, 41, true}, {true, 999, true}, {false, 31, true}, {false, 41, false}, {false, 0, false}};
+  } cases[] = {{true, 41, true}, {true, 999, true}, {false, 31, true}, {false, 41, false}, {false, 0, true}};
   for (const Case& c : cases) {
     if (!c.whole_university) unit_user(5, 0);
     EXPECT_EQ(forms::may_choose(state, c.sic_num), c.allowed) << c.whole_university << " " << c.sic_num;
@@ -63,8 +63,9 @@ TEST_F(FormFrame, NumberEntryWithoutFindButton) {
     EXPECT_EQ(w->findChild<QPushButton*>("BBUL"), nullptr);
     enter(w, "SIC_NUM", "31");
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { enter(w, "SIC_NUM", "41"); }));
+    enter(w, "SIC_NUM", "");  // the staff list's blank row
   });
-  EXPECT_EQ(selected, std::vector<qint64>{31});
+  EXPECT_EQ(selected, (std::vector<qint64>{31, 0}));
   EXPECT_EQ(prompts.texts(), QStringList{"Bu personel sizin bölümünüze kayıtlı değil.."});
 }
 

@@ -152,6 +152,7 @@ TEST_F(SocialScreens, ServiceRecordFindAndLetter) {
     EXPECT_EQ(w->windowTitle(), QString(25, ' ') + "SOSYAL GÜVENLİK KURUMU BAŞKANLIĞINA ( 60 - hizcethk )");
     EXPECT_EQ(text_of(w, "AD"), "Daire Başkanı Adı");
     EXPECT_EQ(text_of(w, "UNVAN"), "Personel Daire Başkanı");
+    EXPECT_EQ(text_of(w, "ILGI"), " tarih ve B.13.2.SGK.0.10.03.17/  sayılı yazı.") << "room for the number before a find";
     expect_fits_screen(w);
     screenshot(w, "hizcethk.png");
     type(w, "SIC_NUM", "100001");

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "frame/connection_text.h"
 #include "frame/passwords.h"
+#include "platform/letter/template_source.h"
 #include "platform/db/database.h"
 #include "platform/sys/settings.h"
 #include "schema/catalogue.h"
+#include "tests/support/source_path.h"
 
 namespace {
 
@@ -91,6 +94,33 @@ TEST_F(AdminTool, UserAddDropsTrailingBlanksAsTheLoginDoes) {
   u.AD = "ali";
   ASSERT_EQ(db->get(u), 0) << "stored without the blanks";
   EXPECT_TRUE(frame::verify_password(u.PAS, "Yeni-2"));
+}
+
+TEST_F(AdminTool, TemplatesCheckReadsEveryShippedTemplateAndFailsOnAFieldRemoved) {
+  ToolRun r = run({"templates", "check"});
+  EXPECT_EQ(r.code, 0) << r.out.toStdString();
+  const QStringList sources = QDir(testing_support::source_path("templates/letters")).entryList({"*.txt"}, QDir::Files);
+  ASSERT_FALSE(sources.isEmpty());
+  for (const QString& source : sources) {
+    const QString docx = QFileInfo(source).completeBaseName() + ".docx): tamam";
+    EXPECT_TRUE(r.out.contains("/" + docx)) << docx.toStdString();
+  }
+  EXPECT_FALSE(r.out.contains("hiçbir yazı doldurmuyor")) << "every shipped template has its letter";
+
+  // The start-of-duty letter's template without its degree field, in a folder of its own.
+  QFile file(testing_support::source_path("templates/letters/gby.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QString source = QString::fromUtf8(file.readAll());
+  ASSERT_TRUE(source.contains("{kad_der}"));
+  source.replace("{kad_der}", "");
+  QString error;
+  const auto parts = letter::pack_template_source(source, &error);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  ASSERT_TRUE(letter::write_package(dir_.filePath("gby.docx"), parts, &error)) << error.toStdString();
+  r = run({"templates", "check", dir_.path()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_TRUE(r.out.contains("gby.docx): HATALI")) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains("kad_der ŞABLONDA YOK"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QDateEdit>
 #include <QFile>
 #include <QMap>
@@ -319,6 +321,17 @@ TEST_F(ApprovalLetters, SeveranceReminderTextBoxAndPage) {
             std::vector<double>({72, 175, 450, 78}));
   EXPECT_EQ(boxes[0].paragraphs, QStringList{letters::severance_proposal(2, QDate(2024, 6, 3))});
   EXPECT_EQ(fields_of(file)["dag1"], "TIP FAKÜLTESİ DEKANLIĞINA");
+}
+
+TEST_F(ApprovalLetters, ActingDutyNumberAcceptedIsBuiltAgainWithTheFirstPerson) {
+  ui::ScriptedPrompts prompts;
+  run_letter("vekgorol", [&](letters::LetterWindow* w) {
+    enter(w, "SIC_NUM", "43");
+    QLineEdit* number = child<QComboBox>(w, "ESAYI")->lineEdit();
+    number->setText("elle yazılan");
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(text_of(w, "ESAYI"), "B.30.2.VLM-903.05[43]-");
+  });
 }
 
 TEST_F(ApprovalLetters, ActingDutyTwoPanelsAndTheDutyScreen) {

@@ -87,7 +87,7 @@ class Notices : public LetterScreens {
     QString error;
     const QString text = letter_field_text(file, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_EQ(text, golden_text(QStringLiteral("tests/fixtures/letters/") + golden));
+    testing_support::expect_golden(QStringLiteral("tests/fixtures/letters/") + golden, text);
     look_at(file, output_folder());
   }
   // What the letter told besides the saved-file notices of a headless run.

@@ -60,22 +60,24 @@ TEST(Senato, EachOpeningIsANewCopyAndTheOriginalStays) {
   EXPECT_TRUE(letters::senate_copy(dir.path(), "yok.doc", out).isEmpty());
 }
 
-TEST(Senato, ADocxCopyIsTurnedToLandscapeAndTheOriginalStaysStanding) {
+TEST(Senato, ADocumentCopyIsTurnedToLandscapeAndTheOriginalStaysStanding) {
   QTemporaryDir dir;
   QString why;
   const auto parts = letter::pack_template_source("p Senato kararı\n", &why);
   ASSERT_FALSE(parts.empty()) << why.toStdString();
-  const QString name = "karar.docx";
-  ASSERT_TRUE(letter::write_package(dir.filePath(name), parts, &why)) << why.toStdString();
-  const QByteArray original = read(dir.filePath(name));
-  const letter::PageSize standing{11906, 16838, false}, lying{16838, 11906, true};
-  ASSERT_EQ(letter::page_sizes(dir.filePath(name)), std::vector<letter::PageSize>{standing});
-  const QString copy = letters::senate_copy(dir.path(), name, dir.filePath("cikti"));
-  ASSERT_FALSE(copy.isEmpty());
-  EXPECT_EQ(letter::page_sizes(copy), std::vector<letter::PageSize>{lying});
-  EXPECT_EQ(read(dir.filePath(name)), original);
-  EXPECT_EQ(letter::make_landscape(copy), "");
-  EXPECT_EQ(letter::page_sizes(copy), std::vector<letter::PageSize>{lying}) << "turning twice keeps it lying";
+  for (const QString name : {"karar.docx", "eski-adli.doc"}) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(letter::write_package(dir.filePath(name), parts, &why)) << why.toStdString();
+    const QByteArray original = read(dir.filePath(name));
+    const letter::PageSize standing{11906, 16838, false}, lying{16838, 11906, true};
+    ASSERT_EQ(letter::page_sizes(dir.filePath(name)), std::vector<letter::PageSize>{standing});
+    const QString copy = letters::senate_copy(dir.path(), name, dir.filePath("cikti"));
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_EQ(letter::page_sizes(copy), std::vector<letter::PageSize>{lying});
+    EXPECT_EQ(read(dir.filePath(name)), original);
+    EXPECT_EQ(letter::make_landscape(copy), "");
+    EXPECT_EQ(letter::page_sizes(copy), std::vector<letter::PageSize>{lying}) << "turning twice keeps it lying";
+  }
 }
 
 TEST(Senato, TheListCutsALongNameAndOpensItWhole) {

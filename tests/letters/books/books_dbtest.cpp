@@ -333,7 +333,14 @@ TEST_F(Books, EmptyEntriesAtAccept) {
       press(f, "BKABUL");
     });
     EXPECT_EQ(listed(s).size(), 1u) << "an empty summary is accepted";
+    // A change asks for the change right only: an emptied place is stored.
+    with_form(s, "BDUZELT", [&](QDialog* f) {
+      child<QComboBox>(f, "GID_YER")->setEditText("");
+      press(f, "BKABUL");
+      EXPECT_FALSE(f->isVisible());
+    });
   });
+  EXPECT_TRUE(letters::books::book_rows(t.db(), BookKind::outgoing, {4, this_year}).at(0).value("GID_YER").toString().trimmed().isEmpty());
   prompts.clear();
   set_rights(32, "1011");
   run("evkar", [&](frame::RegisterScreen* s) {
@@ -375,7 +382,7 @@ TEST_F(Books, TheDecreeFormTakesThePersonFromTheStaffListOrTypedAndFillsTheNameA
   }
 }
 
-TEST_F(Books, TheDecreeKindFilterStaysAndTheWholeYearFollowsTheYearBox) {
+TEST_F(Books, TheDecreeKindFilterStaysAndTheWholeYearIsTheOneOfItsChoice) {
   store(BookKind::decrees, 1, QDate(this_year, 1, 5), "A", "", 1);
   store(BookKind::decrees, 2, QDate(this_year, 1, 6), "B", "", 2);
   store(BookKind::decrees, 3, QDate(this_year - 1, 3, 6), "C", "", 2);
@@ -387,11 +394,18 @@ TEST_F(Books, TheDecreeKindFilterStaysAndTheWholeYearFollowsTheYearBox) {
     choose_kind(s, 4);
     press(s, "BBUL");
     EXPECT_EQ(listed(s), (std::vector<qint64>{2}));
+    const QDate from = child<QDateEdit>(s, "KT1")->date(), to = child<QDateEdit>(s, "KT2")->date();
     child<QSpinBox>(s, "BUYIL")->setValue(this_year - 1);
+    EXPECT_EQ(child<QDateEdit>(s, "KT1")->date(), from) << "the year box moves no date bound here";
+    EXPECT_EQ(child<QDateEdit>(s, "KT2")->date(), to);
     press(s, "BBUL");
-    EXPECT_EQ(listed(s), (std::vector<qint64>{3})) << "kind 4 follows the year box, the kind filter stays";
+    EXPECT_TRUE(listed(s).empty()) << "the whole year is still the one kind 4 was chosen in";
+    choose_kind(s, 4);
+    press(s, "BBUL");
+    EXPECT_EQ(listed(s), (std::vector<qint64>{3})) << "chosen again, the kind filter stays";
     kind->setCurrentIndex(0);
     child<QSpinBox>(s, "BUYIL")->setValue(this_year);
+    choose_kind(s, 4);
     press(s, "BBUL");
     EXPECT_EQ(listed(s), (std::vector<qint64>{1, 2}));
   });

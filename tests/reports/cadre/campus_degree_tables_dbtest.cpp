@@ -6,6 +6,7 @@
 #include "platform/report/page_view.h"
 #include "reports/cadre/degree_screens.h"
 #include "reports/cadre/campus_degree_tables.h"
+#include "tests/support/captions.h"
 #include "tests/support/cadre_records.h"
 #include "tests/support/office.h"
 #include "tests/support/page_texts.h"
@@ -50,6 +51,22 @@ class CampusDegreeTables : public CadreRecords {
   }
   ui::ScriptedPrompts prompts;
 };
+
+// Each window names its page numbers as its users know them, the count first.
+TEST_F(CampusDegreeTables, ThePageNumbersStandBesideTheirCaptions) {
+  struct Case {
+    const char* what;
+    std::function<void(frame::ScreenContext&)> open;
+    const char *count, *number;
+  };
+  const Case cases[] = {{"cetvel1", [](frame::ScreenContext& c) { cadre::cetvel1(c); }, "Toplam Sayfa .. :", " Sayfa .... :"},
+                        {"gen11z", [](frame::ScreenContext& c) { cadre::gen11z(c); }, "Sayfa  .. :", ""}};
+  for (const Case& k : cases)
+    with_screen(k.open, [&](QDialog* d) {
+      EXPECT_EQ(caption_of(d, "TOPSAY"), k.count) << k.what;
+      EXPECT_EQ(caption_of(d, "SAYFA"), k.number) << k.what;
+    });
+}
 
 // Position 9 (title 104, degree 2) of the department's row, the row total, and the totals row.
 TEST_F(CampusDegreeTables, Cetvel1CountsFreeAndBlockedOfTheUnitsOwnRow) {
