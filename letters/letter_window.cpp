@@ -309,7 +309,10 @@ void LetterWindow::build() {
     if (decl_.person) {
       QLineEdit* sic = line(QStringLiteral("SIC_NUM"), 7);
       sic->setValidator(nullptr);
-      if (decl_.lookup) connect(sic, &QLineEdit::returnPressed, this, [this] { decl_.lookup(*this); });
+      if (decl_.lookup)
+        connect(sic, &QLineEdit::returnPressed, this, [this] {
+          if (take_person()) decl_.lookup(*this);
+        });
       else connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
       person(QStringLiteral("Sicil No"), sic);
       if (decl_.find_button) {

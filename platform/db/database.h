@@ -330,7 +330,6 @@ class BatchPass {
   Database& db_;
 };
 
-
 // RAII unit of work: begins on construction, rolls back when it goes out of scope
 // uncommitted. Inside another unit it is a savepoint: its commit keeps its writes for
 // the outer unit to decide on, its rollback undoes them and the outer unit goes on.

@@ -91,9 +91,7 @@ TEST_F(FormFrame, ARefusedNumberIsActedOnByNoPopupEntryOrButtonOfAnyFormOrLetter
       const bool frame = dynamic_cast<forms::FormWindow*>(d) || dynamic_cast<letters::LetterWindow*>(d);
       if (frame) {
         ++frames;
-        type(d, "SIC_NUM", "777");
-        if (d->findChild<QPushButton*>("BBUL")) press(d, "BBUL");
-        else enter(d, "SIC_NUM", "777");
+        enter(d, "SIC_NUM", "777");
         EXPECT_TRUE(prompts.texts().contains(refusal)) << procedure.toStdString();
       }
       type(d, "SIC_NUM", "777");
