@@ -37,6 +37,20 @@ const TableDef& held() {
   return t;
 }
 
+// How long `sql` took when the server process `backend` was stopped 200 ms into it.
+qint64 ms_of_call_stopped_under_way(Database& db, pid_t backend, const char* sql, int* code) {
+  std::thread stopper([backend] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(backend, SIGSTOP);
+  });
+  QElapsedTimer clock;
+  clock.start();
+  db.value(sql, {}, code);
+  const qint64 waited = clock.elapsed();
+  stopper.join();
+  return waited;
+}
+
 Record held_row(qint64 num, const QString& ad = {}) {
   Record r(held());
   r.set("NUM", num);
@@ -204,15 +218,7 @@ TEST(StoppedServer, ACallReturnsWithinItsBoundAsALostConnectionAndTheNextStepWor
   const pid_t backend = pid_t(db->value("SELECT pg_backend_pid()").toLongLong());
   ASSERT_GT(backend, 0);
 
-  std::thread stopper([backend] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ::kill(backend, SIGSTOP);
-  });
-  QElapsedTimer clock;
-  clock.start();
-  db->value("SELECT pg_sleep(0.6)", {}, &code);
-  const qint64 waited = clock.elapsed();
-  stopper.join();
+  const qint64 waited = ms_of_call_stopped_under_way(*db, backend, "SELECT pg_sleep(0.6)", &code);
   ::kill(backend, SIGCONT);
 
   EXPECT_EQ(code, status::driver_error);
@@ -280,22 +286,15 @@ TEST(StoppedServer, HoldsAScreensCallAtMostTenSecondsOnTheStatementAndTheConnect
   ASSERT_GT(backend, 0);
   ASSERT_GT(main_process, 0);
 
-  std::thread stopper([backend] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ::kill(backend, SIGSTOP);
-  });
-  QElapsedTimer clock;
-  clock.start();
-  db->value("SELECT pg_sleep(1)", {}, &code);
-  const qint64 statement_path = clock.elapsed();
-  stopper.join();
+  const qint64 statement_path = ms_of_call_stopped_under_way(*db, backend, "SELECT pg_sleep(1)", &code);
   EXPECT_EQ(code, status::driver_error);
   EXPECT_TRUE(db->connection_lost());
   EXPECT_TRUE(db->driver_text().startsWith(connection_lost_text())) << db->driver_text().toStdString();
   EXPECT_LT(statement_path, 10000);
 
   ::kill(main_process, SIGSTOP);
-  clock.restart();
+  QElapsedTimer clock;
+  clock.start();
   db->value("SELECT 1", {}, &code);
   const qint64 connect_path = clock.elapsed();
   ::kill(main_process, SIGCONT);
