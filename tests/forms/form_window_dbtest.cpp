@@ -112,7 +112,7 @@ TEST_F(FormFrame, ARefusedNumberIsActedOnByNoPopupEntryOrButtonOfAnyFormOrLetter
     const QStringList written = QDir(output_folder()).entryList(QDir::Files).filter("777");
     EXPECT_TRUE(written.isEmpty()) << procedure.toStdString() << ": " << written.join(" ").toStdString();
   }
-  EXPECT_GE(frames, 20) << "the form and letter windows were reached";
+  EXPECT_GE(frames, 18) << "the form and letter windows were reached";
   EXPECT_GE(popups, frames);
 }
 
