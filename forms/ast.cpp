@@ -64,12 +64,19 @@ class Ast : public FormWindow {
   explicit Ast(frame::ScreenContext& context) : FormWindow(ast_window(), context) {
     block_ = std::make_unique<LetterBlock>(*this, ast_letter());
     build_fields();
-    add_button(QStringLiteral("BNUFUS"), QStringLiteral("Nüfus"), [this] { open_person("pnk", person::pnk_rights_group); });
-    add_button(QStringLiteral("BEGITIM"), QStringLiteral("Eğitim"), [this] { open_person("egitek", person::egitek_rights_group); });
-    add_button(QStringLiteral("BKADRO"), QStringLiteral("Kadro"), [this] { open_person("qpr", person::qpr_rights_group); });
-    add_button(QStringLiteral("BASKER"), QStringLiteral("Askerlik"), [this] { open_person("asker", person::asker_rights_group); });
-    add_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"), [this] { proposal_form(); });
-    add_button(QStringLiteral("BWORD"), QStringLiteral("Word"), [this] { letter_table(); });
+    const std::pair<const char*, const char*> person_screens[] = {
+        {"BNUFUS", "pnk"}, {"BEGITIM", "egitek"}, {"BKADRO", "qpr"}, {"BASKER", "asker"}};
+    const QString captions[] = {QStringLiteral("Nüfus"), QStringLiteral("Eğitim"), QStringLiteral("Kadro"),
+                                QStringLiteral("Askerlik")};
+    const int groups[] = {person::pnk_rights_group, person::egitek_rights_group, person::qpr_rights_group,
+                          person::asker_rights_group};
+    for (int k = 0; k < 4; ++k)
+      add_person_button(QString::fromLatin1(person_screens[k].first), captions[k],
+                        [this, procedure = person_screens[k].second, group = groups[k]](qint64 n) {
+                          open_person(procedure, group, n);
+                        });
+    add_person_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"), [this](qint64 n) { proposal_form(n); });
+    add_person_button(QStringLiteral("BWORD"), QStringLiteral("Word"), [this](qint64 n) { letter_table(n); });
     open_values();
     on_select = [this](qint64 n) { select(n); };
   }
@@ -181,8 +188,7 @@ class Ast : public FormWindow {
     block_->rebuild_number(n, true);
   }
 
-  void open_person(const char* procedure, int group) {
-    const qint64 n = sic_num();
+  void open_person(const char* procedure, int group, qint64 n) {
     if (n == 0 || !context().state.rights.may_open(group)) return;
     frame::open_screen(QString::fromLatin1(procedure), context(), n);
   }
@@ -193,15 +199,15 @@ class Ast : public FormWindow {
     return f;
   }
 
-  void proposal_form() {
+  void proposal_form(qint64 n) {
     const sheet::Workbook wb = ast_proposal_form(fields(), group_->checkedId(), QDate::currentDate().year());
-    const sheet::SaveResult r = sheet::save_and_open(wb, QStringLiteral("ast-") + QString::number(sic_num()));
+    const sheet::SaveResult r = sheet::save_and_open(wb, QStringLiteral("ast-") + QString::number(n));
     if (!r.ok()) ui::message(r.error);
   }
 
-  void letter_table() {
+  void letter_table(qint64 n) {
     const sheet::Workbook wb = ast_letter_table(fields());
-    const QString name = QStringLiteral("ast-tablo-") + QString::number(sic_num());
+    const QString name = QStringLiteral("ast-tablo-") + QString::number(n);
     const sheet::SaveResult saved = sheet::save_and_open(wb, name);
     if (!saved.ok()) {
       ui::message(saved.error);

@@ -119,10 +119,10 @@ class Ek4Form : public FormWindow {
     own_row(*this, QString(), form_text(this, QStringLiteral("TEXT1"), 60));
     connect(union_, qOverload<int>(&QComboBox::activated), this, [this](int i) { pick_union(i); });
 
-    add_button(QStringLiteral("BAYRI"), QStringLiteral("Ayrılanlar"), [this] { open_for_selected(QStringLiteral("ayri")); });
-    add_button(QStringLiteral("BFSEN"), QStringLiteral("Sendika"), [this] { open_for_selected(QStringLiteral("fsen")); });
-    add_button(QStringLiteral("BEXCEL"), QStringLiteral("Bildirim Formu"), [this] { produce_form(); });
-    add_button(QStringLiteral("BWORD"), QStringLiteral("Üst Yazı"), [this] { produce_letter(); });
+    add_person_button(QStringLiteral("BAYRI"), QStringLiteral("Ayrılanlar"), [this](qint64) { open_for_selected(QStringLiteral("ayri")); });
+    add_person_button(QStringLiteral("BFSEN"), QStringLiteral("Sendika"), [this](qint64) { open_for_selected(QStringLiteral("fsen")); });
+    add_person_button(QStringLiteral("BEXCEL"), QStringLiteral("Bildirim Formu"), [this](qint64) { produce_form(); });
+    add_person_button(QStringLiteral("BWORD"), QStringLiteral("Üst Yazı"), [this](qint64) { produce_letter(); });
 
     set_text(QStringLiteral("KUR_ADI"), QStringLiteral("VELMORA ÜNİVERSİTESİ"));
     set_text(QStringLiteral("IL_KOD"), sys::setting(sys::key::province_code));

@@ -21,13 +21,6 @@
 
 namespace forms {
 
-bool may_choose(const frame::LoginState& state, qint64 sic_num) {
-  // An empty number is the staff list's blank first row: no person, and no refusal.
-  if (state.whole_university() || sic_num == 0) return true;
-  const frame::CodeList* staff = state.code_lists ? &state.code_lists->ADSOYQUE : nullptr;
-  return staff && sic_num != 0 && staff->find(QStringLiteral("SIC_NUM"), double(sic_num)) >= 0;
-}
-
 FormWindow::FormWindow(const FormSpec& decl, frame::ScreenContext& context)
     : ui::Screen(decl.title, context.parent),
       decl_(decl),
@@ -127,21 +120,36 @@ void FormWindow::set_text(const QString& name, const QString& value) { ui::set_c
 
 bool FormWindow::accept_number() {
   const qint64 n = sic_num();
-  if (!may_choose(context_.state, n)) {
-    ui::message(QStringLiteral("Bu personel sizin bölümünüze kayıtlı değil.."));
-    return false;
-  }
+  if (!frame::check_may_choose(context_.state, n)) return false;
+  accepted_ = n;
   if (on_select) on_select(n);
   return true;
 }
 
+std::optional<qint64> FormWindow::take_person() {
+  const qint64 n = sic_num();
+  if (n == 0 || n == accepted_) return n;
+  if (!accept_number()) return std::nullopt;
+  return n;
+}
+
+QPushButton* FormWindow::add_person_button(const QString& use_label, const QString& caption,
+                                           const std::function<void(qint64)>& on_click) {
+  return add_button(use_label, caption, [this, on_click] {
+    if (const std::optional<qint64> n = take_person()) on_click(*n);
+  });
+}
+
 void FormWindow::show_popup() {
+  // The typed number goes through the staff rule first: a refused one opens no menu.
+  const std::optional<qint64> n = take_person();
+  if (!n) return;
   letters::show_letter_popup(
       context_, this,
       [this] {
         if (auto* b = findChild<QPushButton*>(decl_.output_button)) b->click();
       },
-      sic_num());
+      *n);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -6,9 +6,11 @@
 // differs in a FormSpec and fills in its own part through the accessors.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "frame/letter_rules.h"
 #include "frame/lookups.h"
 #include "frame/screen_registry.h"
 #include "platform/ui/screen.h"
@@ -52,9 +54,7 @@ struct FormSpec {
   QString info_caption = QStringLiteral("Bilgi"), print_caption = QStringLiteral("Döküm");
 };
 
-// The staff rule for a typed number: users of main unit 99, sub-unit 2 take any
-// number; the others only one of their staff list.
-bool may_choose(const frame::LoginState& state, qint64 sic_num);
+using frame::may_choose;
 
 class FormWindow : public ui::Screen {
   Q_OBJECT
@@ -73,6 +73,10 @@ class FormWindow : public ui::Screen {
   QVBoxLayout* print_page() { return print_; }
   // Output buttons go here, before "Çıkış".
   QPushButton* add_button(const QString& use_label, const QString& caption, const std::function<void()>& on_click);
+  // A button that acts on the chosen person: it gets the accepted person (see take_person)
+  // and does nothing after a refusal.
+  QPushButton* add_person_button(const QString& use_label, const QString& caption,
+                                 const std::function<void(qint64)>& on_click);
 
   // The number in the field as typed (0 when empty).
   qint64 sic_num() const;
@@ -90,6 +94,9 @@ class FormWindow : public ui::Screen {
   // Accepts the number in the field: the staff rule, then the selection.
   // False when the rule refused it.
   bool accept_number();
+  // The person the window acts on: the accepted number; a number typed since is
+  // accepted first, and a refused one gives none. 0 with an empty field.
+  std::optional<qint64> take_person();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,6 +115,7 @@ class FormWindow : public ui::Screen {
   QGridLayout* side_ = nullptr;
   QVBoxLayout* print_ = nullptr;
   QHBoxLayout* buttons_ = nullptr;
+  qint64 accepted_ = 0;  // the last number the staff rule let through
 };
 
 }  // namespace forms

@@ -122,13 +122,13 @@ class Passport : public FormWindow {
       : FormWindow(passport_window(kind), context), kind_(kind), registry_(registry) {
     build_fields();
     block_ = std::make_unique<LetterBlock>(*this, passport_letter(kind));
-    add_button(QStringLiteral("BEXCEL1"), QStringLiteral("FORM ( ÖN )"), [this] { save_page(true); });
-    add_button(QStringLiteral("BEXCEL2"), QStringLiteral("FORM ( ARKA )"), [this] { save_page(false); });
+    add_person_button(QStringLiteral("BEXCEL1"), QStringLiteral("FORM ( ÖN )"), [this](qint64) { save_page(true); });
+    add_person_button(QStringLiteral("BEXCEL2"), QStringLiteral("FORM ( ARKA )"), [this](qint64) { save_page(false); });
     if (service()) {
-      add_button(QStringLiteral("BHPASPORT1"), QStringLiteral("HAZIR FORM ( ÖN )"),
-                 [this] { fill_passport_front_template(FormWindow::context().state, fields(), kamper_); });
-      add_button(QStringLiteral("BHPASPORT2"), QStringLiteral("HAZIR FORM ( ARKA )"),
-                 [this] { fill_passport_back_template(FormWindow::context().state, fields()); });
+      add_person_button(QStringLiteral("BHPASPORT1"), QStringLiteral("HAZIR FORM ( ÖN )"),
+                        [this](qint64) { fill_passport_front_template(FormWindow::context().state, fields(), kamper_); });
+      add_person_button(QStringLiteral("BHPASPORT2"), QStringLiteral("HAZIR FORM ( ARKA )"),
+                        [this](qint64) { fill_passport_back_template(FormWindow::context().state, fields()); });
     }
     on_select = [this](qint64 n) { find(n); };
     set_text(QStringLiteral("TARIH"), d6(QDate::currentDate()));

@@ -111,7 +111,7 @@ class Senuye : public FormWindow {
     connect(list_, &ui::ListBox::current_row_changed, this, [this](int row) {
       if (row >= 0) photo()->show_person(list_->list()->row(row).value(SIC).toLongLong());
     });
-    add_button(QStringLiteral("BKOY"), QStringLiteral("Listeye ekle"), [this] { add(); });
+    add_person_button(QStringLiteral("BKOY"), QStringLiteral("Listeye ekle"), [this](qint64 n) { add(n); });
     add_button(QStringLiteral("BSIL"), QStringLiteral("Listeden seçili personeli sil.."), [this] { remove(); });
     add_button(QStringLiteral("BFSEN"), QStringLiteral("Sendika uyeligini goster"), [this] {
       const int row = list_->current_row();
@@ -173,12 +173,12 @@ class Senuye : public FormWindow {
     set_text(QStringLiteral("SON_TAR"), m.end);
   }
 
-  void add() {
+  void add(qint64 n) {
     if (list_->list()->size() >= senuye_rows) {
       ui::message(QStringLiteral("Listeye en fazla 20 personel eklenebilir.."));
       return;
     }
-    list_->list()->append_row({sic_num(), text(QStringLiteral("TC_NUM")), text(QStringLiteral("UNV_ADI")).left(30),
+    list_->list()->append_row({n, text(QStringLiteral("TC_NUM")), text(QStringLiteral("UNV_ADI")).left(30),
                                text(QStringLiteral("ADSOY")), text(QStringLiteral("FAK_ADI")).left(50),
                                text(QStringLiteral("NOTT")).left(30), text(QStringLiteral("SEN_AD")),
                                text(QStringLiteral("UYE_NO")).left(10), text(QStringLiteral("UYE_TAR")),

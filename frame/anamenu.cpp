@@ -581,6 +581,7 @@ void MainWindow::special(Action a) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       progress_->show();
       ui::RowProgress progress(progress_, 60);
+      const db::BatchPass pass(context_.db);
       load_unit_staff_list(context_.db, context_.state, [&progress] { progress.step(); });
       progress.reset();
       progress_->hide();

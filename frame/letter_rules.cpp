@@ -1,11 +1,27 @@
 #include "frame/letter_rules.h"
 
+#include "frame/code_lists.h"
+
 #include <QStringList>
 
 #include "platform/sys/settings.h"
+#include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 
 namespace frame {
+
+bool may_choose(const LoginState& state, qint64 sic_num) {
+  // An empty number is the staff list's blank first row: no person, and no refusal.
+  if (state.whole_university() || sic_num == 0) return true;
+  const CodeList* staff = state.code_lists ? &state.code_lists->ADSOYQUE : nullptr;
+  return staff && sic_num != 0 && staff->find(QStringLiteral("SIC_NUM"), double(sic_num)) >= 0;
+}
+
+bool check_may_choose(const LoginState& state, qint64 sic_num) {
+  if (may_choose(state, sic_num)) return true;
+  ui::message(QStringLiteral("Bu personel sizin bölümünüze kayıtlı değil.."));
+  return false;
+}
 
 namespace {
 

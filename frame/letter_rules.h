@@ -16,6 +16,12 @@ namespace frame {
 // A text without its trailing blanks, as letters join their parts.
 QString clip_blanks(const QString& s);
 
+// The staff rule of a typed registry number on the letter and form windows: users of
+// main unit 99, sub-unit 2 take any number; the others only one of their staff list.
+bool may_choose(const LoginState& state, qint64 sic_num);
+// The same, false after showing the refusal.
+bool check_may_choose(const LoginState& state, qint64 sic_num);
+
 // The six initialling officials (slots 1..6; slot 0 is unused).
 struct InitialsSlots {
   std::array<QString, 7> name, title;

@@ -36,11 +36,11 @@ FieldKind kind_of(const RegisterField& f, const db::TableDef& t) {
   }
 }
 
-// A screen without a rights group of its own (opened through a gate that tested
-// its right) writes for whoever has opened it.
-bool add_right(const LoginState& s, int group) { return group == 0 || check_add_right(s, group); }
-bool change_right(const LoginState& s, int group) { return group == 0 || check_change_right(s, group); }
-bool delete_right(const LoginState& s, int group) { return group == 0 || check_delete_right(s, group); }
+// A write always needs its flag: a screen declared without a rights group of its
+// own holds no flag, so it cannot write for whoever happened to open it.
+bool add_right(const LoginState& s, int group) { return check_add_right(s, group); }
+bool change_right(const LoginState& s, int group) { return check_change_right(s, group); }
+bool delete_right(const LoginState& s, int group) { return check_delete_right(s, group); }
 
 }  // namespace
 

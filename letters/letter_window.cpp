@@ -309,7 +309,10 @@ void LetterWindow::build() {
     if (decl_.person) {
       QLineEdit* sic = line(QStringLiteral("SIC_NUM"), 7);
       sic->setValidator(nullptr);
-      if (decl_.lookup) connect(sic, &QLineEdit::returnPressed, this, [this] { decl_.lookup(*this); });
+      if (decl_.lookup)
+        connect(sic, &QLineEdit::returnPressed, this, [this] {
+          if (take_person()) decl_.lookup(*this);
+        });
       else connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
       person(QStringLiteral("Sicil No"), sic);
       if (decl_.find_button) {
@@ -498,6 +501,14 @@ void LetterWindow::rebuild_number() {
                                                       : frame::letter_number(prefix, lookups_, decl_.file_plan_row, sic_num()));
 }
 
+std::optional<qint64> LetterWindow::take_person() {
+  const qint64 n = sic_num();
+  if (n == 0 || n == accepted_) return n;
+  if (!frame::check_may_choose(context_.state, n)) return std::nullopt;
+  accepted_ = n;
+  return n;
+}
+
 bool LetterWindow::search() {
   // One letter never mixes two persons: what the last search built from its person goes
   // when another number finds nobody, and the number line carries the new number.
@@ -525,6 +536,8 @@ bool LetterWindow::search() {
 
 bool LetterWindow::find_person() {
   const qint64 n = sic_num();
+  // A refused number leaves the window as it was: nothing of that person is read.
+  if (!take_person()) return false;
   searched_ = n;
   has_cadre_ = false;
   identity_ = lookups_.load_person_identity(n);
@@ -592,6 +605,7 @@ void LetterWindow::pick_profile(int index) {
 
 void show_letter_popup(frame::ScreenContext& context, QWidget* parent, const std::function<void()>& print,
                        qint64 sic_num) {
+  if (sic_num != 0 && !frame::check_may_choose(context.state, sic_num)) return;
   frame::PopupHost host;
   host.print = print;
   host.selected_sic_num = [sic_num]() -> std::optional<qint64> { return sic_num; };
@@ -602,7 +616,7 @@ void show_letter_popup(frame::ScreenContext& context, QWidget* parent, const std
 }
 
 void LetterWindow::show_popup() {
-  show_letter_popup(context_, this, [this] { produce(); }, sic_num());
+  if (const std::optional<qint64> n = take_person()) show_letter_popup(context_, this, [this] { produce(); }, *n);
 }
 
 letter::Fill LetterWindow::fill() {
@@ -690,6 +704,7 @@ QString LetterWindow::file_name() const {
 
 void LetterWindow::produce(int which) {
   produced_ = which;
+  if (decl_.one_person && decl_.person && !take_person()) return;
   // A number typed but not searched would give one person's file name with another's data.
   if (decl_.variant == Variant::approval && decl_.distribution_letter && decl_.single_unit_check) {
     Distribution d;

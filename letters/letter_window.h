@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "frame/code_lists.h"
@@ -195,6 +196,9 @@ class LetterWindow : public ui::Screen {
   frame::InitialsSlots initials() const;
   // The registry number in the window (as typed, not searched).
   qint64 sic_num() const;
+  // The person the window acts on: the number in the window once the staff rule lets it
+  // through (shown refused: none); 0 with an empty field.
+  std::optional<qint64> take_person();
   // The cadre record of the last search that found one.
   const schema::Fpkad* cadre() const { return has_cadre_ ? &cadre_ : nullptr; }
   // The identity record of the last search.
@@ -257,6 +261,7 @@ class LetterWindow : public ui::Screen {
   frame::PersonIdentity identity_;
   qint64 searched_ = -1;
   std::vector<std::pair<QString, QString>> person_texts_;  // the body texts the last search built
+  qint64 accepted_ = 0;  // the last number the staff rule let through
   int produced_ = 1;
 };
 
@@ -268,7 +273,8 @@ QDate typed_date(const QString& text);
 bool save_letter(const QString& template_folder, const letter::Fill& fill, const QString& file_name);
 // The same for a workbook, which is then opened.
 bool save_sheet(const sheet::Workbook& book, const QString& file_name);
-// The person popup of a letter window; its print entry makes the letter.
+// The person popup of a letter window; its print entry makes the letter. A number the
+// staff rule refuses opens no menu.
 void show_letter_popup(frame::ScreenContext& context, QWidget* parent, const std::function<void()>& print, qint64 sic_num);
 
 // Opens the letter modally.

@@ -193,8 +193,10 @@ void open_screen_button(LetterWindow& w, QHBoxLayout* h, const char* name, const
   h->addWidget(b);
   b->setEnabled(frame::screen_exists(procedure));
   QObject::connect(b, &QPushButton::clicked, &w, [&w, procedure, with_person] {
+    const std::optional<qint64> n = with_person ? w.take_person() : std::optional<qint64>(0);
+    if (!n) return;
     frame::ScreenContext c{w.context().db, w.context().state, &w};
-    frame::open_screen(procedure, c, with_person ? w.sic_num() : 0);
+    frame::open_screen(procedure, c, *n);
   });
 }
 

@@ -341,7 +341,10 @@ void serkont(frame::ScreenContext& c) {
   TitleCadres cadres;
   QObject::connect(run, &QPushButton::clicked, &screen, [&] {
     int code = 0;
-    checks = check_free_cadres(c.db, article35->isChecked(), &code);
+    {
+      const db::BatchPass pass(c.db);
+      checks = check_free_cadres(c.db, article35->isChecked(), &code);
+    }
     std::vector<QVariantList> rows;
     ui::RowProgress progress(bar);
     for (const auto& e : checks) {
@@ -456,7 +459,10 @@ void kadhata(frame::ScreenContext& c) {
   CadreCountCheck check;
   QObject::connect(run, &QPushButton::clicked, &screen, [&] {
     int code = 0;
-    check = check_cadre_counts(c.db, &code);
+    {
+      const db::BatchPass pass(c.db);
+      check = check_cadre_counts(c.db, &code);
+    }
     std::vector<QVariantList> rows;
     rows.reserve(check.errors.size());
     ui::RowProgress progress(bar);

@@ -571,8 +571,9 @@ frame::RegisterSpec m_sabit_spec() {
   s.change_failure = [](int code) { return QString::number(code) + QLatin1Char('\n') + db::error_message(code); };
   s.double_click_needs_change_flag = false;
   s.select_last_after_fill = true;
-  // No flags of its own: the menu item opens it for the salary group's open flag only.
-  s.rights_group = 0;
+  // The constants decide every payslip: their add, change and delete flags are the
+  // salary group's, whose open flag the menu item tests.
+  s.rights_group = frame::rights_group::salary;
   s.columns = {
       shown(QStringLiteral("YIL"), 5, "YIL", QStringLiteral("n5")),
       shown(QStringLiteral("AY"), 2, "AY", QStringLiteral("n2")),

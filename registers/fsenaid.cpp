@@ -234,6 +234,7 @@ Creation create_next_period(db::Database& db, const frame::LoginState& state, in
     return *st == db::status::ok && n.toLongLong() > 0;
   };
   const QString exists_text = QStringLiteral("%1-%2 dönemine ait kayıt mevcut, yeni liste kaydedilemez..").arg(ty).arg(tm);
+  const db::BatchPass pass(db);  // a whole month in one statement
   db::Transaction unit(db, 0, db::Transaction::all_or_nothing);
   int st = unit.status();
   // Counted inside the unit: a month is written whole or not at all.
@@ -253,14 +254,25 @@ Creation create_next_period(db::Database& db, const frame::LoginState& state, in
       ui::message(creation_failure(ty, tm, 0, st));
       return Creation::failed;
     }
-    // Another station created the month between the count and the copy.
+    // Another station created the month between the count and the copy: the copy met
+    // its rows (40), or waited on them past the lock time-out (43) and they are in now.
+    // The month was counted empty in this unit, so any key met is the other station's row.
     int counted = db::status::ok;
-    if (st == db::status::duplicate_key && exists(&counted)) {
+    if (st == db::status::duplicate_key || exists(&counted)) {
       ui::message(exists_text);
       return Creation::exists;
     }
+    // Still held by the other station: halving would wait on it once a half.
+    if (st == db::status::held_by_another) {
+      ui::message(creation_failure(ty, tm, 0, st));
+      return Creation::failed;
+    }
     int code = st;
     const qint64 sic = failing_row(db, year, month, ty, tm, user, today, &code);
+    if (code == db::status::duplicate_key) {
+      ui::message(exists_text);
+      return Creation::exists;
+    }
     ui::message(creation_failure(ty, tm, sic, code));
     return Creation::failed;
   }

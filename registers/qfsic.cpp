@@ -763,6 +763,7 @@ void QfsicScreen::export_sheet() {
 }
 
 void QfsicScreen::recompute() {
+  const db::BatchPass pass(ctx_.db);
   AverageRun run = recompute_grade_averages(ctx_.db, names_);
   compute_->setText(QStringLiteral("İslem ") + QString::number(run.entries.size()));
   entries_ = std::move(run.entries);

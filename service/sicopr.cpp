@@ -36,7 +36,7 @@ std::vector<schema::Sicoz> listed(std::vector<schema::Sicoz> rows, const SicoprF
 // under a savepoint of its own, so a failing row is undone alone.
 class Batch {
  public:
-  explicit Batch(db::Database& db) : db_(db) {}
+  explicit Batch(db::Database& db) : db_(db), pass_(db) {}
   ~Batch() { end(); }
   // Runs `write` for one row; false (after nothing is kept of it) when it failed.
   int row(const std::function<int()>& write) {
@@ -66,6 +66,7 @@ class Batch {
 
  private:
   db::Database& db_;
+  db::BatchPass pass_;
   std::unique_ptr<db::Transaction> unit_;
   int rows_ = 0;
 };

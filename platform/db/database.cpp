@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -112,9 +113,12 @@ class CallWatch {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit CallWatch(int statement_ms)
-      : cancel_after_(std::chrono::milliseconds(statement_ms + Database::call_margin_ms())),
-        cut_after_(std::chrono::milliseconds(statement_ms + 2 * Database::call_margin_ms())),
+  // A screen's call is cut a little before its bound, so the driver's return and the
+  // message still fall within it; it is cancelled one margin before that.
+  CallWatch(int statement_ms, int screen_ms)
+      : batch_{ms(statement_ms + Database::call_margin_ms()), ms(statement_ms + 2 * Database::call_margin_ms())},
+        screen_{std::min(batch_.cancel, std::max(screen_cut(screen_ms) / 2, screen_cut(screen_ms) - ms(Database::call_margin_ms()))),
+                std::min(batch_.cut, screen_cut(screen_ms))},
         thread_([this] { run(); }) {}
   ~CallWatch() {
     {
@@ -144,6 +148,11 @@ class CallWatch {
   }
 
   void start() { started_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed); }
+  void set_batch(bool batch) { batch_pass_.store(batch, std::memory_order_relaxed); }
+  int bound_ms() const {
+    const Bounds& b = batch_pass_.load(std::memory_order_relaxed) ? batch_ : screen_;
+    return int(std::chrono::duration_cast<std::chrono::milliseconds>(b.cut).count());
+  }
   void end() { started_.store(0, std::memory_order_relaxed); }
 
  private:
@@ -156,15 +165,16 @@ class CallWatch {
   void run() {
     std::unique_lock l(mutex_);
     Clock::rep seen = 0;  // the call already cancelled
-    while (!wake_.wait_for(l, std::chrono::milliseconds(100), [this] { return stop_; })) {
+    while (!wake_.wait_for(l, std::chrono::milliseconds(50), [this] { return stop_; })) {
       const Clock::rep started = started_.load(std::memory_order_relaxed);
       if (started == 0) continue;
       const auto waited = Clock::now() - Clock::time_point(Clock::duration(started));
-      if (waited >= cut_after_) {
+      const Bounds& b = batch_pass_.load(std::memory_order_relaxed) ? batch_ : screen_;
+      if (waited >= b.cut) {
         sys::shut_socket(socket_);
         Clock::rep cut = started;
         started_.compare_exchange_strong(cut, 0);  // once; a call begun since is watched anew
-      } else if (waited >= cancel_after_ && seen != started && cancel_) {
+      } else if (waited >= b.cancel && seen != started && cancel_) {
         seen = started;
         // The cancel request is a connection of its own to the server, which may not
         // answer either: it must not hold up the cut.
@@ -176,7 +186,13 @@ class CallWatch {
     }
   }
 
-  const Clock::duration cancel_after_, cut_after_;
+  struct Bounds {
+    Clock::duration cancel, cut;
+  };
+  static Clock::duration ms(int n) { return std::chrono::milliseconds(n); }
+  static Clock::duration screen_cut(int screen_ms) { return ms(std::max(1000, screen_ms - 500)); }
+  Bounds batch_, screen_;
+  std::atomic<bool> batch_pass_{false};
   std::atomic<Clock::rep> started_{0};
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -579,6 +595,7 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
     return nullptr;
   }
   db->statement_ms_ = seconds_setting_ms(sys::key::statement_timeout, 30);
+  db->screen_ms_ = seconds_setting_ms(sys::key::screen_call_timeout, 10);
 
   if (decl.engine == Engine::Sqlite) {
     db->connection_name_ = QStringLiteral("personel-%1").arg(connection_counter.fetch_add(1));
@@ -660,7 +677,8 @@ bool Database::connect_postgres(QString* error) {
     return false;
   }
   sent();  // the driver asks the server for its version and settings on opening
-  if (!watch_) watch_ = std::make_unique<CallWatch>(statement_ms_);
+  if (!watch_) watch_ = std::make_unique<CallWatch>(statement_ms_, screen_ms_);
+  watch_->set_batch(batch_depth_ > 0);
   watch_->connected(pg_handle(sql_));
   // No call may wait without bound: a held lock gives up after the lock time-out
   // (43), a statement the server cannot finish after the statement time-out (90).
@@ -1218,6 +1236,19 @@ int Database::rollback() {
   }
   end_unit();
   return c;
+}
+
+int Database::call_bound_ms() const {
+  if (watch_) return watch_->bound_ms();
+  return batch_depth_ > 0 ? statement_ms_ + 2 * call_margin_ms() : screen_ms_;
+}
+
+BatchPass::BatchPass(Database& db) : db_(db) {
+  if (db_.batch_depth_++ == 0 && db_.watch_) db_.watch_->set_batch(true);
+}
+
+BatchPass::~BatchPass() {
+  if (--db_.batch_depth_ == 0 && db_.watch_) db_.watch_->set_batch(false);
 }
 
 // ---------------------------------------------------------------- Transaction

@@ -233,6 +233,13 @@ class Database {
   // PostgreSQL: how long a statement may run before it is cancelled (code 90), in
   // milliseconds; a lock is waited for at most the unit's lock time-out (code 43).
   int statement_timeout_ms() const { return statement_ms_; }
+  // How long a call may hold a screen's window, all told: a call still unanswered is
+  // cancelled (code 90) and, when the server does not answer that either, counts as
+  // a lost connection by this bound. Calls inside a BatchPass have the statement
+  // time-out and its margins instead.
+  int screen_call_timeout_ms() const { return screen_ms_; }
+  // The longest a call waits now, in milliseconds.
+  int call_bound_ms() const;
 
   // A lost server connection fails the call that met it with 90, tells `notice` once
   // and is opened again by the next call outside a unit. Nothing is retried. A call the
@@ -258,6 +265,7 @@ class Database {
   friend class Cursor;
   friend class Transaction;
   friend class BoundedCall;
+  friend class BatchPass;
   void install_statement_counter();
   void sent(int n = 1) {
     if (engine_ == Engine::Postgres) statements_sent_ += n;
@@ -294,6 +302,8 @@ class Database {
   std::vector<int> lock_ms_;  // lock time-out of each open unit, innermost last
   int session_lock_ms_ = 1000;
   int statement_ms_ = 30000;
+  int screen_ms_ = 10000;
+  int batch_depth_ = 0;
   int unguarded_depth_ = -1;  // a unit that rolls back on any failure needs no statement savepoints
   bool lost_ = false;
   bool lost_noticed_ = false;
@@ -304,6 +314,20 @@ class Database {
   QString native_code_;
   qint64 statements_sent_ = 0;
   std::unique_ptr<CallWatch> watch_;  // PostgreSQL only
+};
+
+// A pass that shows its progress and may run long statements (a month's creation, a
+// year's conversion, a whole list's check): while it lives, the calls on `db` are
+// bounded by the statement time-out and its margins, not by the screen's bound. Nests.
+class BatchPass {
+ public:
+  explicit BatchPass(Database& db);
+  ~BatchPass();
+  BatchPass(const BatchPass&) = delete;
+  BatchPass& operator=(const BatchPass&) = delete;
+
+ private:
+  Database& db_;
 };
 
 // RAII unit of work: begins on construction, rolls back when it goes out of scope

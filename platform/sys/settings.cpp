@@ -48,6 +48,7 @@ const Default defaults[] = {
     {key::salary_schema, "maas", "maas"},
     {key::payroll_schema, "bordro", "bordro"},
     {key::statement_timeout, "30", "30"},
+    {key::screen_call_timeout, "10", "10"},
     {key::headless, "0", "0"},
     {key::test_photo, "", ""},
     {key::credit_text, "Personel Otomasyonu", "Personel Otomasyonu"},

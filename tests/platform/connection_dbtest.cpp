@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <optional>
 #include <thread>
 
 #include "platform/db/ddl.h"
@@ -34,6 +35,20 @@ const TableDef& held() {
     return d;
   }();
   return t;
+}
+
+// How long `sql` took when the server process `backend` was stopped 200 ms into it.
+qint64 ms_of_call_stopped_under_way(Database& db, pid_t backend, const char* sql, int* code) {
+  std::thread stopper([backend] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(backend, SIGSTOP);
+  });
+  QElapsedTimer clock;
+  clock.start();
+  db.value(sql, {}, code);
+  const qint64 waited = clock.elapsed();
+  stopper.join();
+  return waited;
 }
 
 Record held_row(qint64 num, const QString& ad = {}) {
@@ -203,20 +218,12 @@ TEST(StoppedServer, ACallReturnsWithinItsBoundAsALostConnectionAndTheNextStepWor
   const pid_t backend = pid_t(db->value("SELECT pg_backend_pid()").toLongLong());
   ASSERT_GT(backend, 0);
 
-  std::thread stopper([backend] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ::kill(backend, SIGSTOP);
-  });
-  QElapsedTimer clock;
-  clock.start();
-  db->value("SELECT pg_sleep(0.6)", {}, &code);
-  const qint64 waited = clock.elapsed();
-  stopper.join();
+  const qint64 waited = ms_of_call_stopped_under_way(*db, backend, "SELECT pg_sleep(0.6)", &code);
   ::kill(backend, SIGCONT);
 
   EXPECT_EQ(code, status::driver_error);
   EXPECT_TRUE(db->connection_lost()) << db->driver_text().toStdString();
-  const int bound = db->statement_timeout_ms() + 2 * Database::call_margin_ms();
+  const int bound = db->call_bound_ms();
   EXPECT_LT(waited, bound + 1500) << "the call waited past its bound";
   EXPECT_GE(waited, db->statement_timeout_ms()) << "a call the server may still answer was given up";
   EXPECT_EQ(notices, QStringList{connection_lost_text()});
@@ -225,6 +232,79 @@ TEST(StoppedServer, ACallReturnsWithinItsBoundAsALostConnectionAndTheNextStepWor
   EXPECT_EQ(code, status::ok) << db->driver_text().toStdString();
   EXPECT_FALSE(db->connection_lost());
   EXPECT_EQ(db->value("SHOW statement_timeout").toString(), "1s");
+}
+
+// A screen's call has a bound of its own, shorter than a batch pass's: the same slow
+// statement is cancelled from a screen and runs to its end inside a batch pass.
+TEST(CallBounds, AScreensCallIsCutShortWhereABatchPassWaitsForItsStatement) {
+  TestDb t;
+  if (!t.postgres()) GTEST_SKIP() << "the bounds of server calls";
+  OwnSettings settings;
+  ASSERT_TRUE(sys::set_setting(sys::key::screen_call_timeout, "2"));
+  ASSERT_TRUE(sys::set_setting(sys::key::statement_timeout, "5"));
+  auto db = t.connect_again();
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->screen_call_timeout_ms(), 2000);
+  struct Case {
+    bool batch;
+    int code;
+    qint64 at_least_ms, below_ms;
+  };
+  const Case cases[] = {{false, status::driver_error, 0, 2000}, {true, status::ok, 3000, 5000}};
+  for (const Case& c : cases) {
+    std::optional<BatchPass> pass;
+    if (c.batch) pass.emplace(*db);
+    QElapsedTimer clock;
+    clock.start();
+    int code = -1;
+    db->value("SELECT pg_sleep(3)", {}, &code);
+    EXPECT_EQ(code, c.code) << c.batch;
+    EXPECT_GE(clock.elapsed(), c.at_least_ms) << c.batch;
+    EXPECT_LT(clock.elapsed(), c.below_ms) << c.batch;
+    EXPECT_FALSE(db->connection_lost()) << c.batch << ": the server answered the cancel";
+  }
+  EXPECT_EQ(db->call_bound_ms(), 1500) << "back to the screen's bound";
+  EXPECT_EQ(db->value("SELECT 41 + 1").toInt(), 42);
+}
+
+// With the settings' defaults a stopped server holds a screen's window at most 10 s: a
+// call under way when its server process stops, and a new connection to a server whose
+// main process has stopped, both end with the lost-connection text.
+TEST(StoppedServer, HoldsAScreensCallAtMostTenSecondsOnTheStatementAndTheConnectPath) {
+  if (testing_support::test_engine() != "postgresql") GTEST_SKIP() << "stops a PostgreSQL server process";
+  OwnPostgres server;
+  ASSERT_TRUE(server.ok()) << server.error().toStdString();
+  OwnSettings settings;
+  int code = 0;
+  QString error;
+  auto db = Database::open(server.connection_text(), OpenMode::Existing, &code, &error);
+  ASSERT_TRUE(db) << error.toStdString();
+  EXPECT_EQ(db->screen_call_timeout_ms(), 10000);
+  EXPECT_EQ(db->statement_timeout_ms(), 30000) << "the batch passes keep theirs";
+  const pid_t backend = pid_t(db->value("SELECT pg_backend_pid()").toLongLong());
+  const pid_t main_process = pid_t(server.server_pid());
+  ASSERT_GT(backend, 0);
+  ASSERT_GT(main_process, 0);
+
+  const qint64 statement_path = ms_of_call_stopped_under_way(*db, backend, "SELECT pg_sleep(1)", &code);
+  EXPECT_EQ(code, status::driver_error);
+  EXPECT_TRUE(db->connection_lost());
+  EXPECT_TRUE(db->driver_text().startsWith(connection_lost_text())) << db->driver_text().toStdString();
+  EXPECT_LT(statement_path, 10000);
+
+  ::kill(main_process, SIGSTOP);
+  QElapsedTimer clock;
+  clock.start();
+  db->value("SELECT 1", {}, &code);
+  const qint64 connect_path = clock.elapsed();
+  ::kill(main_process, SIGCONT);
+  ::kill(backend, SIGCONT);
+  EXPECT_EQ(code, status::driver_error);
+  EXPECT_TRUE(db->driver_text().startsWith(connection_lost_text())) << db->driver_text().toStdString();
+  EXPECT_LT(connect_path, 10000);
+
+  EXPECT_EQ(db->value("SELECT 41 + 1", {}, &code).toInt(), 42);
+  EXPECT_EQ(code, status::ok) << db->driver_text().toStdString();
 }
 
 // A server that takes the connection but never answers its first words.

@@ -1194,6 +1194,46 @@ TEST_F(SheetFiles, AnXlsThatCrashesTheReaderIsReported) {
   EXPECT_EQ(read_first_sheet(path("sebcet.xls")).grid.at(1, 1), CellValue(1234)) << "the real reader again";
 }
 
+// Damaged .xls files go to the reader's own program, whatever they do to the library
+// inside it: each comes back refused with its reason, and the program reads on.
+TEST_F(SheetFiles, ADamagedXlsIsRefusedByTheReadersProgramAndTheNextOneReads) {
+  const QByteArray intact = make_xls({{0, 0, u"Profesör"}, {1, 0, u"", 7}}, 2, 1);
+  // The first text of the shared string table, and the first cell that points into it.
+  // The stream starts after the compound file's header, FAT and directory sectors.
+  const int stream = 3 * 512;
+  const int sst = intact.indexOf(QByteArray("\xFC\x00", 2), stream);
+  const int label = intact.indexOf(QByteArray("\xFD\x00", 2), stream);
+  ASSERT_GT(sst, 0);
+  ASSERT_GT(label, 0);
+  struct Case {
+    const char* file;
+    std::function<void(QByteArray&)> damage;
+  };
+  const Case cases[] = {
+      // A text far longer than its record: the library's text conversion would read past it.
+      {"uzun_metin.xls", [&](QByteArray& b) { b[sst + 12] = char(0xFF), b[sst + 13] = char(0x7F); }},
+      {"yok_metin.xls", [&](QByteArray& b) { b[label + 10] = char(0x40), b[label + 11] = char(0x1F); }},
+      {"kesik.xls", [&](QByteArray& b) { b.truncate(stream + 60); }},
+  };
+  for (const Case& c : cases) {
+    QByteArray bytes = intact;
+    c.damage(bytes);
+    write_file(path(c.file), bytes);
+    const ReadResult r = read_first_sheet(path(c.file));
+    EXPECT_TRUE(r.error == ReadError::Unreadable || r.error == ReadError::NotAWorkbook)
+        << c.file << ": " << int(r.error) << " " << r.message.toStdString();
+    EXPECT_TRUE(r.message.startsWith("Dosya okunamadı (") || r.message.startsWith("Dosya bir Excel çalışma kitabı değil"))
+        << c.file << ": " << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(c.file)) << r.message.toStdString();
+    EXPECT_EQ(r.grid.cell_count(), 0) << c.file;
+  }
+  write_file(path("saglam.xls"), intact);
+  const ReadResult good = read_first_sheet(path("saglam.xls"));
+  ASSERT_TRUE(good.ok()) << good.message.toStdString();
+  EXPECT_EQ(good.grid.text(1, 1), "Profesör");
+  EXPECT_EQ(good.grid.at(2, 1), CellValue(7));
+}
+
 // --- the file opens in an office program ------------------------------------
 
 TEST_F(SheetFiles, AWrittenWorkbookConvertsToPdf) {

@@ -749,26 +749,52 @@ TEST_F(MSabit, AChangeKeepsTheSalarySystemsColumnsAndDeleteTakesOneMonth) {
   EXPECT_EQ(changed->KAY_TAR, QDate::currentDate());
 }
 
-TEST_F(MSabit, TestsNoFlagsOfItsOwnAndANewRowShowsTodayAsItsDate) {
-  state.rights = rights_with(frame::rights_group::salary, "1000");
-  ui::ScriptedPrompts prompts({ui::Answer::Yes});
-  run([&](frame::RegisterScreen* s) {
-    press(s, "BBUL");
-    on_next_dialog([&](QDialog* form) {
-      EXPECT_EQ(text_of(form, "KAY_TAR"), QDate::currentDate().toString("dd.MM.yyyy"));
-      type(form, "YIL", "2030");
-      press(form, "BKABUL");
+// The constants decide every payslip: their writes take the salary group's flags, and
+// a flag that is not "1" refuses at "Kabul" and at "Sil" with nothing written.
+TEST_F(MSabit, WritesOnlyWithTheSalaryGroupsFlagsAndANewRowShowsTodayAsItsDate) {
+  struct Case {
+    const char* flags;
+    QStringList prompts;
+    size_t rows;
+  };
+  const Case cases[] = {
+      {"1000", {"Kayıt ekleme hakkınız yok..", "Kayıt silme hakkınız yok.."}, 2},
+      {"1001", {"Kayıt ekleme hakkınız yok..", "Silinmesinden Eminmisiniz..!"}, 1},
+      {"1110", {"Kayıt silme hakkınız yok.."}, 3},
+      {"1111", {"Silinmesinden Eminmisiniz..!"}, 2},
+  };
+  for (const Case& c : cases) {
+    // Each case starts from the two months of the fixture.
+    if (auto row = stored(2030, QDate::currentDate().month())) ASSERT_EQ(t->del(*row), 0);
+    if (!stored(2023, 11)) {
+      schema::MSabit first;
+      first.YIL = 2023;
+      first.AY = 11;
+      first.KAY_TAR = QDate(2023, 1, 2);
+      ASSERT_EQ(t->add(first), 0) << c.flags;
+    }
+    state.rights = rights_with(frame::rights_group::salary, c.flags);
+    ui::ScriptedPrompts prompts({ui::Answer::Yes});
+    run([&](frame::RegisterScreen* s) {
+      press(s, "BBUL");
+      on_next_dialog([&](QDialog* form) {
+        EXPECT_EQ(text_of(form, "KAY_TAR"), QDate::currentDate().toString("dd.MM.yyyy")) << c.flags;
+        type(form, "YIL", "2030");
+        press(form, "BKABUL");
+        if (form->isVisible()) press(form, "BIPTAL");
+      });
+      press(s, "BEKLE");
+      select_where(s, [](const db::Record& r) { return r.value("AY").toLongLong() == 11; });
+      press(s, "BSIL");
     });
-    press(s, "BEKLE");
-    s->list()->select_row(0);
-    press(s, "BSIL");
-  });
-  EXPECT_EQ(prompts.texts(), QStringList{"Silinmesinden Eminmisiniz..!"});
-  const auto rows = t->rows<schema::MSabit>("ORDER BY YIL, AY");
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].AY, 12) << "the first month was deleted";
-  EXPECT_EQ(rows[1].YIL, 2030);
-  EXPECT_EQ(rows[1].KAY_TAR, QDate::currentDate());
+    EXPECT_EQ(prompts.texts(), c.prompts) << c.flags;
+    const bool added = c.flags[1] == '1', deleted = c.flags[3] == '1';
+    EXPECT_EQ(t->rows<schema::MSabit>("ORDER BY YIL, AY").size(), c.rows) << c.flags;
+    EXPECT_EQ(stored(2023, 11).has_value(), !deleted) << c.flags;
+    const auto row = stored(2030, QDate::currentDate().month());
+    EXPECT_EQ(row.has_value(), added) << c.flags;
+    if (row) EXPECT_EQ(row->KAY_TAR, QDate::currentDate()) << c.flags;
+  }
 }
 
 }  // namespace

@@ -536,34 +536,47 @@ TEST_F(Fsenaid, TheFailingRowIsFoundWithoutAStatementARow) {
   EXPECT_TRUE(month(2019, 1).empty());
 }
 
-// Another station writes the month after this one counted it and before the copy: the copy
-// meets its rows and says the month exists, as when the count had seen them.
-TEST_F(Fsenaid, AMonthAnotherStationCreatedFirstIsSaidToExist) {
-  if (!t.postgres()) GTEST_SKIP() << "one writer at a time on SQLite";
+// Another station creates the month while this one does: the month stands once, whole.
+// Committed while this station waits (on the server's rows, or on the embedded engine's
+// one writer), the month is said to exist; still held past the lock time-out, the wait
+// is told as such, never as a row of the month that failed.
+TEST_F(Fsenaid, AMonthAnotherStationCreatesAtTheSameTimeIsSaidToExist) {
   december();
-  std::promise<void> holding;
-  std::thread other([&, text = t.connection_text()] {
-    int code = 0;
-    QString error;
-    auto station = db::Database::open(text, db::OpenMode::Existing, &code, &error);
-    if (!station) return holding.set_value();
-    db::Transaction unit(*station, 5);
-    schema::Fsenaid first;
-    first.SIC_NUM = 11;
-    first.YIL = 2019;
-    first.AY = 1;
-    station->add(first);
-    holding.set_value();
-    // Committed while this station's copy waits on the row.
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    unit.commit();
-  });
-  holding.get_future().wait();
-  ui::ScriptedPrompts prompts;
-  EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 12, today), registers::Creation::exists);
-  other.join();
-  EXPECT_EQ(prompts.texts(), QStringList{"2019-1 dönemine ait kayıt mevcut, yeni liste kaydedilemez.."});
-  EXPECT_EQ(month(2019, 1).size(), 1u) << "only the other station's row";
+  struct Case {
+    int hold_ms;
+    const char* text;
+    registers::Creation result;
+  };
+  const Case cases[] = {
+      {400, "2019-1 dönemine ait kayıt mevcut, yeni liste kaydedilemez..", registers::Creation::exists},
+      {2500, "2019-1 dönemi, kayıt hatası..43", registers::Creation::failed},
+  };
+  for (const Case& c : cases) {
+    for (const schema::Fsenaid& r : month(2019, 1)) ASSERT_EQ(t->del(r), 0);
+    std::promise<void> holding;
+    std::thread other([&, text = t.connection_text()] {
+      int code = 0;
+      QString error;
+      auto station = db::Database::open(text, db::OpenMode::Existing, &code, &error);
+      if (!station) return holding.set_value();
+      db::Transaction unit(*station, 5);
+      schema::Fsenaid first;
+      first.SIC_NUM = 11;
+      first.YIL = 2019;
+      first.AY = 1;
+      station->add(first);
+      holding.set_value();
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.hold_ms));
+      unit.commit();
+    });
+    holding.get_future().wait();
+    ui::ScriptedPrompts prompts;
+    EXPECT_EQ(registers::create_next_period(t.db(), state, 2018, 12, today), c.result) << c.hold_ms;
+    other.join();
+    EXPECT_EQ(prompts.texts(), QStringList{c.text}) << c.hold_ms;
+    ASSERT_EQ(month(2019, 1).size(), 1u) << "only the other station's row";
+    EXPECT_EQ(month(2019, 1)[0].SIC_NUM, 11);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
@@ -73,6 +74,12 @@ OwnPostgres::~OwnPostgres() {
     run(bin_ + QStringLiteral("/pg_ctl"),
         {QStringLiteral("-D"), dir_.path() + QStringLiteral("/data"), QStringLiteral("-m"), QStringLiteral("immediate"),
          QStringLiteral("stop")});
+}
+
+qint64 OwnPostgres::server_pid() const {
+  QFile f(dir_.path() + QStringLiteral("/data/postmaster.pid"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  return QString::fromLatin1(f.readLine()).trimmed().toLongLong();
 }
 
 QString OwnPostgres::connection_text() const {

@@ -21,6 +21,8 @@ class OwnPostgres {
   QString connection_text() const;
   bool stop();  // fast shutdown: every session is ended
   bool start();
+  // The server's main process, which takes new connections (0 when it is not running).
+  qint64 server_pid() const;
 
  private:
   bool run(const QString& program, const QStringList& args);
