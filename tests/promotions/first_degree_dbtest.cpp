@@ -278,6 +278,7 @@ TEST_F(PromotionDates, ListsTheDatesOfThePeriod) {
   EXPECT_EQ(rows[0].KAD_UNV, "Memur");
   EXPECT_EQ(rows[0].GOR_UNV, "Profesör");
   EXPECT_EQ(rows[0].KAD_BIR, "Dahiliye");
+  EXPECT_EQ(rows[0].GOR_BIR, "") << "a duty unit of sub-unit 0 has no sub-unit name";
   EXPECT_TRUE(sends_at_most(t.db(), 3, [&] { build_tekoli(t.db(), state.code_lists.get(), p); }));
 }
 
