@@ -414,7 +414,7 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
   auto* top = new QHBoxLayout;
   auto* left = new QVBoxLayout;
   auto* number_row = new QHBoxLayout;
-  number_row->addWidget(new QLabel(QStringLiteral("Sicil No"), this));
+  number_row->addWidget(new QLabel(options.number_caption, this));
   sic_num_ = new RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, this);
   sic_num_->set_read_only(!context.state.whole_university());
   number_row->addWidget(sic_num_);

@@ -190,6 +190,7 @@ struct PersonRegisterOptions {
   bool photo = true;              // the photograph beside the filters
   bool popup = true;              // the right-click menu of the rows
   bool selector_searches = true;  // accepting a number in the selector fills the list
+  QString number_caption = QStringLiteral("Sicil No");  // in front of the registry number
   QString selector_caption;       // what the selector's staff list is, beside it
   std::vector<RowPeriod> periods;  // refused when they end before they start
   bool number_free = false;  // the rows are of numbers nobody holds yet (reservations)

@@ -472,6 +472,23 @@ TEST(AssignmentSheets, BothLayoutsCellByCell) {
   EXPECT_NE(d.style_at(6, 9).edges[3].style, sheet::LineStyle::None) << "line 1 closes on I's right edge";
   EXPECT_NE(d.style_at(7, 10).edges[0].style, sheet::LineStyle::None) << "line 2 closes on J's left edge";
   EXPECT_EQ(d.style_at(7, 9).edges[3].style, sheet::LineStyle::None);
+  // The font and the heading's centring reach the cells the layouts name.
+  const struct {
+    const sheet::Worksheet* sheet;
+    const char* layout;
+    int row, column;
+    bool tahoma, centred;
+  } reach[] = {
+      {&s, "single", 5, 13, true, false},  {&s, "single", 6, 13, true, false}, {&s, "single", 7, 1, false, false},
+      {&s, "single", 4, 11, true, true},   {&s, "single", 4, 12, true, false},
+      {&d, "double", 7, 8, true, false},   {&d, "double", 6, 9, false, false}, {&d, "double", 8, 1, false, false},
+      {&d, "double", 4, 9, false, true},   {&d, "double", 5, 9, false, false},
+  };
+  for (const auto& c : reach) {
+    EXPECT_EQ(c.sheet->font_name_at(c.row, c.column) == "Tahoma", c.tahoma) << c.layout << " " << c.row << "," << c.column;
+    EXPECT_EQ(c.sheet->style_at(c.row, c.column).h_align == sheet::HAlign::Center, c.centred)
+        << c.layout << " " << c.row << "," << c.column;
+  }
 
   // Blank places, no end date, and the rows in the order given.
   assignments::AssignmentPerson q = p, r = p;
