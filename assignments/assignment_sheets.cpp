@@ -66,6 +66,7 @@ SheetLayout double_line_layout() {
   l.double_line = true;
   l.merged = 8;
   l.font_columns = 8;
+  l.font_rows_past = 0;
   l.centred_heading = 9;
   const PersonCell none;
   l.columns = {
@@ -118,7 +119,7 @@ sheet::Workbook assignment_sheet(const SheetLayout& layout, const std::vector<As
   const int last = first + lines * n - 1;
   const bool closed = layout.closed_last;
   const Range font = closed ? Range(1, 1, last, width + 1)
-                            : Range(1, 1, last + 1, layout.font_columns ? layout.font_columns : width);
+                            : Range(1, 1, last + layout.font_rows_past, layout.font_columns ? layout.font_columns : width);
   s.font_name(font, QStringLiteral("Tahoma"));
   s.font_size(font, 6);
   s.merge(Range(3, 1, 3, layout.merged));

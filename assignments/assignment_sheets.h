@@ -32,6 +32,7 @@ struct SheetLayout {
   // the first heading row centres (0: all but the closing one).
   int font_columns = 0;
   int centred_heading = 0;
+  int font_rows_past = 1;  // rows past the last person row the font covers
 };
 
 SheetLayout single_line_layout();

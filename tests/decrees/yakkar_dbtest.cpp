@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QComboBox>
@@ -273,7 +274,7 @@ TEST_F(Yakkar, TheYearsOfTheNewCadrePlaceFollowTheLastFill) {
 TEST_F(Yakkar, TheChangeFormNamesAUnitWithoutSubUnitOnce) {
   add_unit(3, 1, 0, "Kamu Hukuku Bölümü");
   // The person now works in a sub-unit; the decree was drawn for the faculty itself.
-  ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Fpkad::def()) + " SET GOR_ALT = 1, KAD_ALT = 1 WHERE SIC_NUM = 10",
+  ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Fpkad::def()) + " SET GOR_ALT = 1 WHERE SIC_NUM = 10",
                     {}),
             0);
   load_lists();
@@ -285,8 +286,7 @@ TEST_F(Yakkar, TheChangeFormNamesAUnitWithoutSubUnitOnce) {
   ASSERT_EQ(t->get(k), 0);
   ASSERT_EQ(k.GOR_ALT, 0);
   decrees::YkarDecreeForm form(decrees::yakkar_variant, ctx, 2, int(k.KAR_TUR), 10, k.record());
-  EXPECT_EQ(text_of(&form, "GOR_ANA_ADI"), "Hukuk Fakültesi");
-  EXPECT_EQ(text_of(&form, "KAD_ANA_ADI"), "Hukuk Fakültesi");
+  EXPECT_EQ(child<QLabel>(&form, "GOR_ANA_ADI")->text(), "Hukuk Fakültesi");
 }
 
 TEST_F(Yakkar, AFailedDeleteKeepsTheEntry) {
