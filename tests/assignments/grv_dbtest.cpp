@@ -3,6 +3,7 @@
 #include "assignments/assignment_sheets.h"
 #include "assignments/grv.h"
 #include "assignments/screens.h"
+#include "platform/ui/columned_drop.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/ui_driver.h"
@@ -385,6 +386,12 @@ TEST_F(Grv, FormReactionsAndNumbering) {
       choose(f, "GOR_KOD", kind->findData(3));
       EXPECT_EQ(child<QComboBox>(f, "ULKE")->currentText(), "");
       auto* to = child<QComboBox>(f, "NER1");
+      EXPECT_EQ(ui::columned_headings(to), (QStringList{"BİRİM", "ESAYİ", "ONAY KİŞİ", "ONAY GÖREV", "MAKAM"}));
+      const int dean = to->findText("Dekanlık");
+      ASSERT_GE(dean, 0);
+      EXPECT_EQ(to->model()->index(dean, 2).data().toString(), "Prof. Ali Veli") << "the addressee's approving official";
+      EXPECT_EQ(ui::columned_headings(kind), QStringList{"GOREV TURU"});
+      EXPECT_EQ(ui::columned_headings(child<QComboBox>(f, "OAD")), (QStringList{" AD - SOYAD", "UNVAN", "KOD"}));
       choose(f, "NER1", to->findText("Dekanlık"));
       EXPECT_EQ(text_of(f, "ILGI1"), "İlgi :  a ) gün ve 1234/ sayılı yazı");
       EXPECT_EQ(child<QComboBox>(f, "OAD")->currentText(), "Prof. Ali Veli");
