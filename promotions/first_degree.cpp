@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "frame/lookups.h"
+#include "frame/sonuc_export.h"
 #include "person/person_list_frame.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
@@ -275,16 +276,19 @@ QString dtd_line(const DtdRow& r) {
                                         Field::text(31), Field::text(2), Field::text(30), Field::text(2), Field::text(30),
                                         Field::text(2), Field::text(10), Field::text(2), Field::text(4), Field::text(2),
                                         Field::text(4), Field::text(4), Field::text(4), Field::text(4), Field::text(4)}};
-  return layout.format({r.KOSUL, {}, r.K1, {}, QString::number(r.SIC_NUM).rightJustified(5, u'0'), r.AD_SOY, {},
-                        r.UNV_ADI, {}, r.HIZ_ADI, {}, dmy(r.MEM_TAR), {}, QString::number(r.KAD_DER), {}, r.ODE, {},
-                        r.KAZ, {}, r.EME});
+  return layout
+      .format({r.KOSUL, {}, r.K1, {}, QString::number(r.SIC_NUM).rightJustified(5, u'0'), r.AD_SOY, {}, r.UNV_ADI, {},
+               r.HIZ_ADI, {}, dmy(r.MEM_TAR), {}, QString::number(r.KAD_DER), {}, r.ODE, {}, r.KAZ, {}, r.EME})
+      .leftJustified(frame::sonuc_line_width, u' ', true);
 }
 
 textfile::Outcome export_dtd(const std::vector<DtdRow>& rows, const QString& folder, const QString& typed_name,
                              const textfile::ReplaceQuestion& replace) {
-  QStringList lines{QString()};
+  // Fixed records: each line its full width, and no line that is no record.
+  QStringList lines;
   for (const DtdRow& r : rows) lines << dtd_line(r);
-  return textfile::write_export(folder, typed_name, lines, replace, {.line_width = 250});
+  return textfile::write_export(folder, typed_name, lines, replace,
+                                {.line_width = frame::sonuc_line_width, .drop_trailing_blanks = false});
 }
 
 namespace {
