@@ -41,6 +41,7 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   names.previous = parts.previous_page;
   view_ = new report::PageView(QSize(560, 396), names, outputs_);
   print_ = make_button(parts.print_name, parts.print_text);
+  if (!parts.print_tip.isEmpty()) print_->setToolTip(parts.print_tip);
   copy_ = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
   // The program's own pictures; the old window read them from a fixed folder.
   copy_->setIcon(report::sheet_icon(false));

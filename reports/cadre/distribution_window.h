@@ -35,6 +35,7 @@ struct WindowParts {
   bool page_numbers = false;   // `SAYFA` and `TOPSAY` instead of the one `TOSA`
   QString next_page = QStringLiteral("BSS"), previous_page = QStringLiteral("BOS");
   QString print_name = QStringLiteral("BYAZ"), print_text = QStringLiteral("Yaz");
+  QString print_tip;
   bool sheet_button = true;    // `BEXCEL`
   QString accept_text = QStringLiteral("Kabul");
   QString status_name = QStringLiteral("DURUM");

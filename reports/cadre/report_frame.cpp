@@ -38,6 +38,7 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.previous_page = QStringLiteral("ONCESAYFA");
   p.print_name = QStringLiteral("YAZDIR");
   p.print_text = decl.print_text;
+  p.print_tip = decl.print_tip;
   p.sheet_button = decl.variant == ReportDecl::C || decl.variant == ReportDecl::E ||
                    (decl.variant == ReportDecl::B && decl.sheet_button);
   p.accept_text = decl.accept_text;

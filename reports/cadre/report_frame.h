@@ -123,6 +123,7 @@ struct ReportDecl {
   QString accept_name = QStringLiteral("BKABUL");
   QString leave_text = QStringLiteral("İptal");
   QString print_text = QStringLiteral("Yazdır");
+  QString print_tip;  // `YAZDIR`'s tip, none when empty
   // `YAZDIR` hands the pages to this and the window stays open; unset, the
   // pages go to the printer as the window closes.
   std::function<void(const report::Pages&, QWidget* window)> print;

@@ -437,7 +437,7 @@ TEST_F(StaffLists, Maho2TakesRowsOutAndWritesTheRestToTheSheet) {
     const QStringList heads = {"SİCİL", "UNVAN", "AD-SOYAD", "BİRİM", "KD", "EME", "", "KAZ", "", "ODE", ""};
     for (int c = 1; c <= 11; ++c) EXPECT_EQ(g.text(3, c), heads[c - 1]) << c;
     const QStringList first = {"12",  "Memur", frame::person_full_name("Kişi", "NO12"), "Tıp Fakültesi", "5", "5/2", "",
-                               "5/2", "",      "4/2", "4/3/2020"};
+                               "5/2", "",      "4/2", "04/03/2020"};
     for (int c = 1; c <= 11; ++c) EXPECT_EQ(g.text(4, c), first[c - 1]) << c;
     EXPECT_EQ(g.number(4, 1), 12);
     EXPECT_EQ(g.text(5, 1), "13");
