@@ -236,6 +236,7 @@ ReportDecl sayceta_decl() {
   d.note = QStringLiteral("( Dökümde çıkmayan birimlerin çıkması  için fhiz de st1 kutusunu işaretleyin...)\n") + campus_note;
   d.leave_text = QStringLiteral("Çıkış");
   d.done_status = column_totals_status;
+  d.status_label = QStringLiteral("Birim ...");
   d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     const NumberedChoice c = numbered_choice(choice);
     CountMatrix m(numbered_shape(false));

@@ -102,7 +102,7 @@ class ReportWindow : public DistributionWindow {
         connect(main_unit_, &QComboBox::activated, this, chosen);
       }
       auto* row = new QHBoxLayout;
-      row->addWidget(new QLabel(decl.main_unit_prompt, this));
+      row->addWidget(prompt_of(main_unit_, decl.main_unit_prompt));
       row->addWidget(main_unit_, 1);
       left->addLayout(row);
     }
@@ -110,7 +110,7 @@ class ReportWindow : public DistributionWindow {
       const frame::CodeList& titles = !lists ? no_list : decl.title_list == ReportDecl::UNVQ ? lists->UNVQ : lists->UNVQUE;
       title_ = person::code_filter(this, decl.title_choice, titles);
       auto* row = new QHBoxLayout;
-      row->addWidget(new QLabel(decl.title_choice_label, this));
+      row->addWidget(prompt_of(title_, decl.title_choice_label));
       row->addWidget(title_, 1);
       left->addLayout(row);
     }
@@ -201,13 +201,13 @@ class ReportWindow : public DistributionWindow {
         shown->setMaxLength(f.chars);
         status_fields_.push_back(shown);
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(f.label, this));
+        row->addWidget(prompt_of(shown, f.label));
         row->addWidget(shown, 1);
         left->addLayout(row);
       }
     } else if (!decl.status_label.isEmpty()) {
       auto* row = new QHBoxLayout;
-      row->addWidget(new QLabel(decl.status_label, this));
+      row->addWidget(prompt_of(status_line(), decl.status_label));
       row->addWidget(status_line(), 1);
       left->addLayout(row);
     } else {
@@ -343,6 +343,12 @@ class ReportWindow : public DistributionWindow {
   QStandardItemModel* list_ = nullptr;
   QTableView* list_view_ = nullptr;
 
+  // A control's prompt, its buddy, so the prompt names the control it stands before.
+  QLabel* prompt_of(QWidget* control, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setBuddy(control);
+    return label;
+  }
   static QString unit_name(const frame::CodeList& units, int code) {
     const QString field = units.field_index(QStringLiteral("AD")) >= 0 ? QStringLiteral("AD") : QStringLiteral("MANA");
     const QString key = units.field_index(QStringLiteral("KOD")) >= 0 ? QStringLiteral("KOD") : QStringLiteral("ANA_H");
