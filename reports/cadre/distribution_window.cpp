@@ -146,7 +146,7 @@ void DistributionWindow::clear_pages() {
 }
 
 void DistributionWindow::step(const QString& status) {
-  value_ = parts_.wrap > 0 ? ui::progress_step(value_, parts_.wrap, parts_.form) : value_ + 1;
+  if (parts_.bar_moves) value_ = parts_.wrap > 0 ? ui::progress_step(value_, parts_.wrap, parts_.form) : value_ + 1;
   if (shown_.isValid() && shown_.elapsed() < 100) return;
   shown_.start();
   bar_->setValue(std::min(value_, bar_->maximum()));

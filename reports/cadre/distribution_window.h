@@ -48,6 +48,7 @@ struct WindowParts {
   ui::WrapForm form = ui::WrapForm::add_then_wrap;
   bool keep_progress = false;     // the bar goes on from where the last run left it
   int status_chars = 50;          // `DURUM`
+  bool bar_moves = true;          // false: a step shows its status and leaves the bar at 0
 };
 
 class DistributionWindow : public ui::Screen {

@@ -229,6 +229,7 @@ ReportDecl gen44b_decl() {
   d.status_label = QStringLiteral(" Ünvan ..............");
   d.status_chars = 70;
   d.done_status.clear();  // the last unit, title and degree stay shown
+  d.bar_moves = false;
   d.page_numbers = false;
   d.options = {{QStringLiteral("SECO"), {QStringLiteral(" Dolu - Boş"), QStringLiteral(" Dolu"), QStringLiteral(" Boş")}, 1}};
   d.accept_name = QStringLiteral("BHESAP");

@@ -49,6 +49,7 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.wrap = decl.wrap;
   p.form = decl.progress_form;
   p.keep_progress = decl.keep_progress;
+  p.bar_moves = decl.bar_moves;
   p.status_chars = decl.status_chars;
   p.status_name = decl.status_name;
   p.progress_name = decl.progress_name;

@@ -119,6 +119,7 @@ struct ReportDecl {
   std::function<QString(frame::ScreenContext&)> refusal;
   bool status_line = true;     // `DURUM`; the bar alone follows the run without it
   bool keep_progress = false;  // the bar is not set back by a run
+  bool bar_moves = true;       // false: the run's steps show their status only, the bar stays at 0
 
   QString accept_name = QStringLiteral("BKABUL");
   QString leave_text = QStringLiteral("İptal");

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 
 #include "platform/ui/prompt.h"
 #include "reports/cadre/cadre_moves.h"
@@ -61,6 +62,7 @@ TEST_F(ReportWindows, EachWindowShowsItsOwnTexts) {
     const char* accept;
     std::vector<Shown> shown;
     const char* print_tip;
+    bool bar_still = false;  // the bar is not advanced by the run
   };
   const auto none = [](QDialog*) {};
   const Case cases[] = {
@@ -77,7 +79,7 @@ TEST_F(ReportWindows, EachWindowShowsItsOwnTexts) {
       {"gen44b", decl(cadre::gen44b_decl), [](QDialog* d) { pick_row(d, "FAK_ADI", 2); }, "BHESAP",
        {{"PEPE", " Ünvan ..............", "", "Katıhal---2101---Şef-14"}, {"FAK_ADI", "Ana Birim ......", nullptr, nullptr},
         {"TOSA", nullptr, "0 - 0", "1 - 1"}},
-       ""},
+       "", true},
       {"kadharek", decl(cadre::kadharek_decl), [](QDialog* d) { pick_row(d, "UNV_KOD", 2101); }, "BKABUL",
        {{"KAD_DER", "Derece ......", "", "14"}, {"HIZ_ADI", " Birim Adı ....", "", "Kapalı Fakülte"},
         {"UNV_KOD", " Ünvan .............", nullptr, nullptr}, {"SAYFA", nullptr, "0", "1"}},
@@ -104,6 +106,7 @@ TEST_F(ReportWindows, EachWindowShowsItsOwnTexts) {
       press(d, c.accept);
       for (const Shown& s : c.shown)
         if (s.after) EXPECT_EQ(text_of(d, s.control), s.after) << c.name << " " << s.control << " after a run";
+      if (c.bar_still) EXPECT_EQ(child<QProgressBar>(d, "PB")->value(), 0) << c.name;
     });
     EXPECT_EQ(prompts.texts(), QStringList{}) << c.name;
   }
