@@ -107,6 +107,7 @@ TEST_F(ReportWindows, EachWindowShowsItsOwnTexts) {
       for (const Shown& s : c.shown)
         if (s.after) EXPECT_EQ(text_of(d, s.control), s.after) << c.name << " " << s.control << " after a run";
       if (c.bar_still) EXPECT_EQ(child<QProgressBar>(d, "PB")->value(), 0) << c.name;
+      screenshot(d, QString(c.name) + "_run.png");
     });
     EXPECT_EQ(prompts.texts(), QStringList{}) << c.name;
   }
