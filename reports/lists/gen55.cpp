@@ -255,7 +255,7 @@ class Gen55 : private Held, public PersonListScreen {
     };
     d.sheet = [](PersonListScreen& s) { return static_cast<Gen55&>(s).list_sheet().build(); };
     d.sheet_file = QStringLiteral("gen55");
-    d.size = QSize(1250, 700);
+    d.size = QSize(1300, 650);
     return d;
   }
 

@@ -117,6 +117,8 @@ TEST_F(RikoList, WindowFillsWithItsDefaultsAndWritesTheSheet) {
     EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "2");
     EXPECT_EQ(list->list()->display_text(0, 6).trimmed(), "05/04/2020");
     EXPECT_FALSE(d->findChild<QWidget*>("FOTO")) << "no photo";
+    expect_fits_screen(d);
+    screenshot(d, "riko.png");
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BEXCEL"); }));
     const sheet::ReadResult back = sheet::read_first_sheet(output_folder() + "riko.xlsx");
     ASSERT_TRUE(back.ok()) << back.message.toStdString();

@@ -252,6 +252,8 @@ TEST_F(Gen55List, WindowFillsPrintsExportsAndWritesTheFile) {
     auto* list = child<ui::ListBox>(d, "LST");
     ASSERT_EQ(list->list()->size(), 46);
     EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "46");
+    expect_fits_screen(d);
+    screenshot(d, "gen55.png");
     EXPECT_EQ(list->list()->display_text(0, 0).trimmed(), "42");
     EXPECT_EQ(list->list()->display_text(0, 5).trimmed(), today.toString("dd/MM/yyyy"));
 
