@@ -1,12 +1,19 @@
 #include "reports/lists/screens.h"
 
 #include "frame/screen_registry.h"
+#include "reports/lists/akigor.h"
+#include "reports/lists/change_tables.h"
+#include "reports/lists/gen41.h"
 #include "reports/lists/gen55.h"
 
 namespace lists {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("gen55"), [](frame::ScreenContext& c, qint64) { gen55(c); });
+  frame::register_screen(QStringLiteral("gen41"), [](frame::ScreenContext& c, qint64) { gen41(c); });
+  frame::register_screen(QStringLiteral("akigor"), [](frame::ScreenContext& c, qint64) { akigor(c); });
+  frame::register_screen(QStringLiteral("ayrcet"), [](frame::ScreenContext& c, qint64) { ayrcet(c); });
+  frame::register_screen(QStringLiteral("ogrcet"), [](frame::ScreenContext& c, qint64) { ogrcet(c); });
 }
 
 }  // namespace lists
