@@ -59,10 +59,11 @@ QString gen41_statement(db::Database& db, const Gen41Choice& choice) {
   const QString order_unit = choice.unit_basis == 2 ? QStringLiteral("p.GOR_ANA, p.GOR_ALT, p.GOR_ABD")
                                                     : QStringLiteral("p.KAD_ANA, p.KAD_ALT, p.KAD_ABD");
   const QString date = QLatin1String(kind_of(choice.date_kind).column);
-  // Unpaid leave (kind 6) overlapping the range, for every person in the same read.
+  // Unpaid leave (kind 6) overlapping the range, for every person in the same
+  // read; an empty start is before any day, an empty end before the range.
   const QString leave = QStringLiteral(
                             "CASE WHEN EXISTS (SELECT 1 FROM %1 i WHERE i.SIC_NUM = p.SIC_NUM AND i.IZI_KOD = 6 "
-                            "AND i.BAS_TAR <= :tar2 AND i.BIT_TAR >= :tar1) THEN 1 ELSE 0 END")
+                            "AND (i.BAS_TAR IS NULL OR i.BAS_TAR <= :tar2) AND i.BIT_TAR >= :tar1) THEN 1 ELSE 0 END")
                             .arg(db.table_ref(schema::Fizin::def()));
   return QStringLiteral(
              "SELECT p.SIC_NUM, p.KAD_UNV, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, p.KAD_ANA, p.KAD_ALT, p.KAD_ABD, "
