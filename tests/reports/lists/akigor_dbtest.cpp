@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "frame/screen_registry.h"
 #include "person/person_list_frame.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
 #include "reports/lists/akigor.h"
 #include "tests/support/person_records.h"
 #include "tests/support/sheet_checks.h"
@@ -156,6 +158,7 @@ TEST_F(AkigorList, WindowOpensTheDutiesOfTheRowsNumber) {
   duty(11, 2, "Müdür", QDate::currentDate(), QDate::currentDate());
   load_lists();
   std::vector<qint64> opened;
+  ui::ScriptedPrompts prompts;
   frame::register_screen("qidgor", [&](frame::ScreenContext&, qint64 sic) { opened.push_back(sic); });
   with_screen([](frame::ScreenContext& c) { akigor(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), QString(19, ' ') + "AKADEMİK PERSONELLER VE İDARİ GÖREVLER ( 117 - akigor )");
@@ -166,7 +169,7 @@ TEST_F(AkigorList, WindowOpensTheDutiesOfTheRowsNumber) {
     EXPECT_TRUE(child<QPushButton>(d, "BEXCEL")->isEnabled());
     auto* list = child<ui::ListBox>(d, "IGLST");
     ASSERT_EQ(list->list()->size(), 2);
-    EXPECT_EQ(text_of(d, "KISI"), "0") << "every listed person holds a duty";
+    EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "0") << "every listed person holds a duty";
     double_click_row(list, 1);
     click_row(list, 0);
     press(d, "BIDG");

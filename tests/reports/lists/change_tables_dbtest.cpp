@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,7 +173,8 @@ TEST_F(ChangeTables, LeaversAndMovesToAnAdministrativeTitle) {
   EXPECT_EQ(rows(ch)[0].HIZ_ADI, "Hukuk Fakültesi") << "the duty unit's names";
 
   rows(ch);
-  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { rows(ch); }));
+  // The events, the moves and the one title the login's lists lack.
+  EXPECT_TRUE(sends_at_most(t.db(), 3, [&] { rows(ch); }));
   EXPECT_FALSE(change_table_dates_ok(to, from));
   EXPECT_TRUE(change_table_dates_ok(from, from));
 }
@@ -222,7 +224,8 @@ TEST_F(ChangeTables, AppointedStaffByTheirDates) {
   EXPECT_EQ(r[0].UNV_ADI1, "Araştırma Görevlisi");
   EXPECT_EQ(r[0].KAD_DER1, 0);
   EXPECT_EQ(r[0].TARIH, QDate(2023, 4, 5));
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { ogrcet_rows(t.db(), state.code_lists.get(), from, to); }));
+  // The staff and title 102, which the login's lists lack, asked once for all its rows.
+  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { ogrcet_rows(t.db(), state.code_lists.get(), from, to); }));
 
   const BuiltSheet back = written_and_read(ogrcet_workbook(r, QDate(2024, 4, 1)));
   const sheet::Worksheet& ws = back.book.sheet();
@@ -282,7 +285,7 @@ TEST_F(ChangeTables, LeaversWindowEditsThroughThePanel) {
     child<QDateEdit>(d, "TR1")->setDate(from);
     child<QDateEdit>(d, "TR2")->setDate(to);
     prompts.clear();
-    EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { press(d, "BBUL"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 3, 6, [&] { press(d, "BBUL"); }));
     ASSERT_EQ(prompts.texts().size(), 1) << "the rows left out told in one box";
     EXPECT_TRUE(prompts.texts()[0].contains("15 nolu kişinin kimliği yok.."));
     auto* screen = static_cast<person::PersonListScreen*>(d);
@@ -293,7 +296,7 @@ TEST_F(ChangeTables, LeaversWindowEditsThroughThePanel) {
       return o;
     };
     ASSERT_EQ(order(), (std::vector<qint64>{11, 13, 11, 16}));
-    EXPECT_EQ(text_of(d, "KISI"), "4");
+    EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "4");
     expect_fits_screen(d);
     screenshot(d, "ayrcet.png");
 
@@ -324,7 +327,7 @@ TEST_F(ChangeTables, LeaversWindowEditsThroughThePanel) {
       press(d, "BSIL");  // the added row, selected
     }));
     ASSERT_EQ(order(), (std::vector<qint64>{13, 11, 11, 16}));
-    EXPECT_EQ(text_of(d, "KISI"), "4") << "the count of the fill";
+    EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "4") << "the count of the fill";
 
     child<QCheckBox>(d, "SC")->setChecked(true);
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BEXCEL"); }));
@@ -345,6 +348,7 @@ TEST_F(ChangeTables, AppointedWindowWritesTheWholePanel) {
   c.UNI_TAR = QDate::currentDate();
   active(c);
   load_lists();
+  ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { ogrcet(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "   ATANAN ÖĞRETİM ELEMANLARININ KADRO DEĞİŞİKLİK CETVELİ ( 113 - ogrcet )");
     press(d, "BBUL");

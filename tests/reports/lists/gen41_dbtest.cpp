@@ -15,6 +15,7 @@
 #include "person/person_list_frame.h"
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
 #include "reports/lists/gen41.h"
 #include "tests/support/office.h"
 #include "tests/support/page_lines.h"
@@ -173,6 +174,7 @@ TEST_F(Gen41List, HandEditsThroughTheButtonsReachThePrintAndTheSheet) {
   load_lists();
   QTemporaryDir out;
   SessionPrinter keep;
+  ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { gen41(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "PERSONEL TARİH SÜRELERİNİN HESAPLANMASI ( 86 - gen41 )");
     const QDate now = QDate::currentDate();
