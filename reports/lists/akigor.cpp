@@ -59,7 +59,7 @@ AkigorFill akigor_rows(db::Database& db, const frame::CodeLists* lists, const QD
     if (code) *code = st;
     return out;
   }
-  UnitLevels names(db, lists);
+  {
   db::Cursor c = db.stream(akigor_staff_statement(db));
   while ((st = c.next()) == db::status::ok) {
     AkigorRow r;
@@ -68,8 +68,6 @@ AkigorFill akigor_rows(db::Database& db, const frame::CodeLists* lists, const QD
     r.ALT = int(c.int_at(2));
     r.ABD = int(c.int_at(3));
     r.UNV_KOD = int(c.int_at(4));
-    r.HIZ_ADI = names.simple(r.ANA, 0, 0).main;
-    r.UNV_ADI = names.title(r.UNV_KOD);
     if (!c.is_null(5)) {
       r.TC_NUM = person::clip(c.value(6).toString());
       r.AD_SOY = person::clip(c.value(7).toString()) + QLatin1Char(' ') + person::clip(c.value(8).toString());
@@ -98,6 +96,15 @@ AkigorFill akigor_rows(db::Database& db, const frame::CodeLists* lists, const QD
       out.rows.push_back(std::move(row));
       first = false;
     }
+  }
+  }
+  // Named once the read is over: a code the login's lists lack is asked of the
+  // database, which must not cut into a read still streaming.
+  UnitLevels names(db, lists);
+  for (AkigorRow& r : out.rows) {
+    if (r.SIC_NUM == 0) continue;
+    r.HIZ_ADI = names.simple(r.ANA, 0, 0).main;
+    r.UNV_ADI = names.title(r.UNV_KOD);
   }
   if (st == db::status::end_of_data) st = db::status::ok;
   if (code) *code = st;

@@ -93,29 +93,42 @@ std::vector<AyrcetRow> ayrcet_rows(db::Database& db, const frame::CodeLists* lis
     out.push_back(std::move(r));
   }
   if (f.code != db::status::ok) return out;
-  db::Cursor c = db.stream(ayrcet_moves_statement(db), ayrcet_moves_binds(choice));
+  struct Codes {
+    int gor_ana, gor_alt, gor_abd, former_title;
+  };
+  std::vector<Codes> codes;
+  const size_t first_move = out.size();
   int st;
-  while ((st = c.next()) == db::status::ok) {
-    const qint64 sic = c.int_at(0);
-    if (c.is_null(10)) {
-      f.problems << missing_identity(sic);
-      continue;
+  {
+    db::Cursor c = db.stream(ayrcet_moves_statement(db), ayrcet_moves_binds(choice));
+    while ((st = c.next()) == db::status::ok) {
+      const qint64 sic = c.int_at(0);
+      if (c.is_null(10)) {
+        f.problems << missing_identity(sic);
+        continue;
+      }
+      AyrcetRow r;
+      r.SIC_NUM = sic;
+      r.TC_NUM = person::clip(c.value(11).toString());
+      r.AD_SOY = full_name(c.value(12).toString(), c.value(13).toString());
+      r.ANA = int(c.int_at(1));
+      r.ALT = int(c.int_at(2));
+      r.ABD = int(c.int_at(3));
+      codes.push_back({int(c.int_at(4)), int(c.int_at(5)), int(c.int_at(6)), int(c.int_at(7))});
+      r.AYR_TAR = text::day_month_year(c.date_at(8));
+      r.KAD_DER = int(c.int_at(9));
+      r.ACIK = administrative_move_reason;
+      out.push_back(std::move(r));
     }
-    AyrcetRow r;
-    r.SIC_NUM = sic;
-    r.TC_NUM = person::clip(c.value(11).toString());
-    r.AD_SOY = full_name(c.value(12).toString(), c.value(13).toString());
-    r.ANA = int(c.int_at(1));
-    r.ALT = int(c.int_at(2));
-    r.ABD = int(c.int_at(3));
-    std::tie(r.HIZ_ADI, r.ABD_ADI) =
-        choice.unit_place == 2 ? unit_and_department(names, int(c.int_at(4)), int(c.int_at(5)), int(c.int_at(6)))
-                               : unit_and_department(names, r.ANA, r.ALT, r.ABD);
-    r.UNV_ADI = names.title(int(c.int_at(7)));
-    r.AYR_TAR = text::day_month_year(c.date_at(8));
-    r.KAD_DER = int(c.int_at(9));
-    r.ACIK = administrative_move_reason;
-    out.push_back(std::move(r));
+  }
+  // Named once the read is over (see ogrcet_rows).
+  for (size_t i = 0; i < codes.size(); ++i) {
+    AyrcetRow& r = out[first_move + i];
+    const Codes& k = codes[i];
+    std::tie(r.HIZ_ADI, r.ABD_ADI) = choice.unit_place == 2
+                                         ? unit_and_department(names, k.gor_ana, k.gor_alt, k.gor_abd)
+                                         : unit_and_department(names, r.ANA, r.ALT, r.ABD);
+    r.UNV_ADI = names.title(k.former_title);
   }
   f.code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
@@ -142,34 +155,47 @@ std::vector<OgrcetRow> ogrcet_rows(db::Database& db, const frame::CodeLists* lis
   ChangeTableFill local;
   ChangeTableFill& f = fill ? *fill : local;
   f = {};
+  struct Codes {
+    int esk_ana, esk_alt, esk_abd, title, former_title;
+  };
   std::vector<OgrcetRow> out;
-  UnitLevels names(db, lists);
-  db::Cursor c = db.stream(ogrcet_statement(db), ogrcet_binds(from, to));
+  std::vector<Codes> codes;
   int st;
-  while ((st = c.next()) == db::status::ok) {
-    const qint64 sic = c.int_at(0);
-    if (c.is_null(11)) {
-      f.problems << missing_identity(sic);
-      continue;
+  {
+    db::Cursor c = db.stream(ogrcet_statement(db), ogrcet_binds(from, to));
+    while ((st = c.next()) == db::status::ok) {
+      const qint64 sic = c.int_at(0);
+      if (c.is_null(11)) {
+        f.problems << missing_identity(sic);
+        continue;
+      }
+      OgrcetRow r;
+      r.SIC_NUM = sic;
+      r.TC_NUM = person::clip(c.value(12).toString()).left(12);
+      r.AD_SOY = full_name(c.value(13).toString(), c.value(14).toString());
+      r.ANA = int(c.int_at(1));
+      r.ALT = int(c.int_at(2));
+      r.ABD = int(c.int_at(3));
+      r.KAD_DER2 = int(c.int_at(4));
+      codes.push_back({int(c.int_at(6)), int(c.int_at(7)), int(c.int_at(8)), int(c.int_at(5)), int(c.int_at(9))});
+      r.TARIH = c.date_at(10);
+      out.push_back(std::move(r));
     }
-    OgrcetRow r;
-    r.SIC_NUM = sic;
-    r.TC_NUM = person::clip(c.value(12).toString()).left(12);
-    r.AD_SOY = full_name(c.value(13).toString(), c.value(14).toString());
-    r.ANA = int(c.int_at(1));
-    r.ALT = int(c.int_at(2));
-    r.ABD = int(c.int_at(3));
+  }
+  // Named once the read is over: a code the login's lists lack is asked of the
+  // database, which must not cut into a read still streaming.
+  UnitLevels names(db, lists);
+  for (size_t i = 0; i < out.size(); ++i) {
+    OgrcetRow& r = out[i];
+    const Codes& k = codes[i];
     const frame::UnitNames& now = names.simple(r.ANA, r.ALT, r.ABD);
     r.HIZ_ADI2 = person::clip(now.main);
     r.ABD_ADI2 = person::clip(now.department);
-    const frame::UnitNames& before = names.simple(int(c.int_at(6)), int(c.int_at(7)), int(c.int_at(8)));
+    const frame::UnitNames& before = names.simple(k.esk_ana, k.esk_alt, k.esk_abd);
     r.HIZ_ADI1 = person::clip(before.main);
     r.ABD_ADI1 = person::clip(before.department);
-    r.KAD_DER2 = int(c.int_at(4));
-    r.UNV_ADI2 = names.title(int(c.int_at(5)));
-    r.UNV_ADI1 = names.title(int(c.int_at(9)));
-    r.TARIH = c.date_at(10);
-    out.push_back(std::move(r));
+    r.UNV_ADI2 = names.title(k.title);
+    r.UNV_ADI1 = names.title(k.former_title);
   }
   f.code = st == db::status::end_of_data ? db::status::ok : st;
   return out;

@@ -83,26 +83,37 @@ db::Binds gen41_binds(const Gen41Choice& choice) {
 
 std::vector<Gen41Row> gen41_rows(db::Database& db, const frame::CodeLists* lists, const Gen41Choice& choice,
                                  const QDate& today, int* code) {
-  UnitLevels names(db, lists);
+  struct Codes {
+    int title, ana, alt, abd;
+  };
   std::vector<Gen41Row> out;
-  db::Cursor c = db.stream(gen41_statement(db, choice), gen41_binds(choice));
+  std::vector<Codes> codes;
   int st;
-  while ((st = c.next()) == db::status::ok) {
-    Gen41Row r;
-    r.SIC_NUM = c.int_at(0);
-    r.UNVAN = names.title(int(c.int_at(1)));
-    r.AD_SOY = c.is_null(2) ? QStringLiteral("---")
-                            : person::clip(frame::person_full_name(c.value(3).toString(), c.value(4).toString()));
-    const frame::UnitNames& unit = names.simple(int(c.int_at(5)), int(c.int_at(6)), int(c.int_at(7)));
-    r.BIRIM = person::clip(unit.main) + QStringLiteral(" - ") + person::clip(unit.department);
-    r.KHA_GOS = c.real_at(8);
-    r.TAR = c.date_at(9);
-    r.UI = c.int_at(10) ? QStringLiteral("X") : QString();
-    const frame::Span span = frame::date_difference(r.TAR, today);
-    r.YIL = span.years;
-    r.AY = span.months;
-    r.GUN = span.days;
-    out.push_back(std::move(r));
+  {
+    db::Cursor c = db.stream(gen41_statement(db, choice), gen41_binds(choice));
+    while ((st = c.next()) == db::status::ok) {
+      Gen41Row r;
+      r.SIC_NUM = c.int_at(0);
+      codes.push_back({int(c.int_at(1)), int(c.int_at(5)), int(c.int_at(6)), int(c.int_at(7))});
+      r.AD_SOY = c.is_null(2) ? QStringLiteral("---")
+                              : person::clip(frame::person_full_name(c.value(3).toString(), c.value(4).toString()));
+      r.KHA_GOS = c.real_at(8);
+      r.TAR = c.date_at(9);
+      r.UI = c.int_at(10) ? QStringLiteral("X") : QString();
+      const frame::Span span = frame::date_difference(r.TAR, today);
+      r.YIL = span.years;
+      r.AY = span.months;
+      r.GUN = span.days;
+      out.push_back(std::move(r));
+    }
+  }
+  // Named once the read is over: a code the login's lists lack is asked of the
+  // database, which must not cut into a read still streaming.
+  UnitLevels names(db, lists);
+  for (size_t i = 0; i < out.size(); ++i) {
+    out[i].UNVAN = names.title(codes[i].title);
+    const frame::UnitNames& unit = names.simple(codes[i].ana, codes[i].alt, codes[i].abd);
+    out[i].BIRIM = person::clip(unit.main) + QStringLiteral(" - ") + person::clip(unit.department);
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;

@@ -60,7 +60,7 @@ TEST_F(AkigorList, CurrentDutiesPersonAndContinuationRows) {
   staff(13);
   staff(14, 250);                        // not academic
   staff(15, 110, 2);                     // not working
-  staff(16, 110, 1, false);              // no identity row
+  staff(16, 130, 1, false);              // no identity row, a title without a funv row
   const QDate d = today;
   struct Duty {
     qint64 sic;
@@ -106,10 +106,12 @@ TEST_F(AkigorList, CurrentDutiesPersonAndContinuationRows) {
   EXPECT_EQ(f.rows[0].UNV_ADI, "Profesör");
   EXPECT_EQ(f.rows[0].HIZ_ADI, "Tıp Fakültesi") << "the main unit's name";
   EXPECT_EQ(f.rows[1].UNV_ADI, "");
+  EXPECT_EQ(f.rows[5].UNV_ADI, "---");
   EXPECT_EQ(f.rows[0].BIT_TAR, d.addDays(-1));
   EXPECT_EQ(f.KISI, 3) << "the staff without a duty";
 
-  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { fill(); }));
+  // The staff, their duties and the one title the login's lists lack.
+  EXPECT_TRUE(sends_at_most(t.db(), 3, [&] { fill(); }));
 
   const BuiltSheet back = written_and_read(akigor_workbook(f.rows, today));
   EXPECT_EQ(back.grid.text(2, 1), "AKADEMİK PERSONEL VE İDARİ GÖREVLER LİSTESİ (10/05/2024)");
@@ -119,7 +121,8 @@ TEST_F(AkigorList, CurrentDutiesPersonAndContinuationRows) {
   EXPECT_EQ(back.grid.text(4, 5), "Dekan,Bölüm Başkanı,Senato Üyesi") << "the first person, all duties";
   EXPECT_EQ(back.grid.text(5, 3).trimmed(), "Kişi NO12");
   EXPECT_EQ(back.grid.text(5, 5), "");
-  EXPECT_EQ(back.grid.text(7, 2).trimmed(), "Profesör") << "the last person";
+  EXPECT_EQ(back.grid.text(7, 2).trimmed(), "---") << "the last person";
+  EXPECT_EQ(back.grid.text(7, 4).trimmed(), "Tıp Fakültesi");
   EXPECT_EQ(back.grid.row_count(), 7);
   const sheet::Worksheet& ws = back.book.sheet();
   for (int c = 1; c <= 5; ++c)

@@ -85,7 +85,10 @@ TEST_F(Gen41List, RangesBasesDatesAndLeaveMarks) {
   staff(11, [](schema::Fpkad& c) { c.MEM_TAR = QDate(2020, 1, 1); });    // on the first bound
   staff(12, [](schema::Fpkad& c) { c.MEM_TAR = QDate(2020, 12, 31); });  // on the last
   staff(13);                                                             // no date
-  staff(14, [](schema::Fpkad& c) { c.MEM_TAR = QDate(2019, 12, 31); });
+  staff(14, [](schema::Fpkad& c) {
+    c.MEM_TAR = QDate(2019, 12, 31);
+    c.KAD_UNV = 190;  // no funv row: named after the read, on both engines
+  });
   staff(15, [](schema::Fpkad& c) {
     c.UNI = 2;  // the second campus is never listed
     c.MEM_TAR = QDate(2020, 6, 1);
@@ -113,7 +116,7 @@ TEST_F(Gen41List, RangesBasesDatesAndLeaveMarks) {
       {"every unit and title, cadre order", [](Gen41Choice&) {}, {11, 12, 13, 14, 16}},
       {"the range kept: its bounds inside, the empty date out", [](Gen41Choice& c) { c.in_range_only = true; }, {11, 12}},
       {"the duty title selects", [](Gen41Choice& c) { c.unv1 = c.unv2 = 110; }, {16}},
-      {"the cadre title selects", [](Gen41Choice& c) { c.title_basis = 1; c.unv1 = c.unv2 = 110; }, {11, 12, 13, 14}},
+      {"the cadre title selects", [](Gen41Choice& c) { c.title_basis = 1; c.unv1 = c.unv2 = 110; }, {11, 12, 13}},
       {"the duty unit selects and orders", [](Gen41Choice& c) { c.unit_basis = 2; }, {16, 11, 12, 13, 14}},
       {"a lower title above the upper", [](Gen41Choice& c) { c.unv1 = 300; c.unv2 = 101; }, {}},
   };
@@ -138,6 +141,7 @@ TEST_F(Gen41List, RangesBasesDatesAndLeaveMarks) {
   EXPECT_EQ(gen41_elapsed_text(moved), "05 / 11 / 23");
   EXPECT_EQ(moved.TAR, QDate(2000, 1, 15));
   EXPECT_EQ(by[11].KHA_GOS, 7);
+  EXPECT_EQ(by[14].UNVAN, "---");
   EXPECT_EQ(gen41_elapsed_text(by[13]), "00 / 00 / 00") << "an empty date";
   EXPECT_FALSE(by[13].TAR.isValid());
 }
