@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "frame/screen_registry.h"
+#include "platform/ui/prompt.h"
 #include "reports/lists/cadre_registers.h"
 #include "reports/lists/screens.h"
 #include "tests/support/cadre_records.h"
@@ -138,19 +139,19 @@ TEST_F(CadreRegisters, TheAcademicRegisterListsEveryPostOfTheUnitInTitleOrder) {
   academic_staff();
   const QStringList expected = {
       // the used cadre nobody of this status holds, and the holder without identity: title 0, first
-      "0|2|Doçent|||||||||0",
+      "0|2|Doçent||||||||0",
       "0|4|Doçent|---|---|---|---|---|---|---|0",
-      "0|1|Profesör|||||||||101",
-      "0|1|Profesör|||||||||101",
-      "0|1|Profesör|||||||||101",
-      "0|2|Doçent|||||||||103",
+      "0|1|Profesör||||||||101",
+      "0|1|Profesör||||||||101",
+      "0|1|Profesör||||||||101",
+      "0|2|Doçent||||||||103",
       // the ledger's last row wins; the cadre record's own origin is not used; no ledger row: blank
       "12|3|Doçent|Ayşe Kaya|3/2||4/1|03/02/2001|Eski İki|Karar 2|103",
       "15|3|Doçent|Zeki Ün|3/2||4/1|03/02/2001|||103",
   };
   RegisterFill f;
   EXPECT_TRUE(sends_at_most(t.db(), 3, 6, [&] { f = run(Register::akddef, {3, 1, 2, 1}); }));
-  EXPECT_EQ(academic_lines(f), expected);
+  EXPECT_EQ(academic_lines(f).join('\n'), expected.join('\n'));
   EXPECT_EQ(f.level3, "Kardiyoloji");
   // The faculty itself lists only the cadre recorded on it; another status finds the one on leave.
   EXPECT_EQ(academic_lines(run(Register::akddef, {3, 0, 0, 1})),
@@ -180,7 +181,7 @@ TEST_F(CadreRegisters, TheMainUnitsRegisterHeadsEachDepartmentInDatabaseOrder) {
       "1|---|4|Doçent|---|---|Kardiyoloji",
       "2||0||||Kardiyoloji", "3||0|Cerrahi Bilimler|Üroloji||Kardiyoloji",
       "1|16|1|Profesör|Deniz Er|Ahmet Bey|Üroloji"};
-  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(lines.join('\n'), expected.join('\n'));
 }
 
 TEST_F(CadreRegisters, TheAdministrativeRegisterByCadreAndByDutyPlace) {
@@ -189,7 +190,7 @@ TEST_F(CadreRegisters, TheAdministrativeRegisterByCadreAndByDutyPlace) {
     Place place;
     QStringList rows;  // SIC|KY|GY|KD|SNF|UNVANI|ADI|EME|EME_TAR|KIM_ACI
   };
-  const QString empty5 = "0|||5|GİH|Memur|||", empty5s = "0|||5|YHS|Şoför|||", empty7 = "0|||7|GİH|Memur|||";
+  const QString empty5 = "0|||5|GİH|Memur||||", empty5s = "0|||5|YHS|Şoför||||", empty7 = "0|||7|GİH|Memur||||";
   const Case cases[] = {
       {Place::cadre,
        {empty5, empty5, empty5, "21|*|*|5|GİH|Memur|Ali Veli|3/2||*(902) Önceki İki",
@@ -206,7 +207,7 @@ TEST_F(CadreRegisters, TheAdministrativeRegisterByCadreAndByDutyPlace) {
       lines << QStringList{QString::number(w.SIC_NUM), w.KY, w.GY, QString::number(w.KAD_DER), w.SIN_ADI, w.UNV_ADI,
                            w.AD_SOY, w.EME, w.EME_TAR, w.KIM_ACI}
                    .join('|');
-    EXPECT_EQ(lines, c.rows) << int(c.place);
+    EXPECT_EQ(lines.join('\n'), c.rows.join('\n')) << int(c.place);
   }
 }
 
@@ -215,6 +216,7 @@ TEST_F(CadreRegisters, TheAdministrativeRegisterByCadreAndByDutyPlace) {
 // clerk who may change the ledger.
 TEST_F(CadreRegisters, TheAdministrativeWindowFillsExportsAndOpensTheLedger) {
   administrative_staff();
+  ui::ScriptedPrompts prompts;
   struct LedgerCase {
     const char* ledger_flags;
     int row;  // 3: Ali Veli, 0: an empty post
@@ -255,6 +257,7 @@ TEST_F(CadreRegisters, TheAdministrativeWindowFillsExportsAndOpensTheLedger) {
 
 TEST_F(CadreRegisters, TheAcademicWindowFillsTheChosenUnitOnly) {
   academic_staff();
+  ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { frame::open_screen("akddef", c); }, [&](QDialog* d) {
     auto* units = child<ui::ListBox>(d, "HLST");
     auto* list = child<ui::ListBox>(d, "KLST");
