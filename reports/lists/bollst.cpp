@@ -224,7 +224,7 @@ class Board : public ui::Screen {
     clear_board();
     previous_->setEnabled(false);
     next_->setEnabled(false);
-    resize(1120, 720);
+    resize(1120, 680);
   }
 
  private:

@@ -149,7 +149,7 @@ class RegisterScreen : private Held, public PersonListScreen {
       s.legend = {QStringLiteral("*  :  Kimden açıldı bilgisi bilgi varsa fpkad, yoksa pdef den *() çekilmektedir.."),
                   QStringLiteral("*  :  Kadrosu seçilen birimde yer alan personeli gösterir..")};
     }
-    s.size = QSize(1240, 700);
+    s.size = QSize(1240, 660);
     return s;
   }
 
