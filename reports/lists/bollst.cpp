@@ -196,6 +196,7 @@ class Board : public ui::Screen {
       cell->addWidget(photo, 0, Qt::AlignHCenter);
       cell->addWidget(title_line);
       cell->addWidget(name_line);
+      cell->addStretch(1);
       grid->addLayout(cell, i / 5, i % 5);
       places_.push_back({photo, title_line, name_line});
     }

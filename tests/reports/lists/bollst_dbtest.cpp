@@ -127,6 +127,7 @@ TEST_F(PhotoBoard, TheWindowPagesTenAtATimeAndCountsTheSearchedTabOnly) {
       EXPECT_TRUE(place(1)->has_photo());  // numbers 101, 111 and 121 have photos
     };
     expect_page({1, 10, false, true});
+    screenshot(d, "bollst.png");
     press(d, "BSONRA");
     expect_page({11, 10, true, true});
     press(d, "BSONRA");

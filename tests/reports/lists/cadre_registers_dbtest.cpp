@@ -276,6 +276,7 @@ TEST_F(CadreRegisters, TheAcademicWindowFillsTheChosenUnitOnly) {
     ASSERT_EQ(list->list()->size(), 8);
     EXPECT_EQ(list->list()->display_text(6, 3), "Ayşe Kaya");
     EXPECT_EQ(list->list()->display_text(0, 0), "");  // no holder: blank
+    screenshot(d, "akddef.png");
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BEXCEL"); }));
     const sheet::Grid g = saved_sheet("akddef");
     EXPECT_EQ(g.text(1, 2), "Tıp Fakültesi");
