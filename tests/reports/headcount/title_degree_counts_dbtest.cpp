@@ -137,8 +137,7 @@ TEST_F(DegreeCounts, CountsByTitleAndDegreeOrTitle) {
       {"the cadre unit left out: a leading total of zeros", chosen(1, 1, 2), {"T:0/0", "T:0/0"}},
       {"only the cadre and the duty unit chosen", chosen(1, 2, 2, 1), {"101/15:1/0", "T:1/0", "T:0/0"}},
       {"the second campus", chosen(1, 3, 0, 0, false, 2), {"T:0/0", "150/3:0/1", "T:0/1"}},
-      {"by title every degree, the unit ignored, no academic total", chosen(2, 1, 2),
-       {"102/0:0/1", "250/0:1/0", "T:1/1"}},
+      {"by title every degree, the unit ignored, this campus, no academic total", chosen(2, 1, 2), {"102/0:0/1", "T:0/1"}},
       {"another status counts nothing", chosen(5), {}},
   };
   for (const Case& c : cases) EXPECT_EQ(lines(rows(c.choice), false), c.rows) << c.what;
