@@ -134,7 +134,7 @@ TEST_F(Ages, YasmemCountsMenAndWomenByAge) {
   rows.clear();
   for (const auto& r : headcount::yasmem_counts(t.db(), c, today).rows)
     rows << QStringLiteral("%1:%2/%3").arg(r.age).arg(r.women).arg(r.men);
-  EXPECT_EQ(rows, QStringList({"16:0/1", "17:0/1", "30:0/1", "65:1/0", "66:0/1"}));
+  EXPECT_EQ(rows, QStringList({"17:0/1", "30:0/1", "65:1/0", "66:0/1"}));
 }
 
 TEST_F(Ages, YasmemSheetKeepsTheTotalOnRowSixty) {

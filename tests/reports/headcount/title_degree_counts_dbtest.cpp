@@ -213,8 +213,8 @@ TEST_F(DegreeCounts, UdbbSheetCellByCell) {
   const QStringList heads{"KOD", "UNVAN ADI", "SINIF", "DER.", "BAY", "BAYAN", "TOP."};
   for (int c = 1; c <= 7; ++c) EXPECT_EQ(b.grid.text(4, c), heads[c - 1]);
   // Rows 5 to 9: 101/1, 101/15, the academic total, 150/3, the total.
-  const QStringList want{"6101|Profesör|ÖY|1|2|1|3", "6101|Profesör|ÖY|15|1||1", "|T O P L A M ...||||3|1|4",
-                         "5150|Şef|GİH|3|1||1", "|T O P L A M ...||||1||1"};
+  const QStringList want{"6101|Profesör|ÖY|1|2|1|3", "6101|Profesör|ÖY|15|1||1", "|T O P L A M ...|||3|1|4",
+                         "5150|Şef|GİH|3|1||1", "|T O P L A M ...|||1||1"};
   for (int i = 0; i < want.size(); ++i) {
     QStringList cells;
     for (int c = 1; c <= 7; ++c) cells << b.grid.text(5 + i, c);
