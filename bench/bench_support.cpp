@@ -223,14 +223,30 @@ int compact_grown_tables(db::Database& db) {
       "AND pg_relation_size(c.oid) > 4 * c.reltuples * (SELECT SUM(s.avg_width) + 28 FROM pg_stats s "
       "WHERE s.schemaname = n.nspname AND s.tablename = c.relname)"));
   while (c.next() == db::status::ok) grown.push_back(c.value(0).toString());
+  if (grown.empty()) return 0;
+  // The rewrite waits for the table's lock (the server's own upkeep may hold it) and takes as
+  // long as the table is big: the session's time-outs of a clerk's step (1 s, 30 s) are lifted
+  // for it and put back after. It is sent past the data layer, whose watch would cut a call
+  // that outlasts the statement time-out.
+  QSqlQuery q(db.sql());
+  auto run = [&](const QString& sql) {
+    if (q.exec(sql)) return true;
+    std::fprintf(stderr, "personel_bench: %s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+    return false;
+  };
+  auto shown = [&](const char* setting) {
+    return q.exec(QStringLiteral("SHOW %1").arg(QLatin1String(setting))) && q.next() ? q.value(0).toString() : QString();
+  };
+  const QString lock = shown("lock_timeout"), statement = shown("statement_timeout");
+  bool ok = run(QStringLiteral("SET lock_timeout = '10min'")) && run(QStringLiteral("SET statement_timeout = 0"));
   for (const QString& table : grown) {
-    if (const int st = db.exec(QStringLiteral("VACUUM (FULL, ANALYZE) personel.%1").arg(table)); st != 0) {
-      std::fprintf(stderr, "personel_bench: VACUUM FULL %s (%d): %s\n", qPrintable(table), st,
-                   qPrintable(db.driver_text()));
-      return 1;
-    }
+    if (!ok) break;
+    ok = run(QStringLiteral("VACUUM (FULL, ANALYZE) personel.%1").arg(table));
   }
-  return 0;
+  // The session goes on measuring: its time-outs must be the clerk's again.
+  for (const auto& [setting, value] : {std::pair{"lock_timeout", lock}, std::pair{"statement_timeout", statement}})
+    if (value.isEmpty() || !run(QStringLiteral("SET %1 = '%2'").arg(QLatin1String(setting), value))) ok = false;
+  return ok ? 0 : 1;
 }
 
 // Returns 0 with the database ready, or an exit code.

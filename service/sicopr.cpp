@@ -1,6 +1,7 @@
 #include "service/sicopr.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -213,87 +214,101 @@ int fill_missing_row_numbers(db::Database& db, const RowDone& done) {
 }
 
 int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_num, const RowDone& done) {
-  struct Marker {
-    qint64 satnum, sic_num, seb_kod, ttar;
-    int index;
-  };
-  // Every row in one read, in registry-number and start-date order: the row count
-  // comes with it, each reason is looked up once, and only the rows whose marker
-  // changes are kept for writing. SQLite keeps the start date of its key as
-  // IFNULL(BAS_TAR, ''), which sorts as BAS_TAR does (an empty date first); the
-  // same expression lets the key give the order instead of a sort of the table.
-  const QString order = db.engine() == db::Engine::Sqlite ? QStringLiteral("ORDER BY SIC_NUM, IFNULL(BAS_TAR, '')")
-                                                          : QStringLiteral("ORDER BY SIC_NUM, BAS_TAR");
+  // The marker depends on the row's reason alone, so the pass goes by reason, not by row: one
+  // read counts the rows of each reason and stored marker, each reason is looked up once, and
+  // one statement writes the markers of every reason that changes any row. What the pass sends
+  // does not grow with the rows.
+  const QString person = sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString();
+  const db::Binds binds = sic_num ? db::Binds{{QStringLiteral(":s"), sic_num}} : db::Binds{};
+  std::unordered_map<qint64, int> marker_of;  // neither flag (or no such reason): 0, the stored value stays
+  std::map<qint64, int> changing;  // the reasons with a row to change, and their markers
   qint64 total = 0;
-  std::vector<Marker> writes;
   {
-    db::Cursor c = db.query(QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz %1%2")
-                                .arg(sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString(), order),
-                            sic_num ? db::Binds{{QStringLiteral(":s"), sic_num}} : db::Binds{});
-    // Neither flag (or no such reason) keeps what is stored: marker 0.
-    std::unordered_map<qint64, int> marker_of;
+    db::Cursor c = db.query(QStringLiteral("SELECT SEB_KOD, TTAR, COUNT(*) FROM sicoz %1GROUP BY SEB_KOD, TTAR").arg(person),
+                            binds);
     int st;
     while ((st = c.next()) == db::status::ok) {
-      ++total;
-      const qint64 k = c.int_at(2);
+      total += c.int_at(2);
+      const qint64 k = c.int_at(0);
       auto it = marker_of.find(k);
       if (it == marker_of.end()) it = marker_of.emplace(k, reason_kind(reasons(k))).first;
-      if (it->second == 0 || c.int_at(3) == it->second) continue;
-      writes.push_back({c.int_at(0), c.int_at(1), k, it->second, int(writes.size())});
+      if (it->second == 0 || (!c.is_null(1) && c.int_at(1) == it->second)) continue;
+      changing.emplace(k, it->second);
     }
     if (st != db::status::end_of_data) {
       ui::message(db::error_message(st));
       return 0;
     }
   }
+  if (changing.empty()) return int(total);
+  QStringList keys{QStringLiteral("SEB_KOD")};
+  if (sic_num) keys << QStringLiteral("SIC_NUM");
+  db::BlockUpdate markers(db, schema::Sicoz::def(), keys, {QStringLiteral("TTAR")}, true);
+  std::vector<QVariant> values;
+  for (const auto& [k, marker] : changing) {
+    values.emplace_back(k);
+    if (sic_num) values.emplace_back(sic_num);
+    values.emplace_back(marker);
+  }
+  // The statement commits what it writes at once, as the units of 101 rows would have.
+  int written = 0;
+  if (markers.write(values, &written) == db::status::ok) {
+    if (done)
+      for (int i = 0; i < written; ++i) done(i);
+    return int(total);
+  }
+  // The statement failed (a row refused, held by another station): the rows go again one by
+  // one, 101 to a unit, so the failing rows are found, reported and skipped.
+  struct Marker {
+    qint64 satnum, sic_num, seb_kod, ttar;
+  };
+  std::vector<Marker> writes;
+  {
+    db::Cursor c = db.query(
+        QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz %1ORDER BY SIC_NUM, BAS_TAR").arg(person), binds);
+    int st;
+    while ((st = c.next()) == db::status::ok) {
+      const auto it = marker_of.find(c.int_at(2));
+      if (it == marker_of.end() || it->second == 0 || (!c.is_null(3) && c.int_at(3) == it->second)) continue;
+      writes.push_back({c.int_at(0), c.int_at(1), it->first, it->second});
+    }
+    if (st != db::status::end_of_data) {
+      ui::message(db::error_message(st));
+      return int(total);
+    }
+  }
   const QString one = QStringLiteral(
       "UPDATE sicoz SET TTAR = :t WHERE SATNUM = :n AND SIC_NUM = :s AND SEB_KOD = :k");
-  auto write_one = [&](const Marker& m) {
-    return db.exec(one, {{QStringLiteral(":t"), m.ttar},
-                         {QStringLiteral(":n"), m.satnum},
-                         {QStringLiteral(":s"), m.sic_num},
-                         {QStringLiteral(":k"), m.seb_kod}});
-  };
-  // A batch's numbered rows go in one statement, which commits them as the batch's unit
-  // of work would; a row without a number (rare: a repair pass gives every row one) goes
-  // alone. A batch whose statement failed goes again row by row, to find the rows that fail.
-  db::BlockUpdate markers(db, schema::Sicoz::def(), {QStringLiteral("SATNUM")}, {QStringLiteral("TTAR")});
-  std::vector<QVariant> values;
+  int index = 0;
   for (size_t first = 0; first < writes.size(); first += sicopr_batch_rows) {
     const size_t last = std::min(writes.size(), first + sicopr_batch_rows);
-    values.clear();
-    for (size_t i = first; i < last; ++i)
-      if (writes[i].satnum != 0) {
-        values.emplace_back(writes[i].satnum);
-        values.emplace_back(writes[i].ttar);
-      }
-    int st = markers.write(values);
-    for (size_t i = first; i < last && st == db::status::ok; ++i)
-      if (writes[i].satnum == 0) st = write_one(writes[i]);
-    if (st != db::status::ok) {
-      db::Transaction unit(db, 1, db::Transaction::all_or_nothing);
-      if (const int st = unit.status(); st != db::status::ok) {
-        ui::message(db::error_message(st));
-        break;
-      }
-      for (size_t i = first; i < last; ++i) {
-        db::Transaction row(db, 1, db::Transaction::all_or_nothing);
-        int rs = row.status();
-        if (rs == db::status::ok) rs = write_one(writes[i]);
-        if (rs == db::status::ok) rs = row.commit();
-        if (rs != db::status::ok) {
-          ui::message(QString::number(writes[i].sic_num) + QStringLiteral(" ...noda hata..") + QString::number(rs));
-          writes[i].index = -1;
-        }
-      }
-      if (const int cs = unit.commit(); cs != db::status::ok) {
-        ui::message(db::error_message(cs));
-        break;
-      }
+    db::Transaction unit(db, 1, db::Transaction::all_or_nothing);
+    if (const int st = unit.status(); st != db::status::ok) {
+      ui::message(db::error_message(st));
+      break;
+    }
+    std::vector<int> unit_done;
+    for (size_t i = first; i < last; ++i) {
+      const Marker& m = writes[i];
+      db::Transaction row(db, 1, db::Transaction::all_or_nothing);
+      int rs = row.status();
+      if (rs == db::status::ok)
+        rs = db.exec(one, {{QStringLiteral(":t"), m.ttar},
+                           {QStringLiteral(":n"), m.satnum},
+                           {QStringLiteral(":s"), m.sic_num},
+                           {QStringLiteral(":k"), m.seb_kod}});
+      if (rs == db::status::ok) rs = row.commit();
+      if (rs != db::status::ok)
+        ui::message(QString::number(m.sic_num) + QStringLiteral(" ...noda hata..") + QString::number(rs));
+      else
+        unit_done.push_back(index++);
+    }
+    if (const int cs = unit.commit(); cs != db::status::ok) {
+      ui::message(db::error_message(cs));
+      break;
     }
     if (done)
-      for (size_t i = first; i < last; ++i)
-        if (writes[i].index >= 0) done(writes[i].index);
+      for (int i : unit_done) done(i);
   }
   return int(total);
 }

@@ -158,6 +158,12 @@ class Database {
   QString external_name(const TableDef& t) const;
   QString schema_name(SchemaKind k) const;
 
+  // A set of whole numbers sent as one bound value, however many it holds:
+  //   "WHERE " + db.one_of(QStringLiteral("SIC_NUM"), QStringLiteral(":persons")), {{":persons", db.number_set(v)}}
+  // The statement's text stays the same for any set, and the set is read by the index on `column`.
+  QString one_of(const QString& column, const QString& placeholder) const;
+  QVariant number_set(const std::vector<qint64>& numbers) const;
+
   // Outcome of the last record operation or statement. Beginning, committing and
   // rolling back a unit leave it alone when they succeed, so the code and file of a
   // failed write can still be shown after its unit has ended.
