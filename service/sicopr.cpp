@@ -215,48 +215,52 @@ int fill_missing_row_numbers(db::Database& db, const RowDone& done) {
 
 int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_num, const RowDone& done) {
   // The marker depends on the row's reason alone, so the pass goes by reason, not by row: one
-  // read counts the rows of each reason and stored marker, each reason is looked up once, and
-  // one statement writes the markers of every reason that changes any row. What the pass sends
+  // read counts the rows of each reason, each reason is looked up once, and one statement per
+  // marker writes it to every row of its reasons that holds another. What the pass sends
   // does not grow with the rows.
-  const QString person = sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString();
+  const QString person = sic_num ? QStringLiteral("SIC_NUM = :s AND ") : QString();
   const db::Binds binds = sic_num ? db::Binds{{QStringLiteral(":s"), sic_num}} : db::Binds{};
   std::unordered_map<qint64, int> marker_of;  // neither flag (or no such reason): 0, the stored value stays
-  std::map<qint64, int> changing;  // the reasons with a row to change, and their markers
+  std::map<int, std::vector<qint64>> reasons_of;  // marker 1 and 2: the reasons that give it
   qint64 total = 0;
   {
-    db::Cursor c = db.query(QStringLiteral("SELECT SEB_KOD, TTAR, COUNT(*) FROM sicoz %1GROUP BY SEB_KOD, TTAR").arg(person),
+    db::Cursor c = db.query(QStringLiteral("SELECT SEB_KOD, COUNT(*) FROM sicoz %1GROUP BY SEB_KOD")
+                                .arg(sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString()),
                             binds);
     int st;
     while ((st = c.next()) == db::status::ok) {
-      total += c.int_at(2);
+      total += c.int_at(1);
       const qint64 k = c.int_at(0);
-      auto it = marker_of.find(k);
-      if (it == marker_of.end()) it = marker_of.emplace(k, reason_kind(reasons(k))).first;
-      if (it->second == 0 || (!c.is_null(1) && c.int_at(1) == it->second)) continue;
-      changing.emplace(k, it->second);
+      if (marker_of.count(k)) continue;
+      const int marker = marker_of.emplace(k, reason_kind(reasons(k))).first->second;
+      if (marker != 0) reasons_of[marker].push_back(k);
     }
     if (st != db::status::end_of_data) {
       ui::message(db::error_message(st));
       return 0;
     }
   }
-  if (changing.empty()) return int(total);
-  QStringList keys{QStringLiteral("SEB_KOD")};
-  if (sic_num) keys << QStringLiteral("SIC_NUM");
-  db::BlockUpdate markers(db, schema::Sicoz::def(), keys, {QStringLiteral("TTAR")}, true);
-  std::vector<QVariant> values;
-  for (const auto& [k, marker] : changing) {
-    values.emplace_back(k);
-    if (sic_num) values.emplace_back(sic_num);
-    values.emplace_back(marker);
-  }
-  // The statement commits what it writes at once, as the units of 101 rows would have.
+  // Each statement commits what it writes at once, as the units of 101 rows would have.
   int written = 0;
-  if (markers.write(values, &written) == db::status::ok) {
+  bool failed = false;
+  for (const auto& [marker, codes] : reasons_of) {
+    const QString set = QStringLiteral(":k");
+    db::Binds b = binds;
+    b.emplace_back(QStringLiteral(":t"), marker);
+    b.emplace_back(QStringLiteral(":u"), marker);
+    b.emplace_back(set, db.number_set(codes));
+    int rows = 0;
+    if (db.exec(QStringLiteral("UPDATE sicoz SET TTAR = :t WHERE %1%2 AND (TTAR IS NULL OR TTAR <> :u)")
+                    .arg(person, db.one_of(QStringLiteral("SEB_KOD"), set)),
+                b, &rows) != db::status::ok) {
+      failed = true;
+      break;
+    }
     if (done)
-      for (int i = 0; i < written; ++i) done(i);
-    return int(total);
+      for (int i = 0; i < rows; ++i) done(written + i);
+    written += rows;
   }
+  if (!failed) return int(total);
   // The statement failed (a row refused, held by another station): the rows go again one by
   // one, 101 to a unit, so the failing rows are found, reported and skipped.
   struct Marker {
@@ -265,7 +269,9 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
   std::vector<Marker> writes;
   {
     db::Cursor c = db.query(
-        QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz %1ORDER BY SIC_NUM, BAS_TAR").arg(person), binds);
+        QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz %1ORDER BY SIC_NUM, BAS_TAR")
+            .arg(sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString()),
+        binds);
     int st;
     while ((st = c.next()) == db::status::ok) {
       const auto it = marker_of.find(c.int_at(2));
@@ -279,7 +285,7 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
   }
   const QString one = QStringLiteral(
       "UPDATE sicoz SET TTAR = :t WHERE SATNUM = :n AND SIC_NUM = :s AND SEB_KOD = :k");
-  int index = 0;
+  int index = written;
   for (size_t first = 0; first < writes.size(); first += sicopr_batch_rows) {
     const size_t last = std::min(writes.size(), first + sicopr_batch_rows);
     db::Transaction unit(db, 1, db::Transaction::all_or_nothing);

@@ -4,8 +4,8 @@
 
 namespace db {
 
-BlockUpdate::BlockUpdate(Database& db, const TableDef& table, QStringList keys, QStringList set, bool changed_only)
-    : db_(db), table_(table), keys_(std::move(keys)), set_(std::move(set)), changed_only_(changed_only) {
+BlockUpdate::BlockUpdate(Database& db, const TableDef& table, QStringList keys, QStringList set)
+    : db_(db), table_(table), keys_(std::move(keys)), set_(std::move(set)) {
   for (const QStringList* cols : {&keys_, &set_})
     for (const QString& name : *cols) {
       const int i = table_.column_index(name);
@@ -43,12 +43,6 @@ const QString& BlockUpdate::statement(size_t rows) {
   for (int i = 0; i < set_.size(); ++i)
     assignments << QStringLiteral("%1 = v.column%2").arg(set_[i]).arg(keys_.size() + i + 1);
   for (int i = 0; i < keys_.size(); ++i) conditions << QStringLiteral("t.%1 = v.column%2").arg(keys_[i]).arg(i + 1);
-  if (changed_only_) {
-    QStringList differs;
-    for (int i = 0; i < set_.size(); ++i)
-      differs << QStringLiteral("t.%1 IS NULL OR t.%1 <> v.column%2").arg(set_[i]).arg(keys_.size() + i + 1);
-    conditions << QLatin1Char('(') + differs.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-  }
   sql = QStringLiteral("UPDATE %1 AS t SET %2 FROM (VALUES %3) AS v WHERE %4")
             .arg(db_.table_ref(table_), assignments.join(QStringLiteral(", ")), list,
                  conditions.join(QStringLiteral(" AND ")));

@@ -16,9 +16,7 @@ namespace db {
 class BlockUpdate {
  public:
   // `keys` find the row (none of them may be empty: NULL equals nothing), `set` are written.
-  // A row that `changed_only` finds already holding the new values (never empty ones) is
-  // left alone: no write, no lock, not counted.
-  BlockUpdate(Database& db, const TableDef& table, QStringList keys, QStringList set, bool changed_only = false);
+  BlockUpdate(Database& db, const TableDef& table, QStringList keys, QStringList set);
 
   // The most rows one statement carries: what both engines take as bound values.
   size_t max_rows() const;
@@ -34,7 +32,6 @@ class BlockUpdate {
   Database& db_;
   const TableDef& table_;
   QStringList keys_, set_;
-  bool changed_only_;
   QStringList casts_;  // PostgreSQL: the type of each value, given in the list's first row
   std::vector<QString> names_;
   std::unordered_map<size_t, QString> statements_;

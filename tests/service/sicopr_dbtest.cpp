@@ -312,8 +312,8 @@ TEST_F(Sicopr, TtarSendsTheSameStatementsForAnyNumberOfRowsAndMarksARowWithoutAV
     const qint64 sent = statements_of(t.db(), [&] {
       EXPECT_EQ(service::fill_date_markers(t.db(), reasons, 0, [&](int) { ++written; }), rows);
     });
-    // The read, each reason once (remembered by the second size) and one write.
-    EXPECT_LE(sent, t.postgres() ? 8 : 4) << rows;
+    // The read, each reason once (remembered by the second size) and one write per marker.
+    EXPECT_LE(sent, t.postgres() ? 10 : 5) << rows;
     if (first_sent < 0) first_sent = sent;
     EXPECT_LE(sent, first_sent) << rows;
     EXPECT_EQ(written, to_write) << rows;
