@@ -44,7 +44,6 @@ YkarDecreeForm::YkarDecreeForm(const YkarVariant& variant, frame::ScreenContext&
     : PersonForm(variant.form_title, person::PersonFormDecl{&schema::Ykar::def(), frame::rights_group::yakkar_yidkar},
                  context, context.parent),
       variant_(variant),
-      context_(context),
       lookups_(context.db, context.state.code_lists.get()) {
   // A number picked or typed is only the decree's person; the fill comes with the buttons.
   disconnect(registry_number(), &person::RegistryNumberCombo::accepted, this, &PersonForm::choose);
