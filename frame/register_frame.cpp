@@ -648,6 +648,7 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
   }
   auto* ok = add_accept_row(layout, logic.decl().accept_text, logic.decl().cancel_text);
   connect(ok, &QPushButton::clicked, this, &RegisterForm::accept_pressed);
+  ask_before_leaving_changes();
   show_values();
   if (logic.decl().decorate_form) logic.decl().decorate_form(*this);
   if (!adding_ && !logic.decl().focus_on_change.isEmpty())
@@ -800,6 +801,7 @@ void RegisterForm::accept_pressed() {
     }
     decl.next_after_add(row_);
     show_values();
+    mark_unchanged();
     if (QWidget* w = field(decl.focus_after_add)) w->setFocus();
     return;
   }

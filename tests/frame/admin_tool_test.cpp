@@ -93,4 +93,31 @@ TEST_F(AdminTool, UserAddDropsTrailingBlanksAsTheLoginDoes) {
   EXPECT_TRUE(frame::verify_password(u.PAS, "Yeni-2"));
 }
 
+TEST_F(AdminTool, UserAddNamesTheAddressItGaveWhenNoneWasTyped) {
+  const QString connection = "sqlite:" + dir_.filePath("personel.db");
+  ASSERT_EQ(run({"init", "--bare", connection}).code, 0);
+  ASSERT_EQ(run({"setting", "personel/mail_domain", "velmora.edu.tr"}).code, 0);
+  struct Case {
+    QStringList args;
+    const char* stored;
+    bool named;
+  };
+  const Case cases[] = {{{"user", "add", "veli"}, "veli@velmora.edu.tr", true},
+                        {{"user", "add", "ayse", "--email", "ayse@example.org"}, "ayse@example.org", false}};
+  for (const Case& c : cases) {
+    const ToolRun r = run(c.args, "Parola-1\n", connection);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.contains(QStringLiteral("E-mail address: ") + c.stored), c.named) << r.out.toStdString();
+    int code = 0;
+    QString error;
+    auto db = db::Database::open(connection, db::OpenMode::Existing, &code, &error);
+    ASSERT_TRUE(db);
+    schema::Usr u;
+    u.PKOD = 1;
+    u.AD = c.args[2];
+    ASSERT_EQ(db->get(u), 0);
+    EXPECT_EQ(u.EMAIL.trimmed(), c.stored);
+  }
+}
+
 }  // namespace

@@ -558,6 +558,29 @@ TEST(ReportPagePrinting, PrintsTheChosenPagesThatExist) {
   }
 }
 
+TEST(SessionPrinter, APrintAfterAFailedOneReachesTheFileChosenThen) {
+  if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+  SessionPrinter keep;
+  QTemporaryDir dir;
+  ui::current_printer().setOutputFormat(QPrinter::PdfFormat);
+  ui::current_printer().setOutputFileName(QString());
+  ui::ScriptedPrompts prompts;
+  // Nothing chosen yet: the print says so and leaves the printer as it was.
+  EXPECT_EQ(print_or_report(numbered_pages(1)), -1);
+  EXPECT_EQ(prompts.texts(), QStringList{q("Yazıcıya gönderilemedi: yazıcı ya da dosya seçilmedi (Ctrl+Y ile seçiniz).")});
+  // A print that fails inside the print system itself.
+  EXPECT_EQ(print_pages(numbered_pages(1), ui::current_printer()), -1);
+
+  for (const char* name : {"sonra.pdf", "yine.pdf"}) {
+    keep.to_pdf(dir.filePath(name));
+    EXPECT_EQ(ui::current_printer().outputFileName(), dir.filePath(name)) << "the choice is taken";
+    prompts.clear();
+    EXPECT_EQ(print_or_report(numbered_pages(2)), 2) << name;
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(pdf_page_count(dir.filePath(name)), 2) << name;
+  }
+}
+
 TEST(ReportPagePrinting, PrinterThatWillNotStartKeepsTheWindowOpen) {
   ui::ScriptedPrompts prompts;
   QPrinter printer(QPrinter::HighResolution);
