@@ -1,5 +1,7 @@
 #include "frame/register_frame.h"
 
+#include "platform/text/pictures.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,17 +46,7 @@ bool delete_right(const LoginState& s, int group) { return group == 0 || check_d
 
 }  // namespace
 
-QDate parse_date(const QString& text, bool* ok) {
-  QString s = text.trimmed();
-  *ok = true;
-  if (s.isEmpty() || s == QLatin1String("..")) return {};
-  for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
-    QDate d = QDate::fromString(s, QString::fromLatin1(f));
-    if (d.isValid()) return d;
-  }
-  *ok = false;
-  return {};
-}
+QDate parse_date(const QString& text, bool* ok) { return text::read_typed_date(text, ok); }
 
 RegisterField register_field(const char* column, const char* prompt, int width, FieldKind kind) {
   RegisterField f;

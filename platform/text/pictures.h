@@ -15,6 +15,11 @@ QString day_month_year(const QDate& d);
 // The same without leading zeros, "d/M/yyyy": the "d6" picture.
 QString short_day_month_year(const QDate& d);
 
+// A date as a clerk types it: "20.03.2028", "20/03/2028", "20032028", "20-03-2028", "2028-03-20"
+// (day and month also without their leading zero where a separator stands). Blank text is
+// no date and reads; anything else that is not a real date (31.02.2026) sets `ok` false.
+QDate read_typed_date(const QString& typed, bool* ok);
+
 // Digits only, padded with zeros to `width` (the six-digit registry number and codes).
 QString zero_padded(qint64 v, int width);
 
