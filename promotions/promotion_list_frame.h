@@ -77,7 +77,7 @@ class PromotionListScreen : public person::PersonListScreen {
   void delete_row();
   void move_row(int by);
   // Rows corrected by hand since the list was built, saved or loaded.
-  bool changed() const override { return corrected_; }
+  bool holds_changes() const override { return corrected_; }
 
  private:
   static const person::PersonListSpec& completed(PromotionListDecl& decl);

@@ -139,15 +139,11 @@ void Screen::mark_unchanged() {
   unchanged_taken_ = true;
 }
 
-bool Screen::changed() const { return unchanged_taken_ && values_now() != unchanged_; }
+bool Screen::holds_changes() const { return unchanged_taken_ && values_now() != unchanged_; }
 
 bool Screen::may_leave() {
-  if (leave_question_.isEmpty() || !changed()) return true;
+  if (leave_question_.isEmpty() || !holds_changes()) return true;
   return ask_yes_no(leave_question_);
-}
-
-void Screen::leave() {
-  if (may_leave()) reject();
 }
 
 void Screen::closeEvent(QCloseEvent* e) {

@@ -35,11 +35,9 @@ class Screen : public QDialog {
   // What the form holds now is kept: after a write that leaves the form open.
   void mark_unchanged();
   // True when there is something leaving would lose.
-  virtual bool changed() const;
+  virtual bool holds_changes() const;
   // Asks the leave question when there is something to lose; true when the window may close.
   bool may_leave();
-  // Closes the window as its leave button does, after the leave question.
-  void leave();
 
   static constexpr const char* leave_question = "Yapılan değişiklikler kaydedilmedi.\nÇıkmak istediğinizden emin misiniz?";
 
