@@ -21,6 +21,7 @@
 #include "platform/text/text_utils.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 #include "registers/common.h"
 #include "registers/fsen.h"
@@ -587,9 +588,9 @@ class QidgorScreen : public person::PersonRegisterScreen {
     f.sic_num = sic_num();
     f.active_only = active_->isChecked();
     f.in_range = range_->isChecked();
-    bool ok = true;
-    f.from = frame::parse_date(from_->text(), &ok);
-    f.to = frame::parse_date(to_->text(), &ok);
+    if (!ui::read_date_entry(from_, QStringLiteral("başlangıç tarihi"), &f.from) ||
+        !ui::read_date_entry(to_, QStringLiteral("bitiş tarihi"), &f.to))
+      return false;
     f.manner = person::chosen_code(manner_);
     f.university_on = uni_on_->isChecked();
     f.university = uni_second_->isChecked() ? 2 : 1;
@@ -637,6 +638,8 @@ class QidgorScreen : public person::PersonRegisterScreen {
     to_ = edit("TAR2", 10);
     from_->setText(in_->today.addDays(-365).toString(QStringLiteral("dd.MM.yyyy")));
     to_->setText(in_->today.toString(QStringLiteral("dd.MM.yyyy")));
+    ui::fit_date(from_);
+    ui::fit_date(to_);
     const frame::CodeLists* lists = context().state.code_lists.get();
     static const frame::CodeList none;
     manner_ = person::code_filter(panel, QStringLiteral("ASAVEK"), lists ? lists->qq(23) : none);
