@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include "platform/report/preview.h"
 #include "platform/report/window_icons.h"
@@ -93,12 +92,11 @@ void PageView::zoom_by(double factor) {
 }
 
 bool PageView::eventFilter(QObject* watched, QEvent* event) {
-  // Ctrl and the wheel zoom, as in the preview window; the wheel alone scrolls the page.
-  if (watched == area_->viewport() && event->type() == QEvent::Wheel) {
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    if (wheel->modifiers() & Qt::ControlModifier) {
-      if (wheel->angleDelta().y() > 0) enlarge();
-      if (wheel->angleDelta().y() < 0) reduce();
+  // As in the preview window; the wheel alone scrolls the page.
+  if (watched == area_->viewport()) {
+    if (const int z = ctrl_wheel_zoom(event)) {
+      if (z > 0) enlarge();
+      else reduce();
       return true;
     }
   }

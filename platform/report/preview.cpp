@@ -199,12 +199,10 @@ void PreviewWindow::print() {
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Ctrl and the wheel zoom, as in other viewers.
-  if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    if (wheel->modifiers() & Qt::ControlModifier) {
-      if (wheel->angleDelta().y() > 0) enlarge();
-      if (wheel->angleDelta().y() < 0) reduce();
+  if (watched == scroll_->viewport()) {
+    if (const int z = ctrl_wheel_zoom(event)) {
+      if (z > 0) enlarge();
+      else reduce();
       return true;
     }
   }
