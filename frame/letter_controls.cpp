@@ -1,7 +1,9 @@
 #include "frame/letter_controls.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "frame/code_lists.h"
 #include "platform/ui/prompt.h"
@@ -45,10 +47,19 @@ QComboBox* code_drop(QWidget* parent, const QString& name, const CodeList* list,
   c->setObjectName(name);
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
+  int longest = 0;
   if (list)
-    for (int i = 0; i < list->size(); ++i)
-      c->addItem(list->text(i, field), data_field.isEmpty() ? QVariant() : list->value(i, data_field));
+    for (int i = 0; i < list->size(); ++i) {
+      const QString text = list->text(i, field);
+      longest = qMax(longest, int(text.trimmed().size()));
+      c->addItem(text, data_field.isEmpty() ? QVariant() : list->value(i, data_field));
+    }
   c->setCurrentIndex(-1);
+  // A list's longest entry (an address of a hundred letters) would widen the window past a
+  // small screen: the drop list stays as wide as a short entry, and its open list shows them whole.
+  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  c->setMinimumContentsLength(qBound(6, longest, 20));
+  c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + c->view()->verticalScrollBar()->sizeHint().width());
   return c;
 }
 
