@@ -442,6 +442,10 @@ sheet::Workbook duty_sheet(const std::vector<DutyEntry>& rows, const QDate& toda
   s.page().set_margins(0);
   s.page().center_horizontally = true;
   s.page().center_vertically = list_form;
+  // As wide as one A4 sheet lying down, whatever the office's font makes of the widths;
+  // as many pages down as the rows take.
+  s.page().paper_size = 9;
+  s.page().fit_pages_wide = 1;
   const int n = int(rows.size());
   const int last_col = int(cols.size());
   s.bold("A1:O3");
