@@ -423,7 +423,7 @@ class Sighiz : public PrintedSocialForm {
   }
 
   void produce() {
-    if (!current() || !dates_read({{"TARIH", "Dilekçe Tarih"}, {"SGK_TAR", "SGK Tarih"}})) return;
+    if (!current()) return;
     letter::Fill f;
     block_->fill_head(f, text(QStringLiteral("TC_NUM")));
     f.set(QStringLiteral("ner1"), text(QStringLiteral("NER1")));

@@ -19,8 +19,8 @@ namespace report {
 PageView::PageView(QSize image_size, QWidget* parent) : PageView(image_size, Names{}, parent) {}
 
 namespace {
-// As the preview window: from a tenth to eight times the view's width, a tenth a step.
-constexpr double smallest_zoom = 0.1, largest_zoom = 8.0, zoom_step = 1.1;
+// A tenth a step, as the preview window.
+constexpr double zoom_step = 1.1;
 }  // namespace
 
 PageView::PageView(QSize image_size, const Names& names, QWidget* parent) : QWidget(parent) {

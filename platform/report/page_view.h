@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 
 namespace report {
 
@@ -71,7 +72,7 @@ class PageView : public QWidget {
   Pages pages_;
   int page_ = 0;
   double zoom_ = 1;
-  class QScrollArea* area_ = nullptr;
+  QScrollArea* area_ = nullptr;
   QLabel* image_ = nullptr;
   QPushButton* next_ = nullptr;
   QPushButton* previous_ = nullptr;

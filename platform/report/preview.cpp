@@ -40,11 +40,6 @@ QToolButton* tool_button(QWidget* parent, const char* name, const QIcon& icon, c
   return b;
 }
 
-// Zoom stays between a tenth and eight times the first size, so a held key
-// cannot ask for an image of gigabytes.
-constexpr double smallest_zoom = 0.1;
-constexpr double largest_zoom = 8.0;
-
 }  // namespace
 
 PreviewWindow::PreviewWindow(const Pages& pages, QWidget* parent) : QDialog(parent), pages_(pages) {

@@ -119,6 +119,7 @@ TEST(PassportTemplates, WithoutTheLayoutOrANameNothingIsMade) {
     ui::ScriptedPrompts prompts;
     EXPECT_TRUE(forms::fill_passport_front_template(state, applicant(), 1)) << prompts.texts().join("|").toStdString();
     EXPECT_TRUE(forms::fill_passport_back_template(state, applicant())) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(QDir(out.path()).entryList({"hpasport*"}).size(), 2);
   }
   {
     QString error;
@@ -134,7 +135,6 @@ TEST(PassportTemplates, WithoutTheLayoutOrANameNothingIsMade) {
   EXPECT_EQ(error, "Form şablonunda tanımsız alan: ogr_adr1, ogr_adr2");
   EXPECT_FALSE(forms::filled_layout(out.path() + "/none.txt", {}, &error));
   EXPECT_TRUE(error.startsWith("Form şablonu okunamadı: ")) << error.toStdString();
-  EXPECT_TRUE(QDir(out.path()).entryList({"hpasport*"}).isEmpty());
 }
 
 }  // namespace

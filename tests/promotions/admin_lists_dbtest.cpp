@@ -269,7 +269,7 @@ TEST_F(AdminLists, MonthScreenKeepsOneListPerMonth) {
     for (int month : {6, 5}) {
       child<QSpinBox>(d, "TER_AY")->setValue(month);
       screen(d)->list()->select_row(0);
-      ui::ScriptedPrompts prompts({ui::Answer::Yes, ui::Answer::Yes});
+      ui::ScriptedPrompts prompts({ui::Answer::Yes, ui::Answer::Yes, ui::Answer::Yes});
       if (month == 5) press(d, "BSIL");
       press(d, "BKAYDET");
     }

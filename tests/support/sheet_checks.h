@@ -18,7 +18,8 @@ struct BuiltSheet {
 };
 
 // Written, read back and, with an office at hand, laid out by it: the sheet prints on
-// `pages` pages (one for most official sheets), as the department's spreadsheet program makes them.
+// `pages` pages, as the department's spreadsheet program makes them; a list that runs as long
+// as its rows (0) is not counted.
 inline BuiltSheet written_and_read(sheet::Workbook book, int pages = 1) {
   BuiltSheet b{std::move(book), {}};
   QTemporaryDir dir;
@@ -27,7 +28,7 @@ inline BuiltSheet written_and_read(sheet::Workbook book, int pages = 1) {
   sheet::ReadResult r = sheet::read_first_sheet(path);
   EXPECT_TRUE(r.ok());
   b.grid = r.grid;
-  expect_office_pages(path, pages, b.book.caption());
+  if (pages > 0) expect_office_pages(path, pages, b.book.caption());
   return b;
 }
 
