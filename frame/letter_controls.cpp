@@ -1,9 +1,7 @@
 #include "frame/letter_controls.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QScrollBar>
 
 #include "frame/code_lists.h"
 #include "platform/ui/prompt.h"
@@ -22,16 +20,6 @@ QLineEdit* bound_line(QWidget* parent, const QString& name, int width, QString& 
 namespace {
 
 // An editable drop list that keeps what is typed out of its rows, showing `shown` over them.
-// A list's longest entry (an address of a hundred letters) would widen the window past a
-// small screen: the drop list stays as wide as a short entry, and its open list shows them whole.
-void keep_narrow(QComboBox* c) {
-  int longest = 0;
-  for (int i = 0; i < c->count(); ++i) longest = qMax(longest, int(c->itemText(i).trimmed().size()));
-  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  c->setMinimumContentsLength(qBound(6, longest, 20));
-  c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + c->view()->verticalScrollBar()->sizeHint().width());
-}
-
 QComboBox* typed_drop(QWidget* parent, const QString& name, const QStringList& texts, const QString& shown) {
   auto* c = new QComboBox(parent);
   c->setObjectName(name);
@@ -40,7 +28,6 @@ QComboBox* typed_drop(QWidget* parent, const QString& name, const QStringList& t
   c->addItems(texts);
   c->setCurrentIndex(-1);
   c->setEditText(shown);
-  keep_narrow(c);
   return c;
 }
 
@@ -62,7 +49,6 @@ QComboBox* code_drop(QWidget* parent, const QString& name, const CodeList* list,
     for (int i = 0; i < list->size(); ++i)
       c->addItem(list->text(i, field), data_field.isEmpty() ? QVariant() : list->value(i, data_field));
   c->setCurrentIndex(-1);
-  keep_narrow(c);
   return c;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/screen.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -154,10 +155,31 @@ void Screen::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
+namespace {
+
+// A drop list as wide as its longest entry (an address of a hundred letters in the
+// department's lists) would widen the window past a small screen: it stays as wide as a
+// short entry, and its open list shows the entries whole.
+void keep_drop_lists_narrow(QWidget* screen) {
+  constexpr int widest = 20;  // letters
+  for (QComboBox* c : screen->findChildren<QComboBox*>()) {
+    if (c->sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon) continue;
+    int longest = 0;
+    for (int i = 0; i < c->count(); ++i) longest = qMax(longest, int(c->itemText(i).trimmed().size()));
+    if (longest <= widest) continue;
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(widest);
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + c->view()->verticalScrollBar()->sizeHint().width());
+  }
+}
+
+}  // namespace
+
 void Screen::setVisible(bool visible) {
   // Before the window shows, so the moved controls show with it.
   if (visible && !scroll_checked_) {
     scroll_checked_ = true;
+    keep_drop_lists_narrow(this);
     scroll_body_when_tall();
   }
   QDialog::setVisible(visible);
