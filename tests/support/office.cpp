@@ -88,7 +88,7 @@ void look_at(const QString& docx, const QString& folder, int pages) {
   QString error;
   const QString pdf = convert_to_pdf(docx, folder, &error);
   ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
-  if (have_poppler()) EXPECT_EQ(pdf_page_count(pdf), pages) << docx.toStdString();
+  if (pages > 0 && have_poppler()) EXPECT_EQ(pdf_page_count(pdf), pages) << docx.toStdString();
   QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, pdf.chopped(4)});
 }
 

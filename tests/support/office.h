@@ -25,7 +25,7 @@ void expect_office_pages(const QString& file, int pages, const QString& what = {
 // A filled letter's fields as "name=value" lines, for a golden text.
 QString field_lines(const std::vector<std::pair<QString, QString>>& fields);
 // With an office at hand, the letter as PDF and a PNG per page beside it, to be looked at;
-// it must come out on `pages` pages.
+// it must come out on `pages` pages (0: not counted).
 void look_at(const QString& docx, const QString& folder, int pages = 1);
 
 }  // namespace testing_support
