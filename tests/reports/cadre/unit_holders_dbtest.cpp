@@ -145,6 +145,7 @@ TEST_F(UnitHolders, TwoStatementsWhateverTheRows) {
   for (int k = 0; k < 30; ++k) holder(200 + k, "Ad", "Soyad", {5, 1, 2}, 2102, 6 + k % 9);
   EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { ASSERT_EQ(cadre::unit_holders(t.db(), state.code_lists.get(), choice, out), 0); }));
   EXPECT_EQ(out.persons, few + 30);
+  ui::ScriptedPrompts prompts;  // the window's own titles may find no one
   with_screen([](frame::ScreenContext& c) { cadre::open_report(c, cadre::gen6_decl()); }, [&](QDialog* d) {
     pick_row(d, "HIZ_KOD", entry_of(5, 1, 2));
     EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { press(d, "BKABUL"); }));
