@@ -41,9 +41,9 @@ textfile::Outcome sonuc_to_diskette(const QStringList& lines, const textfile::Re
 
 // The lines of the chosen name into `folder` as `typed_name` (the name checker
 // refuses what could leave the folder), cut at the line width, after an empty
-// first line when asked.
+// first line when asked; fixed records keep every line at the full width (`padded`).
 textfile::Outcome export_sonuc_as(const QStringList& lines, const QString& folder, const QString& typed_name,
-                                  const textfile::ReplaceQuestion& replace, bool empty_first_line);
+                                  const textfile::ReplaceQuestion& replace, bool empty_first_line, bool padded = false);
 
 // The file name field and the drive choice of a list window.
 class SonucChoice : public QWidget {
@@ -72,7 +72,7 @@ class SonucChoice : public QWidget {
 // kept because the answer was no ends it quietly.
 textfile::Outcome sonuc_to_chosen(const QStringList& lines, const SonucChoice& choice, const QString& completion,
                                   bool empty_first_line,
-                                  const textfile::ReplaceQuestion& replace = {});
+                                  const textfile::ReplaceQuestion& replace = {}, bool padded = false);
 
 // Asks before a file is replaced: "<name> dosyası mevcut. Üzerine yazılsın mı?".
 bool ask_to_replace(const QString& path);

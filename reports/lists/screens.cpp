@@ -4,6 +4,8 @@
 #include "reports/lists/akigor.h"
 #include "reports/lists/change_tables.h"
 #include "reports/lists/gen41.h"
+#include "reports/lists/bollst.h"
+#include "reports/lists/cadre_registers.h"
 #include "reports/lists/gen55.h"
 
 namespace lists {
@@ -14,6 +16,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("akigor"), [](frame::ScreenContext& c, qint64) { akigor(c); });
   frame::register_screen(QStringLiteral("ayrcet"), [](frame::ScreenContext& c, qint64) { ayrcet(c); });
   frame::register_screen(QStringLiteral("ogrcet"), [](frame::ScreenContext& c, qint64) { ogrcet(c); });
+  frame::register_screen(QStringLiteral("akddef"), [](frame::ScreenContext& c, qint64) { akddef(c); });
+  frame::register_screen(QStringLiteral("akddeftu"), [](frame::ScreenContext& c, qint64) { akddeftu(c); });
+  frame::register_screen(QStringLiteral("idadef"), [](frame::ScreenContext& c, qint64) { idadef(c); });
+  frame::register_screen(QStringLiteral("bollst"), [](frame::ScreenContext& c, qint64) { bollst(c); });
 }
 
 }  // namespace lists
