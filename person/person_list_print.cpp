@@ -67,7 +67,9 @@ void ListPrint::lay_out() {
 
 void ListPrint::show(QWidget* parent) { report::gorme(parent); }
 
-int ListPrint::send(const report::Pages& pages) const {
+int ListPrint::send(const report::Pages& pages) const { return send(pages, {}); }
+
+int ListPrint::send(const report::Pages& pages, const std::vector<int>& page_numbers) const {
   if (pages.empty()) return 0;
   QPrinter& printer = ui::current_printer();
   // Pages that cannot go out say why, rather than vanish.
@@ -75,7 +77,8 @@ int ListPrint::send(const report::Pages& pages) const {
     ui::message(report::print_failure_text(printer));
     return -1;
   }
-  const int printed = report::print_pages(pages, printer);
+  const int printed =
+      page_numbers.empty() ? report::print_pages(pages, printer) : report::print_pages(pages, printer, page_numbers);
   if (printed < 0) ui::message(report::print_failure_text(printer));
   return printed;
 }
@@ -89,9 +92,16 @@ int ListPrint::print_laid_out() {
 int ListPrint::print_direct() {
   if (mode_ == Mode::at_once)
     return send(list_print_pages(layout_, rows_ ? rows_() : std::vector<report::Values>{}, QDate::currentDate()));
-  const int printed = close();
+  int printed = close();
   waiting_ = list_print_pages(layout_, rows_ ? rows_() : std::vector<report::Values>{}, QDate::currentDate());
   open_ = true;
+  if (mode_ == Mode::last_page_waits && waiting_.count() > 1) {
+    std::vector<int> now;
+    for (int p = 1; p < waiting_.count(); ++p) now.push_back(p);
+    const int sent = send(waiting_, now);
+    printed = sent < 0 ? sent : printed < 0 ? printed : printed + sent;
+    waiting_pages_ = {waiting_.count()};
+  }
   return printed;
 }
 
@@ -99,8 +109,9 @@ int ListPrint::close() {
   if (!open_) return 0;
   open_ = false;
   if (mode_ == Mode::preview) return 0;  // the preview's pages are printed only from its button
-  const int printed = send(waiting_);
+  const int printed = waiting_pages_.empty() ? send(waiting_) : send(waiting_, waiting_pages_);
   waiting_.clear();
+  waiting_pages_.clear();
   return printed;
 }
 
