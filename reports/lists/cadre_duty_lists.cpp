@@ -492,7 +492,7 @@ class Gen53 : private Held, public PersonListScreen {
     const char* texts[] = {"Sicil", "Der", "Ünvan", "Ad-Soyad", "Birim"};
     for (int i = 0; i < 5; ++i) {
       const int col = sorts[i].second;
-      add_button(QLatin1String(sorts[i].first), QString::fromUtf8(texts[i]), [this, col] { list()->sort(col); });
+      add_button(QLatin1String(sorts[i].first), QString::fromUtf8(texts[i]), [this, col] { list()->list()->sort(col); });
     }
     print_.add_buttons(*this, true, QStringLiteral("BYAZ"), QStringLiteral("Yaz"));
   }

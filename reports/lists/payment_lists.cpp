@@ -10,6 +10,7 @@
 #include "person/person_register.h"
 #include "person/stored_text.h"
 #include "platform/report/paged_list.h"
+#include "platform/text/pictures.h"
 #include "platform/textfile/record_layout.h"
 #include "platform/ui/printer.h"
 #include "reports/cadre/report_frame.h"
@@ -230,7 +231,7 @@ class Yanodeme : private Held, public PersonListScreen {
     const char* texts[] = {"Ünvan", "Kadro Birimi", "Görev Birimi", "Ad-Soyad", "Sicil"};
     for (int i = 0; i < 5; ++i) {
       const int col = sorts[i].second;
-      add_button(QLatin1String(sorts[i].first), QString::fromUtf8(texts[i]), [this, col] { list()->sort(col); });
+      add_button(QLatin1String(sorts[i].first), QString::fromUtf8(texts[i]), [this, col] { list()->list()->sort(col); });
     }
     print_.add_buttons(*this, true);
   }

@@ -287,7 +287,7 @@ class Akdgf : private Held, public PersonListScreen {
     const char* texts[] = {"Yıl-Ay-Gün", "Sicil", "Ad-Soyad", "Ünvan", "Birim", "Tarih"};
     for (int i = 0; i < 6; ++i) {
       const int col = sorts[i].second;
-      add_button(QLatin1String(sorts[i].first), QString::fromUtf8(texts[i]), [this, col] { list()->sort(col); });
+      add_button(QLatin1String(sorts[i].first), QString::fromUtf8(texts[i]), [this, col] { list()->list()->sort(col); });
     }
     add_button(QStringLiteral("BDISKET"), QStringLiteral("Disket"),
                [this] { frame::sonuc_to_diskette(akdgf_lines(shown()), frame::ask_to_replace); });
@@ -331,8 +331,8 @@ class Akdgf : private Held, public PersonListScreen {
     choice_.unv2 = ranges_.unv2.value();
     choice_.fak1 = ranges_.fak1.value();
     choice_.fak2 = ranges_.fak2.value();
-    // A fill adds its rows under those listed, in the order shown.
-    std::vector<AkdgfRow> rows = shown();
+    // A fill adds its rows under those listed before.
+    std::vector<AkdgfRow> rows = std::move(built_);
     if (ok1 && ok2 && choice_.tar1.isValid()) {
       int st = db::status::ok;
       std::vector<AkdgfRow> found = akdgf_rows(context().db, state.code_lists.get(), choice_, QDate::currentDate(), &st);

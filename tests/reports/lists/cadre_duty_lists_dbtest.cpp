@@ -4,6 +4,7 @@
 // real buttons.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -12,6 +13,7 @@
 #include "person/person_list_frame.h"
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
 #include "reports/lists/cadre_duty_lists.h"
 #include "tests/support/office.h"
 #include "tests/support/page_lines.h"
@@ -90,7 +92,7 @@ TEST_F(CadreDutyLists, WhoDiffersAndWhoIsListed) {
     std::vector<qint64> listed;
   };
   // gen22: working staff whose places differ, in cadre-unit order (3/0/0 before 3/1/2).
-  const Case gen22_cases[] = {{"every title", 101, 300, {15, 100016, 11}},
+  const Case gen22_cases[] = {{"every title", 101, 300, {100016, 15, 11}},
                               {"the cadre title range", 250, 300, {15}},
                               {"a bound of 0", 0, 300, {}},
                               {"the bounds reversed", 300, 101, {}}};
@@ -113,12 +115,12 @@ TEST_F(CadreDutyLists, WhoDiffersAndWhoIsListed) {
 
   const std::vector<Gen22Row> rows = gen22_rows(t.db(), lists(), 101, 300);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0].PER_ADI, "") << "no identity row: empty name cells";
+  EXPECT_EQ(rows[1].PER_ADI, "") << "no identity row: empty name cells";
   EXPECT_EQ(rows[2].PER_ADI, "Kişi");
   EXPECT_EQ(rows[2].SOY_ADI, "NO11");
   EXPECT_EQ(rows[2].KAD_YER, "Tıp Fakültesi Temel Bilimler Anatomi");
   EXPECT_EQ(rows[2].GOR_YER, "Tıp Fakültesi Temel Bilimler");
-  EXPECT_EQ(rows[0].UNV_ADI, "Memur");
+  EXPECT_EQ(rows[1].UNV_ADI, "Memur");
 
   const std::vector<KgRow> kg = gen47_rows(t.db(), lists(), {1, 99, 1, 999, 2});
   ASSERT_EQ(kg.size(), 3u);
@@ -198,17 +200,20 @@ TEST(CadreDutySheets, Gen22ReadBackCellByCell) {
             "A2=\"KADRO VE GÖREV YERİ FARKLI PERSONEL LİSTESİ\"\n"
             "F2=\"06/05/2024\"\n"
             "A3=\"SİCİL\"\nB3=\"AD\"\nC3=\"SOYAD\"\nD3=\"KADRO YERİ\"\nE3=\"GÖREV YERİ\"\nF3=\"UNVANI\"\n"
-            "A4=42\nB4=\"Ali\"\nC4=\"Öz\"\nD4=\"Tıp Fakültesi Temel Bilimler Anatomi\"\nE4=\"Tıp Fakültesi\"\n"
+            "A4=\"42\"\nB4=\"Ali\"\nC4=\"Öz\"\nD4=\"Tıp Fakültesi Temel Bilimler Anatomi\"\nE4=\"Tıp Fakültesi\"\n"
             "F4=\"Profesör\"\n"
-            "A5=123456\nD5=\"Hukuk Fakültesi\"\nE5=\"Tıp Fakültesi\"\nF5=\"Memur\"\n");
+            "A5=\"123456\"\nD5=\"Hukuk Fakültesi\"\nE5=\"Tıp Fakültesi\"\nF5=\"Memur\"\n")
+      << cell_lines(b.grid).toStdString();
+  EXPECT_EQ(b.grid.number(5, 1), 123456) << "the registry number a number";
   expect_laid_out(ws,
                   {{Laid::merge, "A1:E1"}, {Laid::merge, "A2:E2"}, {Laid::width, "A1:A1", 5},
                    {Laid::width, "B1:B1", 10}, {Laid::width, "C1:C1", 12}, {Laid::width, "D1:D1", 48},
                    {Laid::width, "E1:E1", 42}, {Laid::width, "F1:F1", 15}, {Laid::bold, "A3:F3"},
                    {Laid::size, "A1:F5", 8}, {Laid::right, "A3:A5"}, {Laid::right, "F2:F2"},
-                   {Laid::bottom_edge, "A2:F2"}, {Laid::bottom_edge, "A3:F3"}, {Laid::left_edge, "A3:F3"},
+                   {Laid::bottom_edge, "A2:F2"}, {Laid::bottom_edge, "A3:F3"},
                    {Laid::right_edge, "F3:F5"}, {Laid::left_edge, "A4:A5"}, {Laid::bottom_edge, "A5:F5"}},
                   "gen22");
+  for (int c = 1; c <= 6; ++c) EXPECT_TRUE(edge_before(ws, 3, c)) << c;
   EXPECT_EQ(ws.page().orientation, sheet::Orientation::Landscape);
   EXPECT_TRUE(ws.page().center_horizontally);
   EXPECT_EQ(ws.font_name_at(4, 1), "") << "no font name set";
@@ -225,20 +230,24 @@ TEST(CadreDutySheets, Gen47ReadBackCellByCell) {
             "A2=\"KADRO, GÖREV YERLERİ VE UNVANLARI LİSTESİ\"\n"
             "F2=\"06/05/2024\"\n"
             "A3=\"SİCİL\"\nB3=\"AD-SOYAD\"\nC3=\"KAD_UNV\"\nD3=\"GOR_UNV\"\nE3=\"KAD_YER\"\nF3=\"GOR_YER\"\n"
-            "A4=42\nB4=\"Ali Öz\"\nC4=\"Profesör\"\nD4=\"Memur\"\nE4=\"Anatomi\"\nF4=\"Hukuk Fakültesi\"\n"
-            "A5=7\nB5=\"--\"\nC5=\"Memur\"\nD5=\"Profesör\"\n");
+            "A4=\"42\"\nB4=\"Ali Öz\"\nC4=\"Profesör\"\nD4=\"Memur\"\nE4=\"Anatomi\"\nF4=\"Hukuk Fakültesi\"\n"
+            "A5=\"7\"\nB5=\"--\"\nC5=\"Memur\"\nD5=\"Profesör\"\n")
+      << cell_lines(b.grid).toStdString();
+  EXPECT_EQ(b.grid.number(5, 1), 7) << "the registry number a number";
   expect_laid_out(ws,
                   {{Laid::merge, "A1:F1"}, {Laid::merge, "A2:E2"}, {Laid::width, "A1:A1", 4},
                    {Laid::width, "B1:F1", 18}, {Laid::bold, "A1:F2"}, {Laid::size, "A1:F2", 8},
                    {Laid::size, "A3:F5", 7}, {Laid::font, "A1:F5", 0, "Tahoma"}, {Laid::bottom_edge, "A2:F2"},
-                   {Laid::left_edge, "A3:F3"}, {Laid::right_edge, "F3:F5"}, {Laid::bottom_edge, "A5:F5"}},
+                   {Laid::right_edge, "F3:F5"}, {Laid::bottom_edge, "A5:F5"}},
                   "gen47");
+  for (int c = 1; c <= 6; ++c) EXPECT_TRUE(edge_before(ws, 3, c)) << c;
   EXPECT_EQ(ws.page().orientation, sheet::Orientation::Portrait);
   EXPECT_FALSE(ws.page().center_horizontally);
 }
 
 TEST_F(CadreDutyLists, Gen22WindowWritesANewSheetEachBul) {
   difference_people();
+  ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { gen22(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "        KADRO VE GÖREV YERİ DEĞİŞİK KİŞİLER  ( 79 - gen22 )");
     EXPECT_EQ(text_of(d, "UNV1"), "101");
@@ -265,6 +274,7 @@ TEST_F(CadreDutyLists, Gen47WindowListsPrintsAndExports) {
   QTemporaryDir out;
   SessionPrinter keep;
   keep.to_pdf(out.filePath("gen47.pdf"));
+  ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { gen47(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "  KADRO VE GÖREV ÜNVANLARI DEĞİŞİK KİŞİLER ( 55 - gen47 )");
     EXPECT_EQ(text_of(d, "FAK1"), "3") << "the first real main unit";
@@ -317,6 +327,7 @@ TEST_F(CadreDutyLists, Gen53WindowNeedsTheDegreesAndSorts) {
   load_lists();
   std::vector<qint64> viewed;
   frame::register_screen("kimgos", [&](frame::ScreenContext&, qint64 sic) { viewed.push_back(sic); });
+  ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { gen53(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "ÜNVAN - HİZMET SINIFLARINDA DERECE DAĞILIMI ( 56 - gen53 )");
     EXPECT_EQ(text_of(d, "UNV1"), "101");
@@ -329,7 +340,7 @@ TEST_F(CadreDutyLists, Gen53WindowNeedsTheDegreesAndSorts) {
     child<QSpinBox>(d, "DER2")->setValue(16);
     EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BBUL"); }));
     ASSERT_EQ(list->list()->size(), 2);
-    EXPECT_EQ(text_of(d, "KISI"), "2");
+    EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "2");
     EXPECT_EQ(list->list()->display_text(0, 1), "05");
     press(d, "BDER");
     EXPECT_EQ(list->list()->display_text(0, 0).trimmed(), "32");

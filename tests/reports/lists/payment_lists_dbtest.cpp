@@ -4,7 +4,9 @@
 // square paper), the file byte for byte, the windows with their real buttons.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -108,7 +110,7 @@ TEST_F(PaymentLists, RowsWithTheirLastEducation) {
   EXPECT_EQ(holders[1].KAD_UNV, 106);
 
   for (int n = 0; n < 2; ++n) {
-    const std::function<void()> fills[] = {[&] { yanodeme_rows(t.db(), lists(), {101, 300, 1, 99}); },
+    const std::function<void()> fills[] = {[&] { yanodeme_rows(t.db(), lists(), {101, 300, 1, 5}); },
                                            [&] { yanode_rows(t.db(), lists(), 106); }};
     for (const auto& fill : fills) {
       fill();  // the connection's first use of the statement is not the fill's
@@ -166,7 +168,7 @@ TEST_F(PaymentLists, YanodemeWindowPrintsTheLastPageWhenTheReportCloses) {
     EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BKABUL"); }));
     auto* list = child<ui::ListBox>(d, "LIST");
     ASSERT_EQ(list->list()->size(), 49);
-    EXPECT_EQ(text_of(d, "KISI"), "49");
+    EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "49");
     press(d, "BAD");
     press(d, "BSIC");
     EXPECT_EQ(list->list()->display_text(0, 0).trimmed(), "100001");
@@ -193,6 +195,7 @@ TEST_F(PaymentLists, YanodeWindowPagesThroughTheChosenTitle) {
   }
   staff(7, 106);  // no education: not printed
   load_lists();
+  ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { yanode(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "   YAN ÖDEME DURUMUNDAKİ KİŞİLER ( 80 - yanode )");
     EXPECT_EQ(child<QComboBox>(d, "UNV_KOD")->currentData().toInt(), 106) << "the first real title";
@@ -200,9 +203,9 @@ TEST_F(PaymentLists, YanodeWindowPagesThroughTheChosenTitle) {
     EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BKABUL"); }));
     EXPECT_EQ(text_of(d, "TOPSAY"), "2");
     EXPECT_EQ(text_of(d, "SAYFA"), "1");
-    press(d, "BOS");
+    press(d, "ONCESAYFA");
     EXPECT_EQ(text_of(d, "SAYFA"), "2") << "back from page 1 wraps to the last";
-    press(d, "BSS");
+    press(d, "SONRASAYFA");
     EXPECT_EQ(text_of(d, "SAYFA"), "1");
     expect_fits_screen(d);
     screenshot(d, "yanode.png");

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -228,7 +229,7 @@ TEST_F(ServiceLists, AkdgfWindowFillsTwiceSortsAndWritesTheFile) {
     press(d, "BBUL");
     EXPECT_EQ(list->list()->size(), 4) << "a second fill appends";
     EXPECT_EQ(text_of(d, "TAR2"), today.addDays(1000).toString("dd/MM/yyyy"));
-    EXPECT_EQ(text_of(d, "KISI"), "4");
+    EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "4");
     press(d, "BYIL");
     EXPECT_EQ(list->list()->display_text(0, 0).trimmed(), "32");
     EXPECT_EQ(list->list()->display_text(0, 8), "0 Gün 0 AY 1 Yıl");
@@ -257,7 +258,7 @@ TEST_F(ServiceLists, ApibWindowFillsAndWritesToTheChosenDrive) {
     EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BKABUL"); }));
     auto* list = child<ui::ListBox>(d, "LIST");
     ASSERT_EQ(list->list()->size(), 1);
-    EXPECT_EQ(text_of(d, "KISI"), "1");
+    EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "1");
     EXPECT_EQ(list->list()->display_text(0, 3), "Dekan");
     expect_fits_screen(d);
     screenshot(d, "apib.png");
