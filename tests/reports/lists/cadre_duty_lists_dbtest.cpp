@@ -202,7 +202,7 @@ TEST(CadreDutySheets, Gen22ReadBackCellByCell) {
             "A3=\"SİCİL\"\nB3=\"AD\"\nC3=\"SOYAD\"\nD3=\"KADRO YERİ\"\nE3=\"GÖREV YERİ\"\nF3=\"UNVANI\"\n"
             "A4=\"42\"\nB4=\"Ali\"\nC4=\"Öz\"\nD4=\"Tıp Fakültesi Temel Bilimler Anatomi\"\nE4=\"Tıp Fakültesi\"\n"
             "F4=\"Profesör\"\n"
-            "A5=\"123456\"\nD5=\"Hukuk Fakültesi\"\nE5=\"Tıp Fakültesi\"\nF5=\"Memur\"\n")
+            "A5=\"123456\"\nD5=\"Hukuk Fakültesi\"\nE5=\"Tıp Fakültesi\"\nF5=\"Memur\"")
       << cell_lines(b.grid).toStdString();
   EXPECT_EQ(b.grid.number(5, 1), 123456) << "the registry number a number";
   expect_laid_out(ws,
@@ -231,7 +231,7 @@ TEST(CadreDutySheets, Gen47ReadBackCellByCell) {
             "F2=\"06/05/2024\"\n"
             "A3=\"SİCİL\"\nB3=\"AD-SOYAD\"\nC3=\"KAD_UNV\"\nD3=\"GOR_UNV\"\nE3=\"KAD_YER\"\nF3=\"GOR_YER\"\n"
             "A4=\"42\"\nB4=\"Ali Öz\"\nC4=\"Profesör\"\nD4=\"Memur\"\nE4=\"Anatomi\"\nF4=\"Hukuk Fakültesi\"\n"
-            "A5=\"7\"\nB5=\"--\"\nC5=\"Memur\"\nD5=\"Profesör\"\n")
+            "A5=\"7\"\nB5=\"--\"\nC5=\"Memur\"\nD5=\"Profesör\"")
       << cell_lines(b.grid).toStdString();
   EXPECT_EQ(b.grid.number(5, 1), 7) << "the registry number a number";
   expect_laid_out(ws,
