@@ -20,21 +20,15 @@
 #include "platform/ui/screen.h"
 #include "promotions/list_fields.h"
 #include "reports/headcount/list_screen.h"
+#include "reports/lists/list_rows.h"
 #include "schema/catalogue.h"
 
 namespace lists {
 
 namespace {
 
-QString from_pnk_and_fpkad(db::Database& db) {
-  return QStringLiteral("FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM")
-      .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()));
-}
-
 const QString places_differ =
     QStringLiteral("(p.KAD_ANA <> p.GOR_ANA OR p.KAD_ALT <> p.GOR_ALT OR p.KAD_ABD <> p.GOR_ABD)");
-
-int end_code(int st) { return st == db::status::end_of_data ? db::status::ok : st; }
 
 // The unit's own name: the department slot of the simple path, which repeats
 // the level above where a code is 0.
@@ -53,7 +47,7 @@ QString gen22_statement(db::Database& db) {
              "SELECT p.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, p.KAD_ANA, p.KAD_ALT, p.KAD_ABD, p.GOR_ANA, "
              "p.GOR_ALT, p.GOR_ABD, p.KAD_UNV %1 WHERE p.CAL_KOD = 1 AND p.KAD_UNV BETWEEN :unv1 AND :unv2 AND %2 "
              "ORDER BY p.KAD_ANA, p.KAD_ALT, p.KAD_ABD, p.KAD_UNV, p.KAD_DER, p.SIC_NUM")
-      .arg(from_pnk_and_fpkad(db), places_differ);
+      .arg(fpkad_with_pnk(db), places_differ);
 }
 
 db::Binds gen22_binds(int unv1, int unv2) {
@@ -178,7 +172,7 @@ QString gen47_statement(db::Database& db, int seco) {
              "SELECT p.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, p.KAD_UNV, p.GOR_UNV, p.KAD_ANA, p.KAD_ALT, "
              "p.KAD_ABD, p.GOR_ANA, p.GOR_ALT, p.GOR_ABD %1 WHERE p.SIC_NUM < :limit AND %2 "
              "AND p.KAD_ANA BETWEEN :fak1 AND :fak2 AND p.KAD_UNV BETWEEN :unv1 AND :unv2 ORDER BY p.SIC_NUM")
-      .arg(from_pnk_and_fpkad(db), differ);
+      .arg(fpkad_with_pnk(db), differ);
 }
 
 db::Binds gen47_binds(const Gen47Choice& c) {
@@ -224,17 +218,12 @@ person::ListPrintLayout gen47_print_layout() {
 }
 
 std::vector<report::Values> gen47_print_rows(const std::vector<KgRow>& rows) {
-  std::vector<report::Values> out;
-  out.reserve(rows.size());
-  for (const KgRow& r : rows)
-    // The registry number whole: five places would cut a six-digit one.
-    out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM)},
-                   {QStringLiteral("AD"), r.AD_SOY.left(30)},
-                   {QStringLiteral("KUNV"), r.KAD_UNV.left(30)},
-                   {QStringLiteral("GUNV"), r.GOR_UNV.left(20)},
-                   {QStringLiteral("KYER"), r.KAD_YER.left(30)},
-                   {QStringLiteral("GYER"), r.GOR_YER.left(30)}});
-  return out;
+  // The registry number whole: five places would cut a six-digit one.
+  return print_rows_of(rows, [](const KgRow& r) -> report::Values {
+    return {{QStringLiteral("SIC"), QString::number(r.SIC_NUM)}, {QStringLiteral("AD"), r.AD_SOY.left(30)},
+            {QStringLiteral("KUNV"), r.KAD_UNV.left(30)},         {QStringLiteral("GUNV"), r.GOR_UNV.left(20)},
+            {QStringLiteral("KYER"), r.KAD_YER.left(30)},         {QStringLiteral("GYER"), r.GOR_YER.left(30)}};
+  });
 }
 
 sheet::Workbook gen47_workbook(const std::vector<KgRow>& rows, const QDate& today) {
@@ -274,7 +263,7 @@ class ChosenRow {
  public:
   void watch(PersonListScreen& s) {
     QObject::connect(s.find_button(), &QPushButton::clicked, &s, [this] { chosen_ = false; });
-    // Keys moving over the list choose; the fill's and the sorts' own moves do not.
+  // Keys moving over the list choose; the fill's and the sorts' own moves do not.
     QObject::connect(s.list(), &ui::ListBox::current_row_changed, &s, [this, &s](int row) {
       if (s.list()->hasFocus()) chosen_ = row >= 0;
     });
@@ -387,7 +376,7 @@ QString gen53_statement(db::Database& db, const Gen53Choice& choice) {
              "SELECT p.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, %1, %2, %3, %4, %5 %6 "
              "WHERE %1 BETWEEN :unv1 AND :unv2 AND %2 BETWEEN :fak1 AND :fak2 AND %5 BETWEEN :der1 AND :der2 "
              "ORDER BY p.SIC_NUM")
-      .arg(k.title, k.unit, k.alt, k.abd, k.degree, from_pnk_and_fpkad(db));
+      .arg(k.title, k.unit, k.alt, k.abd, k.degree, fpkad_with_pnk(db));
 }
 
 db::Binds gen53_binds(const Gen53Choice& c) {
@@ -428,15 +417,13 @@ person::ListPrintLayout gen53_print_layout() {
 }
 
 std::vector<report::Values> gen53_print_rows(const std::vector<AyRow>& rows) {
-  std::vector<report::Values> out;
-  out.reserve(rows.size());
-  for (const AyRow& r : rows)
-    out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM)},
+  return print_rows_of(rows, [](const AyRow& r) -> report::Values {
+    return {{QStringLiteral("SIC"), QString::number(r.SIC_NUM)},
                    {QStringLiteral("DER"), text::zero_padded(r.DER, 2)},
                    {QStringLiteral("BIRIM"), r.HIZ_ADI},
                    {QStringLiteral("UNV"), r.UNV_ADI},
-                   {QStringLiteral("AD"), r.AD_SOY}});
-  return out;
+                   {QStringLiteral("AD"), r.AD_SOY}};
+  });
 }
 
 namespace {
@@ -487,13 +474,7 @@ class Gen53 : private Held, public PersonListScreen {
     add_button(QStringLiteral("BKIMGOS"), QStringLiteral("Kimlik"), [this] {
       if (chosen_.chosen()) open_for_selected(QStringLiteral("kimgos"));
     });
-    const std::pair<const char*, int> sorts[] = {
-        {"BSIC_NUM", 0}, {"BDER", 1}, {"BUNV_ADI", 2}, {"BAD_SOY", 3}, {"BHIZ_ADI", 4}};
-    const char* texts[] = {"Sicil", "Der", "Ünvan", "Ad-Soyad", "Birim"};
-    for (int i = 0; i < 5; ++i) {
-      const int col = sorts[i].second;
-      add_button(QLatin1String(sorts[i].first), QString::fromUtf8(texts[i]), [this, col] { list()->list()->sort(col); });
-    }
+    add_sort_buttons(*this, {{"BSIC_NUM", "Sicil", 0}, {"BDER", "Der", 1}, {"BUNV_ADI", "Ünvan", 2}, {"BAD_SOY", "Ad-Soyad", 3}, {"BHIZ_ADI", "Birim", 4}});
     print_.add_buttons(*this, true, QStringLiteral("BYAZ"), QStringLiteral("Yaz"));
   }
 

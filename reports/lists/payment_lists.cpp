@@ -15,13 +15,12 @@
 #include "platform/ui/printer.h"
 #include "reports/cadre/report_frame.h"
 #include "reports/headcount/list_screen.h"
+#include "reports/lists/list_rows.h"
 #include "schema/catalogue.h"
 
 namespace lists {
 
 namespace {
-
-int end_code(int st) { return st == db::status::end_of_data ? db::status::ok : st; }
 
 // The code of the person's education that ended last (graduation order, the
 // undated after the dated), none when the person has no education row.
@@ -29,11 +28,6 @@ QString last_education_code(db::Database& db) {
   return QStringLiteral("(SELECT f.EGI_KOD FROM %1 f WHERE f.SIC_NUM = p.SIC_NUM ORDER BY "
                         "CASE WHEN f.BIT_TAR IS NULL THEN 0 ELSE 1 END, f.BIT_TAR DESC LIMIT 1)")
       .arg(db.table_ref(schema::Fegi::def()));
-}
-
-QString fpkad_with_pnk(db::Database& db) {
-  return QStringLiteral("FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM")
-      .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()));
 }
 
 QString full_name_or_missing(db::Cursor& c, int found, int first, int surname) {
@@ -98,18 +92,16 @@ person::ListPrintLayout yanodeme_print_layout() {
 }
 
 std::vector<report::Values> yanodeme_print_rows(const std::vector<YanRow>& rows) {
-  std::vector<report::Values> out;
-  out.reserve(rows.size());
-  for (const YanRow& r : rows)
-    // The registry number whole: five places would cut a six-digit one.
-    out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM)},
+  // The registry number whole: five places would cut a six-digit one.
+  return print_rows_of(rows, [](const YanRow& r) -> report::Values {
+    return {{QStringLiteral("SIC"), QString::number(r.SIC_NUM)},
                    {QStringLiteral("AD"), r.AD_SOY.left(31)},
                    {QStringLiteral("UNV"), r.UNV_ADI.left(25)},
                    {QStringLiteral("KD"), r.KAD_DER.left(2)},
                    {QStringLiteral("KYER"), r.KAD_HIZ.left(25)},
                    {QStringLiteral("GYER"), r.GOR_HIZ.left(20)},
-                   {QStringLiteral("OGR"), r.OGR_DUR.left(2)}});
-  return out;
+                   {QStringLiteral("OGR"), r.OGR_DUR.left(2)}};
+  });
 }
 
 QString yanodeme_line(const YanRow& r) {
@@ -122,12 +114,7 @@ QString yanodeme_line(const YanRow& r) {
                         {}, r.KAD_DER, {}, r.KAD_HIZ, {}, r.GOR_HIZ});
 }
 
-QStringList yanodeme_lines(const std::vector<YanRow>& rows) {
-  QStringList out;
-  out.reserve(qsizetype(rows.size()));
-  for (const YanRow& r : rows) out << yanodeme_line(r);
-  return out;
-}
+QStringList yanodeme_lines(const std::vector<YanRow>& rows) { return lines_of(rows, yanodeme_line); }
 
 // ---------------------------------------------------------------- yanode
 
@@ -226,13 +213,7 @@ class Yanodeme : private Held, public PersonListScreen {
       frame::sonuc_to_chosen(yanodeme_lines(shown()), *disket_, QStringLiteral("İşlem Tamamlandı"), true,
                              frame::ask_to_replace, true);
     });
-    const std::pair<const char*, int> sorts[] = {
-        {"BUNV", 2}, {"BKAD_HIZ", 5}, {"BGOR_HIZ", 6}, {"BAD", 1}, {"BSIC", 0}};
-    const char* texts[] = {"Ünvan", "Kadro Birimi", "Görev Birimi", "Ad-Soyad", "Sicil"};
-    for (int i = 0; i < 5; ++i) {
-      const int col = sorts[i].second;
-      add_button(QLatin1String(sorts[i].first), QString::fromUtf8(texts[i]), [this, col] { list()->list()->sort(col); });
-    }
+    add_sort_buttons(*this, {{"BUNV", "Ünvan", 2}, {"BKAD_HIZ", "Kadro Birimi", 5}, {"BGOR_HIZ", "Görev Birimi", 6}, {"BAD", "Ad-Soyad", 1}, {"BSIC", "Sicil", 0}});
     print_.add_buttons(*this, true);
   }
 

@@ -19,18 +19,12 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 #include "reports/headcount/list_screen.h"
+#include "reports/lists/list_rows.h"
 #include "schema/catalogue.h"
 
 namespace lists {
 
 namespace {
-
-QString fpkad_with_pnk(db::Database& db) {
-  return QStringLiteral("FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM")
-      .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()));
-}
-
-int end_code(int st) { return st == db::status::end_of_data ? db::status::ok : st; }
 
 }  // namespace
 
@@ -106,18 +100,16 @@ person::ListPrintLayout akdgf_print_layout() {
 }
 
 std::vector<report::Values> akdgf_print_rows(const std::vector<AkdgfRow>& rows) {
-  std::vector<report::Values> out;
-  out.reserve(rows.size());
-  for (const AkdgfRow& r : rows)
-    out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM)},
+  return print_rows_of(rows, [](const AkdgfRow& r) -> report::Values {
+    return {{QStringLiteral("SIC"), QString::number(r.SIC_NUM)},
                    {QStringLiteral("AD"), r.AD_SOY.left(31)},
                    {QStringLiteral("UNV"), r.UNV_ADI.left(25)},
                    {QStringLiteral("BIRIM"), r.BIRIM.left(30)},
                    {QStringLiteral("TAR"), text::report_date(r.UNI_TAR)},
                    {QStringLiteral("GUN"), QString::number(r.GUN)},
                    {QStringLiteral("AY"), QString::number(r.AY)},
-                   {QStringLiteral("YIL"), QString::number(r.YIL)}});
-  return out;
+                   {QStringLiteral("YIL"), QString::number(r.YIL)}};
+  });
 }
 
 QString akdgf_line(const AkdgfRow& r) {
@@ -128,12 +120,7 @@ QString akdgf_line(const AkdgfRow& r) {
   return layout.format({r.AD_SOY, {}, r.UNV_ADI, {}, text::report_date(r.UNI_TAR), {}, r.HIZ_SUR, {}, r.BIRIM});
 }
 
-QStringList akdgf_lines(const std::vector<AkdgfRow>& rows) {
-  QStringList out;
-  out.reserve(qsizetype(rows.size()));
-  for (const AkdgfRow& r : rows) out << akdgf_line(r);
-  return out;
-}
+QStringList akdgf_lines(const std::vector<AkdgfRow>& rows) { return lines_of(rows, akdgf_line); }
 
 // ---------------------------------------------------------------- apib
 
@@ -200,10 +187,8 @@ person::ListPrintLayout apib_print_layout() {
 }
 
 std::vector<report::Values> apib_print_rows(const std::vector<ApibRow>& rows) {
-  std::vector<report::Values> out;
-  out.reserve(rows.size());
-  for (const ApibRow& r : rows)
-    out.push_back({{QStringLiteral("AD"), r.PER_ADI},
+  return print_rows_of(rows, [](const ApibRow& r) -> report::Values {
+    return {{QStringLiteral("AD"), r.PER_ADI},
                    {QStringLiteral("SOYAD"), r.SOY_ADI},
                    {QStringLiteral("EPOSTA"), r.INT_ADR},
                    {QStringLiteral("GOREV"), r.IDR_GRV},
@@ -211,8 +196,8 @@ std::vector<report::Values> apib_print_rows(const std::vector<ApibRow>& rows) {
                    {QStringLiteral("UNI"), QStringLiteral("Velmora Univ.")},
                    {QStringLiteral("BIRIM"), r.BIRIM},
                    {QStringLiteral("ABD"), r.ABD},
-                   {QStringLiteral("SEHIR"), QStringLiteral("NORVEST")}});
-  return out;
+                   {QStringLiteral("SEHIR"), QStringLiteral("NORVEST")}};
+  });
 }
 
 QString apib_line(const ApibRow& r) {
@@ -225,12 +210,7 @@ QString apib_line(const ApibRow& r) {
                         QStringLiteral(" Velmora Üniv. "), r.BIRIM, {}, r.ABD, {}, QStringLiteral("NORVEST")});
 }
 
-QStringList apib_lines(const std::vector<ApibRow>& rows) {
-  QStringList out;
-  out.reserve(qsizetype(rows.size()));
-  for (const ApibRow& r : rows) out << apib_line(r);
-  return out;
-}
+QStringList apib_lines(const std::vector<ApibRow>& rows) { return lines_of(rows, apib_line); }
 
 // ---------------------------------------------------------------- the windows
 
@@ -282,13 +262,7 @@ class Akdgf : private Held, public PersonListScreen {
     }
     connect(find_button(), &QPushButton::clicked, this, [this] { kisi_->setText(QString::number(size())); });
     print_.add_buttons(*this, true);
-    const std::pair<const char*, int> sorts[] = {{"BYIL", 7}, {"BSIC", 0}, {"BAD", 1},
-                                                 {"BUNV", 2}, {"BBIRIM", 3}, {"BTAR", 4}};
-    const char* texts[] = {"Yıl-Ay-Gün", "Sicil", "Ad-Soyad", "Ünvan", "Birim", "Tarih"};
-    for (int i = 0; i < 6; ++i) {
-      const int col = sorts[i].second;
-      add_button(QLatin1String(sorts[i].first), QString::fromUtf8(texts[i]), [this, col] { list()->list()->sort(col); });
-    }
+    add_sort_buttons(*this, {{"BYIL", "Yıl-Ay-Gün", 7}, {"BSIC", "Sicil", 0}, {"BAD", "Ad-Soyad", 1}, {"BUNV", "Ünvan", 2}, {"BBIRIM", "Birim", 3}, {"BTAR", "Tarih", 4}});
     add_button(QStringLiteral("BDISKET"), QStringLiteral("Disket"),
                [this] { frame::sonuc_to_diskette(akdgf_lines(shown()), frame::ask_to_replace); });
   }

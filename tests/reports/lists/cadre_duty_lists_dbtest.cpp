@@ -18,6 +18,7 @@
 #include "tests/support/office.h"
 #include "tests/support/page_lines.h"
 #include "tests/support/person_records.h"
+#include "tests/support/registry_numbers.h"
 #include "tests/support/session_printer.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
@@ -63,12 +64,6 @@ class CadreDutyLists : public PersonRecords {
     if (change) change(c);
     ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
   }
-  template <class Row>
-  static std::vector<qint64> numbers_of(const std::vector<Row>& rows) {
-    std::vector<qint64> out;
-    for (const Row& r : rows) out.push_back(r.SIC_NUM);
-    return out;
-  }
   const frame::CodeLists* lists() const { return state.code_lists.get(); }
   // The people of the difference lists: 11 differs in the department only,
   // 12 in its title only, 13 is alike, 14 is not working, 15 differs in the
@@ -97,7 +92,7 @@ TEST_F(CadreDutyLists, WhoDiffersAndWhoIsListed) {
                               {"a bound of 0", 0, 300, {}},
                               {"the bounds reversed", 300, 101, {}}};
   for (const Case& c : gen22_cases)
-    EXPECT_EQ(numbers_of(gen22_rows(t.db(), lists(), c.unv1, c.unv2)), c.listed) << "gen22: " << c.what;
+    EXPECT_EQ(registry_numbers(gen22_rows(t.db(), lists(), c.unv1, c.unv2)), c.listed) << "gen22: " << c.what;
 
   struct Gen47Case {
     const char* what;
@@ -111,7 +106,7 @@ TEST_F(CadreDutyLists, WhoDiffersAndWhoIsListed) {
       {"a lower main unit above the upper", {5, 3, 1, 999, 2}, {}},
   };
   for (const Gen47Case& c : gen47_cases)
-    EXPECT_EQ(numbers_of(gen47_rows(t.db(), lists(), c.choice)), c.listed) << "gen47: " << c.what;
+    EXPECT_EQ(registry_numbers(gen47_rows(t.db(), lists(), c.choice)), c.listed) << "gen47: " << c.what;
 
   const std::vector<Gen22Row> rows = gen22_rows(t.db(), lists(), 101, 300);
   ASSERT_EQ(rows.size(), 3u);
@@ -157,7 +152,7 @@ TEST_F(CadreDutyLists, DegreesOfTheChosenTrackTitleAndUnit) {
   };
   for (const Case& c : cases) {
     const std::vector<AyRow> rows = gen53_rows(t.db(), lists(), c.choice);
-    EXPECT_EQ(numbers_of(rows), c.listed) << c.what;
+    EXPECT_EQ(registry_numbers(rows), c.listed) << c.what;
     if (!rows.empty()) EXPECT_EQ(rows[0].DER, c.degree) << c.what;
   }
   const std::vector<AyRow> duty = gen53_rows(t.db(), lists(), {1, 99, 101, 300, 1, 16, 2, 2, 1});

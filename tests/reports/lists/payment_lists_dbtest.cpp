@@ -19,6 +19,7 @@
 #include "tests/support/office.h"
 #include "tests/support/page_lines.h"
 #include "tests/support/person_records.h"
+#include "tests/support/registry_numbers.h"
 #include "tests/support/session_printer.h"
 #include "tests/support/source_path.h"
 #include "tests/support/statement_count.h"
@@ -59,12 +60,6 @@ class PaymentLists : public PersonRecords {
     ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
   }
   void education(qint64 sic, int code, const QDate& end) { add_education(sic, "Okul", "Fak", "Böl", end, code); }
-  template <class Row>
-  static std::vector<qint64> numbers_of(const std::vector<Row>& rows) {
-    std::vector<qint64> out;
-    for (const Row& r : rows) out.push_back(r.SIC_NUM);
-    return out;
-  }
   const frame::CodeLists* lists() const { return state.code_lists.get(); }
   QTemporaryDir dir;
 };
@@ -82,7 +77,7 @@ TEST_F(PaymentLists, RowsWithTheirLastEducation) {
   staff(15, 106, 9);  // outside the unit range
   load_lists();
   const std::vector<YanRow> rows = yanodeme_rows(t.db(), lists(), {101, 300, 1, 5});
-  ASSERT_EQ(numbers_of(rows), (std::vector<qint64>{11, 12, 13, 14}));
+  ASSERT_EQ(registry_numbers(rows), (std::vector<qint64>{11, 12, 13, 14}));
   struct Case {
     int row;
     const char *ogr, *kad_hiz, *gor_hiz;
@@ -100,11 +95,11 @@ TEST_F(PaymentLists, RowsWithTheirLastEducation) {
   }
   EXPECT_EQ(rows[3].AD_SOY, "---");
   EXPECT_EQ(rows[3].UNV_ADI, "Memur");
-  EXPECT_EQ(numbers_of(yanodeme_rows(t.db(), lists(), {250, 250, 1, 99})), std::vector<qint64>{14});
+  EXPECT_EQ(registry_numbers(yanodeme_rows(t.db(), lists(), {250, 250, 1, 99})), std::vector<qint64>{14});
 
   // yanode: the holders with an education of code 0; a person without rows is not printed.
   const std::vector<YanodeRow> holders = yanode_rows(t.db(), lists(), 106);
-  ASSERT_EQ(numbers_of(holders), (std::vector<qint64>{12, 13}));
+  ASSERT_EQ(registry_numbers(holders), (std::vector<qint64>{12, 13}));
   EXPECT_EQ(holders[0].EGI_KOD, 5) << "the code of the last education";
   EXPECT_EQ(holders[0].ABD, "Anatomi");
   EXPECT_EQ(holders[1].KAD_UNV, 106);

@@ -19,6 +19,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/page_lines.h"
 #include "tests/support/person_records.h"
+#include "tests/support/registry_numbers.h"
 #include "tests/support/source_path.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -66,12 +67,6 @@ class ServiceLists : public PersonRecords {
     d.UNV_ADI = name;
     ASSERT_EQ(t->add(d), 0) << t->driver_text().toStdString();
   }
-  template <class Row>
-  static std::vector<qint64> numbers_of(const std::vector<Row>& rows) {
-    std::vector<qint64> out;
-    for (const Row& r : rows) out.push_back(r.SIC_NUM);
-    return out;
-  }
   const frame::CodeLists* lists() const { return state.code_lists.get(); }
   static AkdgfChoice every(const QDate& from, const QDate& to) { return {from, to, 1, 999, 1, 99, 1}; }
   QTemporaryDir dir;
@@ -99,7 +94,7 @@ TEST_F(ServiceLists, AkdgfRangesDatesAndTheTimeServed) {
       {"the cadre unit", {y2000, QDate(2100, 1, 1), 1, 999, 3, 3, 2}, {11, 12, 13, 14}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(numbers_of(akdgf_rows(t.db(), lists(), c.choice, today)), c.listed) << c.what;
+    EXPECT_EQ(registry_numbers(akdgf_rows(t.db(), lists(), c.choice, today)), c.listed) << c.what;
 
   const std::vector<AkdgfRow> rows = akdgf_rows(t.db(), lists(), every(today, today), today);
   ASSERT_EQ(rows.size(), 1u);
@@ -127,7 +122,7 @@ TEST_F(ServiceLists, ApibTakesTheDutyCurrentToday) {
   staff(24, 250, d);  // not academic
   load_lists();
   const std::vector<ApibRow> rows = apib_rows(t.db(), lists(), d);
-  ASSERT_EQ(numbers_of(rows), (std::vector<qint64>{21, 22, 23}));
+  ASSERT_EQ(registry_numbers(rows), (std::vector<qint64>{21, 22, 23}));
   struct Case {
     int row;
     const char* duty;
