@@ -1,6 +1,8 @@
 // The cadre and duty difference lists, the degree list, the service-length
 // and academic lists and the supplementary-payment lists, each over its
-// widest ranges, beside the same statement read bare.
+// widest ranges, beside the same statement read bare. The holders list of
+// one title with an education of code 0 has no pair: the synthetic
+// university records no education of that code, so it would time nothing.
 #include "bench/bench_support.h"
 #include "frame/login_state.h"
 #include "reports/lists/cadre_duty_lists.h"
@@ -48,15 +50,11 @@ qint64 yanodeme_bare(db::Database& db) {
   return bench::bare(db, lists::yanodeme_statement(db), lists::yanodeme_binds(every_payment));
 }
 
-qint64 yanode_list(db::Database& db) { return qint64(lists::yanode_rows(db, code_lists(db), 106).size()); }
-qint64 yanode_bare(db::Database& db) { return bench::bare(db, lists::yanode_statement(db), lists::yanode_binds(106)); }
-
 const bool registered = bench::pair("lists/gen22_list", gen22_list, gen22_bare) &&
                         bench::pair("lists/gen47_list", gen47_list, gen47_bare) &&
                         bench::pair("lists/gen53_list", gen53_list, gen53_bare) &&
                         bench::pair("lists/akdgf_list", akdgf_list, akdgf_bare) &&
                         bench::pair("lists/apib_list", apib_list, apib_bare) &&
-                        bench::pair("lists/yanodeme_list", yanodeme_list, yanodeme_bare) &&
-                        bench::pair("lists/yanode_list", yanode_list, yanode_bare);
+                        bench::pair("lists/yanodeme_list", yanodeme_list, yanodeme_bare);
 
 }  // namespace

@@ -136,7 +136,9 @@ TEST_F(ServiceLists, ApibTakesTheDutyCurrentToday) {
   EXPECT_EQ(rows[0].KAD_ANA, 3);
   EXPECT_EQ(rows[1].KAD_UNV, 150);
   for (int n = 0; n < 2; ++n) {
-    apib_rows(t.db(), lists(), d);  // the connection's first use of the statement is not the fill's
+    // The connection's first use of a statement is not the fill's.
+    apib_rows(t.db(), lists(), d);
+    akdgf_rows(t.db(), lists(), every(d, d), d);
     EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { apib_rows(t.db(), lists(), d); }));
     EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { akdgf_rows(t.db(), lists(), every(d, d), d); }));
   }
