@@ -67,20 +67,10 @@ void ListPrint::lay_out() {
 
 void ListPrint::show(QWidget* parent) { report::gorme(parent); }
 
-int ListPrint::send(const report::Pages& pages) const { return send(pages, {}); }
+int ListPrint::send(const report::Pages& pages) const { return report::print_or_report(pages); }
 
 int ListPrint::send(const report::Pages& pages, const std::vector<int>& page_numbers) const {
-  if (pages.empty()) return 0;
-  QPrinter& printer = ui::current_printer();
-  // Pages that cannot go out say why, rather than vanish.
-  if (!report::printer_problem(printer).isEmpty()) {
-    ui::message(report::print_failure_text(printer));
-    return -1;
-  }
-  const int printed =
-      page_numbers.empty() ? report::print_pages(pages, printer) : report::print_pages(pages, printer, page_numbers);
-  if (printed < 0) ui::message(report::print_failure_text(printer));
-  return printed;
+  return report::print_or_report(pages, page_numbers);
 }
 
 int ListPrint::print_laid_out() {
