@@ -3,7 +3,10 @@
 #include "frame/screen_registry.h"
 #include "reports/lists/bollst.h"
 #include "reports/lists/cadre_registers.h"
+#include "reports/lists/cadre_duty_lists.h"
 #include "reports/lists/gen55.h"
+#include "reports/lists/payment_lists.h"
+#include "reports/lists/service_lists.h"
 
 namespace lists {
 
@@ -13,6 +16,13 @@ void register_screens() {
   frame::register_screen(QStringLiteral("akddeftu"), [](frame::ScreenContext& c, qint64) { akddeftu(c); });
   frame::register_screen(QStringLiteral("idadef"), [](frame::ScreenContext& c, qint64) { idadef(c); });
   frame::register_screen(QStringLiteral("bollst"), [](frame::ScreenContext& c, qint64) { bollst(c); });
+  frame::register_screen(QStringLiteral("gen22"), [](frame::ScreenContext& c, qint64) { gen22(c); });
+  frame::register_screen(QStringLiteral("gen47"), [](frame::ScreenContext& c, qint64) { gen47(c); });
+  frame::register_screen(QStringLiteral("gen53"), [](frame::ScreenContext& c, qint64) { gen53(c); });
+  frame::register_screen(QStringLiteral("akdgf"), [](frame::ScreenContext& c, qint64) { akdgf(c); });
+  frame::register_screen(QStringLiteral("apib"), [](frame::ScreenContext& c, qint64) { apib(c); });
+  frame::register_screen(QStringLiteral("yanodeme"), [](frame::ScreenContext& c, qint64) { yanodeme(c); });
+  frame::register_screen(QStringLiteral("yanode"), [](frame::ScreenContext& c, qint64) { yanode(c); });
 }
 
 }  // namespace lists
