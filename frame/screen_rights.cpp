@@ -110,6 +110,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"kidsrhs", {{}, {19}}},
       {"oesr", {{}, {179}}},
       {"gen55", {{}, {57}}},
+      {"unvcin", {{}, {52}}},
+      {"gen20", {{}, {78}}},
       {"riko", {{}, {30}}},
       {"akddef", {{}, {32}}},
       {"akddeftu", {{}, {150}}},

@@ -4,6 +4,7 @@
 #include "reports/lists/bollst.h"
 #include "reports/lists/cadre_registers.h"
 #include "reports/lists/gen55.h"
+#include "reports/lists/gen20.h"
 
 namespace lists {
 
@@ -13,6 +14,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("akddeftu"), [](frame::ScreenContext& c, qint64) { akddeftu(c); });
   frame::register_screen(QStringLiteral("idadef"), [](frame::ScreenContext& c, qint64) { idadef(c); });
   frame::register_screen(QStringLiteral("bollst"), [](frame::ScreenContext& c, qint64) { bollst(c); });
+  frame::register_screen(QStringLiteral("gen20"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gen20_decl()); });
 }
 
 }  // namespace lists
