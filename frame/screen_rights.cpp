@@ -112,6 +112,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen55", {{}, {57}}},
       {"unvcin", {{}, {52}}},
       {"gen20", {{}, {78}}},
+      {"yoklist", {{}, {107}}},
+      {"yoklist2", {{}, {108}}},
       {"riko", {{}, {30}}},
       {"akddef", {{}, {32}}},
       {"akddeftu", {{}, {150}}},

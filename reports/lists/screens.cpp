@@ -5,6 +5,7 @@
 #include "reports/lists/cadre_registers.h"
 #include "reports/lists/gen55.h"
 #include "reports/lists/gen20.h"
+#include "reports/lists/yoklist.h"
 
 namespace lists {
 
@@ -14,6 +15,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("akddeftu"), [](frame::ScreenContext& c, qint64) { akddeftu(c); });
   frame::register_screen(QStringLiteral("idadef"), [](frame::ScreenContext& c, qint64) { idadef(c); });
   frame::register_screen(QStringLiteral("bollst"), [](frame::ScreenContext& c, qint64) { bollst(c); });
+  frame::register_screen(QStringLiteral("yoklist"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, yoklist_decl()); });
+  frame::register_screen(QStringLiteral("yoklist2"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, yoklist2_decl()); });
   frame::register_screen(QStringLiteral("gen20"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gen20_decl()); });
 }
 
