@@ -46,7 +46,7 @@ class YokLists : public PersonRecords {
   static QString columns(const YokList& l) {
     QStringList out;
     for (int k = 0; k < yok_columns; ++k)
-      if (!l.columns[size_t(k)].empty()) out << QString::number(101 + k) + ":" + l.columns[size_t(k)].join(",");
+      if (!l.columns[size_t(k)].empty()) out << QString::number(101 + k) + ":" + QStringList(l.columns[size_t(k)].begin(), l.columns[size_t(k)].end()).join(",");
     return out.join(" ");
   }
 };
