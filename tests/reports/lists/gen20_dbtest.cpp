@@ -100,11 +100,12 @@ TEST_F(Gen20, TheWindowPagesTheDirectoryAndPrintsOnTheChosenPrinter) {
     EXPECT_EQ(text_of(d, "TOPSAY"), "2");
     const report::Pages& pages = child<report::PageView>(d, "")->pages();
     const QStringList first = page_lines(pages, 0);
-    ASSERT_GE(first.size(), 4);
-    EXPECT_EQ(first.mid(0, 2), (QStringList{"T.C.  VELMORA  ÜNİVERSİTESİ", "PERSONEL  LİSTESİ | " +
-                                                                           QDate::currentDate().toString("dd/MM/yyyy")}));
-    EXPECT_EQ(first[2], "SİCİL | EME-NUM | ADI | SOYADI | ÜNVANI | ÇALIŞTIĞI BİRİM");
-    EXPECT_EQ(first[3], "100 | E100 | Ad000 | Soyad | Profesör | Hukuk Fakültesi");
+    ASSERT_GE(first.size(), 5);
+    // The date stands at the right of the title band; its smaller font puts its baseline above the title's.
+    EXPECT_EQ(first.mid(0, 3), (QStringList{"T.C.  VELMORA  ÜNİVERSİTESİ", QDate::currentDate().toString("dd/MM/yyyy"),
+                                            "PERSONEL  LİSTESİ"}));
+    EXPECT_EQ(first[3], "SİCİL  | EME-NUM | ADI | SOYADI | ÜNVANI | ÇALIŞTIĞI BİRİM") << "\"SİCİL \" keeps its blank";
+    EXPECT_EQ(first[4], "100 | E100 | Ad000 | Soyad | Profesör | Hukuk Fakültesi");
     EXPECT_EQ(page_lines(pages, 1), (QStringList{"164 | E164 | Ad064 | Soyad | Profesör | Hukuk Fakültesi",
                                                  "99 | E99 | Zeki | Son | Memur | Dervin MYO"}))
         << "the heading opens the list only";
