@@ -52,7 +52,7 @@ report::Pages list_print_pages(const ListPrintLayout& layout, const std::vector<
   for (const ListPrintColumn& c : layout.columns)
     detail.items.push_back(report::field_item(QRect(c.x, 0, c.width, layout.row_height), c.field, {}, c.align));
   return report::paged_list(r, heading, {{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}},
-                            detail, rows, layout.rows_per_page);
+                            detail, rows, layout.rows_per_page, layout.heading_on_each_page);
 }
 
 ListPrint::ListPrint(ListPrintLayout layout, Rows rows, Mode mode)

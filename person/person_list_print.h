@@ -40,6 +40,7 @@ struct ListPrintLayout {
   bool print_date = true;   // day/month/four-digit year at the right of the title line
   std::vector<ListPrintColumn> columns;
   int rows_per_page = 40;
+  bool heading_on_each_page = true;  // false: the heading opens the list only
   report::PageSetup page;
   report::Font font{QStringLiteral("Tahoma"), 7};
   report::Mils row_height = 150;

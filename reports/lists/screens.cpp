@@ -7,6 +7,8 @@
 #include "reports/lists/gen55.h"
 #include "reports/lists/payment_lists.h"
 #include "reports/lists/service_lists.h"
+#include "reports/lists/gen20.h"
+#include "reports/lists/yoklist.h"
 
 namespace lists {
 
@@ -23,6 +25,9 @@ void register_screens() {
   frame::register_screen(QStringLiteral("apib"), [](frame::ScreenContext& c, qint64) { apib(c); });
   frame::register_screen(QStringLiteral("yanodeme"), [](frame::ScreenContext& c, qint64) { yanodeme(c); });
   frame::register_screen(QStringLiteral("yanode"), [](frame::ScreenContext& c, qint64) { yanode(c); });
+  frame::register_screen(QStringLiteral("yoklist"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, yoklist_decl()); });
+  frame::register_screen(QStringLiteral("yoklist2"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, yoklist2_decl()); });
+  frame::register_screen(QStringLiteral("gen20"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gen20_decl()); });
 }
 
 }  // namespace lists
