@@ -2,11 +2,15 @@
 
 #include "frame/screen_registry.h"
 #include "reports/lists/gen55.h"
+#include "reports/lists/gosuzlst.h"
+#include "reports/lists/imzlst4.h"
 
 namespace lists {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("gen55"), [](frame::ScreenContext& c, qint64) { gen55(c); });
+  frame::register_screen(QStringLiteral("gosuzlst"), [](frame::ScreenContext& c, qint64) { gosuzlst(c); });
+  frame::register_screen(QStringLiteral("imzlst4"), [](frame::ScreenContext& c, qint64) { imzlst4(c); });
 }
 
 }  // namespace lists
