@@ -165,6 +165,8 @@ class Worksheet {
   // The height set for a row, negative when it keeps the default.
   double height_of(int row) const { return row >= 1 && row <= int(rows_.size()) ? rows_[size_t(row - 1)].height : -1; }
   bool gridlines() const { return gridlines_; }
+  // The rows a manual page break stands above, ascending.
+  const std::vector<int>& page_breaks() const { return breaks_; }
   int picture_count() const { return int(pictures_.size()); }
   // A picture's place: its cell, offset and size in points, and its description.
   struct PicturePlace {

@@ -138,6 +138,7 @@ class ReportWindow : public DistributionWindow {
       auto* box = new QCheckBox(decl.article35, this);
       box->setObjectName(QStringLiteral("MD35"));
       connect(box, &QCheckBox::toggled, this, [this](bool on) { choice_.article35 = on; });
+      box->setChecked(decl.article35_ticked);
       left->addWidget(box);
     }
     if (decl.paper)
@@ -184,6 +185,9 @@ class ReportWindow : public DistributionWindow {
       list_view_->setSelectionBehavior(QAbstractItemView::SelectRows);
       list_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
       list_view_->verticalHeader()->hide();
+      if (decl.list_activated)
+        connect(list_view_, &QTableView::activated, this,
+                [this](const QModelIndex& at) { decl_.list_activated(context_, this, at.row()); });
       left->addWidget(list_view_, 1);
     } else {
       left->addStretch(1);
