@@ -205,9 +205,7 @@ sheet::Workbook yokydc_sheet(const std::vector<YokRow>& rows) {
   ws.border(Range(last, 1, last, H), Edge::Bottom);
   for (int c : {1, 2, 3, 6, 7, 8, 9}) ws.border(Range(4, c, last, c), Edge::Left);
   for (int c : {4, 5}) ws.border(Range(5, c, last, c), Edge::Left);
-  const Range font(1, 1, last, H);
-  ws.font_name(font, QStringLiteral("Tahoma"));
-  ws.font_size(font, 7);
+  list_font(ws, Range(1, 1, last, H));
   return book;
 }
 

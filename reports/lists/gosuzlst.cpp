@@ -22,6 +22,7 @@
 #include "platform/ui/prompt.h"
 #include "promotions/list_fields.h"
 #include "reports/headcount/list_screen.h"
+#include "reports/headcount/sheet_page.h"
 #include "schema/catalogue.h"
 
 namespace lists {
@@ -191,14 +192,11 @@ sheet::Workbook gosuzlst_sheet(const std::vector<GosuzRow>& rows, const GosuzShe
   using sheet::HAlign;
   using sheet::Range;
   sheet::Workbook book;
-  sheet::Worksheet& ws = book.sheet(1);
+  // No caption of its own; the left margin leaves room to file the sheet.
+  sheet::Worksheet& ws = headcount::sheet_page(book, QString(), sheet::Orientation::Portrait, false);
+  ws.page().left_margin = 10;
   const int n = int(rows.size()), last = 8 + n;
   const int L = 12;
-  ws.page().orientation = sheet::Orientation::Portrait;
-  ws.show_gridlines(false);
-  ws.page().top_margin = ws.page().bottom_margin = ws.page().right_margin = 0;
-  ws.page().left_margin = 10;
-  ws.page().center_horizontally = ws.page().center_vertically = false;
   const double widths[L] = {2, 4, 14, 10, 20, 2, 7, 2, 2, 2, 7, 15};
   for (int c = 1; c <= L; ++c) ws.column_width(Range(1, c), widths[c - 1]);
 
@@ -283,9 +281,7 @@ sheet::Workbook gosuzlst_sheet(const std::vector<GosuzRow>& rows, const GosuzShe
     ws.set(last + 24, 1, x.DAG2);
     ws.set(last + 24, 5, x.BIL2);
   }
-  const Range font(1, 1, n + 34, 14);
-  ws.font_name(font, QStringLiteral("Tahoma"));
-  ws.font_size(font, 7);
+  headcount::list_font(ws, Range(1, 1, n + 34, 14));
   return book;
 }
 
