@@ -126,8 +126,6 @@ class Worksheet {
   void column_width(const Range& columns, Measure width);  // every column of the range ("B1:K1")
   // A manual page break above the row.
   void page_break_before(int row);
-  // The rows a manual page break stands above, as set.
-  const std::vector<int>& page_breaks() const { return breaks_; }
 
   void show_gridlines(bool on) { gridlines_ = on; }
   // The cells selected when the file opens (the last Select wins).
