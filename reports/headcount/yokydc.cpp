@@ -107,8 +107,8 @@ YokydcList yokydc_rows(db::Database& db, const frame::CodeLists* lists, const Yo
     return out;
   }
 
-  frame::Lookups lookups(db, lists);
-  std::unordered_map<qint64, QString> departments;
+  // The first line of each person and its cadre unit, named after the read.
+  std::vector<std::pair<size_t, qint64>> units;
   db::Cursor c = db.stream(yokydc_person_statement(db, choice.campus), binds);
   while ((st = c.next()) == db::status::ok) {
     ++out.rows_read;
@@ -118,10 +118,7 @@ YokydcList yokydc_rows(db::Database& db, const frame::CodeLists* lists, const Yo
       continue;
     }
     const int ana = int(c.int_at(1)), alt = int(c.int_at(2)), abd = int(c.int_at(3));
-    const qint64 k = (qint64(ana) * 10000 + alt) * 10000 + abd;
-    auto d = departments.find(k);
-    if (d == departments.end())
-      d = departments.emplace(k, person::clip(lookups.unit_name_path_simple(ana, alt, abd).department)).first;
+    units.push_back({out.rows.size(), (qint64(ana) * 10000 + alt) * 10000 + abd});
     const QDate kad_tar = c.date_at(4), dog_tar = c.date_at(8);
     const bool speciality = ana == speciality_unit;
     const std::vector<Study>& own = studies[sic];
@@ -140,7 +137,6 @@ YokydcList yokydc_rows(db::Database& db, const frame::CodeLists* lists, const Yo
       if (line == 1) {
         r.AD_SOY = person::clip(c.value(6).toString()).left(20);
         r.SDOG_TAR = text::day_month_year(dog_tar);
-        r.ABD_ADI = d->second.left(40);
         r.SKAD_TAR = text::day_month_year(kad_tar);
       } else if (line == 2) {
         r.AD_SOY = person::clip(c.value(7).toString()).left(20);
@@ -150,6 +146,16 @@ YokydcList yokydc_rows(db::Database& db, const frame::CodeLists* lists, const Yo
     ++out.persons;
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  frame::Lookups lookups(db, lists);
+  std::unordered_map<qint64, QString> departments;
+  for (const auto& [row, k] : units) {
+    auto d = departments.find(k);
+    if (d == departments.end()) {
+      const int ana = int(k / 100000000), alt = int(k / 10000 % 10000), abd = int(k % 10000);
+      d = departments.emplace(k, person::clip(lookups.unit_name_path_simple(ana, alt, abd).department)).first;
+    }
+    out.rows[row].ABD_ADI = d->second.left(40);
+  }
   return out;
 }
 

@@ -56,28 +56,50 @@ class CadreUnitNames {
 // The columns of both statements, from 0 on: number, identity's number, first
 // name, surname, title, unit triple, degree, term end, whether a cadre record
 // was found, the appointment article (code list 1/42 of the title).
-class RowBuilder {
- public:
-  RowBuilder(db::Database& db, const frame::CodeLists* lists) : names_(db, lists), units_(db, lists) {}
-  GosuzRow build(const db::Cursor& c) {
-    GosuzRow r;
-    r.SIC_NUM = c.int_at(0);
-    r.ADSOY = c.is_null(1) ? QStringLiteral("---")
-                           : person::clip(frame::person_full_name(c.value(2).toString(), c.value(3).toString()));
-    if (c.int_at(10) == 0) return r;
-    const int title = int(c.int_at(4));
-    r.UNV_ADI = names_.title_name(title);
-    r.KAD_ADI = units_.of(int(c.int_at(5)), int(c.int_at(6)), int(c.int_at(7)));
-    r.KAD_DER = int(c.int_at(8));
-    r.SON_TAR = c.date_at(9);
-    r.KAN_MAD = person::clip(c.value(11).toString().left(200));
-    return r;
-  }
-
- private:
-  person::DisplayNames names_;
-  CadreUnitNames units_;
+// A row as read; its names are looked up once the statement is read to the
+// end, so no lookup runs on the connection while the rows stream in.
+struct ReadRow {
+  GosuzRow row;
+  bool found = false;
+  int title = 0, ana = 0, alt = 0, abd = 0;
 };
+
+ReadRow read_row(const db::Cursor& c) {
+  ReadRow r;
+  r.row.SIC_NUM = c.int_at(0);
+  r.row.ADSOY = c.is_null(1) ? QStringLiteral("---")
+                             : person::clip(frame::person_full_name(c.value(2).toString(), c.value(3).toString()));
+  r.found = c.int_at(10) != 0;
+  if (!r.found) return r;
+  r.title = int(c.int_at(4));
+  r.ana = int(c.int_at(5));
+  r.alt = int(c.int_at(6));
+  r.abd = int(c.int_at(7));
+  r.row.KAD_DER = int(c.int_at(8));
+  r.row.SON_TAR = c.date_at(9);
+  r.row.KAN_MAD = person::clip(c.value(11).toString().left(200));
+  return r;
+}
+
+// The statement's rows read to the end, then named; `code` the read's status.
+std::vector<GosuzRow> named_rows(db::Database& db, const frame::CodeLists* lists, db::Cursor& c, int* code) {
+  std::vector<ReadRow> read;
+  int st;
+  while ((st = c.next()) == db::status::ok) read.push_back(read_row(c));
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  person::DisplayNames names(db, lists);
+  CadreUnitNames units(db, lists);
+  std::vector<GosuzRow> out;
+  out.reserve(read.size());
+  for (ReadRow& r : read) {
+    if (r.found) {
+      r.row.UNV_ADI = names.title_name(r.title);
+      r.row.KAD_ADI = units.of(r.ana, r.alt, r.abd);
+    }
+    out.push_back(std::move(r.row));
+  }
+  return out;
+}
 
 bool in_range(const TermRange& range, const QDate& d) {
   return !range.on || (d.isValid() && d >= range.from && d <= range.to);
@@ -85,8 +107,6 @@ bool in_range(const TermRange& range, const QDate& d) {
 
 // The code list of the appointment articles, by title.
 constexpr int article_codes = 42;
-
-int end_code(int st) { return st == db::status::end_of_data ? db::status::ok : st; }
 
 }  // namespace
 
@@ -128,13 +148,8 @@ db::Binds gosuzlst_unit_binds(int unit, const TermRange& range) {
 
 std::vector<GosuzRow> gosuzlst_by_unit(db::Database& db, const frame::CodeLists* lists, int unit,
                                        const TermRange& range, int* code) {
-  RowBuilder build(db, lists);
-  std::vector<GosuzRow> out;
   db::Cursor c = db.stream(gosuzlst_unit_statement(db, range.on), gosuzlst_unit_binds(unit, range));
-  int st;
-  while ((st = c.next()) == db::status::ok) out.push_back(build.build(c));
-  if (code) *code = end_code(st);
-  return out;
+  return named_rows(db, lists, c, code);
 }
 
 QString gosuzlst_numbers_statement(db::Database& db, size_t numbers) {
@@ -168,15 +183,9 @@ std::vector<GosuzRow> gosuzlst_by_numbers(db::Database& db, const frame::CodeLis
   std::set<qint64> seen;
   for (qint64 n : numbers)
     if (seen.insert(n).second) distinct.push_back(n);
-  RowBuilder build(db, lists);
   std::unordered_map<qint64, GosuzRow> by_number;
   db::Cursor c = db.stream(gosuzlst_numbers_statement(db, distinct.size()), gosuzlst_numbers_binds(distinct));
-  int st;
-  while ((st = c.next()) == db::status::ok) {
-    GosuzRow r = build.build(c);
-    by_number.emplace(r.SIC_NUM, std::move(r));
-  }
-  if (code) *code = end_code(st);
+  for (GosuzRow& r : named_rows(db, lists, c, code)) by_number.emplace(r.SIC_NUM, std::move(r));
   for (qint64 n : numbers) {
     auto it = by_number.find(n);
     if (it == by_number.end()) continue;  // a read that ended early

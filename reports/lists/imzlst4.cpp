@@ -101,15 +101,18 @@ std::vector<Lst4Row> imzlst4_rows(db::Database& db, const frame::CodeLists* list
     r.ANA = int(c.int_at(2));
     r.ALT = int(c.int_at(3));
     r.ABD = int(c.int_at(4));
+    out.push_back(std::move(r));
+  }
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  // Named once the rows are read: no lookup runs while they stream in.
+  for (Lst4Row& r : out) {
     const qint64 k = (qint64(r.ANA) * 10000 + r.ALT) * 10000 + r.ABD;
     auto it = units.find(k);
     if (it == units.end()) it = units.emplace(k, lookups.unit_name_path(r.ANA, r.ALT, r.ABD)).first;
     r.FAK_ADI = person::clip(it->second.main).left(31);
     r.BOL_ADI = person::clip(it->second.sub).left(31);
     r.ABD_ADI = person::clip(it->second.department).left(31);
-    out.push_back(std::move(r));
   }
-  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   std::stable_sort(out.begin(), out.end(), [](const Lst4Row& a, const Lst4Row& b) {
     const int s = text::turkish_compare(a.SOY_ADI, b.SOY_ADI);
     return s != 0 ? s < 0 : text::turkish_compare(a.PER_ADI, b.PER_ADI) < 0;
