@@ -170,7 +170,7 @@ std::vector<YokRow> thirty_persons() {
 
 TEST(YokydcSheet, ThirtyPersonsOnThreePages) {
   const std::vector<YokRow> rows = thirty_persons();
-  const BuiltSheet b = written_and_read(yokydc_sheet(rows));
+  const BuiltSheet b = written_and_read(yokydc_sheet(rows), 3);  // 13 persons, 14, then 3
   const sheet::Worksheet& ws = b.book.sheet();
   const int last = 95;
   EXPECT_EQ(b.book.caption(), "ATANAN ÖĞRETİM ELEMANLARININ KADRO DEĞİŞİKLİK CETVELİ");
