@@ -15,6 +15,7 @@
 #include "reports/headcount/ages.h"
 #include "reports/headcount/waiting_education.h"
 #include "reports/headcount/unvcin.h"
+#include "reports/headcount/yokydc.h"
 
 namespace headcount {
 
@@ -35,6 +36,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("egicin"), [](frame::ScreenContext& c, qint64) { egicin(c); });
   frame::register_screen(QStringLiteral("memeg"), [](frame::ScreenContext& c, qint64) { memeg(c); });
   frame::register_screen(QStringLiteral("ek10"), [](frame::ScreenContext& c, qint64) { ek10(c); });
+  frame::register_screen(QStringLiteral("yokydc"), [](frame::ScreenContext& c, qint64) { yokydc(c); });
   frame::register_screen(QStringLiteral("egisin"), [](frame::ScreenContext& c, qint64) { egisin(c); });
   frame::register_screen(QStringLiteral("gen7"), [](frame::ScreenContext& c, qint64) { gen7(c); });
   frame::register_screen(QStringLiteral("gen8"), [](frame::ScreenContext& c, qint64) { gen8(c); });

@@ -9,11 +9,15 @@
 #include "reports/lists/service_lists.h"
 #include "reports/lists/gen20.h"
 #include "reports/lists/yoklist.h"
+#include "reports/lists/gosuzlst.h"
+#include "reports/lists/imzlst4.h"
 
 namespace lists {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("gen55"), [](frame::ScreenContext& c, qint64) { gen55(c); });
+  frame::register_screen(QStringLiteral("gosuzlst"), [](frame::ScreenContext& c, qint64) { gosuzlst(c); });
+  frame::register_screen(QStringLiteral("imzlst4"), [](frame::ScreenContext& c, qint64) { imzlst4(c); });
   frame::register_screen(QStringLiteral("akddef"), [](frame::ScreenContext& c, qint64) { akddef(c); });
   frame::register_screen(QStringLiteral("akddeftu"), [](frame::ScreenContext& c, qint64) { akddeftu(c); });
   frame::register_screen(QStringLiteral("idadef"), [](frame::ScreenContext& c, qint64) { idadef(c); });
