@@ -33,6 +33,11 @@ inline bool has_edge(const sheet::Worksheet& ws, int row, int column, int side) 
   return ws.style_at(row, column).edges[size_t(side)].style == sheet::LineStyle::Continuous;
 }
 
+// A line on the left of a cell, drawn as its own left edge or as the right edge of the cell before.
+inline bool edge_before(const sheet::Worksheet& ws, int row, int column) {
+  return has_edge(ws, row, column, left) || (column > 1 && has_edge(ws, row, column - 1, right));
+}
+
 inline bool merged(const sheet::Worksheet& ws, const QString& range) {
   const sheet::Range want(range);
   for (const sheet::Range& m : ws.merges())
