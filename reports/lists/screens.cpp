@@ -1,12 +1,21 @@
 #include "reports/lists/screens.h"
 
 #include "frame/screen_registry.h"
+#include "reports/lists/aylik.h"
+#include "reports/lists/basayr.h"
+#include "reports/lists/gen25.h"
 #include "reports/lists/gen55.h"
+#include "reports/lists/gorbas.h"
+#include "reports/cadre/report_frame.h"
 
 namespace lists {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("gen55"), [](frame::ScreenContext& c, qint64) { gen55(c); });
+  frame::register_screen(QStringLiteral("basayr"), [](frame::ScreenContext& c, qint64) { basayr(c); });
+  frame::register_screen(QStringLiteral("aylik"), [](frame::ScreenContext& c, qint64) { aylik(c); });
+  frame::register_screen(QStringLiteral("gorbas"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gorbas_decl()); });
+  frame::register_screen(QStringLiteral("gen25"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gen25_decl()); });
 }
 
 }  // namespace lists
