@@ -64,7 +64,8 @@ Aylik aylik_rows(db::Database& db, const frame::CodeLists* lists, const AylikCho
   int st = db::status::ok;
   const QString sql = aylik_statement(db, c);
   if (!sql.isEmpty()) {
-    db::Cursor q = db.stream(sql, aylik_binds(c));
+    // Held whole: a name missing from the login's lists is read while the rows are walked.
+    db::Cursor q = db.query(sql, aylik_binds(c));
     while ((st = q.next()) == db::status::ok) {
       AylikRow r;
       r.SIC_NUM = q.int_at(0);

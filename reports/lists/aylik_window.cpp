@@ -140,7 +140,12 @@ class AylikWindow : private headcount::Held, public PersonListScreen {
     const bool row = selected() != nullptr;
     QAction* del = menu.addAction(QStringLiteral("Silme"));
     del->setEnabled(row);
-    connect(del, &QAction::triggered, this, [this] { remove_selected(); });
+    connect(del, &QAction::triggered, this, [this] {
+      // The find button keeps the count of the rows found.
+      const QString count = find_button()->text();
+      remove_selected();
+      find_button()->setText(count);
+    });
     QAction* who = menu.addAction(QStringLiteral("Kimlik"));
     who->setEnabled(row);
     connect(who, &QAction::triggered, this, [this] { open_for_selected(QStringLiteral("kimgos")); });

@@ -45,7 +45,8 @@ std::vector<StarterRow> basayr_starters(db::Database& db, const frame::CodeLists
                                         int* code) {
   PlaceNames names(db, lists);
   std::vector<StarterRow> out;
-  db::Cursor c = db.stream(basayr_starters_statement(db, choice), basayr_starters_binds(choice));
+  // Held whole: a name missing from the login's lists is read while the rows are walked.
+  db::Cursor c = db.query(basayr_starters_statement(db, choice), basayr_starters_binds(choice));
   int st;
   while ((st = c.next()) == db::status::ok) {
     const QString reason = person::clip(c.value(9).toString());

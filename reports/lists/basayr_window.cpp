@@ -218,7 +218,7 @@ class Basayr : public ui::Screen {
     connect(leave, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(leave);
     outer->addLayout(buttons);
-    resize(1300, 700);
+    resize(1300, 640);
   }
 
   // Fills the list of the chosen date kind; the other stays empty.

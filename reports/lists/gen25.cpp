@@ -41,7 +41,8 @@ db::Binds gen25_binds(const Gen25Choice& c) {
 std::vector<Gen25Row> gen25_rows(db::Database& db, const frame::CodeLists* lists, const Gen25Choice& choice, int* code) {
   PlaceNames names(db, lists);
   std::vector<Gen25Row> out;
-  db::Cursor c = db.stream(gen25_statement(db, choice), gen25_binds(choice));
+  // Held whole: a name missing from the login's lists is read while the rows are walked.
+  db::Cursor c = db.query(gen25_statement(db, choice), gen25_binds(choice));
   int st;
   while ((st = c.next()) == db::status::ok) {
     Gen25Row r;

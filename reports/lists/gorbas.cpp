@@ -51,7 +51,8 @@ std::vector<GorbasRow> gorbas_rows(db::Database& db, const frame::CodeLists* lis
                                    int* code) {
   PlaceNames names(db, lists);
   std::vector<GorbasRow> out;
-  db::Cursor c = db.stream(gorbas_statement(db, choice), gorbas_binds(choice));
+  // Held whole: a name missing from the login's lists is read while the rows are walked.
+  db::Cursor c = db.query(gorbas_statement(db, choice), gorbas_binds(choice));
   int st;
   while ((st = c.next()) == db::status::ok) {
     GorbasRow r;
@@ -101,7 +102,6 @@ cadre::ReportDecl gorbas_decl() {
   d.count_label = QStringLiteral("Kişi Sayısı .. :");
   d.wrap = 50;
   d.reopen = false;
-  d.print_leaves = false;
   // The pages go to the session's printer and the window stays; a failure is told in the runtime's words.
   d.print = [](const report::Pages& pages, QWidget*) {
     if (report::print_pages(pages, ui::current_printer()) < 0) ui::message(report::print_failure_text(ui::current_printer()));

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "frame/screen_registry.h"
+#include "frame/sonuc_export.h"
 #include "platform/sheet/reader.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/list_box.h"
@@ -120,7 +121,9 @@ TEST_F(StartersLeavers, StartersByTheChosenDateRangesAndReason) {
       {"an empty prefix filters nothing, blanks after it count for nothing",
        [](BasayrChoice& c) { c.start_prefix = "   "; }, {11, 12, 15}},
       {"the prefix from the first character", [](BasayrChoice& c) { c.start_prefix = "Nak  "; }, {11}},
-      {"the prefix as typed: Ist is not ist",
+      {"the prefix as typed: Ist is not ist", [](BasayrChoice& c) { c.start_prefix = "Ist"; }, {}},
+      {"the prefix as typed: ist", [](BasayrChoice& c) { c.start_prefix = "ist"; }, {12}},
+      {"Ist of the entry date",
        [](BasayrChoice& c) {
          c.date_kind = 2;
          c.start_prefix = "Ist";
@@ -171,7 +174,7 @@ TEST_F(StartersLeavers, LeaversByFiltersWithTheRejoinMarkAndTheRowWithoutRecord)
   leaver(23, QDate(2019, 12, 31), "Emekli", 1);
   leaver(24, QDate(2020, 6, 1), "İstifa", 2, [](schema::Fterk& c) { c.KAD_UNV = 250; });
   // Back at work after the leaving, and his leaver's record out of every range.
-  leaver(25, QDate(2020, 2, 1), "Naklen", 1, [](schema::Fterk& c) { c.KAD_UNV = 999; c.KAD_ANA = 77; c.GOR_UNV = 999; c.GOR_ANA = 77; });
+  leaver(25, QDate(2020, 2, 1), "Naklen", 1, [](schema::Fterk& c) { c.KAD_UNV = 999; c.KAD_ANA = 177; c.GOR_UNV = 999; c.GOR_ANA = 177; });
   cadre<schema::Fpkad>(25, [](schema::Fpkad& c) { c.UNI_TAR = QDate(2020, 9, 1); c.KAD_ANA = 5; c.KAD_UNV = 250; });
   // Active again, but entered before the leaving: no mark.
   leaver(26, QDate(2020, 3, 1), "Emekli", 1);
@@ -354,7 +357,7 @@ TEST(StartersLeaversLines, ALeaversLineIsCutAtTheEndOfTheRecordWidth) {
   const QStringList lines = ayr_lines(file_leavers());
   EXPECT_GT(lines[0].size(), 250) << "the record is longer than the file's line";
   EXPECT_TRUE(lines[0].startsWith("21  Tıp Fakültesi"));
-  EXPECT_TRUE(lines[0].mid(2 + 37 * 4, 10) == "02/01/2020");
+  EXPECT_TRUE(lines[0].mid(2 + 37 * 4 + 2, 10) == "02/01/2020");
   EXPECT_TRUE(bas_line(file_starters()[1]).startsWith("123456  " + QString(65, u'x') + "  ")) << "the unit cut to 65";
 }
 

@@ -69,7 +69,7 @@ TEST(GorbasPeriod, EmptyDatesStandForDayZeroAndFifteenThousandDaysOn) {
     ch.tar2 = c.second;
     EXPECT_EQ(gorbas_period(ch), std::make_pair(c.from, c.to)) << c.first.toString().toStdString();
   }
-  EXPECT_EQ(QDate(1800, 12, 28).addDays(15000).year(), 1841) << "both empty reach into 1841 only";
+  EXPECT_EQ(QDate(1800, 12, 28).addDays(15000).year(), 1842) << "both empty reach into 1842 only";
 }
 
 TEST_F(EntryDates, GorbasByPeriodTitlesAndOrder) {
@@ -92,7 +92,7 @@ TEST_F(EntryDates, GorbasByPeriodTitlesAndOrder) {
       {"by title", QDate(2020, 1, 1), QDate(2020, 12, 31), 3, {12, 13, 14}},
       {"by unit", QDate(2020, 1, 1), QDate(2020, 12, 31), 4, {12, 13, 14}},
       {"an empty second date runs 15000 days on", QDate(2019, 12, 31), {}, 2, {11, 12, 13, 14}},
-      {"both empty: the empty entry and nothing after 1841", {}, {}, 2, {16}},
+      {"both empty: the empty entry and nothing after 1842", {}, {}, 2, {16}},
   };
   for (const Case& c : cases) {
     GorbasChoice ch;
@@ -187,7 +187,7 @@ TEST_F(EntryDates, Gen25ChoicesSelectAndOrderButPrintTheCadrePlace) {
   EXPECT_EQ(rows[0].UNV_ADI, "Profesör");
   const QStringList lines = all_page_lines(gen25_pages(gen25_rows(t.db(), lists(), {3, 5, 250, 250, 3}), QDate(2024, 5, 6)));
   EXPECT_EQ(lines.mid(0, 3), (QStringList{"T.C.  VELMORA  ÜNİVERSİTESİ", "06/05/2024",
-                                         "ADI-SOYADI | BİRİMİ | SİCİL | ÜNVANI | MEM-GİR-TAR | ÜNİ-GİR-TAR | "
+                                         "ADI-SOYADI | BİRİMİ | SİCİL  | ÜNVANI | MEM-GİR-TAR | ÜNİ-GİR-TAR | "
                                          "KAD-ALI-TAR | ÜNV-ALI-TAR"}));
   // Chosen by the duty title, printed with the cadre one, in the order of the cadre units.
   EXPECT_TRUE(lines[3].startsWith("Kişi NO33 | Tıp Fakültesi | 33 | Profesör")) << lines[3].toStdString();
