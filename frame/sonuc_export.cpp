@@ -27,9 +27,9 @@ QStringList with_first_line(const QStringList& lines, bool empty_first_line) {
 }  // namespace
 
 textfile::Outcome export_sonuc(const QStringList& lines, const QString& work_folder, const QString& target,
-                               const textfile::ReplaceQuestion& replace, const QString& file_name, bool full_width) {
+                               const textfile::ReplaceQuestion& replace, const QString& file_name, bool padded) {
   const textfile::Outcome written = textfile::write_export(
-      work_folder, file_name, lines, replace, {.line_width = sonuc_line_width, .drop_trailing_blanks = !full_width});
+      work_folder, file_name, lines, replace, {.line_width = sonuc_line_width, .drop_trailing_blanks = !padded});
   if (!written.ok()) return written;
   return textfile::copy_to_folder(written.path, target, replace);
 }
@@ -40,16 +40,16 @@ textfile::Outcome sonuc_to_diskette(const QStringList& lines, const textfile::Re
   // The output folder, not whatever folder a photo made current.
   const textfile::Outcome done =
       export_sonuc(with_first_line(lines, how.empty_first_line), sys::folder_setting(sys::key::output_folder),
-                   textfile::export_folder(how.target), replace, how.file_name, how.full_width);
+                   textfile::export_folder(how.target), replace, how.file_name, how.padded);
   if (done.status == textfile::Outcome::Status::kept_existing) return done;
   ui::message(done.ok() ? how.completion : done.message());
   return done;
 }
 
 textfile::Outcome export_sonuc_as(const QStringList& lines, const QString& folder, const QString& typed_name,
-                                  const textfile::ReplaceQuestion& replace, bool empty_first_line) {
+                                  const textfile::ReplaceQuestion& replace, bool empty_first_line, bool padded) {
   return textfile::write_export(folder, typed_name, with_first_line(lines, empty_first_line), replace,
-                                {.line_width = sonuc_line_width});
+                                {.line_width = sonuc_line_width, .drop_trailing_blanks = !padded});
 }
 
 SonucChoice::SonucChoice(QWidget* parent, const QString& name, int drive, const Texts& texts) : QWidget(parent) {
@@ -83,7 +83,7 @@ textfile::ExportTarget SonucChoice::target() const {
 }
 
 textfile::Outcome sonuc_to_chosen(const QStringList& lines, const SonucChoice& choice, const QString& completion,
-                                  bool empty_first_line, const textfile::ReplaceQuestion& replace) {
+                                  bool empty_first_line, const textfile::ReplaceQuestion& replace, bool padded) {
   QString problem;
   if (textfile::checked_file_name(choice.typed_name(), &problem).isEmpty()) {
     ui::message(problem);
@@ -91,7 +91,7 @@ textfile::Outcome sonuc_to_chosen(const QStringList& lines, const SonucChoice& c
   }
   if (choice.target() == textfile::ExportTarget::a) ui::message(QStringLiteral("Lütfen.. Disketi yerleştirin.."));
   const textfile::Outcome done = export_sonuc_as(lines, textfile::export_folder(choice.target()), choice.typed_name(),
-                                                 replace ? replace : ask_to_replace, empty_first_line);
+                                                 replace ? replace : ask_to_replace, empty_first_line, padded);
   if (done.status == textfile::Outcome::Status::kept_existing) return done;
   ui::message(done.ok() ? completion : done.message());
   return done;

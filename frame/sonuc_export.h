@@ -24,14 +24,14 @@ inline constexpr int sonuc_line_width = 250;
 // of that name in either place is replaced only when `replace` says yes.
 textfile::Outcome export_sonuc(const QStringList& lines, const QString& work_folder, const QString& target,
                                const textfile::ReplaceQuestion& replace, const QString& file_name = sonuc_file_name,
-                               bool full_width = false);
+                               bool padded = false);
 
 struct FixedSonuc {
   QString file_name = sonuc_file_name;
   textfile::ExportTarget target = textfile::ExportTarget::a;
   QString completion = QStringLiteral("Transfer Completed");
   bool empty_first_line = false;
-  bool full_width = false;  // fixed-width records keep their trailing blanks
+  bool padded = false;  // fixed records keep their trailing blanks
 };
 
 // The diskette button of the fixed name: "Lütfen.. Disketi yerleştirin..", the
@@ -43,9 +43,9 @@ textfile::Outcome sonuc_to_diskette(const QStringList& lines, const textfile::Re
 
 // The lines of the chosen name into `folder` as `typed_name` (the name checker
 // refuses what could leave the folder), cut at the line width, after an empty
-// first line when asked.
+// first line when asked; fixed records keep every line at the full width (`padded`).
 textfile::Outcome export_sonuc_as(const QStringList& lines, const QString& folder, const QString& typed_name,
-                                  const textfile::ReplaceQuestion& replace, bool empty_first_line);
+                                  const textfile::ReplaceQuestion& replace, bool empty_first_line, bool padded = false);
 
 // The file name field and the drive choice of a list window.
 class SonucChoice : public QWidget {
@@ -74,7 +74,7 @@ class SonucChoice : public QWidget {
 // kept because the answer was no ends it quietly.
 textfile::Outcome sonuc_to_chosen(const QStringList& lines, const SonucChoice& choice, const QString& completion,
                                   bool empty_first_line,
-                                  const textfile::ReplaceQuestion& replace = {});
+                                  const textfile::ReplaceQuestion& replace = {}, bool padded = false);
 
 // Asks before a file is replaced: "<name> dosyası mevcut. Üzerine yazılsın mı?".
 bool ask_to_replace(const QString& path);

@@ -41,6 +41,10 @@ struct PageSetup {
   void set_margins(double points) { top_margin = bottom_margin = left_margin = right_margin = points; }
 };
 
+// A text for a header or footer section printed as it stands: each "&" doubled,
+// so the spreadsheet program reads it as the letter and not as a code.
+QString section_text(const QString& plain);
+
 // A width or height given as a number or as the program's text ("4,5", "17,75").
 class Measure {
  public:
@@ -159,6 +163,8 @@ class Worksheet {
   // The height set for a row, negative when it keeps the default.
   double height_of(int row) const { return row >= 1 && row <= int(rows_.size()) ? rows_[size_t(row - 1)].height : -1; }
   bool gridlines() const { return gridlines_; }
+  // The rows a manual page break stands above, ascending.
+  const std::vector<int>& page_breaks() const { return breaks_; }
   int picture_count() const { return int(pictures_.size()); }
   // A picture's place: its cell, offset and size in points, and its description.
   struct PicturePlace {

@@ -67,6 +67,7 @@ struct ReportDecl {
   bool university = false;    // `UNI`
   QString campus_note;        // `STRING3U` beside `UNI`
   QString article35;          // `MD35`'s text; no box when empty
+  bool article35_ticked = false;  // `MD35` ticked at opening
   bool paper = false;         // `EXC`: " A4 ( %52 )", " A3 ( % 76 )"
   enum MainUnits { no_main_units, ANAQ, HANAKODQUE, FAKQ } main_units = HANAKODQUE;  // `ANA` over that list
   QString main_unit_name = QStringLiteral("ANA");  // `ANA`'s use label
@@ -100,6 +101,8 @@ struct ReportDecl {
   std::function<void()> on_close;
   bool official = false;      // `STRING1` "Onay ....", `AD` over `officials_queue`, `UN` its title
   QStringList list_columns;   // `LST`: the run's rows shown on the window
+  // A double click or Enter on a row of `LST` (its index among the run's rows).
+  std::function<void(frame::ScreenContext&, QWidget* window, int row)> list_activated;
   QStringList list_labels;    // a row of texts `STRING1`... over `LST`'s columns
   // Text fields standing for the status line: a step's status is split at tabs
   // into them, in order (name, label, characters).
@@ -119,10 +122,12 @@ struct ReportDecl {
   std::function<QString(frame::ScreenContext&)> refusal;
   bool status_line = true;     // `DURUM`; the bar alone follows the run without it
   bool keep_progress = false;  // the bar is not set back by a run
+  bool bar_moves = true;       // false: the run's steps show their status only, the bar stays at 0
 
   QString accept_name = QStringLiteral("BKABUL");
   QString leave_text = QStringLiteral("İptal");
   QString print_text = QStringLiteral("Yazdır");
+  QString print_tip;  // `YAZDIR`'s tip, none when empty
   // `YAZDIR` hands the pages to this and the window stays open; unset, the
   // pages go to the printer as the window closes.
   std::function<void(const report::Pages&, QWidget* window)> print;

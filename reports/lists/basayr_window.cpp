@@ -275,7 +275,7 @@ class Basayr : public ui::Screen {
     f.target = textfile::ExportTarget::c;
     f.completion = completion;
     f.empty_first_line = true;
-    f.full_width = true;
+    f.padded = true;
     return f;
   }
 

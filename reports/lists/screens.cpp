@@ -4,6 +4,8 @@
 #include "reports/lists/aylik.h"
 #include "reports/lists/basayr.h"
 #include "reports/lists/gen25.h"
+#include "reports/lists/bollst.h"
+#include "reports/lists/cadre_registers.h"
 #include "reports/lists/gen55.h"
 #include "reports/lists/gorbas.h"
 #include "reports/cadre/report_frame.h"
@@ -16,6 +18,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("aylik"), [](frame::ScreenContext& c, qint64) { aylik(c); });
   frame::register_screen(QStringLiteral("gorbas"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gorbas_decl()); });
   frame::register_screen(QStringLiteral("gen25"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gen25_decl()); });
+  frame::register_screen(QStringLiteral("akddef"), [](frame::ScreenContext& c, qint64) { akddef(c); });
+  frame::register_screen(QStringLiteral("akddeftu"), [](frame::ScreenContext& c, qint64) { akddeftu(c); });
+  frame::register_screen(QStringLiteral("idadef"), [](frame::ScreenContext& c, qint64) { idadef(c); });
+  frame::register_screen(QStringLiteral("bollst"), [](frame::ScreenContext& c, qint64) { bollst(c); });
 }
 
 }  // namespace lists

@@ -329,7 +329,7 @@ TEST_F(StartersLeavers, TheFilesMatchTheirGoldensAndAFailedCopyIsTold) {
     how.target = textfile::ExportTarget::c;
     how.completion = "Kopyalama Tamamlandı";
     how.empty_first_line = true;
-    how.full_width = true;
+    how.padded = true;
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { frame::sonuc_to_diskette(c.lines, frame::replace_always, how); }));
     EXPECT_EQ(prompts.texts(), (QStringList{"Lütfen.. Disketi yerleştirin..", "Kopyalama Tamamlandı"})) << c.name;
     const QByteArray golden = file_bytes(source_path(QStringLiteral("tests/fixtures/reports/lists/") + c.name));
