@@ -142,17 +142,20 @@ QString ayr_line(const LeaverRow& r) {
                         r.EGI_AD, {}, textfile::date_dmy(r.UNI_TAR)});
 }
 
-QStringList bas_lines(const std::vector<StarterRow>& rows) {
+namespace {
+
+template <class Row>
+QStringList lines_of(const std::vector<Row>& rows, QString (*line)(const Row&)) {
   QStringList out;
-  for (const StarterRow& r : rows) out << bas_line(r);
+  out.reserve(qsizetype(rows.size()));
+  for (const Row& r : rows) out << line(r);
   return out;
 }
 
-QStringList ayr_lines(const std::vector<LeaverRow>& rows) {
-  QStringList out;
-  for (const LeaverRow& r : rows) out << ayr_line(r);
-  return out;
-}
+}  // namespace
+
+QStringList bas_lines(const std::vector<StarterRow>& rows) { return lines_of(rows, &bas_line); }
+QStringList ayr_lines(const std::vector<LeaverRow>& rows) { return lines_of(rows, &ayr_line); }
 
 namespace {
 

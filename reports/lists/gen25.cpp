@@ -10,6 +10,7 @@
 #include "registers/common.h"
 #include "reports/cadre/listing.h"
 #include "reports/lists/leaving_events.h"
+#include "reports/lists/printed_run.h"
 #include "schema/catalogue.h"
 
 namespace lists {
@@ -118,9 +119,7 @@ cadre::ReportDecl gen25_decl() {
     const frame::CodeLists* lists = context.state.code_lists.get();
     const frame::CodeList& units = lists ? lists->HANAKODQUE : none;
     const frame::CodeList& titles = lists ? lists->UNVQUE : none;
-    auto* box = new QWidget(parent);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto [box, grid] = choice_box(parent);
     w->fak1 = registers::bound_drop(box, QStringLiteral("FAK1"), units, lists ? lists->main_unit_code_first : 0);
     w->fak2 = registers::bound_drop(box, QStringLiteral("FAK2"), units, lists ? lists->main_unit_code_last : 0);
     w->unv1 = registers::bound_drop(box, QStringLiteral("UNV1"), titles, 101);
@@ -136,13 +135,9 @@ cadre::ReportDecl gen25_decl() {
     c.unv1 = person::chosen_code(w->unv1);
     c.unv2 = person::chosen_code(w->unv2);
     c.secim = choices.options.empty() ? 1 : choices.options[0];
-    cadre::ReportRun r;
-    const std::vector<Gen25Row> rows = gen25_rows(db, choices.lists, c, &r.code);
-    if (r.code != 0) return r;
-    for (size_t i = 0; i < rows.size(); ++i) step(QString());
-    r.count = qint64(rows.size());
-    r.pages = gen25_pages(rows, QDate::currentDate());
-    return r;
+    int code = 0;
+    const std::vector<Gen25Row> rows = gen25_rows(db, choices.lists, c, &code);
+    return printed_run(code, rows, step, &gen25_pages);
   };
   return d;
 }

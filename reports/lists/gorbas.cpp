@@ -15,6 +15,7 @@
 #include "registers/common.h"
 #include "reports/cadre/listing.h"
 #include "reports/lists/leaving_events.h"
+#include "reports/lists/printed_run.h"
 #include "schema/catalogue.h"
 
 namespace lists {
@@ -114,9 +115,7 @@ cadre::ReportDecl gorbas_decl() {
   d.own_control = [w](frame::ScreenContext& context, QWidget* parent) {
     static const frame::CodeList none;
     const frame::CodeList& titles = context.state.code_lists ? context.state.code_lists->UNVQUE : none;
-    auto* box = new QWidget(parent);
-    auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto [box, grid] = choice_box(parent);
     w->tar1 = registers::date_picker(box, QStringLiteral("TAR1"), {});
     w->tar2 = registers::date_picker(box, QStringLiteral("TAR2"), {});
     w->unv1 = registers::bound_drop(box, QStringLiteral("UNV1"), titles, 101);
@@ -132,13 +131,9 @@ cadre::ReportDecl gorbas_decl() {
     c.unv1 = person::chosen_code(w->unv1);
     c.unv2 = person::chosen_code(w->unv2);
     c.order = choices.options.empty() ? 1 : choices.options[0];
-    cadre::ReportRun r;
-    const std::vector<GorbasRow> rows = gorbas_rows(db, choices.lists, c, &r.code);
-    if (r.code != 0) return r;
-    for (size_t i = 0; i < rows.size(); ++i) step(QString());
-    r.count = qint64(rows.size());
-    r.pages = gorbas_pages(rows, QDate::currentDate());
-    return r;
+    int code = 0;
+    const std::vector<GorbasRow> rows = gorbas_rows(db, choices.lists, c, &code);
+    return printed_run(code, rows, step, &gorbas_pages);
   };
   return d;
 }
