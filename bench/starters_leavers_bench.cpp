@@ -1,5 +1,5 @@
 // The starters of a year and the leavers of all years over every unit and
-// title, the monthly list of a month, and the entry-date and key-date pages
+// title, the monthly list of October 2024, and the entry-date and key-date pages
 // over everything, each beside the same statements read bare.
 #include "bench/bench_support.h"
 #include "reports/headcount/education_rows.h"
@@ -23,7 +23,8 @@ lists::BasayrChoice everywhere(const QDate& from, const QDate& to, int kind) {
   c.date_kind = kind;
   return c;
 }
-const int last_year = QDate::currentDate().year() - 1;
+// The generated university's "today" is 15 January 2025.
+const int last_year = 2024;
 const lists::BasayrChoice starters = everywhere(QDate(last_year, 1, 1), QDate(last_year, 12, 31), 1);
 const lists::BasayrChoice leavers = everywhere(QDate(1900, 1, 1), QDate(2100, 1, 1), 3);
 
@@ -48,9 +49,8 @@ qint64 leavers_bare(db::Database& db) {
 
 lists::AylikChoice a_month() {
   lists::AylikChoice c;
-  const QDate d = QDate::currentDate().addMonths(-2);
-  c.month = d.month();
-  c.year = d.year();
+  c.month = 10;
+  c.year = 2024;
   return c;
 }
 qint64 aylik_list(db::Database& db) { return qint64(lists::aylik_rows(db, code_lists(db), a_month()).rows.size()); }
