@@ -2,6 +2,8 @@
 // largest count row, and the ages of the staff (yasbul, yasmem) over the
 // synthetic university, each beside the bare fetch of the same rows with the
 // same conditions.
+#include <algorithm>
+
 #include "bench/bench_support.h"
 #include "frame/code_lists.h"
 #include "frame/periods.h"
@@ -31,8 +33,13 @@ headcount::DegreeCountChoice status_one(bool book) {
   return c;
 }
 
-qint64 udbb_status_one(db::Database& db) { return qint64(headcount::degree_counts(db, lists_of(db), status_one(false)).rows.size()); }
-qint64 usekdb_status_one(db::Database& db) { return qint64(headcount::degree_counts(db, lists_of(db), status_one(true)).rows.size()); }
+// The count rows of the grouped read: the total rows are the program's own.
+qint64 counted_rows(db::Database& db, bool book) {
+  const auto rows = headcount::degree_counts(db, lists_of(db), status_one(book)).rows;
+  return qint64(std::count_if(rows.begin(), rows.end(), [](const headcount::DegreeCountRow& r) { return !r.total(); }));
+}
+qint64 udbb_status_one(db::Database& db) { return counted_rows(db, false); }
+qint64 usekdb_status_one(db::Database& db) { return counted_rows(db, true); }
 
 qint64 degree_bare(db::Database& db, bool book) {
   db::Binds binds{{QStringLiteral(":cal"), 1}, {QStringLiteral(":uni"), 1}};

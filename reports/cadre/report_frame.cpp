@@ -300,6 +300,7 @@ class ReportWindow : public DistributionWindow {
     // The bar's redraws skip steps; the status ends on the run's last.
     set_status(decl_.done_status.isEmpty() ? last : decl_.done_status);
     if (count_) count_->setText(QString::number(r.count));
+    if (r.count == 0 && !decl_.nothing_found.isEmpty()) ui::message(decl_.nothing_found);
     sheet_ = std::move(r.workbook);
     if (!r.accept_text.isEmpty()) accept_button()->setText(r.accept_text);
     if (list_) show_list(r.list_rows);

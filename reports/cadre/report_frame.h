@@ -113,6 +113,8 @@ struct ReportDecl {
   std::vector<StatusField> status_fields;
   bool arrow_keys = true;     // Up and Down move the focus
   QString done_status = QStringLiteral("SUTUN TOPLAMI");  // shown after a run; empty keeps the run's last
+  // Said when a run counts no one, so an empty page is not taken for a failed one; empty says nothing.
+  QString nothing_found;
   int status_chars = 50;
   QString status_name = QStringLiteral("DURUM");  // the status line's use label
   QString status_label;  // a label before the status line, when not empty

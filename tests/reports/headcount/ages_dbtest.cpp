@@ -111,7 +111,7 @@ TEST_F(Ages, YasbulListsTheAgesOfTheRange) {
 
 TEST_F(Ages, YasbulTellsThePersonsWithoutIdentityInOneStatement) {
   QStringList messages;
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { listed(every_unit(3), &messages); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { listed(every_unit(3), &messages); }));
   EXPECT_EQ(messages, QStringList{"9 nolu kişinin kimlik bilgisi yok"});
 }
 
@@ -123,7 +123,7 @@ TEST_F(Ages, YasmemCountsMenAndWomenByAge) {
   c.last_title = 150;
   c.status = 1;
   headcount::AgeCounts counts;
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { counts = headcount::yasmem_counts(t.db(), c, today); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { counts = headcount::yasmem_counts(t.db(), c, today); }));
   QStringList rows;
   for (const auto& r : counts.rows) rows << QStringLiteral("%1:%2/%3").arg(r.age).arg(r.women).arg(r.men);
   // Sex code 3 (sic 6) counted among the persons only; no birth date, article 35 and campus 2 not at all.

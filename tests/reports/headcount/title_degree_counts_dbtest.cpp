@@ -191,12 +191,12 @@ TEST_F(DegreeCounts, ARowListsItsPersons) {
 }
 
 TEST_F(DegreeCounts, StatementBudgets) {
-  EXPECT_TRUE(sends_at_most(t.db(), 2, [&] { rows(chosen(1)); }));
-  EXPECT_TRUE(sends_at_most(t.db(), 3, [&] { rows(chosen(1, 3, 0, 0, false, 1, true)); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { rows(chosen(1)); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 3, 6, [&] { rows(chosen(1, 3, 0, 0, false, 1, true)); }));
   DegreeCountRow shef;
   shef.KAD_UNV = 150;
   shef.KAD_DER = 3;
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { persons(chosen(1), shef); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { persons(chosen(1), shef); }));
   EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { persons(chosen(1), DegreeCountRow{}); }));
 }
 
