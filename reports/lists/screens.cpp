@@ -1,6 +1,9 @@
 #include "reports/lists/screens.h"
 
 #include "frame/screen_registry.h"
+#include "reports/lists/aylik.h"
+#include "reports/lists/basayr.h"
+#include "reports/lists/gen25.h"
 #include "reports/lists/bollst.h"
 #include "reports/lists/cadre_registers.h"
 #include "reports/lists/cadre_duty_lists.h"
@@ -11,6 +14,8 @@
 #include "reports/lists/yoklist.h"
 #include "reports/lists/gosuzlst.h"
 #include "reports/lists/imzlst4.h"
+#include "reports/lists/gorbas.h"
+#include "reports/cadre/report_frame.h"
 
 namespace lists {
 
@@ -18,6 +23,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("gen55"), [](frame::ScreenContext& c, qint64) { gen55(c); });
   frame::register_screen(QStringLiteral("gosuzlst"), [](frame::ScreenContext& c, qint64) { gosuzlst(c); });
   frame::register_screen(QStringLiteral("imzlst4"), [](frame::ScreenContext& c, qint64) { imzlst4(c); });
+  frame::register_screen(QStringLiteral("basayr"), [](frame::ScreenContext& c, qint64) { basayr(c); });
+  frame::register_screen(QStringLiteral("aylik"), [](frame::ScreenContext& c, qint64) { aylik(c); });
+  frame::register_screen(QStringLiteral("gorbas"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gorbas_decl()); });
+  frame::register_screen(QStringLiteral("gen25"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gen25_decl()); });
   frame::register_screen(QStringLiteral("akddef"), [](frame::ScreenContext& c, qint64) { akddef(c); });
   frame::register_screen(QStringLiteral("akddeftu"), [](frame::ScreenContext& c, qint64) { akddeftu(c); });
   frame::register_screen(QStringLiteral("idadef"), [](frame::ScreenContext& c, qint64) { idadef(c); });
