@@ -224,10 +224,7 @@ class Basayr : public ui::Screen {
   // Fills the list of the chosen date kind; the other stays empty.
   void fill() {
     if (choice_.date_kind == 3) tabs_->setCurrentIndex(1);
-    choice_.fak1 = ranges_.fak1.value();
-    choice_.fak2 = ranges_.fak2.value();
-    choice_.unv1 = ranges_.unv1.value();
-    choice_.unv2 = ranges_.unv2.value();
+    ranges_.into(choice_);
     choice_.tar1 = tar1_->date();
     choice_.tar2 = tar2_->date();
     choice_.start_prefix = bas_ned_->text();

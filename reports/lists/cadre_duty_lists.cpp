@@ -323,10 +323,7 @@ class Gen47 : private Held, public PersonListScreen {
   std::vector<PersonListRow> run(int* code) {
     frame::LoginState& state = context().state;
     ranges_.keep(state);
-    choice_.fak1 = ranges_.fak1.value();
-    choice_.fak2 = ranges_.fak2.value();
-    choice_.unv1 = ranges_.unv1.value();
-    choice_.unv2 = ranges_.unv2.value();
+    ranges_.into(choice_);
     int st = db::status::ok;
     built_ = gen47_rows(context().db, state.code_lists.get(), choice_, &st);
     if (code) *code = st;
@@ -500,10 +497,7 @@ class Gen53 : private Held, public PersonListScreen {
   std::vector<PersonListRow> run(int* code) {
     frame::LoginState& state = context().state;
     ranges_.keep(state);
-    choice_.fak1 = ranges_.fak1.value();
-    choice_.fak2 = ranges_.fak2.value();
-    choice_.unv1 = ranges_.unv1.value();
-    choice_.unv2 = ranges_.unv2.value();
+    ranges_.into(choice_);
     choice_.der1 = der1_->value();
     choice_.der2 = der2_->value();
     int st = db::status::ok;

@@ -301,10 +301,7 @@ class Akdgf : private Held, public PersonListScreen {
       choice_.tar2 = akdgf_last_date(choice_);
       tar2_->setText(text::day_month_year(choice_.tar2));
     }
-    choice_.unv1 = ranges_.unv1.value();
-    choice_.unv2 = ranges_.unv2.value();
-    choice_.fak1 = ranges_.fak1.value();
-    choice_.fak2 = ranges_.fak2.value();
+    ranges_.into(choice_);
     // A fill adds its rows under those listed before.
     std::vector<AkdgfRow> rows = std::move(built_);
     if (ok1 && ok2 && choice_.tar1.isValid()) {
