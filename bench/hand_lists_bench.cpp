@@ -48,8 +48,7 @@ qint64 ayrcet_list(db::Database& db) {
   return rows + fill.problems.size();
 }
 qint64 ayrcet_bare(db::Database& db) {
-  return bench::bare(db, lists::leavings_with_cadres_statement(db),
-                     lists::leavings_with_cadres_binds(ten_years_ago, today)) +
+  return bench::bare(db, lists::leaving_events_statement(db), lists::leaving_events_binds(ten_years_ago, today)) +
          bench::bare(db, lists::ayrcet_moves_statement(db), lists::ayrcet_moves_binds(ten_years()));
 }
 

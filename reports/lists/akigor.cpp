@@ -11,7 +11,7 @@
 #include "platform/db/status.h"
 #include "platform/text/pictures.h"
 #include "reports/headcount/list_screen.h"
-#include "reports/lists/unit_levels.h"
+#include "reports/lists/leaving_events.h"
 #include "schema/catalogue.h"
 
 namespace lists {
@@ -100,7 +100,7 @@ AkigorFill akigor_rows(db::Database& db, const frame::CodeLists* lists, const QD
   }
   // Named once the read is over: a code the login's lists lack is asked of the
   // database, which must not cut into a read still streaming.
-  UnitLevels names(db, lists);
+  PlaceNames names(db, lists);
   for (AkigorRow& r : out.rows) {
     if (r.SIC_NUM == 0) continue;
     r.HIZ_ADI = names.simple(r.ANA, 0, 0).main;

@@ -5,7 +5,6 @@
 #include "platform/db/status.h"
 #include "platform/text/pictures.h"
 #include "reports/lists/leaving_events.h"
-#include "reports/lists/unit_levels.h"
 #include "schema/catalogue.h"
 
 namespace lists {
@@ -22,7 +21,7 @@ QString full_name(const QString& first, const QString& surname) {
 
 // The unit and department of a triple as the leavers' table names them: the
 // department blank without a sub-unit, the sub-unit's name without a department.
-std::pair<QString, QString> unit_and_department(UnitLevels& names, int ana, int alt, int abd) {
+std::pair<QString, QString> unit_and_department(PlaceNames& names, int ana, int alt, int abd) {
   const frame::UnitNames& u = names.simple(ana, alt, abd);
   QString department;
   if (alt != 0 && abd != 0) department = u.department;
@@ -57,17 +56,19 @@ std::vector<AyrcetRow> ayrcet_rows(db::Database& db, const frame::CodeLists* lis
   ChangeTableFill& f = fill ? *fill : local;
   f = {};
   std::vector<AyrcetRow> out;
-  UnitLevels names(db, lists);
-  for (const LeavingWithCadres& e : leavings_with_cadres(db, choice.from, choice.to, &f.code)) {
-    const CadreOfLeaver* cadre = &e.terk;
-    if (!e.terk.found) {
-      if (!e.active.found) {
+  PlaceNames names(db, lists);
+  for (const LeavingEvent& e : leaving_events(db, lists, choice.from, choice.to, false, &f.code)) {
+    const CadrePlace* cadre = &e.terk;
+    int degree = e.KAD_DER;
+    if (!e.has_terk) {
+      if (!e.active) {
         f.problems << QString::number(e.SIC_NUM) +
                           QStringLiteral(" nolu kişi ayrılmış fpkad ve fterk bilgilerini kontrol ediniz..");
         continue;
       }
       if (choice.entirely_only) continue;
-      cadre = &e.active;
+      cadre = &e.active_place;
+      degree = e.active_kad_der;
     }
     const int tested_title = choice.title_basis == 2 ? cadre->gor_unv : cadre->kad_unv;
     if (!within(tested_title, choice.unv1, choice.unv2) || !within(cadre->kad_ana, choice.fak1, choice.fak2)) continue;
@@ -78,12 +79,12 @@ std::vector<AyrcetRow> ayrcet_rows(db::Database& db, const frame::CodeLists* lis
     AyrcetRow r;
     r.SIC_NUM = e.SIC_NUM;
     r.TC_NUM = e.TC_NUM;
-    r.DR = e.terk.found ? QStringLiteral("X") : QString();
-    r.AD_SOY = full_name(e.PER_ADI, e.SOY_ADI);
+    r.DR = e.has_terk ? QStringLiteral("X") : QString();
+    r.AD_SOY = e.AD_SOY;
     std::tie(r.HIZ_ADI, r.ABD_ADI) =
         choice.unit_place == 2 ? unit_and_department(names, cadre->gor_ana, cadre->gor_alt, cadre->gor_abd)
                                : unit_and_department(names, cadre->kad_ana, cadre->kad_alt, cadre->kad_abd);
-    r.KAD_DER = cadre->kad_der;
+    r.KAD_DER = degree;
     r.UNV_ADI = names.title(cadre->gor_unv);  // the duty title, whichever title the range tested
     r.AYR_TAR = text::day_month_year(e.AYR_TAR);
     r.ACIK = e.ACIK.left(50);
@@ -184,7 +185,7 @@ std::vector<OgrcetRow> ogrcet_rows(db::Database& db, const frame::CodeLists* lis
   }
   // Named once the read is over: a code the login's lists lack is asked of the
   // database, which must not cut into a read still streaming.
-  UnitLevels names(db, lists);
+  PlaceNames names(db, lists);
   for (size_t i = 0; i < out.size(); ++i) {
     OgrcetRow& r = out[i];
     const Codes& k = codes[i];

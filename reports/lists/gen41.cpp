@@ -22,7 +22,7 @@
 #include "platform/ui/controls.h"
 #include "promotions/list_fields.h"
 #include "reports/headcount/list_screen.h"
-#include "reports/lists/unit_levels.h"
+#include "reports/lists/leaving_events.h"
 #include "schema/catalogue.h"
 
 namespace lists {
@@ -109,7 +109,7 @@ std::vector<Gen41Row> gen41_rows(db::Database& db, const frame::CodeLists* lists
   }
   // Named once the read is over: a code the login's lists lack is asked of the
   // database, which must not cut into a read still streaming.
-  UnitLevels names(db, lists);
+  PlaceNames names(db, lists);
   for (size_t i = 0; i < out.size(); ++i) {
     out[i].UNVAN = names.title(codes[i].title);
     const frame::UnitNames& unit = names.simple(codes[i].ana, codes[i].alt, codes[i].abd);
