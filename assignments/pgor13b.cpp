@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/register_frame.h"
 #include "assignments/messages.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/outbox.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 
 namespace assignments {
 
@@ -339,7 +339,7 @@ class Pgor13bScreen : public person::PersonRegisterScreen {
       : PersonRegisterScreen(pgor13b_spec(in), options(), context, context.parent), in_(std::move(in)) {
     own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
     build_filters();
-    registers::add_sheet_button(*this, [this] { save(); });
+    frame::add_sheet_button(*this, [this] { save(); });
     person::add_person_search_button(*this, QStringLiteral("Personel Bulma"));
     list()->list()->background = [this](int row, int column) -> QColor {
       if (column < 4 || column > 8) return {};

@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
+#include "platform/sheet/letter_sheet.h"
 #include "assignments/assignment_sheets.h"
 #include "assignments/where.h"
 #include "platform/db/status.h"
-#include "registers/common.h"
 
 namespace assignments {
 
@@ -427,7 +427,7 @@ sheet::Workbook write_assignment_letter_sheet(const OldAssignmentLetter& l, fram
   using sheet::HAlign;
   using sheet::Range;
   sheet::Workbook wb;
-  sheet::Worksheet& s = registers::open_letter_sheet(wb, QStringLiteral("PERSONEL GÖREVLENDİRME"), 11);
+  sheet::Worksheet& s = sheet::open_letter_sheet(wb, QStringLiteral("PERSONEL GÖREVLENDİRME"), 11);
   s.row_height(Range(1, 1, 70, 1), "12,5");
   // A missing picture leaves its place empty.
   if (!logo.isEmpty() && QFileInfo(logo).isFile()) s.insert_picture("B4", logo, {0, 32});

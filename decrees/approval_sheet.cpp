@@ -7,8 +7,8 @@
 #include <string>
 
 #include "decrees/decree_sheet.h"
+#include "platform/text/text_utils.h"
 #include "decrees/ykar_calc.h"
-#include "registers/common.h"
 
 namespace decrees {
 
@@ -18,7 +18,7 @@ using I = const DecreeSheetInput&;
 using F = SheetFormat;
 using Y = schema::Ykar;
 
-QString clip(const QString& s) { return registers::clip(s); }
+QString clip(const QString& s) { return text::clip_white(s); }
 
 // Ranges built from a row number live as long as the layouts that use them.
 const char* rows_of(const char* pattern, int row) {

@@ -1,7 +1,7 @@
 #include "decrees/cover_letter.h"
 
+#include "platform/sheet/letter_sheet.h"
 #include "decrees/decree_text.h"
-#include "registers/common.h"
 
 namespace decrees {
 
@@ -171,7 +171,7 @@ sheet::Workbook decree_cover_letter_sheet(const FormCoverLetter& in, frame::Look
   using sheet::HAlign;
   using sheet::Range;
   sheet::Workbook wb;
-  sheet::Worksheet& s = registers::open_letter_sheet(wb, QStringLiteral("PERSONEL GÖREVLENDİRME"), 12, 12, "A1:M114");
+  sheet::Worksheet& s = sheet::open_letter_sheet(wb, QStringLiteral("PERSONEL GÖREVLENDİRME"), 12, 12, "A1:M114");
   s.h_align(Range("F2"), HAlign::Center);
   if (!logo.isEmpty()) s.insert_picture(Range("F2"), logo, sheet::PictureSize{0, 34.5});  // a missing file: no picture
   frame::write_letter_lines(s, {

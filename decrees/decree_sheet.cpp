@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "platform/text/text_utils.h"
 #include "platform/text/pictures.h"
 #include "platform/sys/settings.h"
-#include "registers/common.h"
 
 namespace decrees {
 
@@ -52,7 +52,7 @@ sheet::Range mapped(const RowMap& map, const QString& range) {
   return sheet::Range(out + range.mid(from));
 }
 
-QString clip(const QString& s) { return registers::clip(s); }
+QString clip(const QString& s) { return text::clip_white(s); }
 QString day(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 using I = const DecreeSheetInput&;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <map>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/person_register.h"
 #include "platform/text/pictures.h"
@@ -164,9 +165,9 @@ class Dilo2Screen : public ui::Screen {
       : ui::Screen(QStringLiteral("             ÜNVAN-BİRİM DOLU-BOŞ SAYILARI ( 84 - dilo2 )"), context.parent), context_(context) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
-    first_ = person::code_filter(this, QStringLiteral("UNVAD1"), lists ? lists->UNVQ : none);
-    last_ = person::code_filter(this, QStringLiteral("UNVAD2"), lists ? lists->UNVQ : none);
-    left_out_ = person::code_filter(this, QStringLiteral("FAD"), lists ? lists->FAKQ : none);
+    first_ = frame::code_filter(this, QStringLiteral("UNVAD1"), lists ? lists->UNVQ : none);
+    last_ = frame::code_filter(this, QStringLiteral("UNVAD2"), lists ? lists->UNVQ : none);
+    left_out_ = frame::code_filter(this, QStringLiteral("FAD"), lists ? lists->FAKQ : none);
     QLineEdit* left_out_code = person::code_entry_beside(left_out_, QStringLiteral("FAH"));
     QGroupBox* campus = ui::option_group(this, QStringLiteral("UNI"), {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, 1,
                                          [this](int n) { choice_.campus = n; });

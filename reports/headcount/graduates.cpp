@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <unordered_map>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/session_values.h"
@@ -133,10 +134,10 @@ QWidget* fakegi_controls(frame::ScreenContext& context, QWidget* parent, FakegiC
                    [school](int i) { school->setEditText(school->itemText(i).left(school_text_chars)); });
   const frame::CodeList& units = lists ? lists->FAKQ : none;
   const frame::CodeList& titles = lists ? lists->UNVQ : none;
-  w.first_unit = person::code_filter(box, QStringLiteral("FAK_ADI1"), units);
-  w.last_unit = person::code_filter(box, QStringLiteral("FAK_ADI2"), units);
-  w.first_title = person::code_filter(box, QStringLiteral("UNV_ADI1"), titles);
-  w.last_title = person::code_filter(box, QStringLiteral("UNV_ADI2"), titles);
+  w.first_unit = frame::code_filter(box, QStringLiteral("FAK_ADI1"), units);
+  w.last_unit = frame::code_filter(box, QStringLiteral("FAK_ADI2"), units);
+  w.first_title = frame::code_filter(box, QStringLiteral("UNV_ADI1"), titles);
+  w.last_title = frame::code_filter(box, QStringLiteral("UNV_ADI2"), titles);
   preset_range(w.first_unit, w.last_unit, units);
   preset_range(w.first_title, w.last_title, titles);
   cadre::add_choice_row(grid, QStringLiteral("Okul Adı ...."), w.school);

@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <map>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "platform/text/pictures.h"
 #include "person/person_register.h"
-#include "registers/common.h"
 #include "reports/cadre/title_tables.h"
 #include "reports/headcount/staff_counts.h"
 
@@ -114,7 +114,7 @@ class CodePair {
  public:
   void add(QBoxLayout* row, QWidget* parent, const QString& drop_name, const QString& entry_name,
            const frame::CodeList& list, int initial, int digits) {
-    QComboBox* drop = registers::bound_drop(parent, drop_name, list, initial);
+    QComboBox* drop = frame::code_filter(parent, drop_name, list, initial);
     auto* entry = new QLineEdit(initial ? QString::number(initial) : QString(), parent);
     entry->setObjectName(entry_name);
     entry->setMaxLength(digits);
@@ -164,21 +164,21 @@ class AkdyasChoices {
     auto* box = new QVBoxLayout(w);
     box->setContentsMargins(0, 0, 0, 0);
     QHBoxLayout* row = labelled_row(box, w, QStringLiteral("Birim ...."), QStringLiteral("STRING1"));
-    first_unit_ = registers::bound_drop(w, QStringLiteral("FAK_ADI1"), units, registers::list_code(units, 1, QStringLiteral("KOD")));
-    last_unit_ = registers::bound_drop(w, QStringLiteral("FAK_ADI2"), units, registers::list_code(units, -1, QStringLiteral("KOD")));
+    first_unit_ = frame::code_filter(w, QStringLiteral("FAK_ADI1"), units, frame::list_code(units, 1, QStringLiteral("KOD")));
+    last_unit_ = frame::code_filter(w, QStringLiteral("FAK_ADI2"), units, frame::list_code(units, -1, QStringLiteral("KOD")));
     row->addWidget(first_unit_, 1);
     row->addWidget(last_unit_, 1);
     // The 98th title, or the last of a shorter list.
     const int last_title_row = std::min(97, titles.size() - 1);
     row = labelled_row(box, w, QStringLiteral("Unvan ......."), QStringLiteral("STRING2"));
-    first_title_ = registers::bound_drop(w, QStringLiteral("UNV_ADI1"), titles, registers::list_code(titles, 1, QStringLiteral("KOD")));
+    first_title_ = frame::code_filter(w, QStringLiteral("UNV_ADI1"), titles, frame::list_code(titles, 1, QStringLiteral("KOD")));
     last_title_ =
-        registers::bound_drop(w, QStringLiteral("UNV_ADI2"), titles, registers::list_code(titles, last_title_row, QStringLiteral("KOD")));
+        frame::code_filter(w, QStringLiteral("UNV_ADI2"), titles, frame::list_code(titles, last_title_row, QStringLiteral("KOD")));
     row->addWidget(first_title_, 1);
     row->addWidget(last_title_, 1);
     row = labelled_row(box, w, QStringLiteral("Statü  ....."), QStringLiteral("STRING1X"));
     status_.add(row, w, QStringLiteral("CAL_ADI"), QStringLiteral("CAL_KOD"), statuses,
-                registers::list_code(statuses, 1, QStringLiteral("KOD")), 2);
+                frame::list_code(statuses, 1, QStringLiteral("KOD")), 2);
     row = labelled_row(box, w, QStringLiteral("Seçilen birimi hariç tut ..."), QStringLiteral("STRING4Z"));
     left_out_.add(row, w, QStringLiteral("FAD"), QStringLiteral("FAH"), units, 0, 5);
     return w;
