@@ -18,7 +18,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 namespace {
 

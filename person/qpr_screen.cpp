@@ -14,6 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
 #include "frame/register_frame.h"
@@ -28,7 +29,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 namespace {
 
@@ -213,7 +213,7 @@ QLineEdit* QprScreen::title_field(QGridLayout* grid, int row, int col, const QSt
       const frame::CodeLists* lists = state().code_lists.get();
       const schema::Funv* row = lists ? lists->title_row(int(k)) : nullptr;
       gen_kod_ = row ? row->GEN_KOD : 0;
-      sin_adi_ = row ? without_trailing_blanks(row->SIN_ADI) : QString();
+      sin_adi_ = row ? text::clip_blanks(row->SIN_ADI) : QString();
       set_reason_list(k);
     }
   });
@@ -394,7 +394,7 @@ QWidget* QprScreen::build_line() {
     const schema::Funv* row = l ? l->title_row(int(k)) : nullptr;
     gorev_->setText(k == 0 ? QString() : titles->currentText());
     gen_kod_ = row ? row->GEN_KOD : 0;
-    sin_adi_ = row ? without_trailing_blanks(row->SIN_ADI) : QString();
+    sin_adi_ = row ? text::clip_blanks(row->SIN_ADI) : QString();
   });
   g->addWidget(titles, 0, 4, 1, 2);
 
@@ -630,7 +630,7 @@ void QprScreen::reason_typed() {
   const frame::ServiceReason r = lookups().load_service_reason_code(double(code));
   // The text is the found row's, never what the list showed before; a code the
   // list does not hold shows no entry.
-  xsebep_ = r.found ? without_trailing_blanks(r.text) : QString();
+  xsebep_ = r.found ? text::clip_blanks(r.text) : QString();
   reasons_->setCurrentIndex(r.found ? reasons_->findText(xsebep_) : -1);
   if (!r.found) {
     reasons_->setToolTip(QString());
@@ -744,8 +744,8 @@ bool QprScreen::may_choose(qint64 n) {
   }
   frame::Lookups l = lookups();
   const QString name = l.person_full_name(n);
-  const QString tc = without_trailing_blanks(l.person_tc_number(n));
-  if (name == QLatin1String("---") || without_trailing_blanks(name).isEmpty() || tc.isEmpty()) {
+  const QString tc = text::clip_blanks(l.person_tc_number(n));
+  if (name == QLatin1String("---") || text::clip_blanks(name).isEmpty() || tc.isEmpty()) {
     registry_number()->set_value(0);
     adsoy_->clear();
     ui::message(QStringLiteral(
@@ -784,7 +784,7 @@ void QprScreen::person_read(bool found) {
   const frame::CodeLists* lists = state().code_lists.get();
   if (const schema::Funv* t = lists ? lists->title_row(int(r.KAD_UNV)) : nullptr) {
     line.GEN_KOD = t->GEN_KOD;
-    line.SIN_ADI = without_trailing_blanks(t->SIN_ADI);
+    line.SIN_ADI = text::clip_blanks(t->SIN_ADI);
   }
   line.ONC_YER = (QStringLiteral("Vlm.Ünv.") +
                   l.unit_short_path(int(r.KAD_ANA), int(r.KAD_ALT), int(r.KAD_ABD)).path.left(65))

@@ -7,6 +7,7 @@
 #include <QRegularExpressionValidator>
 
 #include "frame/code_lists.h"
+#include "platform/text/text_utils.h"
 #include "frame/register_frame.h"
 #include "frame/session_values.h"
 #include "person/cadre_grid.h"
@@ -17,7 +18,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 namespace {
 
@@ -209,7 +209,7 @@ void QptScreen::person_read(bool found) {
   const schema::Fpkad r = schema::Fpkad::from(SCR());
   frame::Lookups l = lookups();
   const frame::PersonIdentity who = l.load_person_identity(r.SIC_NUM);
-  adsoy_->setText(without_trailing_blanks(who.first_name) + QLatin1Char(' ') + without_trailing_blanks(who.surname));
+  adsoy_->setText(text::clip_blanks(who.first_name) + QLatin1Char(' ') + text::clip_blanks(who.surname));
   cal_adi_->setText(l.code_text(1, 1, int(r.CAL_KOD)));
   kad_adi_->setText(l.unit_name_path(int(r.KAD_ANA), int(r.KAD_ALT), int(r.KAD_ABD)).path.left(90));
   gor_adi_->setText(l.unit_name_path(int(r.GOR_ANA), int(r.GOR_ALT), int(r.GOR_ABD)).path.left(90));
@@ -219,7 +219,7 @@ void QptScreen::person_read(bool found) {
   gor_unv_adi_->setText(title(r.GOR_UNV));
   esk_gor_unv_adi_->setText(title(r.ESK_GOR_UNV));
   esk_kad_unv_adi_->setText(title(r.ESK_KAD_UNV));
-  user_->setText(without_trailing_blanks(state().UAD));
+  user_->setText(text::clip_blanks(state().UAD));
   date_->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
   sendika_->setText(union_line(db(), r.SIC_NUM, QDate::currentDate()));
   ozur_->setText(disability_line(db(), r.SIC_NUM));

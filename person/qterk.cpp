@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/outbox.h"
@@ -21,7 +22,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 namespace {
 
@@ -51,7 +51,7 @@ LeaverWrite save_leaver_record(db::Database& db, const frame::LoginState& state,
     return out;
   }
   schema::Fterk row = scr;
-  row.USRNAME = without_trailing_blanks(state.UAD);
+  row.USRNAME = text::clip_blanks(state.UAD);
   row.KAY_TAR = today;
   out.status = adding ? db.add(row) : db.put(as_read, row);
   if (out.status != db::status::ok) {
@@ -89,7 +89,7 @@ ReturnResult return_to_active(db::Database& db, const frame::LoginState& state, 
   }
   const bool working = loaded.CAL_KOD == 1;
   schema::Fpkad back = active_row(loaded);
-  back.USRNAME = without_trailing_blanks(state.UAD);
+  back.USRNAME = text::clip_blanks(state.UAD);
   back.KAY_TAR = today;
 
   db::Transaction tx(db, 1, db::Transaction::all_or_nothing);
@@ -267,7 +267,7 @@ void QterkScreen::show_names() {
     const frame::UnitNames u = l.unit_name_path_simple(int(a), int(b), int(c));
     QStringList parts;
     for (const QString& s : {u.main, u.sub, u.department})
-      if (!without_trailing_blanks(s).isEmpty()) parts << without_trailing_blanks(s);
+      if (!text::clip_blanks(s).isEmpty()) parts << text::clip_blanks(s);
     return parts.join(QLatin1Char(' '));
   };
   adsoy_->setText(l.person_full_name(r.SIC_NUM).left(30));

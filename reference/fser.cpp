@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/text/text_utils.h"
 #include "platform/textfile/record_layout.h"
 #include "platform/ui/prompt.h"
 #include "reference/cadre_counts.h"
@@ -46,7 +47,7 @@ std::vector<schema::Fser> prefill_dated_titles(db::Database& db, const QDate& da
   for (const auto& t : db.rows<schema::Funv>(QStringLiteral("WHERE XYZ_KOD <> 0 ORDER BY XYZ_KOD, UNV_KOD"), {}, code)) {
     schema::Fser f;
     f.UNV_KOD = t.UNV_KOD;
-    f.UNV_ADI = without_trailing_blanks(t.UNV_ADI.left(42));
+    f.UNV_ADI = text::clip_blanks(t.UNV_ADI.left(42));
     f.TARIH = date;
     out.push_back(std::move(f));
   }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/register_frame.h"
@@ -118,9 +119,9 @@ std::vector<SeniorityEntry> find_seniority_staff(db::Database& db, const frame::
     e.title = names.title_name(int(c.int_at(1))).left(30);
     e.entry = db::to_date(c.value(2));
     e.entry_text = text::short_day_month_year(e.entry);
-    const QString first = clip(c.value(3).toString()), last = clip(c.value(4).toString());
-    e.name = clip((first + QLatin1Char(' ') + last).left(30));
-    e.tc_num = clip(c.value(5).toString()).left(11);
+    const QString first = text::clip_white(c.value(3).toString()), last = text::clip_white(c.value(4).toString());
+    e.name = text::clip_white((first + QLatin1Char(' ') + last).left(30));
+    e.tc_num = text::clip_white(c.value(5).toString()).left(11);
     e.birth_text = text::short_day_month_year(db::to_date(c.value(6)));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <map>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/person_register.h"
@@ -36,11 +37,6 @@ std::map<int, QString> titles_in_range(db::Database& db, int first, int last) {
   std::map<int, QString> out;
   while (c.next() == db::status::ok) out.emplace(int(c.int_at(0)), c.text_at(1, 79));
   return out;
-}
-
-QString without_trailing_blanks(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
 }
 
 }  // namespace
@@ -124,7 +120,7 @@ sheet::Workbook dilo2_workbook(const std::vector<Dilo2Block>& blocks, const QDat
     ws.merge(sheet::Range(r, 1, r, last));
     ws.set(r, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
     align(sheet::Range(r, 1), -4108);
-    ws.set(r + 1, 1, QStringLiteral("Unvan Adı ..") + without_trailing_blanks(b.name));
+    ws.set(r + 1, 1, QStringLiteral("Unvan Adı ..") + text::clip_blanks(b.name));
     ws.set(r + 1, 10, heading_text);
     ws.merge(sheet::Range(r + 1, 29, r + 1, last));
     ws.set(r + 1, 29, text::short_day_month_year(today));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <unordered_map>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
@@ -20,18 +21,12 @@ namespace headcount {
 
 namespace {
 
-QString without_trailing_blanks(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s.at(n - 1).isSpace()) --n;
-  return s.left(n);
-}
-
 }  // namespace
 
 std::vector<GraduateRow> graduates(db::Database& db, const frame::CodeLists* lists, const GraduatesChoice& choice,
                                    int* code, const std::function<void()>& step) {
   std::vector<GraduateRow> out;
-  const QString school = without_trailing_blanks(choice.school.left(school_text_chars));
+  const QString school = text::clip_white(choice.school.left(school_text_chars));
   // The columns come from the kinds, never from input.
   const QString unit = choice.unit_kind == 2 ? QStringLiteral("p.GOR_ANA") : QStringLiteral("p.KAD_ANA");
   const QString title = choice.title_kind == 2 ? QStringLiteral("p.GOR_UNV") : QStringLiteral("p.KAD_UNV");

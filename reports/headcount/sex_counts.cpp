@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <map>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "platform/text/pictures.h"
@@ -100,11 +101,6 @@ cadre::ReportRun sex_run(std::vector<SexRow> rows, int code, const cadre::Report
   r.list_rows = sex_list_rows(rows, step);
   r.workbook = [rows = std::move(rows)] { return sex_rows_workbook(rows, QDate::currentDate()); };
   return r;
-}
-
-QString trimmed_end(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
 }
 
 // A drop list of a code list with the code's entry beside it: a pick writes
@@ -420,7 +416,7 @@ sheet::Workbook cinbir_workbook(const std::vector<TitleSexRow>& rows, const QStr
   sheet::Workbook book;
   sheet::Worksheet& ws = book.sheet(1);
   const int n = int(rows.size());
-  const QString caption = trimmed_end(unit_name) + QStringLiteral(" CİNSİYET DAĞILIMI");
+  const QString caption = text::clip_blanks(unit_name) + QStringLiteral(" CİNSİYET DAĞILIMI");
   ws.font_name(Range(1, 1, n + 8, 7), QStringLiteral("Tahoma"));
   ws.font_size(Range(1, 1, n + 8, 7), 7);
   ws.page().orientation = sheet::Orientation::Portrait;
@@ -520,7 +516,7 @@ TitleSexList akdyas_rows(db::Database& db, const AkdyasChoice& c, const cadre::R
       const auto at = counts.find(t.UNV_KOD);
       const StaffCount n = at == counts.end() ? StaffCount{} : at->second;
       out.read += n.read;
-      out.rows.push_back({t.UNV_KOD, t.GEN_KOD, trimmed_end(t.SIN_ADI).left(10), trimmed_end(t.UNV_ADI), n.male, n.female});
+      out.rows.push_back({t.UNV_KOD, t.GEN_KOD, text::clip_blanks(t.SIN_ADI).left(10), text::clip_blanks(t.UNV_ADI), n.male, n.female});
       total.ERKEK += n.male;
       total.KADIN += n.female;
       if (step) step(t.UNV_ADI);
