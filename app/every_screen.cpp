@@ -8,6 +8,7 @@
 #include "registers/screens.h"
 #include "reports/cadre/screens.h"
 #include "reports/headcount/screens.h"
+#include "reports/lists/screens.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ void register_every_screen() {
   forms::register_screens();
   cadre::register_screens();
   headcount::register_screens();
+  lists::register_screens();
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "assignments/assignment_sheets.h"
 #include "platform/text/text_utils.h"
 
+#include "platform/text/pictures.h"
+
 namespace assignments {
 
 namespace {
@@ -10,7 +12,7 @@ using sheet::Edge;
 using sheet::HAlign;
 using sheet::Range;
 
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString dmy(const QDate& d) { return text::day_month_year(d); }
 
 PersonCell text(QString AssignmentPerson::*m) {
   return [m](const AssignmentPerson& p) {
@@ -28,6 +30,7 @@ CellValue number(qint64 v) { return CellValue(double(v)); }
 SheetLayout single_line_layout() {
   SheetLayout l;
   l.merged = 12;
+  l.centred_heading = 11;
   const PersonCell none;
   l.columns = {
       {"3,5", "SİCİL", {}, [](const AssignmentPerson& p) { return number(p.sic_num); }, none, HAlign::Right},
@@ -58,6 +61,9 @@ SheetLayout double_line_layout() {
   SheetLayout l;
   l.double_line = true;
   l.merged = 8;
+  l.font_columns = 8;
+  l.font_rows_past = 0;
+  l.centred_heading = 9;
   const PersonCell none;
   l.columns = {
       {"3,5", "SİCİL", {}, [](const AssignmentPerson& p) { return number(p.sic_num); }, none, HAlign::Right},
@@ -108,7 +114,8 @@ sheet::Workbook assignment_sheet(const SheetLayout& layout, const std::vector<As
   const int first = 4 + heads;  // the first person row
   const int last = first + lines * n - 1;
   const bool closed = layout.closed_last;
-  const Range font = closed ? Range(1, 1, last, width + 1) : Range(1, 1, last + 1, width);
+  const Range font = closed ? Range(1, 1, last, width + 1)
+                            : Range(1, 1, last + layout.font_rows_past, layout.font_columns ? layout.font_columns : width);
   s.font_name(font, QStringLiteral("Tahoma"));
   s.font_size(font, 6);
   s.merge(Range(3, 1, 3, layout.merged));
@@ -119,7 +126,10 @@ sheet::Workbook assignment_sheet(const SheetLayout& layout, const std::vector<As
   // Headers: centred, a left edge on each column and the right edge of the last.
   for (int h = 0; h < heads; ++h) {
     const int r = 4 + h;
-    s.h_align(Range(r, 1, r, closed ? width + (h == 0 ? 1 : 0) : width - 1), HAlign::Center);
+    const int centred = closed ? width + (h == 0 ? 1 : 0)
+                        : h == 0 && layout.centred_heading ? layout.centred_heading
+                                                           : width - 1;
+    s.h_align(Range(r, 1, r, centred), HAlign::Center);
     for (int c = 1; c <= width; ++c) {
       const SheetColumn& col = layout.columns[size_t(c - 1)];
       const QString& head = h == 0 ? col.head1 : col.head2;

@@ -28,6 +28,11 @@ struct SheetLayout {
   // the first heading row's centring and the second's left edges reach the
   // column past it, the font ends on the last person row, the date stands right.
   bool closed_last = false;
+  // Of an open layout: the font's last column (0: every column) and the last column
+  // the first heading row centres (0: all but the closing one).
+  int font_columns = 0;
+  int centred_heading = 0;
+  int font_rows_past = 1;  // rows past the last person row the font covers
 };
 
 SheetLayout single_line_layout();

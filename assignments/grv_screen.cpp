@@ -182,9 +182,10 @@ frame::RegisterSpec grv_spec(std::shared_ptr<GrvInput> in) {
     f.read_only = true;
     return f;
   };
-  auto code = [codes](const char* c, const char* p, int n) {
+  auto code = [codes](const char* c, const char* p, int n, const char* heading) {
     frame::RegisterField f = frame::register_field(c, p, 0, FK::Choice);
     f.choices = codes(n);
+    f.headings = {QString::fromUtf8(heading)};
     f.code_beside = true;
     return f;
   };
@@ -194,6 +195,16 @@ frame::RegisterSpec grv_spec(std::shared_ptr<GrvInput> in) {
     f.editable = true;
     return f;
   };
+  auto with_headings = [](frame::RegisterField f, QStringList headings) {
+    f.headings = std::move(headings);
+    return f;
+  };
+  // The addressee list shows each addressee's reference and approving official.
+  auto addressee = [typed, list, with_headings](const char* c, const char* p) {
+    return with_headings(
+        typed(c, p, 100, [list] { return frame::columned_choices_of(list(79), {"MANA", "ESAYI", "OAD", "OUNV", "MAKAM"}); }),
+        {"BİRİM", "ESAYİ", "ONAY KİŞİ", "ONAY GÖREV", "MAKAM"});
+  };
   s.fields = {
       shown("YIL", "Yıl ........................", FK::Number),
       shown("GRV_NUM", "Görev No .................", FK::Number),
@@ -201,24 +212,28 @@ frame::RegisterSpec grv_spec(std::shared_ptr<GrvInput> in) {
       shown("KIS_SAY", "Kişi Sayısı ........................", FK::Number),
       frame::register_field("BAS_TAR", "Baş. Tarihi .......", 0, FK::Date),
       frame::register_field("BIT_TAR", "Bitiş  Tarihi .......", 0, FK::Date),
-      code("GOR_KOD", "Türü ..................", 16),
-      code("YOL_KOD", "Yolluk ...............", 17),
-      code("MAKAM", "Makam .............", 14),
-      code("ODE_SEK", "Ödeme Şekli ...", 46),
+      code("GOR_KOD", "Türü ..................", 16, "GOREV TURU"),
+      code("YOL_KOD", "Yolluk ...............", 17, "YOLLUK DURUMU"),
+      code("MAKAM", "Makam .............", 14, "MAKAM"),
+      code("ODE_SEK", "Ödeme Şekli ...", 46, "ÖDEME ŞEKLİ"),
       frame::register_field("KONU", "Konu .................", 250),
       frame::register_field("ADRES", "Adres ................", 40),
       typed("IL", " İl ........................", 20, texts(60, "MANA")),
       typed("ULKE", "Ülke ..................", 15, texts(62, "MANA")),
       typed("ACIK", "Açıklama ..........", 70, texts(72, "MANA")),
       typed("GOR_DAY", "Dayanak ..........", 100, texts(68, "MANA")),
-      typed("NER1", "Nereye (1) ................", 100, texts(79, "MANA")),
-      typed("NER2", "Nereye (2) ................", 100, texts(79, "MANA")),
-      typed("NER3", "Nereye (3) ................", 100, texts(79, "MANA")),
+      addressee("NER1", "Nereye (1) ................"),
+      addressee("NER2", "Nereye (2) ................"),
+      addressee("NER3", "Nereye (3) ................"),
       frame::register_field("ILGI1", "İlgi  .........................", 100),
       frame::register_field("ILGI2", "", 100),
       frame::register_field("ILGI3", "", 100),
-      typed("OAD", "Onay ....................", 70,
-            [lists] { return lists ? texts_of(lists->officials_queue, "AD") : std::vector<frame::Choice>{}; }),
+      with_headings(typed("OAD", "Onay ....................", 70,
+                          [lists] {
+                            return lists ? frame::columned_choices_of(lists->officials_queue, {"AD", "UNVAN", "KOD"})
+                                         : std::vector<frame::Choice>{};
+                          }),
+                    {" AD - SOYAD", "UNVAN", "KOD"}),
       frame::register_field("OUNV", "", 70),
   };
   s.init_new = [in, list](db::Record& r) {

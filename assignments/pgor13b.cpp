@@ -171,6 +171,11 @@ frame::RegisterSpec pgor13b_spec(std::shared_ptr<Pgor13bInput> in) {
   number.key_locked_on_change = true;
   frame::RegisterField start = frame::register_field("BAS_TAR", "Başlama  Tarihi  ..........", 0, FK::Date);
   start.key_locked_on_change = true;
+  auto how = [](const char* column, const char* prompt) {
+    frame::RegisterField f = frame::register_field(column, prompt, 0, FK::Check);
+    f.area = QStringLiteral("Ne Şekilde Görevlendirildi ");
+    return f;
+  };
   s.fields = {
       number,
       start,
@@ -180,9 +185,9 @@ frame::RegisterSpec pgor13b_spec(std::shared_ptr<Pgor13bInput> in) {
       frame::register_field("YIL", "( Gün - Ay - Yıl )", 2, FK::Number),
       frame::register_field("OLR_TAR", "Olur tarih ve sayı .........................", 0, FK::Date),
       frame::register_field("OLR_SAY", "", 20),
-      frame::register_field("TZ", " Tam zamanlı ", 0, FK::Check),
-      frame::register_field("AGU", " Asli görevleri uhdesinde", 0, FK::Check),
-      frame::register_field("HBG", " Haftanın belirli günleri", 0, FK::Check),
+      how("TZ", " Tam zamanlı "),
+      how("AGU", " Asli görevleri uhdesinde"),
+      how("HBG", " Haftanın belirli günleri"),
       place("Kadro Birimi .........................", "KAD_ANA", "KAD_ALT", "KAD_ABD"),
       place("Görev Birimi .........................", "GOR_ANA", "GOR_ALT", "GOR_ABD"),
   };
@@ -358,6 +363,7 @@ class Pgor13bScreen : public person::PersonRegisterScreen {
   static person::PersonRegisterOptions options() {
     person::PersonRegisterOptions o;
     o.long_popup = false;
+    o.number_caption = QStringLiteral("Sicil  ......");
     o.own_procedure = QStringLiteral("pgor13b");
     return o;
   }

@@ -508,7 +508,7 @@ sheet::Workbook write_assignment_letter_sheet(const OldAssignmentLetter& l, fram
   }
   QStringList footer;
   for (int c = 1; c <= 3; ++c) footer << text::clip_blanks(lookups.code_text(1, 70, c));
-  s.page().left_footer = QStringLiteral("&\"Times New Roman\"&8") + footer.join(QStringLiteral("   "));
+  s.page().left_footer = QStringLiteral("&\"Times New Roman\"&8") + sheet::section_text(footer.join(QStringLiteral("   ")));
   text_box_at(s, 24, k * 10 + l.TEXT1Y, 320, 65, text::clip_blanks(l.TEXT1));
   text_box_at(s, 110, m * 10 + l.TEXT2Y, 375, 30, QStringLiteral(": ") + text::clip_blanks(l.GOR_KON));
   return wb;

@@ -522,7 +522,8 @@ class QidgorScreen : public person::PersonRegisterScreen {
   QidgorScreen(std::shared_ptr<QidgorInput> in, frame::ScreenContext& context)
       : PersonRegisterScreen(qidgor_spec(in), options(), context, context.parent), in_(std::move(in)) {
     build_filters();
-    person::add_screen_button(*this, QStringLiteral("BEIMZA"), QStringLiteral("E-imza"), QStringLiteral("eimz"));
+    person::add_screen_button(*this, QStringLiteral("BEIMZA"), QStringLiteral("E-imza"), QStringLiteral("eimz"), false,
+                              246);
     person::add_person_search_button(*this, QStringLiteral("Personel Bul"));
     QPushButton* contact = make_button(QStringLiteral("BEXCEL1"), QStringLiteral("Excel (İletişim)"));
     QPushButton* list_sheet = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));

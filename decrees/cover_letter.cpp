@@ -216,9 +216,7 @@ sheet::Workbook decree_cover_letter_sheet(const FormCoverLetter& in, frame::Look
     put(42 + n, 1, date + u' ' + in.officials.title[n]);
     put(42 + n, 4, QStringLiteral(" : ") + in.officials.name[n]);
   }
-  QString foot = footer_line(lookups, QStringLiteral("   "));
-  foot.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a code text is not a footer code
-  s.page().left_footer = QStringLiteral("&\"Times New Roman\"&8") + foot;
+  s.page().left_footer = QStringLiteral("&\"Times New Roman\"&8") + sheet::section_text(footer_line(lookups, QStringLiteral("   ")));
   return wb;
 }
 

@@ -69,9 +69,12 @@ TrackOutcome track_outcome(TrackRule rule, const TrackState& old, qint64 post, c
     o.step = step;
   };
   switch (rule) {
+    // No pay track stands above degree 1: a track there keeps its degree and step, and
+    // the hint asks the clerk to look at it.
     case TrackRule::promotion_month:
       if (old.date.isValid() && old.date.month() == BUGUN.month() && k >= 3) {
         o.warn = true;
+        if (d <= 1) break;
         set(Advance::degree, d - 1, 1);
         o.date = plus_years(old.date, 1);
       }
@@ -79,7 +82,7 @@ TrackOutcome track_outcome(TrackRule rule, const TrackState& old, qint64 post, c
     case TrackRule::step_advance:
       if (k >= 3) {
         o.warn = true;
-        set(Advance::degree, d - 1, 1);
+        if (d > 1) set(Advance::degree, d - 1, 1);
       } else {
         set(Advance::step, d, k + 1);
       }

@@ -52,7 +52,6 @@ sheet::Range mapped(const RowMap& map, const QString& range) {
   return sheet::Range(out + range.mid(from));
 }
 
-QString day(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 using I = const DecreeSheetInput&;
 using F = SheetFormat;
@@ -114,8 +113,8 @@ SheetLayout build_fkar_layout() {
         f(7, [](const schema::Fkar& s) { return s.YEM; }), f(8, [](const schema::Fkar& s) { return s.EMEGOS_Y; })},
        {{F::merge, "B14:C14"}, {F::text, "B14:H14"}}},
       {15,
-       {f(2, [](const schema::Fkar& s) { return s.AC1; }), f(4, [](const schema::Fkar& s) { return day(s.YGA_TAR); }),
-        f(5, [](const schema::Fkar& s) { return day(s.YKH_TAR); }), f(7, [](const schema::Fkar& s) { return day(s.YEM_TAR); })},
+       {f(2, [](const schema::Fkar& s) { return s.AC1; }), f(4, [](const schema::Fkar& s) { return text::short_day_month_year(s.YGA_TAR); }),
+        f(5, [](const schema::Fkar& s) { return text::short_day_month_year(s.YKH_TAR); }), f(7, [](const schema::Fkar& s) { return text::short_day_month_year(s.YEM_TAR); })},
        {{F::merge, "B15:C15"}, {F::bottom, "A15:H15"}}},
       {16, {text(1, "  Ne Suretle Atandığı ...."), f(4, [](const schema::Fkar& s) { return s.SUR_ATA; })},
        {{F::merge, "A16:C16"}, {F::merge, "D16:H16"}, {F::bottom, "A16:H16"}, {F::general, "A16"}, {F::general, "D16"}}},
@@ -133,8 +132,8 @@ SheetLayout build_fkar_layout() {
         f(7, [](const schema::Fkar& s) { return s.EEM; }), f(8, [](const schema::Fkar& s) { return s.EMEGOS_E; })},
        {{F::merge, "B21:C21"}, {F::text, "B21:H21"}}},
       {22,
-       {f(2, [](const schema::Fkar& s) { return s.AC2; }), f(4, [](const schema::Fkar& s) { return day(s.EGA_TAR); }),
-        f(5, [](const schema::Fkar& s) { return day(s.EKH_TAR); }), f(7, [](const schema::Fkar& s) { return day(s.EEM_TAR); })},
+       {f(2, [](const schema::Fkar& s) { return s.AC2; }), f(4, [](const schema::Fkar& s) { return text::short_day_month_year(s.EGA_TAR); }),
+        f(5, [](const schema::Fkar& s) { return text::short_day_month_year(s.EKH_TAR); }), f(7, [](const schema::Fkar& s) { return text::short_day_month_year(s.EEM_TAR); })},
        {{F::merge, "B22:C22"}, {F::bottom, "A22:H22"}}},
       {23, {text(1, "  Kadronun Kimden Açıldığı ...."), f(4, [](const schema::Fkar& s) { return s.KIM_AC; })},
        {{F::height, "A23", 25}, {F::merge, "A23:B23"}, {F::merge, "D23:H23"}, {F::wrap, "D23"}, {F::general, "A23"},
@@ -200,7 +199,7 @@ SheetLayout build_approval_layout() {
        {f(1, [](const schema::Fkar& s) { return QStringLiteral("Sicil Numarası ..: ") + QString::number(s.SIC_NUM); }),
         f(3, [](const schema::Fkar& s) { return QStringLiteral("Adı ve Soyadı ..: ") + text::clip_white(s.AD) + u' ' + text::clip_white(s.SOY_AD); }),
         f(6, [](const schema::Fkar& s) {
-          return QStringLiteral("Karar Tarih ve No ..: ") + day(s.KAR_TAR) + u' ' +
+          return QStringLiteral("Karar Tarih ve No ..: ") + text::day_month_year(s.KAR_TAR) + u' ' +
                  text::format_picture(s.KAR_NUM.trimmed().toDouble(), QStringLiteral("n6b")).rightJustified(6);
         })},
        {{F::bottom, "A3:H3"}}},
@@ -270,7 +269,7 @@ SheetLayout build_approval_layout() {
       {31, {login(7, &DecreeSheetInput::PGEN_ADI)}, {{F::merge, "G31:H31"}, {F::center, "G31"}}},
       {32, {login(7, &DecreeSheetInput::PGEN_UNV)}, {{F::merge, "G32:H32"}, {F::center, "G32"}}},
       {33, {text(4, "Uygundur")}, {{F::merge, "D33:E33"}, {F::center, "D33"}}},
-      {34, {f(4, [](const schema::Fkar& s) { return day(s.KAR_TAR); })}, {{F::merge, "D34:E34"}, {F::center, "D34"}}},
+      {34, {f(4, [](const schema::Fkar& s) { return text::day_month_year(s.KAR_TAR); })}, {{F::merge, "D34:E34"}, {F::center, "D34"}}},
       {37, {login(4, &DecreeSheetInput::POL_ADI)}, {{F::merge, "D37:E37"}, {F::center, "D37"}}},
       {38, {{4, [](I in) { return in.RA ? in.P_RA : in.POL_UNV; }}}, {{F::merge, "D38:E38"}, {F::center, "D38"}}},
       {39, {{4, [](I in) { return in.RA ? in.POL_UNV : QString(); }}}, {{F::merge, "D39:E39"}, {F::center, "D39"}}},

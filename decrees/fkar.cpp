@@ -390,6 +390,19 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
   // education lists are offered in every case.
   recompute(form, *in, false, variant, reference->date());
   form.show_values();
+  if (!form.adding()) {
+    // The duty unit is named as the decree stores it: the main unit and its sub-unit.
+    if (auto* unit = qobject_cast<QComboBox*>(form.field(QStringLiteral("GOR_ANA")))) {
+      const schema::Fkar scr = schema::Fkar::from(f->row());
+      const frame::UnitNames u = frame::Lookups(in->db, in->state.code_lists.get())
+                                     .unit_name_path_simple(int(scr.GOR_ANA), int(scr.GOR_ALT), 0, frame::ZeroLevels::blank);
+      const QString name = scr.GOR_ALT != 0 ? text::clip_white(text::clip_white(u.main) + u' ' + text::clip_white(u.sub))
+                                            : text::clip_white(u.main);
+      unit->setEditable(true);
+      unit->lineEdit()->setReadOnly(true);  // the list still picks; the stored unit goes by the pick's code
+      unit->setEditText(name);
+    }
+  }
 }
 
 frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {

@@ -504,8 +504,9 @@ void YkarDecreeForm::show_unit_names(bool by_cadre_record) {
     }
   }
   auto name = [&](qint64 main, qint64 sub, bool with_sub) {
-    const frame::UnitNames u = lookups_.unit_name_path_simple(int(main), by_cadre_record ? int(sub) : 0, 0);
-    return (with_sub ? text::clip_white(u.main) + " " + text::clip_white(u.sub) : text::clip_white(u.main)).left(variant_.administrative ? 40 : 60);
+    const frame::UnitNames u =
+        lookups_.unit_name_path_simple(int(main), by_cadre_record ? int(sub) : 0, 0, frame::ZeroLevels::blank);
+    return text::clip_white(with_sub ? text::clip_white(u.main) + " " + text::clip_white(u.sub) : text::clip_white(u.main)).left(variant_.administrative ? 40 : 60);
   };
   gor_ana_name_->setText(name(y.GOR_ANA, y.GOR_ALT, duty_sub != 0));
   kad_ana_name_->setText(name(y.KAD_ANA, y.KAD_ALT, cadre_sub != 0));

@@ -19,6 +19,7 @@
 #include "frame/popup_menu.h"
 #include "frame/screen_registry.h"
 #include "frame/user_admin.h"
+#include "platform/ui/columned_drop.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress.h"
 #include "platform/ui/prompt.h"
@@ -321,13 +322,13 @@ class AccountForm : public ui::Screen {
       auto* st_row = new QHBoxLayout;
       status_list_ = new QComboBox(this);
       status_list_->setObjectName(QStringLiteral("STATU_LISTE"));
-      make_columned(status_list_, {QStringLiteral("MAAŞ STATÜSÜ"), QStringLiteral("KOD")});
-      add_columned_row(status_list_, {QString(), QString()}, qint64(0));
+      ui::make_columned(status_list_, {QStringLiteral("MAAŞ STATÜSÜ"), QStringLiteral("KOD")});
+      ui::add_columned_row(status_list_, {QString(), QString()}, qint64(0));
       if (const CodeLists* lists = ctx.state.code_lists.get()) {
         const CodeList& q = lists->qq(21);
         for (int i = 0; i < q.size(); ++i)
           if (const qint64 code = qint64(q.number(i, QStringLiteral("KOD"))); code != 0)
-            add_columned_row(status_list_, {q.text(i, QStringLiteral("MANA")), QString::number(code)}, code);
+            ui::add_columned_row(status_list_, {q.text(i, QStringLiteral("MANA")), QString::number(code)}, code);
       }
       statu_->setReadOnly(true);
       st_row->addWidget(status_list_, 1);

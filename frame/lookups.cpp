@@ -420,10 +420,14 @@ UnitNames Lookups::unit_short_path(int main, int sub, int department) {
   return compose_path(sub, department, name(0), name(1), name(2));
 }
 
-UnitNames Lookups::unit_name_path_simple(int main, int sub, int department) {
+UnitNames Lookups::unit_name_path_simple(int main, int sub, int department, ZeroLevels zero) {
   UnitLevels u;
   unit_levels(main, sub, department, u);
-  auto name = [&](int i) { return u.level[i] ? fit(u.level[i]->HIZ_ADI, 60) : QString(); };
+  const bool codes[3] = {true, sub != 0, department != 0};
+  auto name = [&](int i) {
+    if (zero == ZeroLevels::blank && !codes[i]) return QString();
+    return u.level[i] ? fit(u.level[i]->HIZ_ADI, 60) : QString();
+  };
   UnitNames n{QString(), name(0), name(1), name(2)};
   QString path = n.main;
   if (sub != 0) path += QLatin1Char(' ') + n.sub;

@@ -40,6 +40,11 @@ struct UnitNames {
   QString main, sub, department;
 };
 
+// The level names unit_name_path_simple gives for a zero sub-unit or department: most
+// screens read the row of the level above again (so a main unit's own name fills all
+// three levels); the lists that show the sub-unit in a column of its own leave it empty.
+enum class ZeroLevels { repeat, blank };
+
 struct ScienceBranchNames {
   QString main, sub, department, branch;
 };
@@ -116,7 +121,7 @@ class Lookups {
   // Units (fhiz) and science branches (fbd).
   UnitNames unit_name_path(int main, int sub, int department);
   UnitNames unit_short_path(int main, int sub, int department);
-  UnitNames unit_name_path_simple(int main, int sub, int department);
+  UnitNames unit_name_path_simple(int main, int sub, int department, ZeroLevels zero = ZeroLevels::repeat);
   QString unit_document_code(double main, double sub, double department);
   ScienceBranchNames science_branch_path(int main, int sub, int department, int branch);
 

@@ -16,6 +16,7 @@
 
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
+#include "platform/ui/columned_drop.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 
@@ -69,6 +70,22 @@ std::vector<Choice> choices_of(const CodeList& list, const QString& code_field, 
   std::vector<Choice> out;
   out.reserve(size_t(list.size()));
   for (int i = 0; i < list.size(); ++i) out.push_back({list.value(i, code_field), list.text(i, text_field)});
+  return out;
+}
+
+std::vector<Choice> columned_choices_of(const CodeList& list, const QStringList& fields) {
+  std::vector<Choice> out;
+  out.reserve(size_t(list.size()));
+  for (int i = 0; i < list.size(); ++i) {
+    Choice c{i, fields.isEmpty() ? QString() : list.text(i, fields.front())};
+    for (qsizetype f = 1; f < fields.size(); ++f) {
+      const QVariant v = list.value(i, fields[f]);
+      const bool number = v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::LongLong ||
+                          v.metaType().id() == QMetaType::Int;
+      c.columns << (!number ? v.toString() : v.toDouble() == 0 ? QString() : QString::number(qint64(v.toDouble())));
+    }
+    out.push_back(std::move(c));
+  }
   return out;
 }
 
@@ -567,8 +584,12 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
     } else if (k == FieldKind::Choice) {
       auto* combo = new QComboBox(this);
       combo->setEditable(f.editable);
+      if (!f.headings.isEmpty()) ui::make_columned(combo, f.headings);
       if (f.choices)
-        for (const auto& ch : f.choices()) combo->addItem(ch.text, ch.code);
+        for (const auto& ch : f.choices()) {
+          if (f.headings.isEmpty()) combo->addItem(ch.text, ch.code);
+          else ui::add_columned_row(combo, QStringList{ch.text} + ch.columns, ch.code);
+        }
       w = combo;
     } else {
       auto* e = new QLineEdit(this);

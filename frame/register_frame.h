@@ -31,6 +31,7 @@ enum class FieldKind { Auto, Text, Number, Decimal, Date, Choice, Password, Chec
 struct Choice {
   QVariant code;
   QString text;
+  QStringList columns = {};  // further columns of a drop list with headings
 };
 
 class CodeList;
@@ -42,6 +43,11 @@ QDate parse_date(const QString& text, bool* ok);
 // The entries of a code list as the choices of a drop list (code and text fields by name).
 std::vector<Choice> choices_of(const CodeList& list, const QString& code_field = QStringLiteral("KOD"),
                                const QString& text_field = QStringLiteral("MANA"));
+
+// The entries of a code list as choices with columns: the text from `fields`' first,
+// the further columns from the others (a number as its digits, blank when 0); the
+// code is the entry's position in the list.
+std::vector<Choice> columned_choices_of(const CodeList& list, const QStringList& fields);
 
 struct RegisterField {
   QString column;     // column of the table
@@ -71,6 +77,9 @@ struct RegisterField {
   int area_column = 0;
   // On the line of the field before it, its prompt (if any) in front of it.
   bool beside = false;
+  // The headings of the open list of a Choice: the first over the choice's text, the
+  // others over its further columns. None: a plain list of texts.
+  QStringList headings = {};
 };
 
 // A field by its column, prompt (UTF-8), width and kind; the rest as the struct sets it.

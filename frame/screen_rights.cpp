@@ -110,6 +110,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"kidsrhs", {{}, {19}}},
       {"oesr", {{}, {179}}},
       {"gen55", {{}, {57}}},
+      {"riko", {{}, {30}}},
       {"tlf", {{}, {241}}},
       {"akdter", {{}, {40}}},
       {"dtd", {{}, {18}}},

@@ -24,6 +24,7 @@
 #include "frame/screen_registry.h"
 #include "platform/text/text_utils.h"
 #include "platform/text/turkish.h"
+#include "platform/ui/columned_drop.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress.h"
 #include "platform/ui/prompt.h"
@@ -53,59 +54,6 @@ QString person_name(bool found, const QString& first_name, const QString& surnam
 }
 
 QString password_state(bool set) { return set ? QStringLiteral("Var") : QStringLiteral("Yok"); }
-
-void make_columned(QComboBox* combo, const QStringList& headers) {
-  auto* model = new QStandardItemModel(0, int(headers.size()), combo);
-  model->setHorizontalHeaderLabels(headers);
-  auto* view = new QTreeView(combo);
-  view->setRootIsDecorated(false);
-  view->setAllColumnsShowFocus(true);
-  view->setUniformRowHeights(true);
-  combo->setModel(model);
-  combo->setView(view);
-  combo->setModelColumn(0);
-}
-
-void add_columned_row(QComboBox* combo, const QStringList& texts, const QVariant& data) {
-  auto* model = static_cast<QStandardItemModel*>(combo->model());
-  QList<QStandardItem*> items;
-  for (const QString& t : texts) {
-    items << new QStandardItem(t);
-    items.back()->setData(data, Qt::UserRole);  // whichever column the field shows
-  }
-  model->appendRow(items);
-}
-
-void sort_columned_by_header(QComboBox* combo, const QList<int>& numeric) {
-  auto* view = qobject_cast<QTreeView*>(combo->view());
-  auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-  if (!view || !model) return;
-  view->header()->setSectionsClickable(true);
-  QObject::connect(view->header(), &QHeaderView::sectionClicked, combo, [combo, model, numeric](int column) {
-    const int rows = model->rowCount();
-    std::vector<QString> keys(static_cast<size_t>(rows));
-    for (int r = 0; r < rows; ++r) keys[size_t(r)] = model->item(r, column) ? model->item(r, column)->text() : QString();
-    std::vector<int> order(static_cast<size_t>(rows));
-    for (int r = 0; r < rows; ++r) order[size_t(r)] = r;
-    if (numeric.contains(column)) {
-      std::stable_sort(order.begin(), order.end(),
-                       [&keys](int a, int b) { return keys[size_t(a)].toDouble() < keys[size_t(b)].toDouble(); });
-    } else {
-      const std::vector<int> rank = text::turkish_ranks(keys);
-      std::stable_sort(order.begin(), order.end(), [&rank](int a, int b) { return rank[size_t(a)] < rank[size_t(b)]; });
-    }
-    const int chosen = combo->currentIndex();
-    const QSignalBlocker quiet(combo);  // the same row stays chosen: nothing to tell
-    std::vector<QList<QStandardItem*>> taken(static_cast<size_t>(rows));
-    for (int r = rows - 1; r >= 0; --r) taken[size_t(r)] = model->takeRow(r);
-    int now = -1;
-    for (int r : order) {
-      if (r == chosen) now = model->rowCount();
-      model->appendRow(taken[size_t(r)]);
-    }
-    combo->setCurrentIndex(now);
-  });
-}
 
 QString like_pattern(const QString& text, bool prefix) {
   QString escaped;
@@ -493,14 +441,14 @@ class UserForm : public ui::Screen {
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("BOLUM"));
     unit_->setMinimumContentsLength(50);
-    make_columned(unit_, {QStringLiteral("BİRİM ADİ"), QStringLiteral("ANA"), QStringLiteral("ALT"), QStringLiteral("ABD")});
-    add_columned_row(unit_, {QString(), QString(), QString(), QString()}, QVariantList{0, 0});
+    ui::make_columned(unit_, {QStringLiteral("BİRİM ADİ"), QStringLiteral("ANA"), QStringLiteral("ALT"), QStringLiteral("ABD")});
+    ui::add_columned_row(unit_, {QString(), QString(), QString(), QString()}, QVariantList{0, 0});
     if (lists)
       for (int i = 0; i < lists->IDAQUE2.size(); ++i) {
         const qint64 ana = qint64(lists->IDAQUE2.number(i, QStringLiteral("ANA_H")));
         const qint64 alt = qint64(lists->IDAQUE2.number(i, QStringLiteral("ALT_H")));
         const qint64 abd = qint64(lists->IDAQUE2.number(i, QStringLiteral("ABD_H")));
-        add_columned_row(unit_,
+        ui::add_columned_row(unit_,
                          {lists->IDAQUE2.text(i, QStringLiteral("HIZ_ADI")), QString::number(ana), QString::number(alt),
                           QString::number(abd)},
                          QVariantList{ana, alt});
@@ -514,11 +462,11 @@ class UserForm : public ui::Screen {
 
     level_ = new QComboBox(this);
     level_->setObjectName(QStringLiteral("ST"));
-    make_columned(level_, {QStringLiteral("KOD"), QStringLiteral("YETKİ DÜZEYİ")});
+    ui::make_columned(level_, {QStringLiteral("KOD"), QStringLiteral("YETKİ DÜZEYİ")});
     if (lists)
       for (int i = 0; i < lists->USRSTQ.size(); ++i) {
         qint64 k = qint64(lists->USRSTQ.number(i, QStringLiteral("KOD2")));
-        add_columned_row(level_,
+        ui::add_columned_row(level_,
                          {QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')), lists->USRSTQ.text(i, QStringLiteral("MANA"))},
                          k);
       }
@@ -592,7 +540,7 @@ class UserForm : public ui::Screen {
     unit_->setCurrentIndex(u < 0 ? 0 : u);
     int l = level_->findData(r.ST);
     if (l < 0) {
-      add_columned_row(level_, {QStringLiteral("%1").arg(r.ST, 2, 10, QLatin1Char('0')),
+      ui::add_columned_row(level_, {QStringLiteral("%1").arg(r.ST, 2, 10, QLatin1Char('0')),
                                 QStringLiteral("%1").arg(r.ST, 2, 10, QLatin1Char('0'))},
                        r.ST);
       l = level_->count() - 1;

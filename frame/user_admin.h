@@ -87,15 +87,6 @@ QString clipped(const QString& s);  // without trailing blanks
 // else (a PostgreSQL connection serves one open result at a time).
 std::vector<QVariantList> read_all(db::Cursor& c, int* code = nullptr);
 
-// A drop list whose open list shows columns under headers; the field shows the
-// first column, and each row carries `data` (what itemData gives back).
-void make_columned(QComboBox* combo, const QStringList& headers);
-void add_columned_row(QComboBox* combo, const QStringList& texts, const QVariant& data);
-// A press on a column header of the open list sorts its rows by that column:
-// in Turkish order, or by number for the columns listed in `numeric`. The
-// chosen row stays chosen.
-void sort_columned_by_header(QComboBox* combo, const QList<int>& numeric = {});
-
 // The photo control of a screen (use label "FOTO").
 ui::PhotoControl* make_photo(QWidget* parent);
 

@@ -24,6 +24,7 @@
 #include "frame/user_admin.h"
 #include "letters/letterhead.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/columned_drop.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
@@ -335,9 +336,9 @@ void LetterWindow::build() {
   number->lineEdit()->setMaxLength(100);
   number->setToolTip(QStringLiteral("YAZI SAYISI"));
   if (decl_.number_list_units && lists) {
-    frame::make_columned(number, {QStringLiteral("YAZI SAYISI"), QStringLiteral("BİRİM"), QStringLiteral("KOD")});
+    ui::make_columned(number, {QStringLiteral("YAZI SAYISI"), QStringLiteral("BİRİM"), QStringLiteral("KOD")});
     for (int i = 0; i < lists->YAZSAYQ.size(); ++i)
-      frame::add_columned_row(number, {lists->YAZSAYQ.text(i, QStringLiteral("MANA")), lists->YAZSAYQ.text(i, QStringLiteral("MANA2")),
+      ui::add_columned_row(number, {lists->YAZSAYQ.text(i, QStringLiteral("MANA")), lists->YAZSAYQ.text(i, QStringLiteral("MANA2")),
                                        lists->YAZSAYQ.text(i, QStringLiteral("KOD"))},
                               {});
     number->setCurrentIndex(-1);

@@ -9,6 +9,7 @@
 #include "frame/code_lists.h"
 #include "frame/register_frame.h"
 #include "person/registry_number.h"
+#include "platform/text/pictures.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 
@@ -147,7 +148,7 @@ void PersonForm::show_values() {
     const QVariant v = scr_.value(b.column);
     switch (b.kind) {
       case Binding::date:
-        e->setText(v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString());
+        e->setText(text::day_month_year(v.toDate()));
         break;
       case Binding::number: {
         const qint64 n = qRound64(v.toDouble());

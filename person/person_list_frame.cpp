@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "frame/popup_menu.h"
+#include "person/list_sheets.h"
 #include "person/person_register.h"
 #include "person/stored_text.h"
 #include "platform/ui/photo.h"
@@ -153,8 +154,14 @@ PersonListScreen::PersonListScreen(const PersonListSpec& decl, frame::ScreenCont
 
   connect(find_, &QPushButton::clicked, this, [this] { search(); });
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(list_, &ui::ListBox::current_row_changed, this, [this](int row) { selection_changed(row); });
+  connect(list_, &ui::ListBox::current_row_changed, this, [this](int row) {
+    if (!spec_.photo_on_click) selection_changed(row);
+  });
+  if (decl.photo_on_click)
+    connect(list_, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { selection_changed(list_->list()->row_of_index(index)); });
   connect(list_, &ui::ListBox::row_activated, this, [this](int row) {
+    if (spec_.photo_on_click) selection_changed(row);
     if (spec_.activated) spec_.activated(*this, row);
   });
   connect(list_, &ui::ListBox::row_menu, this, [this](int row, const QPoint& at) { show_popup(row, at); });
@@ -180,15 +187,56 @@ int PersonListScreen::search() {
 }
 
 void PersonListScreen::set_rows(std::vector<PersonListRow> rows) {
+  if (progress_) progress_->setValue(int(qint64(rows.size()) % (spec_.progress_wrap + 1)));
+  const int last = int(rows.size()) - 1;
+  reorder(std::move(rows), spec_.select_last ? last : -1);
+}
+
+void PersonListScreen::reorder(std::vector<PersonListRow> rows, int select) {
   rows_ = std::move(rows);
   std::vector<QVariantList> values;
   values.reserve(rows_.size());
   for (const auto& r : rows_) values.push_back(r.values);
-  if (progress_) progress_->setValue(int(qint64(rows_.size()) % (spec_.progress_wrap + 1)));
   list_->list()->set_rows(std::move(values));
-  if (spec_.select_last && !rows_.empty()) list_->select_row(list_->list()->size() - 1);
+  if (select >= 0 && select < list_->list()->size()) list_->select_row(select);
   else selection_changed(list_->current_row());
   find_->setText(spec_.count_caption ? spec_.count_caption(rows_) : spec_.find_text);
+}
+
+bool PersonListScreen::remove_selected() {
+  const int at = list_->current_row();
+  if (!row_at(at)) return false;
+  std::vector<PersonListRow> rows = shown_rows();
+  rows.erase(rows.begin() + at);
+  const int select = std::min(at, int(rows.size()) - 1);
+  reorder(std::move(rows), select);
+  return true;
+}
+
+bool PersonListScreen::move_selected(int by) {
+  const int at = list_->current_row();
+  const int to = at + by;
+  if (!row_at(at) || !row_at(to)) return false;
+  std::vector<PersonListRow> rows = shown_rows();
+  std::swap(rows[size_t(at)], rows[size_t(to)]);
+  reorder(std::move(rows), to);
+  return true;
+}
+
+bool PersonListScreen::replace_selected(PersonListRow row) {
+  const int at = list_->current_row();
+  if (!row_at(at)) return false;
+  std::vector<PersonListRow> rows = shown_rows();
+  rows[size_t(at)] = std::move(row);
+  reorder(std::move(rows), at);
+  return true;
+}
+
+void PersonListScreen::append_row(PersonListRow row) {
+  std::vector<PersonListRow> rows = shown_rows();
+  rows.push_back(std::move(row));
+  const int last = int(rows.size()) - 1;
+  reorder(std::move(rows), last);
 }
 
 QPushButton* PersonListScreen::add_button(const QString& use_label, const QString& text, std::function<void()> run) {
@@ -239,6 +287,27 @@ bool PersonListScreen::open_for_selected(const QString& procedure) {
   if (n == 0) return false;
   frame::ScreenContext inner{context_.db, context_.state, this};
   return frame::open_screen(procedure, inner, n);
+}
+
+int person_screen_right(const QString& procedure) {
+  if (procedure == QLatin1String("kimgos") || procedure == QLatin1String("terkgos")) return 0;
+  if (procedure == QLatin1String("qterk")) return 218;
+  if (procedure == QLatin1String("ayri")) return 188;
+  for (const frame::PersonEntry& e : frame::person_entries())
+    if (procedure == QLatin1String(e.procedure)) return e.program_flag;
+  return -1;
+}
+
+bool PersonListScreen::open_person_screen(const QString& procedure) {
+  const int right = person_screen_right(procedure);
+  // A screen the table does not know opens for nobody rather than for everybody.
+  if (right < 0 || (right > 0 && !context_.state.rights.program(right))) return false;
+  return open_for_selected(procedure);
+}
+
+QPushButton* PersonListScreen::add_person_button(const QString& use_label, const QString& text,
+                                                  const QString& procedure) {
+  return add_button(use_label, text, [this, procedure] { open_person_screen(procedure); });
 }
 
 bool PersonListScreen::export_sheet() {
@@ -292,6 +361,36 @@ sheet::ListExport sheet_of_list(const PersonListScreen& screen, const QString& t
     rows.push_back(std::move(cells));
   }
   return person_list_sheet(title, std::move(columns), std::move(rows));
+}
+
+sheet::ListExport sheet_of_list(const PersonListScreen& screen, const QString& procedure, const QString& title,
+                                const std::vector<SheetColumn>& columns) {
+  const ui::ListModel* model = screen.list()->list();
+  std::vector<sheet::ListColumn> heads;
+  heads.reserve(columns.size());
+  for (const SheetColumn& c : columns) heads.push_back(c.column);
+  std::vector<std::vector<sheet::CellValue>> rows;
+  rows.reserve(size_t(model->size()));
+  for (int r = 0; r < model->size(); ++r) {
+    std::vector<sheet::CellValue> cells;
+    cells.reserve(columns.size());
+    for (const SheetColumn& c : columns) {
+      if (c.list_column < 0) {
+        cells.emplace_back(double(r + 1));
+        continue;
+      }
+      const QString text = model->display_text(r, c.list_column).trimmed();
+      bool is_number = false;
+      const double n = c.number ? text.toDouble(&is_number) : 0;
+      cells.push_back(text.isEmpty() ? sheet::CellValue() : is_number ? sheet::CellValue(n) : sheet::CellValue(text));
+    }
+    rows.push_back(std::move(cells));
+  }
+  sheet::ListExport list = person_list_sheet(title, std::move(heads), std::move(rows));
+  list.date = QDate::currentDate();
+  list.date_column = int(columns.size());
+  if (const ListSheetSetup* setup = list_sheet_setup(procedure)) apply_sheet_setup(list, *setup);
+  return list;
 }
 
 }  // namespace person

@@ -116,6 +116,7 @@ struct PersonListSpec {
   std::map<int, CellStyle> styles;     // the styles rows name, by number
   std::vector<LegendBox> legend_boxes;  // under the list, before `legend`
   bool photo = true;        // the photo of the selected row
+  bool photo_on_click = false;  // the photo follows a row clicked or accepted, not the keys moving over the list
   int progress_wrap = 0;    // a progress bar "PB" stepping per row up to this, then from 0; none when 0
 
   // Right click: the person popup (popup_menu_records) unless `popup` replaces it.
@@ -170,6 +171,17 @@ class PersonListScreen : public ui::Screen {
   // Opens a registered screen for the selected row's person: false when no row
   // is selected, its number is 0 or the screen is not built.
   bool open_for_selected(const QString& procedure);
+  // A person button: opens `procedure` for the selected row when its program
+  // right is "1" (the identity views need none); otherwise it does nothing.
+  QPushButton* add_person_button(const QString& use_label, const QString& text, const QString& procedure);
+  bool open_person_screen(const QString& procedure);
+
+  // Edits of the rows shown, in memory only; the selection follows the row.
+  // Each returns false and changes nothing without a selected row (or room to move).
+  bool remove_selected();
+  bool move_selected(int by);  // -1 up, +1 down
+  bool replace_selected(PersonListRow row);
+  void append_row(PersonListRow row);
   // The sheet of the list, saved and opened; false when none is declared or it failed.
   bool export_sheet();
 
@@ -181,6 +193,8 @@ class PersonListScreen : public ui::Screen {
 
  private:
   void show_popup(int row, const QPoint& at);
+  // The rows in this order, the row at `select` selected (none when out of range).
+  void reorder(std::vector<PersonListRow> rows, int select);
   void selection_changed(int row);
 
   const PersonListSpec& spec_;
@@ -199,5 +213,20 @@ class PersonListScreen : public ui::Screen {
 // The sheet of a list as shown: the university's line and `title`, the columns'
 // headers and widths, the shown texts of every row.
 sheet::ListExport sheet_of_list(const PersonListScreen& screen, const QString& title);
+
+// A column of a list's sheet: its header, width, alignment and format, and the
+// list column (from 0) whose shown text it takes; -1: a running number from 1.
+struct SheetColumn {
+  sheet::ListColumn column;
+  int list_column = 0;
+  bool number = false;  // the shown text written as a number (a registry number the sheet can sum and sort)
+};
+// The sheet of the list as shown in the columns given: the university's line,
+// `title` with today's date in the last column, the set-up of the procedure's sheet.
+sheet::ListExport sheet_of_list(const PersonListScreen& screen, const QString& procedure, const QString& title,
+                                const std::vector<SheetColumn>& columns);
+
+// The program right a person screen opened for a row needs; 0: none.
+int person_screen_right(const QString& procedure);
 
 }  // namespace person

@@ -34,6 +34,11 @@ report::Pages list_print_pages(const ListPrintLayout& layout, const std::vector<
                                                  Qt::AlignRight | Qt::AlignVCenter));
     y += 240;
   }
+  if (!layout.subtitle.isEmpty()) {
+    heading.items.push_back(report::text_item(QRect(0, y, width, 200), layout.subtitle, {QString(), 8, true},
+                                              Qt::AlignHCenter | Qt::AlignVCenter));
+    y += 220;
+  }
   heading.items.push_back(report::line_item(QRect(0, y, width, 0)));
   for (const ListPrintColumn& c : layout.columns)
     if (!c.head.isEmpty())
@@ -82,6 +87,8 @@ int ListPrint::print_laid_out() {
 }
 
 int ListPrint::print_direct() {
+  if (mode_ == Mode::at_once)
+    return send(list_print_pages(layout_, rows_ ? rows_() : std::vector<report::Values>{}, QDate::currentDate()));
   const int printed = close();
   waiting_ = list_print_pages(layout_, rows_ ? rows_() : std::vector<report::Values>{}, QDate::currentDate());
   open_ = true;

@@ -8,7 +8,8 @@
 //    printer (Ctrl+Y) and closes the report; closing the window prints nothing;
 //  - without preview: each print sends the pages laid out before it and keeps
 //    its own until the report is next closed, by the next print or as the
-//    window closes.
+//    window closes;
+//  - at once: each print lays the pages out and sends them to the printer.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,7 @@ struct ListPrintColumn {
 struct ListPrintLayout {
   QStringList university = {QStringLiteral("T.C.  VELMORA  ÜNİVERSİTESİ")};  // one centred line each
   QString title;            // under them; none when empty
+  QString subtitle;         // a centred line under the title; none when empty
   bool print_date = true;   // day/month/four-digit year at the right of the title line
   std::vector<ListPrintColumn> columns;
   int rows_per_page = 40;
@@ -47,7 +49,7 @@ report::Pages list_print_pages(const ListPrintLayout& layout, const std::vector<
 class ListPrint {
  public:
   using Rows = std::function<std::vector<report::Values>()>;
-  enum class Mode { preview, direct };
+  enum class Mode { preview, direct, at_once };
   // `layout` and `rows` are read at each lay-out.
   ListPrint(ListPrintLayout layout, Rows rows, Mode mode);
 
@@ -63,6 +65,7 @@ class ListPrint {
   bool is_open() const { return open_; }
   const report::Pages& waiting() const { return waiting_; }  // without preview
   const ListPrintLayout& layout() const { return layout_; }
+  void set_layout(ListPrintLayout layout) { layout_ = std::move(layout); }
 
   // The buttons on a list window: with preview "Dosya", "Gör" and the print
   // button, without preview the print button alone; they work for `allowed`

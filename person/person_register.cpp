@@ -395,7 +395,7 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
   auto* top = new QHBoxLayout;
   auto* left = new QVBoxLayout;
   auto* number_row = new QHBoxLayout;
-  number_row->addWidget(new QLabel(QStringLiteral("Sicil No"), this));
+  number_row->addWidget(new QLabel(options.number_caption, this));
   sic_num_ = new RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, this);
   sic_num_->set_read_only(!context.state.whole_university());
   number_row->addWidget(sic_num_);
@@ -644,14 +644,15 @@ void add_length_button(frame::RegisterForm& form, std::function<void(db::Record&
 }
 
 QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_label, const QString& text,
-                               const QString& procedure, bool whole_university) {
+                               const QString& procedure, bool whole_university, int program_right) {
   QPushButton* b = screen.make_button(use_label, text);
   screen.button_row()->insertWidget(screen.button_row()->count() - 3, b);
   b->setEnabled(frame::screen_exists(procedure) && (!whole_university || screen.context().state.whole_university()));
   if (!frame::screen_exists(procedure)) b->setToolTip(QStringLiteral("Henüz yok"));
-  QObject::connect(b, &QPushButton::clicked, &screen, [&screen, procedure] {
+  QObject::connect(b, &QPushButton::clicked, &screen, [&screen, procedure, program_right] {
     const qint64 n = screen.selected_sic_num();
     if (n == 0) return;
+    if (program_right && !screen.context().state.rights.program(program_right)) return;
     frame::ScreenContext inner{screen.context().db, screen.context().state, &screen};
     frame::open_screen(procedure, inner, n);
   });

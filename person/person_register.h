@@ -190,6 +190,7 @@ struct PersonRegisterOptions {
   bool photo = true;              // the photograph beside the filters
   bool popup = true;              // the right-click menu of the rows
   bool selector_searches = true;  // accepting a number in the selector fills the list
+  QString number_caption = QStringLiteral("Sicil No");  // in front of the registry number
   QString selector_caption;       // what the selector's staff list is, beside it
   std::vector<RowPeriod> periods;  // refused when they end before they start
   bool number_free = false;  // the rows are of numbers nobody holds yet (reservations)
@@ -269,8 +270,10 @@ void show_person_on_form(frame::RegisterForm& form, std::function<void(qint64)> 
 void add_length_button(frame::RegisterForm& form, std::function<void(db::Record&)> find);
 // A button that opens a registered screen for the selected row's person; disabled
 // while that screen is not built (or, `whole_university`, for users outside unit 99/2).
+// With `program_right`, the press acts only when that program right of the user is "1",
+// whatever the screen's own open flag allows.
 QPushButton* add_screen_button(PersonRegisterScreen& screen, const QString& use_label, const QString& text,
-                               const QString& procedure, bool whole_university = false);
+                               const QString& procedure, bool whole_university = false, int program_right = 0);
 
 // A unit triple as the one code of a drop-list entry (three digits each below the main unit).
 qint64 unit_choice_code(qint64 main, qint64 sub, qint64 department);

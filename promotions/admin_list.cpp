@@ -61,7 +61,7 @@ PromotionRow compose(const Read& r, const AdminRuleRow& rule, ListNames& names) 
   row.AD_SOY = r.has_identity ? frame::person_full_name(r.first_name, r.surname).left(45) : QStringLiteral("---");
   row.DER = r.cadre.post_degree;
   const int ana = int(r.order[1]);
-  row.BIRIM = names.unit_path(ana, ana == 99 ? int(r.order[2]) : 0);  // 99 adds its sub-unit
+  row.BIRIM = names.unit_of_lists(ana, int(r.order[2]));
   row.ANA_H = int(r.order[1]);
   row.ODE1 = rule.ode1;
   row.KAZ1 = rule.kaz1;

@@ -5,7 +5,6 @@ namespace promotions {
 namespace {
 
 bool at(const Track& t, int degree, int step) { return t.degree == degree && t.step == step; }
-bool same_day_month(const QDate& a, const QDate& b) { return a.day() == b.day() && a.month() == b.month(); }
 
 // A track moves to `step` (and `degree`): its new text and the row's date, one year on from its own.
 void advance(const Track& read, Track& work, QString& text, QDate& tar, int degree, int step) {
@@ -63,7 +62,7 @@ void admin_next_step_kha(AdminWork& w) {
     w.left_out = true;
     return;
   }
-  if (w.read.kha.date == w.read.ga.date && (D != w.ga.degree || K != w.ga.step)) return up();
+  if (same_date(w.read.kha.date, w.read.ga.date) && (D != w.ga.degree || K != w.ga.step)) return up();
   if (D != P) return up();  // below the post at 1 or 2, above it, or below at another step
   if (K == admin_step_ceiling(P)) return;
   if (w.em.degree == D && w.ga.degree == D && w.em.step == K && w.ga.step == K && K == 3) return;
@@ -79,7 +78,7 @@ void admin_next_step_ga(AdminWork& w) {
   const auto up = [&] { advance(w.read.ga, w.ga, w.ode2, w.tar, D, K + 1); };
   if (D == 1 && K == 4) return;
   const AdminCadre& r = w.read;
-  if (r.em.date.month() == r.kha.date.month() && r.kha.date.month() == r.ga.date.month() &&
+  if (same_month(r.em.date, r.kha.date) && same_month(r.kha.date, r.ga.date) &&
       r.ga.degree != r.em.degree && r.ga.degree != r.kha.degree)
     return;
   if (D > P && K == 3) return advance(w.read.ga, w.ga, w.ode2, w.tar, D - 1, 1);
@@ -118,7 +117,9 @@ AdminRuleRow row_of(const AdminWork& w) { return {w.ode1, w.kaz1, w.eme1, w.ode2
 
 bool all_at(const AdminCadre& c, int degree, int step) { return at(c.em, degree, step) && at(c.kha, degree, step) && at(c.ga, degree, step); }
 
-bool son_meets_track(const AdminCadre& c) { return c.son_tar == c.ga.date || c.son_tar == c.kha.date || c.son_tar == c.em.date; }
+bool son_meets_track(const AdminCadre& c) {
+  return same_date(c.son_tar, c.ga.date) || same_date(c.son_tar, c.kha.date) || same_date(c.son_tar, c.em.date);
+}
 
 bool son_day_month_of_all(const AdminCadre& c) {
   return same_day_month(c.son_tar, c.ga.date) && same_day_month(c.son_tar, c.kha.date) && same_day_month(c.son_tar, c.em.date);
@@ -138,8 +139,8 @@ std::vector<AdminRuleRow> admin_period_rows(const AdminCadre& c, const Period& p
   if (!em && !kha && !ga) return {};
   if (o.SOKE && son_meets_track(c)) return {};
   if (o.DK14 && all_at(c, 1, 4)) return {};
-  if (o.ODET && c.ga.date == c.son_tar) return {};
-  if (o.KAZT && c.kha.date == c.son_tar) return {};
+  if (o.ODET && same_date(c.ga.date, c.son_tar)) return {};
+  if (o.KAZT && same_date(c.kha.date, c.son_tar)) return {};
   if (o.MEMT && entered_less_than(c, today, 365)) return {};
   for (int n = 2; n <= 7; ++n)
     if (o.KDR[size_t(n - 2)] && at_ceiling_of_post(c, n)) return {};
@@ -158,7 +159,7 @@ std::vector<AdminRuleRow> admin_month_rows(const AdminCadre& c, int month, const
   if (son_meets_track(c) || all_at(c, 1, 4) || entered_less_than(c, today, 366)) return {};
   for (int n = 2; n <= 7; ++n)
     if (at_ceiling_of_post(c, n)) return {};
-  const bool em = c.em.date.month() == month, kha = c.kha.date.month() == month, ga = c.ga.date.month() == month;
+  const bool em = in_month(c.em.date, month), kha = in_month(c.kha.date, month), ga = in_month(c.ga.date, month);
   if (!em && !kha && !ga) return {};
   if (son_day_month_of_all(c)) return {};
   AdminWork w(c);

@@ -253,6 +253,7 @@ PromotionListDecl akterlst_declaration() {
   d.list.sheet_file = QStringLiteral("akterlst");
   d.list.size = QSize(1300, 660);
   d.editor_title = QStringLiteral("AKADEMİK TERFİ ( aktelst2 )");
+  d.queue = ADTQ2;
   d.editor_indicators = true;
   d.to_list = akterlst_list_row;
   d.from_list = akterlst_row_of;

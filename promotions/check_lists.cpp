@@ -16,6 +16,7 @@
 
 #include "frame/lookups.h"
 #include "platform/text/pictures.h"
+#include "promotions/list_names.h"
 
 namespace promotions {
 
@@ -24,30 +25,6 @@ namespace {
 using person::PersonListRow;
 
 // Names by code, each asked of the lookups once per build.
-class CheckNames {
- public:
-  CheckNames(db::Database& db, const frame::CodeLists* lists) : lookups_(db, lists) {}
-  const QString& title(int code) { return cached(titles_, code, [&] { return lookups_.title_name(code).left(30); }); }
-  // A main unit with its sub-unit where the main unit is 99, the others alone.
-  const QString& unit(int main, int sub) {
-    const int s = main == 99 ? sub : 0;
-    return cached(units_, main * 10000 + s, [&] { return lookups_.unit_name_path(main, s, 0).path.left(30); });
-  }
-  const QString& education(int code) {
-    return cached(educations_, code, [&] { return code == 0 ? QString() : lookups_.code_text(1, 2, code).left(30); });
-  }
-
- private:
-  template <class Make>
-  static const QString& cached(std::unordered_map<int, QString>& m, int key, Make make) {
-    auto it = m.find(key);
-    if (it == m.end()) it = m.emplace(key, make()).first;
-    return it->second;
-  }
-  frame::Lookups lookups_;
-  std::unordered_map<int, QString> titles_, units_, educations_;
-};
-
 QString full_name(const CheckCadre& c) {
   return c.has_identity ? frame::person_full_name(c.first_name, c.surname).left(31) : QStringLiteral("---");
 }
@@ -116,7 +93,7 @@ PersonListRow row_of(const CheckCadre& c, int values) {
 std::vector<PersonListRow> itd_rows(db::Database& db, const frame::CodeLists* lists, const CadreFilter& filter,
                                     const CheckChoice& choice, int* code, qint64* read) {
   const std::vector<CheckCadre> cadres = cadres_of(db, filter, true, code, read);
-  CheckNames names(db, lists);
+  ListNames names(db, lists);
   Alternation names_style(1, 2);
   std::vector<PersonListRow> out;
   for (const CheckCadre& c : cadres) {
@@ -127,8 +104,8 @@ std::vector<PersonListRow> itd_rows(db::Database& db, const frame::CodeLists* li
     r.values[I_SIC] = c.t.sic_num;
     r.values[I_UNV] = names.title(c.title);
     r.values[I_NAME] = full_name(c);
-    r.values[I_KAD] = names.unit(c.kad_ana, c.kad_alt);
-    r.values[I_GOR] = names.unit(c.gor_ana, c.gor_alt);
+    r.values[I_KAD] = names.unit_of_lists(c.kad_ana, c.kad_alt);
+    r.values[I_GOR] = names.unit_of_lists(c.gor_ana, c.gor_alt);
     r.values[I_EGI] = names.education(c.education);
     r.values[I_DER] = QString::number(c.t.post_degree);
     r.values[I_EGOS] = digits_or_blank(c.eme_gos);
@@ -161,7 +138,7 @@ std::vector<PersonListRow> itdyil_rows(db::Database& db, const frame::CodeLists*
                                        int g1, int g2, bool only_degree_due, int* code,
                                        qint64* read) {
   const std::vector<CheckCadre> cadres = cadres_of(db, {unv1, unv2, fak1, fak1, false}, false, code, read);
-  CheckNames names(db, lists);
+  ListNames names(db, lists);
   // The months of every person at once; the list then runs month by month.
   struct Entry {
     int month;
@@ -182,7 +159,7 @@ std::vector<PersonListRow> itdyil_rows(db::Database& db, const frame::CodeLists*
     r.values[Y_SIC] = QString::number(c.t.sic_num);
     r.values[Y_UNV] = names.title(c.title);
     r.values[Y_NAME] = full_name(c);
-    r.values[Y_BIRIM] = names.unit(c.kad_ana, c.kad_alt);
+    r.values[Y_BIRIM] = names.unit_of_lists(c.kad_ana, c.kad_alt);
     r.values[Y_DER] = QString::number(c.t.post_degree);
     r.values[Y_EME] = degree_step_text(c.t.em.degree, c.t.em.step);
     r.values[Y_EME_TAR] = c.t.em.date;
@@ -203,7 +180,7 @@ std::vector<PersonListRow> itdyil_rows(db::Database& db, const frame::CodeLists*
 std::vector<PersonListRow> yenter_rows(db::Database& db, const frame::CodeLists* lists, const CadreFilter& filter,
                                        const ControlChoice& choice, int* code, qint64* read) {
   const std::vector<CheckCadre> cadres = cadres_of(db, filter, false, code, read);
-  CheckNames names(db, lists);
+  ListNames names(db, lists);
   Alternation alternation(1, 7);
   std::vector<PersonListRow> out;
   for (const CheckCadre& c : cadres) {
@@ -213,8 +190,8 @@ std::vector<PersonListRow> yenter_rows(db::Database& db, const frame::CodeLists*
     r.values[N_SIC] = c.t.sic_num;
     r.values[N_UNV] = names.title(c.title);
     r.values[N_NAME] = full_name(c);
-    r.values[N_KAD] = names.unit(c.kad_ana, c.kad_alt);
-    r.values[N_GOR] = names.unit(c.gor_ana, c.gor_alt);
+    r.values[N_KAD] = names.unit_of_lists(c.kad_ana, c.kad_alt);
+    r.values[N_GOR] = names.unit_of_lists(c.gor_ana, c.gor_alt);
     r.values[N_EGOS] = c.eme_gos;
     r.values[N_KGOS] = c.kha_gos;
     r.values[N_EGI] = names.education(c.education);

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "frame/lookups.h"
+#include "frame/sonuc_export.h"
 #include "person/person_list_frame.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
@@ -275,16 +276,18 @@ QString dtd_line(const DtdRow& r) {
                                         Field::text(31), Field::text(2), Field::text(30), Field::text(2), Field::text(30),
                                         Field::text(2), Field::text(10), Field::text(2), Field::text(4), Field::text(2),
                                         Field::text(4), Field::text(4), Field::text(4), Field::text(4), Field::text(4)}};
-  return layout.format({r.KOSUL, {}, r.K1, {}, QString::number(r.SIC_NUM).rightJustified(5, u'0'), r.AD_SOY, {},
-                        r.UNV_ADI, {}, r.HIZ_ADI, {}, dmy(r.MEM_TAR), {}, QString::number(r.KAD_DER), {}, r.ODE, {},
-                        r.KAZ, {}, r.EME});
+  return layout
+      .format({r.KOSUL, {}, r.K1, {}, QString::number(r.SIC_NUM).rightJustified(5, u'0'), r.AD_SOY, {}, r.UNV_ADI, {},
+               r.HIZ_ADI, {}, dmy(r.MEM_TAR), {}, QString::number(r.KAD_DER), {}, r.ODE, {}, r.KAZ, {}, r.EME})
+      .leftJustified(frame::sonuc_line_width, u' ', true);
 }
 
 textfile::Outcome export_dtd(const std::vector<DtdRow>& rows, const QString& folder, const QString& typed_name,
                              const textfile::ReplaceQuestion& replace) {
-  QStringList lines{QString()};
+  // Fixed records: each line its full width, and no line that is no record.
+  QStringList lines;
   for (const DtdRow& r : rows) lines << dtd_line(r);
-  return textfile::write_export(folder, typed_name, lines, replace, {.line_width = 250});
+  return frame::export_sonuc_as(lines, folder, typed_name, replace, false, true);
 }
 
 namespace {
@@ -361,22 +364,9 @@ class Dtd : public person::PersonListScreen {
     }
     filter_area()->addLayout(rules);
 
-    dos_adi_ = new QLineEdit(this);
-    dos_adi_->setObjectName(QStringLiteral("DOS_ADI"));
-    dos_adi_->setMaxLength(8);
-    dos_adi_->setMaximumWidth(90);
-    drive_ = new QButtonGroup(this);
-    auto* a = new QRadioButton(QStringLiteral("A:/"), this);
-    auto* c = new QRadioButton(QStringLiteral("C:/"), this);
-    a->setObjectName(QStringLiteral("SSS1"));
-    c->setObjectName(QStringLiteral("SSS2"));
-    drive_->addButton(a, 1);
-    drive_->addButton(c, 2);
-    a->setChecked(true);
-    QHBoxLayout* b = button_row();
-    int at = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{new QLabel(QStringLiteral("Dosya Adı"), this), dos_adi_, a, c})
-      b->insertWidget(at++, w);
+    disket_ = new frame::SonucChoice(this, QString(), 1,
+                                     {.name_label = QStringLiteral("Dosya Adı"), .a = QStringLiteral("A:/"), .c = QStringLiteral("C:/")});
+    button_row()->insertWidget(0, disket_);
     add_button(QStringLiteral("YAZDIR"), QStringLiteral("Yazdır"), [this] { print(); });
     add_button(QStringLiteral("BDISKET"), QStringLiteral("Diskete"), [this] { export_text(); });
     if (QPushButton* close = findChild<QPushButton*>(QStringLiteral("BCIKIS"))) close->setObjectName(QStringLiteral("BIPTAL"));
@@ -423,25 +413,16 @@ class Dtd : public person::PersonListScreen {
   void print() { report::gorme(dtd_report(shown(), QDate::currentDate()), this); }
 
   void export_text() {
-    QString problem;
-    if (textfile::checked_file_name(dos_adi_->text(), &problem).isEmpty()) {
-      ui::message(problem);
-      return;
-    }
-    const bool diskette = drive_->checkedId() == 1;
-    if (diskette) ui::message(QStringLiteral("Lütfen.. Disketi yerleştirin.."));
-    const textfile::Outcome done =
-        export_dtd(shown(), textfile::export_folder(diskette ? textfile::ExportTarget::a : textfile::ExportTarget::c),
-                   dos_adi_->text(), ask_to_replace);
-    if (done.status == textfile::Outcome::Status::kept_existing) return;
-    ui::message(done.ok() ? QStringLiteral("İşlem Tamamlandı") : done.message());
+    QStringList lines;
+    for (const DtdRow& r : shown()) lines << dtd_line(r);
+    // Fixed records: each line its full width, and no line that is no record.
+    frame::sonuc_to_chosen(lines, *disket_, QStringLiteral("İşlem Tamamlandı"), false, {}, true);
   }
 
   RangeBound fak1_, fak2_, unv1_, unv2_;
   QDateEdit* mtar_ = nullptr;
   std::array<QCheckBox*, 8> rules_{};
-  QLineEdit* dos_adi_ = nullptr;
-  QButtonGroup* drive_ = nullptr;
+  frame::SonucChoice* disket_ = nullptr;
   std::vector<DtdRow> built_;
   qint64 read_ = 0;
 };
@@ -465,9 +446,7 @@ person::PersonListSpec dtd_declaration() {
 
 }  // namespace
 
-bool ask_to_replace(const QString& path) {
-  return ui::ask_yes_no(QFileInfo(path).fileName() + QStringLiteral(" dosyası mevcut. Üzerine yazılsın mı?"));
-}
+bool ask_to_replace(const QString& path) { return frame::ask_to_replace(path); }
 
 void dtd(frame::ScreenContext& context) {
   person::PersonListSpec decl = dtd_declaration();

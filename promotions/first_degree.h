@@ -69,9 +69,9 @@ inline constexpr int dtd_lines_per_page = 46;
 // The printed report: the title band once, the rows, the page ended after every 46.
 report::Pages dtd_report(const std::vector<DtdRow>& rows, const QDate& print_date);
 
-// One line of the text file (its trailing blanks are not written).
+// One line of the text file: its fields, blanks to 250 characters.
 QString dtd_line(const DtdRow& row);
-// The text file: a blank line, then a line per row, under the typed name in
+// The text file: a line per row, under the typed name in
 // `folder`; a file of that name is replaced only when `replace` says yes.
 textfile::Outcome export_dtd(const std::vector<DtdRow>& rows, const QString& folder, const QString& typed_name,
                              const textfile::ReplaceQuestion& replace);

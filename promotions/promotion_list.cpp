@@ -16,6 +16,11 @@ std::vector<PromotionRow>& DERTERQUE() {
   return queue;
 }
 
+std::vector<PromotionRow>& ADTQ2() {
+  static std::vector<PromotionRow> queue;
+  return queue;
+}
+
 namespace {
 
 const db::TableDef& table_of(SavedList which) {

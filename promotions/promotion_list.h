@@ -36,6 +36,8 @@ struct PromotionRow {
 
 // The list the monthly promotion screens share; each empties it when it opens.
 std::vector<PromotionRow>& DERTERQUE();
+// The academic list with its approval text keeps a list of its own.
+std::vector<PromotionRow>& ADTQ2();
 
 struct BuildParams {
   Period period;

@@ -191,7 +191,7 @@ const person::PersonListSpec& PromotionListScreen::completed(PromotionListDecl& 
 
 PromotionListScreen::PromotionListScreen(PromotionListDecl& decl, frame::ScreenContext& context)
     : PersonListScreen(completed(decl), context, context.parent), decl_(decl) {
-  DERTERQUE().clear();
+  decl_.queue().clear();
   add_button(QStringLiteral("BKAYDET"), QStringLiteral("KAYDET"), [this] { save_monthly_promotion_list(); });
   add_button(QStringLiteral("BKAYBUL"), QStringLiteral("KAYIT BUL"), [this] { load_monthly_promotion_list(); });
   add_button(QStringLiteral("BEKLE"), QStringLiteral("Ekle"), [this] { add_row(); });
@@ -219,7 +219,7 @@ void PromotionListScreen::show_rows(const std::vector<PromotionRow>& rows, int s
   for (const PromotionRow& r : rows) out.push_back(decl_.to_list(r));
   set_rows(std::move(out));
   if (select >= 0 && select < size()) list()->select_row(select);
-  DERTERQUE() = rows;
+  decl_.queue() = rows;
 }
 
 void PromotionListScreen::set_kisi(int n) {
@@ -249,7 +249,7 @@ std::vector<person::PersonListRow> PromotionListScreen::run_build() {
           }
         },
         &code, &error);
-  DERTERQUE() = built;
+  decl_.queue() = built;
   if (code) ui::message(db::error_message(code) + QLatin1Char(' ') + error);
   std::vector<person::PersonListRow> out;
   out.reserve(built.size());

@@ -38,6 +38,7 @@ struct PromotionListDecl {
   // What a loaded month becomes before it is shown; as read unless set.
   std::function<std::vector<PromotionRow>(std::vector<PromotionRow>)> loaded;
   bool person_popup = false;   // the person popup (popup_menu_records) on the list, "Yaz" the sheet
+  std::vector<PromotionRow>& (*queue)() = DERTERQUE;  // the process-wide list the screen fills
   int editor_degree_digits = 2;
   bool editor_indicators = false;
 };

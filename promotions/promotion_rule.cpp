@@ -4,11 +4,19 @@ namespace promotions {
 
 namespace {
 
-bool same_day_month(const QDate& a, const QDate& b) { return a.day() == b.day() && a.month() == b.month(); }
-
 bool at(const Track& t, int degree, int step) { return t.degree == degree && t.step == step; }
 
 }  // namespace
+
+bool same_date(const QDate& a, const QDate& b) { return a.isValid() && b.isValid() && a == b; }
+bool same_day_month(const QDate& a, const QDate& b) {
+  return a.isValid() && b.isValid() && a.day() == b.day() && a.month() == b.month();
+}
+bool same_month(const QDate& a, const QDate& b) { return a.isValid() && b.isValid() && a.month() == b.month(); }
+bool in_month(const QDate& d, int month) { return d.isValid() && d.month() == month; }
+bool one_year_before(const QDate& earlier, const QDate& later) {
+  return earlier.isValid() && later.isValid() && later.year() == earlier.year() + 1;
+}
 
 QString degree_step_text(int degree, int step) {
   return (QString::number(degree) + QLatin1Char('/') + QString::number(step)).left(4);
@@ -84,21 +92,21 @@ int exclusion(const CadreTracks& c, const RuleParams& p) {
   const Switches& s = p.switches;
   const QDate &ga = c.ga.date, &kha = c.kha.date, &em = c.em.date, &son = c.son_tar;
   const int m1 = p.period.start.month(), m2 = p.period.end.month();
-  if (s.OKES && ga == kha && kha == em && same_day_month(son, ga) && son.year() == ga.year() + 1) return 1;
-  if (s.EMSO && same_day_month(son, em) && em.month() == p.ter_ay && son.year() == em.year() + 1) return 2;
+  if (s.OKES && same_date(ga, kha) && same_date(kha, em) && same_day_month(son, ga) && one_year_before(ga, son)) return 1;
+  if (s.EMSO && same_day_month(son, em) && em.month() == p.ter_ay && one_year_before(em, son)) return 2;
   if (same_day_month(ga, son) && same_day_month(kha, son) && (ga.month() == m1 || ga.month() == m2) &&
-      kha.year() == ga.year() && son.year() == ga.year() + 1 && (em.month() != m1 || em.month() != m2))
+      kha.year() == ga.year() && one_year_before(ga, son) && (em.month() != m1 || em.month() != m2))
     return 3;
-  if (s.SOKE && (ga == son || kha == son || em == son)) return 4;
+  if (s.SOKE && (same_date(ga, son) || same_date(kha, son) || same_date(em, son))) return 4;
   if (s.DK14 && at(c.em, 1, 4) && at(c.kha, 1, 4) && at(c.ga, 1, 4)) return 5;
-  if (s.STOT && ga == son) return 6;
-  if (s.STKT && kha == son) return 7;
+  if (s.STOT && same_date(ga, son)) return 6;
+  if (s.STKT && same_date(kha, son)) return 7;
   for (int n = 2; n <= 7; ++n) {
     const int k = step_ceiling(n);
     if (s.KDR[size_t(n - 2)] && c.post_degree == n && at(c.em, n, k) && at(c.kha, n, k) && at(c.ga, n, k)) return 8;
   }
   if (s.SONX && same_day_month(son, em) && same_day_month(son, kha) && same_day_month(son, ga) &&
-      son.year() == em.year() + 1 && son.year() == kha.year() + 1 && son.year() == ga.year() + 1)
+      one_year_before(em, son) && one_year_before(kha, son) && one_year_before(ga, son))
     return 9;
   return 0;
 }

@@ -15,6 +15,15 @@ struct Track {
   QDate date;
 };
 
+// How the promotion lists compare dates. An empty date is no date: it equals none,
+// not even another empty one, and has no day, month or year to match, so a track
+// without a date or a term without an end never meets another date.
+bool same_date(const QDate& a, const QDate& b);
+bool same_day_month(const QDate& a, const QDate& b);
+bool same_month(const QDate& a, const QDate& b);
+bool in_month(const QDate& d, int month);
+bool one_year_before(const QDate& earlier, const QDate& later);  // later's year is earlier's + 1
+
 // A track as the lists show it: degree "/" step, at most 4 characters.
 QString degree_step_text(int degree, int step);
 

@@ -57,7 +57,6 @@ std::vector<CheckCadre> check_cadres(db::Database& db, const CadreFilter& f, int
 namespace {
 
 bool at(const Track& t, int degree, int step) { return t.degree == degree && t.step == step; }
-bool in_month(const QDate& d, int month) { return d.isValid() && d.month() == month; }
 bool in_days(const QDate& d, int month, int g1, int g2) { return in_month(d, month) && d.day() >= g1 && d.day() <= g2; }
 bool degree_step_due(const Track& t) { return t.step == 3 && t.degree != 1; }
 
@@ -101,7 +100,7 @@ int check_rows(const CadreTracks& c, const CheckChoice& choice, CheckMarks* mark
         !(day_month(c.em.date) == day_month(c.kha.date) && day_month(c.kha.date) == day_month(c.ga.date)))
       m.title = 5;
     const auto on_term_end = [&](const QDate& d) {
-      return d.isValid() && c.son_tar.isValid() && day_month(d) == day_month(c.son_tar) ? 4 : 1;
+      return same_day_month(d, c.son_tar) ? 4 : 1;
     };
     m.em_date = on_term_end(c.em.date);
     m.kha_date = on_term_end(c.kha.date);
@@ -122,8 +121,7 @@ std::vector<int> yearly_months(const CadreTracks& c, int g1, int g2, bool only_d
   std::vector<int> out;
   if (c.trf_lst == 0 || all_at_top(c)) return out;
   const bool due = degree_promotion_due(c);
-  const bool em_kha_apart = c.em.date.isValid() && c.kha.date.isValid() && c.em.date.month() == c.kha.date.month() &&
-                            c.em.date.day() != c.kha.date.day();
+  const bool em_kha_apart = same_month(c.em.date, c.kha.date) && c.em.date.day() != c.kha.date.day();
   for (int m = 1; m <= 12; ++m) {
     if (!in_days(c.em.date, m, g1, g2) && !in_days(c.kha.date, m, g1, g2) && !in_days(c.ga.date, m, g1, g2)) continue;
     if (only_degree_due) {
@@ -141,8 +139,7 @@ bool control_row(const CadreTracks& c, int education_code, const ControlChoice& 
   const Track* tracks[] = {&c.em, &c.kha, &c.ga};
   if (std::none_of(std::begin(tracks), std::end(tracks), [&](const Track* t) { return in_month(t->date, k.ter_ay); }))
     return false;
-  if (c.son_tar.isValid() &&
-      std::any_of(std::begin(tracks), std::end(tracks), [&](const Track* t) { return t->date == c.son_tar; }))
+  if (std::any_of(std::begin(tracks), std::end(tracks), [&](const Track* t) { return same_date(t->date, c.son_tar); }))
     return false;
   if (all_at_top(c)) return false;
   if (std::none_of(std::begin(tracks), std::end(tracks),
@@ -206,7 +203,7 @@ bool at_post_three(const RunTracks& r, const Track& t) { return t.degree == r.po
 bool alike_at_three(const RunTracks& r, const Track& t) { return t.degree == r.post_degree && three_alike(r) && t.step == 3; }
 bool alike_at_post_three(const RunTracks& r, const Track& t) { return at_post_three(r, t) && three_alike(r); }
 bool kha_with_other_ga(const RunTracks& r, const Track&) {
-  return r.kha.date.isValid() && r.kha.date == r.ga.date && (r.kha.degree != r.ga.degree || r.kha.step != r.ga.step);
+  return same_date(r.kha.date, r.ga.date) && (r.kha.degree != r.ga.degree || r.kha.step != r.ga.step);
 }
 bool any(const RunTracks&, const Track&) { return true; }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "frame/sonuc_export.h"
 #include "platform/text/text_utils.h"
 #include "platform/textfile/record_layout.h"
 #include "platform/ui/prompt.h"
@@ -64,14 +65,9 @@ QString free_cadre_line(const schema::Fser& row) {
 
 textfile::Outcome export_free_cadres(const std::vector<schema::Fser>& rows, const QString& folder,
                                      const QString& typed_name, const textfile::ReplaceQuestion& replace) {
-  textfile::ExportFile file(folder, typed_name);
-  textfile::Outcome opened = file.open(replace ? replace : [](const QString& path) {
-    return ui::ask_yes_no(QFileInfo(path).fileName() + QStringLiteral(" dosyası mevcut. Üzerine yazılsın mı?"));
-  });
-  if (opened.status == textfile::Outcome::Status::kept_existing) return opened;
-  if (!opened.ok()) return opened;
-  for (const auto& r : rows) file.write_line(free_cadre_line(r));
-  return file.commit();
+  QStringList lines;
+  for (const auto& r : rows) lines << free_cadre_line(r);
+  return frame::export_sonuc_as(lines, folder, typed_name, replace ? replace : frame::ask_to_replace, false);
 }
 
 frame::RegisterSpec fser_spec(FserChoice& choice, const std::vector<TitleChoice>& titles) {
@@ -213,19 +209,7 @@ void fser(frame::ScreenContext& c) {
   auto* prepare_date = new QLineEdit(&screen);
   prepare_date->setObjectName(QStringLiteral("TARIH"));
   prepare_date->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
-  auto* target = new QGroupBox(QStringLiteral("YOL"), &screen);
-  target->setObjectName(QStringLiteral("SSS"));
-  auto* target_row = new QHBoxLayout(target);
-  auto* targets = new QButtonGroup(target);
-  for (auto [id, text] : {std::pair{1, "1 - A:/"}, std::pair{2, "2 - C:/"}}) {
-    auto* r = new QRadioButton(QString::fromUtf8(text), target);
-    r->setObjectName(QStringLiteral("SSS_%1").arg(id));
-    targets->addButton(r, id);
-    target_row->addWidget(r);
-  }
-  auto* file_name = new QLineEdit(&screen);
-  file_name->setObjectName(QStringLiteral("DOS_ADI"));
-  file_name->setMaxLength(8);
+  auto* target = new frame::SonucChoice(&screen, QString(), 0, {.name_label = QStringLiteral("Dosya Adı ..."), .a = QStringLiteral("1 - A:/"), .c = QStringLiteral("2 - C:/")});
   auto* write = screen.make_button(QStringLiteral("BDISKET"), QStringLiteral("Disket"));
   auto* counter = new QLabel(QStringLiteral("0"), &screen);
   counter->setObjectName(QStringLiteral("KISI"));
@@ -237,8 +221,6 @@ void fser(frame::ScreenContext& c) {
   tools->addWidget(prepare_date);
   tools->addSpacing(20);
   tools->addWidget(target);
-  tools->addWidget(new QLabel(QStringLiteral("Dosya Adı ..."), &screen));
-  tools->addWidget(file_name);
   tools->addWidget(write);
   tools->addStretch(1);
   tools->addWidget(counter);
@@ -276,17 +258,12 @@ void fser(frame::ScreenContext& c) {
     screen.reload();
     count_rows();
   });
-  QObject::connect(write, &QPushButton::clicked, &screen, [&, targets, file_name] {
-    const bool diskette = targets->checkedId() == 1;
-    if (diskette) ui::message(QStringLiteral("Lütfen.. Disketi yerleştirin.."));
-    std::vector<schema::Fser> shown;
+  QObject::connect(write, &QPushButton::clicked, &screen, [&, target] {
+    QStringList lines;
     for (int i = 0; i < screen.list()->list()->size(); ++i)
-      if (const db::Record* r = screen.record_at(i)) shown.push_back(schema::Fser::from(*r));
-    const QString folder = textfile::export_folder(diskette ? textfile::ExportTarget::a : textfile::ExportTarget::c);
-    textfile::Outcome done = export_free_cadres(shown, folder, file_name->text());
-    if (done.status == textfile::Outcome::Status::kept_existing) return;  // the clerk kept the file
-    counter->setText(QString::number(shown.size()));
-    ui::message(done.ok() ? QStringLiteral("Kopyalama Tamamlandı") : done.message());
+      if (const db::Record* r = screen.record_at(i)) lines << free_cadre_line(schema::Fser::from(*r));
+    const textfile::Outcome done = frame::sonuc_to_chosen(lines, *target, QStringLiteral("Kopyalama Tamamlandı"), false);
+    if (done.ok()) counter->setText(QString::number(lines.size()));
   });
   screen.resize(1000, 680);
   screen.exec();

@@ -401,9 +401,7 @@ sheet::Workbook leave_letter(const LeaveLetter& l, const QString& number_text, c
   s.merge("G26:I26");
   s.h_align("G26:I26", HAlign::Center);
   s.set(26, 7, l.signatory_title);
-  QString foot = footer;
-  foot.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a code text is not a header code
-  s.page().left_footer = QStringLiteral("&\"Times New Roman\"&8") + foot;
+  s.page().left_footer = QStringLiteral("&\"Times New Roman\"&8") + sheet::section_text(footer);
   return wb;
 }
 

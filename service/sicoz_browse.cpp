@@ -15,6 +15,7 @@
 #include "frame/code_lists.h"
 #include "frame/user_admin.h"
 #include "person/registry_number.h"
+#include "platform/ui/columned_drop.h"
 #include "platform/ui/prompt.h"
 
 namespace service {
@@ -69,13 +70,13 @@ void add_search_controls(person::PersonRegisterScreen& screen, std::shared_ptr<B
   reason->setObjectName(QStringLiteral("XSEBEP"));
   reason->setMinimumWidth(260);
   // The open list shows text and code; a press on a header sorts by it.
-  frame::make_columned(reason, {QStringLiteral("SEBEBİ"), QStringLiteral("KOD")});
+  ui::make_columned(reason, {QStringLiteral("SEBEBİ"), QStringLiteral("KOD")});
   for (int i = 0; i < reasons.size(); ++i) {
     const qint64 k = qint64(reasons.number(i, QStringLiteral("KOD")));
-    frame::add_columned_row(reason, {reasons.text(i, QStringLiteral("MANA")), k ? QString::number(k) : QString()},
+    ui::add_columned_row(reason, {reasons.text(i, QStringLiteral("MANA")), k ? QString::number(k) : QString()},
                             double(k));
   }
-  frame::sort_columned_by_header(reason, {1});
+  ui::sort_columned_by_header(reason, {1});
   first->addWidget(reason, 2);
   auto* code = new QLineEdit(panel);
   code->setObjectName(QStringLiteral("XSEB_KOD"));

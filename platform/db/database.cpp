@@ -746,6 +746,12 @@ QString Database::table_ref(const TableDef& t) const {
   return schema_name(t.schema) + QLatin1Char('.') + t.name;
 }
 
+QString Database::month_of(const QString& date_column) const {
+  // Dates are ISO text on SQLite and DATE columns on PostgreSQL.
+  if (engine_ == Engine::Sqlite) return QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(date_column);
+  return QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(date_column);
+}
+
 QString Database::external_name(const TableDef& t) const { return schema_name(t.schema) + QLatin1Char('.') + t.name; }
 
 int Database::map_error(const QSqlError& e) const {

@@ -157,6 +157,8 @@ class Database {
   QString table_ref(const TableDef& t) const;
   QString external_name(const TableDef& t) const;
   QString schema_name(SchemaKind k) const;
+  // The month (1 to 12) of a date column in a statement; NULL for an empty date.
+  QString month_of(const QString& date_column) const;
 
   // Outcome of the last record operation or statement. Beginning, committing and
   // rolling back a unit leave it alone when they succeed, so the code and file of a

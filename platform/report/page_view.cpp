@@ -77,7 +77,8 @@ void PageView::show_page() {
 
 QLineEdit* PageView::make_counter_text(QWidget* parent, const QString& name) {
   QLineEdit* e = ui::count_display(parent, name, 9);
-  auto show = [this, e](int page) { e->setText(page_counter_text(count(), page, true)); };
+  // Before any page the counter reads "0 - 0", as the numbers read 0.
+  auto show = [this, e](int page) { e->setText(count() ? page_counter_text(count(), page, true) : QStringLiteral("0 - 0")); };
   connect(this, &PageView::page_shown, e, show);
   show(page_);
   return e;
@@ -85,7 +86,7 @@ QLineEdit* PageView::make_counter_text(QWidget* parent, const QString& name) {
 
 QLineEdit* PageView::make_page_number(QWidget* parent, const QString& name) {
   QLineEdit* e = ui::count_display(parent, name, 6);
-  auto show = [e](int page) { e->setText(page ? QString::number(page) : QString()); };
+  auto show = [e](int page) { e->setText(QString::number(page)); };
   connect(this, &PageView::page_shown, e, show);
   show(page_);
   return e;
@@ -93,7 +94,7 @@ QLineEdit* PageView::make_page_number(QWidget* parent, const QString& name) {
 
 QLineEdit* PageView::make_page_count(QWidget* parent, const QString& name) {
   QLineEdit* e = ui::count_display(parent, name, 6);
-  auto show = [this, e](int) { e->setText(count() ? QString::number(count()) : QString()); };
+  auto show = [this, e](int) { e->setText(QString::number(count())); };
   connect(this, &PageView::page_shown, e, show);
   show(page_);
   return e;

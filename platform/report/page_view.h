@@ -43,7 +43,7 @@ class PageView : public QWidget {
   QPushButton* previous_button() const { return previous_; }
 
   // Counters the screen places where its window has them, kept in step with
-  // the page shown; empty without pages. `TOSA`: page count + " - " + page.
+  // the page shown; 0 and "0 - 0" without pages. `TOSA`: page count + " - " + page.
   QLineEdit* make_counter_text(QWidget* parent, const QString& name = QStringLiteral("TOSA"));
   // `SAYFA` (the page shown) and `TOPSAY` (the page count) as numbers.
   QLineEdit* make_page_number(QWidget* parent, const QString& name = QStringLiteral("SAYFA"));

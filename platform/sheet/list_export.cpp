@@ -1,5 +1,7 @@
 #include "platform/sheet/list_export.h"
 
+#include <algorithm>
+
 namespace sheet {
 
 Workbook ListExport::build() const {
@@ -14,14 +16,19 @@ Workbook ListExport::build() const {
   QString shown_caption = caption;
   for (int t = titles - 1; t >= 0 && shown_caption.isEmpty(); --t) shown_caption = title_lines[t];
   wb.set_caption(shown_caption);
-  const int font_to = heads_font_only ? head : last;
-  ws.font_name(Range(1, 1, font_to, n), font_name);
-  ws.font_size(Range(1, 1, font_to, n), font_size);
+  const int font_to = heads_font_only ? head : font_rows_margin >= 0 ? int(rows.size()) + font_rows_margin : last;
+  const int font_across = font_columns > 0 ? font_columns : n;
+  ws.font_name(Range(1, 1, std::max(1, font_to), font_across), font_name);
+  ws.font_size(Range(1, 1, std::max(1, font_to), font_across), font_size);
 
   PageSetup& page = ws.page();
   page.orientation = orientation;
-  page.set_margins(0);
+  page.top_margin = top_margin;
+  page.bottom_margin = bottom_margin;
+  page.left_margin = left_margin;
+  page.right_margin = right_margin;
   page.center_horizontally = center_horizontally;
+  page.center_vertically = center_vertically;
   // A list wider than the paper shrinks to its width, so no column runs past
   // the first page.
   page.fit_pages_wide = 1;
@@ -62,10 +69,18 @@ Workbook ListExport::build() const {
   if (grid) {
     ws.borders(Range(head, 1, last, boxed));
   } else {
-    const int sides_to = header_sides_only ? head : last;
+    const int sides_to = header_sides_only || data_outer_sides ? head : last;
+    const bool joined = std::any_of(columns.begin(), columns.end(), [](const ListColumn& c) { return c.joined; });
     ws.border(Range(head, 1, sides_to, boxed), Edge::Left);
-    ws.border(Range(head, 1, sides_to, boxed), Edge::InsideVertical);
+    if (!joined) ws.border(Range(head, 1, sides_to, boxed), Edge::InsideVertical);
+    for (int c = 2; joined && c <= boxed; ++c)
+      if (c > int(columns.size()) || !columns[size_t(c - 1)].joined)
+        ws.border(Range(head, c, sides_to, c), Edge::Left);
     ws.border(Range(head, 1, sides_to, boxed), Edge::Right);
+    if (data_outer_sides && last > head) {
+      ws.border(Range(first, 1, last, 1), Edge::Left);
+      ws.border(Range(first, boxed, last, boxed), Edge::Right);
+    }
     ws.border(Range(head, 1, head, boxed), Edge::Bottom);
   }
   for (int c = 0; c < int(columns.size()); ++c) {

@@ -25,6 +25,7 @@ struct ListColumn {
   Measure width;          // "4,5" or a number, in characters
   HAlign align;           // header and data cells
   QString number_format;  // "@" keeps codes and registry numbers as they are
+  bool joined = false;    // no edge between it and the column before on the header row: the two read as one box
 };
 
 struct ListExport {
@@ -49,6 +50,11 @@ struct ListExport {
   bool header_sides_only = false;  // the side edges on the header row alone, the data rows open
   bool rules_under_rows = false;   // a line under every data row
   bool heads_font_only = false;    // the list's font on the title and header rows; the data keep the sheet's own
+  bool data_outer_sides = false;   // the data rows boxed on the outside only, no edges between their cells
+  int font_columns = 0;      // the list's font over this many columns; every column when 0
+  int font_rows_margin = -1;  // the font to row (data rows + this); to the last row when below 0
+  double left_margin = 0, right_margin = 0, top_margin = 0, bottom_margin = 0;  // in points
+  bool center_vertically = false;
   QString font_name = QStringLiteral("Tahoma");
   double font_size = 7;
   double title_font_size = 8;

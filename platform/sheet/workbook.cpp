@@ -595,4 +595,9 @@ SaveResult save_and_open(const Workbook& workbook, const QString& file_name) {
   return r;
 }
 
+QString section_text(const QString& plain) {
+  QString s = plain;
+  return s.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 }  // namespace sheet

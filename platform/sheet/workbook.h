@@ -41,6 +41,10 @@ struct PageSetup {
   void set_margins(double points) { top_margin = bottom_margin = left_margin = right_margin = points; }
 };
 
+// A text for a header or footer section printed as it stands: each "&" doubled,
+// so the spreadsheet program reads it as the letter and not as a code.
+QString section_text(const QString& plain);
+
 // A width or height given as a number or as the program's text ("4,5", "17,75").
 class Measure {
  public:

@@ -46,6 +46,8 @@ QString day_month_year(const QDate& d) { return d.isValid() ? date_text(d, true,
 
 QString short_day_month_year(const QDate& d) { return d.isValid() ? date_text(d, false, u'/') : QString(); }
 
+QString report_date(const QDate& d) { return day_month_year(d); }
+
 QString format_picture(const QVariant& value, const QString& picture) {
   QString p = picture.trimmed().toLower();
   if (p.startsWith(QLatin1Char('@'))) p = p.mid(1);

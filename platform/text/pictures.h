@@ -10,10 +10,15 @@ namespace text {
 
 QString format_picture(const QVariant& value, const QString& picture);
 
-// A date as "dd/MM/yyyy", empty for none: what lists and sheets show of a date.
+// A date as "dd/MM/yyyy", empty for none: the "d06" picture, what lists show of a
+// date, and what an entry field of a date ("d6" or "d06") shows the clerk.
 QString day_month_year(const QDate& d);
-// The same without leading zeros, "d/M/yyyy": the "d6" picture.
+// The same without leading zeros, "d/M/yyyy": the "d6" picture of sheets and pages.
 QString short_day_month_year(const QDate& d);
+
+// The date every sheet, page and file of the reports writes (their "d6"):
+// "dd/MM/yyyy" with leading zeros, empty for none.
+QString report_date(const QDate& d);
 
 // Digits only, padded with zeros to `width` (the six-digit registry number and codes).
 QString zero_padded(qint64 v, int width);

@@ -141,7 +141,7 @@ sheet::Workbook ek1_workbook(const std::vector<EmptyCadreRow>& rows, const QStri
   heading(Range(2, 1, 2, 11), QStringLiteral("BOŞ KADRO FORMU"), HAlign::Center);
   heading(Range(3, 1, 3, 11), QStringLiteral("KURUM KODU : ") + institution_code, HAlign::Left);
   heading(Range(4, 1, 4, 10), QStringLiteral("KURUM ADI : VELMORA ÜNİVERSİTESİ"), HAlign::Left);
-  ws.set(4, 11, text::format_picture(today, QStringLiteral("d6")));
+  ws.set(4, 11, text::report_date(today));
   ws.h_align(Range(4, 11), HAlign::Right);
 
   static const char* const heads[11][2] = {{"Unvan", "Kodu"}, {"Unvan Adı", ""}, {"Sınıf", "Kodu"}, {"Sınıfı", ""},

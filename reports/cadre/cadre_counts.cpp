@@ -59,8 +59,11 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
   std::vector<MatrixRowHead> out;
   db::Cursor c = db.query(sql, binds);
   int st = 0;
-  while ((st = c.next()) == db::status::ok)
-    out.push_back({{int(c.int_at(0)), int(c.int_at(1)), int(c.int_at(2))}, c.text_at(3, 39).left(q.name_chars)});
+  while ((st = c.next()) == db::status::ok) {
+    QString name = c.text_at(3, 39);
+    QString caption = name.left(q.name_chars);
+    out.push_back({{int(c.int_at(0)), int(c.int_at(1)), int(c.int_at(2))}, std::move(caption), std::move(name)});
+  }
   if (code) *code = end_code(st);
   return out;
 }

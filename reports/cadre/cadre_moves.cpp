@@ -25,7 +25,7 @@ MatrixShape moves_shape() {
 
 }  // namespace
 
-int kadharek_matrix(db::Database& db, int title, CountMatrix& m) {
+int kadharek_matrix(db::Database& db, int title, CountMatrix& m, const ReportStep& step) {
   m = CountMatrix(moves_shape());
   int st = 0;
   UnitQuery q;
@@ -55,6 +55,8 @@ int kadharek_matrix(db::Database& db, int title, CountMatrix& m) {
   std::vector<MatrixRowHead> heads;
   std::vector<const Figures*> figures;
   for (const MatrixRowHead& u : units) {
+    if (step)
+      for (int d = 1; d <= degrees; ++d) step(QString::number(d) + QLatin1Char('\t') + u.name.trimmed());
     const auto found = of_unit.find(u.key.ana);
     if (found == of_unit.end()) continue;
     heads.push_back(u);
@@ -97,10 +99,13 @@ ReportDecl kadharek_decl() {
   d.title_choice = QStringLiteral("UNV_KOD");
   d.reopen = false;
   d.wrap = 60;
-  d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep&) {
+  d.status_fields = {{QStringLiteral("KAD_DER"), QStringLiteral("Derece ......"), 2},
+                     {QStringLiteral("HIZ_ADI"), QStringLiteral(" Birim Adı ...."), 35}};
+  d.done_status.clear();
+  d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     CountMatrix m;
     ReportRun r;
-    r.code = kadharek_matrix(db, choice.title, m);
+    r.code = kadharek_matrix(db, choice.title, m, step);
     if (r.code != 0) return r;
     frame::Lookups lookups(db, choice.lists);
     r.pages = kadharek_pages(m, lookups.title_name(choice.title));

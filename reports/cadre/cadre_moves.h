@@ -9,7 +9,8 @@
 namespace cadre {
 
 // One statement for the main units and one grouped statement for the title's cadre rows.
-int kadharek_matrix(db::Database& db, int title, CountMatrix& m);
+// `step` hears every main unit's degrees in the order read: the degree, a tab, the unit's name.
+int kadharek_matrix(db::Database& db, int title, CountMatrix& m, const ReportStep& step = {});
 report::Pages kadharek_pages(const CountMatrix& m, const QString& title_name);
 ReportDecl kadharek_decl();
 

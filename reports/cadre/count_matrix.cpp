@@ -13,6 +13,11 @@ const QString& CountMatrix::caption(int row) const {
   return row == totals_row() ? shape_.totals_caption : heads_[size_t(row)].caption;
 }
 
+const QString& CountMatrix::name(int row) const {
+  if (row == totals_row() || heads_[size_t(row)].name.isEmpty()) return caption(row);
+  return heads_[size_t(row)].name;
+}
+
 void CountMatrix::total() {
   const int g = shape_.group_size;
   for (int layer = 0; layer < shape_.layers; ++layer) {

@@ -23,6 +23,7 @@ struct UnitKey {
 struct MatrixRowHead {
   UnitKey key;
   QString caption;
+  QString name;  // the unit's whole name where the caption is cut, for the status line
 };
 
 struct MatrixShape {
@@ -48,6 +49,8 @@ class CountMatrix {
   int column(int group, int position) const { return group * shape_.group_size + position; }
 
   const QString& caption(int row) const;
+  // The unit's whole name as it was read; the caption when none was kept.
+  const QString& name(int row) const;
   const UnitKey& key(int row) const { return heads_[size_t(row)].key; }
 
   qint64 at(int row, int column, int layer = 0) const { return cells_[index(row, column, layer)]; }

@@ -60,7 +60,7 @@ void degree_sheet_head(sheet::Worksheet& ws, int last, const QString& caption, c
   ws.merge(span(2, last - 3, last));
   ws.set(1, 1, sheet_university);
   ws.set(2, 1, caption);
-  ws.set(2, last - 3, text::short_day_month_year(today));
+  ws.set(2, last - 3, text::report_date(today));
   ws.set(3, 1, QStringLiteral("ÜNVANLAR"));
   ws.set(4, 1, QStringLiteral("DERECELER"));
   for (const char* c : {"A1", "A2", "A3", "A4"}) centre(ws, c);
@@ -111,7 +111,7 @@ void degree_steps(const CountMatrix& m, const ReportStep& step, int row, const M
                   const std::map<std::pair<int, int>, QString>& titles, const QString& between) {
   if (!step || column.sum != 0) return;
   const auto t = titles.find({column.first_title, column.degree});
-  step((QString::number(m.key(row).ana) + between + m.caption(row).trimmed() + QStringLiteral("--") +
+  step((QString::number(m.key(row).ana) + between + m.name(row).trimmed() + QStringLiteral("--") +
         (t == titles.end() ? QString() : t->second) + QStringLiteral("--") + QString::number(column.degree))
            .left(60));
 }
@@ -256,6 +256,10 @@ ReportDecl gen11_decl() {
   d.main_unit_name = QStringLiteral("ANA_ADI");
   d.accept_text = QStringLiteral("Kabül");
   d.page_numbers = false;
+  d.status_label = QStringLiteral("Birim ......");
+  d.status_chars = 60;
+  d.done_status.clear();
+  d.print_tip = QStringLiteral("Geniş Form Kağıt. Printer ayarları ile oynamayın. Düzeltme yapılmaz...");
   d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     CountMatrix m(gen11_shape());
     ReportRun r;
@@ -301,7 +305,7 @@ int gen21_matrix(db::Database& db, const ReportChoices& choice, CountMatrix& m, 
   const auto titles = status_titles(columns);
   const int st = fill_matrix(db, q, set, degree_book(), m, [&](int row, const MatrixColumn& c) {
     if (step)
-      step((QString::number(m.key(row).ana) + QStringLiteral(" - ") + m.caption(row).trimmed() + QStringLiteral("--") +
+      step((QString::number(m.key(row).ana) + QStringLiteral(" - ") + m.name(row).trimmed() + QStringLiteral("--") +
             titles.at({c.first_title, c.degree}) + QStringLiteral("--") + QString::number(c.degree))
                .left(50));
   });
@@ -372,6 +376,8 @@ ReportDecl gen21_decl() {
   d.main_units = ReportDecl::HANAKODQUE;
   d.leave_text = QStringLiteral("Çıkış");
   d.page_numbers = true;
+  d.status_label = QStringLiteral("Kod ..");
+  d.done_status.clear();
   d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     CountMatrix m(gen21_shape(choice.title_kind));
     ReportRun r;
@@ -408,7 +414,7 @@ int gen60_matrix(db::Database& db, const ReportChoices& choice, CountMatrix& m, 
   const UnitQuery q = scope_query(choice.scope, choice.main_unit);
   const int st = fill_matrix(db, q, set, degree_book(), m, [&](int row, const MatrixColumn& c) {
     if (step && c.sum == 0)
-      step((QString::number(m.key(row).ana) + QStringLiteral("--") + m.caption(row).trimmed() + QStringLiteral("--") +
+      step((QString::number(m.key(row).ana) + QStringLiteral("--") + m.name(row).trimmed() + QStringLiteral("--") +
             choice.title_name + QStringLiteral("--") + QString::number(c.degree))
                .left(60));
   });
@@ -445,6 +451,9 @@ ReportDecl gen60_decl() {
   d.title_choice_label = QStringLiteral("Unvan ........");
   d.title_missing = QStringLiteral("Unvan seçiniz..");
   d.page_numbers = false;
+  d.status_label = QStringLiteral("Birim ......");
+  d.status_chars = 60;
+  d.done_status.clear();
   d.print_leaves = false;
   d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     CountMatrix m(gen60_shape());
@@ -552,7 +561,7 @@ sheet::Workbook unvder2_workbook(const CountMatrix* m, const QString& left_foote
   ws.h_align("A2:C2", sheet::HAlign::General);
   ws.merge("D2:O2");
   ws.set(2, 4, QStringLiteral("DOLU-BOŞ DURUMLARINI GÖSTEREN TABLO(*)"));
-  ws.set(2, 16, text::short_day_month_year(today));
+  ws.set(2, 16, text::report_date(today));
   ws.set(3, 1, QStringLiteral("DERECELER ..........."));
   ws.set(4, 1, QStringLiteral("KADRO UNVANI"));
   for (int c = 2; c <= 2 * ek6_degrees; c += 2) {

@@ -123,7 +123,7 @@ sheet::Workbook dilo2_workbook(const std::vector<Dilo2Block>& blocks, const QDat
     ws.set(r + 1, 1, QStringLiteral("Unvan Adı ..") + text::clip_blanks(b.name));
     ws.set(r + 1, 10, heading_text);
     ws.merge(sheet::Range(r + 1, 29, r + 1, last));
-    ws.set(r + 1, 29, text::short_day_month_year(today));
+    ws.set(r + 1, 29, text::report_date(today));
     align(sheet::Range(r + 1, 29), -4152);
     ws.set(r + 2, 1, QStringLiteral("DERECELER"));
     ws.borders(sheet::Range(r + 2, 1, r + 2, last));

@@ -42,6 +42,7 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   names.previous = parts.previous_page;
   view_ = new report::PageView(QSize(560, 396), names, outputs_);
   print_ = make_button(parts.print_name, parts.print_text);
+  if (!parts.print_tip.isEmpty()) print_->setToolTip(parts.print_tip);
   copy_ = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
   // The program's own pictures; the old window read them from a fixed folder.
   copy_->setIcon(report::sheet_icon(false));
@@ -151,7 +152,7 @@ void DistributionWindow::clear_pages() {
 }
 
 void DistributionWindow::step(const QString& status) {
-  value_ = parts_.wrap > 0 ? ui::progress_step(value_, parts_.wrap, parts_.form) : value_ + 1;
+  if (parts_.bar_moves) value_ = parts_.wrap > 0 ? ui::progress_step(value_, parts_.wrap, parts_.form) : value_ + 1;
   if (shown_.isValid() && shown_.elapsed() < 100) return;
   shown_.start();
   bar_->setValue(std::min(value_, bar_->maximum()));

@@ -37,6 +37,7 @@ struct WindowParts {
   QString count_caption, number_caption;
   QString next_page = QStringLiteral("BSS"), previous_page = QStringLiteral("BOS");
   QString print_name = QStringLiteral("BYAZ"), print_text = QStringLiteral("Yaz");
+  QString print_tip;
   bool sheet_button = true;    // `BEXCEL`
   QString accept_text = QStringLiteral("Kabul");
   QString status_name = QStringLiteral("DURUM");
@@ -49,6 +50,7 @@ struct WindowParts {
   ui::WrapForm form = ui::WrapForm::add_then_wrap;
   bool keep_progress = false;     // the bar goes on from where the last run left it
   int status_chars = 50;          // `DURUM`
+  bool bar_moves = true;          // false: a step shows its status and leaves the bar at 0
 };
 
 class DistributionWindow : public ui::Screen {

@@ -38,7 +38,7 @@ sheet::Workbook house_sheet(const CountMatrix& m, const HouseSheetDecl& decl, co
   for (const auto& [columns, width] : decl.widths) ws.column_width(columns, width);
   ws.set(1, 1, decl.university);
   ws.set(2, 1, decl.title);
-  ws.set(3, 1, text::short_day_month_year(today));
+  ws.set(3, 1, text::report_date(today));
   align("A1", decl.title_align);
   align("A2", decl.title_align);
   align("A3", decl.date_align);
@@ -78,8 +78,8 @@ sheet::Workbook house_sheet(const CountMatrix& m, const HouseSheetDecl& decl, co
 QString letter_footer(frame::Lookups& lookups) {
   QString first = lookups.code_text(1, 70, 1);
   while (first.endsWith(QLatin1Char(' '))) first.chop(1);
-  return first + QStringLiteral("   ") + lookups.code_text(1, 70, 2).trimmed() + QStringLiteral("   ") +
-         lookups.code_text(1, 70, 3).trimmed();
+  return sheet::section_text(first + QStringLiteral("   ") + lookups.code_text(1, 70, 2).trimmed() + QStringLiteral("   ") +
+                             lookups.code_text(1, 70, 3).trimmed());
 }
 
 }  // namespace cadre

@@ -57,7 +57,8 @@ sheet::Workbook house_sheet(const CountMatrix& m, const HouseSheetDecl& decl, co
 QString picture_text(qint64 n, const QString& picture);
 
 // The left footer of the sheets that carry it: the first three lines of the
-// letter footer (code list 70), joined by three blanks.
+// letter footer (code list 70), joined by three blanks, as the section's
+// text: an "&" of the lines prints as itself.
 QString letter_footer(frame::Lookups& lookups);
 
 }  // namespace cadre

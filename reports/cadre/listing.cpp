@@ -30,7 +30,7 @@ report::Band listing_heading(const QStringList& lines, const QDate& day) {
     y += line_mils;
   }
   if (day.isValid())
-    b.items.push_back(report::text_item(QRect(0, y, width, line_mils), text::day_month_year(day), {},
+    b.items.push_back(report::text_item(QRect(0, y, width, line_mils), text::report_date(day), {},
                                         Qt::AlignRight | Qt::AlignVCenter));
   y += line_mils + 40;
   b.items.push_back(report::line_item(QRect(0, y, width, 0)));

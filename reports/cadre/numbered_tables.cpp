@@ -172,7 +172,7 @@ sheet::Workbook numbered_workbook(const CountMatrix& m, int table, const QString
   ws.column_width("AJ3", "3");
   ws.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.set(2, 1, caption + QLatin1Char(' ') + numbered_title(table));
-  ws.set(2, 34, text::day_month_year(today));
+  ws.set(2, 34, text::report_date(today));
   ws.set(3, 1, QStringLiteral("ÜNVANLAR"));
   ws.set(4, 1, QStringLiteral("DERECELER"));
   ws.h_align("A1", sheet::HAlign::Center);
@@ -237,6 +237,7 @@ ReportDecl sayceta_decl() {
   d.note = QStringLiteral("( Dökümde çıkmayan birimlerin çıkması  için fhiz de st1 kutusunu işaretleyin...)\n") + campus_note;
   d.leave_text = QStringLiteral("Çıkış");
   d.done_status = column_totals_status;
+  d.status_label = QStringLiteral("Birim ...");
   d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     const NumberedChoice c = numbered_choice(choice);
     CountMatrix m(numbered_shape(false));

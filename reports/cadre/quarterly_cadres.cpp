@@ -45,7 +45,7 @@ QString quarterly_unit(const CountMatrix& m, int row) {
 }
 QString quarterly_title(const CountMatrix& m, int row) { return m.caption(row).mid(name_chars).trimmed(); }
 
-int gen44b_table(db::Database& db, int main_unit, int mode, QuarterlyTable& t) {
+int gen44b_table(db::Database& db, int main_unit, int mode, QuarterlyTable& t, const ReportStep& step) {
   t.mode = mode;
   t.m = CountMatrix(quarterly_shape());
   struct Unit {
@@ -69,6 +69,7 @@ int gen44b_table(db::Database& db, int main_unit, int mode, QuarterlyTable& t) {
   // Every cadre row of the main unit's administrative titles in degrees 1 to 14,
   // by unit and in the titles' order.
   struct Title {
+    int code = 0;
     QString name;
     std::array<std::pair<qint64, qint64>, quarterly_degrees> figures{};
     qint64 filled = 0, empty = 0;
@@ -88,7 +89,7 @@ int gen44b_table(db::Database& db, int main_unit, int mode, QuarterlyTable& t) {
     while ((st = c.next()) == db::status::ok) {
       const std::pair<int, int> u{int(c.int_at(0)), int(c.int_at(1))};
       std::vector<Title>& list = titles_of[u];
-      if (u != unit || c.int_at(3) != title) list.push_back({c.text_at(4, 79), {}, 0, 0});
+      if (u != unit || c.int_at(3) != title) list.push_back({int(c.int_at(3)), c.text_at(4, 79), {}, 0, 0});
       unit = u;
       title = c.int_at(3);
       Title& row = list.back();
@@ -112,6 +113,11 @@ int gen44b_table(db::Database& db, int main_unit, int mode, QuarterlyTable& t) {
       if (title.filled == 0 && title.empty == 0) continue;
       heads.push_back({u.key, u.name.left(name_chars).leftJustified(name_chars) + title.name.left(name_chars)});
       rows.push_back(&title);
+      if (step) {
+        const QString at = u.name.trimmed() + QStringLiteral("---") + QString::number(title.code) + QStringLiteral("---") +
+                           title.name.trimmed() + QLatin1Char('-');
+        for (int d = 1; d <= quarterly_degrees; ++d) step(at + QString::number(d));
+      }
     }
   }
   t.m.reset(std::move(heads));
@@ -176,7 +182,7 @@ sheet::Workbook gen44b_workbook(const QuarterlyTable& t, const QString& left_foo
   ws.h_align("A2", sheet::HAlign::Center);
   ws.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.set(2, 1, title);
-  ws.set(2, pairs ? 31 : 16, text::day_month_year(today));
+  ws.set(2, pairs ? 31 : 16, text::report_date(today));
   ws.h_align("C3", sheet::HAlign::Center);
   if (!pairs) ws.merge("C3:P3");
   ws.set(3, 3, QStringLiteral("DERECELER"));
@@ -217,6 +223,13 @@ ReportDecl gen44b_decl() {
   d.variant = ReportDecl::C;
   d.scope = false;
   d.main_units = ReportDecl::FAKQ;
+  d.main_unit_name = QStringLiteral("FAK_ADI");
+  d.main_unit_prompt = QStringLiteral("Ana Birim ......");
+  d.status_name = QStringLiteral("PEPE");
+  d.status_label = QStringLiteral(" Ünvan ..............");
+  d.status_chars = 70;
+  d.done_status.clear();  // the last unit, title and degree stay shown
+  d.bar_moves = false;
   d.page_numbers = false;
   d.options = {{QStringLiteral("SECO"), {QStringLiteral(" Dolu - Boş"), QStringLiteral(" Dolu"), QStringLiteral(" Boş")}, 1}};
   d.accept_name = QStringLiteral("BHESAP");
@@ -224,10 +237,10 @@ ReportDecl gen44b_decl() {
   d.print_text = QStringLiteral("HP");
   // The page-printing window over the shared print queue; this window stays open.
   d.print = [](const report::Pages&, QWidget* window) { report::yzd(4, 1, window); };
-  d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep&) {
+  d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     QuarterlyTable t;
     ReportRun r;
-    r.code = gen44b_table(db, choice.main_unit, choice.options.empty() ? 1 : choice.options[0], t);
+    r.code = gen44b_table(db, choice.main_unit, choice.options.empty() ? 1 : choice.options[0], t, step);
     report::print_page_queue().clear();
     if (r.code != 0) return r;
     r.pages = gen44b_pages(t);

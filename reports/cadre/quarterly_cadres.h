@@ -24,7 +24,9 @@ QString quarterly_title(const CountMatrix& m, int row);
 
 // Units of `main_unit` with a department code up to 90; one statement for
 // them and one for the cadre rows.
-int gen44b_table(db::Database& db, int main_unit, int mode, QuarterlyTable& t);
+// `step` hears each kept row's degrees in the order read: the unit's name,
+// "---", the title's code, "---", its name, "-", the degree.
+int gen44b_table(db::Database& db, int main_unit, int mode, QuarterlyTable& t, const ReportStep& step = {});
 report::Pages gen44b_pages(const QuarterlyTable& t);
 sheet::Workbook gen44b_workbook(const QuarterlyTable& t, const QString& left_footer, const QDate& today);
 ReportDecl gen44b_decl();

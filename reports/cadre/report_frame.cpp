@@ -39,6 +39,7 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.previous_page = QStringLiteral("ONCESAYFA");
   p.print_name = QStringLiteral("YAZDIR");
   p.print_text = decl.print_text;
+  p.print_tip = decl.print_tip;
   p.sheet_button = decl.variant == ReportDecl::C || decl.variant == ReportDecl::E ||
                    (decl.variant == ReportDecl::B && decl.sheet_button);
   p.accept_text = decl.accept_text;
@@ -49,6 +50,7 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.wrap = decl.wrap;
   p.form = decl.progress_form;
   p.keep_progress = decl.keep_progress;
+  p.bar_moves = decl.bar_moves;
   p.status_chars = decl.status_chars;
   p.status_name = decl.status_name;
   p.progress_name = decl.progress_name;
@@ -102,7 +104,7 @@ class ReportWindow : public DistributionWindow {
         connect(main_unit_, &QComboBox::activated, this, chosen);
       }
       auto* row = new QHBoxLayout;
-      row->addWidget(new QLabel(decl.main_unit_prompt, this));
+      row->addWidget(prompt_of(main_unit_, decl.main_unit_prompt));
       row->addWidget(main_unit_, 1);
       left->addLayout(row);
     }
@@ -110,7 +112,7 @@ class ReportWindow : public DistributionWindow {
       const frame::CodeList& titles = !lists ? no_list : decl.title_list == ReportDecl::UNVQ ? lists->UNVQ : lists->UNVQUE;
       title_ = frame::code_filter(this, decl.title_choice, titles);
       auto* row = new QHBoxLayout;
-      row->addWidget(new QLabel(decl.title_choice_label, this));
+      row->addWidget(prompt_of(title_, decl.title_choice_label));
       row->addWidget(title_, 1);
       left->addLayout(row);
     }
@@ -201,13 +203,13 @@ class ReportWindow : public DistributionWindow {
         shown->setMaxLength(f.chars);
         status_fields_.push_back(shown);
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(f.label, this));
+        row->addWidget(prompt_of(shown, f.label));
         row->addWidget(shown, 1);
         left->addLayout(row);
       }
     } else if (!decl.status_label.isEmpty()) {
       auto* row = new QHBoxLayout;
-      row->addWidget(new QLabel(decl.status_label, this));
+      row->addWidget(prompt_of(status_line(), decl.status_label));
       row->addWidget(status_line(), 1);
       left->addLayout(row);
     } else {
@@ -343,6 +345,12 @@ class ReportWindow : public DistributionWindow {
   QStandardItemModel* list_ = nullptr;
   QTableView* list_view_ = nullptr;
 
+  // A control's prompt, its buddy, so the prompt names the control it stands before.
+  QLabel* prompt_of(QWidget* control, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setBuddy(control);
+    return label;
+  }
   static QString unit_name(const frame::CodeList& units, int code) {
     const QString field = units.field_index(QStringLiteral("AD")) >= 0 ? QStringLiteral("AD") : QStringLiteral("MANA");
     const QString key = units.field_index(QStringLiteral("KOD")) >= 0 ? QStringLiteral("KOD") : QStringLiteral("ANA_H");

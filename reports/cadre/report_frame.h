@@ -119,10 +119,12 @@ struct ReportDecl {
   std::function<QString(frame::ScreenContext&)> refusal;
   bool status_line = true;     // `DURUM`; the bar alone follows the run without it
   bool keep_progress = false;  // the bar is not set back by a run
+  bool bar_moves = true;       // false: the run's steps show their status only, the bar stays at 0
 
   QString accept_name = QStringLiteral("BKABUL");
   QString leave_text = QStringLiteral("İptal");
   QString print_text = QStringLiteral("Yazdır");
+  QString print_tip;  // `YAZDIR`'s tip, none when empty
   // `YAZDIR` hands the pages to this and the window stays open; unset, the
   // pages go to the printer as the window closes.
   std::function<void(const report::Pages&, QWidget* window)> print;

@@ -171,7 +171,7 @@ sheet::Workbook gen3_workbook(const CountMatrix* m, const QStringList& headers, 
   ws.column_width("B1:Q1", 4);
   ws.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.set(2, 1, QStringLiteral("HİZMET SINIFLARININ ANA BİRİMLERE GÖRE DOLU - BOŞ SAYILARI"));
-  ws.set(2, 15, text::day_month_year(today));
+  ws.set(2, 15, text::report_date(today));
   ws.set(4, 1, QStringLiteral("ANA BİRİM ADI"));
   for (const char* r : {"A1", "A2", "B3"}) align(ws, r, 3);
   dolu_bos_pairs(ws, 3, 16, 3, [&headers](int k) { return headers.value(k - 1); });
@@ -380,7 +380,7 @@ sheet::Workbook gen4_workbook(const CountMatrix* m, const QDate& today) {
   ws.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.set(2, 1, QStringLiteral("HİZMET SINIFLARININ DERECELERE GÖRE DOLU - BOŞ DAĞILIMI"));
   align(ws, "AC2", -4152);
-  ws.set(2, 29, text::day_month_year(today));
+  ws.set(2, 29, text::report_date(today));
   ws.set(3, 2, QStringLiteral("DERECELER"));
   ws.set(4, 1, QStringLiteral("HZM"));
   ws.set(5, 1, QStringLiteral("SNF"));
@@ -473,7 +473,7 @@ sheet::Workbook gen32_workbook(const CountMatrix* m, const QString& left_footer,
   ws.column_width("B1:O1", "3,5");
   ws.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.set(2, 1, title);
-  ws.set(3, 14, text::day_month_year(today));
+  ws.set(3, 14, text::report_date(today));
   align(ws, "A1", -4108);
   align(ws, "A2", -4108);
   align(ws, "A3", 2);

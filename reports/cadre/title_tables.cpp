@@ -361,7 +361,7 @@ sheet::Workbook tablo2_workbook(const std::vector<ClassRow>& rows, const Tablo2D
   ws.set(2, 1, text::clip_blanks(decl.title));
   align(ws, QStringLiteral("A2"), 3);
   ws.merge(QStringLiteral("A3:AF3"));
-  ws.set(3, 1, text::short_day_month_year(today) + QStringLiteral(" tarihi itibariyledir"));
+  ws.set(3, 1, text::report_date(today) + QStringLiteral(" tarihi itibariyledir"));
   align(ws, QStringLiteral("A3"), 3);
   const char* const labels[] = {"KURUM KODU", "KURUM ADI", "TEŞKİLATI", "BÜTÇE TÜRÜ"};
   const QString values[] = {QStringLiteral(": ") + institution, QStringLiteral(": VELMORA ÜNİVERSİTESİ"),
@@ -596,7 +596,7 @@ sheet::Workbook chart_workbook(const Chart& chart, bool pairs, const QDate& toda
   align(ws, span(1, 1, 2, last), 3);
   ws.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.set(2, 1, chart.title);
-  ws.set(2, title_end + 1, text::short_day_month_year(today));
+  ws.set(2, title_end + 1, text::report_date(today));
   ws.set(3, 1, QStringLiteral("DERECELER"));
   ws.set(4, 1, QStringLiteral("KADRO UNVANI"));
   ws.set(4, 2, pairs ? QStringLiteral("SNF") : QStringLiteral("SINIFI"));

@@ -69,7 +69,7 @@ sheet::Workbook sinhizde_workbook(const CountMatrix& m, const QString& left_foot
   ws.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.set(2, 1, title);
   ws.merge("AD2:AE2");
-  ws.set(2, 30, text::day_month_year(today));
+  ws.set(2, 30, text::report_date(today));
   for (int r = 2; r <= 4; ++r) ws.border(Range(r, 1, r, 31), sheet::Edge::Bottom);
   ws.border(Range(3, 1, L, 1), sheet::Edge::Left);
   // The outer edges of the degree pairs, then the lines between a pair's two figures.

@@ -157,7 +157,7 @@ sheet::Workbook egicin_workbook(const std::vector<EgicinLevel>& levels, const QD
   ws.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.merge("A2:E2");
   ws.set(2, 1, QStringLiteral("İDARİ PERSONEL EĞİTİM CİNSİYET DAĞILIMI"));
-  ws.set(2, 5, text::short_day_month_year(today));
+  ws.set(2, 5, text::report_date(today));
   align(ws, "A1", -4108);
   align(ws, "A2", -4108);
   ws.merge("C3:D3");
@@ -354,7 +354,7 @@ report::Pages memeg_pages(const cadre::CountMatrix& table, const QDate& day) {
   cadre::MatrixReportDecl d;
   d.head_lines = {{QStringLiteral("T.C.  VELMORA  ÜNİVERSİTESİ"), Qt::AlignCenter},
                   {QStringLiteral("MEMURLARIN ÖĞRENİM DURUMLARI İTİBARİYLE HİZMET SINIFLARINA DAĞILIMI"), Qt::AlignCenter},
-                  {text::short_day_month_year(day), Qt::AlignRight}};
+                  {text::report_date(day), Qt::AlignRight}};
   d.axis_caption.clear();
   d.spans = {{QStringLiteral("ÖĞRENİM DURUMLARI"), 0, 4}};
   d.group_labels = {QStringLiteral("İLKOKUL"), QStringLiteral("ORTAOKUL"), QStringLiteral("LİSE"),

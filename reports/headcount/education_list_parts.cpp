@@ -36,7 +36,7 @@ const QString& RunNames::code_text(int system, int group, int code) {
   return it->second;
 }
 
-QString dmy(const QDate& d) { return text::day_month_year(d); }
+QString dmy(const QDate& d) { return text::report_date(d); }
 
 sheet::CellValue text_cell(const QString& s) { return s.isEmpty() ? sheet::CellValue() : sheet::CellValue(s); }
 

@@ -262,8 +262,8 @@ sheet::Workbook egisin_workbook(const std::vector<EgisinRow>& rows) {
         blank ? sheet::CellValue() : sheet::CellValue(e.SIC_NUM), e.TC_NUM, e.PER_ADI, e.SOY_ADI, e.SNF, e.KTGR, e.BRNS,
         e.AKD, e.IDR_UNV, e.DRM, e.UNV_ADI, blank ? sheet::CellValue() : sheet::CellValue(e.KAD_DER), e.HIZ_ANA,
         e.HIZ_ALT, e.HIZ_ABD, blank ? sheet::CellValue() : sheet::CellValue(e.EGI_KOD),
-        text::short_day_month_year(e.BIT_TAR), e.OKU_ADI, e.FAK_ADI, e.BOL_ADI, text::short_day_month_year(e.MEM_TAR),
-        text::short_day_month_year(e.UNI_TAR)};
+        text::report_date(e.BIT_TAR), e.OKU_ADI, e.FAK_ADI, e.BOL_ADI, text::report_date(e.MEM_TAR),
+        text::report_date(e.UNI_TAR)};
     for (int c = 0; c < 22; ++c)
       if (!cells[c].is_empty() && (!cells[c].is_text() || !cells[c].text().isEmpty())) ws.set(r, c + 1, cells[c]);
   }

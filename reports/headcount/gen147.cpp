@@ -55,8 +55,8 @@ struct Period {
 
 QString gen147_period(const Gen147Choice& c) {
   const int kind = std::clamp(c.date_kind, 1, 6);
-  return QString::fromUtf8(period_openings[kind - 1]) + text::day_month_year(c.from) + QStringLiteral(" - ") +
-         text::day_month_year(c.to) + QStringLiteral(" TARİHLERİ ARALIĞINDA)");
+  return QString::fromUtf8(period_openings[kind - 1]) + text::report_date(c.from) + QStringLiteral(" - ") +
+         text::report_date(c.to) + QStringLiteral(" TARİHLERİ ARALIĞINDA)");
 }
 
 int gen147_matrix(db::Database& db, const Gen147Choice& c, cadre::CountMatrix& m, const cadre::ReportStep& step) {

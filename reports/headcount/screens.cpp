@@ -8,6 +8,7 @@
 #include "reports/headcount/gen147.h"
 #include "reports/headcount/graduates.h"
 #include "reports/headcount/ogrhiz.h"
+#include "reports/headcount/riko.h"
 #include "reports/headcount/sex_counts.h"
 #include "reports/headcount/staff_lists.h"
 #include "reports/headcount/waiting_education.h"
@@ -42,6 +43,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("egihiztr"), [](frame::ScreenContext& c, qint64) { egihiztr(c); });
   frame::register_screen(QStringLiteral("maho2"), [](frame::ScreenContext& c, qint64) { maho2(c); });
   frame::register_screen(QStringLiteral("dogyer"), [](frame::ScreenContext& c, qint64) { dogyer(c); });
+  frame::register_screen(QStringLiteral("riko"), [](frame::ScreenContext& c, qint64) { riko(c); });
 }
 
 }  // namespace headcount

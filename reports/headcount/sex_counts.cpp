@@ -290,7 +290,7 @@ sheet::Workbook sex_rows_workbook(const std::vector<SexRow>& rows, const QDate& 
   ws.column_width(Range(1, 20, 1, 21), 5);
   ws.set(1, 1, university);
   ws.set(2, 1, sex_title);
-  ws.set(3, 1, text::day_month_year(today));
+  ws.set(3, 1, text::report_date(today));
   for (int r = 3; r <= 5; ++r) ws.border(Range(r, 1, r, 21), sheet::Edge::Bottom);
   for (int r = 1; r <= 3; ++r) align(ws, Range(r, 1), -4108);
   for (int c = 1; c <= 22; ++c) ws.border(Range(4, c, n + 5, c), sheet::Edge::Left);
@@ -439,7 +439,7 @@ sheet::Workbook cinbir_workbook(const std::vector<TitleSexRow>& rows, const QStr
   ws.set(2, 1, caption);
   ws.merge(Range(3, 6, 3, 7));
   align(ws, Range(3, 6, 3, 7), -4152);
-  ws.set(3, 7, text::day_month_year(today));
+  ws.set(3, 7, text::report_date(today));
   ws.border(Range(3, 1, 3, 7), sheet::Edge::Bottom);
   ws.row_height(4, 14);
   const QStringList heads{QStringLiteral("KOD"), QStringLiteral("GEN KOD"), QStringLiteral("SINIF"), QStringLiteral("UNVAN ADI"),
@@ -545,7 +545,7 @@ sheet::Workbook akdyas_workbook(const std::vector<TitleSexRow>& rows, const QDat
   ws.column_width(Range(1, 3, 1, 5), 8);
   ws.set(1, 1, university);
   ws.set(2, 1, title);
-  ws.set(3, 5, text::day_month_year(today));
+  ws.set(3, 5, text::report_date(today));
   ws.border(Range(3, 1, 3, 5), sheet::Edge::Bottom);
   ws.border(Range(4, 3, 4, 4), sheet::Edge::Bottom);
   ws.border(Range(5, 1, 5, 5), sheet::Edge::Bottom);

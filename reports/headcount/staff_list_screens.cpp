@@ -16,6 +16,7 @@
 #include "platform/ui/prompt.h"
 #include "promotions/list_fields.h"
 #include "promotions/range_fields.h"
+#include "reports/headcount/list_screen.h"
 #include "reports/headcount/staff_lists.h"
 
 namespace headcount {
@@ -27,79 +28,6 @@ using person::PersonListScreen;
 using person::PersonListSpec;
 using promotions::RangeBound;
 using ui::column;
-
-// A bound set to a code, whether or not the list holds it (the entry tells the code).
-void set_bound(const RangeBound& b, int code) {
-  if (!promotions::choose_code(b.drop, code)) b.drop->setCurrentIndex(-1);
-  b.code->setText(QString::number(code));
-}
-
-// Ranges laid out in a grid: a caption, then the first and the last bound.
-QGridLayout* range_grid(QWidget* parent, const std::vector<std::pair<QString, std::pair<RangeBound*, RangeBound*>>>& rows) {
-  auto* grid = new QGridLayout;
-  int line = 0;
-  for (const auto& [caption, bounds] : rows) {
-    grid->addWidget(new QLabel(caption, parent), line, 0);
-    grid->addWidget(bounds.first->drop, line, 1);
-    grid->addWidget(bounds.first->code, line, 2);
-    grid->addWidget(bounds.second->drop, line, 3);
-    grid->addWidget(bounds.second->code, line, 4);
-    ++line;
-  }
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
-  return grid;
-}
-
-// The last value of a list row is its index in the rows the search built.
-template <class Row>
-std::vector<Row> shown_of(const PersonListScreen& s, const std::vector<Row>& built) {
-  std::vector<Row> out;
-  for (const PersonListRow& r : s.shown_rows()) {
-    const qint64 i = r.values.last().toLongLong();
-    if (i >= 0 && i < qint64(built.size())) out.push_back(built[size_t(i)]);
-  }
-  return out;
-}
-
-QLabel* count_label(QWidget* parent, QBoxLayout* row, const QString& caption) {
-  row->addWidget(new QLabel(caption, parent));
-  auto* l = new QLabel(QStringLiteral("0"), parent);
-  l->setObjectName(QStringLiteral("KISI"));
-  l->setMinimumWidth(50);
-  row->addWidget(l);
-  return l;
-}
-
-// The main-unit and title ranges: drops over a unit list and a title list (name
-// and code fields given), each with its code entry.
-struct Ranges {
-  RangeBound fak1, fak2, unv1, unv2;
-
-  Ranges(QWidget* parent, const frame::CodeList* units, const QString& unit_name, const QString& unit_code,
-         const frame::CodeList* titles, const QString& title_name, const QString& title_code)
-      : fak1(promotions::range_bound(parent, "FAK_ADI1", "FAK1", units, unit_name, unit_code)),
-        fak2(promotions::range_bound(parent, "FAK_ADI2", "FAK2", units, unit_name, unit_code)),
-        unv1(promotions::range_bound(parent, "UNV_ADI1", "UNV1", titles, title_name, title_code)),
-        unv2(promotions::range_bound(parent, "UNV_ADI2", "UNV2", titles, title_name, title_code)) {}
-  // Over FAKQ and UNVQ, as most lists have them.
-  Ranges(QWidget* parent, const frame::CodeLists* lists)
-      : Ranges(parent, lists ? &lists->FAKQ : nullptr, QStringLiteral("AD"), QStringLiteral("KOD"),
-               lists ? &lists->UNVQ : nullptr, QStringLiteral("AD"), QStringLiteral("KOD")) {}
-  // Users outside unit 99 list their own main unit only, whatever they chose.
-  void own_main_unit_only(const frame::LoginState& state) const {
-    if (state.user_main_unit == 99) return;
-    set_bound(fak1, state.user_main_unit);
-    set_bound(fak2, state.user_main_unit);
-  }
-  // The ranges of the search stay for the next report window.
-  void keep(frame::LoginState& state) const {
-    state.report.FAK1 = fak1.value();
-    state.report.FAK2 = fak2.value();
-    state.report.UNV1 = unv1.value();
-    state.report.UNV2 = unv2.value();
-  }
-};
 
 // What the four lists share: no person popup, the identity view on a double click.
 PersonListSpec list_decl(const QString& title, const QString& list_name, std::vector<person::PersonListColumn> columns,
@@ -115,24 +43,6 @@ PersonListSpec list_decl(const QString& title, const QString& list_name, std::ve
   d.size = size;
   return d;
 }
-
-// List rows of built rows: `values` of each, then its index among them.
-template <class Row, class Values>
-std::vector<PersonListRow> indexed_rows(const std::vector<Row>& rows, Values values) {
-  std::vector<PersonListRow> out;
-  out.reserve(rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    QVariantList v = values(rows[i]);
-    v.push_back(qint64(i));
-    out.push_back({rows[i].SIC_NUM, std::move(v)});
-  }
-  return out;
-}
-
-// Keeps the declaration alive before the list frame is built on it.
-struct Held {
-  PersonListSpec held;
-};
 
 // ---------------------------------------------------------------- egicindu
 
@@ -458,11 +368,7 @@ class Dogyer : private Held, public PersonListScreen {
     for (QWidget* w : std::initializer_list<QWidget*>{unvv, cino, brm}) dates->addWidget(w);
     dates->addStretch(1);
     filter_area()->addLayout(dates);
-    // From the first entry after the lists' blank row to their last.
-    ranges_.fak1.choose(1);
-    ranges_.fak2.choose(ranges_.fak2.drop->count() - 1);
-    ranges_.unv1.choose(1);
-    ranges_.unv2.choose(ranges_.unv2.drop->count() - 1);
+    ranges_.first_to_last();
     print_.add_buttons(*this, person::may_print_lists(context.state.user_main_unit, context.state.user_sub_unit));
     add_button(QStringLiteral("BKIMGOS"), QStringLiteral("KİMLİK"), [this] { open_for_selected(QStringLiteral("kimgos")); });
   }

@@ -356,11 +356,11 @@ sheet::Workbook maho2_sheet(const std::vector<Maho2Row>& rows) {
     ws.set(at, 4, r.ANA_ADI);
     ws.set(at, 5, r.KAD_DER);
     ws.set(at, 6, r.EME);
-    ws.set(at, 7, text::format_picture(r.EME_TAR, QStringLiteral("d6")));
+    ws.set(at, 7, text::report_date(r.EME_TAR));
     ws.set(at, 8, r.KAZ);
-    ws.set(at, 9, text::format_picture(r.KAZ_TAR, QStringLiteral("d6")));
+    ws.set(at, 9, text::report_date(r.KAZ_TAR));
     ws.set(at, 10, r.ODE);
-    ws.set(at, 11, text::format_picture(r.ODE_TAR, QStringLiteral("d6")));
+    ws.set(at, 11, text::report_date(r.ODE_TAR));
     ++at;
   }
   return book;

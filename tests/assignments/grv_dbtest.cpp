@@ -3,6 +3,7 @@
 #include "assignments/assignment_sheets.h"
 #include "assignments/grv.h"
 #include "assignments/screens.h"
+#include "platform/ui/columned_drop.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/ui_driver.h"
@@ -385,6 +386,12 @@ TEST_F(Grv, FormReactionsAndNumbering) {
       choose(f, "GOR_KOD", kind->findData(3));
       EXPECT_EQ(child<QComboBox>(f, "ULKE")->currentText(), "");
       auto* to = child<QComboBox>(f, "NER1");
+      EXPECT_EQ(ui::columned_headings(to), (QStringList{"BİRİM", "ESAYİ", "ONAY KİŞİ", "ONAY GÖREV", "MAKAM"}));
+      const int dean = to->findText("Dekanlık");
+      ASSERT_GE(dean, 0);
+      EXPECT_EQ(to->model()->index(dean, 2).data().toString(), "Prof. Ali Veli") << "the addressee's approving official";
+      EXPECT_EQ(ui::columned_headings(kind), QStringList{"GOREV TURU"});
+      EXPECT_EQ(ui::columned_headings(child<QComboBox>(f, "OAD")), (QStringList{" AD - SOYAD", "UNVAN", "KOD"}));
       choose(f, "NER1", to->findText("Dekanlık"));
       EXPECT_EQ(text_of(f, "ILGI1"), "İlgi :  a ) gün ve 1234/ sayılı yazı");
       EXPECT_EQ(child<QComboBox>(f, "OAD")->currentText(), "Prof. Ali Veli");
@@ -472,6 +479,23 @@ TEST(AssignmentSheets, BothLayoutsCellByCell) {
   EXPECT_NE(d.style_at(6, 9).edges[3].style, sheet::LineStyle::None) << "line 1 closes on I's right edge";
   EXPECT_NE(d.style_at(7, 10).edges[0].style, sheet::LineStyle::None) << "line 2 closes on J's left edge";
   EXPECT_EQ(d.style_at(7, 9).edges[3].style, sheet::LineStyle::None);
+  // The font and the heading's centring reach the cells the layouts name.
+  const struct {
+    const sheet::Worksheet* sheet;
+    const char* layout;
+    int row, column;
+    bool tahoma, centred;
+  } reach[] = {
+      {&s, "single", 5, 13, true, false},  {&s, "single", 6, 13, true, false}, {&s, "single", 7, 1, false, false},
+      {&s, "single", 4, 11, true, true},   {&s, "single", 4, 12, true, false},
+      {&d, "double", 7, 8, true, false},   {&d, "double", 6, 9, false, false}, {&d, "double", 8, 1, false, false},
+      {&d, "double", 4, 9, false, true},   {&d, "double", 5, 9, false, false},
+  };
+  for (const auto& c : reach) {
+    EXPECT_EQ(c.sheet->font_name_at(c.row, c.column) == "Tahoma", c.tahoma) << c.layout << " " << c.row << "," << c.column;
+    EXPECT_EQ(c.sheet->style_at(c.row, c.column).h_align == sheet::HAlign::Center, c.centred)
+        << c.layout << " " << c.row << "," << c.column;
+  }
 
   // Blank places, no end date, and the rows in the order given.
   assignments::AssignmentPerson q = p, r = p;

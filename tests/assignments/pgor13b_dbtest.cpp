@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,6 +149,8 @@ TEST_F(Pgor13b, OpeningForAPersonUsesTheDefaultTitleRange) {
     EXPECT_EQ(listed(s), (std::vector<qint64>{12}));
     const ui::ListModel* m = s->list()->list();
     EXPECT_EQ(m->display_text(0, 5), "Profesör");
+    const auto labels = s->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* l) { return l->text() == "Sicil  ......"; }));
     expect_fits_screen(s);
   });
   // Past the range's last title the person is not listed.
@@ -160,6 +163,10 @@ TEST_F(Pgor13b, TheFormKeepsTheBatchAndADuplicate) {
   run(0, [&](person::PersonRegisterScreen* s) {
     on_next_dialog([&](QDialog* f) {
       expect_fits_screen(f);
+      auto* how = child<QCheckBox>(f, "TZ")->parentWidget();
+      ASSERT_TRUE(qobject_cast<QGroupBox*>(how));
+      EXPECT_EQ(qobject_cast<QGroupBox*>(how)->title(), "Ne Şekilde Görevlendirildi ");
+      EXPECT_EQ(child<QCheckBox>(f, "HBG")->parentWidget(), how);
       type(f, "SIC_NUM", "14");
       child<QLineEdit>(f, "SIC_NUM")->editingFinished();
       EXPECT_EQ(child<QComboBox>(f, "KAD_ANA")->currentData().toLongLong(), 5000000) << "the cadre unit of the person";

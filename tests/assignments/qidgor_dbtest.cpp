@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "assignments/qidgor.h"
+#include "frame/screen_registry.h"
 #include "person/registry_number.h"
 #include "platform/sheet/reader.h"
 #include "platform/sheet/style.h"
@@ -340,6 +341,29 @@ TEST_F(Qidgor, ARowNamesItsPersonAndAChangeLeavesTheUnionTextEmpty) {
     press(s, "BDUZELT");
     EXPECT_TRUE(opened);
   });
+}
+
+TEST_F(Qidgor, ESignatureOpensOnlyWithItsProgramRight) {
+  const frame::ScreenProcedure* real = frame::find_screen("eimz");
+  const frame::ScreenProcedure kept = real ? *real : frame::ScreenProcedure{};
+  qint64 opened = -1;
+  frame::register_screen("eimz", [&](frame::ScreenContext&, qint64 n) { opened = n; });
+  const struct {
+    QChar right_246;
+    qint64 opened;
+  } cases[] = {{'0', -1}, {'1', 5}};  // the e-signature group's open flag is "1" in both
+  for (const auto& c : cases) {
+    QString hak(frame::Rights::groups * 4, '1'), programs(frame::Rights::programs, '1');
+    programs[246 - 1] = c.right_246;
+    state.rights = frame::Rights::from_strings(&hak, &programs);
+    opened = -1;
+    run(5, [&](person::PersonRegisterScreen* s) {
+      click_row(s->list(), 0);
+      press(s, "BEIMZA");
+    });
+    EXPECT_EQ(opened, c.opened) << "right 246 " << c.right_246.toLatin1();
+  }
+  if (kept) frame::register_screen("eimz", kept);
 }
 
 TEST_F(Qidgor, OutsideTheDepartmentNothingIsTypedOrEdited) {

@@ -102,7 +102,7 @@ TEST(DecreeSheet, TheFixedPartValuesFormatsAndPage) {
   EXPECT_EQ(g.text(10, 4), "Şef");
   EXPECT_EQ(g.text(14, 4), "3/2") << "a degree and step stays text";
   EXPECT_EQ(g.text(21, 4), "4/1");
-  EXPECT_EQ(g.text(15, 4), "05/03/2024");
+  EXPECT_EQ(g.text(15, 4), "5/3/2024") << "day, month and four-digit year without leading zeros";
   EXPECT_EQ(g.text(15, 5), "") << "an empty date leaves its cell empty";
   EXPECT_EQ(g.text(13, 8), "Emek. Ek Gösterge");
   EXPECT_EQ(g.text(23, 1), "  Kadronun Kimden Açıldığı ....");

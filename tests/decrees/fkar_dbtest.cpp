@@ -309,6 +309,20 @@ TEST_F(Fkar, AChangeRewritesTheRowAndItsListLine) {
   EXPECT_EQ(committed<schema::Fkar>().size(), 4u);
 }
 
+TEST_F(Fkar, AChangeNamesTheDutyUnitWithItsSubUnit) {
+  add_unit(3, 1, 0, "Kamu Hukuku Bölümü");
+  ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Fkar::def()) + " SET GOR_ALT = 1 WHERE SIC_NUM = 10 AND KNUM = 1"), 0);
+  load_lists();
+  ui::ScriptedPrompts prompts;
+  run(10, [&](person::PersonRegisterScreen* s) {
+    click_row(s->list(), 0);
+    with_form(s, "BDUZELT", [&](QDialog* f) {
+      EXPECT_EQ(child<QComboBox>(f, "GOR_ANA_ADI")->currentText(), "Hukuk Fakültesi Kamu Hukuku Bölümü");
+      f->reject();
+    });
+  });
+}
+
 TEST_F(Fkar, TheFormRefusesAndKeepsWhatWasTyped) {
   struct Case {
     const char* what;

@@ -171,9 +171,9 @@ TEST_F(Sozkar, ANewDecreeOpensNumberedWithItsPresets) {
       screenshot(f, "sozkar_form.png");
       EXPECT_EQ(text_of(f, "SIC_NUM"), "10") << "the current entry's person";
       EXPECT_EQ(text_of(f, "KNUM"), "3");
-      EXPECT_EQ(text_of(f, "B4_TAR2"), "01.08.2011");
+      EXPECT_EQ(text_of(f, "B4_TAR2"), "01/08/2011");
       EXPECT_EQ(text_of(f, "B4_SUR"), "3 Yıl 8 Ay 16 Gün");
-      EXPECT_EQ(text_of(f, "KAY_TAR"), today.toString("dd.MM.yyyy"));
+      EXPECT_EQ(text_of(f, "KAY_TAR"), today.toString("dd/MM/yyyy"));
       EXPECT_EQ(text_of(f, "YIL"), QString::number(today.year()));
       EXPECT_EQ(text_of(f, "KIM_AC"), "632 SKHK.");
       EXPECT_EQ(text_of(f, "AC1"), "Geçerlilik Tarihi");
@@ -289,11 +289,11 @@ TEST_F(Sozkar, TheFillTakesThePersonsRecords) {
     EXPECT_EQ(text_of(&f, "EGA"), "") << c.sic;
     EXPECT_EQ(text_of(&f, "KHAGOS_Y"), c.khagos) << c.sic;
     EXPECT_EQ(text_of(&f, "EMEGOS_E"), c.emegos) << c.sic;
-    EXPECT_EQ(text_of(&f, "YGA_TAR"), "01.08.2011") << c.sic;
-    EXPECT_EQ(text_of(&f, "EGA_TAR"), "01.09.1999") << c.sic << ": the civil-service start";
-    EXPECT_EQ(text_of(&f, "B4_TAR1"), "01.09.1999") << c.sic;
+    EXPECT_EQ(text_of(&f, "YGA_TAR"), "01/08/2011") << c.sic;
+    EXPECT_EQ(text_of(&f, "EGA_TAR"), "01/09/1999") << c.sic << ": the civil-service start";
+    EXPECT_EQ(text_of(&f, "B4_TAR1"), "01/09/1999") << c.sic;
     EXPECT_EQ(text_of(&f, "B4_SUR"), "3 Yıl 8 Ay 16 Gün") << c.sic << ": kept after a fill";
-    EXPECT_EQ(text_of(&f, "KAR_TAR"), today.toString("dd.MM.yyyy")) << c.sic;
+    EXPECT_EQ(text_of(&f, "KAR_TAR"), today.toString("dd/MM/yyyy")) << c.sic;
     EXPECT_EQ(text_of(&f, "TC_NUM").left(2), QString::number(c.sic).left(1).repeated(2)) << c.sic;
     EXPECT_EQ(text_of(&f, "KNUM"), QString::number(c.knum)) << c.sic;
     EXPECT_EQ(text_of(&f, "GOR_ANA_ADI"), c.unit) << c.sic;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QComboBox>
@@ -268,6 +269,24 @@ TEST_F(Yakkar, TheYearsOfTheNewCadrePlaceFollowTheLastFill) {
   form.choose_years(4);
   EXPECT_EQ(text_of(&form, "YKADBIR"), place);
   EXPECT_EQ(text_of(&form, "EKADBIR"), "Hukuk Fakültesi Kamu Hukuku Bölümü İdare Hukuku") << "the old place keeps its text";
+}
+
+TEST_F(Yakkar, TheChangeFormNamesAUnitWithoutSubUnitOnce) {
+  add_unit(3, 1, 0, "Kamu Hukuku Bölümü");
+  // The person now works in a sub-unit; the decree was drawn for the faculty itself.
+  ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Fpkad::def()) + " SET GOR_ALT = 1 WHERE SIC_NUM = 10",
+                    {}),
+            0);
+  load_lists();
+  ui::ScriptedPrompts prompts;
+  auto ctx = context();
+  schema::Ykar k;
+  k.SIC_NUM = 10;
+  k.KNUM = 1;
+  ASSERT_EQ(t->get(k), 0);
+  ASSERT_EQ(k.GOR_ALT, 0);
+  decrees::YkarDecreeForm form(decrees::yakkar_variant, ctx, 2, int(k.KAR_TUR), 10, k.record());
+  EXPECT_EQ(child<QLabel>(&form, "GOR_ANA_ADI")->text(), "Hukuk Fakültesi");
 }
 
 TEST_F(Yakkar, AFailedDeleteKeepsTheEntry) {

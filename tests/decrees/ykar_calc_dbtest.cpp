@@ -67,6 +67,8 @@ const Case cases[] = {
     {"kind 3: step 2 one step on, steps 3 and 4 a degree up", 3, Cadre{{5, 2}, {5, 3}, {5, 4}, 5}, bugun,
      Pair{5, 3}, Pair{4, 1}, Pair{4, 1}, bugun, bugun, bugun, 25, {kha_warning_3_5, em_warning}, "Geçerlilik Tarihi",
      "Gör. Baş. Tarihi"},
+    {"kind 3: degree 1 from step 3 on keeps its degree and step, with the hint", 3, Cadre{{1, 4}, {1, 2}, {1, 3}, 1},
+     bugun, Pair{1, 4}, Pair{1, 3}, Pair{1, 3}, bugun, bugun, bugun, 25, {ga_warning, em_warning}},
     {"kind 6: three steps in the post's degree, a degree up below it, above it unchanged", 6,
      Cadre{{4, 2}, {5, 3}, {3, 1}, 4}, bugun, Pair{4, 5}, Pair{4, 3}, Pair{3, 1}, bugun, bugun, bugun, 2, {},
      "Doktorasının Değ.Tar"},

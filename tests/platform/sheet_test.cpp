@@ -1270,4 +1270,22 @@ TEST_F(SheetFiles, AListWiderThanThePaperPrintsAcrossOneA4Page) {
   EXPECT_TRUE(page.contains(q("SONSÜTUN"))) << page.toStdString();
 }
 
+// A footer's text is printed as it stands: an "&" in it is no code.
+TEST_F(SheetFiles, AFooterKeepsItsAmpersandInPrint) {
+  if (!testing_support::office_available() || !testing_support::have_poppler())
+    GTEST_SKIP() << "soffice or poppler-utils is not installed";
+  Workbook wb;
+  wb.sheet().set(1, 1, q("İÇERİK"));
+  wb.sheet().page().left_footer = section_text(q("Adres & Telefon"));
+  wb.sheet().page().center_footer = "&P / &N";
+  SaveResult r = wb.save("alt_bilgi", folder());
+  ASSERT_TRUE(r.ok()) << r.error.toStdString();
+  QString error;
+  const QString pdf = testing_support::convert_to_pdf(r.path, folder(), &error);
+  ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+  const QString page = testing_support::pdf_page_text(pdf, 1);
+  EXPECT_TRUE(page.contains(q("Adres & Telefon"))) << page.toStdString();
+  EXPECT_TRUE(QString(page).remove(QLatin1Char(' ')).contains(q("1/1"))) << "the codes beside it still work: " << page.toStdString();
+}
+
 }  // namespace

@@ -418,6 +418,7 @@ TEST_F(Akdter, ApprovalListKeepsItsIndicators) {
   add_code(58, 53, "Olurlarınıza arz ederim.");
   ASSERT_EQ(t->exec("UPDATE " + t.db().table_ref(schema::Fpkad::def()) + " SET ode_gos = 1320 WHERE sic_num = 103"), 0);
   load_lists();
+  promotions::DERTERQUE().assign(1, PromotionRow{});  // the list the other screens share
   bool ran = false;
   on_next_dialog([&](QDialog* d) {
     ran = true;
@@ -433,6 +434,8 @@ TEST_F(Akdter, ApprovalListKeepsItsIndicators) {
     EXPECT_EQ(state.PDB_UNV, "Daire Başkanı") << "the shared text changes";
     press(d, "BBUL");
     ASSERT_EQ(screen(d)->rows().size(), 6u);
+    EXPECT_EQ(promotions::ADTQ2().size(), 6u);
+    EXPECT_EQ(promotions::DERTERQUE().size(), 1u) << "the shared list is not this screen's";
     EXPECT_EQ(screen(d)->rows()[0].ODE_GOS, 1320) << "the cadre's indicator before";
     ui::ListModel* model = screen(d)->list()->list();
     EXPECT_EQ(model->display_text(0, 7).trimmed(), "1320");

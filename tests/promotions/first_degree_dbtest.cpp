@@ -213,10 +213,10 @@ TEST_F(CheckListsOfTracks, FirstDegreeScreenBuildsAndGivesOut) {
     QFile f(dir_a.path() + "/dtd.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], "\r");
-    EXPECT_EQ(lines[1].mid(15, 7), "100110 ");
-    EXPECT_EQ(lines[2].mid(15, 7), "00042  ");
+    ASSERT_EQ(lines.size(), 3) << "a record a line, no empty first line";
+    EXPECT_EQ(lines[0].size(), 251) << "250 characters and the CR";
+    EXPECT_EQ(lines[0].mid(15, 7), "100110 ");
+    EXPECT_EQ(lines[1].mid(15, 7), "00042  ");
     // Again with C: and the same name in A: already there: the clerk is asked on the second write.
     child<QRadioButton>(d, "SSS2")->click();
     prompts.clear();
@@ -278,6 +278,7 @@ TEST_F(PromotionDates, ListsTheDatesOfThePeriod) {
   EXPECT_EQ(rows[0].KAD_UNV, "Memur");
   EXPECT_EQ(rows[0].GOR_UNV, "Profesör");
   EXPECT_EQ(rows[0].KAD_BIR, "Dahiliye");
+  EXPECT_EQ(rows[0].GOR_BIR, "") << "a duty unit of sub-unit 0 has no sub-unit name";
   EXPECT_TRUE(sends_at_most(t.db(), 3, [&] { build_tekoli(t.db(), state.code_lists.get(), p); }));
 }
 
@@ -327,7 +328,7 @@ TEST_F(PromotionDates, ScreenRefusesABackwardPeriodAndGivesOut) {
     EXPECT_EQ(g.text(2, 11), QDate::currentDate().toString("dd/MM/yyyy"));
     const QStringList heads = {"SİCİL", "AD-SOYAD", "KAD_UNV", "GOR_UNV", "KAD_YER", "GOR_YER", "", "EME", "", "KAZ", "", "ODE"};
     for (int c = 1; c <= 12; ++c) EXPECT_EQ(g.text(3, c), heads[c - 1]) << c;
-    const QStringList first = {"21", frame::person_full_name("Kişi", "No21"), "Memur", "Profesör", "Dahiliye", "Tıp Fakültesi",
+    const QStringList first = {"21", frame::person_full_name("Kişi", "No21"), "Memur", "Profesör", "Dahiliye", "",
                                "1/3", QDate(year, 3, 1).toString("dd/MM/yyyy"), "4/3", "", "4/3", ""};
     for (int c = 1; c <= 12; ++c) EXPECT_EQ(g.text(4, c), first[c - 1]) << c;
     EXPECT_EQ(g.number(4, 1), 21);

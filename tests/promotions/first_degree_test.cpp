@@ -189,7 +189,7 @@ TEST(FirstDegreeExport, WritesTheLayoutAndReplacesOnlyWhenTold) {
   EXPECT_EQ(bytes_of(dir.filePath("kontrol")), bytes_of(golden));
   ASSERT_TRUE(export_dtd(one, dir.path(), "kontrol", answer(true)).ok());
   EXPECT_EQ(asked, 2);
-  EXPECT_EQ(bytes_of(dir.filePath("kontrol")), bytes_of(golden).left(bytes_of(golden).indexOf('\n', 2) + 1));
+  EXPECT_EQ(bytes_of(dir.filePath("kontrol")), bytes_of(golden).left(252));
   for (const char* bad : {"", "../x", "a:b", "NUL"})
     EXPECT_EQ(export_dtd(one, dir.path(), bad, answer(true)).status, textfile::Outcome::Status::bad_name) << bad;
 }

@@ -33,6 +33,11 @@ inline bool has_edge(const sheet::Worksheet& ws, int row, int column, int side) 
   return ws.style_at(row, column).edges[size_t(side)].style == sheet::LineStyle::Continuous;
 }
 
+// A line on the left of a cell, drawn as its own left edge or as the right edge of the cell before.
+inline bool edge_before(const sheet::Worksheet& ws, int row, int column) {
+  return has_edge(ws, row, column, left) || (column > 1 && has_edge(ws, row, column - 1, right));
+}
+
 inline bool merged(const sheet::Worksheet& ws, const QString& range) {
   const sheet::Range want(range);
   for (const sheet::Range& m : ws.merges())
@@ -40,6 +45,52 @@ inline bool merged(const sheet::Worksheet& ws, const QString& range) {
         m.last_row() == want.last_row() && m.last_column() == want.last_column())
       return true;
   return false;
+}
+
+// A property a report gives a range of its sheet: every cell (column, row) of
+// the range is checked, and a failure names the property and the range.
+struct Laid {
+  enum Kind { merge, width, height, bold, size, centre, right, left_edge, right_edge, bottom_edge, font } kind;
+  const char* range;
+  double value = 0;          // width, height, size
+  const char* text = nullptr;  // font
+};
+
+inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>& laid, const std::string& what) {
+  static const char* const kinds[] = {"merge", "width",    "height",     "bold",        "size", "centre",
+                                      "right", "left edge", "right edge", "bottom edge", "font"};
+  for (const Laid& l : laid) {
+    const sheet::Range r{QString::fromUtf8(l.range)};
+    const std::string where = what + ": " + kinds[l.kind] + " " + l.range;
+    if (l.kind == Laid::merge) {
+      EXPECT_TRUE(merged(ws, QString::fromUtf8(l.range))) << where;
+      continue;
+    }
+    if (l.kind == Laid::width) {
+      for (int c = r.first_column(); c <= r.last_column(); ++c) EXPECT_NEAR(ws.width_of(c), l.value, 1e-9) << where;
+      continue;
+    }
+    if (l.kind == Laid::height) {
+      for (int row = r.first_row(); row <= r.last_row(); ++row) EXPECT_NEAR(ws.height_of(row), l.value, 1e-9) << where;
+      continue;
+    }
+    for (int row = r.first_row(); row <= r.last_row(); ++row)
+      for (int c = r.first_column(); c <= r.last_column(); ++c) {
+        const sheet::Style st = ws.style_at(row, c);
+        const std::string cell = where + " at " + sheet::Range(row, c).address().toStdString();
+        switch (l.kind) {
+          case Laid::bold: EXPECT_TRUE(st.bold) << cell; break;
+          case Laid::size: EXPECT_EQ(st.font_size, float(l.value)) << cell; break;
+          case Laid::centre: EXPECT_EQ(st.h_align, sheet::HAlign::Center) << cell; break;
+          case Laid::right: EXPECT_EQ(st.h_align, sheet::HAlign::Right) << cell; break;
+          case Laid::left_edge: EXPECT_TRUE(has_edge(ws, row, c, left)) << cell; break;
+          case Laid::right_edge: EXPECT_TRUE(has_edge(ws, row, c, right)) << cell; break;
+          case Laid::bottom_edge: EXPECT_TRUE(has_edge(ws, row, c, bottom)) << cell; break;
+          case Laid::font: EXPECT_EQ(ws.font_name_at(row, c), QString::fromUtf8(l.text)) << cell; break;
+          default: break;
+        }
+      }
+  }
 }
 
 // The cells that hold a value, one "B15=\"text\"" line each in row order, for a golden text.

@@ -446,7 +446,7 @@ TEST_F(CadreTables, Gen44bWindowPagesAndPrintsWithoutClosing) {
   }
   with_screen([](frame::ScreenContext& c) { cadre::gen44b(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), " 3 AYLIK DOLU - BOŞ KADROLAR ( 62 - gen44b )");
-    auto* ana = child<QComboBox>(d, "ANA");
+    auto* ana = child<QComboBox>(d, "FAK_ADI");
     ana->setCurrentIndex(ana->findData(1));
     press(d, "SECO_2");
     press(d, "BHESAP");

@@ -209,7 +209,7 @@ TEST_F(Campuses, Dilo2BlocksPerTitle) {
   const sheet::Grid g = saved_sheet("dilo2");
   EXPECT_EQ(g.text(2, 1), "Unvan Adı ..Profesör");
   EXPECT_EQ(g.text(2, 10), "UNVANA GÖRE BİRİMDEKİ DOLU - BOŞ DAĞILIMI");
-  EXPECT_EQ(g.text(2, 29), text::short_day_month_year(QDate::currentDate()));
+  EXPECT_EQ(g.text(2, 29), QDate::currentDate().toString("dd/MM/yyyy"));
   EXPECT_EQ(g.number(3, 2), 1);
   EXPECT_EQ(g.number(3, 28), 14);
   EXPECT_EQ(g.text(3, 30), "TOPLAM");

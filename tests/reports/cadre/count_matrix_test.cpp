@@ -74,7 +74,7 @@ TEST(CountMatrix, TotalsBlanksAndSheet) {
     const int last = c.units + 6;
     EXPECT_EQ(b.grid.text(last, 1), "TOPLAM .:") << c.what;
     EXPECT_EQ(b.grid.text(last + 1, 1), "") << c.what;
-    EXPECT_EQ(b.grid.text(3, 1), "6/5/2024") << c.what;
+    EXPECT_EQ(b.grid.text(3, 1), "06/05/2024") << c.what;
     EXPECT_EQ(b.grid.text(4, 20), "L10") << c.what;
     EXPECT_EQ(b.grid.text(5, 21), "B") << c.what;
     EXPECT_TRUE(merged(b.book.sheet(), "T4:U4")) << c.what;
@@ -126,7 +126,10 @@ TEST(PageView, PagesWrapRoundAndTheCounterFollows) {
   QLineEdit* tosa = view.make_counter_text(&host);
   QLineEdit* sayfa = view.make_page_number(&host);
   QLineEdit* topsay = view.make_page_count(&host);
-  EXPECT_EQ(tosa->text(), "");
+  // Opened and not run: the counters read 0, not blank.
+  EXPECT_EQ(tosa->text(), "0 - 0");
+  EXPECT_EQ(sayfa->text(), "0");
+  EXPECT_EQ(topsay->text(), "0");
   view.set_pages(pages);
   const QString n = QString::number(pages.count());
   EXPECT_EQ(tosa->text(), n + " - 1");
@@ -140,7 +143,8 @@ TEST(PageView, PagesWrapRoundAndTheCounterFollows) {
   EXPECT_EQ(sayfa->text(), "2");
   EXPECT_EQ(topsay->text(), n);
   view.clear();
-  EXPECT_EQ(tosa->text(), "");
+  EXPECT_EQ(tosa->text(), "0 - 0");
+  EXPECT_EQ(sayfa->text(), "0");
 }
 
 TEST(MatrixPages, ForcedBreaksCarryTheHeadingAndWideCountsStayWhole) {

@@ -213,7 +213,7 @@ TEST_F(DegreeTables, Gen11SheetOnA4AndA3) {
     const char* text;
   };
   const Cell cells[] = {
-      {1, 1, "T.C. VELMORA ÜNİVERSİTESİ"}, {2, 66, "5/3/2024"}, {3, 1, "ÜNVANLAR"}, {4, 1, "DERECELER"},
+      {1, 1, "T.C. VELMORA ÜNİVERSİTESİ"}, {2, 66, "05/03/2024"}, {3, 1, "ÜNVANLAR"}, {4, 1, "DERECELER"},
       {3, 2, "PROF."}, {3, 4, "DOÇ."}, {3, 68, "TOP."}, {4, 2, "1"}, {4, 20, "1"}, {4, 48, "4"}, {4, 68, ""},
       {5, 2, "D"}, {5, 3, "B"}, {5, 69, "B"},
       {6, 1, "Tıp Fakültesi"}, {6, 2, "5"}, {6, 3, "2"}, {6, 68, "5"}, {6, 69, "2"},
@@ -238,7 +238,7 @@ TEST_F(DegreeTables, Gen21ReadsInactiveUnitsCountsItsTotalRowAndGroupsThousands)
 
   const sheet::Grid g = written(cadre::gen21_workbook(m, 1, QDate(2024, 3, 5)));
   EXPECT_EQ(g.text(2, 1).trimmed(), "AKADEMİK PERSONELİN DERECELİ DAĞILIMI ( DOLU )");
-  EXPECT_EQ(g.text(2, 32), "5/3/2024");
+  EXPECT_EQ(g.text(2, 32), "05/03/2024");
   EXPECT_EQ(g.text(3, 2), "PROF.");
   EXPECT_EQ(g.text(3, 3), "DOÇ.");
   EXPECT_EQ(g.text(3, 35), "TOP.");
@@ -350,7 +350,7 @@ TEST_F(DegreeTables, Unvder2TitlesDegreesCampusAndSheet) {
   EXPECT_EQ(book.sheet().page().left_footer, "Adres   Tel   Faks");
   const sheet::Grid g = written(book);
   EXPECT_EQ(g.text(1, 1), "EK-6");
-  EXPECT_EQ(g.text(2, 16), "5/3/2024");
+  EXPECT_EQ(g.text(2, 16), "05/03/2024");
   EXPECT_EQ(g.text(3, 2), "1");
   EXPECT_EQ(g.text(3, 14), "7");
   EXPECT_EQ(g.text(3, 16), "TOPLAM");

@@ -209,7 +209,7 @@ TEST_F(Distribution, Gen113LevelsLeaveOutUnits15And17) {
 
 TEST_F(Distribution, Gen113OneFacultyAndItsSheet) {
   add_fkad(1, 1, 105, 1, 3, 0, 0);
-  add_code(70, 1, "Birinci satır   ");
+  add_code(70, 1, "Birinci & satır   ");
   add_code(70, 2, "  İkinci");
   add_code(70, 3, "Üçüncü ");
   with_screen([](frame::ScreenContext& ctx) { cadre::gen113(ctx); }, [&](QDialog* d) {
@@ -234,7 +234,7 @@ TEST_F(Distribution, Gen113OneFacultyAndItsSheet) {
   EXPECT_EQ(g.text(8, 1), "TOPLAM .:");
   EXPECT_EQ(g.text(4, 10), "OKUTMAN");
   frame::Lookups lookups(t.db(), state.code_lists.get());
-  EXPECT_EQ(cadre::gen113_footer(lookups), "Birinci satır   İkinci   Üçüncü");
+  EXPECT_EQ(cadre::gen113_footer(lookups), "Birinci && satır   İkinci   Üçüncü") << "the section prints the & as itself";
   cadre::CountMatrix m(cadre::academic_shape());
   const sheet::Workbook book = cadre::gen113_workbook(m, "f", QDate(2024, 1, 2));
   EXPECT_EQ(book.sheet().width_of(1), 19);

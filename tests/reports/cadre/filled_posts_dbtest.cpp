@@ -166,7 +166,7 @@ TEST_F(FilledPosts, Gen144SheetCellByCell) {
   const sheet::Grid& g = read.grid;
   EXPECT_EQ(g.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ");
   EXPECT_EQ(g.text(2, 1), "AKADEMİK PERSONELİN ÜNİVERSİTEDEKİ DOLU DAĞILIMI");
-  EXPECT_EQ(g.text(3, 1), "5/3/2024");
+  EXPECT_EQ(g.text(3, 1), "05/03/2024");
   EXPECT_EQ(g.text(4, 2), "PROF.");
   EXPECT_EQ(g.text(4, 11), "TOPLAM");
   const std::vector<std::vector<QString>> rows = {
@@ -198,7 +198,7 @@ TEST_F(FilledPosts, Gen145WindowPagesPrintAndCancel) {
     EXPECT_EQ(d->windowTitle(), "TÜM İDARİ PERSONELİN ÜNİVERSİTEDEKİ DOLU DAĞILIMI ( 58 - gen145 )");
     EXPECT_FALSE(child<QWidget>(d, "UNV1")->isEnabled());
     press(d, "SONRASAYFA");  // nothing to page before a run
-    EXPECT_EQ(text_of(d, "SAYFA"), "");
+    EXPECT_EQ(text_of(d, "SAYFA"), "0");
     press(d, "PIPI_3");
     press(d, "BKABUL");
     pages = child<report::PageView>(d, "")->count();

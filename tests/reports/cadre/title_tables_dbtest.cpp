@@ -185,7 +185,7 @@ TEST_F(TitleTables, Tablo2SheetWithApprovalAndSummary) {
   const sheet::Grid& gr = s.grid;
   EXPECT_EQ(gr.text(1, 1), "TABLO 2");
   EXPECT_EQ(gr.text(2, 1), decl.title);
-  EXPECT_EQ(gr.text(3, 1), "5/3/2024 tarihi itibariyledir");
+  EXPECT_EQ(gr.text(3, 1), "05/03/2024 tarihi itibariyledir");
   EXPECT_EQ(gr.text(4, 1), "KURUM KODU");
   EXPECT_EQ(gr.text(4, 3), ": 38.01");
   EXPECT_EQ(gr.text(7, 3), ": ÖZEL");
@@ -274,7 +274,7 @@ TEST_F(TitleTables, ChartsByDegree) {
   const sheet::Grid& g = d.grid;
   EXPECT_EQ(d.book.caption(), "İDARİ PERSONEL UNVAN-DERECE DOLU-BOŞ DAĞILIMI");
   EXPECT_EQ(g.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ");
-  EXPECT_EQ(g.text(2, 31), "5/3/2024");
+  EXPECT_EQ(g.text(2, 31), "05/03/2024");
   EXPECT_EQ(g.text(3, 1), "DERECELER");
   EXPECT_EQ(g.text(4, 2), "SNF");
   EXPECT_EQ(g.text(3, 3), "1");
@@ -299,7 +299,7 @@ TEST_F(TitleTables, ChartsByDegree) {
   frame::Lookups lookups(t.db(), state.code_lists.get());
   const BuiltSheet v = written_and_read(cadre::unvder_workbook(empty, cadre::letter_footer(lookups), QDate(2024, 3, 5)));
   EXPECT_EQ(v.grid.text(2, 1), "UNVAN DERECE BOŞ DAĞILIMI");
-  EXPECT_EQ(v.grid.text(2, 17), "5/3/2024");
+  EXPECT_EQ(v.grid.text(2, 17), "05/03/2024");
   EXPECT_EQ(v.grid.text(4, 2), "SINIFI");
   EXPECT_EQ(v.grid.text(4, 3), "Boş");
   EXPECT_EQ(v.grid.text(3, 18), "TOPLAM");

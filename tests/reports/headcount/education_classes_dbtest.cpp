@@ -107,7 +107,7 @@ TEST_F(EducationClasses, EgicinSheet) {
   EXPECT_EQ(s.book.caption(), "İDARİ PERSONEL EĞİTİM CİNSİYET DAĞILIMI");
   const std::vector<QStringList> cells = {
       {"T.C. VELMORA ÜNİVERSİTESİ", "", "", "", ""},
-      {"İDARİ PERSONEL EĞİTİM CİNSİYET DAĞILIMI", "", "", "", "5/3/2024"},
+      {"İDARİ PERSONEL EĞİTİM CİNSİYET DAĞILIMI", "", "", "", "05/03/2024"},
       {"", "", "CİNSİYET", "", ""},
       {"KOD", "EĞİTİM DÜZEYİ", "BAY", "BAYAN", "TOPLAM"},
       {"1", "İLKOKUL", "", "1", "1"},
@@ -200,7 +200,7 @@ TEST_F(EducationClasses, MemegCountsEveryStatus) {
   EXPECT_NEAR(pages.setup.paper.size(QPageSize::Inch).height(), 11, 0.01);
   const auto texts = page_texts(pages);
   for (const char* s : {"T.C.  VELMORA  ÜNİVERSİTESİ", "MEMURLARIN ÖĞRENİM DURUMLARI İTİBARİYLE HİZMET SINIFLARINA DAĞILIMI",
-                        "5/3/2024", "HİZMET", "SINIFLARI", "ÖĞRENİM DURUMLARI", "İLKOKUL", "LİS.ÜSTÜ ÖĞRENİM", "GIH", "EOH"})
+                        "05/03/2024", "HİZMET", "SINIFLARI", "ÖĞRENİM DURUMLARI", "İLKOKUL", "LİS.ÜSTÜ ÖĞRENİM", "GIH", "EOH"})
     EXPECT_TRUE(find_text(texts, QString::fromUtf8(s))) << s;
   EXPECT_EQ(row_texts(texts, "SH"), (QStringList{"1", "1", "1", "1", "2", "2"}));
   EXPECT_EQ(row_texts(texts, "YH"), (QStringList{"1", "1", "1", "1"}));

@@ -125,8 +125,8 @@ TEST_F(Egisin, Sheet) {
                              "İDARİ UNVAN", "DURUM", "GÖREV UNVAN", "KD", "KADRO BİRİM", "KADRO BÖLÜM ", "KADRO ABD",
                              "EGİ_KOD", "MEZ.TAR", "OKU ADI", "FAK ADI", "BOL ADI", "MEM TAR", "UNİ TAR"};
   const QStringList staff = {"30", "10000000030", "ad30", "SOY30", "Genel_İdari_Hizmetleri_Sınıfı", "Diğer_Sağlık_Personeli",
-                             "İşletme", "Şef", "", "Aktif Çalışıyor", "Şef", "3", "Fakülte", "Fakülte", "Fakülte", "14", "1/6/2005",
-                             "Okul14", "", "İşletme", "3/2/2001", ""};
+                             "İşletme", "Şef", "", "Aktif Çalışıyor", "Şef", "3", "Fakülte", "Fakülte", "Fakülte", "14", "01/06/2005",
+                             "Okul14", "", "İşletme", "03/02/2001", ""};
   for (int c = 0; c < 22; ++c) {
     EXPECT_EQ(s.grid.text(3, c + 1), heads[c]) << c;
     EXPECT_EQ(s.grid.text(4, c + 1), staff[c]) << c;

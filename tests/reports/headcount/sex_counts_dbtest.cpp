@@ -224,6 +224,80 @@ TEST_F(SexCounts, SheetsReadBackCellByCell) {
   EXPECT_TRUE(has_edge(none.sheet(), 6, 5, bottom) && has_edge(none.sheet(), 6, 6, left));
 }
 
+// The three sheets of the sex counts as their reports lay them out: merges,
+// widths, heights, bold, alignment, rules and the page, with their rows.
+TEST_F(SexCounts, SheetsKeepTheirRangesAndPage) {
+  const QDate today(2026, 3, 4);
+  const auto units = headcount::fakcin_rows(t.db(), state.code_lists.get(), {1, 1, 1, false});
+  const auto titles = headcount::cinbir_rows(t.db(), 0, false).rows;
+  const auto ranged = headcount::akdyas_rows(t.db(), {1, 2, 10, 2101, 1, false, 0}).rows;
+  ASSERT_EQ(units.size(), 3u);
+  const int n_titles = int(titles.size());
+  const int n_ranged = int(ranged.size());
+  const QString last_title = QString::number(n_titles + 4);
+  const QString last_ranged = QString::number(n_ranged + 5);
+  struct Case {
+    const char* name;
+    std::function<sheet::Workbook()> build;
+    sheet::Orientation orientation;
+    bool centred;
+    std::vector<Laid> laid;
+  };
+  const std::string a_title = ("A" + last_title + ":G" + last_title).toStdString();
+  const std::string g_rows = ("G4:G" + last_title).toStdString();
+  const std::string a_rows = ("A4:G" + last_title).toStdString();
+  const std::string body7 = ("A3:G" + last_title).toStdString();
+  const std::string a_ranged = ("A6:A" + last_ranged).toStdString();
+  const std::string f_ranged = ("F6:F" + last_ranged).toStdString();
+  const std::string under_ranged = ("A" + last_ranged + ":E" + last_ranged).toStdString();
+  const Case cases[] = {
+      {"fakcin",
+       [&] { return headcount::sex_rows_workbook(units, today); },
+       sheet::Orientation::Landscape,
+       true,
+       {{Laid::merge, "A1:U1"}, {Laid::merge, "A2:U2"}, {Laid::merge, "A3:U3"}, {Laid::merge, "A4:A5"},
+        {Laid::merge, "B4:C4"}, {Laid::merge, "R4:S4"}, {Laid::merge, "T4:U4"},
+        {Laid::width, "A1", 30}, {Laid::width, "B1:S1", 4}, {Laid::width, "T1:U1", 5},
+        {Laid::centre, "A1:A3"}, {Laid::centre, "B4"}, {Laid::centre, "R4"}, {Laid::centre, "T4"}, {Laid::centre, "B5:U5"},
+        {Laid::bottom_edge, "A3:U5"}, {Laid::bottom_edge, "A6:U8"}, {Laid::left_edge, "A4:V8"},
+        {Laid::font, "A1:U8", 0, "Tahoma"}, {Laid::size, "A1:U8", 7}}},
+      {"cinbir",
+       [&] { return headcount::cinbir_workbook(titles, "Fen Fakültesi", today); },
+       sheet::Orientation::Portrait,
+       true,
+       {{Laid::merge, "A1:G1"}, {Laid::merge, "A2:G2"}, {Laid::merge, "F3:G3"},
+        {Laid::width, "A1:C1", 6}, {Laid::width, "D1", 22}, {Laid::width, "E1:G1", 6},
+        {Laid::height, "A1:A2", 14}, {Laid::height, "A4", 14},
+        {Laid::bold, "A1:G2"}, {Laid::size, "A1:G2", 8}, {Laid::size, body7.c_str(), 7},
+        {Laid::centre, "A1:A2"}, {Laid::right, "F3:G3"},
+        {Laid::bottom_edge, "A3:G4"}, {Laid::left_edge, a_rows.c_str()}, {Laid::right_edge, g_rows.c_str()},
+        {Laid::bottom_edge, a_title.c_str()}, {Laid::font, "A1:G4", 0, "Tahoma"}}},
+      {"akdyas",
+       [&] { return headcount::akdyas_workbook(ranged, today); },
+       sheet::Orientation::Portrait,
+       false,
+       {{Laid::merge, "A1:E1"}, {Laid::merge, "A2:E2"}, {Laid::merge, "C4:D4"},
+        {Laid::width, "A1", 4}, {Laid::width, "B1", 25}, {Laid::width, "C1:E1", 8},
+        {Laid::centre, "A1:A2"}, {Laid::centre, "A4:E5"},
+        {Laid::bottom_edge, "A3:E3"}, {Laid::bottom_edge, "C4:D4"}, {Laid::bottom_edge, "A5:E5"},
+        {Laid::left_edge, "A4:C5"}, {Laid::left_edge, "E4:F5"}, {Laid::left_edge, a_ranged.c_str()},
+        {Laid::left_edge, f_ranged.c_str()}, {Laid::bottom_edge, under_ranged.c_str()},
+        {Laid::font, "A1:H400", 0, "Tahoma"}, {Laid::size, "A1:H400", 8}}},
+  };
+  for (const Case& c : cases) {
+    const BuiltSheet b = written_and_read(c.build());
+    const sheet::Worksheet& ws = b.book.sheet();
+    expect_laid_out(ws, c.laid, c.name);
+    EXPECT_EQ(ws.page().orientation, c.orientation) << c.name;
+    EXPECT_EQ(ws.page().center_horizontally, c.centred) << c.name;
+    EXPECT_EQ(ws.page().center_vertically, c.centred) << c.name;
+    EXPECT_EQ(ws.page().top_margin.value_or(-1), 0) << c.name;
+    EXPECT_EQ(ws.page().left_margin.value_or(-1), 0) << c.name;
+    EXPECT_FALSE(ws.gridlines()) << c.name;
+    EXPECT_EQ(b.grid.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ") << c.name;
+  }
+}
+
 TEST_F(SexCounts, WindowsFillTheirListsAndWriteTheRowsShown) {
   with_screen([](frame::ScreenContext& c) { cadre::open_report(c, headcount::fakcin_decl()); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "ÜNVANLARA GÖRE FAKÜLTELERDEKİ BAY-BAYAN SAYISI ( 205 - fakcin )");

@@ -24,6 +24,7 @@
 #include "tests/support/page_texts.h"
 #include "tests/support/person_records.h"
 #include "tests/support/session_printer.h"
+#include "tests/support/sheet_checks.h"
 #include "tests/support/source_path.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -437,12 +438,64 @@ TEST_F(StaffLists, Maho2TakesRowsOutAndWritesTheRestToTheSheet) {
     const QStringList heads = {"SİCİL", "UNVAN", "AD-SOYAD", "BİRİM", "KD", "EME", "", "KAZ", "", "ODE", ""};
     for (int c = 1; c <= 11; ++c) EXPECT_EQ(g.text(3, c), heads[c - 1]) << c;
     const QStringList first = {"12",  "Memur", frame::person_full_name("Kişi", "NO12"), "Tıp Fakültesi", "5", "5/2", "",
-                               "5/2", "",      "4/2", "4/3/2020"};
+                               "5/2", "",      "4/2", "04/03/2020"};
     for (int c = 1; c <= 11; ++c) EXPECT_EQ(g.text(4, c), first[c - 1]) << c;
     EXPECT_EQ(g.number(4, 1), 12);
     EXPECT_EQ(g.text(5, 1), "13");
     EXPECT_EQ(g.row_count(), 5);
   });
+}
+
+// The waiting staff's sheet as it is laid out, for an empty list and for two rows:
+// bold title rows of 17,75, the rules down the columns over the rows written, the page.
+TEST(Maho2Sheet, KeepsItsRangesAndPage) {
+  Maho2Row a;
+  a.SS = 1;
+  a.SIC_NUM = 12;
+  a.UNV_ADI = "Memur";
+  a.KAD_DER = 5;
+  a.EME = "5/2";
+  a.ODE_TAR = QDate(2020, 3, 4);
+  Maho2Row b = a;
+  b.SS = 2;
+  b.SIC_NUM = 13;
+  struct Case {
+    const char* what;
+    std::vector<Maho2Row> rows;
+    const char* ruled;  // the columns' left rules end on the last row written
+    const char* right_rule;
+  };
+  const Case cases[] = {{"empty", {}, "A3:F3", "K3"}, {"two rows", {a, b}, "A3:F5", "K3:K5"}};
+  for (const Case& c : cases) {
+    const BuiltSheet s = written_and_read(maho2_sheet(c.rows));
+    const sheet::Worksheet& ws = s.book.sheet();
+    const int n = int(c.rows.size());
+    const std::string all = "A1:M" + std::to_string(n + 4);
+    const std::string rules_h = "H3:H" + std::to_string(n + 3), rules_j = "J3:J" + std::to_string(n + 3);
+    expect_laid_out(ws,
+                    {{Laid::merge, "A1:K1"}, {Laid::merge, "A2:K2"}, {Laid::bold, "A1:K3"},
+                     {Laid::height, "A1:A3", 17.75}, {Laid::centre, "A1:A2"}, {Laid::bottom_edge, "A2:K3"},
+                     {Laid::left_edge, c.ruled}, {Laid::left_edge, rules_h.c_str()}, {Laid::left_edge, rules_j.c_str()},
+                     {Laid::right_edge, c.right_rule}, {Laid::font, all.c_str(), 0, "Tahoma"}, {Laid::size, all.c_str(), 7},
+                     {Laid::width, "A1", 5}, {Laid::width, "B1", 12}, {Laid::width, "C1:D1", 18}, {Laid::width, "E1:F1", 3},
+                     {Laid::width, "G1", 7}, {Laid::width, "H1", 3}, {Laid::width, "I1", 7}, {Laid::width, "J1", 3},
+                     {Laid::width, "K1", 7}},
+                    c.what);
+    EXPECT_FALSE(has_edge(ws, n + 4, 1, left)) << c.what << ": no rule under the last row";
+    EXPECT_FALSE(has_edge(ws, 3, 7, left)) << c.what << ": G has no rule of its own";
+    EXPECT_EQ(ws.page().orientation, sheet::Orientation::Landscape) << c.what;
+    EXPECT_EQ(ws.page().left_margin.value_or(-1), 90) << c.what;
+    EXPECT_EQ(ws.page().top_margin.value_or(-1), 0) << c.what;
+    EXPECT_FALSE(ws.page().center_horizontally || ws.page().center_vertically) << c.what;
+    EXPECT_FALSE(ws.gridlines()) << c.what;
+    EXPECT_EQ(s.grid.text(3, 10), "ODE") << c.what;
+    for (int r = 0; r < n; ++r) {
+      EXPECT_EQ(s.grid.number(r + 4, 1), double(c.rows[size_t(r)].SIC_NUM)) << c.what;
+      EXPECT_EQ(s.grid.text(r + 4, 6), "5/2") << c.what << ": a text, not a date";
+      EXPECT_EQ(s.grid.text(r + 4, 11), "04/03/2020") << c.what;
+      EXPECT_EQ(ws.style_at(r + 4, 11).h_align, sheet::HAlign::Right) << c.what;
+    }
+  }
 }
 
 TEST_F(StaffLists, Maho2SatirSilWithoutASelectionDoesNothing) {
