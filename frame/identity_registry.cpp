@@ -1,6 +1,5 @@
 #include "frame/identity_registry.h"
 
-#include "platform/text/text_utils.h"
 #include "frame/session_values.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
@@ -77,7 +76,7 @@ int install_identity_registry(db::Database& db, QStringList* created) {
   code = db.exec(
       QStringLiteral("CREATE FUNCTION personel.get_tckimlik44(tc_number TEXT, account TEXT, account_password TEXT, "
                      "user_tc_number TEXT, client_address TEXT) RETURNS TEXT LANGUAGE sql STABLE AS "
-                     "$$ SELECT k.cevap FROM personel.nufus_kayit k WHERE k.tc_num = text::clip_white(tc_number) $$"));
+                     "$$ SELECT k.cevap FROM personel.nufus_kayit k WHERE k.tc_num = rtrim(tc_number) $$"));
   if (code == db::status::ok && created) *created << QStringLiteral("function personel.get_tckimlik44");
   return code;
 }
