@@ -111,6 +111,9 @@ QHash<QString, OpenRight> declared_rights() {
       {"oesr", {{}, {179}}},
       {"gen55", {{}, {57}}},
       {"riko", {{}, {30}}},
+      {"akddef", {{}, {32}}},
+      {"akddeftu", {{}, {150}}},
+      {"bollst", {{}, {23}}},
       {"tlf", {{}, {241}}},
       {"akdter", {{}, {40}}},
       {"dtd", {{}, {18}}},
@@ -179,6 +182,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"egicindu", {{}, {24}}},
       {"egihiztr", {{}, {29}}},
       {"maho2", {{}, {45}}},
+      // title, degree and age counts
+      {"udbb", {{}, {76}}},
+      {"usekdb", {{}, {252}}},
+      {"yasbul", {{}, {42}}},
+      {"yasmem", {{}, {91}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

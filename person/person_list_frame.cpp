@@ -332,6 +332,7 @@ void PersonListScreen::show_popup(int row, const QPoint& at) {
   if (!spec_.person_popup) return;
   frame::PopupHost host;
   if (spec_.print) host.print = [this] { spec_.print(*this); };
+  if (spec_.cadre_ledger) host.cadre_ledger = [this] { spec_.cadre_ledger(*this); };
   host.selected_sic_num = [this]() -> std::optional<qint64> {
     const PersonListRow* r = selected();
     if (!r || r->sic_num == 0) return std::nullopt;

@@ -123,6 +123,8 @@ struct PersonListSpec {
   bool person_popup = true;
   QStringList popup_ignored = {QStringLiteral("Kadro defteri"), QStringLiteral("Istifa"), QStringLiteral("Izin")};
   std::function<void(PersonListScreen&)> print;  // the popup's "Yaz"; nothing when empty
+  // The popup's "Kadro defteri" where a list opens the ledger (leave it out of popup_ignored).
+  std::function<void(PersonListScreen&)> cadre_ledger;
   std::function<void(PersonListScreen&, int row, const QPoint& at)> popup;
 
   // Double click or Enter on a row.

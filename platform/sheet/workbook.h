@@ -30,7 +30,8 @@ struct PageSetup {
   bool center_horizontally = false;
   bool center_vertically = false;
   int zoom = 100;             // print scale in percent, 10 to 400
-  // Printed on at most this many pages across and down, shrunk as needed; 0 = as many as it takes.
+  // Printed on at most this many pages across and down, shrunk as needed; 0 = as many as it
+  // takes (both 0 and no zoom of its own: one page across).
   int fit_pages_wide = 0, fit_pages_tall = 0;
   int paper_size = 9;         // the program's paper codes: 9 A4 (what the department prints on), 1 Letter ...
   int first_page_number = 0;  // 0 = automatic
@@ -163,6 +164,8 @@ class Worksheet {
   // The height set for a row, negative when it keeps the default.
   double height_of(int row) const { return row >= 1 && row <= int(rows_.size()) ? rows_[size_t(row - 1)].height : -1; }
   bool gridlines() const { return gridlines_; }
+  // The rows a manual page break stands above, ascending.
+  const std::vector<int>& page_breaks() const { return breaks_; }
   int picture_count() const { return int(pictures_.size()); }
   // A picture's place: its cell, offset and size in points, and its description.
   struct PicturePlace {

@@ -1,12 +1,18 @@
 #include "reports/lists/screens.h"
 
 #include "frame/screen_registry.h"
+#include "reports/lists/bollst.h"
+#include "reports/lists/cadre_registers.h"
 #include "reports/lists/gen55.h"
 
 namespace lists {
 
 void register_screens() {
   frame::register_screen(QStringLiteral("gen55"), [](frame::ScreenContext& c, qint64) { gen55(c); });
+  frame::register_screen(QStringLiteral("akddef"), [](frame::ScreenContext& c, qint64) { akddef(c); });
+  frame::register_screen(QStringLiteral("akddeftu"), [](frame::ScreenContext& c, qint64) { akddeftu(c); });
+  frame::register_screen(QStringLiteral("idadef"), [](frame::ScreenContext& c, qint64) { idadef(c); });
+  frame::register_screen(QStringLiteral("bollst"), [](frame::ScreenContext& c, qint64) { bollst(c); });
 }
 
 }  // namespace lists
