@@ -30,14 +30,19 @@ int finished(int st) { return st == db::status::end_of_data ? db::status::ok : s
 // The placeholder the sheet shows before and between persons.
 constexpr qint64 placeholder_photo = 99999;
 
+QString people_statement(db::Database& db, const QString& where) {
+  return QStringLiteral("SELECT p.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, p.KAD_UNV, p.GOR_UNV "
+                        "FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM WHERE %3 ORDER BY p.SIC_NUM")
+      .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()), where);
+}
+
+const QString title_condition = QStringLiteral("p.KAD_UNV = :t");
+
 std::vector<IsimRow> people(db::Database& db, const frame::CodeLists* lists, const QString& where,
                             const db::Binds& binds, int* code) {
   person::DisplayNames names(db, lists);
   std::vector<IsimRow> out;
-  db::Cursor c = db.stream(QStringLiteral("SELECT p.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, p.KAD_UNV, p.GOR_UNV "
-                                          "FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM WHERE %3 ORDER BY p.SIC_NUM")
-                               .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()), where),
-                           binds);
+  db::Cursor c = db.stream(people_statement(db, where), binds);
   int st;
   while ((st = c.next()) == db::status::ok) {
     IsimRow r;
@@ -89,8 +94,10 @@ std::vector<IsimRow> unit_people(db::Database& db, const frame::CodeLists* lists
                 {{QStringLiteral(":a"), ana}, {QStringLiteral(":b"), alt}, {QStringLiteral(":c"), abd}}, code);
 }
 
+QString title_people_statement(db::Database& db) { return people_statement(db, title_condition); }
+
 std::vector<IsimRow> title_people(db::Database& db, const frame::CodeLists* lists, int title, int* code) {
-  return people(db, lists, QStringLiteral("p.KAD_UNV = :t"), {{QStringLiteral(":t"), title}}, code);
+  return people(db, lists, title_condition, {{QStringLiteral(":t"), title}}, code);
 }
 
 QString IdentitySheet::field(const QString& name) const {

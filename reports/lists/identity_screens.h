@@ -40,7 +40,8 @@ struct IsimRow {
 // to 200) for `sinif` 1, administrative ones (from 200) for 2.
 std::vector<IsimRow> unit_people(db::Database& db, const frame::CodeLists* lists, int ana, int alt, int abd, int sinif,
                                  int* code = nullptr);
-// The holders of a cadre title in every unit.
+// The holders of a cadre title in every unit; its statement binds :t (the benchmarks read it bare).
+QString title_people_statement(db::Database& db);
 std::vector<IsimRow> title_people(db::Database& db, const frame::CodeLists* lists, int title, int* code = nullptr);
 
 // The sheet's fields by their use labels (blank where nothing is known); the

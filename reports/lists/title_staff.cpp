@@ -78,8 +78,9 @@ db::Binds kadper_binds(const KadperChoice& c) {
 }
 
 std::vector<KdpqRow> kadper_rows(db::Database& db, const frame::CodeLists* lists, const KadperChoice& choice,
-                                 int* code) {
+                                 int* code, qint64* read) {
   if (code) *code = db::status::ok;
+  if (read) *read = 0;
   std::vector<KdpqRow> out;
   const KadperSelection what = kadper_selection(choice);
   if (what != KadperSelection::unit && what != KadperSelection::title) return out;
@@ -88,6 +89,7 @@ std::vector<KdpqRow> kadper_rows(db::Database& db, const frame::CodeLists* lists
   db::Cursor c = db.stream(kadper_statement(db, choice), kadper_binds(choice));
   int st;
   while ((st = c.next()) == db::status::ok) {
+    if (read) ++*read;
     const qint64 sic = c.int_at(0);
     if (out.empty() || out.back().SIC_NUM != sic) {
       KdpqRow r;
@@ -332,10 +334,12 @@ class Sinper : private Held, public PersonListScreen {
     });
     add_person_button(QStringLiteral("BKIMGOS"), QStringLiteral("Kimlik"), QStringLiteral("kimgos"));
     count_ = headcount::count_label(this, button_row(), QStringLiteral("Kişi"));
-    // "SİL" acts on a row the user has chosen, not on the one a fill highlights.
-    connect(list(), &QAbstractItemView::pressed, this, [this] { chosen_ = true; });
-    connect(list(), &ui::ListBox::current_row_changed, this, [this] {
-      if (list()->hasFocus()) chosen_ = true;
+    // "SİL" acts once a row has been chosen, not on the one a fill highlights: the
+    // find button's press and click enclose the fill.
+    connect(find_button(), &QPushButton::pressed, this, [this] { filling_ = true; });
+    connect(find_button(), &QPushButton::clicked, this, [this] { filling_ = false; });
+    connect(list(), &ui::ListBox::current_row_changed, this, [this](int row) {
+      if (row >= 0 && !filling_) chosen_ = true;
     });
   }
 
@@ -397,7 +401,7 @@ class Sinper : private Held, public PersonListScreen {
   QComboBox* unit_ = nullptr;
   QLabel* count_ = nullptr;
   SinperChoice choice_;
-  bool chosen_ = false;
+  bool chosen_ = false, filling_ = false;
 };
 
 }  // namespace

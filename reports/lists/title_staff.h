@@ -38,9 +38,10 @@ struct KdpqRow {
 // The statement of a unit or title selection (the others send none).
 QString kadper_statement(db::Database& db, const KadperChoice& choice);
 db::Binds kadper_binds(const KadperChoice& choice);
-// A failed read ends the rows there; `code` tells why.
+// A failed read ends the rows there; `code` tells why. `read`: the rows the statement gave
+// (a person once per education row).
 std::vector<KdpqRow> kadper_rows(db::Database& db, const frame::CodeLists* lists, const KadperChoice& choice,
-                                 int* code = nullptr);
+                                 int* code = nullptr, qint64* read = nullptr);
 
 // ---------------------------------------------------------------- sinper
 
