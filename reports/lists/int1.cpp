@@ -97,7 +97,7 @@ class Int1 : private Held, public PersonListScreen {
     d.title = QStringLiteral("PERSONEL İNTERNET ADRESLERİ ( 17 - int1)");
     d.list_name = QStringLiteral("LST");
     d.columns = {{column("NUM", 7, Qt::AlignRight, "n7b")},
-                 {column("ST", 2, Qt::AlignLeft, "s1"), {}, Qt::red},
+                 {column("ST", 2, Qt::AlignLeft, "s1"), Qt::red},
                  {column("ÜNVAN", 24, Qt::AlignLeft, "s30")},
                  {column("AD - SOYAD", 28, Qt::AlignLeft, "s40")},
                  {column("", 3, Qt::AlignRight, "n3b")},
