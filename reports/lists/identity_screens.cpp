@@ -181,7 +181,7 @@ class IdentityWindow : public ui::Screen {
     lists->addWidget(people_, 1);
     photo_ = new ui::PhotoControl(this);
     photo_->setObjectName(QStringLiteral("RESIM"));
-    photo_->setFixedSize(100, 120);
+    photo_->setFixedSize(90, 110);
     lists->addWidget(photo_, 0, Qt::AlignTop);
     outer->addLayout(lists, 1);
 
@@ -189,7 +189,8 @@ class IdentityWindow : public ui::Screen {
     const QString ay = by_unit ? QStringLiteral("AY") : QStringLiteral("NET_AY");
     const QString yil = by_unit ? QStringLiteral("YIL") : QStringLiteral("NET_YIL");
     auto* blocks = new QHBoxLayout;
-    blocks->addWidget(block(QString(), {{"SIC_NUM", " Sicil No .........", 7},
+    auto* left = new QVBoxLayout;
+    left->addWidget(block(QString(), {{"SIC_NUM", " Sicil No .........", 7},
                                         {"EME_NUM", "Emekli No .......", 8},
                                         {"ADSOY", " Adı - Soyadı .................", 30},
                                         {"BAB_ADI", "Baba-Anne Adı ........", 14},
@@ -199,6 +200,8 @@ class IdentityWindow : public ui::Screen {
                                         {"MED_DUR", " Medeni Durum .........", 10},
                                         {"KAN_GUR", " Kan Gurubu .............", 10},
                                         {"CIN_DUR", " Cinsiyet ........", 5}}));
+    left->addStretch(1);
+    blocks->addLayout(left);
     auto* right = new QVBoxLayout;
     right->addWidget(block(QStringLiteral("ASKERLİK"), {{"ASK_DUR", " Rütbe ...................................", 20},
                                                        {"BAS_TAR", "Başlama Tar ........", 10},
@@ -209,10 +212,9 @@ class IdentityWindow : public ui::Screen {
                                                      {"BOL_ADI", "Bölüm Adı ....................", 30},
                                                      {"EGI_TAR1", " Başlama Tarihi ...............", 10},
                                                      {"EGI_TAR2", " Bitiş Tarihi ...:", 10}}));
-    blocks->addLayout(right);
-    outer->addLayout(blocks);
+    right->addStretch(1);
     const QByteArray g = gun.toLatin1(), a = ay.toLatin1(), y = yil.toLatin1();
-    outer->addWidget(block(QStringLiteral("KADRO"), {{"KAD_UNV", " Kadro Ünvanı ....................", 30},
+    blocks->insertWidget(1, block(QStringLiteral("KADRO"), {{"KAD_UNV", " Kadro Ünvanı ....................", 30},
                                                     {"KAD_YER", "", 30},
                                                     {"GOR_UNV", "Görev Ünvanı ................", 30},
                                                     {"GOR_YER", "", 30},
@@ -230,8 +232,9 @@ class IdentityWindow : public ui::Screen {
                                                     {"UNV_TAR", " Ünvan Alış Tar ............", 10},
                                                     {g.constData(), " Hizmet Süresi ............", 3},
                                                     {a.constData(), "", 3},
-                                                    {y.constData(), "", 3}},
-                           4));
+                                                    {y.constData(), "", 3}}));
+    blocks->addLayout(right);
+    outer->addLayout(blocks);
 
     auto* buttons = new QHBoxLayout;
     if (!by_unit) {
@@ -253,7 +256,7 @@ class IdentityWindow : public ui::Screen {
     clear_sheet();
     if (by_unit) load_units();
     else load_titles();
-    resize(1200, 720);
+    resize(1300, 690);
   }
 
   void show_person(int row) {
@@ -274,7 +277,7 @@ class IdentityWindow : public ui::Screen {
   }
 
  private:
-  QGroupBox* block(const QString& title, const std::vector<SheetField>& fields, int per_row = 2) {
+  QGroupBox* block(const QString& title, const std::vector<SheetField>& fields, int per_row = 1) {
     auto* box = new QGroupBox(title, this);
     if (!title.isEmpty()) box->setObjectName(title);
     auto* g = new QGridLayout(box);
@@ -297,7 +300,7 @@ class IdentityWindow : public ui::Screen {
       auto* e = new QLineEdit(box);
       e->setObjectName(QString::fromLatin1(d.name));
       e->setReadOnly(true);
-      e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('W')) * std::min(d.width, 24) * 2 / 3 + 12);
+      e->setMinimumWidth(e->fontMetrics().averageCharWidth() * std::min(d.width, 24) + 12);
       if (d.width <= 3) e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 3);
       g->addWidget(e, row, column++);
       fields_[QString::fromLatin1(d.name)] = e;

@@ -137,7 +137,8 @@ QString sinper_statement(db::Database& db, const SinperChoice& c) {
   }
   return QStringLiteral(
              "SELECT p.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, p.KAD_UNV, p.KAD_DER, %1, p.%2_ANA, p.%2_ALT, "
-             "p.%2_ABD, u.SIN_ADI %3 LEFT JOIN %4 u ON u.UNV_KOD = %1 WHERE %5 ORDER BY p.SIC_NUM")
+             "p.%2_ABD, u.SIN_ADI, k.UNV_KOD, k.UNV_ADI %3 LEFT JOIN %4 u ON u.UNV_KOD = %1 "
+             "LEFT JOIN %4 k ON k.UNV_KOD = p.KAD_UNV WHERE %5 ORDER BY p.SIC_NUM")
       .arg(title, place, cadre_with_names(db), db.table_ref(schema::Funv::def()), where);
 }
 
@@ -156,7 +157,6 @@ std::vector<SinperRow> sinper_rows(db::Database& db, const frame::CodeLists* lis
                                    int* code) {
   const ServiceClass& k = service_class(choice.service_class);
   const QString fixed = QString::fromUtf8(k.text);
-  person::DisplayNames names(db, lists);
   UnitNameCache units(db, lists);
   std::vector<SinperRow> out;
   db::Cursor c = db.stream(sinper_statement(db, choice), sinper_binds(choice));
@@ -165,7 +165,8 @@ std::vector<SinperRow> sinper_rows(db::Database& db, const frame::CodeLists* lis
     SinperRow r;
     r.SIC_NUM = c.int_at(0);
     r.AD_SOY = full_name(c, 1).left(30);
-    r.UNV_ADI = names.title_name(int(c.int_at(4))).left(30);
+    // The cadre title's name comes with the row: a code without a title costs no lookup.
+    r.UNV_ADI = c.is_null(11) ? QStringLiteral("---") : person::clip(c.value(12).toString()).left(30);
     r.KAD_DER = QString::number(c.int_at(5)).left(2);
     r.UNV_KOD = int(c.int_at(6));
     r.HIZ_ADI = units.of(int(c.int_at(7)), int(c.int_at(8)), int(c.int_at(9))).department.left(30);

@@ -23,10 +23,10 @@ class IdentityScreens : public PersonRecords {
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
-    unit(3, 0, 0, "Tıp Fakültesi", 1, 1, 1);
-    unit(3, 1, 0, "Temel Bilimler", 1, 1, 1);
+    unit(3, 0, 0, "Tıp Fakültesi", 1, 1, 0);
+    unit(3, 1, 0, "Temel Bilimler", 1, 1, 0);
     unit(3, 1, 2, "Anatomi", 1, 0, 1);
-    unit(7, 0, 0, "Genel Sekreterlik", 2, 1, 0);
+    unit(7, 0, 0, "Genel Sekreterlik", 2, 0, 1);
     ASSERT_EQ(t->exec("UPDATE fhiz SET AKT = 0 WHERE ANA_H = 3 AND ABD_H = 2"), 0);  // inactive, listed still
     add_title(101, "Profesör");
     add_title(200, "Sınırda");

@@ -9,6 +9,7 @@
 #include "frame/screen_registry.h"
 #include "person/person_list_frame.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/prompt.h"
 #include "reports/lists/int1.h"
 #include "tests/support/person_records.h"
 #include "tests/support/sheet_checks.h"
@@ -101,6 +102,7 @@ TEST_F(Int1List, TheFillSendsOneStatement) {
 TEST_F(Int1List, WindowListsFlagsAndWritesTheSheet) {
   std::vector<qint64> viewed;
   frame::register_screen("kimgos", [&](frame::ScreenContext&, qint64 sic) { viewed.push_back(sic); });
+  ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { int1(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "PERSONEL İNTERNET ADRESLERİ ( 17 - int1)");
     EXPECT_EQ(text_of(d, "FAK1"), "3");

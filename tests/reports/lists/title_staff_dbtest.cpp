@@ -212,6 +212,7 @@ TEST_F(TitleStaff, KadperWindowFillsOpensThePersonAndWritesTheSheet) {
   QString hak(frame::Rights::groups * 4, '1'), programs(frame::Rights::programs, '1');
   programs[212 - 1] = '0';
   state.rights = frame::Rights::from_strings(&hak, &programs);
+  ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { kadper(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "    KADRODA BULUNAN PERSONELİN LİSTESİ ( 20 - KADPER)");
     auto* s = static_cast<person::PersonListScreen*>(d);
