@@ -157,6 +157,9 @@ TEST_F(IdentityScreens, TheSheetsBlocksAndSeniority) {
   EXPECT_NE(seniority(11, today), seniority(12, today)) << "the bought-back service counts";
   identity_sheet(t.db(), state, 11, IdentityVariant::by_title, today);
   EXPECT_TRUE(sends_at_most(t.db(), 6, [&] { identity_sheet(t.db(), state, 11, IdentityVariant::by_title, today); }));
+  // PostgreSQL prepares each statement on its first use.
+  unit_people(t.db(), state.code_lists.get(), 3, 1, 0, 1);
+  title_people(t.db(), state.code_lists.get(), 101);
   EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { unit_people(t.db(), state.code_lists.get(), 3, 1, 0, 1); }));
   EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { title_people(t.db(), state.code_lists.get(), 101); }));
 }
