@@ -195,9 +195,13 @@ int set_password(db::Database& db, const QString& given_name, bool create, const
     u.CAL_DUR = "1";
     u.AD_SOY = name;
     u.EMAIL = name + "@" + sys::setting(sys::key::mail_domain);
+    bool email_given = false;
     for (int i = 0; i + 1 < opts.size(); ++i) {
       if (opts[i] == "--full-name") u.AD_SOY = opts[++i];
-      else if (opts[i] == "--email") u.EMAIL = opts[++i];
+      else if (opts[i] == "--email") {
+        u.EMAIL = opts[++i];
+        email_given = true;
+      }
       else if (opts[i] == "--level") u.ST = opts[++i].toInt();
       else if (opts[i] == "--sic") u.SIC_NUM = opts[++i].toLongLong();
       else if (opts[i] == "--unit" && i + 2 < opts.size()) {
@@ -207,6 +211,8 @@ int set_password(db::Database& db, const QString& given_name, bool create, const
     }
     u.PAS = hash;
     st = db.add(u);
+    // An address the administrator did not type is named, so a wrong mail domain is seen at once.
+    if (st == db::status::ok && !email_given) out << "E-mail address: " << u.EMAIL << " (no --email given)\n";
   } else {
     if (st != db::status::ok) {
       err << "personel-admin: no account " << name << "\n";

@@ -164,6 +164,7 @@ class GrvkisScreen : private SpecHolder, public frame::RegisterScreen {
     tabs->addTab(assignment_page(lists), QStringLiteral("Görevlendirme"));
     tabs->addTab(letter_page(lists), QStringLiteral("Onay Yazısı"));
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, tabs);
+    ask_before_leaving_changes(tabs);
 
     // Several rows are chosen at once, each click turning one on or off.
     list()->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -551,6 +552,7 @@ class GrvkisScreen : private SpecHolder, public frame::RegisterScreen {
         in_->state.template_folder, f.fill,
         assignment_file_name(listed ? QStringLiteral("grvkis2") : QStringLiteral("grvkis"), in_->assignment) + ".doc");
     if (!r.ok()) ui::message(r.error);
+    else mark_unchanged();  // what was typed is in the letter
   }
 
   void make_sheet() {

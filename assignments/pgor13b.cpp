@@ -13,6 +13,7 @@
 #include "frame/lookups.h"
 #include "frame/outbox.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 #include "registers/common.h"
 
@@ -386,9 +387,9 @@ class Pgor13bScreen : public person::PersonRegisterScreen {
     f.keeps_duties = agu_->isChecked();
     f.some_days = hbg_->isChecked();
     f.dates = dates_->isChecked();
-    bool ok = true;
-    f.from = frame::parse_date(from_->text(), &ok);
-    f.to = frame::parse_date(to_->text(), &ok);
+    if (!ui::read_date_entry(from_, QStringLiteral("başlangıç tarihi"), &f.from) ||
+        !ui::read_date_entry(to_, QStringLiteral("bitiş tarihi"), &f.to))
+      return false;
     in_->filter = f;
     return true;
   }
@@ -421,10 +422,8 @@ class Pgor13bScreen : public person::PersonRegisterScreen {
     agu_ = check("AGU", " Asli görevleri uhdesinde");
     hbg_ = check("HBG", " Haftanın belirli günleri");
     dates_ = check("TARIH", " Başlama veya bitiş aşağıdaki tarihler arasında olan personeli bul..");
-    from_ = new QLineEdit(in_->today.addDays(-365).toString(QStringLiteral("dd.MM.yyyy")), panel);
-    from_->setObjectName(QStringLiteral("TAR1"));
-    to_ = new QLineEdit(in_->today.toString(QStringLiteral("dd.MM.yyyy")), panel);
-    to_->setObjectName(QStringLiteral("TAR2"));
+    from_ = ui::date_entry(panel, QStringLiteral("TAR1"), in_->today.addDays(-365));
+    to_ = ui::date_entry(panel, QStringLiteral("TAR2"), in_->today);
     auto* r1 = new QHBoxLayout;
     r1->addWidget(new QLabel(QStringLiteral("Birim  ......"), panel));
     r1->addWidget(unit_, 1);

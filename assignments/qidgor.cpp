@@ -21,6 +21,7 @@
 #include "platform/text/text_utils.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 #include "registers/common.h"
 #include "registers/fsen.h"
@@ -441,6 +442,10 @@ sheet::Workbook duty_sheet(const std::vector<DutyEntry>& rows, const QDate& toda
   s.page().set_margins(0);
   s.page().center_horizontally = true;
   s.page().center_vertically = list_form;
+  // As wide as one A4 sheet lying down, whatever the office's font makes of the widths;
+  // as many pages down as the rows take.
+  s.page().paper_size = 9;
+  s.page().fit_pages_wide = 1;
   const int n = int(rows.size());
   const int last_col = int(cols.size());
   s.bold("A1:O3");
@@ -588,9 +593,9 @@ class QidgorScreen : public person::PersonRegisterScreen {
     f.sic_num = sic_num();
     f.active_only = active_->isChecked();
     f.in_range = range_->isChecked();
-    bool ok = true;
-    f.from = frame::parse_date(from_->text(), &ok);
-    f.to = frame::parse_date(to_->text(), &ok);
+    if (!ui::read_date_entry(from_, QStringLiteral("başlangıç tarihi"), &f.from) ||
+        !ui::read_date_entry(to_, QStringLiteral("bitiş tarihi"), &f.to))
+      return false;
     f.manner = person::chosen_code(manner_);
     f.university_on = uni_on_->isChecked();
     f.university = uni_second_->isChecked() ? 2 : 1;
@@ -638,6 +643,8 @@ class QidgorScreen : public person::PersonRegisterScreen {
     to_ = edit("TAR2", 10);
     from_->setText(in_->today.addDays(-365).toString(QStringLiteral("dd.MM.yyyy")));
     to_->setText(in_->today.toString(QStringLiteral("dd.MM.yyyy")));
+    ui::fit_date(from_);
+    ui::fit_date(to_);
     const frame::CodeLists* lists = context().state.code_lists.get();
     static const frame::CodeList none;
     manner_ = person::code_filter(panel, QStringLiteral("ASAVEK"), lists ? lists->qq(23) : none);

@@ -55,7 +55,8 @@ qint64 all_periods_bare(db::Database& db) {
   return each_period_table([&](auto t) { return bare_all<typename decltype(t)::Row>(db, t.order); });
 }
 
-// One person at a time, as a per-person screen or total reads them: every tenth active person.
+// A set of persons, as a per-person screen or total over a chosen list reads them: every tenth
+// active person.
 std::vector<qint64> sample(db::Database& db) {
   std::vector<qint64> out;
   const auto& staff = bench::active_staff(db);
@@ -63,38 +64,25 @@ std::vector<qint64> sample(db::Database& db) {
   return out;
 }
 
+qint64 period_rows(const frame::PersonPeriods& p) {
+  return qint64(p.insurance.size() + p.debts.size() + p.leaves.size() + p.gaps.size()) + (p.cadre ? 1 : 0) +
+         (p.military ? 1 : 0);
+}
+
 qint64 person_periods_typed(db::Database& db) {
   qint64 rows = 0;
-  for (qint64 sic : sample(db)) {
-    const db::Binds b = {{QStringLiteral(":s"), sic}};
-    rows += each_period_table([&](auto t) {
-      using Row = typename decltype(t)::Row;
-      return qint64(
-          db.rows<Row>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY ") + QString::fromLatin1(t.order), b).size());
-    });
-  }
+  for (const auto& [sic, p] : frame::read_periods_of(db, sample(db))) rows += period_rows(p);
   return rows;
 }
 
+// The same registers' fields of the same persons, one bare statement a register.
 qint64 person_periods_bare(db::Database& db) {
-  // Prepared once per table and reused: the least a hand-written loop would do.
-  std::vector<std::unique_ptr<QSqlQuery>> queries;
-  each_period_table([&](auto t) {
-    using Row = typename decltype(t)::Row;
-    auto q = std::make_unique<QSqlQuery>(db.sql());
-    q->setForwardOnly(true);
-    q->prepare(select_all(db, Row::def(), QStringLiteral("WHERE SIC_NUM = :s ORDER BY ") + QString::fromLatin1(t.order)));
-    queries.push_back(std::move(q));
-    return qint64(0);
-  });
+  const QString set = QStringLiteral(":persons");
+  const db::Binds binds = {{set, db.number_set(sample(db))}};
   qint64 rows = 0;
-  for (qint64 sic : sample(db)) {
-    for (auto& q : queries) {
-      q->bindValue(0, sic);
-      q->exec();
-      rows += drain(*q);
-    }
-  }
+  for (const db::TableDef* t : frame::period_reads())
+    rows += bench::bare(db, select_all(db, *t, QStringLiteral("WHERE ") + db.one_of(QStringLiteral("SIC_NUM"), set)),
+                        binds);
   return rows;
 }
 
@@ -107,8 +95,7 @@ qint64 service_totals_typed(db::Database& db) {
   double guard = 0;
   for (const auto& [sic, p] : all) {
     guard += frame::combined_service_totals(p, excluded, today).XKHA_GTOP;
-    rows += qint64(p.insurance.size() + p.debts.size() + p.leaves.size() + p.gaps.size()) + (p.cadre ? 1 : 0) +
-            (p.military ? 1 : 0);
+    rows += period_rows(p);
   }
   benchmark::DoNotOptimize(guard);
   return rows;

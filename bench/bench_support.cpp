@@ -191,6 +191,32 @@ void time_in_turns(benchmark::State& state, db::Database& db, const Operation& o
   state.counters["rows"] = double(rows);
 }
 
+// The server's upkeep statements wait for their table's lock (the server's own upkeep may
+// hold it) and take as long as the table is big: the session's time-outs of a clerk's step
+// (1 s, 30 s) are lifted for them and put back after. They are sent past the data layer,
+// whose watch would cut a call that outlasts the statement time-out. 0, or 1 after a message.
+int upkeep(db::Database& db, const std::vector<QString>& statements) {
+  QSqlQuery q(db.sql());
+  auto run = [&](const QString& sql) {
+    if (q.exec(sql)) return true;
+    std::fprintf(stderr, "personel_bench: %s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+    return false;
+  };
+  auto shown = [&](const char* setting) {
+    return q.exec(QStringLiteral("SHOW %1").arg(QLatin1String(setting))) && q.next() ? q.value(0).toString() : QString();
+  };
+  const QString lock = shown("lock_timeout"), statement = shown("statement_timeout");
+  bool ok = run(QStringLiteral("SET lock_timeout = '10min'")) && run(QStringLiteral("SET statement_timeout = 0"));
+  for (const QString& sql : statements) {
+    if (!ok) break;
+    ok = run(sql);
+  }
+  // The session goes on measuring: its time-outs must be the clerk's again.
+  for (const auto& [setting, value] : {std::pair{"lock_timeout", lock}, std::pair{"statement_timeout", statement}})
+    if (value.isEmpty() || !run(QStringLiteral("SET %1 = '%2'").arg(QLatin1String(setting), value))) ok = false;
+  return ok ? 0 : 1;
+}
+
 // A university written in one go has no statistics and no map of its all-visible pages
 // until the server's own upkeep gets round to it, which a run that starts the server and
 // stops it again never waits for: PostgreSQL then plans every join for a handful of rows
@@ -203,11 +229,7 @@ int gather_statistics(db::Database& db) {
       db.value(QStringLiteral("SELECT relallvisible FROM pg_class WHERE oid = CAST('personel.sicoz' AS regclass)"))
               .toLongLong() > 0)
     return 0;
-  if (const int st = db.exec(QStringLiteral("VACUUM ANALYZE")); st != 0) {
-    std::fprintf(stderr, "personel_bench: VACUUM ANALYZE (%d): %s\n", st, qPrintable(db.driver_text()));
-    return 1;
-  }
-  return 0;
+  return upkeep(db, {QStringLiteral("VACUUM ANALYZE")});
 }
 
 // The batch benchmarks write a table's rows and roll them back hundreds of times a
@@ -222,15 +244,9 @@ int compact_grown_tables(db::Database& db) {
       "WHERE n.nspname = 'personel' AND c.relkind = 'r' AND c.reltuples > 0 AND pg_relation_size(c.oid) > 8 * 1048576 "
       "AND pg_relation_size(c.oid) > 4 * c.reltuples * (SELECT SUM(s.avg_width) + 28 FROM pg_stats s "
       "WHERE s.schemaname = n.nspname AND s.tablename = c.relname)"));
-  while (c.next() == db::status::ok) grown.push_back(c.value(0).toString());
-  for (const QString& table : grown) {
-    if (const int st = db.exec(QStringLiteral("VACUUM (FULL, ANALYZE) personel.%1").arg(table)); st != 0) {
-      std::fprintf(stderr, "personel_bench: VACUUM FULL %s (%d): %s\n", qPrintable(table), st,
-                   qPrintable(db.driver_text()));
-      return 1;
-    }
-  }
-  return 0;
+  while (c.next() == db::status::ok)
+    grown.push_back(QStringLiteral("VACUUM (FULL, ANALYZE) personel.%1").arg(c.value(0).toString()));
+  return grown.empty() ? 0 : upkeep(db, grown);
 }
 
 // Returns 0 with the database ready, or an exit code.

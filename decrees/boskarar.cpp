@@ -10,8 +10,8 @@
 #include "decrees/decree_text.h"
 #include "decrees/form_entries.h"
 #include "platform/report/pages.h"
+#include "platform/report/page_print.h"
 #include "platform/report/report.h"
-#include "platform/ui/printer.h"
 #include "platform/ui/screen.h"
 
 namespace decrees {
@@ -239,7 +239,7 @@ class BoskararScreen : public ui::Screen {
     });
     connect(print, &QPushButton::clicked, this, [this] {
       // The page of the last "Kabul" goes to the printer as the screen closes.
-      if (!report::preview_page_queue().empty()) report::print_pages(report::preview_page_queue(), ui::current_printer());
+      if (!report::preview_page_queue().empty()) report::print_or_report(report::preview_page_queue());
       accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

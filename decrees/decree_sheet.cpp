@@ -303,6 +303,11 @@ sheet::Workbook write_filled_sheet(const SheetPage& page, const std::vector<Fill
   ws.page().set_margins(0);
   ws.page().left_margin = page.left_margin;
   ws.page().center_horizontally = true;
+  // An official sheet is one A4 page with its signatures on it, whatever the spreadsheet
+  // program's own font makes of the column widths.
+  ws.page().paper_size = 9;
+  ws.page().fit_pages_wide = 1;
+  ws.page().fit_pages_tall = 1;
   ws.show_gridlines(false);
   const QString last = QString::number(page.last_row);
   const sheet::Range fonts(page.font_range ? QString::fromLatin1(page.font_range) : QStringLiteral("A1:H") + last);

@@ -1,6 +1,5 @@
 #include "decrees/fkar.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +30,7 @@
 #include "frame/lookups.h"
 #include "person/registry_number.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "registers/common.h"
@@ -659,7 +659,7 @@ class FkarScreen : public person::PersonRegisterScreen {
     search_ = findChild<QPushButton*>(QStringLiteral("BBUL"));
     if (browse.finder) {
       QPushButton* finder = person::add_person_search_button(*this, QStringLiteral("Ekle"));
-      finder->setIcon(QApplication::windowIcon());
+      finder->setIcon(ui::person_icon());
       finder->setToolTip(QStringLiteral("personel bulma"));
     }
     // The frame writes the bare count; this list writes "(n)" and keeps it when nothing matches.

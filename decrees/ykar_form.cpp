@@ -44,7 +44,6 @@ YkarDecreeForm::YkarDecreeForm(const YkarVariant& variant, frame::ScreenContext&
     : PersonForm(variant.form_title, person::PersonFormDecl{&schema::Ykar::def(), frame::rights_group::yakkar_yidkar},
                  context, context.parent),
       variant_(variant),
-      context_(context),
       lookups_(context.db, context.state.code_lists.get()) {
   // A number picked or typed is only the decree's person; the fill comes with the buttons.
   disconnect(registry_number(), &person::RegistryNumberCombo::accepted, this, &PersonForm::choose);
@@ -213,10 +212,12 @@ void YkarDecreeForm::build() {
   from_person_ = button("BYAR", "Personel Bilgisinden Yararlan", 1, 0);
   from_previous_ = button("BYAR2", "Personel Bilgisi ve Önceki Kararnameden Yararlan", 1, 1);
   QPushButton* check = button("BSAKPER", "Sakıncalı Personel", 2, 0);
+  check->setToolTip(QStringLiteral("Ad ve soyadı sakıncalı personel kayıtlarında ara"));
   auto* note = new QLabel(QStringLiteral("Dikkat : Önceki kayıtlarımızda \nad ve soyadın bitişik olduğunu \nunutmayınız..."), p1);
   note->setStyleSheet(QStringLiteral("color: blue; font-weight: bold"));
   acts->addWidget(note, 2, 1);
   QPushButton* objectionable = button("BSP", "Sakıncalı Personel", 3, 0);
+  objectionable->setToolTip(QStringLiteral("Sakıncalı personel listesini aç"));
   QPushButton* summary = button("BSICIL", "Sicil Özet Dökümü", 3, 1);
   QPushButton* cadre = button("BQPR", "  Kadro", 4, 0);
   QPushButton* identity = button("BPNK", " Nufus", 4, 1);

@@ -67,7 +67,6 @@ class YkarDecreeForm : public person::PersonForm {
   QString kind_name(int kind);
 
   const YkarVariant& variant_;
-  frame::ScreenContext& context_;
   frame::Lookups lookups_;
   YkarForm calc_;
   std::optional<db::Record> written_;

@@ -68,6 +68,11 @@ sheet::Worksheet& set_up(sheet::Workbook& book, const QString& caption, const QS
   s.page().left_margin = left_margin;
   s.page().center_horizontally = false;
   s.page().center_vertically = false;
+  // Each page of the form is one A4 sheet, whatever the spreadsheet program's own font makes
+  // of the column widths.
+  s.page().paper_size = 9;
+  s.page().fit_pages_wide = 1;
+  s.page().fit_pages_tall = 1;
   for (int c = 1; c <= 7; ++c) s.column_width(Range(1, c), widths[size_t(c - 1)]);
   s.row_height(Range(QStringLiteral("1:65")), QStringLiteral("13"));
   s.font_size(Range(head), 8);

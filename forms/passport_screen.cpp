@@ -194,6 +194,8 @@ class Passport : public FormWindow {
     for (int k = 0; k < 4; ++k) {
       auto* b = make_button(suffixed("BMRNS", k), QStringLiteral("MRNS"));
       b->setAutoDefault(false);
+      b->setToolTip(k == 0 ? QStringLiteral("Eşinin kimlik bilgileri MERNİS'ten")
+                           : QStringLiteral("%1. çocuğun kimlik bilgileri MERNİS'ten").arg(k));
       connect(b, &QPushButton::clicked, this, [this, k] { fetch(k); });
       g->addWidget(b, row, 2 + k);
     }

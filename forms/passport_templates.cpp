@@ -19,10 +19,8 @@ QString whole(const QString& s, int width) { return s.leftJustified(width, QLati
 
 bool fill_template(const frame::LoginState& state, int page, const NamedValues& values, qint64 sic_num) {
   const QString book = QStringLiteral("hpasport%1").arg(page);
-  if (!state.photo_share_connected) {
-    ui::message(QStringLiteral("Ağ bağlantısı yok, %1.xls dosyası çekilemiyor..").arg(book));
-    return false;
-  }
+  // The layouts ship with the program: the photo share has nothing to do with them, and a
+  // missing layout is named as such by the reading below.
   QString error;
   std::optional<sheet::Workbook> wb =
       filled_layout(sys::find_template(state.template_folder, QStringLiteral("sheets/") + book + QStringLiteral(".txt")),

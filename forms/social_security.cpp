@@ -14,6 +14,7 @@
 #include "frame/letter_controls.h"
 #include "letters/letterhead.h"
 #include "platform/sys/settings.h"
+#include "platform/text/pictures.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 
@@ -99,6 +100,19 @@ class SocialForm : public FormWindow {
     return b;
   }
   QString clipped(const char* name) const { return clip_blanks(text(QString::fromLatin1(name))); }
+  // False, with the field named and given the focus, when a date field holds what is no date:
+  // a letter never goes out with a date the clerk did not mean.
+  bool dates_read(std::initializer_list<std::pair<const char*, const char*>> fields) {
+    for (const auto& [name, caption] : fields) {
+      bool ok = false;
+      text::read_typed_date(text(QString::fromLatin1(name)), &ok);
+      if (ok) continue;
+      ui::message(QStringLiteral("Tarih hatalı : ") + QString::fromUtf8(caption));
+      if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(name))) w->setFocus();
+      return false;
+    }
+    return true;
+  }
   void clear(std::initializer_list<const char*> names) {
     for (const char* n : names) set_text(QString::fromLatin1(n), QString());
   }
@@ -248,7 +262,10 @@ class Sskhizhk : public SocialForm {
   }
 
  private:
-  void build() { set_text(QStringLiteral("TEXTX"), insured_service_text(text(QStringLiteral("SGK_TAR")), text(QStringLiteral("SGK_SAYI")))); }
+  void build() {
+    if (!dates_read({{"TARIH", "Dilekçe Tarih"}, {"SGK_TAR", "SGK Tarih"}})) return;
+    set_text(QStringLiteral("TEXTX"), insured_service_text(text(QStringLiteral("SGK_TAR")), text(QStringLiteral("SGK_SAYI"))));
+  }
 
   void select(qint64 n) override {
     const SocialPerson p = find(n, {"SSK_NUM", "UNV_ADI", "GOR_HIZ", "TEXTX"});
@@ -272,7 +289,7 @@ class Sskhizhk : public SocialForm {
   }
 
   void produce() {
-    if (!current()) return;
+    if (!current() || !dates_read({{"TARIH", "Dilekçe Tarih"}, {"SGK_TAR", "SGK Tarih"}})) return;
     letter::Fill f;
     block_->fill_head(f, text(QStringLiteral("TC_NUM")));
     f.set(QStringLiteral("ner1"), text(QStringLiteral("NER1")));
@@ -500,6 +517,7 @@ class Ssktah : public PrintedSocialForm {
 
  private:
   void build() {
+    if (!dates_read({{"TARIH", "Dilekçe Tarih"}})) return;
     set_text(QStringLiteral("AD"), lookups().code_text(1, 26, 11));
     set_text(QStringLiteral("UNVAN"), lookups().code_text(1, 25, 11));
     set_text(QStringLiteral("TXT1"),
@@ -530,7 +548,7 @@ class Ssktah : public PrintedSocialForm {
   }
 
   void produce() {
-    if (!current()) return;
+    if (!current() || !dates_read({{"TARIH", "Dilekçe Tarih"}})) return;
     letter::Fill f;
     block_->fill_head(f, text(QStringLiteral("TC_NUM")));
     for (int k = 1; k <= 4; ++k) f.set(QStringLiteral("ner%1").arg(k), text(QStringLiteral("NER%1").arg(k)));
@@ -608,12 +626,9 @@ QString service_record_reference(const QString& eme_num) {
 }
 
 QString slash_date(const QString& typed) {
-  const QString t = clip_blanks(typed);
-  for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "dd/MM/yyyy", "ddMMyyyy"}) {
-    const QDate d = QDate::fromString(t, QString::fromLatin1(f));
-    if (d.isValid()) return d.toString(QStringLiteral("dd/MM/yyyy"));
-  }
-  return t;
+  bool ok = false;
+  const QDate d = text::read_typed_date(typed, &ok);
+  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : clip_blanks(typed);
 }
 
 QString insured_service_text(const QString& sgk_date, const QString& sgk_number) {

@@ -130,6 +130,8 @@ class CodeLists {
   // system 1, every title, every unit (inactive ones too), every reason code.
   const schema::Kodlar* code_row(int pkod, int kod1, int kod2) const;
   const schema::Funv* title_row(int code) const;
+  // Every title by its code, in code order.
+  const std::map<int, schema::Funv>& title_rows() const { return titles_; }
   // The last title (in list order) with this general code.
   const schema::Funv* title_by_gen_code(qint64 gen_code) const;
   const schema::Fhiz* unit_row(int main, int sub, int department) const;

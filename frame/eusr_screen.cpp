@@ -288,7 +288,7 @@ QLineEdit* entry_field(QWidget* parent, const QString& use_label, int max_length
 class AccountForm : public ui::Screen {
  public:
   AccountForm(ScreenContext& ctx, Register& logic, const schema::Eusr* as_read, bool salary, QWidget* parent)
-      : ui::Screen(logic.decl().title.trimmed(), parent), ctx_(ctx), logic_(logic), salary_(salary) {
+      : ui::Screen(logic.decl().title.trimmed(), parent), ctx_(ctx), logic_(logic) {
     if (as_read) as_read_ = *as_read;
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -394,7 +394,6 @@ class AccountForm : public ui::Screen {
 
   ScreenContext& ctx_;
   Register& logic_;
-  bool salary_;
   std::optional<schema::Eusr> as_read_;
   schema::Eusr written_;
   QLineEdit *sic_, *ad_, *tc_, *pas_, *statu_;

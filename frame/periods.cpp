@@ -417,4 +417,16 @@ void total_service_duration3(ServiceTotals& t) {
   store_floor_split(total, t.XKHA_GTOP, t.XKHA_YIL, t.XKHA_AY, t.XKHA_GUN);
 }
 
+int age_in_years(const QDate& birth, const QDate& day) {
+  if (!birth.isValid() || !day.isValid() || day < birth) return 0;
+  int years = day.year() - birth.year();
+  if (day.month() < birth.month() || (day.month() == birth.month() && day.day() < birth.day())) --years;
+  return years;
+}
+
+QDate latest_birth_for_age(const QDate& day, int years) {
+  // addYears turns 29 February into 28 February of a common year.
+  return day.addYears(-years);
+}
+
 }  // namespace frame

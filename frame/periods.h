@@ -27,6 +27,14 @@ struct Span {
 // years × 360 + months × 30 + days
 int day_total(const Span& span);
 
+// Whole years from `birth` to `day`, a year completed on the birthday; a
+// 29 February birthday completes on 1 March in a common year. 0 for a day
+// before the birth or an invalid date.
+int age_in_years(const QDate& birth, const QDate& day);
+// The latest birth date of someone at least `years` old on `day`: the age is
+// at least `years` exactly when the birth date is not after it.
+QDate latest_birth_for_age(const QDate& day, int years);
+
 // Zero for an empty start, a start of 1 January 1900, an empty end or an end
 // before the start. Days run 0..29, months 0..11.
 Span date_difference(const QDate& start, const QDate& end);

@@ -1,5 +1,7 @@
 #include "frame/register_frame.h"
 
+#include "platform/text/pictures.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,17 +47,7 @@ bool delete_right(const LoginState& s, int group) { return check_delete_right(s,
 
 }  // namespace
 
-QDate parse_date(const QString& text, bool* ok) {
-  QString s = text.trimmed();
-  *ok = true;
-  if (s.isEmpty() || s == QLatin1String("..")) return {};
-  for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
-    QDate d = QDate::fromString(s, QString::fromLatin1(f));
-    if (d.isValid()) return d;
-  }
-  *ok = false;
-  return {};
-}
+QDate parse_date(const QString& text, bool* ok) { return text::read_typed_date(text, ok); }
 
 RegisterField register_field(const char* column, const char* prompt, int width, FieldKind kind) {
   RegisterField f;
@@ -669,6 +661,7 @@ RegisterForm::RegisterForm(Register& logic, db::Record row, bool adding, QWidget
   }
   auto* ok = add_accept_row(layout, logic.decl().accept_text, logic.decl().cancel_text);
   connect(ok, &QPushButton::clicked, this, &RegisterForm::accept_pressed);
+  ask_before_leaving_changes();
   show_values();
   if (logic.decl().decorate_form) logic.decl().decorate_form(*this);
   if (!adding_ && !logic.decl().focus_on_change.isEmpty())
@@ -821,6 +814,7 @@ void RegisterForm::accept_pressed() {
     }
     decl.next_after_add(row_);
     show_values();
+    mark_unchanged();
     if (QWidget* w = field(decl.focus_after_add)) w->setFocus();
     return;
   }

@@ -187,6 +187,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"egicindu", {{}, {24}}},
       {"egihiztr", {{}, {29}}},
       {"maho2", {{}, {45}}},
+      // title, degree and age counts
+      {"udbb", {{}, {76}}},
+      {"usekdb", {{}, {252}}},
+      {"yasbul", {{}, {42}}},
+      {"yasmem", {{}, {91}}},
       // the rights editors, also in the menu's user section (flag 173)
       {"phak", {G{37}, {}}},
       {"vthak", {G{37}, {173}}},

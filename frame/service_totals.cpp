@@ -168,7 +168,10 @@ ServiceTotals service_totals(db::Database& db, qint64 sic_num, const QDate& toda
   return combined_service_totals(p, excluded_military_codes(db), today);
 }
 
-std::map<qint64, PersonPeriods> read_all_periods(db::Database& db, int* code) {
+namespace {
+
+// The rows the tail chooses of every register, grouped by registry number.
+std::map<qint64, PersonPeriods> read_periods(db::Database& db, const QString& tail, const db::Binds& binds, int* code) {
   // The cadre register names nearly everybody: its persons are kept in a flat list in registry
   // order while the other registers are read, and each of their runs of rows finds its person by
   // walking on from the last one's place (the rows come in registry order), or else by a search.
@@ -198,7 +201,7 @@ std::map<qint64, PersonPeriods> read_all_periods(db::Database& db, int* code) {
     }
     return others[sic];
   };
-  int st = read_registers(db, QString(), {}, cadre_person, person);
+  int st = read_registers(db, tail, binds, cadre_person, person);
   if (!ordered) order_staff();
   std::map<qint64, PersonPeriods> all = std::move(others);
   auto hint = all.begin();
@@ -208,6 +211,18 @@ std::map<qint64, PersonPeriods> read_all_periods(db::Database& db, int* code) {
   }
   if (code) *code = st;
   return all;
+}
+
+}  // namespace
+
+std::map<qint64, PersonPeriods> read_all_periods(db::Database& db, int* code) { return read_periods(db, {}, {}, code); }
+
+std::map<qint64, PersonPeriods> read_periods_of(db::Database& db, const std::vector<qint64>& persons, int* code) {
+  if (code) *code = db::status::ok;
+  if (persons.empty()) return {};
+  const QString set = QStringLiteral(":persons");
+  return read_periods(db, QStringLiteral("WHERE ") + db.one_of(QStringLiteral("SIC_NUM"), set),
+                      {{set, db.number_set(persons)}}, code);
 }
 
 }  // namespace frame

@@ -35,6 +35,10 @@ std::vector<DebtPeriod> read_person_debts(db::Database& db, qint64 sic_num, int*
 
 // Everybody's rows at once: one query per register, grouped by registry number.
 std::map<qint64, PersonPeriods> read_all_periods(db::Database& db, int* code = nullptr);
+// The rows of the persons named, the same way: one query per register for the whole set,
+// however many persons it holds. A person with no rows anywhere is absent.
+std::map<qint64, PersonPeriods> read_periods_of(db::Database& db, const std::vector<qint64>& persons,
+                                                int* code = nullptr);
 
 // The registers' columns these reads fetch, in the order they are read (as tables of the
 // registers' names): the benchmarks fetch the same fields bare.

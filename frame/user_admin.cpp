@@ -679,7 +679,7 @@ class UserListScreen : public ui::Screen {
     int code = 0;
     entries_ = load_user_list(ctx_.db, ctx_.state.code_lists.get(), &code);
     if (code != db::status::ok) ui::message(db::error_message(code));
-    ui::fill_list(list_, progress_bar_, entries_, [this](const auto& e) { return values_of(e); });
+    ui::fill_list(list_, progress_bar_, entries_, [](const auto& e) { return values_of(e); });
     refresh_->setText(QString::number(entries_.size()));
   }
 

@@ -44,6 +44,8 @@ QPushButton* duty_button(LetterWindow& w, const QString& suffix) {
   auto* b = new QPushButton(QStringLiteral("İdari Görev"), &w);
   b->setObjectName(QStringLiteral("BIDGOR") + suffix);
   b->setAutoDefault(false);
+  b->setToolTip(suffix.isEmpty() ? QStringLiteral("Görevlendirilenin idari görevi")
+                                 : QStringLiteral("Vekalet alanın idari görevi"));
   // The duty screen is another library's; until it is there the fields are typed.
   b->setEnabled(frame::screen_exists(QStringLiteral("qidgor")));
   QObject::connect(b, &QPushButton::clicked, &w, [&w, suffix] { pick_duty(w, suffix); });

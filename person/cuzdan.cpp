@@ -375,7 +375,7 @@ class CuzdanScreen : public ui::Screen {
 
   void done(int r) override {
     // The pages marked by "Yaz" reach the printer when the report closes with the screen.
-    if (print_pending_ && !pages_.empty()) report::print_pages(pages_, ui::current_printer());
+    if (print_pending_ && !pages_.empty()) report::print_or_report(pages_);
     pages_.clear();
     ui::Screen::done(r);
   }

@@ -20,7 +20,6 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
-#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 
 namespace person {
@@ -355,7 +354,7 @@ class CardPanel : public QWidget {
     preview_->setPixmap(QPixmap::fromImage(report::page_image(pages_, page_, preview_->size())));
   }
   void release() {
-    if (marked_ && !pages_.empty()) report::print_pages(pages_, ui::current_printer());
+    if (marked_ && !pages_.empty()) report::print_or_report(pages_);
     marked_ = false;
   }
 

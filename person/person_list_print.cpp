@@ -68,16 +68,7 @@ void ListPrint::lay_out() {
 void ListPrint::show(QWidget* parent) { report::gorme(parent); }
 
 int ListPrint::send(const report::Pages& pages) const {
-  if (pages.empty()) return 0;
-  QPrinter& printer = ui::current_printer();
-  // Pages that cannot go out say why, rather than vanish.
-  if (!report::printer_problem(printer).isEmpty()) {
-    ui::message(report::print_failure_text(printer));
-    return -1;
-  }
-  const int printed = report::print_pages(pages, printer);
-  if (printed < 0) ui::message(report::print_failure_text(printer));
-  return printed;
+  return report::print_or_report(pages);
 }
 
 int ListPrint::print_laid_out() {

@@ -117,7 +117,7 @@ QprScreen::QprScreen(frame::ScreenContext& context, QWidget* parent)
     if (!frame::screen_exists(QString::fromLatin1(o.procedure))) b->setToolTip(QStringLiteral("Henüz yok"));
     const QString procedure = QString::fromLatin1(o.procedure);
     const int right = o.right;
-    connect(b, &QPushButton::clicked, this, [this, procedure, right] { open(procedure, right); });
+    connect(b, &QPushButton::clicked, this, [this, procedure, right] { open_procedure(procedure, right); });
   }
   QPushButton* fihrist = add_button(QStringLiteral("BFIHRIST"), QStringLiteral("Fihrist"),
                                     QStringLiteral("Personel kadro bilgilerindeki son sicil numaralarini bulur..\n"
@@ -139,7 +139,7 @@ QprScreen::QprScreen(frame::ScreenContext& context, QWidget* parent)
   QPushButton* ledger = add_button(QStringLiteral("BPDEF"), QStringLiteral("Kadro Defteri"));
   const int lg = reference::ledger_rights_group;
   ledger->setVisible(r.may_delete(lg));
-  connect(ledger, &QPushButton::clicked, this, [this, lg] {
+  connect(ledger, &QPushButton::clicked, this, [this] {
     const frame::Rights& rr = state().rights;
     if (!rr.may_add(lg) && !rr.may_change(lg) && !rr.may_delete(lg)) return;
     take_values();
@@ -572,7 +572,7 @@ QWidget* QprScreen::build_panels() {
                    column(QStringLiteral("BİTİŞ TAR."), 10, Qt::AlignLeft, QStringLiteral("d06"))});
   reminder_ = make_button(QStringLiteral("BIHTISAS"), QString());
   dv->addWidget(reminder_);
-  connect(reminder_, &QPushButton::clicked, this, [this] { open(QStringLiteral("fiht"), 192); });
+  connect(reminder_, &QPushButton::clicked, this, [this] { open_procedure(QStringLiteral("fiht"), 192); });
 
   dv->addWidget(new QLabel(QStringLiteral("Yan Dal"), duty_page));
   yan_dal_ = new QLabel(duty_page);
@@ -939,7 +939,7 @@ void QprScreen::unit_chosen(int which, const UnitTriple& u) {
 
 // ---------------------------------------------------------------- buttons
 
-void QprScreen::open(const QString& procedure, int program_right) {
+void QprScreen::open_procedure(const QString& procedure, int program_right) {
   const qint64 n = registry_number()->value();
   if (n == 0 && procedure != QLatin1String("fkar")) return;
   if (program_right != 0 && !state().rights.program(program_right)) return;

@@ -70,7 +70,7 @@ class QprScreen : public PersonForm {
   // Shows one triple's tree; `reposition` walks it to what the triple's entries hold.
   void show_tree(int which, bool reposition);
   void unit_chosen(int which, const UnitTriple& u);
-  void open(const QString& procedure, int program_right);
+  void open_procedure(const QString& procedure, int program_right);
   bool take_all();
   frame::Lookups lookups();
 

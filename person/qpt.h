@@ -66,7 +66,7 @@ class QptScreen : public PersonForm {
   Q_OBJECT
  public:
   explicit QptScreen(frame::ScreenContext& context, QWidget* parent = nullptr);
-  LeavingEvent event() const;
+  LeavingEvent leaving_event() const;
   QPushButton* move_button() const { return accept_button(); }
 
  protected:

@@ -221,7 +221,7 @@ QptScreen::QptScreen(frame::ScreenContext& context, QWidget* parent)
 
 frame::Lookups QptScreen::lookups() { return frame::Lookups(db(), state().code_lists.get()); }
 
-LeavingEvent QptScreen::event() const {
+LeavingEvent QptScreen::leaving_event() const {
   LeavingEvent e;
   bool ok = false;
   e.AYR_TAR = frame::parse_date(ayr_tar_->text(), &ok);
@@ -288,7 +288,7 @@ void QptScreen::accept_pressed() {
     ayr_tar_->setFocus();
     return;
   }
-  const LeaveResult r = leave_cadre(db(), state(), schema::Fpkad::from(as_read()), event());
+  const LeaveResult r = leave_cadre(db(), state(), schema::Fpkad::from(as_read()), leaving_event());
   if (r.status == db::status::ok) {
     for (const frame::MailArgs& m : r.mails) frame::mailgnd(db(), state(), m, this);
     if (r.AYR_NUM) ayr_num_->setText(QString::number(r.AYR_NUM));
@@ -301,7 +301,7 @@ void QptScreen::accept_pressed() {
       registry_number()->setFocus();
       break;
     case LeaveEnd::kept:
-      if (r.status != db::status::ok && event().SEB_KOD == 0) reasons_->setFocus();
+      if (r.status != db::status::ok && leaving_event().SEB_KOD == 0) reasons_->setFocus();
       break;
     case LeaveEnd::shown: break;
   }

@@ -146,7 +146,21 @@ bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row
   ok->setObjectName(QStringLiteral("BKABUL"));
   auto* cancel = new QPushButton(QStringLiteral("İptal"), &d);
   cancel->setObjectName(QStringLiteral("BIPTAL"));
-  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  // A degree/step that is not one is refused here, before it reaches the list and the stored month.
+  QObject::connect(ok, &QPushButton::clicked, &d, [&] {
+    const QString heads[] = {QStringLiteral("ÖDE"), QStringLiteral("KAZ"), QStringLiteral("EME")};
+    for (int i = 0; i < 6; ++i) {
+      QLineEdit* e = i < 3 ? before[i] : after[i - 3];
+      const QString problem = degree_step_problem(e->text());
+      if (problem.isEmpty()) continue;
+      ui::message((i < 3 ? QStringLiteral("Bulunduğu ") : QStringLiteral("Yükseleceği ")) + heads[i % 3] + QStringLiteral(": ") +
+                  problem);
+      e->setFocus();
+      e->selectAll();
+      return;
+    }
+    d.accept();
+  });
   QObject::connect(cancel, &QPushButton::clicked, &d, &QDialog::reject);
   grid->addWidget(ok, line, 2);
   grid->addWidget(cancel, line, 3);
@@ -172,6 +186,18 @@ bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row
   }
   row = r;
   return true;
+}
+
+QString degree_step_problem(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return {};
+  static const QRegularExpression form(QStringLiteral("^(\\d{1,2})/(\\d)$"));
+  const QRegularExpressionMatch m = form.match(t);
+  const int degree = m.hasMatch() ? m.captured(1).toInt() : 0;
+  const int step = m.hasMatch() ? m.captured(2).toInt() : 0;
+  if (degree < 1 || degree > 15 || step < 1 || step > 9)
+    return QStringLiteral("\"%1\" derece/kademe değil (derece 1-15, kademe 1-9, örnek 3/2).").arg(t);
+  return {};
 }
 
 const person::PersonListSpec& PromotionListScreen::completed(PromotionListDecl& decl) {
@@ -201,6 +227,14 @@ PromotionListScreen::PromotionListScreen(PromotionListDecl& decl, frame::ScreenC
   add_button(QStringLiteral("BDOWN"), QString(), [this] { move_row(1); })->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
   add_button(QStringLiteral("BQPR"), QStringLiteral("Kadro"), [this] { open_for_selected(QStringLiteral("qpr")); });
   add_button(QStringLiteral("BKABUL"), QStringLiteral("Kabul"), {});
+  // "Çıkış" and Escape ask before rows corrected by hand and not saved are lost.
+  ask_before_leaving_changes();
+  if (auto* close = findChild<QPushButton*>(QStringLiteral("BCIKIS"))) {
+    disconnect(close, &QPushButton::clicked, this, nullptr);
+    connect(close, &QPushButton::clicked, this, [this] {
+      if (may_leave()) accept();
+    });
+  }
   kisi_ = new QLabel(QStringLiteral("0"), this);
   kisi_->setObjectName(QStringLiteral("KISI"));
   kisi_->setMinimumWidth(40);
@@ -250,6 +284,7 @@ std::vector<person::PersonListRow> PromotionListScreen::run_build() {
         },
         &code, &error);
   decl_.queue() = built;
+  corrected_ = false;
   if (code) ui::message(db::error_message(code) + QLatin1Char(' ') + error);
   std::vector<person::PersonListRow> out;
   out.reserve(built.size());
@@ -263,8 +298,8 @@ void PromotionListScreen::save_monthly_promotion_list() {
   const qint64 key = month_key(month, year);
   std::vector<PromotionRow> list = rows();
   db::Database& db = context().db;
-  if (list.empty() && saved_row_count(db, decl_.saved, key) > 0 &&
-      !ui::ask_yes_no(QStringLiteral("Liste boş. Bu ayın kayıtlı listesi silinsin mi?")))
+  const int stored = saved_row_count(db, decl_.saved, key);
+  if (list.empty() && stored > 0 && !ui::ask_yes_no(QStringLiteral("Liste boş. Bu ayın kayıtlı listesi silinsin mi?")))
     return;
   if (const std::vector<qint64> twice = repeated_registry_numbers(list); !twice.empty()) {
     QStringList numbers;
@@ -275,11 +310,20 @@ void PromotionListScreen::save_monthly_promotion_list() {
       return;
     list = first_of_each(list);
   }
+  // A stored month is replaced whole: the clerk says so first.
+  if (!list.empty() && stored > 0) {
+    const QString month_text = key == 0 ? QStringLiteral("Kayıtlı") : QStringLiteral("%1/%2 için kayıtlı")
+                                                                          .arg(month, 2, 10, QLatin1Char('0'))
+                                                                          .arg(year);
+    if (!ui::ask_yes_no(month_text + QStringLiteral(" %1 satırlık liste var. Silinip yerine bu liste kaydedilsin mi?").arg(stored)))
+      return;
+  }
   if (int st = store_monthly_promotion_list(db, decl_.saved, key, list)) {
     ui::message(QStringLiteral("Liste kaydedilemedi, kayıtlı liste değişmedi: ") + db::error_message(st) +
                 QLatin1Char(' ') + db.driver_text());
     return;
   }
+  corrected_ = false;
   ui::message(QStringLiteral("Eski bilgiler silindi.."));
   ui::message(QStringLiteral("Yeni bilgiler kayıt edildi.."));
 }
@@ -291,6 +335,7 @@ void PromotionListScreen::load_monthly_promotion_list() {
   std::vector<PromotionRow> loaded = read_monthly_promotion_list(context().db, decl_.saved, month_key(month, year), &code);
   if (decl_.loaded) loaded = decl_.loaded(std::move(loaded));
   show_rows(loaded);
+  corrected_ = false;
   set_kisi(int(loaded.size()));
   if (code) ui::message(db::error_message(code) + QLatin1Char(' ') + context().db.driver_text());
 }
@@ -301,6 +346,7 @@ void PromotionListScreen::add_row() {
   std::vector<PromotionRow> list = rows();
   list.push_back(row);
   show_rows(list, int(list.size()) - 1);
+  corrected_ = true;
 }
 
 void PromotionListScreen::change_row() {
@@ -310,14 +356,18 @@ void PromotionListScreen::change_row() {
   if (!edit_promotion_row(this, decl_.editor_title, list[size_t(at)], decl_.editor_degree_digits,
                           decl_.editor_indicators)) return;
   show_rows(list, at);
+  corrected_ = true;
 }
 
 void PromotionListScreen::delete_row() {
   const int at = list()->current_row();
   if (at < 0) return;
   std::vector<PromotionRow> list = rows();
+  const PromotionRow& r = list[size_t(at)];
+  if (!ui::ask_yes_no(QStringLiteral("%1 %2 listeden silinsin mi?").arg(r.SIC_NUM).arg(r.AD_SOY.trimmed()))) return;
   list.erase(list.begin() + at);
   show_rows(list, std::min(at, int(list.size()) - 1));
+  corrected_ = true;
 }
 
 void PromotionListScreen::move_row(int by) {
@@ -327,6 +377,7 @@ void PromotionListScreen::move_row(int by) {
   std::vector<PromotionRow> list = rows();
   std::swap(list[size_t(at)], list[size_t(to)]);
   show_rows(list, to);
+  corrected_ = true;
 }
 
 }  // namespace promotions

@@ -77,6 +77,8 @@ class PromotionListScreen : public person::PersonListScreen {
   void change_row();
   void delete_row();
   void move_row(int by);
+  // Rows corrected by hand since the list was built, saved or loaded.
+  bool holds_changes() const override { return corrected_; }
 
  private:
   static const person::PersonListSpec& completed(PromotionListDecl& decl);
@@ -87,6 +89,11 @@ class PromotionListScreen : public person::PersonListScreen {
   QLabel* kisi_ = nullptr;
   int kisi_value_ = 0;
   int refresh_interval_ms = 250;
+  bool corrected_ = false;
 };
+
+// Why a degree/step text of the row editor cannot stand ("ab/c", "16/1"); empty when it can
+// (empty, or a degree of 1 to 15 and a step of 1 to 9 around a "/").
+QString degree_step_problem(const QString& text);
 
 }  // namespace promotions

@@ -7,8 +7,8 @@
 #include <QRegularExpressionValidator>
 
 #include "platform/report/report.h"
+#include "platform/report/page_print.h"
 #include "platform/text/pictures.h"
-#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "reference/list_reload.h"
 
@@ -104,7 +104,7 @@ namespace {
 void print_list(frame::RegisterScreen& s) {
   const QDate date = s.logic().state().DOK_TAR.isValid() ? s.logic().state().DOK_TAR : QDate::currentDate();
   // Straight to the session's printer, without a preview.
-  report::print_pages(print_unit_list(unit_print_lines(s), date), ui::current_printer());
+  report::print_or_report(print_unit_list(unit_print_lines(s), date));
 }
 
 void export_list(frame::RegisterScreen& s) {

@@ -718,6 +718,7 @@ class LedgerScreen : public ui::Screen {
     photos->addWidget(opener_photo_, 1, 1);
     auto* view = make_button(QStringLiteral("BKIMGOS"), QStringLiteral("Kişi"));
     auto* finder = make_button(QStringLiteral("BPERBUL"), QStringLiteral("Bul"));
+    finder->setToolTip(QStringLiteral("personel bulma"));
     finder->setEnabled(frame::screen_exists(QStringLiteral("perbul")));
     auto* icons = new QHBoxLayout;
     icons->addWidget(view);

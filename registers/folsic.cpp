@@ -14,11 +14,11 @@
 #include "frame/lookups.h"
 #include "person/person_register.h"
 #include "platform/report/preview.h"
+#include "platform/report/page_print.h"
 #include "platform/report/report.h"
 #include "platform/sheet/workbook.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
-#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "registers/common.h"
 
@@ -521,7 +521,7 @@ class FolsicScreen : public person::PersonRegisterScreen {
     connect(look, &QPushButton::clicked, this, [this] { report::gorme(pages(), this); });
     connect(print, &QPushButton::clicked, this, [this] {
       const report::Pages p = pages();
-      if (!p.empty()) report::print_pages(p, ui::current_printer());
+      if (!p.empty()) report::print_or_report(p);
     });
     own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
   }

@@ -17,7 +17,6 @@
 #include "platform/report/preview.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
-#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "registers/report_forms.h"
@@ -110,7 +109,7 @@ class DmsrScreen : public ui::Screen {
       if (prepare()) report::gorme(pages_, this);
     });
     connect(print, &QPushButton::clicked, this, [this] {
-      if (prepare()) report::print_pages(pages_, ui::current_printer());
+      if (prepare()) report::print_or_report(pages_);
     });
   }
 
@@ -248,7 +247,7 @@ class OesrScreen : public ui::Screen {
       if (prepare()) report::gorme(pages_, this);
     });
     connect(print, &QPushButton::clicked, this, [this] {
-      if (prepare()) report::print_pages(pages_, ui::current_printer());
+      if (prepare()) report::print_or_report(pages_);
     });
     connect(word, &QPushButton::clicked, this, [this] { word_form(); });
   }

@@ -14,7 +14,6 @@
 #include "platform/report/page_print.h"
 #include "platform/report/page_picture.h"
 #include "platform/text/day_numbers.h"
-#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "schema/catalogue.h"
@@ -441,7 +440,7 @@ class IstirakScreen : public ui::Screen {
   }
   void print_form() {
     if (pages_.empty()) return;
-    report::print_pages(pages_, ui::current_printer());
+    report::print_or_report(pages_);
   }
 
   frame::ScreenContext& context_;

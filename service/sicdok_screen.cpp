@@ -158,7 +158,7 @@ class SicdokScreen : public ui::Screen {
     top->addWidget(photo_);
     layout->addLayout(top);
 
-    auto list = [this](const char* name, const char* caption, std::vector<ui::ListColumn> cols, QWidget* parent) {
+    auto list = [](const char* name, const char* caption, std::vector<ui::ListColumn> cols, QWidget* parent) {
       auto* box = new QWidget(parent);
       auto* v = new QVBoxLayout(box);
       v->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "service/sicopr.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -214,87 +215,107 @@ int fill_missing_row_numbers(db::Database& db, const RowDone& done) {
 }
 
 int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_num, const RowDone& done) {
-  struct Marker {
-    qint64 satnum, sic_num, seb_kod, ttar;
-    int index;
-  };
-  // Every row in one read, in registry-number and start-date order: the row count
-  // comes with it, each reason is looked up once, and only the rows whose marker
-  // changes are kept for writing. SQLite keeps the start date of its key as
-  // IFNULL(BAS_TAR, ''), which sorts as BAS_TAR does (an empty date first); the
-  // same expression lets the key give the order instead of a sort of the table.
-  const QString order = db.engine() == db::Engine::Sqlite ? QStringLiteral("ORDER BY SIC_NUM, IFNULL(BAS_TAR, '')")
-                                                          : QStringLiteral("ORDER BY SIC_NUM, BAS_TAR");
+  // The marker depends on the row's reason alone, so the pass goes by reason, not by row: one
+  // read counts the rows of each reason, each reason is looked up once, and one statement per
+  // marker writes it to every row of its reasons that holds another. What the pass sends
+  // does not grow with the rows.
+  const QString person = sic_num ? QStringLiteral("SIC_NUM = :s AND ") : QString();
+  const db::Binds binds = sic_num ? db::Binds{{QStringLiteral(":s"), sic_num}} : db::Binds{};
+  std::unordered_map<qint64, int> marker_of;  // neither flag (or no such reason): 0, the stored value stays
+  std::map<int, std::vector<qint64>> reasons_of;  // marker 1 and 2: the reasons that give it
   qint64 total = 0;
-  std::vector<Marker> writes;
   {
-    db::Cursor c = db.query(QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz %1%2")
-                                .arg(sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString(), order),
-                            sic_num ? db::Binds{{QStringLiteral(":s"), sic_num}} : db::Binds{});
-    // Neither flag (or no such reason) keeps what is stored: marker 0.
-    std::unordered_map<qint64, int> marker_of;
+    db::Cursor c = db.query(QStringLiteral("SELECT SEB_KOD, COUNT(*) FROM sicoz %1GROUP BY SEB_KOD")
+                                .arg(sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString()),
+                            binds);
     int st;
     while ((st = c.next()) == db::status::ok) {
-      ++total;
-      const qint64 k = c.int_at(2);
-      auto it = marker_of.find(k);
-      if (it == marker_of.end()) it = marker_of.emplace(k, reason_kind(reasons(k))).first;
-      if (it->second == 0 || c.int_at(3) == it->second) continue;
-      writes.push_back({c.int_at(0), c.int_at(1), k, it->second, int(writes.size())});
+      total += c.int_at(1);
+      const qint64 k = c.int_at(0);
+      if (marker_of.count(k)) continue;
+      const int marker = marker_of.emplace(k, reason_kind(reasons(k))).first->second;
+      if (marker != 0) reasons_of[marker].push_back(k);
     }
     if (st != db::status::end_of_data) {
       ui::message(db::error_message(st));
       return 0;
     }
   }
-  const QString one = QStringLiteral(
-      "UPDATE sicoz SET TTAR = :t WHERE SATNUM = :n AND SIC_NUM = :s AND SEB_KOD = :k");
-  auto write_one = [&](const Marker& m) {
-    return db.exec(one, {{QStringLiteral(":t"), m.ttar},
-                         {QStringLiteral(":n"), m.satnum},
-                         {QStringLiteral(":s"), m.sic_num},
-                         {QStringLiteral(":k"), m.seb_kod}});
-  };
-  // A batch's numbered rows go in one statement, which commits them as the batch's unit
-  // of work would; a row without a number (rare: a repair pass gives every row one) goes
-  // alone. A batch whose statement failed goes again row by row, to find the rows that fail.
-  db::BlockUpdate markers(db, schema::Sicoz::def(), {QStringLiteral("SATNUM")}, {QStringLiteral("TTAR")});
-  std::vector<QVariant> values;
-  for (size_t first = 0; first < writes.size(); first += sicopr_batch_rows) {
-    const size_t last = std::min(writes.size(), first + sicopr_batch_rows);
-    values.clear();
-    for (size_t i = first; i < last; ++i)
-      if (writes[i].satnum != 0) {
-        values.emplace_back(writes[i].satnum);
-        values.emplace_back(writes[i].ttar);
-      }
-    int st = markers.write(values);
-    for (size_t i = first; i < last && st == db::status::ok; ++i)
-      if (writes[i].satnum == 0) st = write_one(writes[i]);
-    if (st != db::status::ok) {
-      db::Transaction unit(db, 1, db::Transaction::all_or_nothing);
-      if (const int st = unit.status(); st != db::status::ok) {
-        ui::message(db::error_message(st));
-        break;
-      }
-      for (size_t i = first; i < last; ++i) {
-        db::Transaction row(db, 1, db::Transaction::all_or_nothing);
-        int rs = row.status();
-        if (rs == db::status::ok) rs = write_one(writes[i]);
-        if (rs == db::status::ok) rs = row.commit();
-        if (rs != db::status::ok) {
-          ui::message(QString::number(writes[i].sic_num) + QStringLiteral(" ...noda hata..") + QString::number(rs));
-          writes[i].index = -1;
-        }
-      }
-      if (const int cs = unit.commit(); cs != db::status::ok) {
-        ui::message(db::error_message(cs));
-        break;
-      }
+  // Each statement commits what it writes at once, as the units of 101 rows would have.
+  int written = 0;
+  bool failed = false;
+  for (const auto& [marker, codes] : reasons_of) {
+    const QString set = QStringLiteral(":k");
+    db::Binds b = binds;
+    b.emplace_back(QStringLiteral(":t"), marker);
+    b.emplace_back(QStringLiteral(":u"), marker);
+    b.emplace_back(set, db.number_set(codes));
+    int rows = 0;
+    if (db.exec(QStringLiteral("UPDATE sicoz SET TTAR = :t WHERE %1%2 AND (TTAR IS NULL OR TTAR <> :u)")
+                    .arg(person, db.one_of(QStringLiteral("SEB_KOD"), set)),
+                b, &rows) != db::status::ok) {
+      failed = true;
+      break;
     }
     if (done)
-      for (size_t i = first; i < last; ++i)
-        if (writes[i].index >= 0) done(writes[i].index);
+      for (int i = 0; i < rows; ++i) done(written + i);
+    written += rows;
+  }
+  if (!failed) return int(total);
+  // The statement failed (a row refused, held by another station): the rows go again one by
+  // one, 101 to a unit, so the failing rows are found, reported and skipped.
+  struct Marker {
+    qint64 satnum, sic_num, seb_kod, ttar;
+  };
+  std::vector<Marker> writes;
+  {
+    db::Cursor c = db.query(
+        QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz %1ORDER BY SIC_NUM, BAS_TAR")
+            .arg(sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString()),
+        binds);
+    int st;
+    while ((st = c.next()) == db::status::ok) {
+      const auto it = marker_of.find(c.int_at(2));
+      if (it == marker_of.end() || it->second == 0 || (!c.is_null(3) && c.int_at(3) == it->second)) continue;
+      writes.push_back({c.int_at(0), c.int_at(1), it->first, it->second});
+    }
+    if (st != db::status::end_of_data) {
+      ui::message(db::error_message(st));
+      return int(total);
+    }
+  }
+  const QString one = QStringLiteral(
+      "UPDATE sicoz SET TTAR = :t WHERE SATNUM = :n AND SIC_NUM = :s AND SEB_KOD = :k");
+  int index = written;
+  for (size_t first = 0; first < writes.size(); first += sicopr_batch_rows) {
+    const size_t last = std::min(writes.size(), first + sicopr_batch_rows);
+    db::Transaction unit(db, 1, db::Transaction::all_or_nothing);
+    if (const int st = unit.status(); st != db::status::ok) {
+      ui::message(db::error_message(st));
+      break;
+    }
+    std::vector<int> unit_done;
+    for (size_t i = first; i < last; ++i) {
+      const Marker& m = writes[i];
+      db::Transaction row(db, 1, db::Transaction::all_or_nothing);
+      int rs = row.status();
+      if (rs == db::status::ok)
+        rs = db.exec(one, {{QStringLiteral(":t"), m.ttar},
+                           {QStringLiteral(":n"), m.satnum},
+                           {QStringLiteral(":s"), m.sic_num},
+                           {QStringLiteral(":k"), m.seb_kod}});
+      if (rs == db::status::ok) rs = row.commit();
+      if (rs != db::status::ok)
+        ui::message(QString::number(m.sic_num) + QStringLiteral(" ...noda hata..") + QString::number(rs));
+      else
+        unit_done.push_back(index++);
+    }
+    if (const int cs = unit.commit(); cs != db::status::ok) {
+      ui::message(db::error_message(cs));
+      break;
+    }
+    if (done)
+      for (int i : unit_done) done(i);
   }
   return int(total);
 }

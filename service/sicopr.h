@@ -2,7 +2,8 @@
 // `sicopr`: repair and conversion operations over the service record. The
 // listings fill the screen's list; the operations write back split rows,
 // missing row numbers, the date marker TTAR and the derived new reason codes.
-// Writes go in units of 101 rows (the conversion: one unit per person); a row
+// Writes go in units of 101 rows (the conversion: one unit per person; the date
+// markers: one statement for all, rows one by one only when it fails); a row
 // that fails is reported, undone alone and skipped, and the run goes on.
 #include <QDate>
 #include <QString>
@@ -61,7 +62,8 @@ int fill_missing_row_numbers(db::Database& db, const RowDone& done = {});
 
 // "ttar bilgisini koy (update)": TTAR from the old reason's flags for the
 // person's rows, or every row when `sic_num` is 0; a reason with neither flag
-// (or missing) keeps the stored value. Returns the rows gone through.
+// (or missing) keeps the stored value. `done` counts the rows written (0, 1, ...).
+// Returns the rows gone through.
 int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_num, const RowDone& done = {});
 
 // Writes the derived new reasons of one person's listed rows (those the passes

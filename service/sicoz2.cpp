@@ -472,7 +472,7 @@ CadreTitle cadre_title(db::Database& db, const frame::LoginState& state, qint64 
   schema::Funv u;
   u.UNV_KOD = p.KAD_UNV;
   if (db.get(u) != db::status::ok) return {int(p.KAD_UNV), 0, {}};
-  return {int(u.UNV_KOD), u.GEN_KOD, frame::Lookups(db, state.code_lists.get()).title_name(int(u.UNV_KOD))};
+  return {int(u.UNV_KOD), double(u.GEN_KOD), frame::Lookups(db, state.code_lists.get()).title_name(int(u.UNV_KOD))};
 }
 
 QString staff_group_hint(const frame::ServiceReason& r) {

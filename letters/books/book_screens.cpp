@@ -13,7 +13,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/printer.h"
+#include "platform/report/page_print.h"
 #include "platform/ui/prompt.h"
 
 namespace letters::books {
@@ -186,7 +186,7 @@ class BookScreen : private SpecHolder, public frame::RegisterScreen {
       ui::message(why);
       return;
     }
-    report::print_pages(book_list_pages(book, listed_rows(*this), print_choice_, from, to), ui::current_printer());
+    report::print_or_report(book_list_pages(book, listed_rows(*this), print_choice_, from, to));
   }
 
   QLineEdit* entry(const QString& name, int width) {

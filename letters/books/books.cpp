@@ -20,7 +20,7 @@
 #include "platform/text/turkish.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_box.h"
-#include "platform/ui/printer.h"
+#include "platform/report/page_print.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 
@@ -367,7 +367,7 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
                                  const report::Pages label = book_label_pages(book, *row);
                                  if (auto* picture = screen.findChild<QLabel*>(QStringLiteral("RESIM"))) show_label(*picture, label);
                                  // The outgoing book's label is only shown.
-                                 if (book == BookKind::incoming) report::print_pages(label, ui::current_printer());
+                                 if (book == BookKind::incoming) report::print_or_report(label);
                                }});
   }
   s.change_failure = [](int) { return QStringLiteral("Düzeltme Hatası..."); };

@@ -752,6 +752,24 @@ QString Database::month_of(const QString& date_column) const {
   return QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(date_column);
 }
 
+QString Database::one_of(const QString& column, const QString& placeholder) const {
+  // Compared as numbers: a whole-number array matches a REAL column on both engines.
+  if (engine_ == Engine::Postgres) return column + QStringLiteral(" = ANY(CAST(") + placeholder + QStringLiteral(" AS BIGINT[]))");
+  return column + QStringLiteral(" IN (SELECT value FROM json_each(") + placeholder + QStringLiteral("))");
+}
+
+QVariant Database::number_set(const std::vector<qint64>& numbers) const {
+  QString text;
+  text.reserve(int(numbers.size()) * 7 + 2);
+  text += engine_ == Engine::Postgres ? QLatin1Char('{') : QLatin1Char('[');
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) text += QLatin1Char(',');
+    text += QString::number(numbers[i]);
+  }
+  text += engine_ == Engine::Postgres ? QLatin1Char('}') : QLatin1Char(']');
+  return text;
+}
+
 QString Database::external_name(const TableDef& t) const { return schema_name(t.schema) + QLatin1Char('.') + t.name; }
 
 int Database::map_error(const QSqlError& e) const {

@@ -160,6 +160,12 @@ class Database {
   // The month (1 to 12) of a date column in a statement; NULL for an empty date.
   QString month_of(const QString& date_column) const;
 
+  // A set of whole numbers sent as one bound value, however many it holds:
+  //   "WHERE " + db.one_of(QStringLiteral("SIC_NUM"), QStringLiteral(":persons")), {{":persons", db.number_set(v)}}
+  // The statement's text stays the same for any set, and the set is read by the index on `column`.
+  QString one_of(const QString& column, const QString& placeholder) const;
+  QVariant number_set(const std::vector<qint64>& numbers) const;
+
   // Outcome of the last record operation or statement. Beginning, committing and
   // rolling back a unit leave it alone when they succeed, so the code and file of a
   // failed write can still be shown after its unit has ended.

@@ -83,6 +83,19 @@ QString print_failure_text(const QPrinter& p) {
          reason;
 }
 
+int print_or_report(const Pages& pages, QPrinter& printer) {
+  if (pages.empty()) return 0;
+  if (!printer_problem(printer).isEmpty()) {
+    ui::message(print_failure_text(printer));
+    return -1;
+  }
+  const int printed = print_pages(pages, printer);
+  if (printed < 0) ui::message(print_failure_text(printer));
+  return printed;
+}
+
+int print_or_report(const Pages& pages) { return print_or_report(pages, ui::current_printer()); }
+
 PagePrintWindow::PagePrintWindow(const Pages& pages, int paper_type, int orientation, QWidget* parent)
     : QDialog(parent), pages_(pages) {
   setWindowTitle(QStringLiteral("SAYFA YAZDIRMA"));

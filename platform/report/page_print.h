@@ -27,6 +27,11 @@ std::vector<int> pages_to_print(int page_count, bool all_pages, int first, int l
 QString printer_problem(const QPrinter& printer);
 // "Yazıcıya gönderilemedi: " with the printer or file and the reason.
 QString print_failure_text(const QPrinter& printer);
+// Prints every page on `printer` as it is set, or says why not ("Yazıcıya gönderilemedi: ..."),
+// before any page is drawn when it can: the pages printed, -1 when none went out.
+int print_or_report(const Pages& pages, QPrinter& printer);
+// The same on the session's printer (ui::current_printer).
+int print_or_report(const Pages& pages);
 
 class PagePrintWindow : public QDialog {
   Q_OBJECT

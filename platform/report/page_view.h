@@ -1,7 +1,8 @@
 #pragma once
 // The page view of the report screens: one finished page at a time inside the
-// screen's own window, with next and previous page buttons that wrap round, a
-// page counter kept in step and printing of every page shown.
+// screen's own window, as wide as the view and scrolled up and down, zoomed in and
+// out with its buttons or Ctrl and the wheel, with next and previous page buttons
+// that wrap round, a page counter kept in step and printing of every page shown.
 #include <QWidget>
 
 #include "platform/report/pages.h"
@@ -10,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 
 namespace report {
 
@@ -22,9 +24,11 @@ class PageView : public QWidget {
     QString image = QStringLiteral("RESIM");
     QString next = QStringLiteral("BSS");
     QString previous = QStringLiteral("BOS");
+    QString enlarge = QStringLiteral("BZOOM");
+    QString reduce = QStringLiteral("KZOOM");
   };
 
-  // `image_size` is the room the page is scaled into, in pixels.
+  // `image_size` is the room the page is shown in, in pixels.
   explicit PageView(QSize image_size, QWidget* parent = nullptr);
   PageView(QSize image_size, const Names& names, QWidget* parent = nullptr);
 
@@ -38,6 +42,11 @@ class PageView : public QWidget {
   void next_page();      // from the last page to page 1
   void previous_page();  // from page 1 to the last page
   void go_to(int page);
+
+  // The page's width over the view's; 1 (as wide as the view) for new pages.
+  double zoom() const { return zoom_; }
+  void enlarge();
+  void reduce();
 
   QPushButton* next_button() const { return next_; }
   QPushButton* previous_button() const { return previous_; }
@@ -58,8 +67,12 @@ class PageView : public QWidget {
 
  private:
   void show_page();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void zoom_by(double factor);
   Pages pages_;
   int page_ = 0;
+  double zoom_ = 1;
+  QScrollArea* area_ = nullptr;
   QLabel* image_ = nullptr;
   QPushButton* next_ = nullptr;
   QPushButton* previous_ = nullptr;

@@ -40,11 +40,6 @@ QToolButton* tool_button(QWidget* parent, const char* name, const QIcon& icon, c
   return b;
 }
 
-// Zoom stays between a tenth and eight times the first size, so a held key
-// cannot ask for an image of gigabytes.
-constexpr double smallest_zoom = 0.1;
-constexpr double largest_zoom = 8.0;
-
 }  // namespace
 
 PreviewWindow::PreviewWindow(const Pages& pages, QWidget* parent) : QDialog(parent), pages_(pages) {
@@ -199,12 +194,10 @@ void PreviewWindow::print() {
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Ctrl and the wheel zoom, as in other viewers.
-  if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
-    auto* wheel = static_cast<QWheelEvent*>(event);
-    if (wheel->modifiers() & Qt::ControlModifier) {
-      if (wheel->angleDelta().y() > 0) enlarge();
-      if (wheel->angleDelta().y() < 0) reduce();
+  if (watched == scroll_->viewport()) {
+    if (const int z = ctrl_wheel_zoom(event)) {
+      if (z > 0) enlarge();
+      else reduce();
       return true;
     }
   }

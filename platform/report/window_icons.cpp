@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QWheelEvent>
 
 namespace report {
 
@@ -69,6 +70,13 @@ QIcon page_arrow_icon(bool forward) {
   if (!forward) arrow = QTransform(-1, 0, 0, 1, side, 0).map(arrow);
   p.drawPolygon(arrow);
   return QIcon(pixmap);
+}
+
+int ctrl_wheel_zoom(const QEvent* event) {
+  if (event->type() != QEvent::Wheel) return 0;
+  const auto* wheel = static_cast<const QWheelEvent*>(event);
+  if (!(wheel->modifiers() & Qt::ControlModifier)) return 0;
+  return wheel->angleDelta().y() > 0 ? 1 : wheel->angleDelta().y() < 0 ? -1 : 0;
 }
 
 }  // namespace report

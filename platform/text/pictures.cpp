@@ -87,4 +87,16 @@ QString format_picture(const QVariant& value, const QString& picture) {
   return value.toString();
 }
 
+QDate read_typed_date(const QString& typed, bool* ok) {
+  const QString t = typed.trimmed();
+  *ok = true;
+  if (t.isEmpty() || t == QLatin1String("..") || t == QLatin1String("//")) return {};
+  for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "dd/MM/yyyy", "d/M/yyyy", "dd-MM-yyyy", "d-M-yyyy", "ddMMyyyy", "yyyy-MM-dd"}) {
+    const QDate d = QDate::fromString(t, QString::fromLatin1(f));
+    if (d.isValid()) return d;
+  }
+  *ok = false;
+  return {};
+}
+
 }  // namespace text

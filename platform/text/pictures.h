@@ -19,6 +19,10 @@ QString short_day_month_year(const QDate& d);
 // The date every sheet, page and file of the reports writes (their "d6"):
 // "dd/MM/yyyy" with leading zeros, empty for none.
 QString report_date(const QDate& d);
+// A date as a clerk types it: "20.03.2028", "20/03/2028", "20032028", "20-03-2028", "2028-03-20"
+// (day and month also without their leading zero where a separator stands). Blank text is
+// no date and reads; anything else that is not a real date (31.02.2026) sets `ok` false.
+QDate read_typed_date(const QString& typed, bool* ok);
 
 // Digits only, padded with zeros to `width` (the six-digit registry number and codes).
 QString zero_padded(qint64 v, int width);

@@ -3,11 +3,18 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+
+#include "platform/text/pictures.h"
+#include "platform/ui/prompt.h"
 
 namespace ui {
 
@@ -64,6 +71,42 @@ QGroupBox* option_group(QWidget* parent, const QString& use_label, const QString
   }
   row->addStretch(1);
   return box;
+}
+
+void fit_date(QLineEdit* e) {
+  e->setMaxLength(10);
+  e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 16);
+}
+
+QLineEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& initial) {
+  auto* e = new QLineEdit(initial.isValid() ? initial.toString(QStringLiteral("dd.MM.yyyy")) : QString(), parent);
+  e->setObjectName(use_label);
+  fit_date(e);
+  return e;
+}
+
+bool read_date_entry(QLineEdit* e, const QString& caption, QDate* date) {
+  bool ok = false;
+  const QDate d = text::read_typed_date(e->text(), &ok);
+  if (!ok) {
+    message(QStringLiteral("Tarih hatalı : ") + caption);
+    e->setFocus();
+    return false;
+  }
+  *date = d;
+  return true;
+}
+
+QIcon person_icon() {
+  QPixmap p(32, 32);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(0x2e, 0x5c, 0x8a));
+  g.drawEllipse(QRectF(10, 3, 12, 12));
+  g.drawRoundedRect(QRectF(5, 17, 22, 13), 6, 6);
+  return QIcon(p);
 }
 
 }  // namespace ui

@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <functional>
 
+class QDate;
 class QGroupBox;
+class QIcon;
 class QLineEdit;
 class QWidget;
 
@@ -17,6 +19,18 @@ void set_control_text(QWidget* root, const QString& use_label, const QString& va
 
 // An entry that takes up to `digits` digits, as wide as they need.
 QLineEdit* digits_entry(QWidget* parent, const QString& use_label, int digits);
+
+// An entry for a date as a clerk types it ("20.03.2028", "20032028" ...), wide enough to
+// show the whole of "00.00.0000"; `initial` shown as "dd.MM.yyyy".
+QLineEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& initial);
+// Makes an entry wide enough for a whole date.
+void fit_date(QLineEdit* e);
+// The date such an entry holds (none when blank); false, with "Tarih hatalı : " + `caption`
+// said and the entry given the focus, when what it holds is no date.
+bool read_date_entry(QLineEdit* e, const QString& caption, QDate* date);
+
+// The person finder's picture: a head and shoulders.
+QIcon person_icon();
 
 // A read-only number display (a count, a page number) `digits` wide, right-aligned.
 QLineEdit* count_display(QWidget* parent, const QString& use_label, int digits, const QString& text = {});

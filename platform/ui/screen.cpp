@@ -1,12 +1,15 @@
 #include "platform/ui/screen.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
 #include <functional>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +20,7 @@
 
 #include "platform/text/text_utils.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/prompt.h"
 
 namespace ui {
 
@@ -49,6 +53,19 @@ QPushButton* Screen::add_accept_row(QBoxLayout* layout, const QString& accept_te
 
 namespace {
 const char* const kept_storable = "personel_kept_storable";
+const char* const wheel_when_focused = "personel_wheel_when_focused";
+
+// The scrolling area a control lies in on this screen, if any.
+QAbstractScrollArea* scrolling_area_of(QWidget* w, const QWidget* screen) {
+  for (QWidget* p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(p)) return area;
+  return nullptr;
+}
+
+bool holds_focus(const QWidget* w) {
+  const QWidget* f = QApplication::focusWidget();
+  return w->hasFocus() || (f && w->isAncestorOf(f));
+}
 
 // A NUL or half a surrogate pair, pasted or typed, leaves an entry at once: PostgreSQL refuses
 // the first and SQLite stores the second changed, so neither may reach a statement.
@@ -82,6 +99,13 @@ void Screen::showEvent(QShowEvent* e) {
     // Drop lists and spin boxes have entries of their own inside them, found here too.
     if (auto* line = qobject_cast<QLineEdit*>(w)) keep_storable(line);
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) keep_storable(memo);
+    // A wheel turned to scroll a long form would otherwise change whichever drop list,
+    // number or date passes under the pointer: there only a control the clerk picked takes it.
+    if ((qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) && scrolling_area_of(w, this)) {
+      w->setFocusPolicy(Qt::StrongFocus);
+      w->setProperty(wheel_when_focused, true);
+      w->installEventFilter(this);
+    }
   }
   // A title bar cuts a long title: the window opens as wide as its title needs,
   // beside the icon and the three buttons, in the bold face of most window managers.
@@ -90,12 +114,72 @@ void Screen::showEvent(QShowEvent* e) {
   const int title_width = QFontMetrics(title_font).horizontalAdvance(windowTitle().trimmed()) + 120;
   if (width() < title_width) resize(qMin(title_width, screen_room_width), height());
   QDialog::showEvent(e);
+  if (!unchanged_taken_) mark_unchanged();
 }
+
+void Screen::ask_before_leaving_changes(QWidget* watched, const QString& question) {
+  watched_ = watched;
+  leave_question_ = question;
+  if (isVisible()) mark_unchanged();
+}
+
+QStringList Screen::values_now() const {
+  QStringList out;
+  for (const QWidget* w : (watched_ ? watched_ : static_cast<const QWidget*>(this))->findChildren<QWidget*>()) {
+    if (auto* line = qobject_cast<const QLineEdit*>(w)) out << line->text();
+    else if (auto* memo = qobject_cast<const QPlainTextEdit*>(w)) out << memo->toPlainText();
+    else if (auto* combo = qobject_cast<const QComboBox*>(w)) out << QString::number(combo->currentIndex()) + combo->currentText();
+    else if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) out << spin->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) out << (b->isChecked() ? "1" : "0");
+  }
+  return out;
+}
+
+void Screen::mark_unchanged() {
+  unchanged_ = values_now();
+  unchanged_taken_ = true;
+}
+
+bool Screen::holds_changes() const { return unchanged_taken_ && values_now() != unchanged_; }
+
+bool Screen::may_leave() {
+  if (leave_question_.isEmpty() || !holds_changes()) return true;
+  return ask_yes_no(leave_question_);
+}
+
+void Screen::closeEvent(QCloseEvent* e) {
+  if (!may_leave()) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+namespace {
+
+// A drop list as wide as its longest entry (an address of a hundred letters in the
+// department's lists) would widen the window past a small screen: it stays as wide as a
+// short entry, and its open list shows the entries whole.
+void keep_drop_lists_narrow(QWidget* screen) {
+  constexpr int widest = 20;  // letters
+  for (QComboBox* c : screen->findChildren<QComboBox*>()) {
+    if (c->sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon) continue;
+    int longest = 0;
+    for (int i = 0; i < c->count(); ++i) longest = qMax(longest, int(c->itemText(i).trimmed().size()));
+    if (longest <= widest) continue;
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(widest);
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + c->view()->verticalScrollBar()->sizeHint().width());
+  }
+}
+
+}  // namespace
 
 void Screen::setVisible(bool visible) {
   // Before the window shows, so the moved controls show with it.
   if (visible && !scroll_checked_) {
     scroll_checked_ = true;
+    keep_drop_lists_narrow(this);
     scroll_body_when_tall();
   }
   QDialog::setVisible(visible);
@@ -154,6 +238,13 @@ void Screen::scroll_body_when_tall() {
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel && watched->property(wheel_when_focused).toBool()) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (!holds_focus(w)) {
+      if (QAbstractScrollArea* area = scrolling_area_of(w, this)) QCoreApplication::sendEvent(area->viewport(), event);
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
@@ -170,6 +261,7 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Screen::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !may_leave()) return;
   if (e->key() == Qt::Key_Y && e->modifiers() == Qt::ControlModifier) {
     if (printer_key_) choose_printer(this);
     return;

@@ -3,6 +3,7 @@
 // Down move between controls, Ctrl+Y chooses the printer).
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QPushButton;
 class QBoxLayout;
@@ -27,10 +28,24 @@ class Screen : public QDialog {
                               const QString& leave_text = QStringLiteral("Iptal"),
                               const QString& leave_label = QStringLiteral("BIPTAL"));
 
+  // From now on Escape and the window's close button ask `question` first when the form
+  // holds what it did not hold when it was shown (or last marked); "Hayır" keeps it open.
+  // Only the controls inside `watched` count when it is given.
+  void ask_before_leaving_changes(QWidget* watched = nullptr, const QString& question = QString::fromUtf8(leave_question));
+  // What the form holds now is kept: after a write that leaves the form open.
+  void mark_unchanged();
+  // True when there is something leaving would lose.
+  virtual bool holds_changes() const;
+  // Asks the leave question when there is something to lose; true when the window may close.
+  bool may_leave();
+
+  static constexpr const char* leave_question = "Yapılan değişiklikler kaydedilmedi.\nÇıkmak istediğinizden emin misiniz?";
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  public:
   void setVisible(bool visible) override;
@@ -38,8 +53,13 @@ class Screen : public QDialog {
  private:
   // A window taller than a small screen scrolls what lies above its buttons.
   void scroll_body_when_tall();
+  QStringList values_now() const;
   bool scroll_checked_ = false;
   bool printer_key_ = true;
+  QString leave_question_;  // empty: the window closes without asking
+  QWidget* watched_ = nullptr;
+  QStringList unchanged_;
+  bool unchanged_taken_ = false;
 };
 
 // The smallest screen of the department's workstations, less its panel and the title bar.

@@ -7,9 +7,8 @@ namespace cadre {
 
 namespace {
 
-// A character of the report's fixed-pitch font, with room between columns.
-constexpr report::Mils char_width = 90;
-constexpr report::Mils column_gap = 50;
+// A line of the report's fixed-pitch font; a character's width and the room between columns
+// are the declaration's own.
 constexpr report::Mils line_height = 170;
 
 }  // namespace

@@ -138,6 +138,7 @@ class ReportWindow : public DistributionWindow {
       auto* box = new QCheckBox(decl.article35, this);
       box->setObjectName(QStringLiteral("MD35"));
       connect(box, &QCheckBox::toggled, this, [this](bool on) { choice_.article35 = on; });
+      box->setChecked(decl.article35_ticked);
       left->addWidget(box);
     }
     if (decl.paper)
@@ -184,6 +185,9 @@ class ReportWindow : public DistributionWindow {
       list_view_->setSelectionBehavior(QAbstractItemView::SelectRows);
       list_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
       list_view_->verticalHeader()->hide();
+      if (decl.list_activated)
+        connect(list_view_, &QTableView::activated, this,
+                [this](const QModelIndex& at) { decl_.list_activated(context_, this, at.row()); });
       left->addWidget(list_view_, 1);
     } else {
       left->addStretch(1);
@@ -296,6 +300,7 @@ class ReportWindow : public DistributionWindow {
     // The bar's redraws skip steps; the status ends on the run's last.
     set_status(decl_.done_status.isEmpty() ? last : decl_.done_status);
     if (count_) count_->setText(QString::number(r.count));
+    if (r.count == 0 && !decl_.nothing_found.isEmpty()) ui::message(decl_.nothing_found);
     sheet_ = std::move(r.workbook);
     if (!r.accept_text.isEmpty()) accept_button()->setText(r.accept_text);
     if (list_) show_list(r.list_rows);

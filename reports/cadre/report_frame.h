@@ -67,6 +67,7 @@ struct ReportDecl {
   bool university = false;    // `UNI`
   QString campus_note;        // `STRING3U` beside `UNI`
   QString article35;          // `MD35`'s text; no box when empty
+  bool article35_ticked = false;  // `MD35` ticked at opening
   bool paper = false;         // `EXC`: " A4 ( %52 )", " A3 ( % 76 )"
   enum MainUnits { no_main_units, ANAQ, HANAKODQUE, FAKQ } main_units = HANAKODQUE;  // `ANA` over that list
   QString main_unit_name = QStringLiteral("ANA");  // `ANA`'s use label
@@ -100,6 +101,8 @@ struct ReportDecl {
   std::function<void()> on_close;
   bool official = false;      // `STRING1` "Onay ....", `AD` over `officials_queue`, `UN` its title
   QStringList list_columns;   // `LST`: the run's rows shown on the window
+  // A double click or Enter on a row of `LST` (its index among the run's rows).
+  std::function<void(frame::ScreenContext&, QWidget* window, int row)> list_activated;
   QStringList list_labels;    // a row of texts `STRING1`... over `LST`'s columns
   // Text fields standing for the status line: a step's status is split at tabs
   // into them, in order (name, label, characters).
@@ -110,6 +113,8 @@ struct ReportDecl {
   std::vector<StatusField> status_fields;
   bool arrow_keys = true;     // Up and Down move the focus
   QString done_status = QStringLiteral("SUTUN TOPLAMI");  // shown after a run; empty keeps the run's last
+  // Said when a run counts no one, so an empty page is not taken for a failed one; empty says nothing.
+  QString nothing_found;
   int status_chars = 50;
   QString status_name = QStringLiteral("DURUM");  // the status line's use label
   QString status_label;  // a label before the status line, when not empty

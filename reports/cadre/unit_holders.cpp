@@ -173,6 +173,7 @@ ReportDecl gen6_decl() {
   ReportDecl d = listing_decl(QStringLiteral("gen6"),
                               QStringLiteral(" İDARİ PERSONELİN, ANA BİLİM DALLARINA GÖRE KADRO DAĞILIMI ( 72 - gen6 )"));
   d.count_label = QStringLiteral("Kişi Sayısı ......................");
+  d.nothing_found = QStringLiteral("Seçilen birimde bu ünvanlarda personel bulunamadı..");
   d.progress_form = ui::WrapForm::wrap_or_add;
   d.wrap = 60;
   auto controls = std::make_shared<Gen6Controls>();

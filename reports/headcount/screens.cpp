@@ -11,6 +11,8 @@
 #include "reports/headcount/riko.h"
 #include "reports/headcount/sex_counts.h"
 #include "reports/headcount/staff_lists.h"
+#include "reports/headcount/title_degree_counts.h"
+#include "reports/headcount/ages.h"
 #include "reports/headcount/waiting_education.h"
 
 namespace headcount {
@@ -44,6 +46,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("maho2"), [](frame::ScreenContext& c, qint64) { maho2(c); });
   frame::register_screen(QStringLiteral("dogyer"), [](frame::ScreenContext& c, qint64) { dogyer(c); });
   frame::register_screen(QStringLiteral("riko"), [](frame::ScreenContext& c, qint64) { riko(c); });
+  frame::register_screen(QStringLiteral("udbb"), [](frame::ScreenContext& c, qint64) { udbb(c); });
+  frame::register_screen(QStringLiteral("usekdb"), [](frame::ScreenContext& c, qint64) { usekdb(c); });
+  frame::register_screen(QStringLiteral("yasbul"), [](frame::ScreenContext& c, qint64) { yasbul(c); });
+  frame::register_screen(QStringLiteral("yasmem"), [](frame::ScreenContext& c, qint64) { yasmem(c); });
 }
 
 }  // namespace headcount

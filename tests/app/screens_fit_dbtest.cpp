@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
+#include <functional>
 
 #include "frame/screen_registry.h"
+#include "person/registry_number.h"
 #include "platform/ui/prompt.h"
 #include "app/every_screen.h"
 #include "tests/support/person_records.h"
@@ -52,6 +56,53 @@ void on_each_dialog(QPointer<QWidget> below, const std::shared_ptr<bool>& done, 
   timer->start();
 }
 
+// Runs `act` on `screen`, closing whatever window it opens above it.
+void closing_what_opens(QDialog* screen, const std::function<void()>& act) {
+  auto done = std::make_shared<bool>(false);
+  on_each_dialog(screen, done, [](QDialog* d) { d->reject(); });
+  act();
+  *done = true;
+}
+
+// A screen at work, as a clerk sees it: the person chosen where it takes one.
+void choose_person(QDialog* screen, qint64 n) {
+  if (auto* combo = screen->findChild<person::RegistryNumberCombo*>();
+      combo && combo->isVisibleTo(screen) && combo->isEnabled()) {
+    combo->set_value(n);
+    emit combo->accepted(n);
+    return;
+  }
+  auto* e = screen->findChild<QLineEdit*>(QStringLiteral("SIC_NUM"));
+  if (!e || e->window() != screen || !e->isVisibleTo(screen) || !e->isEnabled() || e->isReadOnly()) return;
+  e->setText(QString::number(n));
+  auto* find = screen->findChild<QPushButton*>(QStringLiteral("BBUL"));
+  if (find && find->isVisibleTo(screen) && find->isEnabled()) find->click();
+  else key(e, Qt::Key_Return);
+}
+
+// The screen fits as it opens, with a person chosen, and on each of its tabs.
+void expect_fits_at_work(QDialog* screen) {
+  expect_fits_screen(screen);
+  closing_what_opens(screen, [&] { choose_person(screen, 41); });
+  QApplication::processEvents();
+  {
+    SCOPED_TRACE("a person chosen");
+    expect_fits_screen(screen);
+  }
+  for (QTabWidget* tabs : screen->findChildren<QTabWidget*>()) {
+    if (tabs->window() != screen || !tabs->isVisibleTo(screen)) continue;
+    const int was = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (!tabs->isTabEnabled(i)) continue;
+      SCOPED_TRACE("tab " + tabs->tabText(i).toStdString());
+      closing_what_opens(screen, [&] { tabs->setCurrentIndex(i); });
+      QApplication::processEvents();
+      expect_fits_screen(screen);
+    }
+    tabs->setCurrentIndex(was);
+  }
+}
+
 TEST_F(ScreensFit, EveryScreenAndItsAddFormFitASmallScreen) {
   ui::ScriptedPrompts prompts;
   auto ctx = context();
@@ -65,7 +116,7 @@ TEST_F(ScreensFit, EveryScreenAndItsAddFormFitASmallScreen) {
     auto returned = std::make_shared<bool>(false);
     on_each_dialog(QApplication::activeModalWidget(), returned, [&](QDialog* screen) {
       ++windows;
-      expect_fits_screen(screen);
+      expect_fits_at_work(screen);
       if (kept.contains(name)) kept_screenshot(screen, name + "_1366x768.png");
       auto* add = screen->findChild<QPushButton*>(QStringLiteral("BEKLE"));
       if (add && add->isVisibleTo(screen) && add->isEnabled()) {

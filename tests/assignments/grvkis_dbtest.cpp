@@ -16,6 +16,7 @@
 #include "platform/sheet/reader.h"
 #include "platform/sheet/style.h"
 #include "platform/ui/list_box.h"
+#include "tests/support/office.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 
@@ -169,6 +170,8 @@ class Grvkis : public PersonRecords {
     QFile::remove(output_folder() + file);
     press(s, button);
     if (!QFile::exists(output_folder() + file)) return {};
+    // The letter of one person is one page.
+    if (file.startsWith("grvkis-")) expect_office_pages(output_folder() + file, 1);
     QString error;
     Fields out;
     for (const auto& [k, v] : letter::filled_fields(output_folder() + file, &error)) out[k] = v;

@@ -158,6 +158,37 @@ TEST_F(Pgor13b, OpeningForAPersonUsesTheDefaultTitleRange) {
   run(12, [&](person::PersonRegisterScreen* s) { EXPECT_TRUE(listed(s).empty()); });
 }
 
+// The date range shows its dates whole and takes them as typed; one that is no date is
+// named and the list is left as it was.
+TEST_F(Pgor13b, TheDateRangeIsShownWholeAndReadOrRefused) {
+  struct Case {
+    const char* from;
+    const char* said;  // empty: read
+  };
+  const Case cases[] = {{"01012000", ""}, {"1.1.2000", ""}, {"31.02.2026", "Tarih hatalı : başlangıç tarihi"}};
+  for (const Case& c : cases) {
+    ui::ScriptedPrompts prompts;
+    run(0, [&](person::PersonRegisterScreen* s) {
+      for (const char* name : {"TAR1", "TAR2"}) {
+        auto* e = child<QLineEdit>(s, name);
+        EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 8) << name << ": the whole date shows";
+      }
+      child<QCheckBox>(s, "TARIH")->setChecked(true);
+      type(s, "TAR1", "");  // the whole list first: no range
+      child<QCheckBox>(s, "TARIH")->setChecked(false);
+      press(s, "BBUL");
+      const std::vector<qint64> before = listed(s);
+      ASSERT_FALSE(before.empty());
+      child<QCheckBox>(s, "TARIH")->setChecked(true);
+      type(s, "TAR1", c.from);
+      type(s, "TAR2", today.toString("dd.MM.yyyy"));
+      press(s, "BBUL");
+      if (*c.said) EXPECT_EQ(listed(s), before) << c.from << ": the list as it was";
+    });
+    EXPECT_EQ(prompts.texts(), *c.said ? QStringList{c.said} : QStringList{}) << c.from;
+  }
+}
+
 TEST_F(Pgor13b, TheFormKeepsTheBatchAndADuplicate) {
   ui::ScriptedPrompts prompts;
   run(0, [&](person::PersonRegisterScreen* s) {

@@ -14,6 +14,7 @@
 #include "platform/sheet/style.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/office.h"
 #include "tests/support/golden.h"
 #include "tests/support/person_records.h"
 #include "tests/support/person_screens.h"
@@ -519,6 +520,7 @@ TEST_F(Qidgor, TheListSheetCellByCell) {
   sheet::ReadResult back = sheet::read_first_sheet(saved.path);
   ASSERT_TRUE(back.ok());
   EXPECT_EQ(back.grid.text(4, 4), rows[0].AD_SOY);
+  expect_office_pages(saved.path, 1, "the list of two");
 }
 
 TEST_F(Qidgor, TheContactSheetAndAnEmptyList) {
@@ -533,6 +535,9 @@ TEST_F(Qidgor, TheContactSheetAndAnEmptyList) {
   EXPECT_EQ(s.style_at(3, 14).edges[0].style, sheet::LineStyle::None);
   EXPECT_TRUE(s.style_at(1, 1).bold);
   EXPECT_EQ(s.style_at(3, 1).font_size, 7);
+  sheet::SaveResult saved = wb.save("qidgor-iletisim", output_folder());
+  ASSERT_TRUE(saved.ok()) << saved.error.toStdString();
+  expect_office_pages(saved.path, 1, "the empty contact list");
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST(ApprovalSheets, ConvertToPdf) {
     QString error;
     const QString pdf = convert_to_pdf(r.path, dir.path(), &error);
     ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
-    EXPECT_GE(pdf_page_count(pdf), 1) << administrative;
+    EXPECT_EQ(pdf_page_count(pdf), 1) << administrative << ": the signatures on the page of the decree";
     const QString page = pdf_page_text(pdf, 1);
     EXPECT_TRUE(page.contains("PERSONEL HAREKETLERİ ONAYI")) << page.toStdString();
     EXPECT_TRUE(page.contains("UYGUNDUR")) << page.toStdString();

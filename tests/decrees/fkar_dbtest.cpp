@@ -19,6 +19,7 @@
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/screen.h"
 #include "tests/support/decree_registers.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
@@ -354,6 +355,39 @@ TEST_F(Fkar, TheFormRefusesAndKeepsWhatWasTyped) {
     EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.what;
   }
   EXPECT_EQ(committed<schema::Fkar>().size(), 4u);
+}
+
+// A half-filled form is not lost to Escape or the window's close button without a question.
+TEST_F(Fkar, LeavingATypedFormAsksFirst) {
+  struct Case {
+    const char* what;
+    const char* typed;  // empty: the form as it opened
+    bool by_escape;     // else the window's close button
+    ui::Answer answer;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"untouched, Escape", "", true, ui::Answer::No, false},
+      {"typed, Escape, Hayır", "yeni", true, ui::Answer::No, true},
+      {"typed, Escape, Evet", "yeni", true, ui::Answer::Yes, false},
+      {"typed, close button, Hayır", "yeni", false, ui::Answer::No, true},
+  };
+  for (const Case& c : cases) {
+    ui::ScriptedPrompts prompts({c.answer});
+    run(10, [&](person::PersonRegisterScreen* s) {
+      click_row(s->list(), 0);
+      with_form(s, "BDUZELT", [&](QDialog* f) {
+        const QString before = text_of(f, "KAR_NUM");
+        if (*c.typed) type_into_focus(f, "KAR_NUM", c.typed, c.by_escape ? Qt::Key_Escape : Qt::Key_Tab);
+        else key(f, Qt::Key_Escape);
+        if (!c.by_escape) f->close();
+        EXPECT_EQ(f->isVisible(), c.stays) << c.what;
+        if (c.stays) EXPECT_EQ(text_of(f, "KAR_NUM"), before + c.typed) << c.what << ": the typing is kept";
+      });
+    });
+    const QStringList asked = *c.typed ? QStringList{QString::fromUtf8(ui::Screen::leave_question)} : QStringList{};
+    EXPECT_EQ(prompts.texts(), asked) << c.what;
+  }
 }
 
 TEST_F(Fkar, WithoutTheRightNoFormOpens) {

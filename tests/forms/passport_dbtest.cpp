@@ -468,7 +468,7 @@ TEST_F(Passport, PagesFromTheScreenForTwoPersons) {
 namespace {
 
 // The ready-made forms of the service screen: the public-servant choice as the screen
-// holds it, the contact line rebuilt for each person; without the share nothing.
+// holds it, the contact line rebuilt for each person.
 TEST_F(Passport, TheReadyMadeFormsFromTheServiceScreen) {
   auto cell_of = [](const sheet::Grid& g, const QString& value) {
     for (int r = 1; r <= g.row_count(); ++r)
@@ -476,16 +476,8 @@ TEST_F(Passport, TheReadyMadeFormsFromTheServiceScreen) {
         if (g.text(r, c) == value) return true;
     return false;
   };
-  {
-    ui::ScriptedPrompts prompts;
-    run(PassportKind::service, [&](forms::FormWindow* w) {
-      EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(w, "BHPASPORT1"); }));
-      press(w, "BHPASPORT2");
-    });
-    EXPECT_EQ(prompts.texts(), (QStringList{"Ağ bağlantısı yok, hpasport1.xls dosyası çekilemiyor..",
-                                            "Ağ bağlantısı yok, hpasport2.xls dosyası çekilemiyor.."}));
-  }
-  state.photo_share_connected = true;
+  // The photo share not connected: the layouts are the program's own, so the forms are made.
+  state.photo_share_connected = false;
   ui::ScriptedPrompts prompts;
   run(PassportKind::service, [&](forms::FormWindow* w) {
     find(w, 31);

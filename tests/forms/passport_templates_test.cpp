@@ -109,17 +109,22 @@ TEST(PassportTemplates, TheShippedLayoutsAreFilledByName) {
   EXPECT_EQ(file.readAll(), before);
 }
 
-TEST(PassportTemplates, WithoutTheShareOrANameNothingIsMade) {
+TEST(PassportTemplates, WithoutTheLayoutOrANameNothingIsMade) {
   OwnSettings settings;
   QTemporaryDir out;
   ASSERT_TRUE(sys::set_setting(sys::key::output_folder, out.path() + "/"));
   frame::LoginState state;
   {
+    // The layouts are the program's own: a photo share not connected does not stop them.
     ui::ScriptedPrompts prompts;
-    EXPECT_FALSE(forms::fill_passport_front_template(state, applicant(), 1));
-    EXPECT_FALSE(forms::fill_passport_back_template(state, applicant()));
-    EXPECT_EQ(prompts.texts(), (QStringList{"Ağ bağlantısı yok, hpasport1.xls dosyası çekilemiyor..",
-                                            "Ağ bağlantısı yok, hpasport2.xls dosyası çekilemiyor.."}));
+    EXPECT_TRUE(forms::fill_passport_front_template(state, applicant(), 1)) << prompts.texts().join("|").toStdString();
+    EXPECT_TRUE(forms::fill_passport_back_template(state, applicant())) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(QDir(out.path()).entryList({"hpasport*"}).size(), 2);
+  }
+  {
+    QString error;
+    EXPECT_FALSE(forms::filled_layout(out.path() + "/yok/hpasport1.txt", forms::passport_front_values(applicant(), 1), &error));
+    EXPECT_EQ(error, "Form şablonu okunamadı: " + out.path() + "/yok/hpasport1.txt") << "a missing layout is named";
   }
   QFile layout(out.path() + "/short.txt");
   ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
@@ -130,7 +135,6 @@ TEST(PassportTemplates, WithoutTheShareOrANameNothingIsMade) {
   EXPECT_EQ(error, "Form şablonunda tanımsız alan: ogr_adr1, ogr_adr2");
   EXPECT_FALSE(forms::filled_layout(out.path() + "/none.txt", {}, &error));
   EXPECT_TRUE(error.startsWith("Form şablonu okunamadı: ")) << error.toStdString();
-  EXPECT_TRUE(QDir(out.path()).entryList({"hpasport*"}).isEmpty());
 }
 
 }  // namespace

@@ -323,6 +323,34 @@ TEST_F(SocialScreens, PremiumDayRequest) {
   EXPECT_EQ(field(without, "notbas") + "|" + field(without, "not2"), "|") << "an emptied first note drops the block";
 }
 
+// The petition date is read however the clerk types it; one that is no date stops the letter
+// and names its field.
+TEST_F(SocialScreens, ThePetitionDateIsReadOrRefusedByName) {
+  struct Case {
+    const char* typed;
+    const char* in_letter;  // empty: refused
+  };
+  const Case cases[] = {{"20032028", "20/03/2028"}, {"20.03.2028", "20/03/2028"}, {"5.3.2024", "05/03/2024"},
+                        {"31.02.2026", ""},         {"2003202", ""}};
+  for (const Case& c : cases) {
+    ui::ScriptedPrompts prompts;
+    QFile::remove(letter_of("ssktah", "Ali Yılmaz"));
+    run("ssktah", [&](forms::FormWindow* w) {
+      type(w, "TARIH", c.typed);
+      find(w, "100001");
+      press(w, "BWORD");
+    });
+    if (*c.in_letter) {
+      EXPECT_TRUE(said(prompts).isEmpty()) << c.typed << ": " << said(prompts).join("|").toStdString();
+      EXPECT_TRUE(field(letter_of("ssktah", "Ali Yılmaz"), "txt1").contains(QString(c.in_letter) + " tarihli dilekçesi"))
+          << c.typed;
+    } else {
+      EXPECT_TRUE(said(prompts).contains("Tarih hatalı : Dilekçe Tarih")) << c.typed << ": " << said(prompts).join("|").toStdString();
+      EXPECT_FALSE(QFile::exists(letter_of("ssktah", "Ali Yılmaz"))) << c.typed << ": no letter with a date not meant";
+    }
+  }
+}
+
 TEST_F(SocialScreens, PremiumDayPagePrinted) {
   ui::ScriptedPrompts prompts;
   const QString page = printed("ssktah", [&](forms::FormWindow* w) {

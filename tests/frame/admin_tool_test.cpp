@@ -48,6 +48,18 @@ class AdminTool : public ::testing::Test {
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), QString::fromUtf8(p.readAllStandardOutput())};
   }
+  // The account as stored.
+  static schema::Usr stored_user(const QString& connection, const QString& name) {
+    int code = 0;
+    QString error;
+    auto db = db::Database::open(connection, db::OpenMode::Existing, &code, &error);
+    EXPECT_TRUE(db) << error.toStdString();
+    schema::Usr u;
+    u.PKOD = 1;
+    u.AD = name;
+    if (db) EXPECT_EQ(db->get(u), 0) << name.toStdString();
+    return u;
+  }
   QString tool_;
   QByteArray previous_;
   QTemporaryDir dir_;
@@ -85,15 +97,26 @@ TEST_F(AdminTool, UserAddDropsTrailingBlanksAsTheLoginDoes) {
   ToolRun r = run({"user", "add", "ali   "}, "Parola-1   \n", connection);
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   ASSERT_EQ(run({"user", "passwd", "ali  "}, "Yeni-2 \n", connection).code, 0);
-  int code = 0;
-  QString error;
-  auto db = db::Database::open(connection, db::OpenMode::Existing, &code, &error);
-  ASSERT_TRUE(db);
-  schema::Usr u;
-  u.PKOD = 1;
-  u.AD = "ali";
-  ASSERT_EQ(db->get(u), 0) << "stored without the blanks";
-  EXPECT_TRUE(frame::verify_password(u.PAS, "Yeni-2"));
+  EXPECT_TRUE(frame::verify_password(stored_user(connection, "ali").PAS, "Yeni-2")) << "stored without the blanks";
+}
+
+TEST_F(AdminTool, UserAddNamesTheAddressItGaveWhenNoneWasTyped) {
+  const QString connection = "sqlite:" + dir_.filePath("personel.db");
+  ASSERT_EQ(run({"init", "--bare", connection}).code, 0);
+  ASSERT_EQ(run({"setting", "personel/mail_domain", "velmora.edu.tr"}).code, 0);
+  struct Case {
+    QStringList args;
+    const char* stored;
+    bool named;
+  };
+  const Case cases[] = {{{"user", "add", "veli"}, "veli@velmora.edu.tr", true},
+                        {{"user", "add", "ayse", "--email", "ayse@example.org"}, "ayse@example.org", false}};
+  for (const Case& c : cases) {
+    const ToolRun r = run(c.args, "Parola-1\n", connection);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.contains(QStringLiteral("E-mail address: ") + c.stored), c.named) << r.out.toStdString();
+    EXPECT_EQ(stored_user(connection, c.args[2]).EMAIL.trimmed(), c.stored);
+  }
 }
 
 TEST_F(AdminTool, TemplatesCheckReadsEveryShippedTemplateAndFailsOnAFieldRemoved) {

@@ -414,3 +414,32 @@ TEST(ServiceTotals, CombinesAPersonsRegisters) {
 }
 
 }  // namespace
+
+TEST(AgeInYears, CompletesAYearOnTheBirthday) {
+  struct Case {
+    QDate birth, day;
+    int age;
+  };
+  const Case cases[] = {
+      {QDate(1980, 6, 15), QDate(2024, 6, 15), 44},   // the birthday itself
+      {QDate(1980, 6, 15), QDate(2024, 6, 14), 43},
+      {QDate(1980, 2, 29), QDate(2023, 2, 28), 42},   // a common year: not yet
+      {QDate(1980, 2, 29), QDate(2023, 3, 1), 43},
+      {QDate(1980, 2, 29), QDate(2024, 2, 29), 44},
+      {QDate(1980, 12, 31), QDate(2024, 1, 1), 43},
+      {QDate(2024, 1, 2), QDate(2024, 1, 1), 0},      // not born yet
+      {QDate(), QDate(2024, 1, 1), 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(frame::age_in_years(c.birth, c.day), c.age) << c.birth.toString().toStdString() << " " << c.day.toString().toStdString();
+}
+
+TEST(AgeInYears, TheLatestBirthDateIsTheBoundOfTheAge) {
+  // Around every day of a leap and a common year, both sides of the bound.
+  for (QDate day(2023, 1, 1); day <= QDate(2024, 12, 31); day = day.addDays(1))
+    for (int years : {1, 17, 65}) {
+      const QDate latest = frame::latest_birth_for_age(day, years);
+      EXPECT_EQ(frame::age_in_years(latest, day), years) << day.toString().toStdString();
+      EXPECT_EQ(frame::age_in_years(latest.addDays(1), day), years - 1) << day.toString().toStdString();
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "frame/service_totals.h"
 #include "schema/catalogue.h"
+#include "tests/support/statement_count.h"
 #include "tests/support/test_db.h"
 
 using testing_support::TestDb;
@@ -154,6 +155,25 @@ TEST(ServiceTotalsFromRegisters, EverybodyAtOnceWhateverTheOrderOfTheRows) {
   }
   EXPECT_EQ(all[20].leaves.size(), 3u);
   EXPECT_EQ(frame::combined_service_totals(all[20], QString(), today).UCR_AY, 6);  // three leaves of 2 months 9 days
+
+  // A chosen set of persons: their own rows only, a number without rows absent, and one
+  // query per register whatever the set's size.
+  struct Chosen {
+    std::vector<qint64> asked, found;
+  } sets[] = {{{40}, {40}}, {{70, 20, 99, 10}, {10, 20, 70}}, {{}, {}}};
+  for (const Chosen& c : sets) {
+    std::map<qint64, frame::PersonPeriods> some;
+    const qint64 sent = testing_support::statements_of(db, [&] { some = frame::read_periods_of(db, c.asked, &code); });
+    ASSERT_EQ(code, 0);
+    EXPECT_LE(sent, c.asked.empty() ? 0 : t.postgres() ? 12 : 6) << c.asked.size();
+    std::vector<qint64> found;
+    for (const auto& [sic, p] : some) {
+      found.push_back(sic);
+      EXPECT_EQ(years(p), years(all[sic])) << sic;
+      EXPECT_EQ(p.cadre.has_value(), all[sic].cadre.has_value()) << sic;
+    }
+    EXPECT_EQ(found, c.found);
+  }
 }
 
 }  // namespace

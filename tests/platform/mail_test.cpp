@@ -89,8 +89,8 @@ TEST_F(Mail, SubjectArrivesExactlyAsWritten) {
   const char* subjects[] = {
       "Per.Sil 12   ŞÜKRÜ ÖĞÜTÇÜ   Email : sukru@velmora.edu.tr",
       // 150 characters, Turkish letters throughout: several encoded words
-      "Per.Duzeltme 20117   ĞÜŞİÖÇ ğüşıöç İıIi ĞÜŞİÖÇ ğüşıöç İıIi ĞÜŞİÖÇ ğüşıöç İıIi ĞÜŞİÖÇ ğüşıöç "
-      "İıIi ĞÜŞİÖÇ ğüşıöç İıIi ĞÜŞİÖÇ ğüşıöç xyz",
+      ("Per.Duzeltme 20117   ĞÜŞİÖÇ ğüşıöç İıIi ĞÜŞİÖÇ ğüşıöç İıIi ĞÜŞİÖÇ ğüşıöç İıIi ĞÜŞİÖÇ ğüşıöç "
+       "İıIi ĞÜŞİÖÇ ğüşıöç İıIi ĞÜŞİÖÇ ğüşıöç xyz"),
       "=?UTF-8?B?bm90IGVuY29kZWQ=?= stays as typed",
       "Ünvan 😀 ve €",
       "",

@@ -12,6 +12,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QWheelEvent>
+#include <functional>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@
 #include <ostream>
 
 #include "platform/report/page_print.h"
+#include "platform/report/page_view.h"
 #include "platform/report/pages.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
@@ -555,6 +559,68 @@ TEST(ReportPagePrinting, PrintsTheChosenPagesThatExist) {
           << label << " sheet " << i + 1;
     const QSizeF sheet = pdf_page_points(printer.outputFileName());
     EXPECT_EQ(sheet.width() > sheet.height(), c.landscape) << label;
+  }
+}
+
+// The report screens' page view: the page as wide as the view, read closer with the
+// buttons or Ctrl and the wheel; the wheel alone only scrolls.
+TEST(PageView, FillsTheViewsWidthAndZooms) {
+  PageView v(QSize(560, 396));
+  v.set_pages(numbered_pages(2));
+  v.show();
+  QApplication::processEvents();
+  auto* image = child<QLabel>(v, "RESIM");
+  auto* area = v.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  const int fitted = image->width();
+  EXPECT_NEAR(fitted, area->viewport()->width(), 2) << "the page fills the view's width";
+  EXPECT_GT(image->height(), fitted) << "an A4 page keeps its proportions";
+  const auto wheel = [&](Qt::KeyboardModifiers modifiers) {
+    QWheelEvent e(QPointF(5, 5), area->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                  modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &e);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    double zoom;
+  };
+  const Step steps[] = {
+      {"Büyüt", [&] { child(v, "BZOOM")->click(); }, 1.1},
+      {"Ctrl and the wheel", [&] { wheel(Qt::ControlModifier); }, 1.21},
+      {"the wheel alone", [&] { wheel(Qt::NoModifier); }, 1.21},
+      {"Küçült", [&] { child(v, "KZOOM")->click(); }, 1.1},
+      {"next page", [&] { v.next_page(); }, 1.1},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_NEAR(v.zoom(), s.zoom, 1e-9) << s.what;
+    EXPECT_NEAR(image->width(), fitted * s.zoom, 2) << s.what;
+  }
+  v.set_pages(numbered_pages(1));
+  EXPECT_EQ(v.zoom(), 1) << "new pages open as wide as the view";
+}
+
+TEST(SessionPrinter, APrintAfterAFailedOneReachesTheFileChosenThen) {
+  if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+  SessionPrinter keep;
+  QTemporaryDir dir;
+  ui::current_printer().setOutputFormat(QPrinter::PdfFormat);
+  ui::current_printer().setOutputFileName(QString());
+  ui::ScriptedPrompts prompts;
+  // Nothing chosen yet: the print says so and leaves the printer as it was.
+  EXPECT_EQ(print_or_report(numbered_pages(1)), -1);
+  EXPECT_EQ(prompts.texts(), QStringList{q("Yazıcıya gönderilemedi: yazıcı ya da dosya seçilmedi (Ctrl+Y ile seçiniz).")});
+  // A print that fails inside the print system itself.
+  EXPECT_EQ(print_pages(numbered_pages(1), ui::current_printer()), -1);
+
+  for (const char* name : {"sonra.pdf", "yine.pdf"}) {
+    keep.to_pdf(dir.filePath(name));
+    EXPECT_EQ(ui::current_printer().outputFileName(), dir.filePath(name)) << "the choice is taken";
+    prompts.clear();
+    EXPECT_EQ(print_or_report(numbered_pages(2)), 2) << name;
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(pdf_page_count(dir.filePath(name)), 2) << name;
   }
 }
 

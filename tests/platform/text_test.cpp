@@ -8,6 +8,7 @@
 #include <ostream>
 #include <tuple>
 
+#include "platform/text/pictures.h"
 #include "platform/text/text_utils.h"
 #include "platform/text/turkish.h"
 
@@ -225,6 +226,26 @@ TEST(TextLawArticle, ChoosesTheArticleOfTheDecree) {
     EXPECT_EQ(shown.size(), c.messages) << where;
     for (const QString& m : shown)
       EXPECT_EQ(m, q("Bu kararname türü için kanun maddeleri 104,105,106,107 unvan kodları için tanımlanmıştır"));
+  }
+}
+
+TEST(TypedDates, ReadAsAClerkTypesThemAndRefuseWhatIsNoDate) {
+  struct Case {
+    const char* typed;
+    bool ok;
+    QDate date;
+  };
+  const Case cases[] = {
+      {"20032028", true, QDate(2028, 3, 20)},  {"20.03.2028", true, QDate(2028, 3, 20)}, {"20/03/2028", true, QDate(2028, 3, 20)},
+      {"5.3.2024", true, QDate(2024, 3, 5)},    {"05-03-2024", true, QDate(2024, 3, 5)},   {"2024-03-05", true, QDate(2024, 3, 5)},
+      {" 29.02.2024 ", true, QDate(2024, 2, 29)}, {"", true, QDate()},                   {"  ", true, QDate()},
+      {"31.02.2026", false, QDate()},           {"29022025", false, QDate()},            {"2003202", false, QDate()},
+      {"32.01.2024", false, QDate()},           {"20.13.2028", false, QDate()},          {"ab.cd.efgh", false, QDate()},
+  };
+  for (const Case& c : cases) {
+    bool ok = !c.ok;
+    EXPECT_EQ(text::read_typed_date(q(c.typed), &ok), c.date) << c.typed;
+    EXPECT_EQ(ok, c.ok) << c.typed;
   }
 }
 

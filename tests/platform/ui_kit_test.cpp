@@ -2,6 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QDialogButtonBox>
@@ -315,6 +321,49 @@ TEST(UiScreen, UpAndDownMoveBetweenEntries) {
   QApplication::sendEvent(e[1], &up);
   EXPECT_TRUE(e[0]->hasFocus());
   EXPECT_EQ(ui::record_title("ASKERLİK   LİSTESİ ( 219 - asker ) ", "1101"), "ASKERLİK   LİSTESİ ( 219 - asker ) IEDS:1101");
+}
+
+// The wheel over a long form scrolls it; a drop list, number or date under the pointer
+// keeps its value unless the clerk picked it first.
+TEST(UiScreen, TheWheelChangesOnlyTheControlThatHasTheFocus) {
+  ui::Screen s("Deneme ( 1 - deneme )");
+  auto* layout = new QVBoxLayout(&s);
+  for (int i = 0; i < 40; ++i) layout->addWidget(new QLineEdit(&s));
+  auto* combo = new QComboBox(&s);
+  combo->addItems({"Genel Sekreter", "Hukuk Müşaviri", "Rektör Yardımcısı"});
+  combo->setCurrentIndex(1);
+  auto* spin = new QSpinBox(&s);
+  spin->setValue(5);
+  auto* date = new QDateEdit(QDate(2028, 3, 20), &s);
+  for (QWidget* w : std::initializer_list<QWidget*>{combo, spin, date}) layout->addWidget(w);
+  for (int i = 0; i < 40; ++i) layout->addWidget(new QLineEdit(&s));
+  s.add_accept_row(layout);
+  s.show();
+  QApplication::setActiveWindow(&s);
+  QApplication::processEvents();
+  auto* area = s.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr) << "the form is taller than the screen";
+  const auto value = [&](QWidget* w) -> QString {
+    if (w == combo) return combo->currentText();
+    return static_cast<QAbstractSpinBox*>(w)->text();
+  };
+  const auto wheel = [](QWidget* w) {
+    QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+  };
+  for (QWidget* w : std::initializer_list<QWidget*>{combo, spin, date}) {
+    s.findChild<QPushButton*>("BKABUL")->setFocus();
+    area->verticalScrollBar()->setValue(0);
+    const QString before = value(w);
+    wheel(w);
+    EXPECT_EQ(value(w), before) << w->metaObject()->className();
+    EXPECT_GT(area->verticalScrollBar()->value(), 0) << "the form scrolls instead";
+    w->setFocus();
+    ASSERT_TRUE(w->hasFocus());
+    wheel(w);
+    EXPECT_NE(value(w), before) << "a picked control takes the wheel: " << w->metaObject()->className();
+  }
 }
 
 // A NUL or a lone surrogate half pasted into an entry of a screen leaves it at once, the rest

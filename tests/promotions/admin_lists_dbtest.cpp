@@ -91,10 +91,12 @@ class AdminLists : public PersonRecords {
     EXPECT_TRUE(ran);
   }
   std::vector<schema::Fitl> stored(qint64 key) { return committed<schema::Fitl>(QStringLiteral("WHERE ayyil = %1").arg(key)); }
+  // Saves, replacing what the month held when the clerk is asked.
   static void save(QDialog* d) {
-    ui::ScriptedPrompts prompts;
+    ui::ScriptedPrompts prompts({ui::Answer::Yes});
     press(d, "BKAYDET");
-    EXPECT_EQ(prompts.texts(), (QStringList{"Eski bilgiler silindi..", "Yeni bilgiler kayıt edildi.."}));
+    const QStringList said = prompts.texts();
+    EXPECT_EQ(said.mid(said.size() - 2), (QStringList{"Eski bilgiler silindi..", "Yeni bilgiler kayıt edildi.."}));
   }
 };
 
@@ -187,7 +189,10 @@ TEST_F(AdminLists, PeriodScreenDefaultsArrowsAndWorkingCopy) {
     EXPECT_EQ(stored(0).size(), 5u);
     EXPECT_EQ(stored(52024).size(), 1u) << "the month lists keep their rows";
     screen(d)->list()->select_row(0);
-    press(d, "BSIL");
+    {
+      ui::ScriptedPrompts prompts({ui::Answer::Yes});
+      press(d, "BSIL");
+    }
     press(d, "BKAYBUL");
     EXPECT_EQ(numbers(screen(d)->rows()), (std::vector<qint64>{201, 202, 203, 206, 207})) << "registry-number order";
     EXPECT_EQ(screen(d)->list()->current_row(), 4) << "the last row loaded";
@@ -255,7 +260,7 @@ TEST_F(AdminLists, MonthScreenKeepsOneListPerMonth) {
     click_header(screen(d)->list()->header(), 15);
     EXPECT_EQ(numbers(screen(d)->rows()), (std::vector<qint64>{202, 201, 206, 206, 203}));
     {
-      ui::ScriptedPrompts prompts({ui::Answer::Yes});
+      ui::ScriptedPrompts prompts({ui::Answer::Yes, ui::Answer::Yes});
       child<QSpinBox>(d, "TER_YIL")->setValue(2024);
       child<QSpinBox>(d, "TER_AY")->setValue(5);
       press(d, "BKAYDET");
@@ -264,8 +269,8 @@ TEST_F(AdminLists, MonthScreenKeepsOneListPerMonth) {
     for (int month : {6, 5}) {
       child<QSpinBox>(d, "TER_AY")->setValue(month);
       screen(d)->list()->select_row(0);
+      ui::ScriptedPrompts prompts({ui::Answer::Yes, ui::Answer::Yes, ui::Answer::Yes});
       if (month == 5) press(d, "BSIL");
-      ui::ScriptedPrompts prompts({ui::Answer::Yes});
       press(d, "BKAYDET");
     }
     EXPECT_EQ(stored(52024).size(), 3u) << "May again replaces May";

@@ -15,6 +15,7 @@
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/screen.h"
 #include "promotions/akdter.h"
 #include "promotions/promotion_list_frame.h"
 #include "tests/support/person_records.h"
@@ -181,7 +182,11 @@ TEST_F(Akdter, RowButtons) {
     press(d, "BDOWN");
     EXPECT_EQ(numbers(s->rows()), built_order);
     EXPECT_EQ(list->current_row(), 2);
-    press(d, "BSIL");
+    {
+      ui::ScriptedPrompts prompts({ui::Answer::Yes});
+      press(d, "BSIL");
+      EXPECT_EQ(prompts.texts().size(), 1) << "a row is removed only when the clerk says so";
+    }
     EXPECT_EQ(numbers(s->rows()), (std::vector<qint64>{103, 104, 102, 101, 112}));
     on_next_dialog([](QDialog* e) {
       EXPECT_EQ(e->windowTitle(), "AKADEMİK TERFİ");
@@ -212,6 +217,74 @@ TEST_F(Akdter, RowButtons) {
   });
 }
 
+TEST(PromotionRowEditor, TakesOnlyADegreeAndAStepInRange) {
+  struct Case {
+    const char* text;
+    bool taken;
+  };
+  const Case cases[] = {{"", true},      {"3/2", true},   {"15/9", true}, {" 1/1", true}, {"ab/c", false},
+                        {"16/1", false}, {"0/3", false},  {"3/0", false}, {"3", false},   {"3/", false},
+                        {"/2", false},   {"3-2", false}, {"1/10", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(promotions::degree_step_problem(c.text).isEmpty(), c.taken) << c.text;
+}
+
+// What the clerk corrects by hand is checked, and nothing is lost or replaced without a question.
+TEST_F(Akdter, HandCorrectionsAreCheckedAndAskedFor) {
+  run([&](QDialog* d) {
+    choose_april(d);
+    press(d, "BBUL");
+    {
+      ui::ScriptedPrompts prompts;
+      press(d, "BKAYDET");
+    }
+    PromotionListScreen* s = screen(d);
+    s->list()->select_row(0);
+    const QString was = s->rows()[0].ODE2;
+    bool stayed = false;
+    QStringList said;
+    on_next_dialog([&](QDialog* e) {
+      ui::ScriptedPrompts prompts;
+      type(e, "ODE2", "ab/c");
+      press(e, "BKABUL");
+      stayed = e->isVisible();
+      said = prompts.texts();
+      press(e, "BIPTAL");
+    });
+    press(d, "BDUZELT");
+    EXPECT_TRUE(stayed) << "the editor keeps the row to be put right";
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("Yükseleceği ÖDE: \"ab/c\"")) << said[0].toStdString();
+    EXPECT_EQ(s->rows()[0].ODE2, was);
+
+    {
+      ui::ScriptedPrompts prompts({ui::Answer::No});
+      press(d, "BSIL");
+      EXPECT_EQ(prompts.texts().size(), 1);
+      EXPECT_EQ(s->size(), 6) << "Hayır keeps the row";
+    }
+    {
+      ui::ScriptedPrompts prompts({ui::Answer::Yes});
+      press(d, "BSIL");
+      EXPECT_EQ(s->size(), 5);
+    }
+    {
+      ui::ScriptedPrompts prompts({ui::Answer::No});
+      press(d, "BKAYDET");
+      EXPECT_EQ(prompts.texts(),
+                QStringList{"04/2024 için kayıtlı 6 satırlık liste var. Silinip yerine bu liste kaydedilsin mi?"});
+      EXPECT_EQ(stored(42024).size(), 6u) << "Hayır keeps the stored month";
+    }
+    for (const auto& r : stored(42024)) EXPECT_NE(r.ODE2, "ab/c");
+    {
+      ui::ScriptedPrompts prompts({ui::Answer::No});
+      press(d, "BCIKIS");
+      EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(ui::Screen::leave_question)});
+      EXPECT_TRUE(d->isVisible()) << "a corrected list not saved is not left without a question";
+    }
+  });
+}
+
 TEST_F(Akdter, HeaderClicksSort) {
   run([&](QDialog* d) {
     choose_april(d);
@@ -234,9 +307,12 @@ TEST_F(Akdter, SavesAndLoadsAMonth) {
     choose_april(d, 12, 2024);
     press(d, "BBUL");
     for (int i = 0; i < 2; ++i) {
-      ui::ScriptedPrompts prompts;
+      ui::ScriptedPrompts prompts({ui::Answer::Yes});
       press(d, "BKAYDET");
-      EXPECT_EQ(prompts.texts(), (QStringList{"Eski bilgiler silindi..", "Yeni bilgiler kayıt edildi.."}));
+      QStringList expected{"Eski bilgiler silindi..", "Yeni bilgiler kayıt edildi.."};
+      // The second save replaces the month stored by the first, and asks first.
+      if (i == 1) expected.prepend("12/2024 için kayıtlı 6 satırlık liste var. Silinip yerine bu liste kaydedilsin mi?");
+      EXPECT_EQ(prompts.texts(), expected);
     }
     EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "0");
     EXPECT_EQ(screen(d)->size(), 6);
@@ -294,7 +370,7 @@ TEST_F(Akdter, SaveAsksBeforeLosingRows) {
       EXPECT_EQ(stored(42024).size(), 6u);
     }
     {
-      ui::ScriptedPrompts prompts({ui::Answer::Yes});
+      ui::ScriptedPrompts prompts({ui::Answer::Yes, ui::Answer::Yes});
       press(d, "BKAYDET");
       const auto rows = stored(42024);
       ASSERT_EQ(rows.size(), 6u);
@@ -304,6 +380,7 @@ TEST_F(Akdter, SaveAsksBeforeLosingRows) {
     }
     while (screen(d)->size() > 0) {
       screen(d)->list()->select_row(0);
+      ui::ScriptedPrompts prompts({ui::Answer::Yes});
       press(d, "BSIL");
     }
     {
@@ -335,11 +412,11 @@ TEST_F(Akdter, FailedSaveKeepsTheStoredMonth) {
                 0);
     }
     screen(d)->list()->select_row(0);
+    ui::ScriptedPrompts prompts({ui::Answer::Yes, ui::Answer::Yes});
     press(d, "BSIL");
-    ui::ScriptedPrompts prompts;
     press(d, "BKAYDET");
-    ASSERT_EQ(prompts.texts().size(), 1);
-    EXPECT_TRUE(prompts.texts()[0].startsWith("Liste kaydedilemedi")) << prompts.texts()[0].toStdString();
+    ASSERT_EQ(prompts.texts().size(), 3);
+    EXPECT_TRUE(prompts.texts()[2].startsWith("Liste kaydedilemedi")) << prompts.texts()[2].toStdString();
     EXPECT_EQ(stored(42024).size(), 6u) << "the month as it was stored";
   });
 }
@@ -467,8 +544,9 @@ TEST_F(Akdter, ApprovalListKeepsItsIndicators) {
   run([&](QDialog* d) {
     choose_april(d);
     press(d, "BKAYBUL");
-    ui::ScriptedPrompts prompts;
+    ui::ScriptedPrompts prompts({ui::Answer::Yes});
     press(d, "BKAYDET");
+    EXPECT_EQ(prompts.texts().size(), 3) << "the stored month is replaced";
   });
   EXPECT_EQ(find().ODE_GOS, 1320);
   EXPECT_EQ(find().KHA_GOS2, 1500);

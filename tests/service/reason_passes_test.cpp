@@ -128,7 +128,7 @@ TEST(AppointmentPass, FirstRowIsAnAppointmentAndGroupsApplyFromTheThird) {
 
 TEST(ReturnPass, FillsTheRowAfterAReturn) {
   const Case cases[] = {
-      {"70, 5, 0: the third takes 72 (missing: ???)",
+      {"70, 5, 0: the third takes 72 (missing: ?\?\?)",
        {{0, 1000, 70}, {0, 1000, 5}, {0}},
        {{70, "listed"}, {5, "listed"}, {72, "???"}}},
       {"69 gives 71 once", {{0, 1000, 69}, {0}, {0}}, {{69, "listed"}, {71, "T71"}, {0, ""}}},

@@ -289,29 +289,38 @@ TEST_F(Sicopr, TtarReportsAFailingRowAndWritesTheOthers) {
   EXPECT_EQ(ttar, (std::vector<qint64>{2, 0, 2, 2}));
 }
 
-TEST_F(Sicopr, TtarWritesWholeBatchesAndMarksARowWithoutAValue) {
-  // 250 rows to change (three batches), every tenth already right, and one
-  // whose marker was never set at all.
-  std::vector<qint64> expected;
-  for (int i = 0; i < 275; ++i) {
-    schema::Sicoz r = period(31 + i % 2, QDate(1980, 1, 1).addDays(i * 40), i % 3 ? 501 : 500);
-    const qint64 marker = i % 3 ? 2 : 1;
-    r.TTAR = i % 11 == 0 ? marker : 0;
-    store(r);
-  }
-  ASSERT_EQ(t->exec("UPDATE sicoz SET TTAR = NULL WHERE SATNUM = 1002"), 0) << t->driver_text().toStdString();
+TEST_F(Sicopr, TtarSendsTheSameStatementsForAnyNumberOfRowsAndMarksARowWithoutAValue) {
   frame::Lookups lookups(t.db());
   auto reasons = [&](qint64 k) { return lookups.load_service_reason_code(double(k)); };
-  ui::ScriptedPrompts prompts;
-  int written = 0;
-  // The read, the two reasons and one statement a batch.
-  EXPECT_TRUE(sends_at_most(t.db(), 6, 10, [&] {
-    EXPECT_EQ(service::fill_date_markers(t.db(), reasons, 0, [&](int) { ++written; }), 275);
-  }));
-  EXPECT_EQ(written, 250);
-  EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
-  for (qint64 s : {31, 32})
-    for (const auto& r : stored(s)) EXPECT_EQ(r.TTAR, r.SEB_KOD == 500 ? 1 : 2) << r.SATNUM;
+  qint64 first_sent = -1;
+  for (const int rows : {30, 275}) {
+    ASSERT_EQ(t->exec("DELETE FROM sicoz"), 0) << t->driver_text().toStdString();
+    // Every eleventh row already right, the first of them with no marker at all.
+    int to_write = 1;
+    qint64 unmarked = 0;
+    for (int i = 0; i < rows; ++i) {
+      schema::Sicoz r = period(31 + i % 2, QDate(1980, 1, 1).addDays(i * 40), i % 3 ? 501 : 500);
+      r.TTAR = i % 11 == 0 ? (i % 3 ? 2 : 1) : 0;
+      to_write += i % 11 == 0 ? 0 : 1;
+      if (i == 0) unmarked = r.SATNUM;
+      store(r);
+    }
+    ASSERT_EQ(t->exec(QStringLiteral("UPDATE sicoz SET TTAR = NULL WHERE SATNUM = %1").arg(unmarked)), 0)
+        << t->driver_text().toStdString();
+    ui::ScriptedPrompts prompts;
+    int written = 0;
+    const qint64 sent = statements_of(t.db(), [&] {
+      EXPECT_EQ(service::fill_date_markers(t.db(), reasons, 0, [&](int) { ++written; }), rows);
+    });
+    // The read, each reason once (remembered by the second size) and one write per marker.
+    EXPECT_LE(sent, t.postgres() ? 10 : 5) << rows;
+    if (first_sent < 0) first_sent = sent;
+    EXPECT_LE(sent, first_sent) << rows;
+    EXPECT_EQ(written, to_write) << rows;
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    for (qint64 s : {31, 32})
+      for (const auto& r : stored(s)) EXPECT_EQ(r.TTAR, r.SEB_KOD == 500 ? 1 : 2) << r.SATNUM;
+  }
 }
 
 TEST_F(Sicopr, AciktanListsTheOpenAppointmentsOfTheLaw2547Titles) {

@@ -54,8 +54,10 @@ class LetterScreens : public PersonRecords {
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     return text;
   }
-  // The produced letter's fields against its golden, the footer, and a look at it.
-  void expect_golden(const QString& file_name, const QString& golden, const ui::ScriptedPrompts& prompts) {
+  // The produced letter's fields against its golden, the footer, and a look at it: on `pages`
+  // pages (0: not counted).
+  void expect_golden(const QString& file_name, const QString& golden, const ui::ScriptedPrompts& prompts,
+                     int pages = 1) {
     const QString file = output_folder() + file_name;
     ASSERT_TRUE(QFile::exists(file)) << prompts.texts().join("|").toStdString();
     QString error;
@@ -65,7 +67,7 @@ class LetterScreens : public PersonRecords {
     const letter::Footer footer = letter::filled_footer(file);
     EXPECT_EQ(footer.text, "Alt1 Alt2 Alt3 Alt4");
     EXPECT_EQ(footer.size, 10);
-    look_at(file, output_folder());
+    look_at(file, output_folder(), pages);
   }
 };
 

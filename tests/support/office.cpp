@@ -74,11 +74,21 @@ QString field_lines(const std::vector<std::pair<QString, QString>>& fields) {
   return out.join("\n");
 }
 
-void look_at(const QString& docx, const QString& folder) {
+void expect_office_pages(const QString& file, int pages, const QString& what) {
+  if (!office_available() || !have_poppler()) return;
+  QString error;
+  const QString folder = QFileInfo(file).absolutePath();
+  const QString pdf = convert_to_pdf(file, folder, &error);
+  ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+  EXPECT_EQ(pdf_page_count(pdf), pages) << (what.isEmpty() ? file : what).toStdString();
+}
+
+void look_at(const QString& docx, const QString& folder, int pages) {
   if (!office_available()) return;
   QString error;
   const QString pdf = convert_to_pdf(docx, folder, &error);
   ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+  if (pages > 0 && have_poppler()) EXPECT_EQ(pdf_page_count(pdf), pages) << docx.toStdString();
   QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, pdf.chopped(4)});
 }
 

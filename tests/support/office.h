@@ -18,9 +18,14 @@ QSizeF pdf_page_points(const QString& file);  // of the first page
 // The words of one page (1 up); runs of blanks come out as the layout spaces them.
 QString pdf_page_text(const QString& file, int page);
 
+// With an office and poppler at hand: `file` (a workbook or letter) prints on `pages` pages
+// when the office lays it out; `what` names it in a failure.
+void expect_office_pages(const QString& file, int pages, const QString& what = {});
+
 // A filled letter's fields as "name=value" lines, for a golden text.
 QString field_lines(const std::vector<std::pair<QString, QString>>& fields);
-// With an office at hand, the letter as PDF and a PNG per page beside it, to be looked at.
-void look_at(const QString& docx, const QString& folder);
+// With an office at hand, the letter as PDF and a PNG per page beside it, to be looked at;
+// it must come out on `pages` pages (0: not counted).
+void look_at(const QString& docx, const QString& folder, int pages = 1);
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 
 #include "platform/sheet/reader.h"
 #include "platform/sheet/workbook.h"
+#include "tests/support/office.h"
 
 namespace testing_support {
 
@@ -16,7 +17,10 @@ struct BuiltSheet {
   sheet::Grid grid;
 };
 
-inline BuiltSheet written_and_read(sheet::Workbook book) {
+// Written, read back and, with an office at hand, laid out by it: the sheet prints on
+// `pages` pages, as the department's spreadsheet program makes them; a list that runs as long
+// as its rows (0) is not counted.
+inline BuiltSheet written_and_read(sheet::Workbook book, int pages = 1) {
   BuiltSheet b{std::move(book), {}};
   QTemporaryDir dir;
   const QString path = dir.path() + "/k.xlsx";
@@ -24,6 +28,7 @@ inline BuiltSheet written_and_read(sheet::Workbook book) {
   sheet::ReadResult r = sheet::read_first_sheet(path);
   EXPECT_TRUE(r.ok());
   b.grid = r.grid;
+  if (pages > 0) expect_office_pages(path, pages, b.book.caption());
   return b;
 }
 

@@ -12,12 +12,14 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMap>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -243,6 +245,23 @@ void expect_fits_screen(QWidget* window, QSize screen) {
   for (auto* l : window->findChildren<QLabel*>()) {
     if (!l->isVisibleTo(window) || l->window() != window || l->text().isEmpty() || l->wordWrap()) continue;
     EXPECT_GE(l->width(), l->minimumSizeHint().width()) << "cut label: " << l->text().toStdString();
+  }
+  // Buttons of one window with one text are told apart by their tips.
+  QMap<QString, QStringList> tips_by_text;
+  for (auto* b : window->findChildren<QPushButton*>()) {
+    if (b->window() != window || !b->isVisibleTo(window)) continue;
+    const QString text = QString(b->text()).remove(QLatin1Char('&')).simplified().toUpper();
+    if (!text.isEmpty()) tips_by_text[text] << b->toolTip().trimmed();
+  }
+  for (auto it = tips_by_text.cbegin(); it != tips_by_text.cend(); ++it) {
+    if (it.value().size() < 2) continue;
+    // One of them may go without: the others' tips tell it from them.
+    QStringList tips = it.value();
+    tips.removeAll(QString());
+    const qsizetype with_tip = tips.size();
+    tips.removeDuplicates();
+    EXPECT_TRUE(with_tip >= it.value().size() - 1 && tips.size() == with_tip)
+        << it.value().size() << " buttons \"" << it.key().toStdString() << "\" without tips that tell them apart";
   }
 }
 

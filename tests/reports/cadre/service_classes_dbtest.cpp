@@ -383,7 +383,7 @@ TEST_F(ServiceClasses, Gen32SheetCellByCell) {
   // A long table keeps the font to its last row.
   for (int i = 0; i < 70; ++i) add_unit(10 + i, 0, 0, "Birim " + QString::number(i), 10 + i, 1);
   ASSERT_EQ(cadre::gen32_table(t.db(), 1, 0, cadre::ClassSource::book, m), 0);
-  const BuiltSheet long_one = written_and_read(cadre::gen32_workbook(&m, "", QDate(2024, 3, 5)));
+  const BuiltSheet long_one = written_and_read(cadre::gen32_workbook(&m, "", QDate(2024, 3, 5)), 0);  // as long as its rows
   EXPECT_EQ(long_one.book.sheet().font_name_at(m.rows() + 5, 1), "Tahoma");
   EXPECT_EQ(long_one.book.sheet().style_at(m.rows() + 5, 1).font_size, 7);
 }

@@ -10,6 +10,7 @@
 #include "platform/text/pictures.h"
 #include "reports/cadre/listing.h"
 #include "reports/cadre/unit_holders.h"
+#include "platform/ui/prompt.h"
 #include "tests/support/cadre_records.h"
 #include "tests/support/page_lines.h"
 #include "tests/support/staff_rows.h"
@@ -54,6 +55,7 @@ class UnitHolders : public CadreRecords {
   // Runs the window with the unit at entry `unit` of HQUE (0 none), titles and degrees.
   QStringList run(int unit, int first, int last, int low, int high, QString* persons = nullptr) {
     QStringList lines;
+    ui::ScriptedPrompts prompts;
     with_screen([](frame::ScreenContext& c) { cadre::open_report(c, cadre::gen6_decl()); }, [&](QDialog* d) {
       if (unit) pick_row(d, "HIZ_KOD", unit);
       pick_row(d, "UNV_ADI1", first);
@@ -65,8 +67,10 @@ class UnitHolders : public CadreRecords {
       if (persons) *persons = text_of(d, "KISI");
       if (persons) screenshot(d, "gen6.png");
     });
+    said = prompts.texts();
     return lines;
   }
+  QStringList said;  // what the last run said
   // The entry of a unit in HQUE, as the window numbers it.
   int entry_of(int ana, int alt, int abd) {
     const frame::CodeList& q = state.code_lists->HQUE;
@@ -99,12 +103,14 @@ TEST_F(UnitHolders, CadresOfTheUnitWithTheirHoldersInTheRanges) {
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(persons, "2") << "the person bands printed";
+  EXPECT_TRUE(said.isEmpty()) << said.join("|").toStdString();
 }
 
 TEST_F(UnitHolders, WithoutAUnitTheCodesAreNoughts) {
   const QStringList lines = run(0, 2100, 2104, 1, 15);
   ASSERT_EQ(lines.size(), 4) << lines.join("\n").toStdString();
   EXPECT_EQ(lines[3], "Ana Bilim Dalı ......... : | 00 | 00 | 00");
+  EXPECT_EQ(said, QStringList{"Seçilen birimde bu ünvanlarda personel bulunamadı.."}) << "a run that finds no one says so";
 }
 
 TEST_F(UnitHolders, OpensOnEntries11And97OfTheTitleList) {
@@ -139,6 +145,7 @@ TEST_F(UnitHolders, TwoStatementsWhateverTheRows) {
   for (int k = 0; k < 30; ++k) holder(200 + k, "Ad", "Soyad", {5, 1, 2}, 2102, 6 + k % 9);
   EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { ASSERT_EQ(cadre::unit_holders(t.db(), state.code_lists.get(), choice, out), 0); }));
   EXPECT_EQ(out.persons, few + 30);
+  ui::ScriptedPrompts prompts;  // the window's own titles may find no one
   with_screen([](frame::ScreenContext& c) { cadre::open_report(c, cadre::gen6_decl()); }, [&](QDialog* d) {
     pick_row(d, "HIZ_KOD", entry_of(5, 1, 2));
     EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { press(d, "BKABUL"); }));
