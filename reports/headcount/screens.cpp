@@ -14,6 +14,7 @@
 #include "reports/headcount/title_degree_counts.h"
 #include "reports/headcount/ages.h"
 #include "reports/headcount/waiting_education.h"
+#include "reports/headcount/unvcin.h"
 
 namespace headcount {
 
@@ -41,6 +42,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("ogrhiz"), [](frame::ScreenContext& c, qint64) { ogrhiz(c); });
   report_screen("fakegi", fakegi_decl);
   report_screen("maho", maho_decl);
+  report_screen("unvcin", unvcin_decl);
   frame::register_screen(QStringLiteral("egicindu"), [](frame::ScreenContext& c, qint64) { egicindu(c); });
   frame::register_screen(QStringLiteral("egihiztr"), [](frame::ScreenContext& c, qint64) { egihiztr(c); });
   frame::register_screen(QStringLiteral("maho2"), [](frame::ScreenContext& c, qint64) { maho2(c); });

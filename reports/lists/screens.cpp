@@ -3,10 +3,15 @@
 #include "frame/screen_registry.h"
 #include "reports/lists/bollst.h"
 #include "reports/lists/cadre_registers.h"
+#include "reports/lists/cadre_duty_lists.h"
 #include "reports/lists/gen55.h"
 #include "reports/lists/identity_screens.h"
 #include "reports/lists/int1.h"
 #include "reports/lists/title_staff.h"
+#include "reports/lists/payment_lists.h"
+#include "reports/lists/service_lists.h"
+#include "reports/lists/gen20.h"
+#include "reports/lists/yoklist.h"
 
 namespace lists {
 
@@ -21,6 +26,16 @@ void register_screens() {
   frame::register_screen(QStringLiteral("huviyet"), [](frame::ScreenContext& c, qint64) { huviyet(c); });
   frame::register_screen(QStringLiteral("unvkim"), [](frame::ScreenContext& c, qint64) { unvkim(c); });
   frame::register_screen(QStringLiteral("int1"), [](frame::ScreenContext& c, qint64) { int1(c); });
+  frame::register_screen(QStringLiteral("gen22"), [](frame::ScreenContext& c, qint64) { gen22(c); });
+  frame::register_screen(QStringLiteral("gen47"), [](frame::ScreenContext& c, qint64) { gen47(c); });
+  frame::register_screen(QStringLiteral("gen53"), [](frame::ScreenContext& c, qint64) { gen53(c); });
+  frame::register_screen(QStringLiteral("akdgf"), [](frame::ScreenContext& c, qint64) { akdgf(c); });
+  frame::register_screen(QStringLiteral("apib"), [](frame::ScreenContext& c, qint64) { apib(c); });
+  frame::register_screen(QStringLiteral("yanodeme"), [](frame::ScreenContext& c, qint64) { yanodeme(c); });
+  frame::register_screen(QStringLiteral("yanode"), [](frame::ScreenContext& c, qint64) { yanode(c); });
+  frame::register_screen(QStringLiteral("yoklist"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, yoklist_decl()); });
+  frame::register_screen(QStringLiteral("yoklist2"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, yoklist2_decl()); });
+  frame::register_screen(QStringLiteral("gen20"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gen20_decl()); });
 }
 
 }  // namespace lists
