@@ -20,21 +20,20 @@
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
+#include "reports/lists/list_rows.h"
 #include "schema/catalogue.h"
 
 namespace lists {
 
 namespace {
 
-int finished(int st) { return st == db::status::end_of_data ? db::status::ok : st; }
-
 // The placeholder the sheet shows before and between persons.
 constexpr qint64 placeholder_photo = 99999;
 
 QString people_statement(db::Database& db, const QString& where) {
-  return QStringLiteral("SELECT p.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, p.KAD_UNV, p.GOR_UNV "
-                        "FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM WHERE %3 ORDER BY p.SIC_NUM")
-      .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()), where);
+  return QStringLiteral("SELECT p.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, p.KAD_UNV, p.GOR_UNV %1 WHERE %2 "
+                        "ORDER BY p.SIC_NUM")
+      .arg(fpkad_with_pnk(db), where);
 }
 
 const QString title_condition = QStringLiteral("p.KAD_UNV = :t");
@@ -54,7 +53,7 @@ std::vector<IsimRow> people(db::Database& db, const frame::CodeLists* lists, con
     r.GOR_UNVAN = names.title_name(int(c.int_at(5))).left(30);
     out.push_back(std::move(r));
   }
-  if (code) *code = finished(st);
+  if (code) *code = end_code(st);
   return out;
 }
 
@@ -73,7 +72,7 @@ std::vector<HqqEntry> hqque_rows(db::Database& db, int sinif, int* code) {
     out.push_back({int(h.ANA_H), int(h.ALT_H), int(h.ABD_H),
                    (QString(indent, QLatin1Char(' ')) + person::clip(h.HIZ_ADI)).left(40)});
   }
-  if (code) *code = finished(st);
+  if (code) *code = end_code(st);
   return out;
 }
 
@@ -83,7 +82,7 @@ std::vector<TitleEntry> unvkim_titles(db::Database& db, int* code) {
   schema::Funv u;
   int st;
   while ((st = c.next(u)) == db::status::ok) out.push_back({int(u.UNV_KOD), person::clip(u.UNV_ADI)});
-  if (code) *code = finished(st);
+  if (code) *code = end_code(st);
   return out;
 }
 

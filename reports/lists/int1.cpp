@@ -9,6 +9,7 @@
 #include "person/stored_text.h"
 #include "platform/ui/controls.h"
 #include "reports/headcount/list_screen.h"
+#include "reports/lists/list_rows.h"
 #include "reports/lists/unit_names.h"
 #include "schema/catalogue.h"
 
@@ -55,7 +56,7 @@ std::vector<Int1Row> int1_rows(db::Database& db, const frame::CodeLists* lists, 
     if (c.int_at(9) != 0) r.ST = QStringLiteral("?");
     out.push_back(std::move(r));
   }
-  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  if (code) *code = end_code(st);
   return out;
 }
 

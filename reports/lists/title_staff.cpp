@@ -15,6 +15,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
 #include "reports/headcount/list_screen.h"
+#include "reports/lists/list_rows.h"
 #include "reports/lists/unit_names.h"
 #include "schema/catalogue.h"
 
@@ -22,17 +23,10 @@ namespace lists {
 
 namespace {
 
-int finished(int st) { return st == db::status::end_of_data ? db::status::ok : st; }
-
 // The name the lists show, "---" for a cadre record without an identity row.
 QString full_name(const db::Cursor& c, int sic_at) {
   if (c.is_null(sic_at)) return QStringLiteral("---");
   return person::clip(frame::person_full_name(c.value(sic_at + 1).toString(), c.value(sic_at + 2).toString()));
-}
-
-QString cadre_with_names(db::Database& db) {
-  return QStringLiteral("FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM")
-      .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()));
 }
 
 }  // namespace
@@ -62,7 +56,7 @@ QString kadper_statement(db::Database& db, const KadperChoice& c) {
   return QStringLiteral(
              "SELECT p.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, p.KAD_UNV, p.KAD_DER, p.KAD_ANA, p.KAD_ALT, "
              "p.KAD_ABD, e.SIC_NUM, e.EGI_KOD %1 LEFT JOIN %2 e ON e.SIC_NUM = p.SIC_NUM WHERE %3 ORDER BY %4, %5")
-      .arg(cadre_with_names(db), db.table_ref(schema::Fegi::def()), where, order,
+      .arg(fpkad_with_pnk(db), db.table_ref(schema::Fegi::def()), where, order,
            frame::education::graduation_order(QStringLiteral("e")));
 }
 
@@ -105,7 +99,7 @@ std::vector<KdpqRow> kadper_rows(db::Database& db, const frame::CodeLists* lists
     // A later education row of the person replaces the level of the earlier one.
     if (!c.is_null(9)) out.back().EGI_DUR = names.code_text(2, int(c.int_at(10))).left(30);
   }
-  if (code) *code = finished(st);
+  if (code) *code = end_code(st);
   return out;
 }
 
@@ -139,7 +133,7 @@ QString sinper_statement(db::Database& db, const SinperChoice& c) {
              "SELECT p.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, p.KAD_UNV, p.KAD_DER, %1, p.%2_ANA, p.%2_ALT, "
              "p.%2_ABD, u.SIN_ADI, k.UNV_KOD, k.UNV_ADI %3 LEFT JOIN %4 u ON u.UNV_KOD = %1 "
              "LEFT JOIN %4 k ON k.UNV_KOD = p.KAD_UNV WHERE %5 ORDER BY p.SIC_NUM")
-      .arg(title, place, cadre_with_names(db), db.table_ref(schema::Funv::def()), where);
+      .arg(title, place, fpkad_with_pnk(db), db.table_ref(schema::Funv::def()), where);
 }
 
 db::Binds sinper_binds(const SinperChoice& c) {
@@ -173,7 +167,7 @@ std::vector<SinperRow> sinper_rows(db::Database& db, const frame::CodeLists* lis
     r.SIN_ADI = fixed.isEmpty() ? (c.is_null(10) ? QString() : person::clip(c.value(10).toString()).left(3)) : fixed;
     out.push_back(std::move(r));
   }
-  if (code) *code = finished(st);
+  if (code) *code = end_code(st);
   return out;
 }
 
