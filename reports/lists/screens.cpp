@@ -8,6 +8,9 @@
 #include "reports/lists/cadre_registers.h"
 #include "reports/lists/cadre_duty_lists.h"
 #include "reports/lists/gen55.h"
+#include "reports/lists/identity_screens.h"
+#include "reports/lists/int1.h"
+#include "reports/lists/title_staff.h"
 #include "reports/lists/payment_lists.h"
 #include "reports/lists/service_lists.h"
 #include "reports/lists/gen20.h"
@@ -31,6 +34,11 @@ void register_screens() {
   frame::register_screen(QStringLiteral("akddeftu"), [](frame::ScreenContext& c, qint64) { akddeftu(c); });
   frame::register_screen(QStringLiteral("idadef"), [](frame::ScreenContext& c, qint64) { idadef(c); });
   frame::register_screen(QStringLiteral("bollst"), [](frame::ScreenContext& c, qint64) { bollst(c); });
+  frame::register_screen(QStringLiteral("kadper"), [](frame::ScreenContext& c, qint64) { kadper(c); });
+  frame::register_screen(QStringLiteral("sinper"), [](frame::ScreenContext& c, qint64) { sinper(c); });
+  frame::register_screen(QStringLiteral("huviyet"), [](frame::ScreenContext& c, qint64) { huviyet(c); });
+  frame::register_screen(QStringLiteral("unvkim"), [](frame::ScreenContext& c, qint64) { unvkim(c); });
+  frame::register_screen(QStringLiteral("int1"), [](frame::ScreenContext& c, qint64) { int1(c); });
   frame::register_screen(QStringLiteral("gen22"), [](frame::ScreenContext& c, qint64) { gen22(c); });
   frame::register_screen(QStringLiteral("gen47"), [](frame::ScreenContext& c, qint64) { gen47(c); });
   frame::register_screen(QStringLiteral("gen53"), [](frame::ScreenContext& c, qint64) { gen53(c); });
