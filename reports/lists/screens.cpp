@@ -4,6 +4,9 @@
 #include "reports/lists/aylik.h"
 #include "reports/lists/basayr.h"
 #include "reports/lists/gen25.h"
+#include "reports/lists/akigor.h"
+#include "reports/lists/change_tables.h"
+#include "reports/lists/gen41.h"
 #include "reports/lists/bollst.h"
 #include "reports/lists/cadre_registers.h"
 #include "reports/lists/cadre_duty_lists.h"
@@ -30,6 +33,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("aylik"), [](frame::ScreenContext& c, qint64) { aylik(c); });
   frame::register_screen(QStringLiteral("gorbas"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gorbas_decl()); });
   frame::register_screen(QStringLiteral("gen25"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gen25_decl()); });
+  frame::register_screen(QStringLiteral("gen41"), [](frame::ScreenContext& c, qint64) { gen41(c); });
+  frame::register_screen(QStringLiteral("akigor"), [](frame::ScreenContext& c, qint64) { akigor(c); });
+  frame::register_screen(QStringLiteral("ayrcet"), [](frame::ScreenContext& c, qint64) { ayrcet(c); });
+  frame::register_screen(QStringLiteral("ogrcet"), [](frame::ScreenContext& c, qint64) { ogrcet(c); });
   frame::register_screen(QStringLiteral("akddef"), [](frame::ScreenContext& c, qint64) { akddef(c); });
   frame::register_screen(QStringLiteral("akddeftu"), [](frame::ScreenContext& c, qint64) { akddeftu(c); });
   frame::register_screen(QStringLiteral("idadef"), [](frame::ScreenContext& c, qint64) { idadef(c); });
