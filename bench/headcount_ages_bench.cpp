@@ -2,6 +2,7 @@
 // largest count row, and the ages of the staff (yasbul, yasmem) over the
 // synthetic university, each beside the bare fetch of the same rows with the
 // same conditions.
+#include <QSqlQuery>
 #include <algorithm>
 
 #include "bench/bench_support.h"
@@ -122,6 +123,18 @@ qint64 yasbul_bare(db::Database& db) {
        {QStringLiteral(":early"), frame::latest_birth_for_age(today, 100)}});
 }
 
+// The grouped rows of a count statement, their last column summed.
+qint64 persons_of(db::Database& db, const QString& sql, const db::Binds& binds) {
+  QSqlQuery q(db.sql());
+  q.setForwardOnly(true);
+  q.prepare(sql);
+  for (const auto& [name, value] : binds) q.bindValue(name, db.to_engine(value));
+  q.exec();
+  qint64 sum = 0;
+  while (q.next()) sum += q.value(2).toLongLong();
+  return sum;
+}
+
 qint64 yasmem_every_unit(db::Database& db) {
   headcount::AgeCountChoice c;
   c.first_unit = 0;
@@ -129,10 +142,11 @@ qint64 yasmem_every_unit(db::Database& db) {
   c.first_title = 0;
   c.last_title = 99999;
   c.status = 1;
-  return qint64(headcount::yasmem_counts(db, c, QDate::currentDate()).rows.size());
+  return headcount::yasmem_counts(db, c, QDate::currentDate()).persons;
 }
+// The same grouped rows; their counts summed, so both sides name the persons counted.
 qint64 yasmem_bare(db::Database& db) {
-  return bench::bare(db,
+  return persons_of(db,
                      QStringLiteral("SELECT n.dog_tar, n.cin_kod, COUNT(*) FROM fpkad p JOIN pnk n ON n.sic_num = p.sic_num "
                                     "WHERE p.kad_unv >= :t1 AND p.kad_unv <= :t2 AND p.cal_kod = :cal AND p.uni = :uni "
                                     "AND (p.md35 IS NULL OR p.md35 <> 1) AND p.kad_ana >= :a1 AND p.kad_ana <= :a2 "

@@ -27,9 +27,9 @@ QStringList with_first_line(const QStringList& lines, bool empty_first_line) {
 }  // namespace
 
 textfile::Outcome export_sonuc(const QStringList& lines, const QString& work_folder, const QString& target,
-                               const textfile::ReplaceQuestion& replace, const QString& file_name) {
-  const textfile::Outcome written =
-      textfile::write_export(work_folder, file_name, lines, replace, {.line_width = sonuc_line_width});
+                               const textfile::ReplaceQuestion& replace, const QString& file_name, bool padded) {
+  const textfile::Outcome written = textfile::write_export(
+      work_folder, file_name, lines, replace, {.line_width = sonuc_line_width, .drop_trailing_blanks = !padded});
   if (!written.ok()) return written;
   return textfile::copy_to_folder(written.path, target, replace);
 }
@@ -40,7 +40,7 @@ textfile::Outcome sonuc_to_diskette(const QStringList& lines, const textfile::Re
   // The output folder, not whatever folder a photo made current.
   const textfile::Outcome done =
       export_sonuc(with_first_line(lines, how.empty_first_line), sys::folder_setting(sys::key::output_folder),
-                   textfile::export_folder(how.target), replace, how.file_name);
+                   textfile::export_folder(how.target), replace, how.file_name, how.padded);
   if (done.status == textfile::Outcome::Status::kept_existing) return done;
   ui::message(done.ok() ? how.completion : done.message());
   return done;

@@ -23,13 +23,15 @@ inline constexpr int sonuc_line_width = 250;
 // `lines` into `work_folder` as `file_name`, then copied into `target`; a file
 // of that name in either place is replaced only when `replace` says yes.
 textfile::Outcome export_sonuc(const QStringList& lines, const QString& work_folder, const QString& target,
-                               const textfile::ReplaceQuestion& replace, const QString& file_name = sonuc_file_name);
+                               const textfile::ReplaceQuestion& replace, const QString& file_name = sonuc_file_name,
+                               bool padded = false);
 
 struct FixedSonuc {
   QString file_name = sonuc_file_name;
   textfile::ExportTarget target = textfile::ExportTarget::a;
   QString completion = QStringLiteral("Transfer Completed");
   bool empty_first_line = false;
+  bool padded = false;  // fixed records keep their trailing blanks
 };
 
 // The diskette button of the fixed name: "Lütfen.. Disketi yerleştirin..", the

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "frame/letter_controls.h"
+#include "frame/letter_rules.h"
 #include "frame/login_state.h"
 #include "letters/letter_window.h"
 #include "letters/letterhead.h"
@@ -98,21 +99,31 @@ int PrintedLetterWindow::add_row(const QString& caption, QWidget* w, int span) {
 
 void PrintedLetterWindow::add_registry_number(const QString& caption, bool find, const std::function<void()>& accept) {
   sic_ = line(QStringLiteral("SIC_NUM"), 7);
-  connect(sic_, &QLineEdit::returnPressed, this, accept);
+  // A number outside the clerk's staff is refused before any search runs on it.
+  auto guarded = [this, accept] {
+    if (frame::check_may_choose(context_.state, typed_sic_num())) accept();
+  };
+  connect(sic_, &QLineEdit::returnPressed, this, guarded);
   const int row = add_row(caption, sic_);
   int column = 2;
   if (find) {
     auto* b = make_button(QStringLiteral("BBUL"), QStringLiteral("Bul"));
-    connect(b, &QPushButton::clicked, this, accept);
+    connect(b, &QPushButton::clicked, this, guarded);
     grid_->addWidget(b, row, column++);
   }
   auto* pop = make_button(QStringLiteral("BPOP"), QStringLiteral("Kişi"));
   connect(pop, &QPushButton::clicked, this,
-          [this] { show_letter_popup(context_, this, [this] { popup_print(); }, sic_num()); });
+          [this] { show_letter_popup(context_, this, [this] { popup_print(); }, typed_sic_num()); });
   grid_->addWidget(pop, row, column);
 }
 
-qint64 PrintedLetterWindow::sic_num() const { return sic_ ? sic_->text().trimmed().toLongLong() : 0; }
+qint64 PrintedLetterWindow::typed_sic_num() const { return sic_ ? sic_->text().trimmed().toLongLong() : 0; }
+
+// Searches, outputs and the popup see a refused number as no person at all.
+qint64 PrintedLetterWindow::sic_num() const {
+  const qint64 n = typed_sic_num();
+  return frame::may_choose(context_.state, n) ? n : 0;
+}
 
 void PrintedLetterWindow::open_initials(const QString& date_text) {
   frame::show_login_profile(context_.state, code_, profile_, names_, titles_);

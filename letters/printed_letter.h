@@ -54,6 +54,7 @@ class PrintedLetterWindow : public ui::Screen {
   // with the person popup beside it.
   void add_registry_number(const QString& caption, bool find, const std::function<void()>& accept);
   qint64 sic_num() const;
+  qint64 typed_sic_num() const;
   QLineEdit* line(const QString& name, int width);
   QComboBox* combo(const QString& name, const frame::CodeList* list, const QString& column, const QString& data = {});
   // An official picked by name brings the title into `title`.

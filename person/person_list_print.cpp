@@ -52,7 +52,7 @@ report::Pages list_print_pages(const ListPrintLayout& layout, const std::vector<
   for (const ListPrintColumn& c : layout.columns)
     detail.items.push_back(report::field_item(QRect(c.x, 0, c.width, layout.row_height), c.field, {}, c.align));
   return report::paged_list(r, heading, {{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}},
-                            detail, rows, layout.rows_per_page);
+                            detail, rows, layout.rows_per_page, layout.heading_on_each_page);
 }
 
 ListPrint::ListPrint(ListPrintLayout layout, Rows rows, Mode mode)
@@ -67,8 +67,10 @@ void ListPrint::lay_out() {
 
 void ListPrint::show(QWidget* parent) { report::gorme(parent); }
 
-int ListPrint::send(const report::Pages& pages) const {
-  return report::print_or_report(pages);
+int ListPrint::send(const report::Pages& pages) const { return report::print_or_report(pages); }
+
+int ListPrint::send(const report::Pages& pages, const std::vector<int>& page_numbers) const {
+  return report::print_or_report(pages, page_numbers);
 }
 
 int ListPrint::print_laid_out() {
@@ -80,9 +82,16 @@ int ListPrint::print_laid_out() {
 int ListPrint::print_direct() {
   if (mode_ == Mode::at_once)
     return send(list_print_pages(layout_, rows_ ? rows_() : std::vector<report::Values>{}, QDate::currentDate()));
-  const int printed = close();
+  int printed = close();
   waiting_ = list_print_pages(layout_, rows_ ? rows_() : std::vector<report::Values>{}, QDate::currentDate());
   open_ = true;
+  if (mode_ == Mode::last_page_waits && waiting_.count() > 1) {
+    std::vector<int> now;
+    for (int p = 1; p < waiting_.count(); ++p) now.push_back(p);
+    const int sent = send(waiting_, now);
+    printed = sent < 0 ? sent : printed < 0 ? printed : printed + sent;
+    waiting_pages_ = {waiting_.count()};
+  }
   return printed;
 }
 
@@ -90,8 +99,9 @@ int ListPrint::close() {
   if (!open_) return 0;
   open_ = false;
   if (mode_ == Mode::preview) return 0;  // the preview's pages are printed only from its button
-  const int printed = send(waiting_);
+  const int printed = waiting_pages_.empty() ? send(waiting_) : send(waiting_, waiting_pages_);
   waiting_.clear();
+  waiting_pages_.clear();
   return printed;
 }
 

@@ -9,7 +9,9 @@
 //  - without preview: each print sends the pages laid out before it and keeps
 //    its own until the report is next closed, by the next print or as the
 //    window closes;
-//  - at once: each print lays the pages out and sends them to the printer.
+//  - at once: each print lays the pages out and sends them to the printer;
+//  - last page waiting: each print sends the pages waiting, then its own but
+//    the last, which stays open until the report is next closed.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -38,6 +40,7 @@ struct ListPrintLayout {
   bool print_date = true;   // day/month/four-digit year at the right of the title line
   std::vector<ListPrintColumn> columns;
   int rows_per_page = 40;
+  bool heading_on_each_page = true;  // false: the heading opens the list only
   report::PageSetup page;
   report::Font font{QStringLiteral("Tahoma"), 7};
   report::Mils row_height = 150;
@@ -49,7 +52,7 @@ report::Pages list_print_pages(const ListPrintLayout& layout, const std::vector<
 class ListPrint {
  public:
   using Rows = std::function<std::vector<report::Values>()>;
-  enum class Mode { preview, direct, at_once };
+  enum class Mode { preview, direct, at_once, last_page_waits };
   // `layout` and `rows` are read at each lay-out.
   ListPrint(ListPrintLayout layout, Rows rows, Mode mode);
 
@@ -75,12 +78,14 @@ class ListPrint {
 
  private:
   int send(const report::Pages& pages) const;
+  int send(const report::Pages& pages, const std::vector<int>& page_numbers) const;
 
   ListPrintLayout layout_;
   Rows rows_;
   Mode mode_;
   bool open_ = false;
   report::Pages waiting_;
+  std::vector<int> waiting_pages_;  // the pages of `waiting_` still to go; all when empty
 };
 
 // The users who may lay out and print these lists: those of unit 99/2.

@@ -83,18 +83,24 @@ QString print_failure_text(const QPrinter& p) {
          reason;
 }
 
-int print_or_report(const Pages& pages, QPrinter& printer) {
+int print_or_report(const Pages& pages, QPrinter& printer) { return print_or_report(pages, printer, {}); }
+
+int print_or_report(const Pages& pages, QPrinter& printer, const std::vector<int>& page_numbers) {
   if (pages.empty()) return 0;
   if (!printer_problem(printer).isEmpty()) {
     ui::message(print_failure_text(printer));
     return -1;
   }
-  const int printed = print_pages(pages, printer);
+  const int printed = page_numbers.empty() ? print_pages(pages, printer) : print_pages(pages, printer, page_numbers);
   if (printed < 0) ui::message(print_failure_text(printer));
   return printed;
 }
 
 int print_or_report(const Pages& pages) { return print_or_report(pages, ui::current_printer()); }
+
+int print_or_report(const Pages& pages, const std::vector<int>& page_numbers) {
+  return print_or_report(pages, ui::current_printer(), page_numbers);
+}
 
 PagePrintWindow::PagePrintWindow(const Pages& pages, int paper_type, int orientation, QWidget* parent)
     : QDialog(parent), pages_(pages) {

@@ -30,8 +30,11 @@ QString print_failure_text(const QPrinter& printer);
 // Prints every page on `printer` as it is set, or says why not ("Yazıcıya gönderilemedi: ..."),
 // before any page is drawn when it can: the pages printed, -1 when none went out.
 int print_or_report(const Pages& pages, QPrinter& printer);
+int print_or_report(const Pages& pages, QPrinter& printer, const std::vector<int>& page_numbers);
 // The same on the session's printer (ui::current_printer).
 int print_or_report(const Pages& pages);
+// The pages numbered in `page_numbers` (1 up) alone; every page when it is empty.
+int print_or_report(const Pages& pages, const std::vector<int>& page_numbers);
 
 class PagePrintWindow : public QDialog {
   Q_OBJECT

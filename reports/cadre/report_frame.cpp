@@ -111,6 +111,11 @@ class ReportWindow : public DistributionWindow {
     if (!decl.title_choice.isEmpty()) {
       const frame::CodeList& titles = !lists ? no_list : decl.title_list == ReportDecl::UNVQ ? lists->UNVQ : lists->UNVQUE;
       title_ = frame::code_filter(this, decl.title_choice, titles);
+      for (int i = 0; decl.title_first_entry && i < title_->count(); ++i)
+        if (title_->itemData(i).toInt() != 0) {
+          title_->setCurrentIndex(i);
+          break;
+        }
       auto* row = new QHBoxLayout;
       row->addWidget(prompt_of(title_, decl.title_choice_label));
       row->addWidget(title_, 1);

@@ -86,6 +86,7 @@ struct ReportDecl {
   enum TitleList { UNVQUE, UNVQ } title_list = UNVQUE;
   QString title_choice_label = QStringLiteral(" Ünvan .............");
   QString title_missing;
+  bool title_first_entry = false;  // the title list opens on its first real title, not the blank
   // Option groups of the screen's own, under the frame's choices.
   struct Option {
     QString name;

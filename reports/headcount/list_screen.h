@@ -53,6 +53,14 @@ struct Ranges {
   void keep(frame::LoginState& state) const;
   // From the first entry after the lists' blank row to their last.
   void first_to_last() const;
+  // The four bounds into a list's choice.
+  template <class Choice>
+  void into(Choice& c) const {
+    c.fak1 = fak1.value();
+    c.fak2 = fak2.value();
+    c.unv1 = unv1.value();
+    c.unv2 = unv2.value();
+  }
 };
 
 // List rows of built rows: `values` of each, then its index among them.

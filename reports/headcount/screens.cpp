@@ -14,6 +14,8 @@
 #include "reports/headcount/title_degree_counts.h"
 #include "reports/headcount/ages.h"
 #include "reports/headcount/waiting_education.h"
+#include "reports/headcount/unvcin.h"
+#include "reports/headcount/yokydc.h"
 
 namespace headcount {
 
@@ -34,6 +36,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("egicin"), [](frame::ScreenContext& c, qint64) { egicin(c); });
   frame::register_screen(QStringLiteral("memeg"), [](frame::ScreenContext& c, qint64) { memeg(c); });
   frame::register_screen(QStringLiteral("ek10"), [](frame::ScreenContext& c, qint64) { ek10(c); });
+  frame::register_screen(QStringLiteral("yokydc"), [](frame::ScreenContext& c, qint64) { yokydc(c); });
   frame::register_screen(QStringLiteral("egisin"), [](frame::ScreenContext& c, qint64) { egisin(c); });
   frame::register_screen(QStringLiteral("gen7"), [](frame::ScreenContext& c, qint64) { gen7(c); });
   frame::register_screen(QStringLiteral("gen8"), [](frame::ScreenContext& c, qint64) { gen8(c); });
@@ -41,6 +44,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("ogrhiz"), [](frame::ScreenContext& c, qint64) { ogrhiz(c); });
   report_screen("fakegi", fakegi_decl);
   report_screen("maho", maho_decl);
+  report_screen("unvcin", unvcin_decl);
   frame::register_screen(QStringLiteral("egicindu"), [](frame::ScreenContext& c, qint64) { egicindu(c); });
   frame::register_screen(QStringLiteral("egihiztr"), [](frame::ScreenContext& c, qint64) { egihiztr(c); });
   frame::register_screen(QStringLiteral("maho2"), [](frame::ScreenContext& c, qint64) { maho2(c); });

@@ -342,9 +342,9 @@ TitleSexRow total_row(const QString& label, qint64 male, qint64 female) { return
 
 }  // namespace
 
-TitleSexList cinbir_rows(db::Database& db, int main_unit, bool article35, int* code) {
+TitleSexList cinbir_rows(db::Database& db, int main_unit, bool article35, int* code, int group_below) {
   int st = 0;
-  const std::vector<cadre::TitleLine> titles = cadre::titles_in_group(db, 0, 3000, &st);
+  const std::vector<cadre::TitleLine> titles = cadre::titles_in_group(db, 0, group_below, &st);
   TitleSexList out;
   if (st == 0) {
     StaffCountQuery q;

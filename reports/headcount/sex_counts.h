@@ -57,10 +57,10 @@ struct TitleSexList {
   std::vector<TitleSexRow> rows;
   qint64 read = 0;  // the persons read
 };
-// The titles of 0 < XYZ_KOD < 3000 over the whole university (`main_unit` 0)
-// or one main unit, every status: "AKADEMİK TOPLAM" before the first title
-// coded above 109, "İDARİ TOPLAM" last.
-TitleSexList cinbir_rows(db::Database& db, int main_unit, bool article35, int* code = nullptr);
+// The titles of 0 < XYZ_KOD < `group_below` (no upper bound when 0) over the
+// whole university (`main_unit` 0) or one main unit, every status:
+// "AKADEMİK TOPLAM" before the first title coded above 109, "İDARİ TOPLAM" last.
+TitleSexList cinbir_rows(db::Database& db, int main_unit, bool article35, int* code = nullptr, int group_below = 3000);
 sheet::Workbook cinbir_workbook(const std::vector<TitleSexRow>& rows, const QString& unit_name, const QDate& today);
 cadre::ReportDecl cinbir_decl();
 

@@ -19,4 +19,10 @@ inline sheet::Worksheet& sheet_page(sheet::Workbook& book, const QString& captio
   return ws;
 }
 
+// The lists' font over the range the sheet fills (Tahoma 7).
+inline void list_font(sheet::Worksheet& ws, const sheet::Range& range) {
+  ws.font_name(range, QStringLiteral("Tahoma"));
+  ws.font_size(range, 7);
+}
+
 }  // namespace headcount

@@ -129,10 +129,7 @@ class Egicindu : private Held, public PersonListScreen {
     frame::LoginState& state = context().state;
     ranges_.own_main_unit_only(state);
     ranges_.keep(state);
-    choice_.unv1 = ranges_.unv1.value();
-    choice_.unv2 = ranges_.unv2.value();
-    choice_.fak1 = ranges_.fak1.value();
-    choice_.fak2 = ranges_.fak2.value();
+    ranges_.into(choice_);
     choice_.level1 = egi1_.value();
     choice_.level2 = egi2_.value();
     choice_.school = prefixes_[0]->text();
@@ -397,10 +394,7 @@ class Dogyer : private Held, public PersonListScreen {
     ranges_.keep(state);
     choice_.birthplace = dog_yer_->text();
     choice_.working_only = cal_->isChecked();
-    choice_.fak1 = ranges_.fak1.value();
-    choice_.fak2 = ranges_.fak2.value();
-    choice_.unv1 = ranges_.unv1.value();
-    choice_.unv2 = ranges_.unv2.value();
+    ranges_.into(choice_);
     choice_.dates = dgt_->isChecked();
     choice_.tr1 = tr1_->date();
     choice_.tr2 = tr2_->date();

@@ -262,10 +262,7 @@ class Gen55 : private Held, public PersonListScreen {
   std::vector<PersonListRow> run(int* code) {
     frame::LoginState& state = context().state;
     ranges_.keep(state);
-    choice_.fak1 = ranges_.fak1.value();
-    choice_.fak2 = ranges_.fak2.value();
-    choice_.unv1 = ranges_.unv1.value();
-    choice_.unv2 = ranges_.unv2.value();
+    ranges_.into(choice_);
     choice_.tr1 = tr1_->date();
     choice_.tr2 = tr2_->date();
     choice_.month = tray_->value();

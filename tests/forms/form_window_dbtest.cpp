@@ -10,6 +10,7 @@
 #include "frame/popup_menu.h"
 #include "frame/screen_registry.h"
 #include "letters/letter_window.h"
+#include "letters/printed_letter.h"
 #include "letters/screens.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
@@ -76,7 +77,7 @@ TEST_F(FormFrame, ARefusedNumberIsActedOnByNoPopupEntryOrButtonOfAnyFormOrLetter
   for (const frame::PersonEntry& e : frame::person_entries()) targets << QString::fromUtf8(e.procedure);
   for (const QString& procedure : targets)
     frame::register_screen(procedure, [&opened, procedure](frame::ScreenContext&, qint64 n) { opened.push_back({procedure, n}); });
-  const char* buttons[] = {"BNUFUS", "BEGITIM", "BKADRO", "BASKER", "BAYRI", "BFSEN", "BKOY", "BFKAR",
+  const char* buttons[] = {"BBUL", "BNUFUS", "BEGITIM", "BKADRO", "BASKER", "BAYRI", "BFSEN", "BKOY", "BFKAR",
                            "BWORD", "BEXCEL", "BEXCEL1", "BEXCEL2", "BHPASPORT1", "BHPASPORT2"};
   unit_user(5, 0);
   const QString refusal = "Bu personel sizin bölümünüze kayıtlı değil..";
@@ -88,7 +89,8 @@ TEST_F(FormFrame, ARefusedNumberIsActedOnByNoPopupEntryOrButtonOfAnyFormOrLetter
       QWidget* field = d->findChild<QWidget*>("SIC_NUM");
       auto* pop = d->findChild<QPushButton*>("BPOP");
       if (!field || !pop || !pop->isEnabled()) return d->reject();
-      const bool frame = dynamic_cast<forms::FormWindow*>(d) || dynamic_cast<letters::LetterWindow*>(d);
+      const bool frame = dynamic_cast<forms::FormWindow*>(d) || dynamic_cast<letters::LetterWindow*>(d) ||
+                         dynamic_cast<letters::PrintedLetterWindow*>(d);
       if (frame) {
         ++frames;
         enter(d, "SIC_NUM", "777");
@@ -112,7 +114,7 @@ TEST_F(FormFrame, ARefusedNumberIsActedOnByNoPopupEntryOrButtonOfAnyFormOrLetter
     const QStringList written = QDir(output_folder()).entryList(QDir::Files).filter("777");
     EXPECT_TRUE(written.isEmpty()) << procedure.toStdString() << ": " << written.join(" ").toStdString();
   }
-  EXPECT_GE(frames, 18) << "the form and letter windows were reached";
+  EXPECT_GE(frames, 21) << "the form, letter and printed-letter windows were reached";
   EXPECT_GE(popups, frames);
 }
 

@@ -147,7 +147,7 @@ TEST_F(Ages, YasmemSheetKeepsTheTotalOnRowSixty) {
   for (const Case& c : cases) {
     headcount::AgeCounts counts;
     for (int a = 0; a < c.ages; ++a) counts.rows.push_back({a, a % 2, 1});
-    const BuiltSheet b = written_and_read(headcount::yasmem_workbook(counts, QDate(2024, 3, 5)));
+    const BuiltSheet b = written_and_read(headcount::yasmem_workbook(counts, QDate(2024, 3, 5)), 0);
     EXPECT_EQ(b.grid.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ") << c.what;
     EXPECT_EQ(b.grid.text(2, 1), "YAŞLARA GÖRE DAĞILIM") << c.what;
     EXPECT_EQ(b.grid.text(3, 4), "05/03/2024") << c.what;

@@ -271,7 +271,7 @@ TEST_F(Gen55List, WindowFillsPrintsExportsAndWritesTheFile) {
 
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BEXCEL"); }));
     auto* screen = static_cast<person::PersonListScreen*>(d);
-    const BuiltSheet back = written_and_read(screen->decl().sheet(*screen));
+    const BuiltSheet back = written_and_read(screen->decl().sheet(*screen), 0);
     const sheet::ReadResult saved = sheet::read_first_sheet(output_folder() + "gen55.xlsx");
     ASSERT_TRUE(saved.ok()) << saved.message.toStdString();
     EXPECT_EQ(cell_lines(saved.grid), cell_lines(back.grid)) << "the saved sheet is the list's";

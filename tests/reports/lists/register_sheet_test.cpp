@@ -55,7 +55,7 @@ TEST(RegisterSheet, PagesCarryTheirTitleBlockAndTheLastPageIsFilledUp) {
     const bool academic = c.kind == Register::akddef;
     SCOPED_TRACE(::testing::Message() << (academic ? "akddef " : "idadef ") << c.rows << " rows, spacing "
                                       << int(c.spacing));
-    const BuiltSheet b = written_and_read(register_sheet(c.kind, posts(c.rows), c.spacing, "Kardiyoloji", QDate(2024, 3, 5)));
+    const BuiltSheet b = written_and_read(register_sheet(c.kind, posts(c.rows), c.spacing, "Kardiyoloji", QDate(2024, 3, 5)), 0);
     const sheet::Worksheet& ws = b.book.sheet();
     EXPECT_EQ(ws.page_breaks(), c.breaks);
     // A title block stands at each page's top and nowhere else.
@@ -124,7 +124,7 @@ TEST(RegisterSheet, EachRegisterKeepsItsColumnsAndPage) {
       heading.kind = RegisterRow::Kind::heading;
       fill.rows.insert(fill.rows.begin(), heading);
     }
-    const BuiltSheet b = written_and_read(register_sheet(c.kind, fill, Spacing::large, " Kardiyoloji ", QDate(2024, 3, 5)));
+    const BuiltSheet b = written_and_read(register_sheet(c.kind, fill, Spacing::large, " Kardiyoloji ", QDate(2024, 3, 5)), 0);
     const sheet::Worksheet& ws = b.book.sheet();
     EXPECT_EQ(b.book.caption(), c.caption);
     for (size_t i = 0; i < c.widths.size(); ++i) EXPECT_DOUBLE_EQ(ws.width_of(int(i) + 1), c.widths[i]) << i + 1;
@@ -168,7 +168,7 @@ TEST(RegisterSheet, TheMainUnitsRegisterHasABlockPerDepartmentAndNumbersOn) {
   };
   department("Dahili Bilimler", "Kardiyoloji", {"123456", " "});
   department("Cerrahi Bilimler", "Üroloji", {"77"});
-  const BuiltSheet b = written_and_read(register_sheet(Register::akddeftu, fill, Spacing::small, "Tıp Fakültesi", {}));
+  const BuiltSheet b = written_and_read(register_sheet(Register::akddeftu, fill, Spacing::small, "Tıp Fakültesi", {}), 0);
   const sheet::Worksheet& ws = b.book.sheet();
   // Block 1 in rows 1-4, posts 5-6, block 2 in 7-10, its post in 11; no break, no filler.
   const std::vector<std::pair<const char*, const char*>> expected = {

@@ -1,0 +1,146 @@
+#include "reports/lists/gen25.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <algorithm>
+
+#include "person/person_register.h"
+#include "platform/db/status.h"
+#include "platform/text/pictures.h"
+#include "frame/code_controls.h"
+#include "platform/ui/controls.h"
+#include "reports/cadre/listing.h"
+#include "reports/lists/leaving_events.h"
+#include "reports/lists/printed_run.h"
+#include "schema/catalogue.h"
+
+namespace lists {
+
+QString gen25_statement(db::Database& db, const Gen25Choice& c) {
+  struct Way {
+    const char *unit, *title, *order;
+  };
+  static const Way ways[] = {
+      {"p.KAD_ANA", "p.KAD_UNV", "p.KAD_ANA, p.KAD_ALT, p.KAD_ABD, p.KAD_UNV, p.SIC_NUM"},
+      {"p.KAD_ANA", "p.KAD_UNV", "p.KAD_UNV, p.KAD_ANA, p.KAD_ALT, p.KAD_ABD, p.SIC_NUM"},
+      {"p.GOR_ANA", "p.GOR_UNV", "p.KAD_ANA, p.KAD_ALT, p.KAD_ABD, p.GOR_UNV, p.SIC_NUM"},
+      {"p.KAD_ANA", "p.KAD_UNV", "p.SIC_NUM"},
+  };
+  const Way& w = ways[std::clamp(c.secim, 1, 4) - 1];
+  return QStringLiteral(
+             "SELECT p.SIC_NUM, p.KAD_UNV, p.KAD_ANA, p.KAD_ALT, p.KAD_ABD, p.MEM_TAR, p.UNI_TAR, p.KAD_TAR, "
+             "p.UNV_TAR, n.SIC_NUM, n.PER_ADI, n.SOY_ADI FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM "
+             "WHERE %3 >= :fak1 AND %3 <= :fak2 AND %4 >= :unv1 AND %4 <= :unv2 ORDER BY %5")
+      .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()), QLatin1String(w.unit),
+           QLatin1String(w.title), QLatin1String(w.order));
+}
+
+db::Binds gen25_binds(const Gen25Choice& c) {
+  return {{QStringLiteral(":fak1"), c.fak1}, {QStringLiteral(":fak2"), c.fak2},
+          {QStringLiteral(":unv1"), c.unv1}, {QStringLiteral(":unv2"), c.unv2}};
+}
+
+std::vector<Gen25Row> gen25_rows(db::Database& db, const frame::CodeLists* lists, const Gen25Choice& choice, int* code) {
+  PlaceNames names(db, lists);
+  std::vector<Gen25Row> out;
+  // Held whole: a name missing from the login's lists is read while the rows are walked.
+  db::Cursor c = db.query(gen25_statement(db, choice), gen25_binds(choice));
+  int st;
+  while ((st = c.next()) == db::status::ok) {
+    Gen25Row r;
+    r.SIC_NUM = c.int_at(0);
+    r.UNV_ADI = names.title(int(c.int_at(1)));
+    r.BIRIM = names.simple(int(c.int_at(2)), int(c.int_at(3)), int(c.int_at(4))).department;
+    r.MEM_TAR = c.date_at(5);
+    r.UNI_TAR = c.date_at(6);
+    r.KAD_TAR = c.date_at(7);
+    r.UNV_TAR = c.date_at(8);
+    r.AD_SOY = listed_name(!c.is_null(9), c.value(10).toString(), c.value(11).toString());
+    out.push_back(std::move(r));
+  }
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  return out;
+}
+
+namespace {
+
+QString dated(const QDate& d) { return text::day_month_year(d) + QStringLiteral("  ."); }
+
+}  // namespace
+
+report::Pages gen25_pages(const std::vector<Gen25Row>& rows, const QDate& print_date) {
+  report::Report r = cadre::listing_report();
+  report::Composer composer(r);
+  composer.print(cadre::listing_heading({}, print_date));
+  composer.print(cadre::listing_line({{0, 0, QStringLiteral("ADI-SOYADI")},
+                                      {31, 0, QStringLiteral("BİRİMİ")},
+                                      {62, 0, QStringLiteral("SİCİL ")},
+                                      {68, 0, QStringLiteral("ÜNVANI")},
+                                      {89, 0, QStringLiteral("MEM-GİR-TAR")},
+                                      {103, 0, QStringLiteral("ÜNİ-GİR-TAR")},
+                                      {117, 0, QStringLiteral("KAD-ALI-TAR")},
+                                      {131, 0, QStringLiteral("ÜNV-ALI-TAR")}}));
+  for (const Gen25Row& row : rows)
+    composer.print(cadre::listing_line({{0, 30, row.AD_SOY},
+                                        {31, 30, row.BIRIM},
+                                        {62, 5, QString::number(row.SIC_NUM)},
+                                        {68, 20, row.UNV_ADI},
+                                        {89, 13, dated(row.MEM_TAR)},
+                                        {103, 13, dated(row.UNI_TAR)},
+                                        {117, 13, dated(row.KAD_TAR)},
+                                        {131, 13, dated(row.UNV_TAR)}}));
+  return composer.finish();
+}
+
+namespace {
+
+struct Gen25Controls {
+  QComboBox *fak1 = nullptr, *fak2 = nullptr, *unv1 = nullptr, *unv2 = nullptr;
+};
+
+}  // namespace
+
+cadre::ReportDecl gen25_decl() {
+  cadre::ReportDecl d = cadre::listing_decl(
+      QStringLiteral("gen25"),
+      QStringLiteral("ANA BİRİMLERDE GÖREVE BAŞLAMA-MEMURİYETE-ÜNİV.GİRİŞ TARİHLERİ ( 43 - gen25 )"));
+  d.count_label = QStringLiteral("Kişi Sayısı ..:");
+  d.accept_text = QStringLiteral(" Kabul");
+  d.print_text = QStringLiteral("Yaz (HP)");
+  d.page_numbers = true;
+  d.wrap = 60;
+  d.options = {{QStringLiteral("SECIM1"),
+                {QStringLiteral("Birimler "), QStringLiteral("Kadro Ünvanı"), QStringLiteral("Görev Ünvanı"),
+                 QStringLiteral("Sicil Num.")},
+                1,
+                {}}};
+  auto w = std::make_shared<Gen25Controls>();
+  d.own_control = [w](frame::ScreenContext& context, QWidget* parent) {
+    static const frame::CodeList none;
+    const frame::CodeLists* lists = context.state.code_lists.get();
+    const frame::CodeList& units = lists ? lists->HANAKODQUE : none;
+    const frame::CodeList& titles = lists ? lists->UNVQUE : none;
+    auto [box, grid] = choice_box(parent);
+    w->fak1 = frame::code_filter(box, QStringLiteral("FAK1"), units, lists ? lists->main_unit_code_first : 0);
+    w->fak2 = frame::code_filter(box, QStringLiteral("FAK2"), units, lists ? lists->main_unit_code_last : 0);
+    w->unv1 = frame::code_filter(box, QStringLiteral("UNV1"), titles, 101);
+    w->unv2 = frame::code_filter(box, QStringLiteral("UNV2"), titles, 300);
+    cadre::add_choice_row(grid, QStringLiteral("Birim ....."), w->fak1, w->fak2);
+    cadre::add_choice_row(grid, QStringLiteral("Ünvan ....."), w->unv1, w->unv2);
+    return box;
+  };
+  d.run = [w](db::Database& db, const cadre::ReportChoices& choices, const cadre::ReportStep& step) {
+    Gen25Choice c;
+    c.fak1 = person::chosen_code(w->fak1);
+    c.fak2 = person::chosen_code(w->fak2);
+    c.unv1 = person::chosen_code(w->unv1);
+    c.unv2 = person::chosen_code(w->unv2);
+    c.secim = choices.options.empty() ? 1 : choices.options[0];
+    int code = 0;
+    const std::vector<Gen25Row> rows = gen25_rows(db, choices.lists, c, &code);
+    return printed_run(code, rows, step, &gen25_pages);
+  };
+  return d;
+}
+
+}  // namespace lists
