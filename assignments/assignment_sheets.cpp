@@ -1,4 +1,5 @@
 #include "assignments/assignment_sheets.h"
+#include "platform/text/text_utils.h"
 
 #include "platform/text/pictures.h"
 
@@ -13,14 +14,9 @@ using sheet::Range;
 
 QString dmy(const QDate& d) { return text::day_month_year(d); }
 
-QString trimmed_end(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
-}
-
 PersonCell text(QString AssignmentPerson::*m) {
   return [m](const AssignmentPerson& p) {
-    const QString t = trimmed_end(p.*m);
+    const QString t = text::clip_blanks(p.*m);
     return t.isEmpty() ? CellValue() : CellValue(t);
   };
 }
@@ -40,14 +36,14 @@ SheetLayout single_line_layout() {
       {"3,5", "SİCİL", {}, [](const AssignmentPerson& p) { return number(p.sic_num); }, none, HAlign::Right},
       {7, "ÜNVAN", {}, text(&AssignmentPerson::title), none},
       {9, "AD-SOYAD", {},
-       [](const AssignmentPerson& p) { return CellValue(trimmed_end(p.first_name) + " " + trimmed_end(p.surname)); }, none},
+       [](const AssignmentPerson& p) { return CellValue(text::clip_blanks(p.first_name) + " " + text::clip_blanks(p.surname)); }, none},
       {13, "BİRİMİ", {}, text(&AssignmentPerson::unit), none},
       {5, "BAŞ-TAR", {}, date(&AssignmentPerson::start), none, HAlign::Right},
       {5, "BİT-TAR", {}, date(&AssignmentPerson::end), none, HAlign::Right},
       {5, "SÜRE", {}, [](const AssignmentPerson& p) { return number(p.days); }, none, HAlign::Right},
       {5, "GÖREV YERİ", {},
        [](const AssignmentPerson& p) {
-         const QString city = trimmed_end(p.city), country = trimmed_end(p.country);
+         const QString city = text::clip_blanks(p.city), country = text::clip_blanks(p.country);
          if (city.isEmpty() && country.isEmpty()) return CellValue();
          return CellValue(city.isEmpty() ? country : city + " - " + country);
        },

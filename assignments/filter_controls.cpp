@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/register_frame.h"
 #include "person/person_register.h"
@@ -41,10 +42,10 @@ FilterControls::FilterControls(QWidget* parent, const frame::CodeLists* lists, c
   auto q = [lists](int n) -> const frame::CodeList& { return lists ? lists->qq(n) : none; };
   const QString month_ago = today.addDays(-30).toString(QStringLiteral("dd.MM.yyyy"));
   const QString now = today.toString(QStringLiteral("dd.MM.yyyy"));
-  kind = person::code_filter(panel, QStringLiteral("GOR_KOD"), q(16));
-  travel = person::code_filter(panel, QStringLiteral("YOL_KOD"), q(17));
-  authority = person::code_filter(panel, QStringLiteral("MAKAM"), q(14));
-  payment = person::code_filter(panel, QStringLiteral("ODE_SEK"), q(46));
+  kind = frame::code_filter(panel, QStringLiteral("GOR_KOD"), q(16));
+  travel = frame::code_filter(panel, QStringLiteral("YOL_KOD"), q(17));
+  authority = frame::code_filter(panel, QStringLiteral("MAKAM"), q(14));
+  payment = frame::code_filter(panel, QStringLiteral("ODE_SEK"), q(46));
   dates = check("TRH", QStringLiteral("  Tarih .................."));
   from = line("TRH1", month_ago);
   to = line("TRH2", now);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <map>
 
+#include "frame/code_controls.h"
 #include "frame/login_state.h"
 #include "frame/lookups.h"
 #include "person/person_register.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
-#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace assignments {
@@ -185,16 +185,16 @@ class GordokScreen : public ui::Screen {
     unit_last_ = lists ? lists->main_unit_code_last : 0;
     title_first_ = lists ? lists->title_code_bounds.first : 0;
     title_last_ = lists ? lists->title_code_bounds.last : 0;
-    fak1_ = registers::bound_drop(this, QStringLiteral("FAK1"), lists ? lists->ANAQ : none, unit_first_);
-    fak2_ = registers::bound_drop(this, QStringLiteral("FAK2"), lists ? lists->ANAQ : none, unit_last_);
-    unv1_ = registers::bound_drop(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none, title_first_);
-    unv2_ = registers::bound_drop(this, QStringLiteral("UNV2"), lists ? lists->UNVQ : none, title_last_);
+    fak1_ = frame::code_filter(this, QStringLiteral("FAK1"), lists ? lists->ANAQ : none, unit_first_);
+    fak2_ = frame::code_filter(this, QStringLiteral("FAK2"), lists ? lists->ANAQ : none, unit_last_);
+    unv1_ = frame::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none, title_first_);
+    unv2_ = frame::code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQ : none, title_last_);
     for (QComboBox* d : {fak1_, fak2_}) d->setToolTip(QStringLiteral("BİRİM ADI"));
     for (QComboBox* d : {unv1_, unv2_}) d->setToolTip(QStringLiteral("UNVAN KODU"));
-    kind_ = person::code_filter(this, QStringLiteral("GOR_KOD"), lists ? lists->qq(16) : none);
+    kind_ = frame::code_filter(this, QStringLiteral("GOR_KOD"), lists ? lists->qq(16) : none);
     kind_->setToolTip(QStringLiteral("GÖREV TÜRÜ"));
-    from_ = registers::date_picker(this, QStringLiteral("BAS"), {});
-    to_ = registers::date_picker(this, QStringLiteral("BIT"), {});
+    from_ = ui::date_picker(this, QStringLiteral("BAS"), {});
+    to_ = ui::date_picker(this, QStringLiteral("BIT"), {});
 
     auto* form = new QGridLayout;
     form->addWidget(new QLabel(QStringLiteral("Birim ..... :"), this), 0, 0);
@@ -269,8 +269,8 @@ class GordokScreen : public ui::Screen {
   GordokFilter filter() const {
     GordokFilter f;
     f.kind = person::chosen_code(kind_);
-    f.from = registers::picked_date(from_);
-    f.to = registers::picked_date(to_);
+    f.from = ui::picked_date(from_);
+    f.to = ui::picked_date(to_);
     f.unit_low = bound(fak1_, unit_first_);
     f.unit_high = bound(fak2_, unit_last_);
     f.title_low = bound(unv1_, title_first_);

@@ -2,13 +2,13 @@
 
 #include <QStringList>
 
+#include "platform/text/text_utils.h"
 #include "assignments/assignment_sheets.h"
 
 namespace assignments {
 
 namespace {
 
-using frame::clip_blanks;
 
 QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
@@ -19,26 +19,26 @@ void fill_assignment(letter::Fill& f, const AssignmentHeader& a) {
   const schema::Grv& g = a.row;
   f.set("gid_yer", colon + destination_text(g.IL, g.ULKE));
   f.set("gor_tar", colon + dmy(g.BAS_TAR) + QStringLiteral(" - ") + dmy(g.BIT_TAR));
-  f.set("yol_yev", colon + clip_blanks(a.travel_text));
-  f.set("ode_aci", colon + clip_blanks(a.payment_text));
-  f.set("gor_day", colon + clip_blanks(g.GOR_DAY));
-  f.set("gor_kon", colon + clip_blanks(g.KONU));
-  if (!clip_blanks(g.ACIK).isEmpty()) {
+  f.set("yol_yev", colon + text::clip_blanks(a.travel_text));
+  f.set("ode_aci", colon + text::clip_blanks(a.payment_text));
+  f.set("gor_day", colon + text::clip_blanks(g.GOR_DAY));
+  f.set("gor_kon", colon + text::clip_blanks(g.KONU));
+  if (!text::clip_blanks(g.ACIK).isEmpty()) {
     f.set("acik1", QStringLiteral("Açıklama"));
-    f.set("acik2", colon + clip_blanks(g.ACIK));
+    f.set("acik2", colon + text::clip_blanks(g.ACIK));
   }
 }
 
 void fill_heading(letter::Fill& f, const LetterPanel& p, const AssignmentHeader& a) {
   for (int k = 1; k <= 3; ++k) f.set(QStringLiteral("ner") + QString::number(k), p.addressee[size_t(k)]);
-  if (!clip_blanks(a.row.ILGI1).isEmpty()) f.set("ilgi1", a.row.ILGI1);
-  if (!clip_blanks(a.row.ILGI2).isEmpty()) f.set("ilgi2", QString(9, QLatin1Char(' ')) + a.row.ILGI2);
+  if (!text::clip_blanks(a.row.ILGI1).isEmpty()) f.set("ilgi1", a.row.ILGI1);
+  if (!text::clip_blanks(a.row.ILGI2).isEmpty()) f.set("ilgi2", QString(9, QLatin1Char(' ')) + a.row.ILGI2);
 }
 
 // Attachment lines only in sequence: a second without a first is none.
 void fill_attachments(letter::Fill& f, const LetterPanel& p) {
   for (int k = 1; k <= 3; ++k) {
-    if (clip_blanks(p.attachment[size_t(k)]).isEmpty()) break;
+    if (text::clip_blanks(p.attachment[size_t(k)]).isEmpty()) break;
     if (k == 1) f.set("ekler", QStringLiteral("EKLER :"));
     const QString n = QString::number(k);
     f.set("ek" + n + "a", "Ek-" + n);
@@ -78,14 +78,14 @@ QString build_letter_number(const QString& prefix, frame::Lookups& lookups, int 
 QString build_identity_number_list(const std::vector<ListedPerson>& list) {
   QStringList parts;
   for (const ListedPerson& l : list)
-    if (l.selected) parts << clip_blanks(l.person.tc);
+    if (l.selected) parts << text::clip_blanks(l.person.tc);
   return parts.join(QStringLiteral(" / ")).left(100);
 }
 
 QString build_person_name_list(const std::vector<ListedPerson>& list) {
   QStringList parts;
   for (const ListedPerson& l : list)
-    if (l.selected) parts << clip_blanks(l.person.title) + QLatin1Char(' ') + clip_blanks(l.person.name);
+    if (l.selected) parts << text::clip_blanks(l.person.title) + QLatin1Char(' ') + text::clip_blanks(l.person.name);
   return parts.join(QStringLiteral(", ")).left(160);
 }
 
@@ -101,7 +101,7 @@ QString build_letter_body(int persons, bool proxy, bool approval) {
 }
 
 QString destination_text(const QString& city, const QString& country) {
-  const QString c = clip_blanks(city), u = clip_blanks(country);
+  const QString c = text::clip_blanks(city), u = text::clip_blanks(country);
   if (!c.isEmpty() && !u.isEmpty()) return c + QStringLiteral(" - ") + u;
   return c.isEmpty() ? u : c;
 }
@@ -109,7 +109,7 @@ QString destination_text(const QString& city, const QString& country) {
 QString initials_date_line(int year) { return QStringLiteral("..../..../") + QString::number(year); }
 
 QString listed_unit_text(const AssignedPerson& p) {
-  const QString main = clip_blanks(p.main_unit), sub = clip_blanks(p.sub_unit), dep = clip_blanks(p.department);
+  const QString main = text::clip_blanks(p.main_unit), sub = text::clip_blanks(p.sub_unit), dep = text::clip_blanks(p.department);
   if (!dep.isEmpty()) return main + QLatin1Char(' ') + dep;
   return main == sub ? main : main + QLatin1Char(' ') + sub;
 }
@@ -134,7 +134,7 @@ letter::Form grvkis2_form() {
 
 LetterFill grvkis_fill(const LetterPanel& p, const AssignmentHeader& a, frame::Lookups& lookups) {
   LetterFill out;
-  if (clip_blanks(p.names).isEmpty()) {
+  if (text::clip_blanks(p.names).isEmpty()) {
     out.refusal = choose_persons_first;
     return out;
   }
@@ -142,7 +142,7 @@ LetterFill grvkis_fill(const LetterPanel& p, const AssignmentHeader& a, frame::L
   f.template_name = QStringLiteral("grvkis");
   f.set("tc_num", colon + p.identity_numbers);
   f.set("esayi", colon + p.number);
-  f.set("ekonu", colon + clip_blanks(a.kind_text));
+  f.set("ekonu", colon + text::clip_blanks(a.kind_text));
   fill_heading(f, p, a);
   f.set("txt1", p.body);
   f.set("txt2", p.closing);
@@ -173,9 +173,9 @@ LetterFill grvkis2_fill(const LetterPanel& p, const AssignmentHeader& a, const s
   letter::Fill& f = out.fill;
   f.template_name = QStringLiteral("grvkis2");
   f.set("esayi", colon + p.number);
-  f.set("ekonu", colon + clip_blanks(a.kind_text));
+  f.set("ekonu", colon + text::clip_blanks(a.kind_text));
   QStringList numbers;
-  for (const ListedPerson& l : list) numbers << clip_blanks(l.person.tc);
+  for (const ListedPerson& l : list) numbers << text::clip_blanks(l.person.tc);
   f.set("tc_numx", colon + numbers.join(QStringLiteral(", ")));
   fill_heading(f, p, a);
   f.set("txt1", p.body);
@@ -187,9 +187,9 @@ LetterFill grvkis2_fill(const LetterPanel& p, const AssignmentHeader& a, const s
     const AssignedPerson& r = list[i].person;
     const QString n = QString::number(i + 1);
     f.set("sic" + n, QString::number(r.sic_num));
-    f.set("tc" + n, clip_blanks(r.tc));
-    f.set("a" + n, clip_blanks(r.name));
-    f.set("u" + n, clip_blanks(r.title));
+    f.set("tc" + n, text::clip_blanks(r.tc));
+    f.set("a" + n, text::clip_blanks(r.name));
+    f.set("u" + n, text::clip_blanks(r.title));
     f.set("b" + n, listed_unit_text(r));
   }
   fill_attachments(f, p);

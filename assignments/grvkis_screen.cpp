@@ -15,6 +15,7 @@
 #include <map>
 
 #include "assignments/grvkis.h"
+#include "platform/text/text_utils.h"
 #include "assignments/grvkis_letters.h"
 #include "frame/code_lists.h"
 #include "frame/letter_rules.h"
@@ -446,7 +447,7 @@ class GrvkisScreen : private SpecHolder, public frame::RegisterScreen {
     if (!frame::check_add_right(in_->state, rights_group)) return;
     const qint64 sic = sic_->text().trimmed().toLongLong();
     if (sic != entered_.sic_num) look_up();  // typed but not yet left
-    if (sic == 0 && frame::clip_blanks(person_["AD_SOY"]->text()).isEmpty()) {
+    if (sic == 0 && text::clip_blanks(person_["AD_SOY"]->text()).isEmpty()) {
       ui::message(no_person_given);
       return;
     }

@@ -10,10 +10,10 @@
 #include <map>
 #include <set>
 
+#include "platform/ui/controls.h"
 #include "frame/lookups.h"
 #include "platform/db/status.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace assignments {
@@ -181,9 +181,9 @@ class P13baktScreen : public reference::ImportScreen {
     first_ = row_field(QStringLiteral("BAS"));
     last_ = row_field(QStringLiteral("BIT"));
     const Import13bBatch batch;
-    start_ = registers::date_picker(this, QStringLiteral("BAS_TAR"), batch.start);
-    end_ = registers::date_picker(this, QStringLiteral("BIT_TAR"), batch.end);
-    approval_ = registers::date_picker(this, QStringLiteral("OLR_TAR"), batch.approval);
+    start_ = ui::date_picker(this, QStringLiteral("BAS_TAR"), batch.start);
+    end_ = ui::date_picker(this, QStringLiteral("BIT_TAR"), batch.end);
+    approval_ = ui::date_picker(this, QStringLiteral("OLR_TAR"), batch.approval);
     number_ = new QLineEdit(batch.approval_number, this);
     number_->setObjectName(QStringLiteral("OLR_SAY"));
     number_->setMaxLength(20);
@@ -294,9 +294,9 @@ class P13baktScreen : public reference::ImportScreen {
     }
     if (!has_sheet_) return;
     Import13bBatch batch;
-    batch.start = registers::picked_date(start_);
-    batch.end = registers::picked_date(end_);
-    batch.approval = registers::picked_date(approval_);
+    batch.start = ui::picked_date(start_);
+    batch.end = ui::picked_date(end_);
+    batch.approval = ui::picked_date(approval_);
     batch.approval_number = number_->text().trimmed();
     batch.duty_unit = unit_->value();
     reference::SheetImport read = read_13b_import_rows(context_.db, sheet_, first_->value(), last_->value(), batch);

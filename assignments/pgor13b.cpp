@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/register_frame.h"
 #include "assignments/messages.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 
 namespace assignments {
 
@@ -345,7 +345,7 @@ class Pgor13bScreen : public person::PersonRegisterScreen {
       : PersonRegisterScreen(pgor13b_spec(in), options(), context, context.parent), in_(std::move(in)) {
     own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
     build_filters();
-    registers::add_sheet_button(*this, [this] { save(); });
+    frame::add_sheet_button(*this, [this] { save(); });
     person::add_person_search_button(*this, QStringLiteral("Personel Bulma"));
     list()->list()->background = [this](int row, int column) -> QColor {
       if (column < 4 || column > 8) return {};

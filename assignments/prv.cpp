@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/text/text_utils.h"
 #include "assignments/assignment_sheets.h"
 #include "assignments/where.h"
 #include "frame/code_lists.h"
@@ -22,11 +23,6 @@ namespace {
 const QString prv_title = QStringLiteral("                        REKTÖRLÜĞE VEKALET EDENLER   ( 199 - prv )");
 const QString prv_caption = QStringLiteral("REKTÖRLÜĞE VEKALET EDENLER");
 constexpr int rights_group = 44;
-
-QString trimmed_end(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
-}
 
 QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
@@ -56,7 +52,7 @@ QString acting_rector_refusal(const schema::Prv& row) {
 }
 
 QString acting_rector_place(const QString& city, const QString& country) {
-  const QString c = trimmed_end(city), k = trimmed_end(country);
+  const QString c = text::clip_blanks(city), k = text::clip_blanks(country);
   if (!c.isEmpty() && !k.isEmpty()) return c + QStringLiteral(" / ") + k;
   return c.isEmpty() ? k : c;
 }
@@ -83,7 +79,7 @@ sheet::Workbook acting_rector_sheet(const std::vector<schema::Prv>& rows) {
     const schema::Prv& p = rows[size_t(k)];
     const int r = k + 4;
     auto text = [&](int c, const QString& v) {
-      const QString t = trimmed_end(v);
+      const QString t = text::clip_blanks(v);
       if (!t.isEmpty()) s.set(r, c, t);
     };
     s.set(r, 1, double(p.SIC_NUM));

@@ -2,16 +2,16 @@
 
 #include <QFileInfo>
 
+#include "platform/text/text_utils.h"
+#include "platform/sheet/letter_sheet.h"
 #include "assignments/assignment_sheets.h"
 #include "assignments/where.h"
 #include "platform/db/status.h"
-#include "registers/common.h"
 
 namespace assignments {
 
 namespace {
 
-using frame::clip_blanks;
 
 QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
@@ -26,13 +26,13 @@ const QStringList education_marks = {
 
 QString old_assignment_unit(frame::Lookups& lookups, int main, int sub, int department) {
   const frame::UnitNames n = lookups.unit_name_path_simple(main, sub, department);
-  if (sub == 0 && department == 0) return clip_blanks(n.main);
-  return clip_blanks(n.main) + QLatin1Char(' ') + clip_blanks(department != 0 ? n.department : n.sub);
+  if (sub == 0 && department == 0) return text::clip_blanks(n.main);
+  return text::clip_blanks(n.main) + QLatin1Char(' ') + text::clip_blanks(department != 0 ? n.department : n.sub);
 }
 
 QString mark_doctorate_title(const QString& title, int cadre_title, bool doctor) {
   if (cadre_title < 104 || cadre_title > 109 || !doctor) return title;
-  return (clip_blanks(title) + QStringLiteral(" Dr.")).left(30);
+  return (text::clip_blanks(title) + QStringLiteral(" Dr.")).left(30);
 }
 
 QString old_assignments_statement(db::Database& db, const QgorevFilter& f, db::Binds& binds) {
@@ -163,7 +163,7 @@ OldAssignmentLetter opening_letter(const frame::LoginState& state, frame::Lookup
 }
 
 void build_article39_text(OldAssignmentLetter& l) {
-  const QString opening = clip_blanks(l.NER2).isEmpty() ? QStringLiteral("Biriminizde görev yapan aşağıda adı, soyadı")
+  const QString opening = text::clip_blanks(l.NER2).isEmpty() ? QStringLiteral("Biriminizde görev yapan aşağıda adı, soyadı")
                                                          : QStringLiteral("Üniversitemizde görev yapan aşağıda adı, soyadı");
   const QString paragraph =
       opening + (l.travel == 4
@@ -178,17 +178,17 @@ void fill_assignment_letter(OldAssignmentLetter& l, const OldAssignment& a, fram
                             const QString& number_entry) {
   const int kind = int(a.row.GOR_KOD);
   if (kind == 1 || kind == 2) l.EKONU = a.kind_text;
-  else if (kind > 2) l.EKONU = QStringLiteral("Görevlendirme(") + clip_blanks(a.kind_text) + QLatin1Char(')');
+  else if (kind > 2) l.EKONU = QStringLiteral("Görevlendirme(") + text::clip_blanks(a.kind_text) + QLatin1Char(')');
   if (kind > 0) {
     const int plan = kind == 1 ? 34 : kind == 2 ? 35 : 32;
     l.ESAYI = frame::letter_number(frame::number_list_prefix(number_entry), lookups, plan, 0);
   }
   const OldAssignmentPerson& p = a.person;
-  l.AD_SOY = clip_blanks(p.title) + QLatin1Char(' ') + clip_blanks(p.first_name) + QLatin1Char(' ') + clip_blanks(p.surname);
-  l.GOR_YER = clip_blanks(p.unit);
+  l.AD_SOY = text::clip_blanks(p.title) + QLatin1Char(' ') + text::clip_blanks(p.first_name) + QLatin1Char(' ') + text::clip_blanks(p.surname);
+  l.GOR_YER = text::clip_blanks(p.unit);
   if (p.cadre_title >= 101 && p.cadre_title <= 103) l.GOR_YER += QStringLiteral(" - Öğretim Üyesi");
   else if (p.cadre_title >= 104 && p.cadre_title <= 109) l.GOR_YER += QStringLiteral(" - Öğretim Elemanı");
-  l.GOR_ULK = clip_blanks(a.row.IL) + QStringLiteral(" / ") + clip_blanks(a.row.ULKE);
+  l.GOR_ULK = text::clip_blanks(a.row.IL) + QStringLiteral(" / ") + text::clip_blanks(a.row.ULKE);
   l.GOR_TAR = dmy(a.row.BAS_TAR) + QStringLiteral(" - ") + dmy(a.row.BIT_TAR);
   l.YOL_YEV = a.travel_text;
   l.ODE_ACI = a.payment_text;
@@ -211,7 +211,7 @@ void pick_number(OldAssignmentLetter& l, frame::Lookups& lookups, const QString&
 void pick_addressee(OldAssignmentLetter& l, int which, const QString& text) {
   if (which == 1) {
     l.NER1 = text;
-    if (!clip_blanks(l.NER2).isEmpty()) l.DAG1 = l.NER1;
+    if (!text::clip_blanks(l.NER2).isEmpty()) l.DAG1 = l.NER1;
     build_article39_text(l);
   } else if (which == 2) {
     l.NER2 = text;
@@ -241,7 +241,7 @@ const QStringList letter_fields = {
     "ek1", "ek2", "ek3", "dagitim", "dag1", "dag2", "dag3", "un1", "ad1", "un2", "ad2", "un3", "ad3", "un4", "ad4",
     "un5", "ad5", "un6", "ad6"};
 
-bool blank(const QString& s) { return clip_blanks(s).isEmpty(); }
+bool blank(const QString& s) { return text::clip_blanks(s).isEmpty(); }
 
 }  // namespace
 
@@ -260,21 +260,21 @@ letter::Fill qgorev_fill(const OldAssignmentLetter& l, frame::Lookups& lookups) 
   f.set(QStringLiteral("ner2"), l.NER2);
   f.set(QStringLiteral("ner3"), l.NER3);
   f.set(QStringLiteral("ner4"), l.NER4);
-  f.set(QStringLiteral("ilgi1"), blank(l.ILGI1) ? QString() : QStringLiteral("İlgi  :") + clip_blanks(l.ILGI1));
+  f.set(QStringLiteral("ilgi1"), blank(l.ILGI1) ? QString() : QStringLiteral("İlgi  :") + text::clip_blanks(l.ILGI1));
   const QString indent(7, QLatin1Char(' '));
-  f.set(QStringLiteral("ilgi2"), blank(l.ILGI2) ? QString() : indent + clip_blanks(l.ILGI2));
-  f.set(QStringLiteral("ilgi3"), blank(l.ILGI3) ? QString() : indent + clip_blanks(l.ILGI3));
-  f.set(QStringLiteral("textbox1"), clip_blanks(l.TEXT1));
+  f.set(QStringLiteral("ilgi2"), blank(l.ILGI2) ? QString() : indent + text::clip_blanks(l.ILGI2));
+  f.set(QStringLiteral("ilgi3"), blank(l.ILGI3) ? QString() : indent + text::clip_blanks(l.ILGI3));
+  f.set(QStringLiteral("textbox1"), text::clip_blanks(l.TEXT1));
   f.set(QStringLiteral("oad"), l.OAD);
   f.set(QStringLiteral("ra"), l.RA ? l.REKTORA : l.OUNVAN);
   f.set(QStringLiteral("ounvan"), l.RA ? l.OUNVAN : QString());
   const std::pair<const char*, const QString*> person[] = {
       {"ad_soy", &l.AD_SOY}, {"gor_yer", &l.GOR_YER}, {"gor_ulk", &l.GOR_ULK}, {"gor_tar", &l.GOR_TAR},
       {"yol_yev", &l.YOL_YEV}, {"ode_aci", &l.ODE_ACI}, {"gor_day", &l.GOR_DAY}, {"gor_kon", &l.GOR_KON}};
-  for (const auto& [name, value] : person) f.set(QString::fromLatin1(name), QStringLiteral(": ") + clip_blanks(*value));
+  for (const auto& [name, value] : person) f.set(QString::fromLatin1(name), QStringLiteral(": ") + text::clip_blanks(*value));
   const bool note = !blank(l.ACC2);
   f.set(QStringLiteral("acik1"), note ? QStringLiteral("Açıklama") : QString());
-  f.set(QStringLiteral("acik2"), note ? QStringLiteral(": ") + clip_blanks(l.ACC2) : QString());
+  f.set(QStringLiteral("acik2"), note ? QStringLiteral(": ") + text::clip_blanks(l.ACC2) : QString());
   const bool attachments = !blank(l.EK1);
   f.set(QStringLiteral("ek1"), attachments ? l.EK1 : QString());
   f.set(QStringLiteral("ek2"), attachments ? l.EK2 : QString());
@@ -314,32 +314,32 @@ report::Band assignment_letter_band(const OldAssignmentLetter& l, frame::Lookups
   text(896, 1896, 3323, QStringLiteral("VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ"), bold);
   text(1115, 2531, 2198, QStringLiteral("Personel Daire Başkanlığı"), bold);
   text(1969, 229, 531, QStringLiteral("Sayı "));
-  text(1969, 771, 4198, QStringLiteral(": ") + clip_blanks(l.ESAYI));
+  text(1969, 771, 4198, QStringLiteral(": ") + text::clip_blanks(l.ESAYI));
   text(2146, 229, 531, QStringLiteral("Konu"));
-  text(2146, 771, 4302, QStringLiteral(": ") + clip_blanks(l.EKONU));
+  text(2146, 771, 4302, QStringLiteral(": ") + text::clip_blanks(l.EKONU));
   text(2323, 229, 531, QStringLiteral("TC No"));
-  text(2323, 771, 4302, QStringLiteral(": ") + clip_blanks(l.row_tc));
+  text(2323, 771, 4302, QStringLiteral(": ") + text::clip_blanks(l.row_tc));
   // The addressees close up below the first; the references fill their block from the bottom.
-  QStringList to{clip_blanks(l.NER1)};
+  QStringList to{text::clip_blanks(l.NER1)};
   for (const QString* n : {&l.NER2, &l.NER3, &l.NER4})
-    if (!blank(*n)) to << clip_blanks(*n);
+    if (!blank(*n)) to << text::clip_blanks(*n);
   const int to_top[] = {2760, 2927, 3083, 3250};
   for (int i = 0; i < 4; ++i) text(to_top[i], 521, 6083, i < to.size() ? to[i] : QString());
   QStringList refs;
   for (const QString* r : {&l.ILGI1, &l.ILGI2, &l.ILGI3})
-    if (!blank(*r)) refs << clip_blanks(*r);
+    if (!blank(*r)) refs << text::clip_blanks(*r);
   const int ref_top[] = {3573, 3740, 3906};
   const int first_ref = 3 - int(refs.size());
   for (int i = 0; i < 3; ++i) {
     text(ref_top[i], 219, 438, i == first_ref ? QStringLiteral("İlgi : ") : QString());
     text(ref_top[i], 656, 6219, i >= first_ref ? refs[i - first_ref] : QString());
   }
-  b.items.push_back(report::text_item(QRect(208, 4125, 6708, 813), clip_blanks(l.TEXT1)));
+  b.items.push_back(report::text_item(QRect(208, 4125, 6708, 813), text::clip_blanks(l.TEXT1)));
   b.items.back().wrap = true;
   b.items.back().align = Qt::AlignJustify | Qt::AlignTop;
   const QStringList signature = l.RA ? QStringList{l.OAD, l.REKTORA, l.OUNVAN} : QStringList{l.OAD, l.OUNVAN, QString()};
   const int sign_top[] = {5021, 5198, 5375};
-  for (int i = 0; i < 3; ++i) text(sign_top[i], 2656, 4198, clip_blanks(signature[i]));
+  for (int i = 0; i < 3; ++i) text(sign_top[i], 2656, 4198, text::clip_blanks(signature[i]));
   struct Line {
     int top, label_width, value_width;
     const char* label;
@@ -356,32 +356,32 @@ report::Band assignment_letter_band(const OldAssignmentLetter& l, frame::Lookups
   for (const Line& p : person) {
     text(p.top, 135, p.label_width, QString::fromUtf8(p.label));
     const bool subject = p.value == &l.GOR_KON;
-    text(p.top, 1771, p.value_width, QStringLiteral(": ") + clip_blanks(*p.value), {}, subject ? 438 : 177);
+    text(p.top, 1771, p.value_width, QStringLiteral(": ") + text::clip_blanks(*p.value), {}, subject ? 438 : 177);
     if (subject) b.items.back().wrap = true, b.items.back().align = Qt::AlignLeft | Qt::AlignTop;
   }
   const bool note = !blank(l.ACC2);
-  text(7875, 156, 1427, note ? clip_blanks(l.ACC1) : QString());
-  text(7875, 1771, 5865, note ? QStringLiteral(": ") + clip_blanks(l.ACC2) : QString());
-  text(8031, 1771, 5865, note ? QStringLiteral(": ") + clip_blanks(l.ACC3) : QString());
+  text(7875, 156, 1427, note ? text::clip_blanks(l.ACC1) : QString());
+  text(7875, 1771, 5865, note ? QStringLiteral(": ") + text::clip_blanks(l.ACC2) : QString());
+  text(8031, 1771, 5865, note ? QStringLiteral(": ") + text::clip_blanks(l.ACC3) : QString());
   const int ek_top[] = {8281, 8448, 8615};
   const QString* eks[] = {&l.EK1, &l.EK2, &l.EK3};
-  for (int i = 0; i < 3; ++i) text(ek_top[i], 198, 5865, clip_blanks(*eks[i]));
+  for (int i = 0; i < 3; ++i) text(ek_top[i], 198, 5865, text::clip_blanks(*eks[i]));
   const bool distribution = !blank(l.DAGITIM);
   report::Font underlined;
   underlined.underline = true;
-  text(8854, 198, 5865, distribution ? clip_blanks(l.DAGITIM) : QString(), underlined);
+  text(8854, 198, 5865, distribution ? text::clip_blanks(l.DAGITIM) : QString(), underlined);
   const int dag_top[] = {9031, 9208, 9385};
   const QString* dags[] = {&l.DAG1, &l.DAG2, &l.DAG3};
-  for (int i = 0; i < 3; ++i) text(dag_top[i], 198, 5865, distribution ? clip_blanks(*dags[i]) : QString());
+  for (int i = 0; i < 3; ++i) text(dag_top[i], 198, 5865, distribution ? text::clip_blanks(*dags[i]) : QString());
   for (int n = 1; n <= 6; ++n) {
     const int top = 9615 + 177 * (n - 1);
     const bool used = !blank(l.initials.title[n]);
-    text(top, 198, 3250, used ? clip_blanks(l.TARIH) + QLatin1Char(' ') + clip_blanks(l.initials.title[n]) : QString());
-    text(top, 3490, 2583, used ? QStringLiteral(": ") + clip_blanks(l.initials.name[n]) : QString());
+    text(top, 198, 3250, used ? text::clip_blanks(l.TARIH) + QLatin1Char(' ') + text::clip_blanks(l.initials.title[n]) : QString());
+    text(top, 3490, 2583, used ? QStringLiteral(": ") + text::clip_blanks(l.initials.name[n]) : QString());
   }
   b.items.push_back(report::line_item(QRect(146, 10781, 7000, 0)));
   QStringList footer;
-  for (int k = 1; k <= 3; ++k) footer << clip_blanks(lookups.code_text(1, 70, k));
+  for (int k = 1; k <= 3; ++k) footer << text::clip_blanks(lookups.code_text(1, 70, k));
   text(10813, 146, 7021, footer.join(QString(6, QLatin1Char(' '))), small);
   text(10969, 146, 2583, QStringLiteral("Email : ") + lookups.code_text(1, 70, 4), small);
   return b;
@@ -427,7 +427,7 @@ sheet::Workbook write_assignment_letter_sheet(const OldAssignmentLetter& l, fram
   using sheet::HAlign;
   using sheet::Range;
   sheet::Workbook wb;
-  sheet::Worksheet& s = registers::open_letter_sheet(wb, QStringLiteral("PERSONEL GÖREVLENDİRME"), 11);
+  sheet::Worksheet& s = sheet::open_letter_sheet(wb, QStringLiteral("PERSONEL GÖREVLENDİRME"), 11);
   s.row_height(Range(1, 1, 70, 1), "12,5");
   // A missing picture leaves its place empty.
   if (!logo.isEmpty() && QFileInfo(logo).isFile()) s.insert_picture("B4", logo, {0, 32});
@@ -441,15 +441,15 @@ sheet::Workbook write_assignment_letter_sheet(const OldAssignmentLetter& l, fram
     s.set(row, 3, QString::fromUtf8(heads[i]));
   }
   auto put = [&s](int row, int column, const QString& v) {
-    const QString t = clip_blanks(v);
+    const QString t = text::clip_blanks(v);
     if (!t.isEmpty()) s.set(row, column, t);
   };
   put(7, 1, QStringLiteral("Sayı"));
   put(7, 2, QStringLiteral(": B.30.2.VLM.0.70.71.00/"));
   put(8, 1, QStringLiteral("Konu"));
-  put(8, 2, QStringLiteral(": ") + clip_blanks(l.EKONU));
+  put(8, 2, QStringLiteral(": ") + text::clip_blanks(l.EKONU));
   put(9, 1, QStringLiteral("TC No"));
-  put(9, 2, QStringLiteral(": ") + clip_blanks(l.row_tc));
+  put(9, 2, QStringLiteral(": ") + text::clip_blanks(l.row_tc));
   int r = 9, k = 0;
   auto across = [&](const QString& v, HAlign a) {
     s.merge(Range(r, 1, r, 11));
@@ -479,13 +479,13 @@ sheet::Workbook write_assignment_letter_sheet(const OldAssignmentLetter& l, fram
   for (const auto& [label, value] : lines) {
     ++r;
     put(r, 1, QString::fromUtf8(label));
-    put(r, 3, QStringLiteral(": ") + clip_blanks(*value));
+    put(r, 3, QStringLiteral(": ") + text::clip_blanks(*value));
   }
   if (!blank(l.ACC2)) {
     ++r, ++m;
     put(r, 1, QStringLiteral("Açıklama"));
-    put(r, 3, QStringLiteral(": ") + clip_blanks(l.ACC2));
-    if (!blank(l.ACC3)) ++r, ++m, put(r, 3, QStringLiteral(": ") + clip_blanks(l.ACC3));
+    put(r, 3, QStringLiteral(": ") + text::clip_blanks(l.ACC2));
+    if (!blank(l.ACC3)) ++r, ++m, put(r, 3, QStringLiteral(": ") + text::clip_blanks(l.ACC3));
   }
   ++r;
   put(r, 1, QStringLiteral("Görev Konusu"));
@@ -504,13 +504,13 @@ sheet::Workbook write_assignment_letter_sheet(const OldAssignmentLetter& l, fram
     r += n == 1 ? 2 : 1;
     put(r, 1, l.TARIH);
     put(r, 2, l.initials.title[n]);
-    put(r, 5, QStringLiteral(": ") + clip_blanks(l.initials.name[n]));
+    put(r, 5, QStringLiteral(": ") + text::clip_blanks(l.initials.name[n]));
   }
   QStringList footer;
-  for (int c = 1; c <= 3; ++c) footer << clip_blanks(lookups.code_text(1, 70, c));
+  for (int c = 1; c <= 3; ++c) footer << text::clip_blanks(lookups.code_text(1, 70, c));
   s.page().left_footer = QStringLiteral("&\"Times New Roman\"&8") + sheet::section_text(footer.join(QStringLiteral("   ")));
-  text_box_at(s, 24, k * 10 + l.TEXT1Y, 320, 65, clip_blanks(l.TEXT1));
-  text_box_at(s, 110, m * 10 + l.TEXT2Y, 375, 30, QStringLiteral(": ") + clip_blanks(l.GOR_KON));
+  text_box_at(s, 24, k * 10 + l.TEXT1Y, 320, 65, text::clip_blanks(l.TEXT1));
+  text_box_at(s, 110, m * 10 + l.TEXT2Y, 375, 30, QStringLiteral(": ") + text::clip_blanks(l.GOR_KON));
   return wb;
 }
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "frame/code_controls.h"
 #include "assignments/messages.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 #include "registers/fsen.h"
 #include "registers/report_forms.h"
 
@@ -202,7 +202,7 @@ UnionSummary duty_union_summary(db::Database& db, qint64 sic_num, const QDate& t
   UnionSummary out;
   const auto rows = db.rows<schema::Fsen>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY UYE_TAR"), {{QStringLiteral(":s"), sic_num}});
   for (const schema::Fsen& s : rows) {
-    QString t = registers::clip(s.AD) + QStringLiteral("  Üye-No  : ") + registers::clip(s.UYE_NO);
+    QString t = text::clip_white(s.AD) + QStringLiteral("  Üye-No  : ") + text::clip_white(s.UYE_NO);
     if (s.UYE_TAR.isValid()) t += QStringLiteral("\r\n  Uye-Tar  : ") + dmy(s.UYE_TAR);
     if (s.SON_TAR.isValid()) t += QStringLiteral("\r\n  Son-Tar  : ") + dmy(s.SON_TAR);
     if (s.ASK_TAR.isValid()) t += QStringLiteral("\r\n  Ask-Tar  : ") + dmy(s.ASK_TAR);
@@ -484,7 +484,7 @@ sheet::Workbook duty_list_sheet(const std::vector<DutyEntry>& rows, const QDate&
       {"C", 2, [](const E& e) { return sheet::CellValue(e.CINS); }},
       {"UNVAN", 10, [](const E& e) { return sheet::CellValue(e.GORUNV); }},
       {"AD-SOYAD", 18, [](const E& e) { return sheet::CellValue(e.AD_SOY); }},
-      {"GÖREVİ", 10, [](const E& e) { return sheet::CellValue(registers::clip(e.row.UNV_ADI)); }},
+      {"GÖREVİ", 10, [](const E& e) { return sheet::CellValue(text::clip_white(e.row.UNV_ADI)); }},
       {"FAKÜLTE", 20, [](const E& e) { return sheet::CellValue(e.ANA_ADI); }},
       {"BÖLÜM", 10, [](const E& e) { return sheet::CellValue(e.ALT_ADI); }},
       {"ABD", 10, [](const E& e) { return sheet::CellValue(e.ABD_ADI); }},
@@ -504,7 +504,7 @@ sheet::Workbook duty_contact_sheet(const std::vector<DutyEntry>& rows, const QDa
       {"FAKÜLTE", 14, [](const E& e) { return sheet::CellValue(e.ANA_ADI); }},
       {"BÖLÜM", 14, [](const E& e) { return sheet::CellValue(e.ALT_ADI); }},
       {"ABD", 15, [](const E& e) { return sheet::CellValue(e.ABD_ADI); }},
-      {"GÖREVİ", 15, [](const E& e) { return sheet::CellValue(registers::clip(e.row.UNV_ADI)); }},
+      {"GÖREVİ", 15, [](const E& e) { return sheet::CellValue(text::clip_white(e.row.UNV_ADI)); }},
       {"SICIL", 4, [](const E& e) { return sheet::CellValue(double(e.row.SIC_NUM)); }},
       {"C", 2, [](const E& e) { return sheet::CellValue(e.CINS); }},
       {"TC NUM", 10, [](const E& e) { return sheet::CellValue(e.TC_NUM); }},
@@ -551,7 +551,7 @@ class QidgorScreen : public person::PersonRegisterScreen {
     connect(list(), &ui::ListBox::current_row_changed, this, [this](int row) {
       if (const db::Record* r = record_at(row)) {
         const DutyEntry e = in_->entry(*r);
-        this->context().state.selected_admin_duty = {registers::clip(e.row.HIZ_ADI), registers::clip(e.row.UNV_ADI)};
+        this->context().state.selected_admin_duty = {text::clip_white(e.row.HIZ_ADI), text::clip_white(e.row.UNV_ADI)};
         name_->setText(e.AD_SOY + QStringLiteral(" - ") + e.TC_NUM);
       }
     });
@@ -647,7 +647,7 @@ class QidgorScreen : public person::PersonRegisterScreen {
     ui::fit_date(to_);
     const frame::CodeLists* lists = context().state.code_lists.get();
     static const frame::CodeList none;
-    manner_ = person::code_filter(panel, QStringLiteral("ASAVEK"), lists ? lists->qq(23) : none);
+    manner_ = frame::code_filter(panel, QStringLiteral("ASAVEK"), lists ? lists->qq(23) : none);
     auto* manner_code = edit("ASAVEK_KOD", 3);
     manner_code->setReadOnly(true);
     connect(manner_, &QComboBox::currentIndexChanged, manner_code,

@@ -25,19 +25,19 @@ Aktete aktete_opening(frame::Lookups& lookups) {
   f.PR_RA = QStringLiteral("Rektör a.");
   f.KIM = QStringLiteral("Kendi Kadrosu");
   f.ESKI = QStringLiteral("Terfi Tarihi");
-  f.PO_ADI = rtrim(lookups.code_text(1, 26, 1));
-  f.PO_UNV = rtrim(lookups.code_text(1, 25, 1));
-  f.PG_ADI = rtrim(lookups.code_text(1, 26, 8));
-  f.PG_UNV = rtrim(lookups.code_text(1, 25, 8));
+  f.PO_ADI = text::clip_white(lookups.code_text(1, 26, 1));
+  f.PO_UNV = text::clip_white(lookups.code_text(1, 25, 1));
+  f.PG_ADI = text::clip_white(lookups.code_text(1, 26, 8));
+  f.PG_UNV = text::clip_white(lookups.code_text(1, 25, 8));
   return f;
 }
 
 QString aktete_approval_sentence(const QString& name, const QString& manner) {
-  return QStringLiteral("Yukarıda durumu açık olan ") + rtrim(name) + QStringLiteral(" `in ") + rtrim(manner) +
+  return QStringLiteral("Yukarıda durumu açık olan ") + text::clip_white(name) + QStringLiteral(" `in ") + text::clip_white(manner) +
          QStringLiteral(" `nı olurlarınıza arz ederim.");
 }
 
-QString aktete_manner(const Aktete& form) { return rtrim(form.SUR_ATA.left(55)); }
+QString aktete_manner(const Aktete& form) { return text::clip_white(form.SUR_ATA.left(55)); }
 
 void load_aktete_person(db::Database& db, frame::Lookups& lookups, const frame::CodeLists* lists, Aktete& f,
                         qint64 sic_num) {
@@ -51,7 +51,7 @@ void load_aktete_person(db::Database& db, frame::Lookups& lookups, const frame::
   schema::Pnk person;
   person.SIC_NUM = sic_num;
   const bool has_person = db.get(person) == db::status::ok;
-  f.DOG_YER = has_person ? rtrim(person.DOG_YER) : QString();
+  f.DOG_YER = has_person ? text::clip_white(person.DOG_YER) : QString();
   f.DOG_TAR = has_person ? text::day_month_year(person.DOG_TAR) : QString();
   f.TC_NUM = has_person ? person.TC_NUM : QString();
   f.ADSOY = has_person ? frame::person_full_name(person.PER_ADI, person.SOY_ADI) : QStringLiteral("---");
@@ -74,24 +74,24 @@ void load_aktete_person(db::Database& db, frame::Lookups& lookups, const frame::
   f.EME_TAR = c.EME_TAR;
   f.KHA_GOS = f.KHA_GOS2 = number_text(c.KHA_GOS);
   f.EME_GOS = f.EME_GOS2 = number_text(c.EME_GOS);
-  f.NOT1 = rtrim(c.MEC_HIZ);
+  f.NOT1 = text::clip_white(c.MEC_HIZ);
 
   const frame::UnitNames unit = lookups.unit_name_path_simple(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD));
-  f.BIR_AD11 = f.BIR_AD21 = QStringLiteral("Velmora Üniversitesi  ") + rtrim(unit.main);
+  f.BIR_AD11 = f.BIR_AD21 = QStringLiteral("Velmora Üniversitesi  ") + text::clip_white(unit.main);
   f.BIR_AD12 = f.BIR_AD22 = unit.sub;
-  f.department = c.KAD_ABD != 0 ? rtrim(unit.department) : QString();
+  f.department = c.KAD_ABD != 0 ? text::clip_white(unit.department) : QString();
   apply_department_rule(f);
   if (c.KAD_ALT == 0 && c.KAD_ABD == 0) f.BIR_AD12 = f.BIR_AD22 = QString();
 
   // A title the table does not hold gives blank texts.
   const std::optional<schema::Funv> cadre_title = form_title(db, lists, int(c.KAD_UNV));
-  const QString cadre_name = cadre_title ? rtrim(cadre_title->UNV_ADI) : QString();
+  const QString cadre_name = cadre_title ? text::clip_white(cadre_title->UNV_ADI) : QString();
   f.UNV_AD11 = f.UNV_AD21 =
-      cadre_title ? cadre_name + QStringLiteral(" (") + rtrim(cadre_title->SIN_ADI) + QStringLiteral(")") : QString();
+      cadre_title ? cadre_name + QStringLiteral(" (") + text::clip_white(cadre_title->SIN_ADI) + QStringLiteral(")") : QString();
   f.UNV_AD12 = f.UNV_AD22 = cadre_name;
   if (c.GOR_UNV != c.KAD_UNV) {
     const std::optional<schema::Funv> duty = form_title(db, lists, int(c.GOR_UNV));
-    f.UNV_AD12 = f.UNV_AD22 = duty ? rtrim(duty->UNV_ADI) : QString();
+    f.UNV_AD12 = f.UNV_AD22 = duty ? text::clip_white(duty->UNV_ADI) : QString();
   }
   f.OLUR = aktete_approval_sentence(f.ADSOY, f.SUR_ATA);
 }
@@ -138,7 +138,7 @@ QString last_school_line(db::Database& db, qint64 sic_num) {
                           .arg(db.table_ref(schema::Fegi::def()));
   db::Cursor row = db.query(sql, {{QStringLiteral(":s"), sic_num}});
   if (row.next() != db::status::ok) return {};
-  return rtrim(row.text_at(0, 45)) + u' ' + rtrim(row.text_at(1, 45)) + u' ' + rtrim(row.text_at(2, 45));
+  return text::clip_white(row.text_at(0, 45)) + u' ' + text::clip_white(row.text_at(1, 45)) + u' ' + text::clip_white(row.text_at(2, 45));
 }
 
 namespace {
@@ -153,10 +153,10 @@ const std::vector<Field>& promotion_fields() {
       {"XDOK_TAR3", 6583, 354, 10, [](A f) { return form_date(f.DD_TAR); }},
       {"XSIC_NUM", 94, 583, 35,
        [](A f) { return QStringLiteral("Sicil Numarası ...: VLM - ") + QString::number(f.SIC_NUM).rightJustified(5, u'0'); }},
-      {"XXPER_ADI", 2448, 583, 60, [](A f) { return QStringLiteral("Adı ve Soyadı ... : ") + rtrim(f.ADSOY); }},
+      {"XXPER_ADI", 2448, 583, 60, [](A f) { return QStringLiteral("Adı ve Soyadı ... : ") + text::clip_white(f.ADSOY); }},
       {"XXDOG_YER", 94, 833, 70,
        [](A f) {
-         return QStringLiteral("Doğum Yeri ve Tarihi ... : ") + rtrim(f.DOG_YER) + QStringLiteral("  -  ") + rtrim(f.DOG_TAR);
+         return QStringLiteral("Doğum Yeri ve Tarihi ... : ") + text::clip_white(f.DOG_YER) + QStringLiteral("  -  ") + text::clip_white(f.DOG_TAR);
        }},
       {"XXTC_NUM", 4792, 833, 75, [](A f) { return QStringLiteral("T.C. Numarası ... : ") + f.TC_NUM; }},
       {"XUNV_AD21", 2458, 1448, 40, [](A f) { return f.UNV_AD21; }},
@@ -242,7 +242,7 @@ Cell text_cell(int column, const char* t) {
 }
 QString joined(std::initializer_list<QString> parts) {
   QStringList out;
-  for (const QString& p : parts) out << rtrim(p);
+  for (const QString& p : parts) out << text::clip_white(p);
   return out.join(u' ');
 }
 
@@ -265,18 +265,18 @@ SheetLayoutOf<Aktete> build_promotion_layout() {
       {2, {text_cell(1, "PERSONEL DAİRE BAŞKANLIĞI")}, {{F::merge, "A2:H2"}, {F::center, "A2:H2"}, {F::bottom, "A2:H2"}}},
       {3,
        {{1, [](A f) { return QStringLiteral("Sicil Numarası ..: ") + QString::number(f.SIC_NUM); }},
-        {3, [](A f) { return QStringLiteral("Adı ve Soyadı ..: ") + rtrim(f.ADSOY); }},
+        {3, [](A f) { return QStringLiteral("Adı ve Soyadı ..: ") + text::clip_white(f.ADSOY); }},
         text_cell(6, "Karar Tarih ve No ..: ")},
        {{F::bottom, "A3:H3"}, {F::left, "A3:A29"}, {F::right, "H3:H29"}}},
       {4,
-       {{1, [](A f) { return QStringLiteral("Doğum Yeri ve Tarihi ..: ") + rtrim(f.DOG_YER) + QStringLiteral(" - ") + f.DOG_TAR; }},
+       {{1, [](A f) { return QStringLiteral("Doğum Yeri ve Tarihi ..: ") + text::clip_white(f.DOG_YER) + QStringLiteral(" - ") + f.DOG_TAR; }},
         {6, [](A f) { return QStringLiteral("TC Kimlik No ..: ") + f.TC_NUM; }}},
        {{F::bottom, "A4:H4"}}},
-      {5, {text_cell(1, "Mezun Olduğu Okul ..:"), {3, [](A f) { return rtrim(f.EGI_D[0]); }}}, {{F::merge, "A5:B5"}}},
-      {6, {{3, [](A f) { return rtrim(f.EGI_D[1]); }}}},
-      {7, {{3, [](A f) { return rtrim(f.EGI_D[2]); }}}},
-      {8, {{3, [](A f) { return rtrim(f.EGI_D[3]); }}}},
-      {9, {{3, [](A f) { return rtrim(f.EGI_D[4]); }}}, {{F::bottom, "A9:H9"}}},
+      {5, {text_cell(1, "Mezun Olduğu Okul ..:"), {3, [](A f) { return text::clip_white(f.EGI_D[0]); }}}, {{F::merge, "A5:B5"}}},
+      {6, {{3, [](A f) { return text::clip_white(f.EGI_D[1]); }}}},
+      {7, {{3, [](A f) { return text::clip_white(f.EGI_D[2]); }}}},
+      {8, {{3, [](A f) { return text::clip_white(f.EGI_D[3]); }}}},
+      {9, {{3, [](A f) { return text::clip_white(f.EGI_D[4]); }}}, {{F::bottom, "A9:H9"}}},
       {10, {text_cell(2, "Kadro Unvanı "), {4, [](A f) { return f.UNV_AD21; }}},
        {{F::merge, "B10:C10"}, {F::bottom, "B10:H10"}, {F::left, "B10:B15"}, {F::left, "D10:D27"},
         {F::center, "A10:A16"}, {F::center, "B10:B13"}}},

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "decrees/decree_sheet.h"
+#include "platform/text/text_utils.h"
 #include "decrees/ykar_calc.h"
-#include "registers/common.h"
 
 namespace decrees {
 
@@ -17,8 +17,6 @@ namespace {
 using I = const DecreeSheetInput&;
 using F = SheetFormat;
 using Y = schema::Ykar;
-
-QString clip(const QString& s) { return registers::clip(s); }
 
 // Ranges built from a row number live as long as the layouts that use them.
 const char* rows_of(const char* pattern, int row) {
@@ -40,10 +38,10 @@ SheetCell text(int column, const char* t) {
 }
 // " " + the column's text, trailing blanks cut.
 SheetCell spaced(int column, QString Y::*field) {
-  return {column, [field](I in) { return sheet::CellValue(u' ' + clip(in.decree.*field)); }};
+  return {column, [field](I in) { return sheet::CellValue(u' ' + text::clip_white(in.decree.*field)); }};
 }
 SheetCell plain(int column, QString Y::*field) {
-  return {column, [field](I in) { return sheet::CellValue(clip(in.decree.*field)); }};
+  return {column, [field](I in) { return sheet::CellValue(text::clip_white(in.decree.*field)); }};
 }
 SheetCell number(int column, qint64 Y::*field) {
   return {column, [field](I in) { return sheet::CellValue(in.decree.*field); }};
@@ -65,10 +63,10 @@ SheetCell this_year(int column) {
 }
 
 auto filled(QString Y::*field) {
-  return [field](I in) { return !clip(in.decree.*field).isEmpty(); };
+  return [field](I in) { return !text::clip_white(in.decree.*field).isEmpty(); };
 }
 auto distributed(QString Y::*field = nullptr) {
-  return [field](I in) { return !clip(in.decree.DAG1).isEmpty() && (!field || !clip(in.decree.*field).isEmpty()); };
+  return [field](I in) { return !text::clip_white(in.decree.DAG1).isEmpty() && (!field || !text::clip_white(in.decree.*field).isEmpty()); };
 }
 
 void add(std::vector<SheetRow>& to, std::vector<SheetRow> rows) {
@@ -89,7 +87,7 @@ std::vector<SheetRow> head(bool tc_merged) {
                    text(9, " Doğum Yeri ve Tarihi :")},
                   {{F::left, "E6:E7"}, {F::left, "G6:G7"}, {F::left, "I6:I7"}}});
   SheetRow person{7,
-                  {{1, [](I in) { return sheet::CellValue(u' ' + clip(in.decree.AD) + u' ' + clip(in.decree.SOY_AD)); }},
+                  {{1, [](I in) { return sheet::CellValue(u' ' + text::clip_white(in.decree.AD) + u' ' + text::clip_white(in.decree.SOY_AD)); }},
                    {5, [](I in) { return sheet::CellValue(u' ' + QString::number(in.decree.SIC_NUM)); }},
                    spaced(7, &Y::TC_NUM), spaced(9, &Y::DOG_YY)},
                   {{F::bottom, "A7:K7"}}};
@@ -196,7 +194,7 @@ std::vector<SheetRow> grades_and_wording(int g, bool academic) {
 std::vector<SheetRow> distribution(int r, bool every_line, bool bottom_line) {
   std::vector<SheetRow> rows;
   rows.push_back({r, {{1, [](I in) {
-                         return clip(in.decree.DAG1).isEmpty() ? sheet::CellValue() : sheet::CellValue(" DAĞITIM");
+                         return text::clip_white(in.decree.DAG1).isEmpty() ? sheet::CellValue() : sheet::CellValue(" DAĞITIM");
                        }}},
                   {}});
   QString Y::*to[3] = {&Y::DAG1, &Y::DAG2, &Y::DAG3};
@@ -261,8 +259,8 @@ SheetLayout build_academic() {
   };
   auto levels = [](int column, int from) {
     return SheetCell{column, [from](I in) {
-                       return sheet::CellValue(clip(in.cadre_unit_texts[size_t(from)]) + u' ' +
-                                               clip(in.cadre_unit_texts[size_t(from + 1)]));
+                       return sheet::CellValue(text::clip_white(in.cadre_unit_texts[size_t(from)]) + u' ' +
+                                               text::clip_white(in.cadre_unit_texts[size_t(from + 1)]));
                      }};
   };
   add(l.rows, {status(15, level(1, 0), "KADRO", level(7, 3), false, true),

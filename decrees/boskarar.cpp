@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/text/text_utils.h"
 #include "decrees/approval_form.h"
 #include "decrees/decree_text.h"
 #include "decrees/form_entries.h"
@@ -24,9 +25,9 @@ int code_value(const QString& field) {
 
 QString blank_decree_approval(const Boskarar& f, frame::Lookups& lookups, bool name_accepted) {
   const int code = code_value(f.SURET);
-  QString manner = rtrim(lookups.code_text(1, 30, code));
+  QString manner = text::clip_white(lookups.code_text(1, 30, code));
   if (name_accepted && code == 0) manner = QStringLiteral(".......");
-  return QStringLiteral("Yukarıda durumu açık olan ") + rtrim(f.ADSOY) + QStringLiteral(" `in ") + manner +
+  return QStringLiteral("Yukarıda durumu açık olan ") + text::clip_white(f.ADSOY) + QStringLiteral(" `in ") + manner +
          QStringLiteral(" `ni olurlarınıza arz ederim.");
 }
 
@@ -41,13 +42,13 @@ struct BlankDecreeInput {
   const frame::CodeLists* lists;
   frame::Lookups& lookups;
 
-  QString code(int list, int c) const { return rtrim(lookups.code_text(1, list, c)); }
+  QString code(int list, int c) const { return text::clip_white(lookups.code_text(1, list, c)); }
   // The list's text of a code, the typed text for code 0.
   QString code_or(int list, int c, const QString& typed) const { return c == 0 ? typed : code(list, c); }
   std::optional<schema::Funv> title(int c) const { return c == 0 ? std::nullopt : form_title(db, lists, c); }
   QString title_name(int c) const {
     const auto t = title(c);
-    return t ? rtrim(t->UNV_ADI) : QString();
+    return t ? text::clip_white(t->UNV_ADI) : QString();
   }
   QString title_or(int c, const QString& typed) const { return c == 0 ? typed : title_name(c); }
 };
@@ -67,14 +68,14 @@ const std::vector<Field>& form_fields() {
   static const std::vector<Field> fields = {
       // The registry number is never cut, however many digits it has.
       {"XSIC_NUM", 1073, 583, 0, [](I in) { return QStringLiteral("VLM - ") + QString::number(in.f.SIC_NUM); }},
-      {"XXPER_ADI", 3531, 583, 35, [](I in) { return rtrim(in.f.ADSOY); }},
-      {"XXDOG_YER", 1323, 833, 20, [](I in) { return rtrim(in.f.DOGYER); }},
+      {"XXPER_ADI", 3531, 583, 35, [](I in) { return text::clip_white(in.f.ADSOY); }},
+      {"XXDOG_YER", 1323, 833, 20, [](I in) { return text::clip_white(in.f.DOGYER); }},
       {"XXDOG_TAR", 2792, 833, 10, [](I in) { return form_date(in.f.DOGTAR); }},
       {"MOKU_ADI", 1292, 1115, 90, [](I in) { return in.f.OKU_ADI; }},
       {"XUNV_AD21", 2458, 1448, 40,
        [](I in) {
          const auto t = in.title(code_value(in.f.UNV111));
-         return t ? rtrim(t->UNV_ADI) + QStringLiteral(" ( ") + rtrim(t->SIN_ADI) + QStringLiteral(" )") : QString();
+         return t ? text::clip_white(t->UNV_ADI) + QStringLiteral(" ( ") + text::clip_white(t->SIN_ADI) + QStringLiteral(" )") : QString();
        }},
       {"XBIR_AD21", 4188, 1688, 30, [](I in) { return in.f.ANA_ADI; }},
       {"XBIR_AD22", 2438, 1865, 70, [](I in) { return in.f.ALT_ADI; }},

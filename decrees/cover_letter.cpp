@@ -1,7 +1,8 @@
 #include "decrees/cover_letter.h"
 
+#include "platform/text/text_utils.h"
+#include "platform/sheet/letter_sheet.h"
 #include "decrees/decree_text.h"
-#include "registers/common.h"
 
 namespace decrees {
 
@@ -15,7 +16,7 @@ QString fit(const QString& s, int width) { return s.left(width); }
 
 QString footer_line(frame::Lookups& lookups, const QString& between) {
   QStringList parts;
-  for (int n = 1; n <= 3; ++n) parts << rtrim(lookups.code_text(1, 70, n));
+  for (int n = 1; n <= 3; ++n) parts << text::clip_white(lookups.code_text(1, 70, n));
   return parts.join(between);
 }
 
@@ -120,7 +121,7 @@ report::Values decree_cover_letter_values(const CoverLetterInputs& in, const std
   v[QStringLiteral("LOGO")] = logo;
   v[QStringLiteral("WESAYI")] = fit(in.number_line, 50);
   QString subject = QStringLiteral("Konu  : ");
-  if (!marked.empty()) subject += rtrim(marked.front().kind_name);
+  if (!marked.empty()) subject += text::clip_white(marked.front().kind_name);
   if (marked.size() == 1) subject += QStringLiteral(" /VLM-") + QString::number(marked.front().sic_num);
   v[QStringLiteral("WEKONU")] = fit(subject, 50);
   v[QStringLiteral("WNER1")] = fit(in.NER1, 80);
@@ -137,18 +138,18 @@ report::Values decree_cover_letter_values(const CoverLetterInputs& in, const std
     const QString n = QString::number(k + 1);
     v[QStringLiteral("WS") + n] = QString::number(p.sic_num);
     v[QStringLiteral("WTC") + n] = p.tc_number;
-    v[QStringLiteral("WU") + n] = rtrim(p.title);
-    v[QStringLiteral("WADSOY") + n] = rtrim(p.first_name) + u' ' + rtrim(p.surname);
+    v[QStringLiteral("WU") + n] = text::clip_white(p.title);
+    v[QStringLiteral("WADSOY") + n] = text::clip_white(p.first_name) + u' ' + text::clip_white(p.surname);
   }
   const QString date = cover_date_line(today);
   for (int k = 1; k <= 6; ++k) {
-    if (rtrim(in.officials.title[k]).isEmpty()) continue;
+    if (text::clip_white(in.officials.title[k]).isEmpty()) continue;
     const QString n = QString::number(k);
     v[QStringLiteral("WUN") + n] = date + u' ' + in.officials.title[k];
     v[QStringLiteral("WAD") + n] = fit(QStringLiteral(": ") + in.officials.name[k], 30);
   }
   v[QStringLiteral("WALTB")] = fit(footer_line(lookups, QStringLiteral("      ")), 120);
-  v[QStringLiteral("WEMAIL")] = fit(QStringLiteral("Email : ") + rtrim(lookups.code_text(1, 70, 4)), 40);
+  v[QStringLiteral("WEMAIL")] = fit(QStringLiteral("Email : ") + text::clip_white(lookups.code_text(1, 70, 4)), 40);
   return v;
 }
 
@@ -162,7 +163,7 @@ report::Pages print_decree_cover_letter(const CoverLetterInputs& in, const std::
 }
 
 QString form_cover_letter_text(const QString& kind_name) {
-  return QStringLiteral("     Aşağıda adı, soyadı, unvanı ve birimi yer alan Üniversitemiz personelinin ") + rtrim(kind_name) +
+  return QStringLiteral("     Aşağıda adı, soyadı, unvanı ve birimi yer alan Üniversitemiz personelinin ") + text::clip_white(kind_name) +
          QStringLiteral(" ile ilgili karar örneği ekte gönderilmiştir.\r\n    Bilgilerinizi ve gereğini rica ederim.");
 }
 
@@ -171,7 +172,7 @@ sheet::Workbook decree_cover_letter_sheet(const FormCoverLetter& in, frame::Look
   using sheet::HAlign;
   using sheet::Range;
   sheet::Workbook wb;
-  sheet::Worksheet& s = registers::open_letter_sheet(wb, QStringLiteral("PERSONEL GÖREVLENDİRME"), 12, 12, "A1:M114");
+  sheet::Worksheet& s = sheet::open_letter_sheet(wb, QStringLiteral("PERSONEL GÖREVLENDİRME"), 12, 12, "A1:M114");
   s.h_align(Range("F2"), HAlign::Center);
   if (!logo.isEmpty()) s.insert_picture(Range("F2"), logo, sheet::PictureSize{0, 34.5});  // a missing file: no picture
   frame::write_letter_lines(s, {
@@ -185,7 +186,7 @@ sheet::Workbook decree_cover_letter_sheet(const FormCoverLetter& in, frame::Look
                                    {Range("A20:J20"), HAlign::Center, false, QStringLiteral("NORVEST")},
                                });
   // The text box of 480 x 60 points at 0, 340 covers these cells of 15-point rows.
-  s.text_box(Range("A23:J27"), rtrim(in.text));
+  s.text_box(Range("A23:J27"), text::clip_white(in.text));
   auto put = [&](int row, int column, const QString& text) {
     if (!text.isEmpty()) s.set(row, column, text);
   };
@@ -198,7 +199,7 @@ sheet::Workbook decree_cover_letter_sheet(const FormCoverLetter& in, frame::Look
   put(34, 3, QString::number(in.sic_num));
   put(35, 1, QStringLiteral("Adı Soyadı"));
   put(35, 2, colon);
-  put(35, 3, rtrim(in.first_name) + u' ' + rtrim(in.surname));
+  put(35, 3, text::clip_white(in.first_name) + u' ' + text::clip_white(in.surname));
   put(36, 1, QStringLiteral("Unvanı"));
   put(36, 2, colon);
   put(36, 3, in.YKAD);
@@ -207,11 +208,11 @@ sheet::Workbook decree_cover_letter_sheet(const FormCoverLetter& in, frame::Look
   put(37, 3, in.unit_names);
   put(39, 1, QStringLiteral("DAĞITIM :"));
   s.underline(Range("A39"));
-  put(40, 1, rtrim(in.NER1));
-  put(41, 1, rtrim(in.NER2));
+  put(40, 1, text::clip_white(in.NER1));
+  put(41, 1, text::clip_white(in.NER2));
   const QString date = cover_date_line(today);
   for (int n = 1; n <= 6; ++n) {
-    if (rtrim(in.officials.title[n]).isEmpty()) continue;
+    if (text::clip_white(in.officials.title[n]).isEmpty()) continue;
     put(42 + n, 1, date + u' ' + in.officials.title[n]);
     put(42 + n, 4, QStringLiteral(" : ") + in.officials.name[n]);
   }

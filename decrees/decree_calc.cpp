@@ -5,6 +5,7 @@
 #include <functional>
 #include <tuple>
 
+#include "platform/text/text_utils.h"
 #include "decrees/decree_rules.h"
 #include "decrees/decree_text.h"
 #include "frame/periods.h"
@@ -75,8 +76,8 @@ void kind1(Calc& c) {
 void kind2(Calc& c) { c.article(c.form.KAD_UNV >= 200 ? 1 : 6); }
 
 void kind5(Calc& c) {
-  c.r.YGOR2 = rtrim(c.r.YGOR2) + QStringLiteral(" (ASİL)");
-  c.r.EGOR2 = rtrim(c.r.EGOR2) + QStringLiteral(" (ADAY)");
+  c.r.YGOR2 = text::clip_white(c.r.YGOR2) + QStringLiteral(" (ASİL)");
+  c.r.EGOR2 = text::clip_white(c.r.EGOR2) + QStringLiteral(" (ADAY)");
   std::tie(c.r.NOT1, c.r.NOT2) = candidate_service_lines(c.r.EGA_TAR, c.r.YGA_TAR);
 }
 
@@ -92,7 +93,7 @@ void kind8(Calc& c) {
   } else {
     c.ctx.show_message(QStringLiteral("Personele ait ücretsiz izin bulunamadı.."));
   }
-  c.r.NOT1 = rtrim(frame::duration_text(c.r.EGA_TAR, c.r.YGA_TAR)) +
+  c.r.NOT1 = text::clip_white(frame::duration_text(c.r.EGA_TAR, c.r.YGA_TAR)) +
              QStringLiteral(" süre ile ücretsiz izin kullanılması nedeniyle;");
   c.r.NOT2 = QStringLiteral("Terfi Tarihi : GA:     , KHA:     , EM:   ");
 }
@@ -100,7 +101,7 @@ void kind8(Calc& c) {
 void kind9(Calc& c) {
   c.r.NOT1 = text::day_month_year(c.r.EGA_TAR) + "-" + text::day_month_year(c.r.YGA_TAR) +
              QStringLiteral(" tarihleri arasında Üniv.de geçen ") +
-             rtrim(frame::duration_text(c.r.EGA_TAR, c.r.YGA_TAR)) + QStringLiteral(" hizmeti ile,");
+             text::clip_white(frame::duration_text(c.r.EGA_TAR, c.r.YGA_TAR)) + QStringLiteral(" hizmeti ile,");
   schema::Fask military;
   military.SIC_NUM = c.r.SIC_NUM;
   if (c.ctx.db.get(military) != db::status::ok) {
@@ -219,7 +220,7 @@ void apply_kind_row(Calc& c, const KindRow& row) {
   if (h.dates == NewDates::today) c.new_dates(c.form.BUGUN);
   if (h.dates == NewDates::term_end) c.new_dates(c.form.cadre ? c.form.cadre->SON_TAR : QDate());
   if (h.article != 0) c.article(h.article);
-  c.r.ATA1 = rtrim(c.form.opening_phrase) + " " + rtrim(c.r.SUR_ATA) + row.suffix;
+  c.r.ATA1 = text::clip_white(c.form.opening_phrase) + " " + text::clip_white(c.r.SUR_ATA) + row.suffix;
   c.r.AC2 = h.old_caption;
   if (row.own) row.own(c);
   apply_rule(c, h.rule, row.kind == 3 || row.kind == 5 ? kha_warning_of_3_and_5 : QString());
@@ -228,7 +229,7 @@ void apply_kind_row(Calc& c, const KindRow& row) {
 void apply_kind(Calc& c) {
   const int kind = c.form.kind;
   if (kind == 4) {
-    c.ctx.show_message(rtrim(c.code_text(55, int(c.r.KAR_TUR))) + QStringLiteral(" durumu için program hazır değil..."));
+    c.ctx.show_message(text::clip_white(c.code_text(55, int(c.r.KAR_TUR))) + QStringLiteral(" durumu için program hazır değil..."));
     return;
   }
   if (kind == 23) return additional_indicator(c, false);

@@ -5,6 +5,7 @@
 #include <QSpinBox>
 
 #include "decrees/decree_register.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 
 namespace decrees {
@@ -14,11 +15,11 @@ DecreeFilterControls::DecreeFilterControls(QWidget* parent, const frame::CodeLis
   static const frame::CodeList none;
   kind_on = new QCheckBox(QStringLiteral(" Karar. Türü ............."), parent);
   kind_on->setObjectName(QStringLiteral("KT"));
-  kind = person::code_filter(parent, QStringLiteral("KAR_TUR_ADI"), lists ? lists->qq(55) : none);
+  kind = frame::code_filter(parent, QStringLiteral("KAR_TUR_ADI"), lists ? lists->qq(55) : none);
   unit_on = new QCheckBox(QStringLiteral("  Birimi ..........................."), parent);
   unit_on->setObjectName(QStringLiteral("BR"));
-  unit_low = person::code_filter(parent, QStringLiteral("FAK_ADI1"), lists ? lists->FAKQ : none);
-  unit_high = person::code_filter(parent, QStringLiteral("FAK_ADI2"), lists ? lists->FAKQ : none);
+  unit_low = frame::code_filter(parent, QStringLiteral("FAK_ADI1"), lists ? lists->FAKQ : none);
+  unit_high = frame::code_filter(parent, QStringLiteral("FAK_ADI2"), lists ? lists->FAKQ : none);
   year_on = new QCheckBox(QStringLiteral("  Yıl ........................."), parent);
   year_on->setObjectName(QStringLiteral("YL"));
   year_on->setChecked(true);

@@ -1,6 +1,7 @@
 // The person's data of a decree: identity, cadre, place of duty, pay tracks and
 // education lines, the law article by title and the degree conversion.
 #include "decrees/decree_calc.h"
+#include "platform/text/text_utils.h"
 #include "decrees/decree_rules.h"
 #include "decrees/decree_text.h"
 #include "platform/text/pictures.h"
@@ -84,16 +85,16 @@ void fill_decree_person(DecreeContext& ctx, const DecreeVariant& variant, Decree
   }
   form.cadre = c;
 
-  const QString title = rtrim(ctx.lookups.title_name(int(c.KAD_UNV)));
+  const QString title = text::clip_white(ctx.lookups.title_name(int(c.KAD_UNV)));
   r.EKAD = title;
-  if (c.KAD_UNV >= 201) r.EKAD += QStringLiteral(" (") + rtrim(ctx.lookups.title_class_code(int(c.KAD_UNV))) + " )";
+  if (c.KAD_UNV >= 201) r.EKAD += QStringLiteral(" (") + text::clip_white(ctx.lookups.title_class_code(int(c.KAD_UNV))) + " )";
   form.KAD_UNV = int(c.KAD_UNV);
   r.GOR_ANA = c.GOR_ANA;
   r.GOR_ALT = c.GOR_ALT;
   r.YKAD = r.EKAD;
 
   const frame::UnitNames unit = ctx.lookups.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD));
-  const QString l1 = rtrim(unit.main), l2 = rtrim(unit.sub), l3 = rtrim(unit.department);
+  const QString l1 = text::clip_white(unit.main), l2 = text::clip_white(unit.sub), l3 = text::clip_white(unit.department);
   r.EGOR1 = QStringLiteral("Velmora Üniversitesi ") + l1;
   r.YGOR1 = r.EGOR1;
   if (variant.department_by_duty_code)

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/text/text_utils.h"
 #include "decrees/decree_text.h"
 #include "frame/periods.h"
 #include "platform/text/pictures.h"
@@ -106,7 +107,7 @@ TrackOutcome track_outcome(TrackRule rule, const TrackState& old, qint64 post, c
 }
 
 std::pair<QString, QString> candidate_service_lines(const QDate& from, const QDate& to) {
-  const QString span = rtrim(frame::duration_text(from, to));
+  const QString span = text::clip_white(frame::duration_text(from, to));
   const QString promotion = from.isValid() ? QString::number(from.day()) + "/" +
                                                  QStringLiteral("%1").arg(from.month(), 2, 10, QChar('0')) + "/" +
                                                  QString::number(from.year() + 2)
@@ -176,10 +177,10 @@ EducationLines education_lines(db::Database& db, qint64 sic_num, int width, bool
   db::Cursor rows = db.query(sql, {{QStringLiteral(":s"), sic_num}});
   while (rows.next() == db::status::ok) {
     const QDate graduated = rows.date_at(3);
-    QString line = rtrim(rows.text_at(0, 45)) + " " + rtrim(rows.text_at(1, 45)) + " " + rtrim(rows.text_at(2, 45));
+    QString line = text::clip_white(rows.text_at(0, 45)) + " " + text::clip_white(rows.text_at(1, 45)) + " " + text::clip_white(rows.text_at(2, 45));
     if (graduated.isValid()) line += QStringLiteral(" - ") +
                 (padded_dates ? text::day_month_year(graduated) : text::short_day_month_year(graduated));
-    line += " " + rtrim(rows.text_at(5, 249));
+    line += " " + text::clip_white(rows.text_at(5, 249));
     out.lines << line.left(width);
     if (rows.int_at(4) == 17) {
       out.level17 = graduated;

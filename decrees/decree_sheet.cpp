@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "platform/text/text_utils.h"
 #include "platform/text/pictures.h"
 #include "platform/sys/settings.h"
-#include "registers/common.h"
 
 namespace decrees {
 
@@ -52,7 +52,6 @@ sheet::Range mapped(const RowMap& map, const QString& range) {
   return sheet::Range(out + range.mid(from));
 }
 
-QString clip(const QString& s) { return registers::clip(s); }
 
 using I = const DecreeSheetInput&;
 using F = SheetFormat;
@@ -81,29 +80,29 @@ SheetLayout build_fkar_layout() {
     return a;
   };
   auto note_present = [](QString schema::Fkar::*n) {
-    return [n](I in) { return !clip(in.SCR.*n).isEmpty(); };
+    return [n](I in) { return !text::clip_white(in.SCR.*n).isEmpty(); };
   };
   l.rows = {
       {1, {text(1, "T.C. VELMORA ÜNİVERSİTESİ")}, {{F::merge, "A1:H1"}, {F::center, "A1:H1"}}},
       {2, {text(1, "PERSONEL DAİRE BAŞKANLIĞI")}, {{F::merge, "A2:H2"}, {F::center, "A2:H2"}, {F::bottom, "A2:H2"}}},
       {3,
        {f(1, [](const schema::Fkar& s) { return QStringLiteral("Sicil Numarası ..: ") + QString::number(s.SIC_NUM); }),
-        f(3, [](const schema::Fkar& s) { return QStringLiteral("Adı ve Soyadı ..: ") + clip(s.AD) + u' ' + clip(s.SOY_AD); })},
+        f(3, [](const schema::Fkar& s) { return QStringLiteral("Adı ve Soyadı ..: ") + text::clip_white(s.AD) + u' ' + text::clip_white(s.SOY_AD); })},
        {{F::bottom, "A3:H3"}, {F::left, "A3:A31"}, {F::right, "H3:H31"}}},
       {4,
-       {f(1, [](const schema::Fkar& s) { return QStringLiteral("Doğum Yeri ve Tarihi ..: ") + clip(s.DOG_YY); }),
+       {f(1, [](const schema::Fkar& s) { return QStringLiteral("Doğum Yeri ve Tarihi ..: ") + text::clip_white(s.DOG_YY); }),
         f(6, [](const schema::Fkar& s) { return QStringLiteral("TC Kimlik No ..: ") + s.TC_NUM; })},
        {{F::bottom, "A4:H4"}}},
       {5, {text(1, "Mezun Olduğu Okul ..:"), f(3, [](const schema::Fkar& s) { return s.EGI_D1; })}, {{F::merge, "A5:B5"}}},
-      {6, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D2); })}},
-      {7, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D3); })}},
-      {8, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D4); })}},
-      {9, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D5); })}, {{F::bottom, "A9:H9"}}},
+      {6, {f(3, [](const schema::Fkar& s) { return text::clip_white(s.EGI_D2); })}},
+      {7, {f(3, [](const schema::Fkar& s) { return text::clip_white(s.EGI_D3); })}},
+      {8, {f(3, [](const schema::Fkar& s) { return text::clip_white(s.EGI_D4); })}},
+      {9, {f(3, [](const schema::Fkar& s) { return text::clip_white(s.EGI_D5); })}, {{F::bottom, "A9:H9"}}},
       {10, {text(2, "Kadro Unvanı "), f(4, [](const schema::Fkar& s) { return s.YKAD; })},
        {{F::merge, "B10:C10"}, {F::bottom, "B10:H10"}, {F::left, "B10:B15"}, {F::left, "D10:D28"},
         {F::center, "A10:A16"}, {F::center, "B10:B13"}}},
       {11, {text(2, "Yaptığı "), f(4, [](const schema::Fkar& s) { return s.YGOR1; })}, {{F::merge, "B11:C11"}}},
-      {12, {text(1, "Atandığı"), text(2, "Görev"), f(4, [](const schema::Fkar& s) { return clip(s.YGOR2); })},
+      {12, {text(1, "Atandığı"), text(2, "Görev"), f(4, [](const schema::Fkar& s) { return text::clip_white(s.YGOR2); })},
        {{F::merge, "B12:C12"}, {F::bottom, "B12:H12"}}},
       {13, with({text(1, "Görev")}, track_heads),
        {{F::merge, "B13:C13"}, {F::left, "D13:D15"}, {F::left, "E13:E15"}, {F::left, "F13:F15"}, {F::left, "G13:G15"},
@@ -121,9 +120,9 @@ SheetLayout build_fkar_layout() {
        {{F::merge, "A16:C16"}, {F::merge, "D16:H16"}, {F::bottom, "A16:H16"}, {F::general, "A16"}, {F::general, "D16"}}},
       {17, {text(2, "Kadro Unvanı "), f(4, [](const schema::Fkar& s) { return s.EKAD; })},
        {{F::merge, "B17:C17"}, {F::center, "B17"}, {F::bottom, "B17:H17"}, {F::left, "B17:B22"}}},
-      {18, {text(2, "Yaptığı "), f(4, [](const schema::Fkar& s) { return clip(s.EGOR1); })},
+      {18, {text(2, "Yaptığı "), f(4, [](const schema::Fkar& s) { return text::clip_white(s.EGOR1); })},
        {{F::merge, "B18:C18"}, {F::center, "B18"}}},
-      {19, {text(1, "Eski"), text(2, "Görev "), f(4, [](const schema::Fkar& s) { return clip(s.EGOR2); })},
+      {19, {text(1, "Eski"), text(2, "Görev "), f(4, [](const schema::Fkar& s) { return text::clip_white(s.EGOR2); })},
        {{F::merge, "B19:C19"}, {F::center, "A19:B19"}, {F::left, "B19:H22"}, {F::bottom, "B19:H21"}, {F::inside, "B19:H22"}}},
       {20, with({text(1, "Görevi")}, track_heads), {{F::merge, "B20:C20"}, {F::center, "A20"}, {F::left, "D20:D22"}, {F::left, "E20:E22"}, {F::left, "F20:F22"},
         {F::left, "G20:G22"}, {F::left, "H20:H22"}, {F::center, "B20:H22"}}},
@@ -183,7 +182,7 @@ SheetLayout build_approval_layout() {
   l.widths = {{"A", 16}, {"B", 4.5}, {"C", 12}, {"D", 10}, {"E", 14}, {"F", 13}, {"G", 12}, {"H", 12}};
   auto f = [](int c, QString (*get)(const schema::Fkar&)) { return value(c, get); };
   auto in_form = [](int c, QString DecreeSheetInput::*field) {
-    return SheetCell{c, [field](I in) { return clip(in.*field); }};
+    return SheetCell{c, [field](I in) { return text::clip_white(in.*field); }};
   };
   const std::vector<SheetCell> track_heads = {text(4, "Görev Aylığı "), text(5, "Kazanılmış Hak Aylığı "),
                                               text(6, "KHA/GA Gös.Üstü"), text(7, "Emekli Muktesebi "),
@@ -198,25 +197,25 @@ SheetLayout build_approval_layout() {
       {2, {text(1, "PERSONEL DAİRE BAŞKANLIĞI")}, {{F::merge, "A2:H2"}, {F::center, "A2"}, {F::bottom, "A2:H2"}}},
       {3,
        {f(1, [](const schema::Fkar& s) { return QStringLiteral("Sicil Numarası ..: ") + QString::number(s.SIC_NUM); }),
-        f(3, [](const schema::Fkar& s) { return QStringLiteral("Adı ve Soyadı ..: ") + clip(s.AD) + u' ' + clip(s.SOY_AD); }),
+        f(3, [](const schema::Fkar& s) { return QStringLiteral("Adı ve Soyadı ..: ") + text::clip_white(s.AD) + u' ' + text::clip_white(s.SOY_AD); }),
         f(6, [](const schema::Fkar& s) {
           return QStringLiteral("Karar Tarih ve No ..: ") + text::day_month_year(s.KAR_TAR) + u' ' +
                  text::format_picture(s.KAR_NUM.trimmed().toDouble(), QStringLiteral("n6b")).rightJustified(6);
         })},
        {{F::bottom, "A3:H3"}}},
       {4,
-       {f(1, [](const schema::Fkar& s) { return QStringLiteral("Doğum Yeri ve Tarihi ..: ") + clip(s.DOG_YY); }),
+       {f(1, [](const schema::Fkar& s) { return QStringLiteral("Doğum Yeri ve Tarihi ..: ") + text::clip_white(s.DOG_YY); }),
         f(6, [](const schema::Fkar& s) { return QStringLiteral("TC Kimlik No ..: ") + s.TC_NUM; })},
        {{F::bottom, "A4:H4"}}},
-      {5, {text(1, "Mezun Olduğu Okul ..:"), f(3, [](const schema::Fkar& s) { return clip(s.EGI_D1); })}, {{F::merge, "A5:B5"}}},
-      {6, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D2); })}},
-      {7, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D3); })}},
-      {8, {f(3, [](const schema::Fkar& s) { return clip(s.EGI_D4); })}, {{F::bottom, "A8:H8"}}},
+      {5, {text(1, "Mezun Olduğu Okul ..:"), f(3, [](const schema::Fkar& s) { return text::clip_white(s.EGI_D1); })}, {{F::merge, "A5:B5"}}},
+      {6, {f(3, [](const schema::Fkar& s) { return text::clip_white(s.EGI_D2); })}},
+      {7, {f(3, [](const schema::Fkar& s) { return text::clip_white(s.EGI_D3); })}},
+      {8, {f(3, [](const schema::Fkar& s) { return text::clip_white(s.EGI_D4); })}, {{F::bottom, "A8:H8"}}},
       {9, {text(2, "Kadro Unvanı "), f(4, [](const schema::Fkar& s) { return s.YKAD; })},
        {{F::merge, "B9:C9"}, {F::bottom, "B9:H9"}, {F::left, "B9:B14"}, {F::left, "D9:D25"}, {F::center, "A9:A15"},
         {F::center, "B9:B12"}}},
       {10, {text(2, "Yaptığı "), f(4, [](const schema::Fkar& s) { return s.YGOR1; })}, {{F::merge, "B10:C10"}}},
-      {11, {text(1, "Atandığı"), text(2, "Görev"), f(4, [](const schema::Fkar& s) { return clip(s.YGOR2); })},
+      {11, {text(1, "Atandığı"), text(2, "Görev"), f(4, [](const schema::Fkar& s) { return text::clip_white(s.YGOR2); })},
        {{F::merge, "B11:C11"}, {F::bottom, "B11:H11"}}},
       {12, with({text(1, "Görev"), text(2, "Kadro Derecesi ")}, track_heads),
        {{F::merge, "B12:C12"}, {F::left, "D12:D14"}, {F::left, "E12:E14"}, {F::left, "F12:F14"}, {F::left, "G12:G14"},
@@ -236,9 +235,9 @@ SheetLayout build_approval_layout() {
        {{F::merge, "A15:C15"}, {F::merge, "D15:H15"}, {F::bottom, "A15:H15"}, {F::general, "A15"}, {F::general, "D15"}}},
       {16, {text(2, "Kadro Unvanı "), f(4, [](const schema::Fkar& s) { return s.EKAD; })},
        {{F::merge, "B16:C16"}, {F::center, "B16"}, {F::bottom, "B16:H16"}, {F::left, "B16:B21"}}},
-      {17, {text(2, "Yaptığı "), f(4, [](const schema::Fkar& s) { return clip(s.EGOR1); })},
+      {17, {text(2, "Yaptığı "), f(4, [](const schema::Fkar& s) { return text::clip_white(s.EGOR1); })},
        {{F::merge, "B17:C17"}, {F::center, "B17"}}},
-      {18, {text(1, "Eski"), text(2, "Görev "), f(4, [](const schema::Fkar& s) { return clip(s.EGOR2); })},
+      {18, {text(1, "Eski"), text(2, "Görev "), f(4, [](const schema::Fkar& s) { return text::clip_white(s.EGOR2); })},
        {{F::merge, "B18:C18"}, {F::center, "A18"}, {F::center, "B18"}, {F::left, "B18:H21"}, {F::bottom, "B18:H20"},
         {F::inside, "B18:H21"}}},
       {19, with({text(1, "Görevi"), text(2, "Kadro Derecesi ")}, track_heads),
@@ -287,8 +286,8 @@ SheetLayout build_approval_layout() {
   };
   for (int n = 1; n <= 6; ++n)
     l.rows.push_back({55 + n,
-                      {{1, [n](I in) { return clip(in.TARIH) + u' ' + clip(in.UN[n]); }},
-                       {3, [n](I in) { return QStringLiteral(": ") + clip(in.AD[n]); }}},
+                      {{1, [n](I in) { return text::clip_white(in.TARIH) + u' ' + text::clip_white(in.UN[n]); }},
+                       {3, [n](I in) { return QStringLiteral(": ") + text::clip_white(in.AD[n]); }}},
                       {}});
   return l;
 }

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <array>
 
+#include "platform/text/text_utils.h"
 #include "decrees/aktete.h"
 #include "decrees/boskarar.h"
 #include "decrees/cover_letter_tab.h"
@@ -33,7 +34,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
-#include "registers/common.h"
 
 namespace decrees {
 
@@ -57,7 +57,7 @@ QString hitap_text(FkarInput& in, qint64 code) {
   if (code == 0) return {};
   frame::Lookups look(in.db, in.state.code_lists.get());
   const frame::ServiceReason r = look.load_service_reason_code(double(code));
-  return r.found ? registers::clip(r.text) : QString();
+  return r.found ? text::clip_white(r.text) : QString();
 }
 
 const QString person_area = QStringLiteral("KİŞİ");
@@ -147,7 +147,7 @@ void add_letter_inputs(frame::RegisterForm& form, FkarInput& in, const QString& 
   const frame::CodeLists* lists = st.code_lists.get();
   FormCoverLetter& l = in.form_letter;
   l = FormCoverLetter{};
-  l.EKONU = QStringLiteral("Konu  : ") + registers::clip(kind_name);
+  l.EKONU = QStringLiteral("Konu  : ") + text::clip_white(kind_name);
   l.text = form_cover_letter_text(kind_name);
   l.officials.name = st.PAD;
   l.officials.title = st.PUN;
@@ -348,7 +348,7 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     l.YKAD = scr.YKAD;
     const frame::UnitNames u = f->adding() ? lookups.person_cadre_unit_path(scr.SIC_NUM)
                                            : lookups.unit_name_path_simple(int(scr.GOR_ANA), int(scr.GOR_ALT), 0);
-    l.unit_names = QStringList{registers::clip(u.main), registers::clip(u.sub), registers::clip(u.department)}.join(u' ');
+    l.unit_names = QStringList{text::clip_white(u.main), text::clip_white(u.sub), text::clip_white(u.department)}.join(u' ');
     const sheet::SaveResult r = sheet::save_and_open(
         decree_cover_letter_sheet(l, lookups, QDate::currentDate(), frame::letter_logo(false, in->state)),
         cover_letter_file_name(scr.SIC_NUM, scr.KNUM));
@@ -371,7 +371,7 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
       f->edit_row().set(QStringLiteral("KAR_TUR"), drop->currentData().toLongLong());
       if (auto* subject = f->findChild<QLineEdit*>(QStringLiteral("EKONU")))
         subject->setText(QStringLiteral("Konu  : ") +
-                         registers::clip(f->row().value(QStringLiteral("SUR_ATA")).toString()));
+                         text::clip_white(f->row().value(QStringLiteral("SUR_ATA")).toString()));
     });
   // The closing sentence follows the wording when a decree is added.
   if (form.adding())
@@ -380,7 +380,7 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
         f->take_values();
         db::Record& r = f->edit_row();
         r.set(QStringLiteral("ATA1"), QStringLiteral("Yukarıda durumu açık olan adı geçenin") + u' ' +
-                                          registers::clip(r.value(QStringLiteral("SUR_ATA")).toString()) +
+                                          text::clip_white(r.value(QStringLiteral("SUR_ATA")).toString()) +
                                           QStringLiteral("ni"));
         r.set(QStringLiteral("ATA2"), QString());
         f->show_values();
@@ -396,8 +396,8 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
       const schema::Fkar scr = schema::Fkar::from(f->row());
       const frame::UnitNames u = frame::Lookups(in->db, in->state.code_lists.get())
                                      .unit_name_path_simple(int(scr.GOR_ANA), int(scr.GOR_ALT), 0, frame::ZeroLevels::blank);
-      const QString name = scr.GOR_ALT != 0 ? registers::clip(registers::clip(u.main) + u' ' + registers::clip(u.sub))
-                                            : registers::clip(u.main);
+      const QString name = scr.GOR_ALT != 0 ? text::clip_white(text::clip_white(u.main) + u' ' + text::clip_white(u.sub))
+                                            : text::clip_white(u.main);
       unit->setEditable(true);
       unit->lineEdit()->setReadOnly(true);  // the list still picks; the stored unit goes by the pick's code
       unit->setEditText(name);
@@ -432,7 +432,7 @@ frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
       {column("KNUM", 3, Qt::AlignRight, QStringLiteral("n2b")), {}, knum},
       {bare(2), {}, kind},
       {column("KARARNAME TURU", 18), {}, [in, kind, sic, knum, wording](const db::Record& r) -> QVariant {
-         if (in->worded.count({sic(r).toLongLong(), knum(r).toLongLong()})) return registers::clip(wording(r).toString());
+         if (in->worded.count({sic(r).toLongLong(), knum(r).toLongLong()})) return text::clip_white(wording(r).toString());
          const int k = kind(r).toInt();
          return k ? in->names.code_text(55, k).left(30) : QString();
        }},

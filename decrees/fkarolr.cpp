@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/text/text_utils.h"
 #include "decrees/cover_letter_tab.h"
 #include "decrees/decree_calc.h"
 #include "decrees/decree_text.h"
@@ -22,13 +23,13 @@
 namespace decrees {
 
 QString approval_number_line(const QString& user_prefix, frame::Lookups& lookups, qint64 sic_num, bool always_number) {
-  QString s = QStringLiteral("Sayı  : ") + rtrim(user_prefix) + u'-' + rtrim(lookups.code_text(1, 95, 10));
+  QString s = QStringLiteral("Sayı  : ") + text::clip_white(user_prefix) + u'-' + text::clip_white(lookups.code_text(1, 95, 10));
   if (sic_num != 0 || always_number) s += QStringLiteral("-[") + QString::number(sic_num) + u']';
   return s;
 }
 
 QString approval_proposal(frame::Lookups& lookups, int kind) {
-  return QStringLiteral("Yukarıda durumu açık olan adı geçenin ") + rtrim(lookups.code_text(1, 55, kind)) +
+  return QStringLiteral("Yukarıda durumu açık olan adı geçenin ") + text::clip_white(lookups.code_text(1, 55, kind)) +
          QStringLiteral("ni olurlarınıza arz ederim.");
 }
 
@@ -36,7 +37,7 @@ ApprovalLetter approval_letter_defaults(const frame::LoginState& state, frame::L
                                         qint64 number_for, const QString& addressee) {
   ApprovalLetter l;
   l.ESAYI = approval_number_line(state.user_number_prefix, lookups, number_for);
-  l.EKONU = rtrim(QStringLiteral("Konu  : ") + lookups.code_text(1, 55, kind));
+  l.EKONU = text::clip_white(QStringLiteral("Konu  : ") + lookups.code_text(1, 55, kind));
   l.NER1 = addressee;
   l.TXT1 = QStringLiteral("Yukarıda adı, soyadı yazılı personele ilişkin karar örneği gösterilmiştir.");
   l.TXT2 = QStringLiteral("Bilgilerinizi ve gereğini rica ederim.");
@@ -208,7 +209,7 @@ frame::RegisterSpec fkarolr_spec(std::shared_ptr<FkarolrInput> in) {
       addressee = self->names.unit_path(main, current->value(QStringLiteral("GOR_ALT")).toInt(), 0);
     const qint64 sic = form.adding() ? form.row().value(QStringLiteral("SIC_NUM")).toLongLong() : 0;
     self->letter = approval_letter_defaults(st, lookups, form.row().value(QStringLiteral("KAR_TUR")).toInt(), sic,
-                                            rtrim(addressee));
+                                            text::clip_white(addressee));
     build_letter_tab(form, *self);
   };
   s.decorate_form = [in](frame::RegisterForm& form) { decorate_decree_form(form, in, true); };

@@ -2,6 +2,7 @@
 // records and the decree sheet.
 #include "decrees/sozkar.h"
 
+#include "platform/text/text_utils.h"
 #include "decrees/decree_register.h"
 #include "decrees/decree_rules.h"
 #include "decrees/decree_text.h"
@@ -35,7 +36,7 @@ void contract_decree_presets(frame::Lookups& lookups, schema::Fsokar& r, qint64 
   r.KIM_AC = QStringLiteral("632 SKHK.");
   r.AC1 = QStringLiteral("Geçerlilik Tarihi");
   r.AC2 = QStringLiteral("Söz.Pers.İşe Baş.Tarihi");
-  r.ATA1 = QLatin1Char(' ') + rtrim(r.SUR_ATA) + QStringLiteral(" atanmasını olurlarınıza ");
+  r.ATA1 = QLatin1Char(' ') + text::clip_white(r.SUR_ATA) + QStringLiteral(" atanmasını olurlarınıza ");
   r.ATA2 = QStringLiteral("arz ve teklif ederim.");
   const frame::CodeTexts notes = lookups.load_code_texts(1, 97, 1);
   const bool has_notes = std::any_of(notes.mana.begin(), notes.mana.end(), [](const QString& s) { return !s.isEmpty(); });
@@ -53,10 +54,10 @@ void contract_decree_presets(frame::Lookups& lookups, schema::Fsokar& r, qint64 
 }
 
 QString with_duty_place_note(const QString& line, qint64 main_unit) {
-  QString bare = rtrim(line);
+  QString bare = text::clip_white(line);
   for (const QString& note : {revolving_fund_note, own_revenue_note})
     if (bare.endsWith(note)) {
-      bare = rtrim(bare.chopped(note.size()));
+      bare = text::clip_white(bare.chopped(note.size()));
       break;
     }
   const QString& note = main_unit == revolving_fund_unit ? revolving_fund_note : own_revenue_note;
@@ -109,15 +110,15 @@ void fill_contract_decree_from_person(db::Database& db, frame::Lookups& lookups,
     cut_to_columns(r);
     return;
   }
-  r.EKAD = rtrim(lookups.title_name(int(c.KAD_UNV)));
-  if (c.KAD_UNV > 200) r.EKAD += QStringLiteral(" (") + rtrim(lookups.title_class_code(int(c.KAD_UNV))) + " )";
+  r.EKAD = text::clip_white(lookups.title_name(int(c.KAD_UNV)));
+  if (c.KAD_UNV > 200) r.EKAD += QStringLiteral(" (") + text::clip_white(lookups.title_class_code(int(c.KAD_UNV))) + " )";
   r.YKAD = r.EKAD;
   r.GOR_ANA = c.GOR_ANA;
   r.GOR_ALT = c.GOR_ALT;
   const frame::UnitNames unit = lookups.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD));
-  r.EGOR1 = QStringLiteral("Velmora Üniversitesi ") + rtrim(unit.main);
+  r.EGOR1 = QStringLiteral("Velmora Üniversitesi ") + text::clip_white(unit.main);
   r.YGOR1 = r.EGOR1;
-  r.EGOR2 = rtrim(unit.sub) + u' ' + rtrim(unit.department) + u' ' + rtrim(lookups.title_name(int(c.GOR_UNV)));
+  r.EGOR2 = text::clip_white(unit.sub) + u' ' + text::clip_white(unit.department) + u' ' + text::clip_white(lookups.title_name(int(c.GOR_UNV)));
   r.YGOR2 = r.EGOR2 + QStringLiteral(" (ASİL)");
   r.EGOR2 += QStringLiteral(" (657 SDMK. 4/B Sözleşmeli Personel)");
   auto indicator = [](double v) { return v == 0 ? QString() : QString::number(v, 'f', 0); };
@@ -144,7 +145,7 @@ QStringList load_contract_education_lines(db::Database& db, schema::Fsokar& r) {
 
 QString contract_duty_unit_name(frame::Lookups& lookups, qint64 main, qint64 sub) {
   const frame::UnitNames u = lookups.unit_name_path_simple(int(main), int(sub), 0);
-  return (sub == 0 ? rtrim(u.main) : rtrim(u.main) + u' ' + rtrim(u.sub)).left(40);
+  return (sub == 0 ? text::clip_white(u.main) : text::clip_white(u.main) + u' ' + text::clip_white(u.sub)).left(40);
 }
 
 // ---- the sheet
@@ -155,7 +156,6 @@ using In = const ContractSheetInput&;
 using Cell = SheetCellOf<ContractSheetInput>;
 using F = SheetFormat;
 
-QString clip(const QString& s) { return rtrim(s); }
 QString d6(const QDate& d) { return text::short_day_month_year(d); }
 QString d06(const QDate& d) { return text::day_month_year(d); }
 // The year the sheet's blank date lines carry: the decree's, else this one.
@@ -194,23 +194,23 @@ SheetLayoutOf<ContractSheetInput> build_layout() {
       {2, {text(1, "PERSONEL DAİRE BAŞKANLIĞI")}, {{F::merge, "A2:H2"}, {F::center, "A2"}, {F::bottom, "A2:H2"}}},
       {3,
        {f(1, [](S s) { return QStringLiteral("Sicil Numarası ..: ") + QString::number(s.SIC_NUM); }),
-        f(3, [](S s) { return QStringLiteral("Adı ve Soyadı ..: ") + clip(s.AD) + u' ' + clip(s.SOY_AD); }),
+        f(3, [](S s) { return QStringLiteral("Adı ve Soyadı ..: ") + text::clip_white(s.AD) + u' ' + text::clip_white(s.SOY_AD); }),
         c(6, [](In in) { return QStringLiteral("Karar Tarih ve No ..: .../.../") + sheet_year(in); })},
        {{F::bottom, "A3:H3"}, {F::left, "A3:A48"}, {F::right, "H3:H48"}}},
       {4,
-       {f(1, [](S s) { return QStringLiteral("Doğum Tarihi ve Yeri..: ") + clip(s.DOG_YY); }),
+       {f(1, [](S s) { return QStringLiteral("Doğum Tarihi ve Yeri..: ") + text::clip_white(s.DOG_YY); }),
         f(6, [](S s) { return QStringLiteral("TC Kimlik No ..: ") + s.TC_NUM; })},
        {{F::bottom, "A4:H4"}}},
-      {5, {text(1, "Mezun Olduğu Okul ..:"), f(3, [](S s) { return clip(s.EGI_D1); })},
+      {5, {text(1, "Mezun Olduğu Okul ..:"), f(3, [](S s) { return text::clip_white(s.EGI_D1); })},
        {{F::merge, "A5:B5"}, {F::left, "C5:C8"}}},
-      {6, {f(3, [](S s) { return clip(s.EGI_D2); })}},
-      {7, {f(3, [](S s) { return clip(s.EGI_D3); })}},
-      {8, {f(3, [](S s) { return clip(s.EGI_D4); })}, {{F::bottom, "A8:H8"}}},
+      {6, {f(3, [](S s) { return text::clip_white(s.EGI_D2); })}},
+      {7, {f(3, [](S s) { return text::clip_white(s.EGI_D3); })}},
+      {8, {f(3, [](S s) { return text::clip_white(s.EGI_D4); })}, {{F::bottom, "A8:H8"}}},
       {9, {text(2, "Kadro Unvanı "), f(4, [](S s) { return s.YKAD; })},
        {{F::merge, "B9:C9"}, {F::bottom, "B9:H9"}, {F::left, "B9:B14"}, {F::left, "D9:D28"}, {F::center, "A9:A15"},
         {F::center, "B9:B12"}}},
       {10, {text(2, "Yaptığı "), f(4, [](S s) { return s.YGOR1; })}, {{F::merge, "B10:C10"}}},
-      {11, {text(1, "Atandığı"), text(2, "Görev"), f(4, [](S s) { return clip(s.YGOR2); })},
+      {11, {text(1, "Atandığı"), text(2, "Görev"), f(4, [](S s) { return text::clip_white(s.YGOR2); })},
        {{F::merge, "B11:C11"}, {F::bottom, "B11:H11"}}},
       {12, with(with({text(1, "Görev")}, heads), {text(8, "EM.Gös.Üstü ")}),
        {{F::merge, "B12:C12"}, {F::left, "D12:D14"}, {F::left, "E12:E14"}, {F::left, "F12:F14"}, {F::left, "G12:G14"},
@@ -229,8 +229,8 @@ SheetLayoutOf<ContractSheetInput> build_layout() {
        {{F::merge, "A15:C15"}, {F::merge, "D15:H15"}, {F::bottom, "A15:H15"}, {F::general, "A15"}, {F::general, "D15"}}},
       {16, {text(2, "Kadro Unvanı "), f(4, [](S s) { return s.EKAD; })},
        {{F::merge, "B16:C16"}, {F::center, "B16"}, {F::bottom, "B16:H16"}, {F::left, "B16:B21"}}},
-      {17, {text(2, "Yaptığı "), f(4, [](S s) { return clip(s.EGOR1); })}, {{F::merge, "B17:C17"}, {F::center, "B17"}}},
-      {18, {text(1, "Eski"), text(2, "Görev "), f(4, [](S s) { return clip(s.EGOR2); })},
+      {17, {text(2, "Yaptığı "), f(4, [](S s) { return text::clip_white(s.EGOR1); })}, {{F::merge, "B17:C17"}, {F::center, "B17"}}},
+      {18, {text(1, "Eski"), text(2, "Görev "), f(4, [](S s) { return text::clip_white(s.EGOR2); })},
        {{F::merge, "B18:C18"}, {F::center, "A18:B18"}, {F::left, "B18:H21"}, {F::bottom, "B18:H20"},
         {F::inside, "B18:H21"}}},
       {19, with(with({text(1, "Görevi")}, heads), {text(8, "EM.Gös.Üstü")}),

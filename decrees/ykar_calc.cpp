@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "platform/text/text_utils.h"
 #include "decrees/decree_rules.h"
 #include "decrees/decree_text.h"
 #include "frame/periods.h"
@@ -29,7 +30,7 @@ const YkarVariant yidkar_variant{
 };
 
 QString administrative_follow_up(const QString& new_title) {
-  return QStringLiteral("Bilgilerinizi ve adı geçenin ") + rtrim(new_title) +
+  return QStringLiteral("Bilgilerinizi ve adı geçenin ") + text::clip_white(new_title) +
          QStringLiteral(" olarak görevine başlama tarihinin Rektörlüğümüze bildirilmesini rica ederim.");
 }
 
@@ -43,7 +44,7 @@ const YkarTrack ykar_tracks[3] = {
 };
 
 QString ykar_approval_sentence(const QString& wording) {
-  const QString w = rtrim(wording);
+  const QString w = text::clip_white(wording);
   QString ending = QStringLiteral(" olurlarınıza arz ederim.");
   if (w.endsWith(QChar(0x0131))) ending = QStringLiteral("nı olurlarınıza arz ederim.");
   else if (w.endsWith(QLatin1Char('i'))) ending = QStringLiteral("ni olurlarınıza arz ederim.");
@@ -92,7 +93,7 @@ struct C {
   }
   QString service_span(const QString& tail) {
     return text::day_month_year(r.EODE_TAR) + "-" + text::day_month_year(r.YODE_TAR) +
-           QStringLiteral(" tarihleri arasında Üniv.de geçen ") + rtrim(frame::duration_text(r.EODE_TAR, r.YODE_TAR)) +
+           QStringLiteral(" tarihleri arasında Üniv.de geçen ") + text::clip_white(frame::duration_text(r.EODE_TAR, r.YODE_TAR)) +
            tail;
   }
 };
@@ -123,8 +124,8 @@ void kind1(C& c) {
 }
 
 void kind5(C& c) {
-  c.r.YGORBIR = rtrim(c.r.YGORBIR) + QStringLiteral(" (ASİL)");
-  c.r.EGORBIR = rtrim(c.r.EGORBIR) + QStringLiteral(" (ADAY)");
+  c.r.YGORBIR = text::clip_white(c.r.YGORBIR) + QStringLiteral(" (ASİL)");
+  c.r.EGORBIR = text::clip_white(c.r.EGORBIR) + QStringLiteral(" (ADAY)");
   std::tie(c.r.ACI1, c.r.ACI2) = candidate_service_lines(c.r.EODE_TAR, c.r.YODE_TAR);
   if (!c.admin()) c.explanation_codes(3);
 }
@@ -139,7 +140,7 @@ void kind8(C& c) {
   if (!leave.empty()) {
     c.old_dates(leave.front().BAS_TAR);
     c.new_dates(leave.front().BIT_TAR);
-    span = rtrim(frame::duration_text(c.r.EODE_TAR, c.r.YODE_TAR));
+    span = text::clip_white(frame::duration_text(c.r.EODE_TAR, c.r.YODE_TAR));
   } else {
     c.ctx.show_message(QStringLiteral("Personele ait ücretsiz izin bulunamadı.."));
   }
@@ -149,8 +150,8 @@ void kind8(C& c) {
 }
 
 void kind9(C& c) {
-  c.r.YGORBIR = rtrim(c.r.YGORBIR);
-  c.r.EGORBIR = rtrim(c.r.EGORBIR);
+  c.r.YGORBIR = text::clip_white(c.r.YGORBIR);
+  c.r.EGORBIR = text::clip_white(c.r.EGORBIR);
   c.r.ACI1 = c.service_span(QStringLiteral(" hizmeti ile,"));
   schema::Fask military;
   military.SIC_NUM = c.r.SIC_NUM;
@@ -245,7 +246,7 @@ void administrative_approval(C& c) {
   };
   for (const Ending& e : endings)
     for (int k : e.kinds)
-      if (k == c.form.kind) c.r.ATA1 = administrative_lead_in + u' ' + rtrim(c.r.SUR_ATA) + QString::fromUtf8(e.text);
+      if (k == c.form.kind) c.r.ATA1 = administrative_lead_in + u' ' + text::clip_white(c.r.SUR_ATA) + QString::fromUtf8(e.text);
 }
 
 struct YkarKind {
@@ -264,7 +265,7 @@ void apply_kind(C& c) {
   const int kind = c.form.kind;
   switch (kind) {
     case 4:
-      c.ctx.show_message(rtrim(c.code_text(55, int(c.r.KAR_TUR))) + QStringLiteral(" durumu için program hazır değil..."));
+      c.ctx.show_message(text::clip_white(c.code_text(55, int(c.r.KAR_TUR))) + QStringLiteral(" durumu için program hazır değil..."));
       return;
     case 23: return additional_indicator(c, false);
     case 24: return additional_indicator(c, true);
@@ -333,21 +334,21 @@ std::optional<schema::Pnk> fill(DecreeContext& ctx, YkarForm& form, bool adminis
     return read;
   }
   form.cadre = c;
-  r.EKADUNV = rtrim(ctx.lookups.title_name(int(c.KAD_UNV)));
-  if (c.KAD_UNV > 200) r.EKADUNV += QStringLiteral(" (") + rtrim(ctx.lookups.title_class_code(int(c.KAD_UNV))) + " )";
+  r.EKADUNV = text::clip_white(ctx.lookups.title_name(int(c.KAD_UNV)));
+  if (c.KAD_UNV > 200) r.EKADUNV += QStringLiteral(" (") + text::clip_white(ctx.lookups.title_class_code(int(c.KAD_UNV))) + " )";
   form.KAD_UNV = int(c.KAD_UNV);
   r.GOR_ANA = c.GOR_ANA;
   r.GOR_ALT = c.GOR_ALT;
   r.YKADUNV = r.EKADUNV;
 
   const frame::UnitNames duty = ctx.lookups.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD));
-  r.EGORBIR = rtrim(duty.main) + " " + rtrim(duty.sub);
-  if (c.GOR_ABD != 0) r.EGORBIR += " " + rtrim(duty.department) + QStringLiteral(" A.B.D. ");
+  r.EGORBIR = text::clip_white(duty.main) + " " + text::clip_white(duty.sub);
+  if (c.GOR_ABD != 0) r.EGORBIR += " " + text::clip_white(duty.department) + QStringLiteral(" A.B.D. ");
   r.YGORBIR = r.EGORBIR;
 
   const frame::UnitNames unit = ctx.lookups.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD));
-  const QString l1 = rtrim(unit.main), l2 = rtrim(unit.sub);
-  QString l3 = rtrim(unit.department);
+  const QString l1 = text::clip_white(unit.main), l2 = text::clip_white(unit.sub);
+  QString l3 = text::clip_white(unit.department);
   if (administrative) {
     r.EKADBIR = r.YKADBIR = l1;
   } else {

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "decrees/decree_rules.h"
+#include "platform/text/text_utils.h"
 #include "decrees/decree_sheet.h"
 #include "decrees/decree_text.h"
 #include "decrees/form_entries.h"
@@ -476,7 +477,7 @@ void YkarDecreeForm::choose_years(int option) {
   if (level[0].isEmpty() && level[1].isEmpty() && level[2].isEmpty()) {
     const frame::UnitNames u = lookups_.unit_name_path(SCR().value(QStringLiteral("KAD_ANA")).toInt(),
                                                        SCR().value(QStringLiteral("KAD_ALT")).toInt(), 0);
-    level = {rtrim(u.main), rtrim(u.sub), rtrim(u.department)};
+    level = {text::clip_white(u.main), text::clip_white(u.sub), text::clip_white(u.department)};
   }
   const QString suffix = years_of_place[qBound(1, option, 4) - 1];
   SCR().set(QStringLiteral("YKADBIR"), (level[0] + " " + level[1] + " " + level[2] + suffix).left(100));
@@ -488,7 +489,7 @@ void YkarDecreeForm::show_hitap_name() {
   const frame::CodeLists* lists = state().code_lists.get();
   const int code = SCR().value(QStringLiteral("HIT_KOD")).toInt();
   const schema::Hickod* row = lists && code ? lists->reason_row(code) : nullptr;
-  hit_name_->setText(row ? rtrim(row->MANA) : QString());
+  hit_name_->setText(row ? text::clip_white(row->MANA) : QString());
 }
 
 void YkarDecreeForm::show_unit_names(bool by_cadre_record) {
@@ -506,7 +507,7 @@ void YkarDecreeForm::show_unit_names(bool by_cadre_record) {
   auto name = [&](qint64 main, qint64 sub, bool with_sub) {
     const frame::UnitNames u =
         lookups_.unit_name_path_simple(int(main), by_cadre_record ? int(sub) : 0, 0, frame::ZeroLevels::blank);
-    return rtrim(with_sub ? rtrim(u.main) + " " + rtrim(u.sub) : rtrim(u.main)).left(variant_.administrative ? 40 : 60);
+    return text::clip_white(with_sub ? text::clip_white(u.main) + " " + text::clip_white(u.sub) : text::clip_white(u.main)).left(variant_.administrative ? 40 : 60);
   };
   gor_ana_name_->setText(name(y.GOR_ANA, y.GOR_ALT, duty_sub != 0));
   kad_ana_name_->setText(name(y.KAD_ANA, y.KAD_ALT, cadre_sub != 0));

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/text/text_utils.h"
 #include "forms/form_fields.h"
 #include "forms/form_window.h"
 #include "forms/letter_block.h"
@@ -20,7 +21,6 @@ namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 const QString lead = QStringLiteral(
@@ -163,7 +163,7 @@ class Askbir : public FormWindow {
     f.set(QStringLiteral("adsoy"), colon + text(QStringLiteral("ADSOY")));
     f.set(QStringLiteral("unv_adi"), colon + text(QStringLiteral("UNV_ADI")));
     f.set(QStringLiteral("abd_adi"), colon + text(QStringLiteral("ABD_ADI")));
-    if (!clip_blanks(text(QStringLiteral("EK"))).isEmpty()) {
+    if (!text::clip_blanks(text(QStringLiteral("EK"))).isEmpty()) {
       f.set(QStringLiteral("ekbas"), QStringLiteral("EK :"));
       f.set(QStringLiteral("ek"), text(QStringLiteral("EK")));
     }
@@ -179,12 +179,12 @@ class Askbir : public FormWindow {
     const QString times = QStringLiteral("Times New Roman");
     const report::Font plain{times, 12}, bold{times, 12, true};
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
-    page_line(l, QRect(700, 2350, 6500, 220), clip_blanks(text(QStringLiteral("NER1")).left(70)), bold, centre);
-    page_line(l, QRect(700, 2570, 6500, 220), clip_blanks(text(QStringLiteral("NER2")).left(70)), bold, centre);
-    page_line(l, QRect(700, 2900, 6500, 220), QStringLiteral("İlgi : ") + clip_blanks(text(QStringLiteral("GID"))), plain);
+    page_line(l, QRect(700, 2350, 6500, 220), text::clip_blanks(text(QStringLiteral("NER1")).left(70)), bold, centre);
+    page_line(l, QRect(700, 2570, 6500, 220), text::clip_blanks(text(QStringLiteral("NER2")).left(70)), bold, centre);
+    page_line(l, QRect(700, 2900, 6500, 220), QStringLiteral("İlgi : ") + text::clip_blanks(text(QStringLiteral("GID"))), plain);
     page_body(l, QRect(700, 3250, 6500, 1900), page_text_, plain, Qt::AlignLeft | Qt::AlignTop);
-    page_line(l, QRect(4300, 5250, 2900, 220), clip_blanks(text(QStringLiteral("OAD"))), plain, centre);
-    page_line(l, QRect(4300, 5470, 2900, 220), clip_blanks(text(QStringLiteral("OUNVAN"))), plain, centre);
+    page_line(l, QRect(4300, 5250, 2900, 220), text::clip_blanks(text(QStringLiteral("OAD"))), plain, centre);
+    page_line(l, QRect(4300, 5470, 2900, 220), text::clip_blanks(text(QStringLiteral("OUNVAN"))), plain, centre);
     page_rows(l, 5900, 1900,
               {{QStringLiteral("Sicil No"), sic_text()},
                {QStringLiteral("TC No "), text(QStringLiteral("TC_NUM"))},
@@ -192,7 +192,7 @@ class Askbir : public FormWindow {
                {QStringLiteral("Unvanı"), text(QStringLiteral("UNV_ADI"))},
                {QStringLiteral("Birimi"), text(QStringLiteral("ABD_ADI"))}},
               plain);
-    page_line(l, QRect(700, 7200, 6500, 220), QStringLiteral("Ek : ") + clip_blanks(text(QStringLiteral("EK"))), plain);
+    page_line(l, QRect(700, 7200, 6500, 220), QStringLiteral("Ek : ") + text::clip_blanks(text(QStringLiteral("EK"))), plain);
     return letters::prepare_letterhead_page(l);
   }
 
@@ -247,7 +247,7 @@ AskbirPerson read_askbir_person(db::Database& db, frame::Lookups& lookups, qint6
     const int ana = int(c.int_at(15)), alt = int(c.int_at(16)), abd = int(c.int_at(17));
     p.title = lookups.title_name(int(c.int_at(14))).left(30);
     const frame::UnitNames u = lookups.unit_name_path_simple(ana, alt, abd);
-    p.unit = clip_blanks(abd != 0 ? u.department : alt != 0 ? u.sub : u.main).left(40);
+    p.unit = text::clip_blanks(abd != 0 ? u.department : alt != 0 ? u.sub : u.main).left(40);
     ++p.rows;
   }
   return p;
@@ -272,7 +272,7 @@ MinistryLetters ministry_letters(const schema::Fask* r) {
 }
 
 AskbirBody askbir_body(const QString& answer) {
-  const QString a = clip_blanks(answer);
+  const QString a = text::clip_blanks(answer);
   AskbirBody b;
   b.txt1 = (lead + a + QStringLiteral(" sayılı yazısı ekte gönderilmiştir.")).left(254);
   b.txt2 = request;

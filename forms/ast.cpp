@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "platform/text/text_utils.h"
 #include "forms/form_window.h"
 #include "forms/letter_block.h"
 #include "frame/letter_rules.h"
@@ -26,7 +27,6 @@ namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString unknown = QStringLiteral("????");
 // Day and month in two digits where the form says so; the birth date as the screens show dates.
@@ -159,8 +159,8 @@ class Ast : public FormWindow {
   void open_values() {
     // The block has set the number, the subject, the user's profile and initials.
     set_text(QStringLiteral("VARSA"), QStringLiteral("gün ve ASAL D.Yd.Sb.Ert.Ks.sayılı yazı."));
-    set_text(QStringLiteral("KAN_MAD"), clip_blanks(lookups().code_text(1, 48, 6)));
-    set_text(QStringLiteral("KUR_ADI"), clip_blanks(lookups().code_text(1, 48, 7)));
+    set_text(QStringLiteral("KAN_MAD"), text::clip_blanks(lookups().code_text(1, 48, 6)));
+    set_text(QStringLiteral("KUR_ADI"), text::clip_blanks(lookups().code_text(1, 48, 7)));
     set_text(QStringLiteral("KUR_IL"), QStringLiteral("NORVEST"));
     set_text(QStringLiteral("NER1"), QStringLiteral("MSB ASKERALMA DAİRESİ BAŞKANLIĞINA"));
     set_text(QStringLiteral("NER2"), QStringLiteral("ANKARA"));
@@ -171,7 +171,7 @@ class Ast : public FormWindow {
   void apply_kind(int k) {
     const AstKind kind = ast_kind(k);
     set_text(QStringLiteral("EKONU"), kind.subject);
-    set_text(QStringLiteral("TEXT1"), clip_blanks(lookups().code_text(1, 48, kind.text_code)));
+    set_text(QStringLiteral("TEXT1"), text::clip_blanks(lookups().code_text(1, 48, kind.text_code)));
     set_text(QStringLiteral("TEK_NED"), kind.reason);
     set_text(QStringLiteral("UZA_NED"), kind.extension);
     set_text(QStringLiteral("IPT_NED"), kind.cancellation);
@@ -293,7 +293,7 @@ AstPerson read_ast_person(db::Database& db, qint64 sic_num) {
 QString ast_telephone_line(const schema::Pnk& p) {
   QString line;
   auto part = [&line](const QString& head, const QString& value) {
-    if (!clip_blanks(value).isEmpty()) line += head + clip_blanks(value);
+    if (!text::clip_blanks(value).isEmpty()) line += head + text::clip_blanks(value);
   };
   part(QStringLiteral("Ev Tlf : "), p.EV_TEL);
   part(QStringLiteral("  İş Tlf : "), p.IS_TEL);
@@ -307,7 +307,7 @@ std::vector<std::pair<QString, QString>> ast_person_fields(const AstPerson& a, f
   auto set = [&out](const char* name, const QString& value) { out.emplace_back(QString::fromLatin1(name), value); };
   const frame::UnitNames unit = a.cadre ? lookups.unit_name_path(a.GOR_ANA, a.GOR_ALT, a.GOR_ABD)
                                         : lookups.person_duty_unit_path(a.pnk.SIC_NUM);
-  set("ABD_ADI", clip_blanks(unit.department) + QStringLiteral(" A.B.D."));
+  set("ABD_ADI", text::clip_blanks(unit.department) + QStringLiteral(" A.B.D."));
   const schema::Pnk& p = a.pnk;
   const bool identity = a.cadre && a.identity;
   set("EGI_BAS_TAR", a.cadre ? date_text(a.UNI_TAR) : QString());
@@ -316,16 +316,16 @@ std::vector<std::pair<QString, QString>> ast_person_fields(const AstPerson& a, f
                             p.NUF_ILC, p.MAH_KOY};
   for (int i = 0; i < 8; ++i) set(identity_fields[i], identity ? values[i] : mark);
   const QString space = QStringLiteral(" ");
-  set(contact_fields[0], identity ? clip_blanks(p.ADR1) + space + clip_blanks(p.ADR2) + space + clip_blanks(p.EV_IL) : QString());
+  set(contact_fields[0], identity ? text::clip_blanks(p.ADR1) + space + text::clip_blanks(p.ADR2) + space + text::clip_blanks(p.EV_IL) : QString());
   set(contact_fields[1], identity ? ast_telephone_line(p) : QString());
-  set(contact_fields[2], identity ? clip_blanks(p.ADR_MAH) + space + clip_blanks(p.ADR_CAD) + space + clip_blanks(p.ADR_KAP) +
-                                        QStringLiteral("   ") + clip_blanks(p.ADR_ILC) + QStringLiteral(" / ") +
-                                        clip_blanks(p.ADR_IL)
+  set(contact_fields[2], identity ? text::clip_blanks(p.ADR_MAH) + space + text::clip_blanks(p.ADR_CAD) + space + text::clip_blanks(p.ADR_KAP) +
+                                        QStringLiteral("   ") + text::clip_blanks(p.ADR_ILC) + QStringLiteral(" / ") +
+                                        text::clip_blanks(p.ADR_IL)
                                   : QString());
   const bool school = a.cadre && a.education;
   const schema::Fegi& e = a.fegi;
-  set(school_fields[0], school ? clip_blanks(e.OKU_ADI) + space + clip_blanks(e.FAK_ADI) + space + clip_blanks(e.BOL_ADI) : QString());
-  set(school_fields[1], school ? clip_blanks(lookups.code_text(1, 2, int(e.EGI_KOD))) : QString());
+  set(school_fields[0], school ? text::clip_blanks(e.OKU_ADI) + space + text::clip_blanks(e.FAK_ADI) + space + text::clip_blanks(e.BOL_ADI) : QString());
+  set(school_fields[1], school ? text::clip_blanks(lookups.code_text(1, 2, int(e.EGI_KOD))) : QString());
   set(school_fields[2], school ? date_text(e.BIT_TAR) : QString());
   return out;
 }

@@ -1,12 +1,12 @@
 // The two outputs of the deferment proposal: the whole form and its table.
 #include "forms/ast.h"
+#include "platform/text/text_utils.h"
 #include "frame/letter_rules.h"
 
 namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 using sheet::Edge;
 using sheet::Range;
 
@@ -34,7 +34,7 @@ void set_up(sheet::Workbook& wb, const QString& height, const std::vector<sheet:
 // The personal-data table, on rows 24 to 50 of the form or 2 to 27 of the letter table.
 void personal_table(sheet::Worksheet& ws, const AstFields& f, bool letter) {
   auto value = [&](const char* name) { return blank + f.value(QString::fromLatin1(name)); };
-  auto clipped = [&](const char* name) { return blank + clip_blanks(f.value(QString::fromLatin1(name))); };
+  auto clipped = [&](const char* name) { return blank + text::clip_blanks(f.value(QString::fromLatin1(name))); };
   // Rows up to 33 move up by 22 in the letter table, where the addressee takes two rows; the rest by 21.
   auto row = [&](int full) { return !letter ? full : full <= 33 ? full - 22 : full - 21; };
   auto put = [&](int full, int column, const QString& text) { ws.set(row(full), column, text); };
@@ -164,11 +164,11 @@ sheet::Workbook ast_proposal_form(const AstFields& f, int kind, int year) {
   centred_line(5, QStringLiteral("VELMORA ÜNİVERSİTESİ REKTÖRLÜĞÜ"));
   centred_line(6, QStringLiteral("NORVEST"));
   ws.set(7, A, QStringLiteral("EVRAK NUMARASI "));
-  ws.set(7, C, QStringLiteral(": ") + clip_blanks(get("ESAYI")));
+  ws.set(7, C, QStringLiteral(": ") + text::clip_blanks(get("ESAYI")));
   ws.set(8, A, QStringLiteral("KONU  "));
-  ws.set(8, C, QStringLiteral(": ") + clip_blanks(get("EKONU")));
-  centred_line(10, clip_blanks(get("NER1")));
-  centred_line(11, clip_blanks(get("NER2")));
+  ws.set(8, C, QStringLiteral(": ") + text::clip_blanks(get("EKONU")));
+  centred_line(10, text::clip_blanks(get("NER1")));
+  centred_line(11, text::clip_blanks(get("NER2")));
   ws.set(13, A, QStringLiteral("İLGİ : Milli Savunma Bakanlığı Sevk Tehiri İşlemleri Yönetmeliği."));
   ws.merge(span(13, A, 13, K));
   ws.set(15, B, QStringLiteral("Aşağıda bilgileri yazılı personelin, ilgili Yönetmelik esaslarına göre, askerlik hizmetine ") +
@@ -186,7 +186,7 @@ sheet::Workbook ast_proposal_form(const AstFields& f, int kind, int year) {
   int row = 54;
   for (int k = 1; k <= 6; ++k) {
     const QString title = f.value(QStringLiteral("UN%1").arg(k));
-    if (clip_blanks(title).isEmpty()) continue;
+    if (text::clip_blanks(title).isEmpty()) continue;
     ws.set(row, A, QStringLiteral(".../.../") + QString::number(year) + QStringLiteral("  ") + title);
     ws.set(row, E, f.value(QStringLiteral("AD%1").arg(k)));
     ++row;

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "platform/text/text_utils.h"
 #include "forms/form_fields.h"
 #include "forms/form_window.h"
 #include "forms/letter_block.h"
@@ -22,7 +23,6 @@ namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 const QString unknown = QStringLiteral("????");
@@ -162,8 +162,8 @@ class Ek4Form : public FormWindow {
       set_text(QStringLiteral("CIN_ADI"), lookups().code_text(1, 9, p.cin_kod).left(5));
     }
     if (p.has_education) {
-      set_text(QStringLiteral("EG1"), clip_blanks(p.school) + QLatin1Char(' ') + clip_blanks(p.faculty) + QLatin1Char(' ') +
-                                          clip_blanks(p.department));
+      set_text(QStringLiteral("EG1"), text::clip_blanks(p.school) + QLatin1Char(' ') + text::clip_blanks(p.faculty) + QLatin1Char(' ') +
+                                          text::clip_blanks(p.department));
       set_text(QStringLiteral("EG2"), lookups().code_text(1, 2, p.education_level));
       set_text(QStringLiteral("EG3"), text::day_month_year(p.graduated));
       if (const int option = ek4_education_option(p.education_level)) level_->button(option)->setChecked(true);
@@ -191,7 +191,7 @@ class Ek4Form : public FormWindow {
     set_text(QStringLiteral("UNV_ADI"), p.unv_adi.left(30));
     set_text(QStringLiteral("HIZ_ADI"), u.main.left(21));
     set_text(QStringLiteral("ABD_ADI"), u.department.left(21));
-    if (!clip_blanks(p.acik).isEmpty()) set_text(QStringLiteral("NOTT"), ek4_leaving_note(p.ayr_tar, p.acik));
+    if (!text::clip_blanks(p.acik).isEmpty()) set_text(QStringLiteral("NOTT"), ek4_leaving_note(p.ayr_tar, p.acik));
     if (n != 0) block_->rebuild_number(n, true);
   }
 
@@ -249,7 +249,7 @@ class Ek4Form : public FormWindow {
     put(QStringLiteral("diger%1").arg(reason).toLatin1().constData(), "X");
     const char* levels[] = {"ilkogr", "lise", "yukogr"};
     if (const int l = marked(level_)) put(levels[l - 1], "X");
-    v.note = clip_blanks(text(QStringLiteral("NOTT")));
+    v.note = text::clip_blanks(text(QStringLiteral("NOTT")));
     v.oad = text(QStringLiteral("OAD"));
     v.ounvan = text(QStringLiteral("OUNVAN"));
     const sheet::SaveResult r = sheet::save_and_open(ek4_workbook(v), QStringLiteral("ek4form-") + QString::number(selected_));
@@ -264,7 +264,7 @@ class Ek4Form : public FormWindow {
     f.set(QStringLiteral("oad"), text(QStringLiteral("OAD")));
     f.set(QStringLiteral("ounvan"), text(QStringLiteral("OUNVAN")));
     f.set(QStringLiteral("sic_num"), QString::number(selected_));
-    const QString name = clip_blanks(text(QStringLiteral("PER_ADI"))) + QLatin1Char(' ') + clip_blanks(text(QStringLiteral("SOY_ADI")));
+    const QString name = text::clip_blanks(text(QStringLiteral("PER_ADI"))) + QLatin1Char(' ') + text::clip_blanks(text(QStringLiteral("SOY_ADI")));
     f.set(QStringLiteral("adsoy"), name);
     f.set(QStringLiteral("unv_adi"), text(QStringLiteral("UNV_ADI")));
     f.set(QStringLiteral("hiz_adi"), text(QStringLiteral("HIZ_ADI")));
@@ -454,9 +454,9 @@ std::array<QString, 3> ek4_union_code(double deg2) {
 }
 
 QString ek4_leaving_note(const QDate& day, const QString& reason) {
-  if (clip_blanks(reason).isEmpty()) return {};
+  if (text::clip_blanks(reason).isEmpty()) return {};
   return QStringLiteral("NOT : ") + text::day_month_year(day) + QStringLiteral(" tarihinde Üniversitemizdeki görevinden ") +
-         clip_blanks(reason) + QStringLiteral(" ayrılmıştır.");
+         text::clip_blanks(reason) + QStringLiteral(" ayrılmıştır.");
 }
 
 QString ek4_cover_text() {

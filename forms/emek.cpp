@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/text/text_utils.h"
 #include "forms/form_fields.h"
 #include "forms/form_window.h"
 #include "forms/letter_block.h"
@@ -19,7 +20,6 @@ namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 const QString institution_head = QStringLiteral("B.13.2.SGK.0.10.02.03/");
@@ -117,7 +117,7 @@ class Emek : public FormWindow {
       return;
     }
     selected_ = n;
-    set_text(QStringLiteral("HIZ_ADI"), clip_blanks(lookups().unit_name_path(p.kad_ana, p.kad_alt, p.kad_abd).path));
+    set_text(QStringLiteral("HIZ_ADI"), text::clip_blanks(lookups().unit_name_path(p.kad_ana, p.kad_alt, p.kad_abd).path));
     set_text(QStringLiteral("UNV_ADI"), lookups().title_name(p.kad_unv));
     block_->rebuild_number(n, true);
     set_text(QStringLiteral("YAZ_SAY"), emek_institution_number(p));
@@ -142,7 +142,7 @@ class Emek : public FormWindow {
     f.set(QStringLiteral("adsoy"), colon + text(QStringLiteral("ADSOY")));
     f.set(QStringLiteral("unv_adi"), colon + text(QStringLiteral("UNV_ADI")));
     fill_attachments(f, text(QStringLiteral("EK1")), text(QStringLiteral("EK2")), text(QStringLiteral("EK3")));
-    if (!clip_blanks(text(QStringLiteral("DAG1"))).isEmpty())
+    if (!text::clip_blanks(text(QStringLiteral("DAG1"))).isEmpty())
       for (const char* n : {"dag1", "dag2", "dag3"}) f.set(QString::fromLatin1(n), text(QString::fromLatin1(n).toUpper()));
     block_->fill_tail(f);
     block_->save(f, selected_, text(QStringLiteral("ADSOY")));
@@ -155,21 +155,21 @@ class Emek : public FormWindow {
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
     int top = 2350;
     for (const char* n : {"NER1", "NER2", "NER3"}) {
-      page_line(l, QRect(700, top, 6500, 220), clip_blanks(text(QString::fromLatin1(n))), bold, centre);
+      page_line(l, QRect(700, top, 6500, 220), text::clip_blanks(text(QString::fromLatin1(n))), bold, centre);
       top += 220;
     }
-    if (!clip_blanks(text(QStringLiteral("ILGI"))).isEmpty())
-      page_line(l, QRect(700, 3100, 6500, 220), QStringLiteral("İlgi : ") + clip_blanks(text(QStringLiteral("ILGI"))), plain);
+    if (!text::clip_blanks(text(QStringLiteral("ILGI"))).isEmpty())
+      page_line(l, QRect(700, 3100, 6500, 220), QStringLiteral("İlgi : ") + text::clip_blanks(text(QStringLiteral("ILGI"))), plain);
     page_body(l, QRect(700, 3400, 6500, 1700), text(QStringLiteral("TEXT1")), plain, Qt::AlignJustify | Qt::AlignTop);
     page_rows(l, 5150, 2200,
               {{QStringLiteral("Adı ve Soyadı"), text(QStringLiteral("ADSOY"))},
                {QStringLiteral("Kadro Unvanı"), text(QStringLiteral("UNV_ADI"))}},
               plain);
-    page_line(l, QRect(4300, 5700, 2900, 220), clip_blanks(text(QStringLiteral("OAD"))), plain, centre);
-    page_line(l, QRect(4300, 5920, 2900, 220), clip_blanks(text(QStringLiteral("OUNVAN"))), plain, centre);
+    page_line(l, QRect(4300, 5700, 2900, 220), text::clip_blanks(text(QStringLiteral("OAD"))), plain, centre);
+    page_line(l, QRect(4300, 5920, 2900, 220), text::clip_blanks(text(QStringLiteral("OUNVAN"))), plain, centre);
     top = 6300;
     for (const char* n : {"EK1", "EK2", "DAG1", "DAG2", "DAG3"}) {
-      page_line(l, QRect(700, top, 6500, 200), clip_blanks(text(QString::fromLatin1(n))), plain);
+      page_line(l, QRect(700, top, 6500, 200), text::clip_blanks(text(QString::fromLatin1(n))), plain);
       top += 200;
     }
     return letters::prepare_letterhead_page(l);
@@ -217,15 +217,15 @@ EmekPerson read_emek_person(db::Database& db, qint64 sic_num, int* status) {
 }
 
 QString emek_institution_number(const EmekPerson& p) {
-  return institution_head + (p.has_identity ? clip_blanks(p.eme_num) + QStringLiteral(".0") : QStringLiteral(".....0"));
+  return institution_head + (p.has_identity ? text::clip_blanks(p.eme_num) + QStringLiteral(".0") : QStringLiteral(".....0"));
 }
 
 QString emek_body(const QString& eme_tar, const QDate& letter_date, const QString& letter_number) {
-  return (QStringLiteral("      Üniversitemizde görev yapmakta iken ") + clip_blanks(eme_tar) +
+  return (QStringLiteral("      Üniversitemizde görev yapmakta iken ") + text::clip_blanks(eme_tar) +
           QStringLiteral(" tarihi itibari ile emekliye ayrılan ") +
           QStringLiteral("aşağıda Adı, Soyadı yazılı Üniversitemiz personeli ile ilgili Sosyal Güvenlik Kurumu Başkanlığı "
                          "Emeklilik Hizmetleri Genel Müdürlüğü Kamu Görevlileri Emeklilik Daire Başkanlığının ") +
-          text::day_month_year(letter_date) + QStringLiteral(" tarih ve ") + clip_blanks(letter_number) +
+          text::day_month_year(letter_date) + QStringLiteral(" tarih ve ") + text::clip_blanks(letter_number) +
           QStringLiteral(" sayılı yazısı ekte gönderilmiştir.") + QStringLiteral("\r\n\r\n") +
           QStringLiteral("      Bilgilerinizi ve gereğini rica ederim."))
       .left(1000);

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "platform/text/text_utils.h"
 #include "forms/form_window.h"
 #include "frame/letter_controls.h"
 #include "frame/letter_rules.h"
@@ -59,7 +60,7 @@ void own_pair(FormWindow& w, const QString& caption, QWidget* field, const QStri
 void fill_attachments(letter::Fill& fill, const QString& ek1, const QString& ek2, const QString& ek3) {
   const QString ek[] = {ek1, ek2, ek3};
   for (int k = 0; k < 3; ++k) {
-    if (frame::clip_blanks(ek[k]).isEmpty()) return;
+    if (text::clip_blanks(ek[k]).isEmpty()) return;
     if (k == 0) fill.set(QStringLiteral("ekler"), QStringLiteral("EKLER :"));
     fill.set(QStringLiteral("ek%1a").arg(k + 1), QStringLiteral("Ek-%1").arg(k + 1));
     fill.set(QStringLiteral("ek%1b").arg(k + 1), QStringLiteral(": ") + ek[k]);
@@ -85,7 +86,7 @@ void page_rows(letters::Letterhead& l, int top, int value_left, const std::vecto
                report::Font f, bool with_values) {
   for (const auto& [caption, value] : rows) {
     page_line(l, QRect(700, top, value_left - 700, 200), caption, f);
-    if (with_values) page_line(l, QRect(value_left, top, 7200 - value_left, 200), QStringLiteral(": ") + frame::clip_blanks(value), f);
+    if (with_values) page_line(l, QRect(value_left, top, 7200 - value_left, 200), QStringLiteral(": ") + text::clip_blanks(value), f);
     top += 220;
   }
 }

@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include "platform/text/text_utils.h"
 #include "forms/form_window.h"
 #include "frame/code_lists.h"
 #include "frame/letter_controls.h"
@@ -19,7 +20,6 @@ namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 
@@ -78,7 +78,7 @@ letter::Form block_form(const QString& letter, const QString& template_name, std
 }
 
 void fill_reference(letter::Fill& fill, const QString& label, const QString& reference) {
-  if (!clip_blanks(reference).isEmpty()) fill.set(QStringLiteral("ilgi"), label + clip_blanks(reference));
+  if (!text::clip_blanks(reference).isEmpty()) fill.set(QStringLiteral("ilgi"), label + text::clip_blanks(reference));
 }
 
 QComboBox* official_drop(FormWindow& window, const QString& name, QLineEdit* title) {
@@ -154,7 +154,7 @@ void LetterBlock::open_values() {
   const frame::LoginState& s = window_.context().state;
   const frame::CodeTexts plan = window_.lookups().load_code_texts(1, 95, decl_.file_plan_row);
   number_->setEditText(frame::letter_number(decl_.number, s.user_number_prefix, plan.mana[0], 0));
-  subject_->setText(clip_blanks(plan.mana[1]));
+  subject_->setText(text::clip_blanks(plan.mana[1]));
   if (!decl_.side_block) return;
   frame::show_login_profile(s, code_, profile_, names_, titles_);
   window_.set_text(decl_.approver_name, decl_.approver_default);
@@ -175,7 +175,7 @@ void LetterBlock::rebuild_number(qint64 sic_num, bool on_selection) {
   const frame::LoginState& s = window_.context().state;
   const frame::CodeList* list = s.code_lists ? &s.code_lists->YAZSAYQ : nullptr;
   const bool own = entry_ < 0 || !list || entry_ >= list->size() || (on_selection && decl_.number.own_prefix_on_selection);
-  const QString prefix = own ? clip_blanks(s.user_number_prefix)
+  const QString prefix = own ? text::clip_blanks(s.user_number_prefix)
                              : frame::rule_prefix(decl_.number, list->text(entry_, QStringLiteral("MANA")));
   frame::NumberRule rule = decl_.number;
   if (decl_.dash_on_pick) rule.dash_before_bracket = !on_selection;
@@ -202,7 +202,7 @@ void LetterBlock::fill_tail(letter::Fill& fill) const {
 
 QString LetterBlock::file_name(qint64 sic_num, const QString& full_name) const {
   return decl_.save_prefix + QLatin1Char('-') + QString::number(sic_num) + QLatin1Char('-') +
-         letter::file_name_part(clip_blanks(full_name)) + QStringLiteral(".docx");
+         letter::file_name_part(text::clip_blanks(full_name)) + QStringLiteral(".docx");
 }
 
 bool LetterBlock::save(const letter::Fill& fill, qint64 sic_num, const QString& full_name) const {

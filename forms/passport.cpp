@@ -1,6 +1,7 @@
 // The passport request's records and the family members' registry fetch.
 #include "forms/passport.h"
 
+#include "platform/text/text_utils.h"
 #include "frame/letter_rules.h"
 #include "person/fisci.h"
 
@@ -8,7 +9,6 @@ namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 
 // A slot field the registry fills: its answer position and width.
 struct AnswerField {
@@ -46,7 +46,7 @@ PassportPerson read_passport_person(db::Database& db, const frame::CodeLists* li
 PassportDegree passport_degree(PassportKind kind, int title, int degree, frame::Lookups& lookups) {
   const QString d = QString::number(degree);
   if (kind == PassportKind::service) return {d, text::number_in_words(degree, lookups.code_text_fn())};
-  const QString word = QStringLiteral(" (") + clip_blanks(lookups.code_text(1, 65, degree)) + QLatin1Char(')');
+  const QString word = QStringLiteral(" (") + text::clip_blanks(lookups.code_text(1, 65, degree)) + QLatin1Char(')');
   if (title < 200) return {QStringLiteral("2547 sayılı Yasa, Kadro Derecesi : ") + d + word, {}};
   if (title < 300) return {QStringLiteral("657 sayılı D.M.K. , Kadro Derecesi : ") + d + word, {}};
   return {d, {}};
@@ -62,7 +62,7 @@ std::optional<QString> registry_marital_text(const QString& word) {
       {"EvliliginIptali", "Evliliğin İptali"},
       {"Bilinmeyen", ""},
   };
-  const QString w = clip_blanks(word);
+  const QString w = text::clip_blanks(word);
   for (const auto& [from, to] : words)
     if (w == QLatin1String(from)) return QString::fromUtf8(to);
   return std::nullopt;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "forms/passport.h"
+#include "platform/text/text_utils.h"
 #include "frame/letter_rules.h"
 #include "platform/text/pictures.h"
 
@@ -11,7 +12,6 @@ namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 using sheet::Edge;
 using sheet::HAlign;
 using sheet::Range;
@@ -80,7 +80,7 @@ sheet::Worksheet& set_up(sheet::Workbook& book, const QString& caption, const QS
   return s;
 }
 
-QString name_of(const schema::Pnk& p) { return clip_blanks(p.PER_ADI) + QLatin1Char(' ') + clip_blanks(p.SOY_ADI); }
+QString name_of(const schema::Pnk& p) { return text::clip_blanks(p.PER_ADI) + QLatin1Char(' ') + text::clip_blanks(p.SOY_ADI); }
 QString prefixed(const QString& v) { return QLatin1Char(' ') + v; }
 QString d6(const QDate& d) { return text::format_picture(d, QStringLiteral("d6")); }
 QString d06(const QDate& d) { return text::format_picture(d, QStringLiteral("d06")); }
@@ -127,9 +127,9 @@ void identity_tables(Page& p, const PassportFields& f, PassportKind kind, int to
 
   auto card = [&](const FamilySlot* m) {
     if (service)
-      return m ? clip_blanks(m->NUF_SER) + QStringLiteral(" - ") + clip_blanks(m->NUF_NUM)
-               : clip_blanks(s.NUF_SER) + QStringLiteral(" - ") + clip_blanks(s.NUF_NUM);
-    return clip_blanks(m ? m->SER_NUM : s.SER_NUM);
+      return m ? text::clip_blanks(m->NUF_SER) + QStringLiteral(" - ") + text::clip_blanks(m->NUF_NUM)
+               : text::clip_blanks(s.NUF_SER) + QStringLiteral(" - ") + text::clip_blanks(s.NUF_NUM);
+    return text::clip_blanks(m ? m->SER_NUM : s.SER_NUM);
   };
   const TableRow identity[] = {
       {" T.C. Kimlik No", [&] { return s.TC_NUM; }, &FamilySlot::TC_NUM},
@@ -210,7 +210,7 @@ void photo_block(Page& p, int top) {  // top: the line over the boxes, 16 servic
 QString contact_line(const schema::Pnk& scr) {
   QString line;
   auto add = [&line](const QString& head, const QString& value) {
-    if (!clip_blanks(value).isEmpty()) line = clip_blanks(line) + head + clip_blanks(value);
+    if (!text::clip_blanks(value).isEmpty()) line = text::clip_blanks(line) + head + text::clip_blanks(value);
   };
   add(QStringLiteral("Ev tlf: "), scr.EV_TEL);
   add(QStringLiteral("  İs tlf: "), scr.IS_TEL);
@@ -324,8 +324,8 @@ sheet::Workbook build_passport_front_page(const PassportFields& f, PassportKind 
     p.bold("B55");
     p.put(55, B, QStringLiteral(" Hak sahibinin ikmetgah adresi"));
     p.put(55, D,
-          QLatin1Char(' ') + clip_blanks(s.ADR1) + QLatin1Char(' ') + clip_blanks(s.ADR2) + QLatin1Char(' ') +
-              clip_blanks(s.EV_IL));
+          QLatin1Char(' ') + text::clip_blanks(s.ADR1) + QLatin1Char(' ') + text::clip_blanks(s.ADR2) + QLatin1Char(' ') +
+              text::clip_blanks(s.EV_IL));
     p.bold("B56");
     p.put(56, B, QStringLiteral(" ve İş/Ev Tel.No, e-posta adresi"));
     p.put(56, D, prefixed(contact_line(s)));
@@ -345,12 +345,12 @@ sheet::Workbook build_passport_front_page(const PassportFields& f, PassportKind 
     p.put(46, C, prefixed(f.EGI_D1));
     p.line_under(46);
     const QStringList& st = degree_statements();
-    for (int i = 0; i < 7; ++i) p.put(47 + i, C, clip_blanks(st[i]));
+    for (int i = 0; i < 7; ++i) p.put(47 + i, C, text::clip_blanks(st[i]));
     p.put(48, B, QStringLiteral(" KADRO"));
     p.put(49, B, QStringLiteral(" DERECESİ"));
     p.sheet().font_size(Range(QStringLiteral("C55:C56")), 6);
-    p.put(55, C, clip_blanks(st[7]));
-    p.put(56, C, clip_blanks(st[8]));
+    p.put(55, C, text::clip_blanks(st[7]));
+    p.put(56, C, text::clip_blanks(st[8]));
     p.line_under(56);
   }
 
@@ -384,7 +384,7 @@ sheet::Workbook build_passport_back_page(const PassportFields& f, PassportKind k
           QStringLiteral(" damgalı pasaport talebinde bulunduğum ergin ve veya/ergin olmayan çocuğum/çocuklarımın"),
       QStringLiteral("öğrenci olduğunu, herhangi bir işte çalışmadığını, öğrenciliği hariç birlikte yaşadığımızı, "
                      "bekar olduğunu ayrıca bu"),
-      clip_blanks(QStringLiteral("hususların değişmesi halinde çocuğuma aldığım/alacağım pasaportu iade edeceğimi "
+      text::clip_blanks(QStringLiteral("hususların değişmesi halinde çocuğuma aldığım/alacağım pasaportu iade edeceğimi "
                                  "taahhüt ederim. ") +
                   f.TARIH),
   };
@@ -403,8 +403,8 @@ sheet::Workbook build_passport_back_page(const PassportFields& f, PassportKind k
   if (service) {
     p.bold("B15");
     p.put(15, B, child_address);
-    p.put(16, B, QLatin1Char(' ') + clip_blanks(f.OGR_ADR1));
-    p.put(17, B, QLatin1Char(' ') + clip_blanks(f.OGR_ADR2));
+    p.put(16, B, QLatin1Char(' ') + text::clip_blanks(f.OGR_ADR1));
+    p.put(17, B, QLatin1Char(' ') + text::clip_blanks(f.OGR_ADR2));
     p.line_under(17);
     p.bold("B19:G59");
     p.heading(19, QStringLiteral(" GEREKLİ OLAN BELGELER "), false);
@@ -470,8 +470,8 @@ sheet::Workbook build_passport_back_page(const PassportFields& f, PassportKind k
   } else {
     p.bold("B16");
     p.put(16, B, QStringLiteral(" HAK SAHİBİNİN İKAMET ADRESİ :"));
-    p.put(16, D, clip_blanks(s.ADR1));
-    p.put(17, B, QLatin1Char(' ') + clip_blanks(s.ADR2) + QLatin1Char(' ') + clip_blanks(s.EV_IL));
+    p.put(16, D, text::clip_blanks(s.ADR1));
+    p.put(17, B, QLatin1Char(' ') + text::clip_blanks(s.ADR2) + QLatin1Char(' ') + text::clip_blanks(s.EV_IL));
     p.line_under(17);
     p.bold("B18:B21");
     // The two telephones keep their field widths, as the form has always printed them.
@@ -480,14 +480,14 @@ sheet::Workbook build_passport_back_page(const PassportFields& f, PassportKind k
     p.put(19, B, QStringLiteral(" İŞ TEL NO "));
     p.put(19, C, QStringLiteral(": ") + s.IS_TEL.leftJustified(12));
     p.put(20, B, QStringLiteral(" CEP TEL NO "));
-    p.put(20, C, QStringLiteral(": ") + clip_blanks(s.CEP_TLF));
+    p.put(20, C, QStringLiteral(": ") + text::clip_blanks(s.CEP_TLF));
     p.put(21, B, QStringLiteral(" E-MAİL ADRESİ "));
-    p.put(21, C, QStringLiteral(": ") + clip_blanks(s.INT_ADR));
+    p.put(21, C, QStringLiteral(": ") + text::clip_blanks(s.INT_ADR));
     p.line_under(21);
     p.bold("B22");
     p.put(22, B, child_address);
-    p.put(22, D, clip_blanks(f.OGR_ADR1));
-    p.put(23, B, QLatin1Char(' ') + clip_blanks(f.OGR_ADR2));
+    p.put(22, D, text::clip_blanks(f.OGR_ADR1));
+    p.put(23, B, QLatin1Char(' ') + text::clip_blanks(f.OGR_ADR2));
     p.line_under(23);
     p.bold("B25:G60");
     p.heading(25, QStringLiteral(" GEREKLİ OLAN BELGELER "), false);

@@ -26,7 +26,6 @@ namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 
 constexpr int file_plan_row = 56;
 

@@ -1,5 +1,6 @@
 #include "forms/passport_templates.h"
 
+#include "platform/text/text_utils.h"
 #include "frame/letter_rules.h"
 #include "platform/sheet/layout.h"
 #include "platform/sys/templates.h"
@@ -10,7 +11,6 @@ namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString blank = QStringLiteral(" ");
 
@@ -64,14 +64,14 @@ NamedValues passport_front_values(const PassportFields& f, int kamper) {
   five("ver_yer", s.VER_YER, &FamilySlot::VER_YER);
   five("ver_tar", text::short_day_month_year(s.VER_TAR), &FamilySlot::VER_TAR);
   const QString dash = QStringLiteral(" - ");
-  put(QStringLiteral("ser_num1"), blank + clip_blanks(s.NUF_SER) + dash + clip_blanks(s.NUF_NUM));
+  put(QStringLiteral("ser_num1"), blank + text::clip_blanks(s.NUF_SER) + dash + text::clip_blanks(s.NUF_NUM));
   // A member without a card series leaves the range as the layout holds it.
   for (int k = 0; k < 4; ++k) {
     const FamilySlot& m = f.members[size_t(k)];
-    if (!clip_blanks(m.NUF_SER).isEmpty())
-      put(QStringLiteral("ser_num%1").arg(k + 2), blank + clip_blanks(m.NUF_SER) + dash + clip_blanks(m.NUF_NUM));
+    if (!text::clip_blanks(m.NUF_SER).isEmpty())
+      put(QStringLiteral("ser_num%1").arg(k + 2), blank + text::clip_blanks(m.NUF_SER) + dash + text::clip_blanks(m.NUF_NUM));
   }
-  const QString full_name = blank + clip_blanks(s.PER_ADI) + blank + clip_blanks(s.SOY_ADI);
+  const QString full_name = blank + text::clip_blanks(s.PER_ADI) + blank + text::clip_blanks(s.SOY_ADI);
   put(QStringLiteral("ad_soy1"), full_name);
   put(QStringLiteral("unv_adi"), blank + f.UNV_ADI);
   put(QStringLiteral("kad_der_rak"), blank + f.KAD_DER);
@@ -79,7 +79,7 @@ NamedValues passport_front_values(const PassportFields& f, int kamper) {
   put(QStringLiteral("bas_tar"), text::day_month_year(f.BAS_TAR));
   put(QStringLiteral("bit_tar"), text::day_month_year(f.BIT_TAR));
   put(QStringLiteral("ulk_adi"), blank + f.ULK_ADI);
-  put(QStringLiteral("adres"), blank + clip_blanks(s.ADR1) + blank + clip_blanks(s.ADR2) + blank + clip_blanks(s.EV_IL));
+  put(QStringLiteral("adres"), blank + text::clip_blanks(s.ADR1) + blank + text::clip_blanks(s.ADR2) + blank + text::clip_blanks(s.EV_IL));
   put(QStringLiteral("isevtel"), blank + contact_line(s).left(180));
   put(QStringLiteral("ad_soy2"), full_name);
   put(QStringLiteral("pon_adi"), whole(f.PON_ADI, 50));

@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "platform/text/text_utils.h"
 #include "forms/form_fields.h"
 #include "forms/form_window.h"
 #include "forms/letter_block.h"
@@ -25,7 +26,6 @@ namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 const QChar quote = QLatin1Char('"');
@@ -51,8 +51,8 @@ LetterDecl senuye_letter(frame::Lookups& lookups) {
   d.date_placeholder = QStringLiteral(".../.../");
   d.number_fields = false;
   // The approver's name is the row of names, the title the row of titles.
-  d.approver_default = clip_blanks(lookups.code_text(1, 26, 11));
-  d.approver_title_default = clip_blanks(lookups.code_text(1, 25, 11));
+  d.approver_default = text::clip_blanks(lookups.code_text(1, 26, 11));
+  d.approver_title_default = text::clip_blanks(lookups.code_text(1, 25, 11));
   return d;
 }
 
@@ -243,8 +243,8 @@ class Senuye : public FormWindow {
                {QStringLiteral("Birimi"), text(QStringLiteral("HIZ_ADI"))}},
               plain, n != 0);
     page_body(l, QRect(700, 3500, 6500, 2200), text(QStringLiteral("TEXT1")), plain, Qt::AlignJustify | Qt::AlignTop);
-    page_line(l, QRect(4300, 5800, 2900, 220), clip_blanks(text(QStringLiteral("OAD"))), plain, centre);
-    page_line(l, QRect(4300, 6020, 2900, 220), clip_blanks(text(QStringLiteral("OUNVAN"))), plain, centre);
+    page_line(l, QRect(4300, 5800, 2900, 220), text::clip_blanks(text(QStringLiteral("OAD"))), plain, centre);
+    page_line(l, QRect(4300, 6020, 2900, 220), text::clip_blanks(text(QStringLiteral("OUNVAN"))), plain, centre);
     return letters::prepare_letterhead_page(l);
   }
 
@@ -286,7 +286,7 @@ SenuyeEntry read_senuye_entry(db::Database& db, frame::Lookups& lookups, qint64 
     e.has_cadre = !c.is_null(4);
     if (e.has_cadre)
       e.main_unit = lookups.unit_name_path_simple(int(c.int_at(5)), int(c.int_at(6)), int(c.int_at(7))).main.left(60);
-    if (!c.is_null(8)) e.title = clip_blanks(c.text_at(9, 31));
+    if (!c.is_null(8)) e.title = text::clip_blanks(c.text_at(9, 31));
   }
   // In the order of their start, so the latest current one is the one shown.
   db::Cursor m = db.query(QStringLiteral("SELECT AD, UYE_NO, UYE_TAR, SON_TAR FROM fsen WHERE SIC_NUM = :n ORDER BY UYE_TAR"),
@@ -305,16 +305,16 @@ SenuyeEntry read_senuye_entry(db::Database& db, frame::Lookups& lookups, qint64 
 
 QString senuye_text(const SenuyeFields& f) {
   const QString para = QStringLiteral("\r\n\r\n");
-  return (QStringLiteral("      Üniversitemiz ") + clip_blanks(f.hiz_adi) + QStringLiteral("nin Rektörlüğümüze göndermiş olduğu ") +
-          clip_blanks(f.gunsay) + QStringLiteral(" sayılı yazı ekindeki, ") + clip_blanks(f.sen_adi) +
-          QStringLiteral(" Sendikası Norvest Şube Başkanlığının, ") + clip_blanks(f.sengunsay) +
+  return (QStringLiteral("      Üniversitemiz ") + text::clip_blanks(f.hiz_adi) + QStringLiteral("nin Rektörlüğümüze göndermiş olduğu ") +
+          text::clip_blanks(f.gunsay) + QStringLiteral(" sayılı yazı ekindeki, ") + text::clip_blanks(f.sen_adi) +
+          QStringLiteral(" Sendikası Norvest Şube Başkanlığının, ") + text::clip_blanks(f.sengunsay) +
           QStringLiteral(" sayılı yazısına ekli, aşağıda özellikleri belirtilen Üniversitemiz personeli tarafından düzenlenen ") +
           QString::number(f.adet) + QStringLiteral(" adet ") + quote + QStringLiteral("Kamu Görevlileri") +
           QStringLiteral(" Sendikalarına Üyelik Formu") + quote + QStringLiteral(" ilişikte gönderilmiştir.") + para +
           QStringLiteral("      Anılan Formun asılları adı geçenlerin dosyasına konulmuş olup, 4688 sayılı Kanunun 25. maddesi") +
-          QStringLiteral(" gereği maaşlarından ") + clip_blanks(f.oran) + QStringLiteral(" oranında aidatın kesilerek ") +
-          clip_blanks(f.banka) + QStringLiteral(" Bankası ") + clip_blanks(f.sube) + QStringLiteral(" Şubesi ") +
-          clip_blanks(f.hesap) + QStringLiteral(" nolu") + QStringLiteral(" hesaba aktarılması gerekmektedir.") + para +
+          QStringLiteral(" gereği maaşlarından ") + text::clip_blanks(f.oran) + QStringLiteral(" oranında aidatın kesilerek ") +
+          text::clip_blanks(f.banka) + QStringLiteral(" Bankası ") + text::clip_blanks(f.sube) + QStringLiteral(" Şubesi ") +
+          text::clip_blanks(f.hesap) + QStringLiteral(" nolu") + QStringLiteral(" hesaba aktarılması gerekmektedir.") + para +
           QStringLiteral("      Bilgilerinizi ve gereğini arz ederim."))
       .left(1000);
 }

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/text/text_utils.h"
 #include "forms/form_window.h"
 #include "forms/letter_block.h"
 #include "frame/code_lists.h"
@@ -22,7 +23,6 @@ namespace forms {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 const QString no_cadre = QStringLiteral("Kişi kadrosu kayıtlı değil");
@@ -99,7 +99,7 @@ class SocialForm : public FormWindow {
     b->setObjectName(name);
     return b;
   }
-  QString clipped(const char* name) const { return clip_blanks(text(QString::fromLatin1(name))); }
+  QString clipped(const char* name) const { return text::clip_blanks(text(QString::fromLatin1(name))); }
   // False, with the field named and given the focus, when a date field holds what is no date:
   // a letter never goes out with a date the clerk did not mean.
   bool dates_read(std::initializer_list<std::pair<const char*, const char*>> fields) {
@@ -169,8 +169,8 @@ class Hizcethk : public SocialForm {
     entry(QStringLiteral("Kadro Unvanı"), QStringLiteral("UNV_ADI"), 31);
     entry(QStringLiteral("Görev Birimi"), QStringLiteral("GOR_HIZ"), 61);
     LetterDecl d = letter_decl(QStringLiteral("hizcethk"), 19, QStringLiteral("DOKT"), 15);
-    d.approver_default = clip_blanks(lookups().code_text(1, 26, 3));
-    d.approver_title_default = clip_blanks(lookups().code_text(1, 25, 3));
+    d.approver_default = text::clip_blanks(lookups().code_text(1, 26, 3));
+    d.approver_title_default = text::clip_blanks(lookups().code_text(1, 25, 3));
     block_ = std::make_unique<LetterBlock>(*this, d);
     for (int k = 1; k <= 4; ++k) drop(QStringLiteral("Nereye"), QStringLiteral("NER%1").arg(k), "QQ79", 50);
     entry(QStringLiteral("İlgi"), QStringLiteral("ILGI"), 100);
@@ -281,8 +281,8 @@ class Sskhizhk : public SocialForm {
       // The number appended by the previous find makes way for this person's.
       QString base = clipped("SGK_SAYI");
       if (!appended_.isEmpty() && base.endsWith(appended_)) base.chop(appended_.size());
-      appended_ = clip_blanks(p.ssk_num);
-      set_text(QStringLiteral("SGK_SAYI"), clip_blanks(base) + appended_);
+      appended_ = text::clip_blanks(p.ssk_num);
+      set_text(QStringLiteral("SGK_SAYI"), text::clip_blanks(base) + appended_);
     }
     build();
     shown(n);
@@ -339,7 +339,7 @@ class PrintedSocialForm : public SocialForm {
   void paragraphs(letters::Letterhead& l, int top, int bottom, const QStringList& texts) {
     const report::Font plain{QStringLiteral("Times New Roman"), 12};
     QStringList kept;
-    for (const QString& t : texts) kept << clip_blanks(t);
+    for (const QString& t : texts) kept << text::clip_blanks(t);
     report::Item body = report::text_item(QRect(700, top, 6500, bottom - top), kept.join(QStringLiteral("\n")), plain,
                                           Qt::AlignLeft | Qt::AlignTop);
     body.wrap = true;
@@ -468,16 +468,16 @@ class Sighiz : public PrintedSocialForm {
     const auto a = approval();
     int top = 4900;
     for (const QString& t : a) {
-      l.body.push_back(report::text_item(QRect(4300, top, 2900, 220), clip_blanks(t),
+      l.body.push_back(report::text_item(QRect(4300, top, 2900, 220), text::clip_blanks(t),
                                          report::Font{QStringLiteral("Times New Roman"), 12}, Qt::AlignHCenter | Qt::AlignVCenter));
       top += 220;
     }
     std::vector<Line> tail;
-    for (int k = 1; k <= 3; ++k) tail.push_back({k == 1 ? QStringLiteral("EK :") : QStringLiteral(" "), clip_blanks(text(QStringLiteral("EK%1").arg(k)))});
+    for (int k = 1; k <= 3; ++k) tail.push_back({k == 1 ? QStringLiteral("EK :") : QStringLiteral(" "), text::clip_blanks(text(QStringLiteral("EK%1").arg(k)))});
     tail.push_back({QString(), clipped("DAGITIM")});
     for (int k = 1; k <= 3; ++k) {
       const bool ticked = findChild<QCheckBox*>(QStringLiteral("D%1").arg(k))->isChecked();
-      tail.push_back({QString(), ticked ? clip_blanks(text(QStringLiteral("DAG%1").arg(k))) : QString()});
+      tail.push_back({QString(), ticked ? text::clip_blanks(text(QStringLiteral("DAG%1").arg(k))) : QString()});
     }
     lines(l, 700, 5700, tail, 700);
     return letters::prepare_letterhead_page(l);
@@ -565,7 +565,7 @@ class Ssktah : public PrintedSocialForm {
   report::Pages page() override {
     letters::Letterhead l = block_->letterhead(text(QStringLiteral("TC_NUM")));
     std::vector<Line> to;
-    for (int k = 1; k <= 5; ++k) to.push_back({QString(), clip_blanks(text(QStringLiteral("NER%1").arg(k)))});
+    for (int k = 1; k <= 5; ++k) to.push_back({QString(), text::clip_blanks(text(QStringLiteral("NER%1").arg(k)))});
     lines(l, 700, 2350, to);
     paragraphs(l, 3500, 5000, {text(QStringLiteral("TXT1")), text(QStringLiteral("TXT2")), text(QStringLiteral("TXT3"))});
     const report::Font plain{QStringLiteral("Times New Roman"), 12};
@@ -609,10 +609,10 @@ SocialPerson read_social_person(db::Database& db, frame::Lookups& lookups, qint6
   }
   p.has_cadre = !c.is_null(7);
   if (p.has_cadre) {
-    p.title = clip_blanks(lookups.title_name(int(c.int_at(8))));
-    p.cadre_path = clip_blanks(lookups.unit_name_path(int(c.int_at(9)), int(c.int_at(10)), int(c.int_at(11))).path);
+    p.title = text::clip_blanks(lookups.title_name(int(c.int_at(8))));
+    p.cadre_path = text::clip_blanks(lookups.unit_name_path(int(c.int_at(9)), int(c.int_at(10)), int(c.int_at(11))).path);
     p.duty_department = int(c.int_at(14));
-    p.duty_path = clip_blanks(lookups.unit_name_path(int(c.int_at(12)), int(c.int_at(13)), p.duty_department).path);
+    p.duty_path = text::clip_blanks(lookups.unit_name_path(int(c.int_at(12)), int(c.int_at(13)), p.duty_department).path);
   }
   return p;
 }
@@ -622,40 +622,40 @@ QString no_identity_message(qint64 sic_num) {
 }
 
 QString service_record_reference(const QString& eme_num) {
-  return reference_head + clip_blanks(eme_num) + QStringLiteral(" sayılı yazı.");
+  return reference_head + text::clip_blanks(eme_num) + QStringLiteral(" sayılı yazı.");
 }
 
 QString slash_date(const QString& typed) {
   bool ok = false;
   const QDate d = text::read_typed_date(typed, &ok);
-  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : clip_blanks(typed);
+  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : text::clip_blanks(typed);
 }
 
 QString insured_service_text(const QString& sgk_date, const QString& sgk_number) {
   const QString first =
       QStringLiteral("Aşağıda adı, soyadı yazılı Üniversitemiz personelinin sigortalı hizmetinin bulunduğu Sosyal Güvenlik "
                      "Kurumu Ankara Sosyal Güvenlik İl Müdürlüğü Sıhhiye Sosyal Güvenlik Merkezinin ") +
-      slash_date(sgk_date) + QStringLiteral(" tarih ve ") + clip_blanks(sgk_number) + QStringLiteral(" sayılı yazısı ile ") +
+      slash_date(sgk_date) + QStringLiteral(" tarih ve ") + text::clip_blanks(sgk_number) + QStringLiteral(" sayılı yazısı ile ") +
       QStringLiteral("bildirilmiştir.");
   const QString second = QStringLiteral(
       "5510 Sayılı Kanunun 106. maddesi ile 5434 sayılı Kanunun ek 18. maddesi 2008 yılı Ekim ayı başından itibaren "
       "yürürlükten kaldırılması nedeniyle, 5510 sayılı Kanunun yürürlük tarihinden sonra ilk defa bu kanunun 4. "
       "maddesinin 1. fıkrasının ( c ) bendi uyarınca sigortalı hizmetinin toplam hizmet süresine sayılması "
       "gerekmektedir.");
-  return ten + clip_blanks(first) + crlf2 + ten + second + crlf2 + ten + request;
+  return ten + text::clip_blanks(first) + crlf2 + ten + second + crlf2 + ten + request;
 }
 
 QString approval_duty_unit(const QString& path, int department) {
-  return clip_blanks(path) + (department != 0 ? QStringLiteral(" A.B.D.") : QString());
+  return text::clip_blanks(path) + (department != 0 ? QStringLiteral(" A.B.D.") : QString());
 }
 
 QString premium_day_paragraph(const QString& duty_unit, bool department, const QString& title, const QString& full_name,
                               const QString& ssk_num, const QString& petition_date) {
   // Kept whole: a long unit path would otherwise cut off the date and the closing words.
-  return QStringLiteral("Üniversitemiz ") + clip_blanks(duty_unit) +
-         (department ? QStringLiteral(" Anabilim Dalında ") : QStringLiteral(" biriminde ")) + clip_blanks(title) +
-         QStringLiteral(" olarak görev yapan") + QStringLiteral(" ") + clip_blanks(full_name) + QStringLiteral(", ") +
-         clip_blanks(ssk_num) + QStringLiteral(" sigorta sicil numarası ile sigortalı olarak çalıştığını ") +
+  return QStringLiteral("Üniversitemiz ") + text::clip_blanks(duty_unit) +
+         (department ? QStringLiteral(" Anabilim Dalında ") : QStringLiteral(" biriminde ")) + text::clip_blanks(title) +
+         QStringLiteral(" olarak görev yapan") + QStringLiteral(" ") + text::clip_blanks(full_name) + QStringLiteral(", ") +
+         text::clip_blanks(ssk_num) + QStringLiteral(" sigorta sicil numarası ile sigortalı olarak çalıştığını ") +
          slash_date(petition_date) + QStringLiteral(" tarihli dilekçesi ile bildirmiştir.");
 }
 

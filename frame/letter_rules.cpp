@@ -1,5 +1,6 @@
 #include "frame/letter_rules.h"
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 
 #include <QStringList>
@@ -40,22 +41,16 @@ constexpr int number_row = 10;
 
 }  // namespace
 
-QString clip_blanks(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1] == u' ') --n;
-  return s.left(n);
-}
-
 QString letter_number(const QString& prefix, const QString& file_plan_code, qint64 sic_num) {
   return letter_number(NumberRule{}, prefix, file_plan_code, sic_num);
 }
 
 QString rule_prefix(const NumberRule& rule, const QString& entry) {
-  return clip_blanks(rule.prefix_chars > 0 ? entry.left(rule.prefix_chars) : entry);
+  return text::clip_blanks(rule.prefix_chars > 0 ? entry.left(rule.prefix_chars) : entry);
 }
 
 QString letter_number(const NumberRule& rule, const QString& prefix, const QString& file_plan_code, qint64 sic_num) {
-  QString n = clip_blanks(prefix) + QLatin1Char('-') + clip_blanks(file_plan_code);
+  QString n = text::clip_blanks(prefix) + QLatin1Char('-') + text::clip_blanks(file_plan_code);
   if (sic_num != 0)
     n += (rule.dash_before_bracket ? QStringLiteral("-[") : QStringLiteral("[")) + QString::number(sic_num) +
          QStringLiteral("]-");
@@ -66,7 +61,7 @@ QString letter_number(const QString& prefix, Lookups& lookups, int file_plan_row
   return letter_number(prefix, lookups.code_text(1, 95, file_plan_row), sic_num);
 }
 
-QString number_list_prefix(const QString& entry) { return clip_blanks(entry.left(23)); }
+QString number_list_prefix(const QString& entry) { return text::clip_blanks(entry.left(23)); }
 
 std::vector<ProfileRow> read_profile_rows(db::Database& db, int profile_code, int* status) {
   if (status) *status = db::status::ok;
@@ -130,8 +125,8 @@ QStringList initials_form_fields() {
 void fill_initials(letter::Fill& fill, const InitialsSlots& officials, const QString& date_placeholder) {
   for (int k = 1; k <= 6; ++k) {
     const QString n = QString::number(k);
-    if (!clip_blanks(officials.title[k]).isEmpty()) {
-      fill.set(QStringLiteral("un") + n, clip_blanks(date_placeholder) + QLatin1Char(' ') + officials.title[k]);
+    if (!text::clip_blanks(officials.title[k]).isEmpty()) {
+      fill.set(QStringLiteral("un") + n, text::clip_blanks(date_placeholder) + QLatin1Char(' ') + officials.title[k]);
       fill.set(QStringLiteral("ad") + n, QStringLiteral(": ") + officials.name[k]);
     } else {
       fill.set(QStringLiteral("un") + n, QString());
@@ -148,7 +143,7 @@ void fill_approver(letter::Fill& fill, bool for_rector, const QString& rector_te
 QString letter_footer_text(Lookups& lookups, int line_width) {
   QStringList lines;
   for (int k = 1; k <= 4; ++k) {
-    const QString l = clip_blanks(lookups.code_text(1, 70, k));
+    const QString l = text::clip_blanks(lookups.code_text(1, 70, k));
     lines << (line_width > 0 ? l.left(line_width) : l);
   }
   return lines.join(QLatin1Char(' '));

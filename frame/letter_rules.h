@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/login_state.h"
+#include "platform/text/text_utils.h"
 #include "frame/lookups.h"
 #include "platform/db/database.h"
 #include "platform/letter/letter.h"
@@ -13,8 +14,6 @@
 
 namespace frame {
 
-// A text without its trailing blanks, as letters join their parts.
-QString clip_blanks(const QString& s);
 
 // The staff rule of a typed registry number on the letter and form windows: users of
 // main unit 99, sub-unit 2 take any number; the others only one of their staff list.

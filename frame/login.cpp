@@ -1,5 +1,6 @@
 #include "frame/login.h"
 
+#include "platform/text/text_utils.h"
 #include "frame/anamenu.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
@@ -13,10 +14,6 @@
 namespace frame {
 
 namespace {
-QString trimmed_right(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
-}
 }  // namespace
 
 QString missing_email_message() {
@@ -26,8 +23,8 @@ QString missing_email_message() {
 
 LoginCheck check_login(db::Database& db, const QString& typed_name, const QString& typed_password, LoginState& state) {
   LoginCheck out;
-  const QString name = trimmed_right(typed_name);
-  const QString password = trimmed_right(typed_password);
+  const QString name = text::clip_blanks(typed_name);
+  const QString password = text::clip_blanks(typed_password);
   if (name.isEmpty() || password.isEmpty()) {
     out.messages << QStringLiteral("Ad veya Şifre eksikliği var ..");
     return out;
@@ -64,7 +61,7 @@ LoginCheck check_login(db::Database& db, const QString& typed_name, const QStrin
   state.UAD_SOY = usr.AD_SOY;
   state.USIC_NUM = usr.SIC_NUM;
   state.user_email = usr.EMAIL;
-  if (trimmed_right(usr.EMAIL).isEmpty()) {
+  if (text::clip_blanks(usr.EMAIL).isEmpty()) {
     out.messages << missing_email_message();
     return out;
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/education_levels.h"
 #include "platform/ui/prompt.h"
@@ -12,14 +13,8 @@ const QString graduation_order = education::graduation_order(QStringLiteral("f")
 
 namespace {
 
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
-  return s.left(n);
-}
-
 // A stored text at a target width, without trailing blanks.
-QString fit(const QString& s, int width) { return clip(s.left(width)); }
+QString fit(const QString& s, int width) { return text::clip_blanks(s.left(width)); }
 QString fit(const QVariant& v, int width) { return fit(v.toString(), width); }
 
 const QString missing = QStringLiteral("---");
@@ -31,8 +26,8 @@ UnitNames compose_path(int sub, int department, QString n1, QString n2, QString 
   u.sub = sub == 0 ? QString() : fit(n2, 60);
   u.department = department == 0 ? QString() : fit(n3, 60);
   QString path = u.main;
-  if (sub != 0 && clip(u.main) != clip(u.sub)) path = clip(path) + QLatin1Char(' ') + u.sub;
-  if (department != 0) path = clip(path) + QLatin1Char(' ') + u.department;
+  if (sub != 0 && text::clip_blanks(u.main) != text::clip_blanks(u.sub)) path = text::clip_blanks(path) + QLatin1Char(' ') + u.sub;
+  if (department != 0) path = text::clip_blanks(path) + QLatin1Char(' ') + u.department;
   u.path = fit(path, 120);
   return u;
 }
@@ -69,7 +64,7 @@ PersonIdentity Lookups::load_person_identity(qint64 sic_num) {
   r.first_name = fit(p->PER_ADI, 30);
   r.surname = fit(p->SOY_ADI, 30);
   r.maiden_surname = fit(p->SOY_AD1, 30);
-  r.full_name = fit(clip(r.first_name) + QLatin1Char(' ') + clip(r.surname), 50);
+  r.full_name = fit(text::clip_blanks(r.first_name) + QLatin1Char(' ') + text::clip_blanks(r.surname), 50);
   r.tc_number = fit(p->TC_NUM, 11);
   r.mother_name = fit(p->ANA_ADI, 30);
   r.father_name = fit(p->BAB_ADI, 30);
@@ -115,7 +110,7 @@ QString Lookups::person_full_name(qint64 sic_num) {
 }
 
 QString person_full_name(const QString& first_name, const QString& surname) {
-  return fit(text::turkish_proper_case(first_name) + QLatin1Char(' ') + clip(surname), 50);
+  return fit(text::turkish_proper_case(first_name) + QLatin1Char(' ') + text::clip_blanks(surname), 50);
 }
 
 int Lookups::person_sex_code(qint64 sic_num) {
@@ -201,7 +196,7 @@ QString Lookups::title_with_doctorate(qint64 sic_num) {
   // A doctor is one whatever the cadre tables hold: "--- Dr." for one in neither.
   DutyTitle t = duty_title(db_, sic_num, true);
   QString title = t.title ? t.short_name : missing;
-  return t.doctor ? fit(clip(title) + QStringLiteral(" Dr."), 50) : title;
+  return t.doctor ? fit(text::clip_blanks(title) + QStringLiteral(" Dr."), 50) : title;
 }
 
 qint64 Lookups::person_duty_main_unit(qint64 sic_num) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text/text_utils.h"
 #include "frame/lookups.h"
 #include "platform/sys/settings.h"
 #include "platform/text/day_numbers.h"
@@ -12,7 +13,6 @@
 
 namespace frame {
 
-using outbox::without_trailing_blanks;
 
 namespace {
 
@@ -31,13 +31,6 @@ QString outbox_number(double v) {
 
 namespace outbox {
 
-QString without_trailing_blanks(QString s) {
-  qsizetype n = s.size();
-  while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
-  s.truncate(n);
-  return s;
-}
-
 QString PayloadContext::institution_id_setting() { return sys::setting(sys::key::institution_id).trimmed(); }
 QString PayloadContext::position_id_setting() { return sys::setting(sys::key::position_id).trimmed(); }
 
@@ -49,7 +42,7 @@ QString encode_field(Encoding e, const QVariant& v, int width, const QString& wo
     case Encoding::text:
       return v.toString();
     case Encoding::clipped:
-      return without_trailing_blanks(v.toString());
+      return text::clip_blanks(v.toString());
     case Encoding::padded:
       return v.toString().leftJustified(width, QLatin1Char(' '), true);
     case Encoding::whole_number:
@@ -85,7 +78,7 @@ QString encode_field(Encoding e, const QVariant& v, int width, const QString& wo
 
 QString outbox_request_text(const QString& token, const QString& payload, const OutboxWriter& writer) {
   const QString dollar = writer.at_before_dollar ? QStringLiteral("@$") : QStringLiteral("$");
-  QString s = without_trailing_blanks(token + dollar + payload);
+  QString s = text::clip_blanks(token + dollar + payload);
   s += dollar + QString::number(writer.code);
   s.truncate(outbox::text_limit);
   return s;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/login_state.h"
+#include "platform/text/text_utils.h"
 #include "platform/db/database.h"
 #include "schema/catalogue.h"
 
@@ -122,7 +123,6 @@ using Layout = std::vector<Field<Row>>;
 
 // One field's text from its value (the row has been asked already).
 QString encode_field(Encoding e, const QVariant& value, int width, const QString& word, const PayloadContext& c);
-QString without_trailing_blanks(QString s);
 
 // The field constructors of a layout over Row; a getter is a member pointer
 // or anything callable with the row.
@@ -174,7 +174,7 @@ QString payload(const Layout<Row>& layout, const Row& row, const PayloadContext&
   bool first = true;
   for (const Field<Row>& f : layout) {
     if (f.encoding == Encoding::trim_so_far) {
-      out = without_trailing_blanks(out);
+      out = text::clip_blanks(out);
       continue;
     }
     if (!first) out += QLatin1Char('@');

@@ -827,4 +827,11 @@ void RegisterForm::accept_pressed() {
   accept();
 }
 
+QPushButton* add_sheet_button(RegisterScreen& screen, std::function<void()> run) {
+  QPushButton* b = screen.make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
+  screen.button_row()->insertWidget(3, b);
+  QObject::connect(b, &QPushButton::clicked, &screen, std::move(run));
+  return b;
+}
+
 }  // namespace frame

@@ -297,6 +297,9 @@ class RegisterScreen : public ui::Screen {
   QStringList sort_values_;  // columns of the row some header sorts by, past the shown ones
 };
 
+// A list's "Excel" button (BEXCEL), after "Sil", running `run`.
+QPushButton* add_sheet_button(RegisterScreen& screen, std::function<void()> run);
+
 // The add and change form of a register.
 class RegisterForm : public ui::Screen {
   Q_OBJECT

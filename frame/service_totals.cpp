@@ -154,6 +154,15 @@ PersonPeriods read_person_periods(db::Database& db, qint64 sic_num, int* code) {
   return p;
 }
 
+std::vector<DebtPeriod> read_person_debts(db::Database& db, qint64 sic_num, int* code) {
+  PersonPeriods p;
+  auto one = [&](qint64) -> PersonPeriods& { return p; };
+  const int st = each_list(db, reads().debts, QStringLiteral("WHERE SIC_NUM = :s"), {{QStringLiteral(":s"), sic_num}},
+                           one, &PersonPeriods::debts, debt_of);
+  if (code) *code = st;
+  return std::move(p.debts);
+}
+
 ServiceTotals service_totals(db::Database& db, qint64 sic_num, const QDate& today, int* code) {
   PersonPeriods p = read_person_periods(db, sic_num, code);
   return combined_service_totals(p, excluded_military_codes(db), today);

@@ -30,6 +30,8 @@ QString excluded_military_codes(db::Database& db);
 // One person's rows, one query per register.
 PersonPeriods read_person_periods(db::Database& db, qint64 sic_num, int* code = nullptr);
 ServiceTotals service_totals(db::Database& db, qint64 sic_num, const QDate& today, int* code = nullptr);
+// One person's bought-back service alone (a seniority beside a cadre row already read).
+std::vector<DebtPeriod> read_person_debts(db::Database& db, qint64 sic_num, int* code = nullptr);
 
 // Everybody's rows at once: one query per register, grouped by registry number.
 std::map<qint64, PersonPeriods> read_all_periods(db::Database& db, int* code = nullptr);

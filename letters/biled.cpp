@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/text/text_utils.h"
 #include "letters/person_slots.h"
 
 namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 PersonSlots* slots_of(const LetterWindow& w) { return w.findChild<PersonSlots*>(); }
 
@@ -130,9 +130,9 @@ LetterSpec slots_letter() {
 }  // namespace
 
 void fill_references(letter::Fill& fill, const std::array<QString, 4>& lines) {
-  if (clip_blanks(lines[0]).isEmpty()) return;
-  fill.set("ilgi1", QStringLiteral("İlgi  : ") + clip_blanks(lines[0]));
-  for (int k = 1; k < 4; ++k) fill.set(QStringLiteral("ilgi%1").arg(k + 1), QString(10, QLatin1Char(' ')) + clip_blanks(lines[k]));
+  if (text::clip_blanks(lines[0]).isEmpty()) return;
+  fill.set("ilgi1", QStringLiteral("İlgi  : ") + text::clip_blanks(lines[0]));
+  for (int k = 1; k < 4; ++k) fill.set(QStringLiteral("ilgi%1").arg(k + 1), QString(10, QLatin1Char(' ')) + text::clip_blanks(lines[k]));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/letter_rules.h"
 #include "frame/login_state.h"
@@ -19,7 +20,6 @@
 
 namespace letters {
 
-using frame::clip_blanks;
 
 namespace {
 
@@ -30,16 +30,16 @@ QString bracket(qint64 sic_num) {
 }  // namespace
 
 QString bosyaz_prefix_number(const QString& entry, const QString& file_plan_code, qint64 sic_num) {
-  return entry.left(23).leftJustified(23, QLatin1Char(' ')) + clip_blanks(file_plan_code) + bracket(sic_num);
+  return entry.left(23).leftJustified(23, QLatin1Char(' ')) + text::clip_blanks(file_plan_code) + bracket(sic_num);
 }
 
 QString bosyaz_plan_number(const QString& entry, const QString& file_plan_code, qint64 sic_num) {
-  return frame::number_list_prefix(entry) + clip_blanks(file_plan_code) + bracket(sic_num);
+  return frame::number_list_prefix(entry) + text::clip_blanks(file_plan_code) + bracket(sic_num);
 }
 
 QString with_registry_number(const QString& number, qint64 sic_num) {
   static const QRegularExpression last_person(QStringLiteral("\\[\\d+\\]-$"));
-  QString n = clip_blanks(number);
+  QString n = text::clip_blanks(number);
   n.remove(last_person);
   return n + bracket(sic_num);
 }
@@ -92,7 +92,7 @@ class Bosyaz : public PrintedLetterWindow {
 
   void open_values() {
     open_initials(QStringLiteral(".../.../") + QString::number(QDate::currentDate().year()));
-    number_->setEditText(clip_blanks(context_.state.user_number_prefix) + QLatin1Char('-'));
+    number_->setEditText(text::clip_blanks(context_.state.user_number_prefix) + QLatin1Char('-'));
   }
 
   void popup_print() override { produce(); }

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
@@ -16,13 +17,12 @@ namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 void month_picked(LetterWindow& w) {
   const frame::CodeTexts body = w.lookups().load_code_texts(1, 74, 30);
-  w.set_text(QStringLiteral("TXT1"), clip_blanks(body.mana[0]) + QLatin1Char(' ') + clip_blanks(w.text(QStringLiteral("AY_YIL"))) +
-                                         QLatin1Char(' ') + clip_blanks(body.mana[1]));
-  w.set_text(QStringLiteral("TXT2"), clip_blanks(body.mana[2]));
+  w.set_text(QStringLiteral("TXT1"), text::clip_blanks(body.mana[0]) + QLatin1Char(' ') + text::clip_blanks(w.text(QStringLiteral("AY_YIL"))) +
+                                         QLatin1Char(' ') + text::clip_blanks(body.mana[1]));
+  w.set_text(QStringLiteral("TXT2"), text::clip_blanks(body.mana[2]));
 }
 
 void start_word_processor() {
@@ -40,7 +40,7 @@ void degcet_fields(LetterWindow& w) {
   month->lineEdit()->setMaxLength(50);
   QObject::connect(month, qOverload<int>(&QComboBox::activated), &w, [&w](int) { month_picked(w); });
   QString footer;
-  for (int k = 1; k <= 4; ++k) footer += clip_blanks(l.code_text(1, 70, k));
+  for (int k = 1; k <= 4; ++k) footer += text::clip_blanks(l.code_text(1, 70, k));
   QLineEdit* tel = w.add_line(QStringLiteral("ADTEL"), QString(), 150);
   tel->setText(footer);
   tel->setReadOnly(true);
@@ -62,7 +62,7 @@ void degcet_fields(LetterWindow& w) {
   QGridLayout* g = w.own_grid();
   g->addLayout(buttons, g->rowCount(), 1);
 
-  w.set_text(QStringLiteral("ESAYI"), clip_blanks(w.context().state.user_number_prefix) + QStringLiteral("/299-"));
+  w.set_text(QStringLiteral("ESAYI"), text::clip_blanks(w.context().state.user_number_prefix) + QStringLiteral("/299-"));
   w.set_text(QStringLiteral("EKONU"), QStringLiteral("Değişiklik"));
   for (int k = 1; k <= 6; ++k) w.set_text(QStringLiteral("EK%1").arg(k), l.code_text(1, 67, k));
   w.preset_approver(1);

@@ -16,7 +16,6 @@ namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 // The officials' list has a blank first entry; the documents letter is signed by its tenth.
 constexpr int documents_signatory = 9;

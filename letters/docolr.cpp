@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "platform/text/text_utils.h"
 #include "decrees/decree_rules.h"
 #include "decrees/form_entries.h"
 #include "frame/code_lists.h"
@@ -23,7 +24,6 @@ namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 constexpr int education_width = 105;
 constexpr int article_group = 32, article_code = 56;
@@ -75,7 +75,7 @@ void pick_docolr_person(db::Database& db, frame::Lookups& lookups, Docolr& d, qi
 void pick_docolr_kind(Docolr& d, int code, const QString& name) {
   d.form.SCR.KAR_TUR = code;
   d.KAR_TUR_ADI = name;
-  d.letter.EKONU = QStringLiteral("Konu  : ") + clip_blanks(d.form.SCR.SUR_ATA);
+  d.letter.EKONU = QStringLiteral("Konu  : ") + text::clip_blanks(d.form.SCR.SUR_ATA);
 }
 
 decrees::DecreeSheetInput docolr_sheet_input(const Docolr& d, const frame::LoginState& state) {

@@ -1,4 +1,5 @@
 #include "letters/evlilik.h"
+#include "platform/text/text_utils.h"
 
 #include <QLineEdit>
 
@@ -6,13 +7,12 @@ namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 
 void attachments_from(LetterWindow& w, int group, int first) {
   for (int k = 1; k <= 3; ++k)
-    w.set_text(QStringLiteral("EK%1").arg(k), clip_blanks(w.lookups().code_text(1, group, first + k - 1)));
+    w.set_text(QStringLiteral("EK%1").arg(k), text::clip_blanks(w.lookups().code_text(1, group, first + k - 1)));
 }
 
 void evlilik_fields(LetterWindow& w) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/periods.h"
 #include "frame/service_totals.h"
@@ -17,7 +18,6 @@ namespace {
 
 QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
-using frame::clip_blanks;
 
 int start_choice(LetterWindow& w) {
   auto* university = w.findChild<QRadioButton*>(QStringLiteral("TRH2"));
@@ -29,7 +29,7 @@ void gby_body(LetterWindow& w) {
   if (!c) return;
   const QDate start = start_choice(w) == 2 ? c->UNI_TAR : c->KAD_TAR;
   w.set_text(QStringLiteral("TXT1"),
-             QStringLiteral("Üniversitemize ") + clip_blanks(w.text(QStringLiteral("BASNED"))) +
+             QStringLiteral("Üniversitemize ") + text::clip_blanks(w.text(QStringLiteral("BASNED"))) +
                  QStringLiteral(" atanan aşağıda adı, soyadı, unvanı ve kadro birimi belirtilen ") +
                  QStringLiteral("personel ") + dmy(start) +
                  QStringLiteral(" tarihi itibariyle görevine başlamış olup, aşağıdaki belgeler ekte gönderilmiştir."));

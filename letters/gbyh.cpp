@@ -4,12 +4,12 @@
 #include <QLineEdit>
 
 #include "letters/gby.h"
+#include "platform/text/text_utils.h"
 
 namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 void gbyh_body(LetterWindow& w) {
   const bool place = w.checked(QStringLiteral("GYD")), title = w.checked(QStringLiteral("GUD"));
@@ -17,7 +17,7 @@ void gbyh_body(LetterWindow& w) {
                           : place        ? QStringLiteral(" görev yeri")
                           : title        ? QStringLiteral(" görev unvanı")
                                          : QString();
-  w.set_text(QStringLiteral("TXT1"), clip_blanks(QStringLiteral("Üniversitemizde görev yapan aşağıda özellikleri belirtilen personelin")) +
+  w.set_text(QStringLiteral("TXT1"), text::clip_blanks(QStringLiteral("Üniversitemizde görev yapan aşağıda özellikleri belirtilen personelin")) +
                                          changed + QStringLiteral(" değiştirilmiş olup; ") +
                                          w.text(QStringLiteral("BAS_TAR")).trimmed() +
                                          QStringLiteral(" tarihinde görevine başladığını") +
@@ -51,9 +51,9 @@ void gbyh_fields(LetterWindow& w) {
 
 std::vector<std::pair<QString, QString>> comparison_block(const QString& old_title, const QString& new_title,
                                                           const QString& old_unit, const QString& new_unit) {
-  const bool unit = !clip_blanks(new_unit).isEmpty();
+  const bool unit = !text::clip_blanks(new_unit).isEmpty();
   std::vector<std::pair<QString, QString>> rows;
-  if (!clip_blanks(new_title).isEmpty()) {
+  if (!text::clip_blanks(new_title).isEmpty()) {
     rows = {{QStringLiteral("Eski görev unvanı"), old_title}, {QStringLiteral("Yeni görev unvanı"), new_title}};
   } else {
     rows = {{QStringLiteral("Görev unvanı"), old_title}};

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "frame/login_state.h"
+#include "platform/text/text_utils.h"
 #include "letters/approvals.h"
 #include "letters/letterhead.h"
 #include "platform/text/pictures.h"
@@ -16,7 +17,6 @@ namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 
@@ -107,7 +107,7 @@ report::Pages ilkesol_page(LetterWindow& w) {
   put("WESAYI2", colon + l.number);
   put("WSIC_NUM", colon + w.text(QStringLiteral("SIC_NUM")).trimmed());
   put("WADSOY", colon + w.text(QStringLiteral("ADSOY")));
-  put("WKAD_UNV", colon + clip_blanks(w.text(QStringLiteral("UNV_ADI"))));
+  put("WKAD_UNV", colon + text::clip_blanks(w.text(QStringLiteral("UNV_ADI"))));
   put("WGOR_HIZ", colon + w.text(QStringLiteral("GOR_HIZ")));
   put("WTT", colon + text::day_month_year(severance_date(w)));
   put("WNER1", w.text(QStringLiteral("NER1")));
@@ -174,7 +174,7 @@ QString severance_proposal(int programme, const QDate& date) {
   const QString quote = QStringLiteral("\"");
   QString t = QStringLiteral("      Aşağıda adı, soyadı yazılı Üniversitemiz personelinin,");
   // Each piece follows the clipped text so far.
-  auto append = [&t](const QString& piece) { t = clip_blanks(t) + piece; };
+  auto append = [&t](const QString& piece) { t = text::clip_blanks(t) + piece; };
   if (programme == 1) append(QStringLiteral(" Yüksek Lisans öğrenimini tamamlaması nedeni ile "));
   else if (programme == 2) append(QStringLiteral(" Doktora öğrenimini tamamlaması nedeni ile "));
   append(QStringLiteral(" ") + quote +
@@ -189,7 +189,7 @@ QString severance_proposal(int programme, const QDate& date) {
 QString military_reminder(qint64 sic_num, bool has_record, const QString& kind_text, const QDate& start) {
   const QString number = QString::number(sic_num);
   if (!has_record) return number + QStringLiteral(" sicil nolu kişinin askerlik kaydı yoktur, MSB askerlik sevkini unutma");
-  return number + QStringLiteral(" sicil nolu kişinin askerlik kaydı : ") + clip_blanks(kind_text) + QStringLiteral("   ") +
+  return number + QStringLiteral(" sicil nolu kişinin askerlik kaydı : ") + text::clip_blanks(kind_text) + QStringLiteral("   ") +
          text::day_month_year(start) + QStringLiteral("  MSB sevk yazısı ?");
 }
 

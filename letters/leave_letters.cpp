@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/text/text_utils.h"
 #include "platform/text/pictures.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
@@ -15,7 +16,6 @@ namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 
@@ -127,7 +127,7 @@ void yiy_fields(LetterWindow& w) {
   g->addWidget(ra, row, 0);
   g->addWidget(rector, row, 1);
   QStringList footer;
-  for (int k = 1; k <= 4; ++k) footer << clip_blanks(w.lookups().code_text(1, 70, k));
+  for (int k = 1; k <= 4; ++k) footer << text::clip_blanks(w.lookups().code_text(1, 70, k));
   QLineEdit* address = w.add_line(QStringLiteral("ADTEL"), QString(), 150);
   address->setText(footer.join(QString()));
   address->setReadOnly(true);
@@ -144,21 +144,21 @@ void yiy_person(LetterWindow& w, const schema::Fpkad& c) {
   frame::Lookups& l = w.lookups();
   const QString name = w.identity().found ? w.identity().full_name : QStringLiteral("---");
   w.set_text(QStringLiteral("ADSOY"),
-             c.KAD_UNV < 104 ? clip_blanks(l.title_name2(int(c.KAD_UNV))) + QLatin1Char(' ') + name : name);
+             c.KAD_UNV < 104 ? text::clip_blanks(l.title_name2(int(c.KAD_UNV))) + QLatin1Char(' ') + name : name);
 }
 
 void yiy_body(LetterWindow& w) {
   frame::Lookups& l = w.lookups();
   const frame::CodeTexts body = l.load_code_texts(1, 74, 20);
-  w.set_text(QStringLiteral("TXT1"), clip_blanks(body.mana[0]));
-  w.set_text(QStringLiteral("TXT2"), clip_blanks(body.mana[1]));
+  w.set_text(QStringLiteral("TXT1"), text::clip_blanks(body.mana[0]));
+  w.set_text(QStringLiteral("TXT2"), text::clip_blanks(body.mana[1]));
   w.set_text(QStringLiteral("OAD"), l.code_text(1, 26, 2));
   w.set_text(QStringLiteral("OUNVAN"), l.code_text(1, 25, 2));
 }
 
 void yiy_form_fields(LetterWindow& w, letter::Fill& f) {
   f.set("ner2", w.text(QStringLiteral("NER2")));
-  const QString reference = clip_blanks(w.text(QStringLiteral("ILGI")));
+  const QString reference = text::clip_blanks(w.text(QStringLiteral("ILGI")));
   if (!reference.isEmpty()) f.set("ilgi", QStringLiteral("İlgi : ") + reference);
   fill_approval(f, w.checked(QStringLiteral("RA")), w.text(QStringLiteral("REKTORA")), w.text(QStringLiteral("OUNVAN")),
                 "rektora", "ounvan");
@@ -186,7 +186,7 @@ QString ucizol_petition_text(const QDate& petition) {
 
 QString ucizol_proposal_text(const QDate& start, const QString& length) {
   return QStringLiteral("Adı geçenin 657 Sayılı Devlet Memurları Kanunu nun 108. maddesinin O. paragrafı gereğince ") +
-         text::short_day_month_year(start) + QStringLiteral(" tarihinden itibaren ") + clip_blanks(length) +
+         text::short_day_month_year(start) + QStringLiteral(" tarihinden itibaren ") + text::clip_blanks(length) +
          QStringLiteral(" süre ile ücretsiz izinli sayılmasını olurlarınıza arz ve teklif ederim.");
 }
 
@@ -227,7 +227,7 @@ LetterSpec ucizol_spec() {
   s.reference_line = [](LetterWindow& w, letter::Fill& f) {
     // A blank reference leaves the template's own line.
     const QString reference = w.text(QStringLiteral("OILGI"));
-    if (!clip_blanks(reference).isEmpty()) f.set("ilgi", QStringLiteral("İlgi : ") + reference);
+    if (!text::clip_blanks(reference).isEmpty()) f.set("ilgi", QStringLiteral("İlgi : ") + reference);
   };
   s.own_form_fields = {QStringLiteral("dil_tar"), QStringLiteral("izi_tar"), QStringLiteral("izi_adi"),
                        QStringLiteral("izi_sur"), QStringLiteral("otar")};

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/letter_controls.h"
 #include "frame/popup_menu.h"
@@ -32,7 +33,6 @@ namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 
@@ -110,10 +110,10 @@ letter::Form letter_form(const LetterSpec& decl) {
 
 void fill_attachments(letter::Fill& fill, const QStringList& attachments, const QString& heading,
                       const QStringList& seconds, int chained) {
-  if (attachments.isEmpty() || clip_blanks(attachments[0]).isEmpty()) return;
+  if (attachments.isEmpty() || text::clip_blanks(attachments[0]).isEmpty()) return;
   fill.set(heading, QStringLiteral("EKLER :"));
   for (int k = 0; k < attachments.size(); ++k) {
-    if (clip_blanks(attachments[k]).isEmpty()) {
+    if (text::clip_blanks(attachments[k]).isEmpty()) {
       if (k < chained) break;
       continue;
     }
@@ -124,7 +124,7 @@ void fill_attachments(letter::Fill& fill, const QStringList& attachments, const 
 }
 
 void fill_plain_attachments(letter::Fill& fill, const QStringList& attachments) {
-  if (attachments.isEmpty() || clip_blanks(attachments[0]).isEmpty()) return;
+  if (attachments.isEmpty() || text::clip_blanks(attachments[0]).isEmpty()) return;
   fill.set("ekbas", QStringLiteral("Ek :"));
   for (int k = 0; k < attachments.size(); ++k) fill.set(QStringLiteral("ek%1").arg(k + 1), attachments[k]);
 }
@@ -133,7 +133,7 @@ void fill_distribution(letter::Fill& fill, const Distribution& d, bool keep_addr
   for (int k = 0; k < 3; ++k)
     if (d.ticked[k]) fill.set("ner2", d.units[k]);
   fill.set("ner3", d.place);
-  if (clip_blanks(d.units[0]).isEmpty()) return;
+  if (text::clip_blanks(d.units[0]).isEmpty()) return;
   fill.set("dag", d.heading);
   for (int k = 0; k < 3; ++k)
     if (keep_addressee || !d.ticked[k]) fill.set(QStringLiteral("dag%1").arg(k + 1), d.units[k]);
@@ -242,9 +242,9 @@ QDate LetterWindow::date(const QString& name) const {
 }
 
 void LetterWindow::preset_approver(int row) {
-  set_text(decl_.approver_as_ad ? QStringLiteral("AD") : QStringLiteral("OAD"), clip_blanks(lookups_.code_text(1, 26, row)));
+  set_text(decl_.approver_as_ad ? QStringLiteral("AD") : QStringLiteral("OAD"), text::clip_blanks(lookups_.code_text(1, 26, row)));
   set_text(decl_.approver_as_ad ? QStringLiteral("UNVAN") : QStringLiteral("OUNVAN"),
-           clip_blanks(lookups_.code_text(1, 25, row)));
+           text::clip_blanks(lookups_.code_text(1, 25, row)));
 }
 
 QComboBox* LetterWindow::add_list(const QString& name, const QString& caption, const frame::CodeList* list,
@@ -488,7 +488,7 @@ void LetterWindow::open_values() {
   }
   const frame::CodeTexts plan = lookups_.load_code_texts(1, 95, decl_.file_plan_row);
   set_text(QStringLiteral("ESAYI"), frame::letter_number(s.user_number_prefix, plan.mana[0], 0));
-  set_text(QStringLiteral("EKONU"), clip_blanks(plan.mana[1]));
+  set_text(QStringLiteral("EKONU"), text::clip_blanks(plan.mana[1]));
   set_text(decl_.date_field, decl_.date_placeholder + QString::number(QDate::currentDate().year()));
   if (auto* dgg = findChild<QCheckBox*>(QStringLiteral("DGG"))) dgg->setChecked(true);
 }
@@ -582,14 +582,14 @@ void LetterWindow::fill_person_fields(const schema::Fpkad& c) {
     switch (p.from) {
       case PersonData::cadre_degree: v = QString::number(c.KAD_DER); break;
       case PersonData::cadre_title: v = lookups_.title_name(int(c.KAD_UNV)); break;
-      case PersonData::cadre_unit: v = clip_blanks(lookups_.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).path); break;
+      case PersonData::cadre_unit: v = text::clip_blanks(lookups_.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).path); break;
       case PersonData::cadre_main_unit:
-        v = clip_blanks(lookups_.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).main);
+        v = text::clip_blanks(lookups_.unit_name_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)).main);
         break;
       case PersonData::duty_title: v = lookups_.title_name(int(c.GOR_UNV)); break;
-      case PersonData::duty_unit: v = clip_blanks(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path); break;
+      case PersonData::duty_unit: v = text::clip_blanks(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path); break;
       case PersonData::duty_unit_department:
-        v = clip_blanks(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path);
+        v = text::clip_blanks(lookups_.unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path);
         if (c.GOR_ABD != 0) v += QStringLiteral(" A.B.D.");
         break;
     }
@@ -700,7 +700,7 @@ void LetterWindow::fill_initials_and_footer(letter::Fill& f) {
 QString LetterWindow::file_name() const {
   if (decl_.own_file_name) return decl_.own_file_name(*this);
   return decl_.save_prefix + QLatin1Char('-') + QString::number(sic_num()) + QLatin1Char('-') +
-         letter::file_name_part(clip_blanks(text(QStringLiteral("ADSOY")))) + QStringLiteral(".docx");
+         letter::file_name_part(text::clip_blanks(text(QStringLiteral("ADSOY")))) + QStringLiteral(".docx");
 }
 
 void LetterWindow::produce(int which) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/text/text_utils.h"
 #include "frame/login_state.h"
 #include "frame/letter_rules.h"
 #include "platform/ui/printer.h"
@@ -17,7 +18,6 @@ namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 
@@ -25,9 +25,9 @@ const QString colon = QStringLiteral(": ");
 
 void load_letterhead_frame(Letterhead& l, frame::Lookups& lookups, const frame::LoginState& state) {
   QStringList footer;
-  for (int k = 1; k <= 3; ++k) footer << clip_blanks(lookups.code_text(1, 70, k));
+  for (int k = 1; k <= 3; ++k) footer << text::clip_blanks(lookups.code_text(1, 70, k));
   l.footer_lines = footer.join(QString(6, QLatin1Char(' ')));
-  l.footer_mail = clip_blanks(lookups.code_text(1, 70, 4));
+  l.footer_mail = text::clip_blanks(lookups.code_text(1, 70, 4));
   l.logo = frame::letter_logo(false, state);
   l.second_logo = frame::letter_logo(true, state);
 }
@@ -39,9 +39,9 @@ report::Values letterhead_values(const Letterhead& l) {
   v[QStringLiteral("WTC_NUM")] = (colon + l.tc_num).left(50);
   for (int n = 1; n <= 6; ++n) {
     // A line without a title stays blank, whatever its name.
-    const bool used = !clip_blanks(l.initials.title[n]).isEmpty();
+    const bool used = !text::clip_blanks(l.initials.title[n]).isEmpty();
     v[QStringLiteral("WUN%1").arg(n)] =
-        used ? (clip_blanks(l.initials_date) + QLatin1Char(' ') + l.initials.title[n]).left(45) : QString();
+        used ? (text::clip_blanks(l.initials_date) + QLatin1Char(' ') + l.initials.title[n]).left(45) : QString();
     v[QStringLiteral("WAD%1").arg(n)] = used ? (colon + l.initials.name[n]).left(30) : QString();
   }
   v[QStringLiteral("WALTB")] = l.footer_lines.left(140);

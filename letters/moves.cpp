@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/text/text_utils.h"
 #include "person/qterk.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
@@ -20,7 +21,6 @@ namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 
@@ -68,7 +68,7 @@ schema::Fpkad as_cadre(const schema::Fterk& t) {
 
 QString duty_unit_of_university(LetterWindow& w, const schema::Fpkad& c) {
   return QStringLiteral("Velmora Üniversitesi -") +
-         clip_blanks(w.lookups().unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path);
+         text::clip_blanks(w.lookups().unit_name_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)).path);
 }
 
 // ---------------------------------------------------------------- gayr
@@ -92,7 +92,7 @@ void gayr_fields(LetterWindow& w) {
     w.set_text(QStringLiteral("EK%1C").arg(k), l.code_text2(1, 85, k));
   }
   note(w, QStringLiteral("Belge kayıt yeri :  ") + sys::folder_setting(sys::key::output_folder));
-  const QString first = clip_blanks(l.code_text(1, 79, 120)), second = clip_blanks(l.code_text(1, 79, 121));
+  const QString first = text::clip_blanks(l.code_text(1, 79, 120)), second = text::clip_blanks(l.code_text(1, 79, 121));
   w.set_text(QStringLiteral("NER1"), first);
   w.set_text(QStringLiteral("NER2"), second);
   w.set_text(QStringLiteral("DAG1"), first);
@@ -202,7 +202,7 @@ void muvaf_fill(LetterWindow& w, letter::Fill& f) {
 
 // One file per identity number and kind, so one consent letter does not replace another.
 QString muvaf_file_name(const LetterWindow& w) {
-  const QString tc = clip_blanks(w.text(QStringLiteral("TC_NUM"))).trimmed();
+  const QString tc = text::clip_blanks(w.text(QStringLiteral("TC_NUM"))).trimmed();
   return QStringLiteral("muvaf-") + (tc.isEmpty() ? QStringLiteral("0") : letter::file_name_part(tc)) +
          (w.produced_letter() == 2 ? QStringLiteral("-akademik") : QStringLiteral("-idari")) + QStringLiteral(".docx");
 }
@@ -217,7 +217,7 @@ void sicdos_body(LetterWindow& w) {
                                                       "nüsha dizi pusulasının onaylanarak Rektörlüğümüze gönderilmesini arz ederim."));
   } else {
     w.set_text(QStringLiteral("TXT1"),
-               clip_blanks(QStringLiteral("Kurumunuzda görev yapmakta iken Üniversitemize naklen atanan aşağıda adı soyadı "
+               text::clip_blanks(QStringLiteral("Kurumunuzda görev yapmakta iken Üniversitemize naklen atanan aşağıda adı soyadı "
                                           "yazılı personelin")) +
                    QStringLiteral(" sicil dosyası teslim alınmış olup ikinci nüsha dizi pusulası onaylanarak ekte gönderilmiştir."));
     w.set_text(QStringLiteral("TXT2"), QStringLiteral("Bilgilerinizi ve gereğini rica ederim."));
@@ -245,8 +245,8 @@ void sicdos_fields(LetterWindow& w) {
   w.set_text(QStringLiteral("EK1"), QStringLiteral("Sicil Dosyası"));
   w.set_text(QStringLiteral("EK2"), QStringLiteral("Dizi Pusulası"));
   // Official 2 approves this letter, not the letter constants' one.
-  w.set_text(QStringLiteral("OAD"), clip_blanks(l.code_text(1, 26, 2)));
-  w.set_text(QStringLiteral("OUNVAN"), clip_blanks(l.code_text(1, 25, 2)));
+  w.set_text(QStringLiteral("OAD"), text::clip_blanks(l.code_text(1, 26, 2)));
+  w.set_text(QStringLiteral("OUNVAN"), text::clip_blanks(l.code_text(1, 25, 2)));
   sicdos_body(w);
 }
 
@@ -275,7 +275,7 @@ bool sicdos_search(LetterWindow& w) {
 
 void sicdos_after_addressee(LetterWindow& w, letter::Fill& f) {
   f.set("ner2", w.text(QStringLiteral("NER2")));
-  const QString ilgi = clip_blanks(w.text(QStringLiteral("ILGI")));
+  const QString ilgi = text::clip_blanks(w.text(QStringLiteral("ILGI")));
   if (!ilgi.isEmpty()) f.set("ilgi", QStringLiteral("İlgi : ") + ilgi);
 }
 
@@ -315,7 +315,7 @@ void imame_body(LetterWindow& w, int mkm) {
   w.set_text(QStringLiteral("TXT1"),
              mkm == 2 ? head + QStringLiteral("kta iken,") + QLatin1Char(' ') +
                             w.text(QStringLiteral("TARIH")).leftJustified(10, QLatin1Char(' '), true) +
-                            QStringLiteral(" tarihinde ") + clip_blanks(w.text(QStringLiteral("ACIK"))) +
+                            QStringLiteral(" tarihinde ") + text::clip_blanks(w.text(QStringLiteral("ACIK"))) +
                             QStringLiteral(" sebebiyle görevinden ayrılmıştır")
                       : head + QStringLiteral("ktadır."));
   w.set_text(QStringLiteral("TXT2"), QStringLiteral("Bu yazı adı geçenin isteği üzerine kendisine verilmiştir."));
@@ -330,7 +330,7 @@ void show_education(LetterWindow& w, const CertificatePerson& p) {
   list->addItems(p.education);
   list->addItem(QString());
   list->setCurrentIndex(int(p.education.size()));
-  w.set_text(QStringLiteral("EGI_DUZ"), clip_blanks(p.last_level));
+  w.set_text(QStringLiteral("EGI_DUZ"), text::clip_blanks(p.last_level));
 }
 
 bool imame_search(LetterWindow& w) {
@@ -353,7 +353,7 @@ bool imame_search(LetterWindow& w) {
   }
   w.fill_person_fields(c);
   w.set_text(QStringLiteral("KD"), QString::number(c.KAD_DER) + QStringLiteral(" (") +
-                                       clip_blanks(w.lookups().code_text(1, 65, int(c.KAD_DER))) + QLatin1Char(')'));
+                                       text::clip_blanks(w.lookups().code_text(1, 65, int(c.KAD_DER))) + QLatin1Char(')'));
   w.rebuild_number();
   imame_body(w, mkm);
   const frame::PersonIdentity& who = w.identity();
@@ -362,9 +362,9 @@ bool imame_search(LetterWindow& w) {
     w.clear_photo();
     return false;
   }
-  w.set_text(QStringLiteral("BAB_ADI"), clip_blanks(who.father_name));
-  w.set_text(QStringLiteral("ANA_ADI"), clip_blanks(who.mother_name));
-  w.set_text(QStringLiteral("DOG_YER"), clip_blanks(who.birthplace));
+  w.set_text(QStringLiteral("BAB_ADI"), text::clip_blanks(who.father_name));
+  w.set_text(QStringLiteral("ANA_ADI"), text::clip_blanks(who.mother_name));
+  w.set_text(QStringLiteral("DOG_YER"), text::clip_blanks(who.birthplace));
   w.set_text(QStringLiteral("DOG_TAR"), dmy(who.birth_date));
   w.show_photo(n);
   show_education(w, p);
@@ -382,7 +382,7 @@ void imame_after_person(LetterWindow& w, letter::Fill& f) {
 }  // namespace
 
 QString rectorate_addressee(const QString& institution) {
-  return (clip_blanks(institution).chopped(clip_blanks(institution).isEmpty() ? 0 : 1) +
+  return (text::clip_blanks(institution).chopped(text::clip_blanks(institution).isEmpty() ? 0 : 1) +
           QStringLiteral("ERSİTESİ REKTÖRLÜĞÜNE"))
       .left(50);
 }
@@ -419,10 +419,10 @@ CertificatePerson certificate_person(db::Database& db, frame::Lookups& lookups, 
 
 QString education_line(const schema::Fegi& e, const QString& level_text) {
   const QString place =
-      clip_blanks(e.OKU_ADI) + QLatin1Char(' ') + clip_blanks(e.FAK_ADI) + QLatin1Char(' ') + clip_blanks(e.BOL_ADI);
+      text::clip_blanks(e.OKU_ADI) + QLatin1Char(' ') + text::clip_blanks(e.FAK_ADI) + QLatin1Char(' ') + text::clip_blanks(e.BOL_ADI);
   const QString line = e.BIT_TAR.isValid() ? place + QStringLiteral(" - ") + dmy(e.BIT_TAR) + QStringLiteral(" - ") +
-                                                 clip_blanks(level_text)
-                                           : place + QLatin1Char(' ') + clip_blanks(level_text);
+                                                 text::clip_blanks(level_text)
+                                           : place + QLatin1Char(' ') + text::clip_blanks(level_text);
   return line.left(140);
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/text/text_utils.h"
 #include "frame/letter_rules.h"
 #include "platform/ui/photo.h"
 
@@ -28,7 +29,7 @@ SlotPerson look_up_slot_person(frame::Lookups& lookups, qint64 sic_num) {
   const frame::PersonCadre c = lookups.load_person_cadre(sic_num);
   if (c.found) p.title = lookups.title_name(int(c.cadre.GOR_UNV));
   if (c.found && c.source == 1)
-    p.unit = frame::clip_blanks(
+    p.unit = text::clip_blanks(
         lookups.unit_name_path_simple(int(c.cadre.KAD_ANA), int(c.cadre.KAD_ALT), int(c.cadre.KAD_ABD)).main);
   return p;
 }

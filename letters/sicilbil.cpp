@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/text/text_utils.h"
 #include "frame/letter_rules.h"
 #include "letters/printed_letter.h"
 #include "platform/ui/list_box.h"
@@ -19,7 +20,6 @@
 
 namespace letters {
 
-using frame::clip_blanks;
 
 const QString sicilbil_paragraph = QStringLiteral(
     "      Yukarıda açık kimliği yazılan personelin sicil dosyası incelenerek, yıllara göre sicil raporlarının puan "
@@ -35,7 +35,7 @@ GradeNoticePerson read_grade_notice_person(db::Database& db, frame::Lookups& loo
   // A leaver has no active cadre row; the leavers' copy gives the title and units then.
   if (g.cadre_source != 0) {
     p.duty_title = lookups.title_name(g.GOR_UNV);
-    p.cadre_unit = clip_blanks(lookups.unit_name_path(g.KAD_ANA, g.KAD_ALT, g.KAD_ABD).path);
+    p.cadre_unit = text::clip_blanks(lookups.unit_name_path(g.KAD_ANA, g.KAD_ALT, g.KAD_ABD).path);
     shown->UNV_ADI = p.duty_title.left(30);
     shown->HIZ_ADI = lookups.unit_name_path(g.GOR_ANA, 0, 0).main.left(30);
   } else {
@@ -53,7 +53,7 @@ std::vector<YearLine> marked_years(const std::vector<const registers::GradeEntry
     if (e->FLG != 1) continue;
     if (int(out.size()) == sicilbil_year_lines) break;
     out.push_back({QString::number(e->YIL).left(4),
-                   (QString::number(e->NOTT) + QStringLiteral(" ( ") + clip_blanks(lookups.code_text(1, 86, e->NOTT)) +
+                   (QString::number(e->NOTT) + QStringLiteral(" ( ") + text::clip_blanks(lookups.code_text(1, 86, e->NOTT)) +
                     QStringLiteral(" )"))
                        .left(40)});
   }

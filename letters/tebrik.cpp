@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/text/text_utils.h"
 #include "frame/letter_rules.h"
 #include "frame/login_state.h"
 #include "letters/letter_window.h"
@@ -20,16 +21,15 @@
 
 namespace letters {
 
-using frame::clip_blanks;
 
 TebrikTexts tebrik_texts(int title_code, const QDate& meeting, const QString& decision) {
   TebrikTexts t;
   t.txt1 = QStringLiteral("Üniversitemiz Yönetim Kurulu nun ") + meeting.toString(QStringLiteral("dd/MM/yyyy")) +
-           QStringLiteral(" tarihli toplantısında alınan ") + clip_blanks(decision);
+           QStringLiteral(" tarihli toplantısında alınan ") + text::clip_blanks(decision);
   if (title_code == 102)
-    t.txt1 = clip_blanks(t.txt1) + QStringLiteral(" sayılı kararı ile Profesörlüğe yükseltilerek atanmış bulunuyorsunuz. ");
+    t.txt1 = text::clip_blanks(t.txt1) + QStringLiteral(" sayılı kararı ile Profesörlüğe yükseltilerek atanmış bulunuyorsunuz. ");
   else if (title_code == 103)
-    t.txt1 = clip_blanks(t.txt1) + QStringLiteral(" sayılı kararı ile Doçent kadrosuna atanmış bulunuyorsunuz. ");
+    t.txt1 = text::clip_blanks(t.txt1) + QStringLiteral(" sayılı kararı ile Doçent kadrosuna atanmış bulunuyorsunuz. ");
   t.txt1 = t.txt1.left(254);
   t.txt2 = QStringLiteral("Tebrik eder, başarılarınızın devamını dilerim.");
   t.wrong_title = title_code == 101 || title_code > 103;
@@ -39,7 +39,7 @@ TebrikTexts tebrik_texts(int title_code, const QDate& meeting, const QString& de
 std::array<QString, 6> tebrik_addressees(const QString& title_name, const QString& full_name,
                                          const frame::UnitNames& units) {
   std::array<QString, 6> n = {
-      QStringLiteral("Sayın, ") + clip_blanks(title_name) + QStringLiteral(" Dr. ") + clip_blanks(full_name),
+      QStringLiteral("Sayın, ") + text::clip_blanks(title_name) + QStringLiteral(" Dr. ") + text::clip_blanks(full_name),
       QStringLiteral("Velmora Üniversitesi"),
       units.main,
       units.path,
@@ -201,7 +201,7 @@ class Tebrik : public PrintedLetterWindow {
     with_->setChecked(true);
     const frame::CodeTexts plan = lookups_.load_code_texts(1, 95, tebrik_file_plan_row);
     number_->setEditText(frame::letter_number(context_.state.user_number_prefix, plan.mana[0], 0));
-    subject_->setText(clip_blanks(plan.mana[1]));
+    subject_->setText(text::clip_blanks(plan.mana[1]));
   }
 
   void popup_print() override { produce(); }

@@ -14,13 +14,13 @@
 #include <QTabWidget>
 
 #include "frame/screen_registry.h"
+#include "platform/text/text_utils.h"
 #include "letters/moves.h"
 
 namespace letters {
 
 namespace {
 
-using frame::clip_blanks;
 
 const QString colon = QStringLiteral(": ");
 
@@ -147,14 +147,14 @@ void fill_letter(LetterWindow& w, letter::Fill& f, const TransferWindow& t) {
   for (std::size_t k = 0; k < l.lines.size(); ++k) {
     const QString v = w.text(s(l.lines[k].name));
     f.set(s(l.lines[k].form_field),
-          l.to_person && k == 0 ? clip_blanks(v) + QLatin1Char(' ') + clip_blanks(w.text(QStringLiteral("ADSOY"))) : v);
+          l.to_person && k == 0 ? text::clip_blanks(v) + QLatin1Char(' ') + text::clip_blanks(w.text(QStringLiteral("ADSOY"))) : v);
   }
   f.set("ilgi", w.text(s(l.reference)));
   f.set("txt1", w.text(s(l.text1)));
   f.set("txt2", w.text(s(l.text2)));
   if (t.person_fields_printed)
     for (const char* n : {"UNV_ADI", "ADSOY", "HIZ_ADI"})
-      f.set(s(n).toLower(), colon + clip_blanks(w.text(s(n))));
+      f.set(s(n).toLower(), colon + text::clip_blanks(w.text(s(n))));
   f.set("ek", w.text(s(l.attachment)));
   f.set("ek2", w.text(s(l.attachment2)));
   f.set("oad", w.text(QStringLiteral("OAD")));
@@ -246,13 +246,13 @@ bool ataaka_search(LetterWindow& w) {
   const qint64 n = w.sic_num();
   frame::Lookups& l = w.lookups();
   w.set_text(QStringLiteral("UNV_ADI"), l.title_with_doctorate(n));
-  w.set_text(QStringLiteral("HIZ_ADI"), clip_blanks(l.person_duty_unit_path(n).path).left(90));
+  w.set_text(QStringLiteral("HIZ_ADI"), text::clip_blanks(l.person_duty_unit_path(n).path).left(90));
   if (w.checked(QStringLiteral("FKAR_CHK"))) {
     if (const auto d = last_decree(w.context().db, n)) {
       w.set_text(QStringLiteral("TC_NUM"), d->TC_NUM);
-      w.set_text(QStringLiteral("ADSOY"), clip_blanks(d->AD) + QLatin1Char(' ') + clip_blanks(d->SOY_AD));
-      w.set_text(QStringLiteral("UNV_ADI"), clip_blanks(d->YKAD));
-      w.set_text(QStringLiteral("HIZ_ADI"), clip_blanks(d->YGOR1) + QLatin1Char(' ') + clip_blanks(d->YGOR2));
+      w.set_text(QStringLiteral("ADSOY"), text::clip_blanks(d->AD) + QLatin1Char(' ') + text::clip_blanks(d->SOY_AD));
+      w.set_text(QStringLiteral("UNV_ADI"), text::clip_blanks(d->YKAD));
+      w.set_text(QStringLiteral("HIZ_ADI"), text::clip_blanks(d->YGOR1) + QLatin1Char(' ') + text::clip_blanks(d->YGOR2));
     }
   }
   number_of_person(w);
@@ -262,8 +262,8 @@ bool ataaka_search(LetterWindow& w) {
 }
 
 void ataida_body(LetterWindow& w) {
-  const QString name = clip_blanks(w.text(QStringLiteral("ADSOY"))), unit = clip_blanks(w.text(QStringLiteral("HIZ_ADI"))),
-                title = clip_blanks(w.text(QStringLiteral("UNV_ADI")));
+  const QString name = text::clip_blanks(w.text(QStringLiteral("ADSOY"))), unit = text::clip_blanks(w.text(QStringLiteral("HIZ_ADI"))),
+                title = text::clip_blanks(w.text(QStringLiteral("UNV_ADI")));
   const QString placed = QStringLiteral("'' in Üniversitemiz ") + unit + QStringLiteral("''ne ") + title;
   w.set_text(QStringLiteral("TKIS1"), QStringLiteral("Üniversitemiz ") + unit + QStringLiteral("''ne ") + title +
                                           QStringLiteral(" olarak atanmanız yapılmış olup; Kurumunuza tebliğ edilmiştir."));
@@ -287,7 +287,7 @@ bool ataida_search(LetterWindow& w) {
   frame::Lookups& l = w.lookups();
   w.set_text(QStringLiteral("NER1"), QStringLiteral("Sayın "));
   w.set_text(QStringLiteral("UNV_ADI"), l.person_duty_title_name(n));
-  w.set_text(QStringLiteral("HIZ_ADI"), clip_blanks(l.person_duty_unit_path(n).path).left(90));
+  w.set_text(QStringLiteral("HIZ_ADI"), text::clip_blanks(l.person_duty_unit_path(n).path).left(90));
   number_of_person(w);
   ataida_body(w);
   return true;
@@ -339,14 +339,14 @@ TransferTexts ataaka_texts(int ata, int shr, int tyus, int year, const QString& 
                QStringLiteral("akademik ilan neticesinde ");
         break;
     }
-    x.kur1 = lead + clip_blanks(base);
+    x.kur1 = lead + text::clip_blanks(base);
     x.kur2 = ata == 1 ? QStringLiteral("Bilgilerinizi ve ilgiliye tebliğ ile görevinden ayrılış tarihinin bildirilmesini ve "
                                        "maaş nakil ilmühaberinin düzenlenerek sicil dosyasının devren Rektörlüğümüze "
                                        "gönderilmesini arz ederim.")
                       : kur2;
   }
   const QString how = ata == 2 ? QStringLiteral(" açıktan") : ata == 3 ? QStringLiteral(" yeniden") : QStringLiteral(" naklen");
-  x.kis1 = QStringLiteral("Üniversitemiz ") + clip_blanks(unit) + QLatin1Char(' ') + clip_blanks(title) +
+  x.kis1 = QStringLiteral("Üniversitemiz ") + text::clip_blanks(unit) + QLatin1Char(' ') + text::clip_blanks(title) +
            QStringLiteral(" kadrosuna") + how + QStringLiteral(" atanmanız yapılmış olup, karar örneği kurumunuza gönderilmiştir.");
   x.kis2 = QStringLiteral("Bilgilerinizi ve tebliğ") +
            (shr == 2 ? QStringLiteral(" tarihinden itibaren 15(onbeş) gün içerisinde görevinize başlamanızı rica ederim.")

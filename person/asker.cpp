@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/session_values.h"
 #include "person/stored_text.h"
@@ -287,7 +288,7 @@ class AskerScreen : public PersonRegisterScreen {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     filter_row()->addWidget(new QLabel(QStringLiteral("ASKERLİK  STATÜSÜ"), this));
-    status_ = code_filter(this, QStringLiteral("ASK_KOD"), lists ? lists->qq(12) : none);
+    status_ = frame::code_filter(this, QStringLiteral("ASK_KOD"), lists ? lists->qq(12) : none);
     filter_row()->addWidget(status_);
     filter_row()->addStretch(1);
     auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));

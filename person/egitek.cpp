@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/session_values.h"
 #include "person/stored_text.h"
@@ -309,7 +310,7 @@ class EgitekScreen : public PersonRegisterScreen {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     filter_row()->addWidget(new QLabel(QStringLiteral("EĞİTİM DÜZEYİ"), this));
-    level_ = code_filter(this, QStringLiteral("EGI_KOD"), lists ? lists->qq(2) : none);
+    level_ = frame::code_filter(this, QStringLiteral("EGI_KOD"), lists ? lists->qq(2) : none);
     filter_row()->addWidget(level_);
     filter_row()->addWidget(new QLabel(QStringLiteral("Okul Adı"), this));
     school_ = new QComboBox(this);

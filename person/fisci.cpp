@@ -1,5 +1,6 @@
 #include "person/fisci.h"
 
+#include "frame/code_controls.h"
 #include "platform/text/pictures.h"
 
 #include <QBoxLayout>
@@ -471,13 +472,13 @@ class FisciScreen : public PersonRegisterScreen {
       grid->addWidget(w, cell / 4, (cell % 4) * 2 + 1);
       ++cell;
     };
-    status_ = code_filter(this, QStringLiteral("CAL_KOD"), list(1));
+    status_ = frame::code_filter(this, QStringLiteral("CAL_KOD"), list(1));
     add(QStringLiteral("Statü"), status_);
-    title_ = code_filter(this, QStringLiteral("UNV_KOD"), list(231));
+    title_ = frame::code_filter(this, QStringLiteral("UNV_KOD"), list(231));
     add(QStringLiteral("Görev Unvanı"), title_);
-    firm_ = code_filter(this, QStringLiteral("FIR_KOD"), list(230));
+    firm_ = frame::code_filter(this, QStringLiteral("FIR_KOD"), list(230));
     add(QStringLiteral("Firma"), firm_);
-    education_ = code_filter(this, QStringLiteral("EGI_KOD"), list(2));
+    education_ = frame::code_filter(this, QStringLiteral("EGI_KOD"), list(2));
     add(QStringLiteral("Eğitim"), education_);
     union_ = new QComboBox(this);
     union_->setObjectName(QStringLiteral("SEN_KOD"));
@@ -486,15 +487,15 @@ class FisciScreen : public PersonRegisterScreen {
       for (int i = 0; i < lists->SENQ.size(); ++i)
         if (QString t = clip(lists->SENQ.text(i, QStringLiteral("AD"))); !t.isEmpty()) union_->addItem(t);
     add(QStringLiteral("Sendika"), union_);
-    leaving_ = code_filter(this, QStringLiteral("SEB_KOD"), list(20));
+    leaving_ = frame::code_filter(this, QStringLiteral("SEB_KOD"), list(20));
     add(QStringLiteral("Ayrılma Sebebi"), leaving_);
     duty_ = choice_drop(this, QStringLiteral("GOR_YER"), worker_units(lists));
     add(QStringLiteral("Görev Yeri"), duty_);
     cadre_ = choice_drop(this, QStringLiteral("KAD_YER"), worker_units(lists));
     add(QStringLiteral("Kadro Yeri"), cadre_);
-    marital_ = code_filter(this, QStringLiteral("MED_KOD"), list(8));
+    marital_ = frame::code_filter(this, QStringLiteral("MED_KOD"), list(8));
     add(QStringLiteral("Medeni Hali"), marital_);
-    sex_ = code_filter(this, QStringLiteral("CIN_KOD"), list(9));
+    sex_ = frame::code_filter(this, QStringLiteral("CIN_KOD"), list(9));
     add(QStringLiteral("Cinsiyet"), sex_);
     auto* options_row = new QHBoxLayout;
     working_ = new QCheckBox(QStringLiteral("Sadece çalışan personeli göster"), this);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/stored_text.h"
 #include "platform/ui/controls.h"
@@ -165,7 +166,7 @@ class HizalScreen : public PersonListScreen {
     g->addWidget(new QLabel(QStringLiteral("TC No ........"), this), 2, 0);
     g->addWidget(tc_ = ui::digits_entry(this, QStringLiteral("TC_NUM"), 11), 2, 1);
     g->addWidget(new QLabel(QStringLiteral("Statü ........"), this), 0, 2);
-    status_ = code_filter(this, QStringLiteral("CAL_KOD"), lists ? lists->qq(1) : frame::CodeList());
+    status_ = frame::code_filter(this, QStringLiteral("CAL_KOD"), lists ? lists->qq(1) : frame::CodeList());
     g->addWidget(status_, 0, 3);
     g->addWidget(new QLabel(QStringLiteral("Kadro yeri .........."), this), 1, 2);
     g->addWidget(cadre_ = main_units(this, QStringLiteral("KAD_ANA"), lists ? &lists->ANAQ : nullptr), 1, 3);

@@ -1,19 +1,19 @@
 #include "person/identity_checks.h"
 
+#include "platform/text/text_utils.h"
 #include "frame/outbox.h"
 #include "frame/session_values.h"
 #include "schema/catalogue.h"
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 bool exempt_identity_number(const QString& tc_num) {
-  return without_trailing_blanks(tc_num).left(7) == QLatin1String("9999999");
+  return text::clip_blanks(tc_num).left(7) == QLatin1String("9999999");
 }
 
 bool valid_identity_number(const QString& tc_num) {
-  const QString s = without_trailing_blanks(tc_num);
+  const QString s = text::clip_blanks(tc_num);
   if (s.size() != 11) return false;
   int d[11];
   for (int i = 0; i < 11; ++i) {
@@ -33,23 +33,23 @@ bool valid_identity_number(const QString& tc_num) {
 QStringList objectionable_person_warnings(db::Database& db, const QString& tc_num, const QString& first_name,
                                           const QString& surname, const QString& father_name) {
   QStringList out;
-  const QString tc = without_trailing_blanks(tc_num);
+  const QString tc = text::clip_blanks(tc_num);
   // Only the first row of each read is shown.
   const QString order = QStringLiteral(" ORDER BY PER_ADI, SOY_ADI, DOG_TAR LIMIT 1");
   {
     const auto rows = db.rows<schema::Fsak>(QStringLiteral("WHERE TC_NUM = :tc") + order, {{QStringLiteral(":tc"), tc}});
-    if (!rows.empty() && without_trailing_blanks(rows.front().TC_NUM) == tc) {
+    if (!rows.empty() && text::clip_blanks(rows.front().TC_NUM) == tc) {
       const schema::Fsak& r = rows.front();
       out << QStringLiteral("1 - Bu kişi sakıncalı olabilir..TC:  ") + r.TC_NUM + QLatin1Char(' ') +
-                 without_trailing_blanks(r.PER_ADI) + QLatin1Char(' ') + without_trailing_blanks(r.SOY_ADI);
+                 text::clip_blanks(r.PER_ADI) + QLatin1Char(' ') + text::clip_blanks(r.SOY_ADI);
     }
   }
   const auto rows = db.rows<schema::Fsak>(
       QStringLiteral("WHERE PER_ADI LIKE :a ESCAPE '!' AND SOY_ADI LIKE :s ESCAPE '!' AND BAB_ADI LIKE :b ESCAPE '!'") +
           order,
-      {{QStringLiteral(":a"), frame::contains_like_pattern(without_trailing_blanks(first_name))},
-       {QStringLiteral(":s"), frame::contains_like_pattern(without_trailing_blanks(surname))},
-       {QStringLiteral(":b"), frame::contains_like_pattern(without_trailing_blanks(father_name))}});
+      {{QStringLiteral(":a"), frame::contains_like_pattern(text::clip_blanks(first_name))},
+       {QStringLiteral(":s"), frame::contains_like_pattern(text::clip_blanks(surname))},
+       {QStringLiteral(":b"), frame::contains_like_pattern(text::clip_blanks(father_name))}});
   if (!rows.empty()) {
     const schema::Fsak& r = rows.front();
     out << QStringLiteral("2 - Bu kişi sakıncalı olabilir..ad-soyad,baba adi..") + r.PER_ADI + QLatin1Char(' ') +

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/outbox.h"
 #include "person/registry_number.h"
@@ -278,7 +279,7 @@ void IdentityForm::before_read(qint64) {
 }
 
 void IdentityForm::person_read(bool) {
-  tc_fault_->setVisible(frame::outbox::without_trailing_blanks(scr().TC_NUM).size() != 11);
+  tc_fault_->setVisible(text::clip_blanks(scr().TC_NUM).size() != 11);
 }
 
 void IdentityForm::cleared() {

@@ -10,6 +10,7 @@
 
 #include "frame/code_lists.h"
 #include "frame/outbox.h"
+#include "person/cadre_grid.h"
 #include "person/mispnk.h"
 #include "person/registry_number.h"
 #include "person/title_drop.h"
@@ -17,7 +18,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 namespace {
 
@@ -160,67 +160,26 @@ MiskadScreen::MiskadScreen(frame::ScreenContext& context, QWidget* parent)
   label(QStringLiteral("Kadro Der."), row, 5);
   g->addWidget(number_entry(QStringLiteral("KAD_DER"), 2), row, 6);
   ++row;
-  struct Title {
-    const char* label;
-    const char* column;
-    bool all_titles;
-  };
-  const Title titles[] = {{"Kadro Ünvanı", "KAD_UNV", false},      {"Görev Ünvanı", "GOR_UNV", false},
-                          {"Eski Görev Ünvanı", "ESK_GOR_UNV", false}, {"Eski Kadro Ünvanı", "ESK_KAD_UNV", false},
-                          {"Görev Kodu", "GOR_KOD", true}};
-  for (const Title& t : titles) {
-    const QString c = QString::fromLatin1(t.column);
-    label(QString::fromUtf8(t.label), row, 0);
-    QLineEdit* code = number_entry(c, 4);
-    g->addWidget(code, row, 1);
-    auto* drop = new QComboBox(box);
-    drop->setObjectName(c + QStringLiteral("_ADI"));
-    fill_title_drop(drop, lists ? (t.all_titles ? &lists->UNVTUMQ : &lists->UNVQ) : nullptr);
-    tie_title_drop(drop, code);
-    titles_.emplace_back(drop, code);
-    g->addWidget(drop, row, 2, 1, 3);
-    if (c == QLatin1String("GOR_KOD")) g->addWidget(note_, row, 5, 1, 3);
-    ++row;
-  }
-  const std::pair<const char*, const char*> dates[] = {
-      {"Memur. Gir. Tar", "MEM_TAR"}, {"Asa. Alış.Tarihi", "ASA_TAR"}, {"Üniv. Gir. Tar", "UNI_TAR"},
-      {"Gör.Sür.Son. Tar", "SON_TAR"}, {"Kad. Alış Tar", "KAD_TAR"},   {"Ünv Alış Tar", "UNV_TAR"}};
-  for (int i = 0; i < 6; ++i) {
-    label(QString::fromUtf8(dates[i].first), row + i / 3, (i % 3) * 2);
-    g->addWidget(date_entry(QString::fromLatin1(dates[i].second)), row + i / 3, (i % 3) * 2 + 1);
-  }
-  row += 2;
-  struct Track {
-    const char* label;
-    const char* der;
-    const char* kad;
-    const char* tar;
-  };
-  const Track tracks[] = {{"Görev Aylığı", "ODE_DER", "ODE_KAD", "ODE_TAR"},
-                          {"Kaz. Hak.Aylığı", "KAZ_DER", "KAZ_KAD", "KAZ_TAR"},
-                          {"Emekliliğe. Esas", "EME_DER", "EME_KAD", "EME_TAR"}};
-  for (const Track& t : tracks) {
-    label(QString::fromUtf8(t.label), row, 0);
-    g->addWidget(number_entry(QString::fromLatin1(t.der), 2), row, 1);
-    g->addWidget(number_entry(QString::fromLatin1(t.kad), 2), row, 2);
-    g->addWidget(date_entry(QString::fromLatin1(t.tar)), row, 3);
-    ++row;
-  }
-  label(QStringLiteral("Ek Gösterge"), row, 0);
-  g->addWidget(number_entry(QStringLiteral("KHA_GOS"), 5), row, 1);
-  ++row;
-  const char* const unit_labels[] = {"Kadro Birimi", "Görev Birimi", "Eski Birim"};
-  for (int u = 0; u < 3; ++u) {
-    label(QString::fromUtf8(unit_labels[u]), row, 0);
-    const QString p = QString::fromLatin1(tree_prefixes[u]);
-    QLineEdit* main = number_entry(p + QStringLiteral("_ANA"), 3);
-    g->addWidget(main, row, 1);
-    g->addWidget(number_entry(p + QStringLiteral("_ALT"), 3), row, 2);
-    g->addWidget(number_entry(p + QStringLiteral("_ABD"), 3), row, 3);
+  CadreGrid grid(*this, box, g);
+  grid.row = row;
+  titles_ = grid.titles({{"Kadro Ünvanı", "KAD_UNV"},
+                         {"Görev Ünvanı", "GOR_UNV"},
+                         {"Eski Görev Ünvanı", "ESK_GOR_UNV"},
+                         {"Eski Kadro Ünvanı", "ESK_KAD_UNV"},
+                         {"Görev Kodu", "GOR_KOD", false, true}},
+                        lists);
+  g->addWidget(note_, grid.row - 1, 5, 1, 3);
+  grid.dates({CadreDate::MEM_TAR, CadreDate::ASA_TAR, CadreDate::UNI_TAR, CadreDate::SON_TAR, CadreDate::KAD_TAR,
+              CadreDate::UNV_TAR});
+  grid.pay_tracks({PayTrack::ODE, PayTrack::KAZ, PayTrack::EME}, false);
+  grid.label(QStringLiteral("Ek Gösterge"), grid.row, 0);
+  g->addWidget(number_entry(QStringLiteral("KHA_GOS"), 5), grid.row, 1);
+  ++grid.row;
+  for (QLineEdit* main : grid.units()) {
     main->installEventFilter(this);
     main_unit_fields_.push_back(main);
-    ++row;
   }
+  row = grid.row;
   const std::pair<const char*, const char*> texts[] = {
       {"Başlama Nedeni", "BAS_NED"}, {"Kimden Açıldı", "KIM_ACI"}, {"Mec.Hiz.Sür", "MEC_HIZ"}};
   for (const auto& [l, c] : texts) {

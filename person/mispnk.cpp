@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "platform/text/text_utils.h"
 #include "frame/outbox.h"
 #include "frame/session_values.h"
 #include "person/pnk.h"
@@ -10,7 +11,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 namespace {
 
@@ -39,7 +39,7 @@ GuestSave save_guest_identity(db::Database& db, const frame::LoginState& state, 
                               const schema::Pnk& scr) {
   GuestSave out;
   out.status = -1;
-  const QString tc = without_trailing_blanks(scr.TC_NUM);
+  const QString tc = text::clip_blanks(scr.TC_NUM);
   if (tc.size() != 11) {
     ui::message(QStringLiteral("TC No kontrol ediniz..") + QString::number(tc.size()));
     return out;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/outbox.h"
 #include "person/miskad.h"
@@ -17,11 +18,10 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 namespace {
 
-QString cut(const QString& s) { return without_trailing_blanks(s.left(20)); }
+QString cut(const QString& s) { return text::clip_blanks(s.left(20)); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "person/person_register.h"
 
+#include "frame/code_controls.h"
 #include "platform/text/pictures.h"
 
 #include <QBoxLayout>
@@ -360,26 +361,6 @@ std::vector<db::Record> PersonListState::take(std::vector<PersonRow> rows) {
 
 // ---------------------------------------------------------------- the screen
 
-QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::CodeList& list) {
-  auto* drop = new QComboBox(parent);
-  drop->setObjectName(use_label);
-  drop->setMinimumContentsLength(14);
-  drop->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  drop->addItem(QString(), 0);
-  const bool titles = list.field_index(QStringLiteral("AD")) >= 0;
-  const bool units = list.field_index(QStringLiteral("ANA_H")) >= 0;
-  const bool cadre_titles = list.field_index(QStringLiteral("UNV_KOD")) >= 0;
-  const QString code = units ? QStringLiteral("ANA_H") : cadre_titles ? QStringLiteral("UNV_KOD") : QStringLiteral("KOD");
-  const QString text = titles ? QStringLiteral("AD") : cadre_titles ? QStringLiteral("UNV_ADI") : QStringLiteral("MANA");
-  for (int i = 0; i < list.size(); ++i) {
-    const int k = int(list.number(i, code));
-    if (k == 0) continue;  // the list's own blank entry
-    drop->addItem(QStringLiteral("%1 %2").arg(k).arg(list.text(i, text)), k);
-  }
-  drop->setCurrentIndex(0);
-  return drop;
-}
-
 int chosen_code(const QComboBox* drop) { return drop && drop->currentIndex() >= 0 ? drop->currentData().toInt() : 0; }
 
 QLineEdit* code_entry_beside(QComboBox* drop, const QString& use_label) {
@@ -431,13 +412,13 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
     static const frame::CodeList none;
     auto* ranges = new QHBoxLayout;
     ranges->addWidget(new QLabel(QStringLiteral("BİRİM ADI"), this));
-    unit_low_ = code_filter(this, QStringLiteral("ANA1"), lists ? lists->ANAQ : none);
-    unit_high_ = code_filter(this, QStringLiteral("ANA2"), lists ? lists->ANAQ : none);
+    unit_low_ = frame::code_filter(this, QStringLiteral("ANA1"), lists ? lists->ANAQ : none);
+    unit_high_ = frame::code_filter(this, QStringLiteral("ANA2"), lists ? lists->ANAQ : none);
     ranges->addWidget(unit_low_);
     ranges->addWidget(unit_high_);
     ranges->addWidget(new QLabel(QStringLiteral("UNVAN ADI"), this));
-    title_low_ = code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none);
-    title_high_ = code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQ : none);
+    title_low_ = frame::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none);
+    title_high_ = frame::code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQ : none);
     ranges->addWidget(title_low_);
     ranges->addWidget(title_high_);
     ranges->addStretch(1);

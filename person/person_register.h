@@ -286,8 +286,6 @@ frame::RegisterField unit_triple_field(const char* main, const char* sub, const 
 // A button that opens the person search without a person (disabled while it is not built).
 QPushButton* add_person_search_button(PersonRegisterScreen& screen, const QString& text);
 
-// A drop list of a code list (code and text), with the blank entry 0 first.
-QComboBox* code_filter(QWidget* parent, const QString& use_label, const frame::CodeList& list);
 int chosen_code(const QComboBox* drop);
 // An entry beside a code filter that shows the chosen code; a code typed into
 // it chooses that code's entry, or the blank one when the list has none.

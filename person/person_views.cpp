@@ -49,16 +49,19 @@ void fill_cadre(PersonView& v, const Cadre& c, ViewKind kind, DisplayNames& name
   f["KAZ_TAR"] = view_date(c.KAZ_TAR);
   f["ODE_TAR"] = view_date(c.ODE_TAR);
   f["EK_GOS"] = blank_zero(qint64(c.KHA_GOS)).left(6);
+  // The unit itself: the row of the whole triple.
+  auto own = [&](qint64 a, qint64 b, qint64 d) {
+    return a == 0 ? QString() : cut(lookups.unit_name_path_simple(int(a), int(b), int(d)).department, 30);
+  };
+  f["KAD_BIRIM"] = own(c.KAD_ANA, c.KAD_ALT, c.KAD_ABD);
+  f["GOR_BIRIM"] = own(c.GOR_ANA, c.GOR_ALT, c.GOR_ABD);
   if (kind == ViewKind::active) {
     f["KAD_YER"] = cut(names.unit_path(int(c.KAD_ANA), int(c.KAD_ALT), int(c.KAD_ABD)), 90);
     f["GOR_YER"] = cut(names.unit_path(int(c.GOR_ANA), int(c.GOR_ALT), int(c.GOR_ABD)), 90);
+    v.cadre_entry = frame::CadreEntry{c.MEM_TAR, int(c.SIG_GUN), int(c.SIG_AY), int(c.SIG_YIL)};
   } else {
-    // The unit itself: the row of the whole triple.
-    auto own = [&](qint64 a, qint64 b, qint64 d) {
-      return a == 0 ? QString() : cut(lookups.unit_name_path_simple(int(a), int(b), int(d)).department, 30);
-    };
-    f["KAD_YER"] = own(c.KAD_ANA, c.KAD_ALT, c.KAD_ABD);
-    f["GOR_YER"] = own(c.GOR_ANA, c.GOR_ALT, c.GOR_ABD);
+    f["KAD_YER"] = f["KAD_BIRIM"];
+    f["GOR_YER"] = f["GOR_BIRIM"];
   }
 }
 
@@ -130,8 +133,10 @@ PersonView load_person_view(db::Database& db, const frame::LoginState& state, qi
     f["BIT_TAR"] = view_date(a.BIT_TAR);
   }
 
-  const std::vector<schema::Fegi> rows = db.rows<schema::Fegi>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY SIC_NUM, BIT_TAR"),
-                                                                {{QStringLiteral(":s"), sic_num}});
+  // Rows without a graduation date after the dated ones on both engines, so the last is the latest.
+  const std::vector<schema::Fegi> rows = db.rows<schema::Fegi>(
+      QStringLiteral("WHERE SIC_NUM = :s ORDER BY CASE WHEN BIT_TAR IS NULL THEN 1 ELSE 0 END, BIT_TAR"),
+      {{QStringLiteral(":s"), sic_num}});
   for (const schema::Fegi& e : rows) {
     EducationLine l;
     l.MANA = cut(names.code_text(2, int(e.EGI_KOD)), 25);
@@ -143,7 +148,7 @@ PersonView load_person_view(db::Database& db, const frame::LoginState& state, qi
     l.EGI_KOD = int(e.EGI_KOD);
     v.education.push_back(std::move(l));
   }
-  if (kind == ViewKind::leaver && !rows.empty()) {
+  if (!rows.empty()) {
     const schema::Fegi& last = rows.back();
     f["EGI_DUR"] = cut(names.code_text(2, int(last.EGI_KOD)), 30);
     f["OKU_ADI"] = cut(last.OKU_ADI, 30);

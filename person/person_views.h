@@ -6,8 +6,10 @@
 #include <QDate>
 #include <QString>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "frame/periods.h"
 #include "frame/screen_registry.h"
 
 namespace person {
@@ -26,6 +28,7 @@ struct PersonView {
   bool allowed = true;  // false: the unit rule refused the person and every field stays blank
   std::map<QString, QString> fields;
   std::vector<EducationLine> education;  // oldest graduation first
+  std::optional<frame::CadreEntry> cadre_entry;  // of the active cadre row, for the seniority
 
   QString field(const QString& name) const;
 };

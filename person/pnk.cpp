@@ -2,6 +2,7 @@
 
 #include "frame/session_values.h"
 
+#include "platform/text/text_utils.h"
 #include "person/identity_checks.h"
 #include "person/person_form.h"
 #include "person/pnk.h"
@@ -9,7 +10,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 using Pnk = schema::Pnk;
 
 const frame::outbox::Layout<Pnk>& identity_outbox_layout() {
@@ -47,7 +47,7 @@ IdentityView load_identity_view(db::Database& db, qint64 sic_num) {
     v.row = Pnk{};
     return v;
   }
-  const QString name = without_trailing_blanks(v.row.PER_ADI) + QLatin1Char(' ') + without_trailing_blanks(v.row.SOY_ADI);
+  const QString name = text::clip_blanks(v.row.PER_ADI) + QLatin1Char(' ') + text::clip_blanks(v.row.SOY_ADI);
   if (sic_num != 0) {
     const auto rows = db.rows<schema::Pakr>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY TC_NUM, TC_NUM1"),
                                             {{QStringLiteral(":s"), sic_num}});
@@ -67,12 +67,12 @@ bool has_active_cadre(db::Database& db, qint64 sic_num) {
 }
 
 std::optional<SaveRefusal> check_identity_save(const Pnk& scr) {
-  const QString tc = without_trailing_blanks(scr.TC_NUM);
+  const QString tc = text::clip_blanks(scr.TC_NUM);
   if (scr.SIC_NUM == 0) return SaveRefusal{QStringLiteral("Sicil numarası gereklidir.."), QStringLiteral("SIC_NUM")};
   if (tc.size() != 11) return SaveRefusal{QStringLiteral("TC No 11 hanedir.."), QStringLiteral("TC_NUM")};
-  if (without_trailing_blanks(scr.BAB_ADI).isEmpty())
+  if (text::clip_blanks(scr.BAB_ADI).isEmpty())
     return SaveRefusal{QStringLiteral("Baba adı gereklidir.."), QStringLiteral("BAB_ADI")};
-  if (without_trailing_blanks(scr.ANA_ADI).isEmpty())
+  if (text::clip_blanks(scr.ANA_ADI).isEmpty())
     return SaveRefusal{QStringLiteral("Anne adı gereklidir.."), QStringLiteral("ANA_ADI")};
   if (!exempt_identity_number(tc) && !valid_identity_number(tc))
     return SaveRefusal{QStringLiteral("TC kimlik no hatalı.."), QStringLiteral("TC_NUM")};
@@ -92,9 +92,9 @@ namespace {
 schema::Eusr new_account(const Pnk& row) {
   schema::Eusr a;
   a.SIC_NUM = row.SIC_NUM;
-  a.AD = (without_trailing_blanks(row.PER_ADI).left(3) + without_trailing_blanks(row.SOY_ADI).left(3)).left(8);
+  a.AD = (text::clip_blanks(row.PER_ADI).left(3) + text::clip_blanks(row.SOY_ADI).left(3)).left(8);
   a.PAS = new_web_password();
-  a.AD_SOY = (without_trailing_blanks(row.PER_ADI) + QLatin1Char(' ') + without_trailing_blanks(row.SOY_ADI)).left(50);
+  a.AD_SOY = (text::clip_blanks(row.PER_ADI) + QLatin1Char(' ') + text::clip_blanks(row.SOY_ADI)).left(50);
   a.TC_NUM = row.TC_NUM.left(11);
   return a;
 }
@@ -115,9 +115,9 @@ IdentitySave save_identity(db::Database& db, const frame::LoginState& state, int
 
   const QDate today = context.today;
   Pnk row = scr;
-  row.USRNAME = without_trailing_blanks(state.UAD);
+  row.USRNAME = text::clip_blanks(state.UAD);
   row.KAY_TAR = today;
-  const QString tc = without_trailing_blanks(scr.TC_NUM);
+  const QString tc = text::clip_blanks(scr.TC_NUM);
 
   if (mode == form_mode::add) {
     if (!state.rights.may_add(pnk_rights_group)) {
@@ -159,12 +159,12 @@ IdentitySave save_identity(db::Database& db, const frame::LoginState& state, int
     if (out.status != db::status::ok) return out;
     out.account_added = account_added;
     out.clear_form = account_added;
-    if (!without_trailing_blanks(row.INT_ADR).isEmpty()) {
+    if (!text::clip_blanks(row.INT_ADR).isEmpty()) {
       frame::MailArgs mail;
       mail.sic_num = row.SIC_NUM;
       mail.mode = 10;
-      mail.person_email = without_trailing_blanks(row.INT_ADR);
-      mail.name = without_trailing_blanks(row.PER_ADI) + QLatin1Char(' ') + without_trailing_blanks(row.SOY_ADI);
+      mail.person_email = text::clip_blanks(row.INT_ADR);
+      mail.name = text::clip_blanks(row.PER_ADI) + QLatin1Char(' ') + text::clip_blanks(row.SOY_ADI);
       mail.tc_num = row.TC_NUM;
       out.notification = mail;
     }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/text/text_utils.h"
 #include "frame/session_values.h"
 #include "person/person_form.h"
 #include "platform/sys/settings.h"
@@ -10,7 +11,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 using Fpkad = schema::Fpkad;
 
 QString calculator_program() {
@@ -24,7 +24,7 @@ QString calculator_program() {
 }
 
 bool may_change_article35(const QString& user) {
-  const QString u = without_trailing_blanks(user).trimmed();
+  const QString u = text::clip_blanks(user).trimmed();
   if (u.isEmpty()) return false;
   const QStringList names =
       sys::setting(md35_users_key).split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts);
@@ -136,7 +136,7 @@ schema::Sicoz service_record_row(const Fpkad& r, const ServiceLine& l, qint64 sa
   s.KON_TAR = l.KON_TAR;
   s.SATNUM = satnum;
   s.PROG = QString::fromLatin1(frame::outbox::qpr_approval.prog);
-  s.USRNAME = without_trailing_blanks(user);
+  s.USRNAME = text::clip_blanks(user);
   s.KAY_TAR = today;
   s.UPD = 0;
   return s;
@@ -168,7 +168,7 @@ UnionState union_check(db::Database& db, qint64 sic_num, const QDate& today, int
     return d.isValid() ? QStringLiteral("\r\n") + label + d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
   };
   for (const auto& r : rows) {
-    u.text = without_trailing_blanks(r.AD) + QStringLiteral("  Üye-No  : ") + without_trailing_blanks(r.UYE_NO) +
+    u.text = text::clip_blanks(r.AD) + QStringLiteral("  Üye-No  : ") + text::clip_blanks(r.UYE_NO) +
              dated(QStringLiteral("  Uye-Tar  : "), r.UYE_TAR) + dated(QStringLiteral("  Son-Tar  : "), r.SON_TAR) +
              dated(QStringLiteral("  Ask-Tar  : "), r.ASK_TAR);
     const bool started = r.UYE_TAR.isValid() && r.UYE_TAR < today;
@@ -213,13 +213,13 @@ frame::MailArgs notification_of(frame::Lookups& l, const Fpkad& r, int mode) {
   frame::MailArgs a;
   a.sic_num = r.SIC_NUM;
   a.mode = mode;
-  a.person_email = without_trailing_blanks(l.load_person_identity(r.SIC_NUM).internet_address);
+  a.person_email = text::clip_blanks(l.load_person_identity(r.SIC_NUM).internet_address);
   a.duty_unit = l.unit_name_path(int(r.GOR_ANA), int(r.GOR_ALT), int(r.GOR_ABD)).path.left(90);
   a.duty_title = l.title_name(int(r.GOR_UNV)).left(30);
   a.cadre_unit = l.unit_name_path(int(r.KAD_ANA), int(r.KAD_ALT), int(r.KAD_ABD)).path.left(90);
   a.cadre_title = l.title_name(int(r.KAD_UNV)).left(30);
   a.name = l.person_full_name(r.SIC_NUM).left(31);
-  a.tc_num = without_trailing_blanks(r.TC_NUM);
+  a.tc_num = text::clip_blanks(r.TC_NUM);
   return a;
 }
 
@@ -233,7 +233,7 @@ CadreSave save_cadre_record(db::Database& db, const frame::LoginState& state, in
   if (mode != form_mode::add && mode != form_mode::change) return out;
   frame::Lookups lookups(db, state.code_lists.get());
   const frame::PersonIdentity id = lookups.load_person_identity(scr.SIC_NUM);
-  if (!id.found || without_trailing_blanks(id.first_name).isEmpty()) {
+  if (!id.found || text::clip_blanks(id.first_name).isEmpty()) {
     ui::message(QStringLiteral("Personele ait kimlik bilgisi önce girilmesi gerekir !!!"));
     return out;
   }
@@ -253,7 +253,7 @@ CadreSave save_cadre_record(db::Database& db, const frame::LoginState& state, in
   }
   const QDate today = context.today;
   Fpkad row = scr;
-  row.USRNAME = without_trailing_blanks(state.UAD);
+  row.USRNAME = text::clip_blanks(state.UAD);
   row.KAY_TAR = today;
   if (adding) row.TC_NUM = id.tc_number;
   const bool civil_servant = row.CAL_KOD == 1;

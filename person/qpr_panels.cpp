@@ -1,12 +1,12 @@
 #include "person/qpr_panels.h"
 
+#include "platform/text/text_utils.h"
 #include "frame/service_totals.h"
 #include "frame/outbox.h"
 #include "reference/cadre_counts.h"
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 void line_styles(qint64 ttar, int& start_style, int& end_style) {
   switch (ttar) {
@@ -57,7 +57,7 @@ std::vector<DutyLine> load_duties(db::Database& db, frame::Lookups&, qint64 sic_
   while ((st = c.next()) == db::status::ok) {
     DutyLine d;
     d.row = reference::joined_row<schema::Fidgor>(c, 0);
-    d.appointment = without_trailing_blanks(c.value(int(def.columns.size())).toString()).left(10);
+    d.appointment = text::clip_blanks(c.value(int(def.columns.size())).toString()).left(10);
     d.style = duty_style(d.row.BIT_TAR, today);
     out.push_back(std::move(d));
   }
@@ -79,7 +79,7 @@ CadrePanels load_cadre_panels(db::Database& db, frame::Lookups& lookups, const s
                             {{QStringLiteral(":a"), p.KAD_ANA}, {QStringLiteral(":b"), p.KAD_ALT},
                              {QStringLiteral(":c"), p.KAD_ABD}, {QStringLiteral(":u"), p.KAD_UNV},
                              {QStringLiteral(":d"), p.KAD_DER}, {QStringLiteral(":s"), p.SIC_NUM}});
-  while ((st = kim.next()) == db::status::ok) out.KIM_ACI = without_trailing_blanks(kim.value(0).toString()).left(40);
+  while ((st = kim.next()) == db::status::ok) out.KIM_ACI = text::clip_blanks(kim.value(0).toString()).left(40);
   if (st != db::status::end_of_data) note(st);
 
   int n = 0;
@@ -105,7 +105,7 @@ CadrePanels load_cadre_panels(db::Database& db, frame::Lookups& lookups, const s
       out.YAN_DAL.clear();
       continue;
     }
-    out.YAN_DAL = (without_trailing_blanks(branch.value(0).toString()) + QStringLiteral(" (") + day(branch.value(1)) +
+    out.YAN_DAL = (text::clip_blanks(branch.value(0).toString()) + QStringLiteral(" (") + day(branch.value(1)) +
                    QStringLiteral(" - ") + day(branch.value(2)) + QLatin1Char(')'))
                       .left(100);
   }

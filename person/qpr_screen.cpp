@@ -14,11 +14,14 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
 #include "frame/register_frame.h"
+#include "person/cadre_grid.h"
 #include "person/qpkls.h"
 #include "person/registry_number.h"
+#include "platform/ui/photo.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "reference/pay_screens.h"
@@ -26,7 +29,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 namespace {
 
@@ -211,7 +213,7 @@ QLineEdit* QprScreen::title_field(QGridLayout* grid, int row, int col, const QSt
       const frame::CodeLists* lists = state().code_lists.get();
       const schema::Funv* row = lists ? lists->title_row(int(k)) : nullptr;
       gen_kod_ = row ? row->GEN_KOD : 0;
-      sin_adi_ = row ? without_trailing_blanks(row->SIN_ADI) : QString();
+      sin_adi_ = row ? text::clip_blanks(row->SIN_ADI) : QString();
       set_reason_list(k);
     }
   });
@@ -297,50 +299,22 @@ QWidget* QprScreen::build_form() {
   g->addWidget(date_entry(QStringLiteral("EGI_TAR")), row, 7);
   ++row;
 
-  const std::pair<const char*, const char*> dates[] = {
-      {"Memur. Gir. Tar", "MEM_TAR"}, {"Kad. Alış Tar", "KAD_TAR"}, {"Asa. Alış.Tarihi", "ASA_TAR"},
-      {"Üniv. Gir. Tar", "UNI_TAR"},  {"Ünv Alış Tar", "UNV_TAR"},  {"Gör.Sür.Son. Tar", "SON_TAR"}};
-  for (int i = 0; i < 6; ++i) {
-    label(QString::fromUtf8(dates[i].first), row + i / 3, (i % 3) * 2);
-    g->addWidget(date_entry(QString::fromLatin1(dates[i].second)), row + i / 3, (i % 3) * 2 + 1);
-  }
-  row += 2;
-
-  struct Track {
-    const char* label;
-    const char* der;
-    const char* kad;
-    const char* tar;
-    const char* gos;
-  };
-  const Track tracks[] = {{"Görev Aylığı", "ODE_DER", "ODE_KAD", "ODE_TAR", "ODE_GOS"},
-                          {"Kaz. Hak.Aylığı", "KAZ_DER", "KAZ_KAD", "KAZ_TAR", "KHA_GOS"},
-                          {"Emekliliğe. Esas", "EME_DER", "EME_KAD", "EME_TAR", "EME_GOS"}};
-  for (const Track& t : tracks) {
-    label(QString::fromUtf8(t.label), row, 0);
-    g->addWidget(number_entry(QString::fromLatin1(t.der), 2), row, 1);
-    g->addWidget(number_entry(QString::fromLatin1(t.kad), 2), row, 2);
-    g->addWidget(date_entry(QString::fromLatin1(t.tar)), row, 3);
-    g->addWidget(number_entry(QString::fromLatin1(t.gos), 5), row, 4);
-    ++row;
-  }
+  CadreGrid grid(*this, box, g);
+  grid.row = row;
+  grid.dates({CadreDate::MEM_TAR, CadreDate::KAD_TAR, CadreDate::ASA_TAR, CadreDate::UNI_TAR, CadreDate::UNV_TAR,
+              CadreDate::SON_TAR});
+  grid.pay_tracks({PayTrack::ODE, PayTrack::KAZ, PayTrack::EME}, true);
+  row = grid.row;
   ekgost_ = new QLabel(box);
   ekgost_->setObjectName(QStringLiteral("EKGOST"));
   ekgost_->setToolTip(QStringLiteral("(bilgi ek gosterge tablosundan geliyor )"));
   g->addWidget(ekgost_, row - 3, 5);
 
-  const char* const unit_labels[] = {"Kadro Birimi", "Görev Birimi", "Eski Birim"};
-  for (int u = 0; u < 3; ++u) {
-    label(QString::fromUtf8(unit_labels[u]), row, 0);
-    const QString p = QString::fromLatin1(tree_prefixes[u]);
-    QLineEdit* main = number_entry(p + QStringLiteral("_ANA"), 3);
-    g->addWidget(main, row, 1);
-    g->addWidget(number_entry(p + QStringLiteral("_ALT"), 3), row, 2);
-    g->addWidget(number_entry(p + QStringLiteral("_ABD"), 3), row, 3);
+  for (QLineEdit* main : grid.units()) {
     main->installEventFilter(this);
     main_unit_fields_.push_back(main);
-    ++row;
   }
+  row = grid.row;
 
   label(QStringLiteral("Son İşlem"), row, 0);
   g->addWidget(text_entry(QStringLiteral("SON_ISL"), 24), row, 1, 1, 3);
@@ -420,7 +394,7 @@ QWidget* QprScreen::build_line() {
     const schema::Funv* row = l ? l->title_row(int(k)) : nullptr;
     gorev_->setText(k == 0 ? QString() : titles->currentText());
     gen_kod_ = row ? row->GEN_KOD : 0;
-    sin_adi_ = row ? without_trailing_blanks(row->SIN_ADI) : QString();
+    sin_adi_ = row ? text::clip_blanks(row->SIN_ADI) : QString();
   });
   g->addWidget(titles, 0, 4, 1, 2);
 
@@ -656,7 +630,7 @@ void QprScreen::reason_typed() {
   const frame::ServiceReason r = lookups().load_service_reason_code(double(code));
   // The text is the found row's, never what the list showed before; a code the
   // list does not hold shows no entry.
-  xsebep_ = r.found ? without_trailing_blanks(r.text) : QString();
+  xsebep_ = r.found ? text::clip_blanks(r.text) : QString();
   reasons_->setCurrentIndex(r.found ? reasons_->findText(xsebep_) : -1);
   if (!r.found) {
     reasons_->setToolTip(QString());
@@ -770,8 +744,8 @@ bool QprScreen::may_choose(qint64 n) {
   }
   frame::Lookups l = lookups();
   const QString name = l.person_full_name(n);
-  const QString tc = without_trailing_blanks(l.person_tc_number(n));
-  if (name == QLatin1String("---") || without_trailing_blanks(name).isEmpty() || tc.isEmpty()) {
+  const QString tc = text::clip_blanks(l.person_tc_number(n));
+  if (name == QLatin1String("---") || text::clip_blanks(name).isEmpty() || tc.isEmpty()) {
     registry_number()->set_value(0);
     adsoy_->clear();
     ui::message(QStringLiteral(
@@ -810,7 +784,7 @@ void QprScreen::person_read(bool found) {
   const frame::CodeLists* lists = state().code_lists.get();
   if (const schema::Funv* t = lists ? lists->title_row(int(r.KAD_UNV)) : nullptr) {
     line.GEN_KOD = t->GEN_KOD;
-    line.SIN_ADI = without_trailing_blanks(t->SIN_ADI);
+    line.SIN_ADI = text::clip_blanks(t->SIN_ADI);
   }
   line.ONC_YER = (QStringLiteral("Vlm.Ünv.") +
                   l.unit_short_path(int(r.KAD_ANA), int(r.KAD_ALT), int(r.KAD_ABD)).path.left(65))

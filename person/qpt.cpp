@@ -1,5 +1,6 @@
 #include "person/qpt.h"
 
+#include "platform/text/text_utils.h"
 #include "frame/session_values.h"
 #include "person/cadre_rows.h"
 #include "platform/text/pictures.h"
@@ -8,7 +9,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 using Fpkad = schema::Fpkad;
 
 namespace {
@@ -76,7 +76,7 @@ QString union_line(db::Database& db, qint64 sic_num, const QDate& today) {
                                           {{QStringLiteral(":s"), sic_num}});
   for (const auto& r : rows) {
     if (!r.UYE_TAR.isValid() || r.UYE_TAR >= today) continue;
-    const QString head = QStringLiteral("Bu kişi ") + without_trailing_blanks(r.AD) + QStringLiteral(" sendikasına üye..");
+    const QString head = QStringLiteral("Bu kişi ") + text::clip_blanks(r.AD) + QStringLiteral(" sendikasına üye..");
     if (!r.SON_TAR.isValid()) return head + QStringLiteral("(1)");
     if (r.SON_TAR > today) return head + QStringLiteral("(2)");
   }
@@ -89,7 +89,7 @@ QString disability_line(db::Database& db, qint64 sic_num) {
   const schema::Psak& r = rows.back();
   QString line = text::format_picture(r.RAP_TAR, QStringLiteral("@d6"));
   for (const QString& part : {r.TANI, r.SAK_DUR, r.SAK_DER, r.RAP_KUR})
-    line += QLatin1Char('-') + without_trailing_blanks(part);
+    line += QLatin1Char('-') + text::clip_blanks(part);
   return line.left(100);
 }
 
@@ -99,13 +99,13 @@ frame::MailArgs leaving_mail(frame::Lookups& l, const Fpkad& r, int mode) {
   frame::MailArgs a;
   a.sic_num = r.SIC_NUM;
   a.mode = mode;
-  a.person_email = without_trailing_blanks(l.load_person_identity(r.SIC_NUM).internet_address);
+  a.person_email = text::clip_blanks(l.load_person_identity(r.SIC_NUM).internet_address);
   a.duty_unit = l.unit_name_path(int(r.GOR_ANA), int(r.GOR_ALT), int(r.GOR_ABD)).path.left(90);
   a.duty_title = l.title_name(int(r.GOR_UNV));
   a.cadre_unit = l.unit_name_path(int(r.KAD_ANA), int(r.KAD_ALT), int(r.KAD_ABD)).path.left(90);
   a.cadre_title = l.title_name(int(r.KAD_UNV));
   a.name = l.person_full_name(r.SIC_NUM).left(31);
-  a.tc_num = without_trailing_blanks(r.TC_NUM);
+  a.tc_num = text::clip_blanks(r.TC_NUM);
   return a;
 }
 
@@ -128,7 +128,7 @@ LeaveResult leave_cadre(db::Database& db, const frame::LoginState& state, const 
   frame::Lookups lookups(db, state.code_lists.get());
   const QDate today = context.today;
   schema::Fterk left = leaver_row(loaded);
-  left.USRNAME = without_trailing_blanks(state.UAD);
+  left.USRNAME = text::clip_blanks(state.UAD);
   left.KAY_TAR = today;
 
   db::Transaction tx(db, 1, db::Transaction::all_or_nothing);
@@ -173,7 +173,7 @@ LeaveResult leave_cadre(db::Database& db, const frame::LoginState& state, const 
   ev.ACIK = event.ACIK.left(75);
   ev.ADRES = event.ADRES.left(50);
   ev.SEB_KOD = event.SEB_KOD;
-  ev.USRNAME = without_trailing_blanks(state.UAD);
+  ev.USRNAME = text::clip_blanks(state.UAD);
   ev.KAY_TAR = today;
   st = db.add(ev);
   if (st != db::status::ok)

@@ -7,8 +7,10 @@
 #include <QRegularExpressionValidator>
 
 #include "frame/code_lists.h"
+#include "platform/text/text_utils.h"
 #include "frame/register_frame.h"
 #include "frame/session_values.h"
+#include "person/cadre_grid.h"
 #include "person/qpt.h"
 #include "person/registry_number.h"
 #include "platform/ui/photo.h"
@@ -16,7 +18,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 namespace {
 
@@ -55,22 +56,11 @@ QptScreen::QptScreen(frame::ScreenContext& context, QWidget* parent)
   label(QStringLiteral("TC No"), row, 5);
   g->addWidget(text_entry(QStringLiteral("TC_NUM"), 11), row, 6);
   ++row;
-  struct Unit {
-    const char* label;
-    const char* prefix;
-    QLabel** name;
-  };
-  const Unit units[] = {{"Kadro Birimi", "KAD", &kad_adi_}, {"Görev Birimi", "GOR", &gor_adi_}, {"Eski Birim", "ESK", &esk_adi_}};
-  for (const Unit& u : units) {
-    label(QString::fromUtf8(u.label), row, 0);
-    const QString p = QString::fromLatin1(u.prefix);
-    g->addWidget(number_entry(p + QStringLiteral("_ANA"), 3), row, 1);
-    g->addWidget(number_entry(p + QStringLiteral("_ALT"), 3), row, 2);
-    g->addWidget(number_entry(p + QStringLiteral("_ABD"), 3), row, 3);
-    *u.name = shown_text(record, p + QStringLiteral("_ADI"));
-    g->addWidget(*u.name, row, 4, 1, 4);
-    ++row;
-  }
+  CadreGrid grid(*this, record, g);
+  grid.row = row;
+  grid.units();
+  grid.unit_names({&kad_adi_, &gor_adi_, &esk_adi_}, 4);
+  row = grid.row;
   struct Title {
     const char* label;
     const char* column;
@@ -91,35 +81,11 @@ QptScreen::QptScreen(frame::ScreenContext& context, QWidget* parent)
   row += 2;
   label(QStringLiteral("Kadro Der."), row, 0);
   g->addWidget(number_entry(QStringLiteral("KAD_DER"), 2), row, 1);
-  struct Track {
-    const char* label;
-    const char* der;
-    const char* kad;
-    const char* tar;
-  };
-  const Track tracks[] = {{"Görev Aylığı", "ODE_DER", "ODE_KAD", "ODE_TAR"},
-                          {"Kaz. Hak.Aylığı", "KAZ_DER", "KAZ_KAD", "KAZ_TAR"},
-                          {"Emekliliğe. Esas", "EME_DER", "EME_KAD", "EME_TAR"}};
-  ++row;
-  for (const Track& t : tracks) {
-    label(QString::fromUtf8(t.label), row, 0);
-    g->addWidget(number_entry(QString::fromLatin1(t.der), 2), row, 1);
-    g->addWidget(number_entry(QString::fromLatin1(t.kad), 2), row, 2);
-    g->addWidget(date_entry(QString::fromLatin1(t.tar)), row, 3);
-    ++row;
-  }
-  const std::pair<const char*, const char*> dates[] = {
-      {"Memur. Gir. Tar", "MEM_TAR"}, {"Kad. Alış Tar", "KAD_TAR"}, {"Asa. Alış.Tarihi", "ASA_TAR"},
-      {"Üniv. Gir. Tar", "UNI_TAR"},  {"Ünv Alış Tar", "UNV_TAR"},  {"Gör.Sür.Son. Tar", "SON_TAR"}};
-  for (int i = 0; i < 6; ++i) {
-    label(QString::fromUtf8(dates[i].first), row + i / 3, (i % 3) * 2);
-    g->addWidget(date_entry(QString::fromLatin1(dates[i].second)), row + i / 3, (i % 3) * 2 + 1);
-  }
-  row += 2;
-  label(QStringLiteral("Kıdem (G/A/Y)"), row, 0);
-  g->addWidget(number_entry(QStringLiteral("SIG_GUN"), 2), row, 1);
-  g->addWidget(number_entry(QStringLiteral("SIG_AY"), 2), row, 2);
-  g->addWidget(number_entry(QStringLiteral("SIG_YIL"), 2), row, 3);
+  grid.row = row + 1;
+  grid.pay_tracks({PayTrack::ODE, PayTrack::KAZ, PayTrack::EME}, false);
+  grid.dates({CadreDate::MEM_TAR, CadreDate::KAD_TAR, CadreDate::ASA_TAR, CadreDate::UNI_TAR, CadreDate::UNV_TAR,
+              CadreDate::SON_TAR});
+  row = grid.seniority();
   label(QStringLiteral("Ek Gösterge"), row, 4);
   g->addWidget(number_entry(QStringLiteral("KHA_GOS"), 5), row, 5);
   ++row;
@@ -243,7 +209,7 @@ void QptScreen::person_read(bool found) {
   const schema::Fpkad r = schema::Fpkad::from(SCR());
   frame::Lookups l = lookups();
   const frame::PersonIdentity who = l.load_person_identity(r.SIC_NUM);
-  adsoy_->setText(without_trailing_blanks(who.first_name) + QLatin1Char(' ') + without_trailing_blanks(who.surname));
+  adsoy_->setText(text::clip_blanks(who.first_name) + QLatin1Char(' ') + text::clip_blanks(who.surname));
   cal_adi_->setText(l.code_text(1, 1, int(r.CAL_KOD)));
   kad_adi_->setText(l.unit_name_path(int(r.KAD_ANA), int(r.KAD_ALT), int(r.KAD_ABD)).path.left(90));
   gor_adi_->setText(l.unit_name_path(int(r.GOR_ANA), int(r.GOR_ALT), int(r.GOR_ABD)).path.left(90));
@@ -253,7 +219,7 @@ void QptScreen::person_read(bool found) {
   gor_unv_adi_->setText(title(r.GOR_UNV));
   esk_gor_unv_adi_->setText(title(r.ESK_GOR_UNV));
   esk_kad_unv_adi_->setText(title(r.ESK_KAD_UNV));
-  user_->setText(without_trailing_blanks(state().UAD));
+  user_->setText(text::clip_blanks(state().UAD));
   date_->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
   sendika_->setText(union_line(db(), r.SIC_NUM, QDate::currentDate()));
   ozur_->setText(disability_line(db(), r.SIC_NUM));

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/outbox.h"
+#include "person/cadre_grid.h"
 #include "person/cadre_rows.h"
 #include "person/registry_number.h"
 #include "person/title_drop.h"
@@ -20,7 +22,6 @@
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 namespace {
 
@@ -50,7 +51,7 @@ LeaverWrite save_leaver_record(db::Database& db, const frame::LoginState& state,
     return out;
   }
   schema::Fterk row = scr;
-  row.USRNAME = without_trailing_blanks(state.UAD);
+  row.USRNAME = text::clip_blanks(state.UAD);
   row.KAY_TAR = today;
   out.status = adding ? db.add(row) : db.put(as_read, row);
   if (out.status != db::status::ok) {
@@ -88,7 +89,7 @@ ReturnResult return_to_active(db::Database& db, const frame::LoginState& state, 
   }
   const bool working = loaded.CAL_KOD == 1;
   schema::Fpkad back = active_row(loaded);
-  back.USRNAME = without_trailing_blanks(state.UAD);
+  back.USRNAME = text::clip_blanks(state.UAD);
   back.KAY_TAR = today;
 
   db::Transaction tx(db, 1, db::Transaction::all_or_nothing);
@@ -171,83 +172,29 @@ QterkScreen::QterkScreen(frame::ScreenContext& context, QWidget* parent)
   label(QStringLiteral("TC No"), row, 4);
   g->addWidget(text_entry(QStringLiteral("TC_NUM"), 11), row, 5);
   ++row;
-  struct Title {
-    const char* label;
-    const char* column;
-    bool text;
-    bool all_titles;
-  };
-  const Title titles[] = {{"Kadro Ünvanı", "KAD_UNV", false, false},
-                          {"Görev Ünvanı", "GOR_UNV", false, false},
-                          {"Eski Ünvan", "ESK_UNV", true, false},
-                          {"Görev Kodu", "GOR_KOD", false, true}};
-  for (const Title& t : titles) {
-    const QString c = QString::fromLatin1(t.column);
-    label(QString::fromUtf8(t.label), row, 0);
-    QLineEdit* code = t.text ? text_entry(c, 5) : number_entry(c, 4);
-    code->setReadOnly(true);
-    g->addWidget(code, row, 1);
-    auto* drop = new QComboBox(box);
-    drop->setObjectName(c + QStringLiteral("_ADI"));
-    fill_title_drop(drop, lists ? (t.all_titles ? &lists->UNVTUMQ : &lists->UNVQ) : nullptr);
-    tie_title_drop(drop, code);
-    titles_.emplace_back(drop, code);
-    g->addWidget(drop, row, 2, 1, 3);
-    ++row;
-  }
+  CadreGrid grid(*this, box, g);
+  grid.row = row;
+  titles_ = grid.titles({{"Kadro Ünvanı", "KAD_UNV"},
+                         {"Görev Ünvanı", "GOR_UNV"},
+                         {"Eski Ünvan", "ESK_UNV", true},
+                         {"Görev Kodu", "GOR_KOD", false, true}},
+                        lists);
+  for (auto& [drop, code] : titles_) code->setReadOnly(true);
+  row = grid.row;
   label(QStringLiteral("Kadro Der."), row, 0);
   g->addWidget(number_entry(QStringLiteral("KAD_DER"), 2), row, 1);
   sk4046_ = new QCheckBox(QStringLiteral("4046 Sayılı Kanun"), box);
   sk4046_->setObjectName(QStringLiteral("SK_4046"));
   g->addWidget(sk4046_, row, 2, 1, 2);
   ++row;
-  const std::pair<const char*, const char*> dates[] = {
-      {"Üniv. Gir. Tar", "UNI_TAR"}, {"Memur. Gir. Tar", "MEM_TAR"}, {"Gör.Sür.Son. Tar", "SON_TAR"},
-      {"Asa. Alış.Tarihi", "ASA_TAR"}, {"Kad. Alış Tar", "KAD_TAR"}, {"Ünv Alış Tar", "UNV_TAR"}};
-  for (int i = 0; i < 6; ++i) {
-    label(QString::fromUtf8(dates[i].first), row + i / 3, (i % 3) * 2);
-    g->addWidget(date_entry(QString::fromLatin1(dates[i].second)), row + i / 3, (i % 3) * 2 + 1);
-  }
-  row += 2;
-  label(QStringLiteral("Kıdem (G/A/Y)"), row, 0);
-  g->addWidget(number_entry(QStringLiteral("SIG_GUN"), 2), row, 1);
-  g->addWidget(number_entry(QStringLiteral("SIG_AY"), 2), row, 2);
-  g->addWidget(number_entry(QStringLiteral("SIG_YIL"), 2), row, 3);
-  ++row;
-  struct Track {
-    const char* label;
-    const char* der;
-    const char* kad;
-    const char* tar;
-    const char* gos;
-  };
-  const Track tracks[] = {{"Kaz. Hak.Aylığı", "KAZ_DER", "KAZ_KAD", "KAZ_TAR", "KHA_GOS"},
-                          {"Görev Aylığı", "ODE_DER", "ODE_KAD", "ODE_TAR", "ODE_GOS"},
-                          {"Emekliliğe. Esas", "EME_DER", "EME_KAD", "EME_TAR", "EME_GOS"}};
-  for (const Track& t : tracks) {
-    label(QString::fromUtf8(t.label), row, 0);
-    g->addWidget(number_entry(QString::fromLatin1(t.der), 2), row, 1);
-    g->addWidget(number_entry(QString::fromLatin1(t.kad), 2), row, 2);
-    g->addWidget(date_entry(QString::fromLatin1(t.tar)), row, 3);
-    g->addWidget(number_entry(QString::fromLatin1(t.gos), 5), row, 4);
-    ++row;
-  }
-  struct Unit {
-    const char* label;
-    const char* prefix;
-    QLabel** name;
-  };
-  const Unit units[] = {{"Kadro Birimi", "KAD", &kad_adi_}, {"Görev Birimi", "GOR", &gor_adi_}, {"Eski Birim", "ESK", &esk_adi_}};
-  for (const Unit& u : units) {
-    label(QString::fromUtf8(u.label), row, 0);
-    const QString p = QString::fromLatin1(u.prefix);
-    g->addWidget(number_entry(p + QStringLiteral("_ANA"), 3), row, 1);
-    g->addWidget(number_entry(p + QStringLiteral("_ALT"), 3), row, 2);
-    g->addWidget(number_entry(p + QStringLiteral("_ABD"), 3), row, 3);
-    *u.name = shown_text(box, p + QStringLiteral("_ADI"));
-    g->addWidget(*u.name, row, 4, 1, 3);
-    ++row;
-  }
+  grid.row = row;
+  grid.dates({CadreDate::UNI_TAR, CadreDate::MEM_TAR, CadreDate::SON_TAR, CadreDate::ASA_TAR, CadreDate::KAD_TAR,
+              CadreDate::UNV_TAR});
+  grid.seniority();
+  grid.pay_tracks({PayTrack::KAZ, PayTrack::ODE, PayTrack::EME}, true);
+  grid.units();
+  grid.unit_names({&kad_adi_, &gor_adi_, &esk_adi_}, 3);
+  row = grid.row;
   const std::pair<const char*, const char*> texts[] = {{"Başlama Nedeni", "BAS_NED"}, {"Kimden Açıldı", "KIM_ACI"},
                                                        {"Mec.Hiz.Sür", "MEC_HIZ"},    {"Son İşlem", "SON_ISL"},
                                                        {"Not", "NOT1"}};
@@ -320,7 +267,7 @@ void QterkScreen::show_names() {
     const frame::UnitNames u = l.unit_name_path_simple(int(a), int(b), int(c));
     QStringList parts;
     for (const QString& s : {u.main, u.sub, u.department})
-      if (!without_trailing_blanks(s).isEmpty()) parts << without_trailing_blanks(s);
+      if (!text::clip_blanks(s).isEmpty()) parts << text::clip_blanks(s);
     return parts.join(QLatin1Char(' '));
   };
   adsoy_->setText(l.person_full_name(r.SIC_NUM).left(30));

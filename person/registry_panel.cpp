@@ -2,12 +2,12 @@
 
 #include <QRegularExpression>
 
+#include "platform/text/text_utils.h"
 #include "frame/outbox.h"
 #include "platform/ui/prompt.h"
 
 namespace person {
 
-using frame::outbox::without_trailing_blanks;
 
 namespace {
 
@@ -31,7 +31,7 @@ const Word marital_words[] = {
 
 template <size_t N>
 CodeWord code_of(const Word (&table)[N], const QString& word, WordForms forms) {
-  const QString w = without_trailing_blanks(word);
+  const QString w = text::clip_blanks(word);
   for (const Word& e : table) {
     const char* form = forms == WordForms::identity_screen ? e.identity_screen : e.other_screens;
     if (w == QString::fromUtf8(form)) return {e.code, QString::fromUtf8(e.text)};
@@ -81,7 +81,7 @@ RegistryPanel registry_panel(const frame::IdentityRegistryAnswer& a, WordForms f
   p.XMR_MAH = a.at(40);
   p.XMR_CSB_KOD = a.at(41);
   p.XMR_CSB = a.at(42);
-  const QString outer = without_trailing_blanks(a.at(43)), inner = without_trailing_blanks(a.at(44));
+  const QString outer = text::clip_blanks(a.at(43)), inner = text::clip_blanks(a.at(44));
   p.XMR_KAPI = inner.isEmpty() ? outer : outer + QLatin1Char(' ') + inner;
   return p;
 }
@@ -97,7 +97,7 @@ RegistryPanel pull_identity(db::Database& db, frame::IdentityRegistry& registry,
                             const QString& tc_num, const PullOptions& options) {
   RegistryPanel panel;
   if (!state.rights.program(registry_pull_right)) return panel;
-  const QString tc = without_trailing_blanks(tc_num);
+  const QString tc = text::clip_blanks(tc_num);
   if (tc.size() != 11) {
     ui::message(QStringLiteral("TC Kimlik No 11 hane olması gerekir.."));
     return panel;
@@ -120,7 +120,7 @@ struct Copier {
   schema::Pnk& scr;
   int copied = 0;
   void text(QString& column, const char* name, const QString& value) {
-    const QString v = without_trailing_blanks(value);
+    const QString v = text::clip_blanks(value);
     if (v.isEmpty()) return;
     const db::ColumnDef* c = schema::Pnk::def().column(QString::fromLatin1(name));
     column = c && c->length > 0 ? v.left(c->length) : v;
@@ -163,14 +163,14 @@ int transfer_registry_answer(const RegistryPanel& p, schema::Pnk& scr, TransferK
   c.text(scr.NUF_IL, "NUF_IL", p.XMR_IL);
   c.text(scr.NUF_ILC, "NUF_ILC", p.XMR_ILCE);
   bool number = false;
-  const qint64 volume = without_trailing_blanks(p.XMR_CILT).trimmed().toLongLong(&number);
+  const qint64 volume = text::clip_blanks(p.XMR_CILT).trimmed().toLongLong(&number);
   if (number) c.code(scr.CILT_NO, int(volume));
   c.text(scr.SIR_NUM, "SIR_NUM", p.XMR_BIR_NUM);
   c.text(scr.AIL_NUM, "AIL_NUM", p.XMR_AIL_NUM);
   c.text(scr.VER_NED, "VER_NED", p.XMR_VER_NED);
   c.text(scr.VER_YER, "VER_YER", p.XMR_VER_ILC_AD);
   c.text(scr.TC_NUM, "TC_NUM", p.tc_num);
-  if (!identity || without_trailing_blanks(scr.SOY_AD1).isEmpty()) c.text(scr.SOY_AD1, "SOY_AD1", p.XMR_KIZAD);
+  if (!identity || text::clip_blanks(scr.SOY_AD1).isEmpty()) c.text(scr.SOY_AD1, "SOY_AD1", p.XMR_KIZAD);
   c.text(scr.KAY_NUM, "KAY_NUM", p.XMR_KAY_NUM);
   c.text(scr.MAH_KOY, "MAH_KOY", p.XMR_MAH_KOY);
   if (identity) {

@@ -14,6 +14,7 @@
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "platform/text/pictures.h"
+#include "platform/text/text_utils.h"
 #include "platform/ui/list_box.h"
 #include "promotions/admin_screens.h"
 #include "promotions/list_fields.h"
@@ -283,15 +284,11 @@ void akdter(frame::ScreenContext& context) {
 
 ApprovalText approval_text(const QString& c51, const QString& c52, const QString& c53, const QDate& from,
                            const QDate& to) {
-  const auto trimmed_end = [](QString t) {
-    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-    return t;
-  };
   ApprovalText a;
-  a.part_one = trimmed_end(c51) + QLatin1Char(' ') + text::day_month_year(from) + QStringLiteral(" - ") +
-               text::day_month_year(to) + QLatin1Char(' ') + trimmed_end(c52);
-  a.part_two = trimmed_end(c53);
-  a.shown = QString(7, QLatin1Char(' ')) + trimmed_end(a.part_one) + QLatin1Char(' ') + a.part_two;
+  a.part_one = text::clip_white(c51) + QLatin1Char(' ') + text::day_month_year(from) + QStringLiteral(" - ") +
+               text::day_month_year(to) + QLatin1Char(' ') + text::clip_white(c52);
+  a.part_two = text::clip_white(c53);
+  a.shown = QString(7, QLatin1Char(' ')) + text::clip_white(a.part_one) + QLatin1Char(' ') + a.part_two;
   return a;
 }
 

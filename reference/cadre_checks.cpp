@@ -12,6 +12,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/text/text_utils.h"
 #include "frame/lookups.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
@@ -63,7 +64,7 @@ std::vector<FreeCadreCheck> check_free_cadres(db::Database& db, bool leave_out_a
   while ((st = f.next()) == db::status::ok) {
     FreeCadreCheck e;
     e.UNV_KOD = f.value(0).toLongLong();
-    e.UNV_ADI = without_trailing_blanks(f.value(1).toString().left(30));
+    e.UNV_ADI = text::clip_blanks(f.value(1).toString().left(30));
     e.KAD_DER = f.value(2).toLongLong();
     e.SER_SAY = f.value(3).toLongLong();
     e.TARIH = db::to_date(f.value(4));
@@ -182,7 +183,7 @@ std::vector<LedgerHolder> load_error_positions(db::Database& db, const CadreKey&
                            {QStringLiteral(":u"), k.unv},
                            {QStringLiteral(":d"), k.der}});
   int st;
-  while ((st = c.next()) == db::status::ok) out.push_back({c.value(0).toLongLong(), without_trailing_blanks(c.value(1).toString()), k});
+  while ((st = c.next()) == db::status::ok) out.push_back({c.value(0).toLongLong(), text::clip_blanks(c.value(1).toString()), k});
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
 }

@@ -6,7 +6,7 @@ namespace reference {
 
 namespace {
 
-QString fit(const QString& s, int width) { return without_trailing_blanks(s.left(width)); }
+QString fit(const QString& s, int width) { return text::clip_blanks(s.left(width)); }
 
 QString n(qint64 v) { return QString::number(v); }
 
@@ -224,18 +224,18 @@ std::vector<CadreHolder> read_holders(db::Database& db, const QString& where, co
   while ((st = c.next()) == db::status::ok) {
     CadreHolder h;
     h.SIC_NUM = c.value(0).toLongLong();
-    h.TC_NUM = without_trailing_blanks(c.value(1).toString());
+    h.TC_NUM = text::clip_blanks(c.value(1).toString());
     h.UNV_ADI = c.value(2).isNull() ? QStringLiteral("---") : listed_title_name(c.value(3));
     const bool person = !c.value(4).isNull();
-    h.PER_ADI = without_trailing_blanks(c.value(5).toString());
-    h.SOY_ADI = without_trailing_blanks(c.value(6).toString());
+    h.PER_ADI = text::clip_blanks(c.value(5).toString());
+    h.SOY_ADI = text::clip_blanks(c.value(6).toString());
     h.AD_SOY = person ? listed_person_name(c.value(5), c.value(6)) : QStringLiteral("---");
     h.KAD_DER = c.value(7).toLongLong();
     h.MD35 = c.value(8).toLongLong();
     h.HIZ_ADI = fit(c.value(9).toString(), 30);
     h.cadre = {c.value(10).toLongLong(), c.value(11).toLongLong(), c.value(12).toLongLong(), c.value(13).toLongLong(),
                h.KAD_DER};
-    h.KIM_ACI = without_trailing_blanks(c.value(14).toString());
+    h.KIM_ACI = text::clip_blanks(c.value(14).toString());
     out.push_back(std::move(h));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -336,12 +336,6 @@ QString joined_columns(const db::TableDef& t, const QString& alias) {
   return cols.join(QStringLiteral(", "));
 }
 
-QString without_trailing_blanks(const QString& s) {
-  qsizetype len = s.size();
-  while (len > 0 && s.at(len - 1) == QLatin1Char(' ')) --len;
-  return s.left(len);
-}
-
 QString listed_title_name(const QVariant& stored_name) { return fit(stored_name.toString(), 31); }
 
 QString unit_name_path_of(qint64 alt, qint64 abd, const QString& main, const QString& sub, const QString& department) {
@@ -349,8 +343,8 @@ QString unit_name_path_of(qint64 alt, qint64 abd, const QString& main, const QSt
                 d = abd == 0 ? QString() : fit(department, 60);
   QString path = m;
   // A sub-unit named as its main unit is not named twice.
-  if (alt != 0 && m != s) path = without_trailing_blanks(path) + QLatin1Char(' ') + s;
-  if (abd != 0) path = without_trailing_blanks(path) + QLatin1Char(' ') + d;
+  if (alt != 0 && m != s) path = text::clip_blanks(path) + QLatin1Char(' ') + s;
+  if (abd != 0) path = text::clip_blanks(path) + QLatin1Char(' ') + d;
   return fit(path, 120);
 }
 
@@ -363,7 +357,7 @@ QString unit_name_path_simple_of(qint64 alt, qint64 abd, const QString& main, co
 
 QString listed_person_name(const QVariant& first_name, const QVariant& surname) {
   if (first_name.isNull() && surname.isNull()) return QStringLiteral("---");
-  return fit(text::turkish_proper_case(first_name.toString()) + QLatin1Char(' ') + without_trailing_blanks(surname.toString()), 50);
+  return fit(text::turkish_proper_case(first_name.toString()) + QLatin1Char(' ') + text::clip_blanks(surname.toString()), 50);
 }
 
 }  // namespace reference

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db/database.h"
+#include "platform/text/text_utils.h"
 #include "schema/catalogue.h"
 
 namespace reference {
@@ -131,9 +132,7 @@ CadreEntry cadre_entry(db::Database& db, const schema::Fkad& row);
 QString listed_title_name(const QVariant& stored_name);  // "---" when the title is missing
 QString unit_name_path_of(qint64 alt, qint64 abd, const QString& main, const QString& sub, const QString& department);
 QString unit_name_path_simple_of(qint64 alt, qint64 abd, const QString& main, const QString& sub, const QString& department);
-QString listed_person_name(const QVariant& first_name, const QVariant& surname);  // "---" when missing
-QString without_trailing_blanks(const QString& s);
-
+QString listed_person_name(const QVariant& first_name, const QVariant& surname);  
 // ---------------------------------------------------------------- joined statements
 
 // The columns of a catalogue table in a joined statement: "k.ANA_K, k.ALT_K, ...".

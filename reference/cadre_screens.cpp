@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/text/text_utils.h"
 #include "platform/ui/photo.h"
 #include "reference/cadre_checks.h"
 #include "reference/fser.h"
@@ -36,7 +37,7 @@ std::vector<UnitChoice> cadre_unit_choices(db::Database& db, const frame::LoginS
   // Every unit in one read; the level names come from the same rows.
   auto rows = db.rows<schema::Fhiz>(QStringLiteral("ORDER BY ANA_HX, ALT_H, ABD_H, ANA_H"));
   std::map<std::tuple<qint64, qint64, qint64>, QString> names;
-  for (const auto& r : rows) names[{r.ANA_H, r.ALT_H, r.ABD_H}] = without_trailing_blanks(r.HIZ_ADI);
+  for (const auto& r : rows) names[{r.ANA_H, r.ALT_H, r.ABD_H}] = text::clip_blanks(r.HIZ_ADI);
   auto name = [&](qint64 a, qint64 b, qint64 c) {
     auto it = names.find({a, b, c});
     return it == names.end() ? QString() : it->second;
@@ -50,9 +51,9 @@ std::vector<UnitChoice> cadre_unit_choices(db::Database& db, const frame::LoginS
     u.abd = r.ABD_H;
     u.main = name(r.ANA_H, 0, 0);
     u.sub = r.ALT_H == 0 ? QString() : name(r.ANA_H, r.ALT_H, 0);
-    u.department = r.ABD_H == 0 ? QString() : without_trailing_blanks(r.HIZ_ADI);
+    u.department = r.ABD_H == 0 ? QString() : text::clip_blanks(r.HIZ_ADI);
     const int depth = r.ABD_H != 0 ? 2 : (r.ALT_H != 0 ? 1 : 0);
-    u.text = QString(depth * 3, QLatin1Char(' ')) + without_trailing_blanks(r.HIZ_ADI);
+    u.text = QString(depth * 3, QLatin1Char(' ')) + text::clip_blanks(r.HIZ_ADI);
     out.push_back(std::move(u));
   }
   return out;
@@ -62,7 +63,7 @@ std::vector<TitleChoice> cadre_title_choices(db::Database& db, const frame::Logi
   std::vector<TitleChoice> out;
   for (const auto& t : db.rows<schema::Funv>(every_title ? QStringLiteral("ORDER BY UNV_KOD")
                                                          : QStringLiteral("WHERE XYZ_KOD <> 0 ORDER BY XYZ_KOD, UNV_KOD")))
-    out.push_back({t.UNV_KOD, without_trailing_blanks(t.UNV_ADI), without_trailing_blanks(t.UNV_ADI2), without_trailing_blanks(t.SIN_ADI)});
+    out.push_back({t.UNV_KOD, text::clip_blanks(t.UNV_ADI), text::clip_blanks(t.UNV_ADI2), text::clip_blanks(t.SIN_ADI)});
   return out;
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include "frame/sonuc_export.h"
+#include "platform/text/text_utils.h"
 #include "platform/textfile/record_layout.h"
 #include "platform/ui/prompt.h"
 #include "reference/cadre_counts.h"
@@ -47,7 +48,7 @@ std::vector<schema::Fser> prefill_dated_titles(db::Database& db, const QDate& da
   for (const auto& t : db.rows<schema::Funv>(QStringLiteral("WHERE XYZ_KOD <> 0 ORDER BY XYZ_KOD, UNV_KOD"), {}, code)) {
     schema::Fser f;
     f.UNV_KOD = t.UNV_KOD;
-    f.UNV_ADI = without_trailing_blanks(t.UNV_ADI.left(42));
+    f.UNV_ADI = text::clip_blanks(t.UNV_ADI.left(42));
     f.TARIH = date;
     out.push_back(std::move(f));
   }

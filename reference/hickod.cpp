@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "platform/text/text_utils.h"
 #include "platform/ui/prompt.h"
 #include "reference/in_use.h"
 #include "reference/list_reload.h"
@@ -33,13 +34,6 @@ void export_reason_codes(frame::RegisterScreen& s) {
   sheet::SaveResult saved = sheet::save_and_open(export_reason_code_list(entries, QDate::currentDate()),
                                                  QStringLiteral("sebep_kodlari"));
   if (!saved.ok()) ui::message(saved.error);
-}
-
-QString right_trimmed(QString s) {
-  qsizetype n = s.size();
-  while (n > 0 && s.at(n - 1).isSpace()) --n;
-  s.truncate(n);
-  return s;
 }
 
 // A whole number from 0 (or 1) to the top, or the refusal.
@@ -204,7 +198,7 @@ SheetImport read_reason_code_sheet(db::Database& db, const QString& path, int fi
     ImportLine line;
     line.sheet_row = r;
     line.row = db::Record(schema::Hickod::def());
-    const QString date = right_trimmed(kind.text());
+    const QString date = text::clip_white(kind.text());
     line.row.set(QStringLiteral("MANA"), text);
     line.row.set(QStringLiteral("BAS"), date == QStringLiteral("Başlama Tarihi") ? 1 : 0);
     line.row.set(QStringLiteral("BIT"), date == QStringLiteral("Bitiş Tarihi") ? 1 : 0);

@@ -1,4 +1,5 @@
 #include "platform/ui/controls.h"
+#include "platform/text/text_utils.h"
 #include "reference/katelist.h"
 
 #include <QBoxLayout>
@@ -64,7 +65,7 @@ KatelistFill load_katelist_cadres(db::Database& db, KatelistChoice& choice, int*
     while (c.next() == db::status::ok) {
       if (c.value(4).toString().trimmed().isEmpty()) continue;
       reserved[{c.value(0).toLongLong(), c.value(1).toLongLong()}].push_back(
-          {c.value(2).toLongLong(), without_trailing_blanks(c.value(3).toString())});
+          {c.value(2).toLongLong(), text::clip_blanks(c.value(3).toString())});
     }
     if (c.status() != db::status::end_of_data && code && *code == db::status::ok) *code = c.status();
   }

@@ -448,7 +448,7 @@ class LedgerForm : public ui::Screen {
     basis_->setEditable(true);
     basis_->lineEdit()->setMaxLength(89);
     for (const auto& k : c.db.rows<schema::Kodlar>(QStringLiteral("WHERE PKOD = 1 AND KOD1 = 88 AND KOD2 <> 0 ORDER BY KOD2")))
-      basis_->addItem(without_trailing_blanks(k.MANA));
+      basis_->addItem(text::clip_blanks(k.MANA));
     auto* basis_row = new QHBoxLayout;
     basis_row->addWidget(basis_, 1);
     basis_row->addWidget(new QLabel(QStringLiteral(" (kod.88)"), this));

@@ -1,4 +1,5 @@
 #include "reference/pdef_listings.h"
+#include "platform/text/text_utils.h"
 
 #include <map>
 #include <tuple>
@@ -63,7 +64,7 @@ LedgerProposal ledger_proposal(db::Database& db, qint64 main_unit, int* code) {
     p.UNI = cadre.row.UNI;
     const bool title = !c.value(k).isNull();
     cadre.base.UNV_ADI = title ? listed_title_name(c.value(k + 1)) : QStringLiteral("---");
-    p.SIN_ADI = title ? without_trailing_blanks(c.value(k + 2).toString()) : QString();
+    p.SIN_ADI = title ? text::clip_blanks(c.value(k + 2).toString()) : QString();
     cadre.base.HIZ_ADI = unit_name_path_of(p.ALT_K, p.ABD_K, c.value(k + 3).toString(), c.value(k + 4).toString(),
                                    c.value(k + 5).toString());
     cadres.push_back(std::move(cadre));

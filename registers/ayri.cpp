@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/controls.h"
+#include "platform/text/text_utils.h"
+#include "frame/register_frame.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/session_values.h"
@@ -94,7 +98,7 @@ QString leaver_rows_statement(db::Database& db, const frame::LoginState& state, 
     binds.emplace_back(QStringLiteral(":t1"), qint64(f.title_low));
     binds.emplace_back(QStringLiteral(":t2"), qint64(f.title_high));
   }
-  const QString reason = clip(f.reason);
+  const QString reason = text::clip_white(f.reason);
   if (!reason.isEmpty()) {
     where << QStringLiteral("r.ACIK LIKE :why ESCAPE '!'");
     binds.emplace_back(QStringLiteral(":why"), frame::prefix_like_pattern(reason));
@@ -123,11 +127,11 @@ std::vector<LeaverRow> leaver_rows(db::Database& db, const frame::LoginState& st
       r.shown.UNV_ADI = names.title(n(1));
       r.shown.KAD_DER = QString::number(n(2)).left(2);
       const frame::UnitNames& u = names.unit(n(3), n(4), n(5));
-      r.shown.HIZ_ADI = clip(u.main).left(30);
-      r.shown.ABD_ADI = clip(u.department).left(30);
+      r.shown.HIZ_ADI = text::clip_white(u.main).left(30);
+      r.shown.ABD_ADI = text::clip_white(u.department).left(30);
     }
     if (!c.value(own + 6).isNull()) {
-      auto s = [&](int i) { return clip(c.value(own + i).toString()); };
+      auto s = [&](int i) { return text::clip_white(c.value(own + i).toString()); };
       r.shown.AD_SOY = (s(7) + QLatin1Char(' ') + s(8)).left(45);
       r.shown.TC_NUM = s(9).left(11);
       r.shown.EME_NUM = s(10).left(11);
@@ -216,7 +220,7 @@ frame::RegisterSpec ayri_spec(std::shared_ptr<AyriInput> in) {
     if (!lists) return out;
     const frame::CodeList& q = lists->qq(20);
     for (int i = 0; i < q.size(); ++i)
-      if (q.number(i, QStringLiteral("KOD")) != 0) out.push_back({q.value(i, QStringLiteral("KOD")), clip(q.text(i, QStringLiteral("MANA")))});
+      if (q.number(i, QStringLiteral("KOD")) != 0) out.push_back({q.value(i, QStringLiteral("KOD")), text::clip_white(q.text(i, QStringLiteral("MANA")))});
     return out;
   };
   using FK = frame::FieldKind;
@@ -270,7 +274,7 @@ sheet::ListExport ayri_sheet(const AyriInput& in, const std::vector<db::Record>&
     const schema::Fayri f = schema::Fayri::from(r);
     const LeaverColumns& p = in.of(r);
     out.push_back({f.SIC_NUM, p.UNV_ADI, p.AD_SOY, p.TC_NUM, p.EME_NUM, p.KAD_DER, p.HIZ_ADI, p.ABD_ADI,
-                   person::date_cell(f.AYR_TAR), clip(f.ACIK), clip(f.ADRES), p.EV_TEL, p.CEP_TLF, p.INT_ADR});
+                   person::date_cell(f.AYR_TAR), text::clip_white(f.ACIK), text::clip_white(f.ADRES), p.EV_TEL, p.CEP_TLF, p.INT_ADR});
   }
   sheet::ListExport list =
       person::person_list_sheet(QStringLiteral("AYRILAN PERSONEL LİSTESİ"), std::move(cols), std::move(out));
@@ -295,12 +299,12 @@ class AyriScreen : public person::PersonRegisterScreen {
     dates_ = new QCheckBox(QStringLiteral("Tarih...."), this);
     dates_->setObjectName(QStringLiteral("TARIH"));
     const QString shown = QStringLiteral("dd.MM.yyyy");
-    from_ = typed_date_entry(this, QStringLiteral("TAR1"), today.addDays(-30).toString(shown));
-    to_ = typed_date_entry(this, QStringLiteral("TAR2"), today.toString(shown));
+    from_ = ui::typed_date_entry(this, QStringLiteral("TAR1"), today.addDays(-30).toString(shown));
+    to_ = ui::typed_date_entry(this, QStringLiteral("TAR2"), today.toString(shown));
     titles_ = new QCheckBox(QStringLiteral("Ünvan ......"), this);
     titles_->setObjectName(QStringLiteral("UNVAN"));
-    title_low_ = person::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none);
-    title_high_ = person::code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQ : none);
+    title_low_ = frame::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none);
+    title_high_ = frame::code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQ : none);
     reason_ = new QComboBox(this);
     reason_->setObjectName(QStringLiteral("SEBEP"));
     reason_->setEditable(true);
@@ -310,7 +314,7 @@ class AyriScreen : public person::PersonRegisterScreen {
       const frame::CodeList& q = lists->qq(20);
       for (int i = 0; i < q.size(); ++i)
         if (const qint64 k = qint64(q.number(i, QStringLiteral("KOD"))))
-          reason_->addItem(clip(q.text(i, QStringLiteral("MANA"))).left(30), k);
+          reason_->addItem(text::clip_white(q.text(i, QStringLiteral("MANA"))).left(30), k);
     }
     reason_code_ = new QLabel(this);
     reason_code_->setObjectName(QStringLiteral("SEBEP_KOD"));
@@ -325,7 +329,7 @@ class AyriScreen : public person::PersonRegisterScreen {
     filter_row()->addWidget(reason_, 1);
     filter_row()->addWidget(reason_code_);
 
-    add_sheet_button(*this, [this] { export_sheet(); });
+    frame::add_sheet_button(*this, [this] { export_sheet(); });
     own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       AyriFilter f;

@@ -3,7 +3,6 @@
 #include "frame/code_lists.h"
 #include "frame/popup_menu.h"
 #include "person/rows_by_person.h"
-#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {

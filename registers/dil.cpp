@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/controls.h"
+#include "platform/text/text_utils.h"
+#include "frame/register_frame.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/rows_by_person.h"
 #include "registers/common.h"
@@ -26,10 +30,10 @@ DilFilter dil_defaults(const frame::CodeLists* lists, const QDate& today) {
   f.from = today.addDays(-10950);
   f.to = today;
   if (!lists) return f;
-  f.unit_low = list_code(lists->FAKQ, 1, QStringLiteral("KOD"));
-  f.unit_high = list_code(lists->FAKQ, -1, QStringLiteral("KOD"));
-  f.title_low = list_code(lists->UNVQ, 1, QStringLiteral("KOD"));
-  f.title_high = list_code(lists->UNVQ, -1, QStringLiteral("KOD"));
+  f.unit_low = frame::list_code(lists->FAKQ, 1, QStringLiteral("KOD"));
+  f.unit_high = frame::list_code(lists->FAKQ, -1, QStringLiteral("KOD"));
+  f.title_low = frame::list_code(lists->UNVQ, 1, QStringLiteral("KOD"));
+  f.title_high = frame::list_code(lists->UNVQ, -1, QStringLiteral("KOD"));
   return f;
 }
 
@@ -63,7 +67,7 @@ QString DilInput::title_name2(int code) {
   auto it = titles2_.find(code);
   if (it == titles2_.end()) {
     frame::Lookups l(db, state.code_lists.get());
-    it = titles2_.emplace(code, code == 0 ? QStringLiteral("---") : clip(l.title_name2(code))).first;
+    it = titles2_.emplace(code, code == 0 ? QStringLiteral("---") : text::clip_white(l.title_name2(code))).first;
   }
   return it->second;
 }
@@ -155,7 +159,7 @@ sheet::ListExport dil_sheet(DilInput& in, const std::vector<db::Record>& rows, c
     const person::PersonColumns& p = in.person(f.SIC_NUM);
     out.push_back({f.SIC_NUM, in.title_name2(p.duty_title).left(30), p.full_name().left(45), in.unit_text(p),
                    in.names.code_text(10, int(f.DIL_KOD)).left(10), in.names.code_text(21, int(f.SIN_TUR)).left(10),
-                   f.PUAN, clip(f.DIL_DUZ), person::date_cell(f.BAS_TAR), p.tc_number.left(11)});
+                   f.PUAN, text::clip_white(f.DIL_DUZ), person::date_cell(f.BAS_TAR), p.tc_number.left(11)});
   }
   const QString title = QStringLiteral("PERSONEL YABANCI DİL DÜZEYLERİ");
   sheet::ListExport list = person::person_list_sheet(
@@ -192,20 +196,20 @@ class DilScreen : public person::PersonRegisterScreen {
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
-    language_ = person::code_filter(panel, QStringLiteral("DIL_ACI"), lists ? lists->qq(10) : none);
-    exam_ = person::code_filter(panel, QStringLiteral("SIN_ACI"), lists ? lists->qq(21) : none);
+    language_ = frame::code_filter(panel, QStringLiteral("DIL_ACI"), lists ? lists->qq(10) : none);
+    exam_ = frame::code_filter(panel, QStringLiteral("SIN_ACI"), lists ? lists->qq(21) : none);
     level_ = new QLineEdit(panel);
     level_->setObjectName(QStringLiteral("DIL_DUZ"));
     level_->setMaxLength(1);
     level_->setMaximumWidth(30);
     const auto titles = [](const frame::CodeLists& l) -> const frame::CodeList& { return l.UNVQ; };
     const auto units = [](const frame::CodeLists& l) -> const frame::CodeList& { return l.ANAQ; };
-    title_low_ = bound_drop(panel, QStringLiteral("UNV_ADI1"), list(titles), d.title_low);
-    title_high_ = bound_drop(panel, QStringLiteral("UNV_ADI2"), list(titles), d.title_high);
-    unit_low_ = bound_drop(panel, QStringLiteral("FAKADI1"), list(units), d.unit_low);
-    unit_high_ = bound_drop(panel, QStringLiteral("FAKADI2"), list(units), d.unit_high);
-    from_ = date_picker(panel, QStringLiteral("TAR1"), d.from);
-    to_ = date_picker(panel, QStringLiteral("TAR2"), d.to);
+    title_low_ = frame::code_filter(panel, QStringLiteral("UNV_ADI1"), list(titles), d.title_low);
+    title_high_ = frame::code_filter(panel, QStringLiteral("UNV_ADI2"), list(titles), d.title_high);
+    unit_low_ = frame::code_filter(panel, QStringLiteral("FAKADI1"), list(units), d.unit_low);
+    unit_high_ = frame::code_filter(panel, QStringLiteral("FAKADI2"), list(units), d.unit_high);
+    from_ = ui::date_picker(panel, QStringLiteral("TAR1"), d.from);
+    to_ = ui::date_picker(panel, QStringLiteral("TAR2"), d.to);
     auto label = [panel](const char* t) { return new QLabel(QString::fromUtf8(t), panel); };
     grid->addWidget(label("Yabancı Dil"), 0, 0);
     grid->addWidget(language_, 0, 1);
@@ -225,7 +229,7 @@ class DilScreen : public person::PersonRegisterScreen {
     filter_row()->addWidget(panel);
     filter_row()->addStretch(1);
 
-    add_sheet_button(*this, [this] { export_sheet(); });
+    frame::add_sheet_button(*this, [this] { export_sheet(); });
     own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       DilFilter& f = in_->filter;
@@ -237,8 +241,8 @@ class DilScreen : public person::PersonRegisterScreen {
       f.unit_high = person::chosen_code(unit_high_);
       f.title_low = person::chosen_code(title_low_);
       f.title_high = person::chosen_code(title_high_);
-      f.from = picked_date(from_);
-      f.to = picked_date(to_);
+      f.from = ui::picked_date(from_);
+      f.to = ui::picked_date(to_);
       f.working_only = working_only();
       return true;
     };

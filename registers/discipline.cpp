@@ -7,11 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "service/stored_text.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/registry_number.h"
 #include "platform/sheet/workbook.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 
 namespace registers {
 
@@ -190,7 +191,7 @@ std::vector<BookRow> penalty_book_rows(FcezInput& in, const std::vector<db::Reco
     const schema::Fcez f = schema::Fcez::from(rec);
     const person::PersonColumns& p = in.person(f.SIC_NUM);
     out.push_back({double(f.SIC_NUM), p.full_name().left(45), p.cadre_source ? in.title2(p.duty_title).left(45) : QString(),
-                   dmy(f.KAR_TAR), f.SUC});
+                   service::dmy(f.KAR_TAR), f.SUC});
   }
   return out;
 }
@@ -203,8 +204,8 @@ std::vector<BookRow> investigation_book_rows(const std::vector<db::Record>& rows
   for (const db::Record& rec : rows) {
     const schema::Pcezdis d = schema::Pcezdis::from(rec);
     auto code = [](qint64 v) { return v ? sheet::CellValue(double(v)) : sheet::CellValue(); };
-    out.push_back({double(d.SATNUM), d.SUP_HEL, QString(), dmy(d.SUC_TAR), d.FIIL, code(d.KARAR),
-                   d.KAR_TAR_SAY, d.ITIRAZ, dmy(d.ITI_TAR)});
+    out.push_back({double(d.SATNUM), d.SUP_HEL, QString(), service::dmy(d.SUC_TAR), d.FIIL, code(d.KARAR),
+                   d.KAR_TAR_SAY, d.ITIRAZ, service::dmy(d.ITI_TAR)});
   }
   return out;
 }
@@ -333,8 +334,8 @@ class FcezScreen : public person::PersonRegisterScreen {
     const frame::CodeLists* lists = context.state.code_lists.get();
     static const frame::CodeList none;
     filter_row()->addWidget(new QLabel(QStringLiteral("UNVAN"), this));
-    low_ = person::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none);
-    high_ = person::code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQ : none);
+    low_ = frame::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none);
+    high_ = frame::code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQ : none);
     // The first and the last title of the list.
     if (low_->count() > 1) low_->setCurrentIndex(1);
     high_->setCurrentIndex(high_->count() - 1);

@@ -6,9 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/register_frame.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/rows_by_person.h"
-#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
@@ -183,12 +184,12 @@ class EimzScreen : public person::PersonRegisterScreen {
     const frame::CodeLists* lists = context.state.code_lists.get();
     if (lists) {
       // The ranges open on the first and the last unit and title of the lists.
-      set_drop("ANA1", list_code(lists->ANAQ, 1, QStringLiteral("ANA_H")));
-      set_drop("ANA2", list_code(lists->ANAQ, -1, QStringLiteral("ANA_H")));
-      set_drop("UNV1", list_code(lists->UNVQ, 1, QStringLiteral("KOD")));
-      set_drop("UNV2", list_code(lists->UNVQ, -1, QStringLiteral("KOD")));
+      set_drop("ANA1", frame::list_code(lists->ANAQ, 1, QStringLiteral("ANA_H")));
+      set_drop("ANA2", frame::list_code(lists->ANAQ, -1, QStringLiteral("ANA_H")));
+      set_drop("UNV1", frame::list_code(lists->UNVQ, 1, QStringLiteral("KOD")));
+      set_drop("UNV2", frame::list_code(lists->UNVQ, -1, QStringLiteral("KOD")));
     }
-    add_sheet_button(*this, [this] { export_sheet(); });
+    frame::add_sheet_button(*this, [this] { export_sheet(); });
     own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       in_->filter.sic_num = sic_num();

@@ -1,8 +1,9 @@
 #include "registers/fiht_letters.h"
 
+#include "service/stored_text.h"
+#include "platform/text/text_utils.h"
 #include "frame/letter_controls.h"
 #include "frame/login_state.h"
-#include "registers/common.h"
 #include "registers/fiht.h"
 
 namespace registers {
@@ -37,7 +38,7 @@ LetterPanel default_letter_panel(const frame::LoginState& state, frame::Lookups&
 void set_extension_texts(LetterPanel& p) {
   p.body1 = QStringLiteral("Fakültenizde görev yapan, aşağıda durumu belirtilen personelin tez çalışmalarının devam "
                            "etmesi nedeni ile ihtisas süresinin ") +
-            clip(p.extension) + QStringLiteral(" uzatılması uygun görülmüştür.");
+            text::clip_white(p.extension) + QStringLiteral(" uzatılması uygun görülmüştür.");
   p.body2 = QStringLiteral("Bilgilerinizi ve gereğini rica ederim.");
 }
 
@@ -46,9 +47,9 @@ void load_letter_panel(LetterPanel& p, const frame::LoginState& state, frame::Lo
   p.period = row.length;
   const frame::PersonCadre c = lookups.load_person_cadre(row.sic_num);
   p.title = lookups.title_name(c.found ? int(c.cadre.KAD_UNV) : 0);
-  p.title_date = c.found ? dmy(c.cadre.UNV_TAR) : QString();
+  p.title_date = c.found ? service::dmy(c.cadre.UNV_TAR) : QString();
   const int main = c.found ? int(c.cadre.KAD_ANA) : 0;
-  p.unit = clip(lookups.unit_name_path_simple(main, 0, 0).main) + QLatin1Char(' ') + row.department;
+  p.unit = text::clip_white(lookups.unit_name_path_simple(main, 0, 0).main) + QLatin1Char(' ') + row.department;
   p.sic_num = row.sic_num;
   p.name = row.name;
   p.tc_number = lookups.person_tc_number(row.sic_num);
@@ -61,8 +62,8 @@ void load_letter_panel(LetterPanel& p, const frame::LoginState& state, frame::Lo
     p.periods.push_back({r.start, r.end, r.length});
     latest = &r;
   }
-  p.start = dmy(latest->start);
-  p.end = dmy(latest->end);
+  p.start = service::dmy(latest->start);
+  p.end = service::dmy(latest->end);
   p.extension = extension_text(latest->years, latest->months, latest->days, lookups.code_text_fn());
 
   p.subject = QStringLiteral("İhtisas Süresi");
@@ -104,7 +105,7 @@ letter::Fill ihtisas_fill(const LetterPanel& p, frame::Lookups& lookups) {
   f.set("tc_num", colon + p.tc_number);
   f.set("esayi", colon + p.number);
   f.set("ekonu", colon + p.subject);
-  if (!clip(p.reference).isEmpty()) f.set("ilgi", QStringLiteral("İlgi : ") + clip(p.reference));
+  if (!text::clip_white(p.reference).isEmpty()) f.set("ilgi", QStringLiteral("İlgi : ") + text::clip_white(p.reference));
   f.set("ner1", p.addressee1);
   f.set("ner2", p.addressee2);
   f.set("txt1", p.body1);
@@ -120,9 +121,9 @@ letter::Fill ihtisas_fill(const LetterPanel& p, frame::Lookups& lookups) {
   f.set("bit_tar", colon + p.end);
   for (std::size_t i = 0; i < p.periods.size() && i < 4; ++i) {
     const QString k = QString::number(i + 1);
-    f.set("sur" + k, clip(p.periods[i].length) + QString::fromUtf8(period_names[i]));
-    f.set("bas" + k, dmy(p.periods[i].start));
-    f.set("bit" + k, dmy(p.periods[i].end));
+    f.set("sur" + k, text::clip_white(p.periods[i].length) + QString::fromUtf8(period_names[i]));
+    f.set("bas" + k, service::dmy(p.periods[i].start));
+    f.set("bit" + k, service::dmy(p.periods[i].end));
   }
   frame::fill_initials(f, frame::InitialsSlots{p.initials_name, p.initials_title}, p.initials_date);
   f.footer = frame::letter_footer(lookups);
@@ -130,13 +131,13 @@ letter::Fill ihtisas_fill(const LetterPanel& p, frame::Lookups& lookups) {
 }
 
 QString ihtisas_file_name(const LetterPanel& p) {
-  return QStringLiteral("ihtisas-") + QString::number(p.sic_num) + QLatin1Char('-') + letter::file_name_part(clip(p.name)) +
+  return QStringLiteral("ihtisas-") + QString::number(p.sic_num) + QLatin1Char('-') + letter::file_name_part(text::clip_white(p.name)) +
          QStringLiteral(".doc");
 }
 
 QString form_letter_text1(const QString& title, const QString& name) {
   return QString(7, QLatin1Char(' ')) + QStringLiteral("Fakültenizde görev yapan, aşağıda durumu belirtilen") +
-         QLatin1Char(' ') + clip(title) + QLatin1Char(' ') + clip(name) + QLatin1Char(' ') +
+         QLatin1Char(' ') + text::clip_white(title) + QLatin1Char(' ') + text::clip_white(name) + QLatin1Char(' ') +
          QStringLiteral("ın tez çalışmalarının devam etmesi nedeni ile ihtisas süresinin uzatılması uygun görülmüştür.");
 }
 
@@ -165,28 +166,28 @@ letter::Fill tis_fill(const FormLetter& l, frame::Lookups& lookups) {
   letter::Fill f;
   f.template_name = QStringLiteral("tis");
   f.set("tarih", l.date);
-  f.set("sayi", clip(l.number));
-  f.set("konu", clip(l.subject));
-  f.set("ilgi", clip(l.reference));
-  f.set("baslik", clip(l.heading));
-  f.set("sehir", clip(l.city));
-  f.set("metin", QString(6, QLatin1Char(' ')) + clip(l.text1));
-  f.set("metin2", QString(6, QLatin1Char(' ')) + clip(l.text2));
-  f.set("ad", clip(l.approver_name));
-  f.set("un", clip(l.approver_title));
+  f.set("sayi", text::clip_white(l.number));
+  f.set("konu", text::clip_white(l.subject));
+  f.set("ilgi", text::clip_white(l.reference));
+  f.set("baslik", text::clip_white(l.heading));
+  f.set("sehir", text::clip_white(l.city));
+  f.set("metin", QString(6, QLatin1Char(' ')) + text::clip_white(l.text1));
+  f.set("metin2", QString(6, QLatin1Char(' ')) + text::clip_white(l.text2));
+  f.set("ad", text::clip_white(l.approver_name));
+  f.set("un", text::clip_white(l.approver_title));
   f.set("k1", QStringLiteral("VLM-") + QString::number(l.sic_num));
-  f.set("k2", clip(l.title));
-  f.set("k3", clip(l.name));
-  f.set("k4", clip(l.unit));
-  f.set("k5", clip(extension_text(l.years, l.months, l.days, lookups.code_text_fn(), QStringLiteral(" - "))));
-  f.set("k6", dmy(l.start));
+  f.set("k2", text::clip_white(l.title));
+  f.set("k3", text::clip_white(l.name));
+  f.set("k4", text::clip_white(l.unit));
+  f.set("k5", text::clip_white(extension_text(l.years, l.months, l.days, lookups.code_text_fn(), QStringLiteral(" - "))));
+  f.set("k6", service::dmy(l.start));
   f.set("k7", l.end_date);
   for (int k = 1; k <= 6; ++k) {
-    if (clip(l.initials_title[k]).isEmpty()) continue;
+    if (text::clip_white(l.initials_title[k]).isEmpty()) continue;
     const QString n = QString::number(k);
     f.set("t" + n, dotted_date(l.year));
-    f.set("un" + n, clip(l.initials_title[k]));
-    f.set("ad" + n, clip(l.initials_name[k]));
+    f.set("un" + n, text::clip_white(l.initials_title[k]));
+    f.set("ad" + n, text::clip_white(l.initials_name[k]));
   }
   return f;
 }

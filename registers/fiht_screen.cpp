@@ -14,9 +14,9 @@
 #include <QTabWidget>
 
 #include "frame/code_lists.h"
+#include "service/stored_text.h"
 #include "person/registry_number.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 #include "registers/fiht.h"
 #include "registers/fiht_letters.h"
 #include "schema/catalogue.h"
@@ -473,7 +473,7 @@ class FihtScreen : public person::PersonRegisterScreen {
       const auto [department, unit] = duty_department(f.SIC_NUM);
       letter.unit = unit;
       if (auto* e = qobject_cast<QLineEdit*>(form.field(QStringLiteral("HIZ_ADI")))) e->setText(department);
-      letter.end_date = dmy(specialisation_end(f.BAS_TAR, int(f.YIL), int(f.AY), int(f.GUN)));
+      letter.end_date = service::dmy(specialisation_end(f.BAS_TAR, int(f.YIL), int(f.AY), int(f.GUN)));
     }
     w->show(letter);
     form_letter_ = w;

@@ -10,7 +10,6 @@
 #include "frame/periods.h"
 #include "person/rows_by_person.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "service/stored_text.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "person/person_register.h"
@@ -20,7 +22,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 
 namespace registers {
 
@@ -129,9 +130,9 @@ std::vector<FolsicLine> folsic_print_lines(const std::vector<schema::Folsic>& ro
       l.old_tracks[i] = olds[i].trimmed();
       l.new_tracks[i] = news[i].trimmed();
     }
-    l.dates[0] = dmy(r.EME_TAR);
-    l.dates[1] = dmy(r.KAZ_TAR);
-    l.dates[2] = dmy(r.ODE_TAR);
+    l.dates[0] = service::dmy(r.EME_TAR);
+    l.dates[1] = service::dmy(r.KAZ_TAR);
+    l.dates[2] = service::dmy(r.ODE_TAR);
     l.note = r.NOT1.trimmed();
     out.push_back(l);
     for (const QString& more : {r.NOT2, r.NOT3}) {
@@ -165,7 +166,7 @@ report::Band header_band(const QDate& date, int width) {
   b.items.push_back(text_item(QRect(0, 0, width, 180), QStringLiteral("T.C.  VELMORA  ÜNİVERSİTESİ"), bold, Qt::AlignCenter));
   b.items.push_back(text_item(QRect(0, 180, width, 180), QStringLiteral("OLUMLU SİCİL LİSTESİ"), bold, Qt::AlignCenter));
   b.items.push_back(text_item(QRect(0, 360, width / 2, 160), QStringLiteral("PERSONEL DAİRE BAŞKANLIĞI"), small));
-  b.items.push_back(text_item(QRect(width - 1200, 360, 1200, 160), dmy(date), small, Qt::AlignRight | Qt::AlignVCenter));
+  b.items.push_back(text_item(QRect(width - 1200, 360, 1200, 160), service::dmy(date), small, Qt::AlignRight | Qt::AlignVCenter));
   const int top = 560, low = 720;
   auto head = [&](int x, int w, int y, const char* t) {
     b.items.push_back(text_item(QRect(x, y, w, 150), QString::fromUtf8(t), small, Qt::AlignCenter));
@@ -280,7 +281,7 @@ sheet::Workbook folsic_sheet(const std::vector<schema::Folsic>& rows, const QDat
   ws.h_align("A2:P2", sheet::HAlign::Center);
   ws.set(2, 1, QStringLiteral("  OLUMLU SİCİL LİSTESİ"));
   ws.h_align("Q2", sheet::HAlign::Right);
-  ws.set(2, 17, dmy(today));
+  ws.set(2, 17, service::dmy(today));
   ws.border("A2:Q2", sheet::Edge::Bottom);
   ws.row_height(3, 14);
   ws.border("A3", sheet::Edge::Left);
@@ -312,9 +313,9 @@ sheet::Workbook folsic_sheet(const std::vector<schema::Folsic>& rows, const QDat
     const QString texts[] = {f.EME1, f.KAZ1, f.ODE1, QString::number(qint64(f.EK_GOS1)),
                              f.EME2, f.KAZ2, f.ODE2, QString::number(qint64(f.EK_GOS2))};
     for (int i = 0; i < 8; ++i) ws.set(r, 6 + i, texts[i].trimmed());
-    ws.set(r, 14, dmy(f.EME_TAR));
-    ws.set(r, 15, dmy(f.KAZ_TAR));
-    ws.set(r, 16, dmy(f.ODE_TAR));
+    ws.set(r, 14, service::dmy(f.EME_TAR));
+    ws.set(r, 15, service::dmy(f.KAZ_TAR));
+    ws.set(r, 16, service::dmy(f.ODE_TAR));
     ws.set(r, 17, f.NOT1.trimmed());
     ws.select(sheet::Range(r + 1, 1));
     ++r;
@@ -422,7 +423,7 @@ frame::RegisterSpec folsic_spec(frame::LoginState& state) {
     if (!parts->school) return;
     const FolsicEducation e = sic ? folsic_education(db, state, sic) : FolsicEducation{};
     parts->school->setText(e.school);
-    parts->graduation->setText(dmy(e.graduation));
+    parts->graduation->setText(service::dmy(e.graduation));
     parts->level->setText(e.level);
     if (sic) parts->photo->show_person(sic);
     else parts->photo->clear_photo();
@@ -496,8 +497,8 @@ class FolsicScreen : public person::PersonRegisterScreen {
                                {QStringLiteral("Tüm Kayıtlar"), QStringLiteral("Ana Birimler ...")}, 1, {});
     choice_->setTitle(QStringLiteral("SEÇENEK"));
     filter_row()->addWidget(choice_);
-    low_ = person::code_filter(this, QStringLiteral("ANA1"), lists ? lists->ANAQ : none);
-    high_ = person::code_filter(this, QStringLiteral("ANA2"), lists ? lists->ANAQ : none);
+    low_ = frame::code_filter(this, QStringLiteral("ANA1"), lists ? lists->ANAQ : none);
+    high_ = frame::code_filter(this, QStringLiteral("ANA2"), lists ? lists->ANAQ : none);
     filter_row()->addWidget(low_);
     filter_row()->addWidget(high_);
     print_choice_ = ui::option_group(this, QStringLiteral("YAZDIR"),

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "person/registry_number.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "reference/hizmet.h"
-#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
@@ -47,7 +47,7 @@ std::vector<Branch> load_branch_tree(db::Database& db, int* code) {
     b.alt = c.value(1).toInt();
     b.abd = c.value(2).toInt();
     b.bd = c.value(3).toInt();
-    b.name = clip(c.value(4).toString());
+    b.name = text::clip_white(c.value(4).toString());
     b.level = reference::branch_tree_level(b.alt, b.abd, b.bd);
     out.push_back(std::move(b));
   }
@@ -106,7 +106,7 @@ QString FpbdInput::department_name(int ana, int alt, int abd) {
   auto it = departments_.find(k);
   if (it == departments_.end()) {
     frame::Lookups l(db, state.code_lists.get());
-    it = departments_.emplace(k, clip(l.unit_name_path_simple(ana, alt, abd).department)).first;
+    it = departments_.emplace(k, text::clip_white(l.unit_name_path_simple(ana, alt, abd).department)).first;
   }
   return it->second;
 }

@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "service/stored_text.h"
+#include "platform/text/text_utils.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/session_values.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
@@ -84,8 +86,8 @@ const QString& FsenInput::unit_text(int main, int sub, int department) {
   auto it = unit_texts.find(key);
   if (it == unit_texts.end()) {
     const frame::UnitNames u = frame::Lookups(db, state.code_lists.get()).unit_name_path(main, sub, department);
-    QString text = clip(u.main);
-    const QString s = clip(u.sub);
+    QString text = text::clip_white(u.main);
+    const QString s = text::clip_white(u.sub);
     if (!s.isEmpty() && s != text) text += QLatin1Char(' ') + s;
     it = unit_texts.emplace(key, text.left(60)).first;
   }
@@ -98,7 +100,7 @@ std::vector<person::PersonRow> fsen_rows(db::Database& db, const frame::LoginSta
                                          const QDate& today, std::unordered_map<qint64, int>* sexes, int* code) {
   db::Binds binds;
   QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.UYE_TAR");
-  const QString name = clip(f.name);
+  const QString name = text::clip_white(f.name);
   // A name filter lists that union's members of all staff.
   if (!name.isEmpty()) {
     tail = QStringLiteral("WHERE r.AD LIKE :ad ESCAPE '!' ") + tail;
@@ -142,7 +144,7 @@ frame::RegisterSpec fsen_spec(std::shared_ptr<FsenInput> in) {
   using ui::column;
   const auto fixed = ui::unsorted;
   auto text = [at](const char* col, int width) {
-    return [v = at(col), width](const db::Record& r) { return clip(v(r).toString()).left(width); };
+    return [v = at(col), width](const db::Record& r) { return text::clip_white(v(r).toString()).left(width); };
   };
   auto sic = at("SIC_NUM");
   const Qt::Alignment right = Qt::AlignRight;
@@ -151,7 +153,7 @@ frame::RegisterSpec fsen_spec(std::shared_ptr<FsenInput> in) {
       {column("", 1), {}, [person](const db::Record& r) { return person(r).mark(); }},
       {column("UNVAN", 16), {}, [in, person](const db::Record& r) {
          const auto& p = person(r);
-         return p.active() ? clip(in->names.title_name(p.duty_title)).left(30) : QString();
+         return p.active() ? text::clip_white(in->names.title_name(p.duty_title)).left(30) : QString();
        }},
       {column("C", 1), {}, [in, sic](const db::Record& r) { return sex_letter(in->sex_of(sic(r).toLongLong())); }},
       {column("ADI", 12), {}, [person](const db::Record& r) {
@@ -183,7 +185,7 @@ frame::RegisterSpec fsen_spec(std::shared_ptr<FsenInput> in) {
     std::vector<frame::Choice> out;
     if (!lists) return out;
     for (int i = 0; i < lists->SENQ.size(); ++i) {
-      const QString name = clip(lists->SENQ.text(i, QStringLiteral("AD"))).left(25);
+      const QString name = text::clip_white(lists->SENQ.text(i, QStringLiteral("AD"))).left(25);
       out.push_back({name, name});
     }
     return out;
@@ -224,7 +226,7 @@ frame::RegisterSpec fsen_spec(std::shared_ptr<FsenInput> in) {
     return {};
   };
   s.before_write = [](db::Database&, db::Record& row) {
-    row.set(QStringLiteral("AD"), clip(row.value(QStringLiteral("AD")).toString()).left(25));
+    row.set(QStringLiteral("AD"), text::clip_white(row.value(QStringLiteral("AD")).toString()).left(25));
   };
   s.next_after_add = [](db::Record& r) { r = db::Record(schema::Fsen::def()); };
   s.focus_after_add = QStringLiteral("SIC_NUM");
@@ -269,7 +271,7 @@ sheet::Workbook fsen_sheet(FsenInput& in, const std::vector<db::Record>& rows, c
   s.h_align("A1", HAlign::Center);
   s.set(2, 1, "SENDİKA LİSTESİ");
   s.h_align("A2", HAlign::Center);
-  s.set(3, 9, dmy(today));
+  s.set(3, 9, service::dmy(today));
   const int last = R + 4;
   s.h_align(Range(5, 1, last, 1), HAlign::Right);
   s.h_align(Range(5, 7, last, 9), HAlign::Right);
@@ -298,15 +300,15 @@ sheet::Workbook fsen_sheet(FsenInput& in, const std::vector<db::Record>& rows, c
     const QDate start = db::date_value(v[start_at]), end = db::date_value(v[end_at]);
     const person::PersonColumns& p = in.person(sic_num);
     s.set(r, 1, sic_num);
-    s.set(r, 2, p.active() ? clip(in.names.title_name(p.duty_title)).left(30) : QString());
+    s.set(r, 2, p.active() ? text::clip_white(in.names.title_name(p.duty_title)).left(30) : QString());
     s.set(r, 3, (p.identity ? p.first_name.left(20) : QStringLiteral("?")) + QLatin1Char(' ') + p.surname.left(20));
     s.set(r, 4, p.active() ? in.unit_text(p.kad_ana, p.kad_alt, p.kad_abd) : QString());
     s.set(r, 5, p.active() ? in.unit_text(p.gor_ana, p.gor_alt, p.gor_abd) : QString());
-    s.set(r, 6, clip(v[ad_at].toString()));
-    s.set(r, 7, clip(v[no_at].toString()));
-    if (start.isValid()) s.set(r, 8, dmy(start));
-    if (end.isValid()) s.set(r, 9, dmy(end));
-    s.set(r, 10, clip(v[note_at].toString()));
+    s.set(r, 6, text::clip_white(v[ad_at].toString()));
+    s.set(r, 7, text::clip_white(v[no_at].toString()));
+    if (start.isValid()) s.set(r, 8, service::dmy(start));
+    if (end.isValid()) s.set(r, 9, service::dmy(end));
+    s.set(r, 10, text::clip_white(v[note_at].toString()));
   }
   s.border(Range(last, 1, last, 10), Edge::Bottom);
   return wb;
@@ -333,7 +335,7 @@ class FsenScreen : public person::PersonRegisterScreen {
     union_->setMinimumContentsLength(26);
     if (lists)
       for (int i = 0; i < lists->SENQ.size(); ++i)
-        union_->addItem(clip(lists->SENQ.text(i, QStringLiteral("AD"))), lists->SENQ.number(i, QStringLiteral("KOL")));
+        union_->addItem(text::clip_white(lists->SENQ.text(i, QStringLiteral("AD"))), lists->SENQ.number(i, QStringLiteral("KOL")));
     union_->setCurrentIndex(-1);
     union_->setEditText(QString());
     union_->lineEdit()->setMaxLength(30);
@@ -353,9 +355,9 @@ class FsenScreen : public person::PersonRegisterScreen {
       if (i < 0) return;
       if (QAbstractButton* b = branch_->button(union_->itemData(i).toInt())) b->setChecked(true);
     });
-    sex_ = person::code_filter(panel, QStringLiteral("CINSIYET"), lists ? lists->qq(9) : none);
-    unit_low_ = person::code_filter(panel, QStringLiteral("FAK1"), lists ? lists->FAKQ : none);
-    unit_high_ = person::code_filter(panel, QStringLiteral("FAK2"), lists ? lists->FAKQ : none);
+    sex_ = frame::code_filter(panel, QStringLiteral("CINSIYET"), lists ? lists->qq(9) : none);
+    unit_low_ = frame::code_filter(panel, QStringLiteral("FAK1"), lists ? lists->FAKQ : none);
+    unit_high_ = frame::code_filter(panel, QStringLiteral("FAK2"), lists ? lists->FAKQ : none);
     continuing_ = new QCheckBox(QStringLiteral("Sendika üyeliği devam edenleri göster"), panel);
     continuing_->setObjectName(QStringLiteral("DEVAM"));
     leavers_out_ = new QCheckBox(QStringLiteral("Ayrılan personeli gösterme"), panel);
@@ -416,8 +418,8 @@ class FsenScreen : public person::PersonRegisterScreen {
     continuing_->setChecked(false);
     const frame::CodeLists* lists = context().state.code_lists.get();
     if (!lists) return;
-    unit_low_->setCurrentIndex(qMax(0, unit_low_->findData(list_code(lists->FAKQ, 1, QStringLiteral("KOD")))));
-    unit_high_->setCurrentIndex(qMax(0, unit_high_->findData(list_code(lists->FAKQ, -1, QStringLiteral("KOD")))));
+    unit_low_->setCurrentIndex(qMax(0, unit_low_->findData(frame::list_code(lists->FAKQ, 1, QStringLiteral("KOD")))));
+    unit_high_->setCurrentIndex(qMax(0, unit_high_->findData(frame::list_code(lists->FAKQ, -1, QStringLiteral("KOD")))));
   }
 
  private:

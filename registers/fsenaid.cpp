@@ -10,11 +10,13 @@
 #include <QSpinBox>
 #include <optional>
 
+#include "service/stored_text.h"
+#include "platform/text/text_utils.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "person/registry_number.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 #include "registers/fsen.h"
 #include "schema/catalogue.h"
 
@@ -76,8 +78,8 @@ std::vector<person::PersonRow> dues_rows(db::Database& db, const QString& tail, 
     person::PersonColumns p;
     p.sic_num = db::int_value(r.row.values.front());
     p.identity = identity;
-    p.first_name = clip(c.text_at(own + 1, 24));
-    p.surname = clip(c.text_at(own + 2, 24));
+    p.first_name = text::clip_white(c.text_at(own + 1, 24));
+    p.surname = text::clip_white(c.text_at(own + 2, 24));
     sexes[p.sic_num] = sex;
     if (!c.is_null(own + 4)) {
       p.cadre_source = 1;
@@ -303,19 +305,19 @@ const QString& FsenaidInput::unit_text(int main, int sub, int department) {
   const qint64 key = unit_key(main, sub, department);
   auto it = unit_texts.find(key);
   if (it == unit_texts.end())
-    it = unit_texts.emplace(key, main == 0 ? QString() : clip(names.unit_path(main, sub, department)).left(80)).first;
+    it = unit_texts.emplace(key, main == 0 ? QString() : text::clip_white(names.unit_path(main, sub, department)).left(80)).first;
   return it->second;
 }
 
 const QString& FsenaidInput::title_text(int title) {
   auto it = title_texts.find(title);
-  if (it == title_texts.end()) it = title_texts.emplace(title, clip(names.title_name(title)).left(30)).first;
+  if (it == title_texts.end()) it = title_texts.emplace(title, text::clip_white(names.title_name(title)).left(30)).first;
   return it->second;
 }
 
 const QString& FsenaidInput::union_text(int code) {
   auto it = union_texts.find(code);
-  if (it == union_texts.end()) it = union_texts.emplace(code, clip(names.code_text(39, code)).left(50)).first;
+  if (it == union_texts.end()) it = union_texts.emplace(code, text::clip_white(names.code_text(39, code)).left(50)).first;
   return it->second;
 }
 
@@ -402,7 +404,7 @@ frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
     std::vector<frame::Choice> out;
     if (!lists) return out;
     for (int i = 0; i < lists->SENQ.size(); ++i)
-      out.push_back({qint64(lists->SENQ.number(i, QStringLiteral("KOD"))), clip(lists->SENQ.text(i, QStringLiteral("AD")))});
+      out.push_back({qint64(lists->SENQ.number(i, QStringLiteral("KOD"))), text::clip_white(lists->SENQ.text(i, QStringLiteral("AD")))});
     return out;
   };
   using FK = frame::FieldKind;
@@ -502,7 +504,7 @@ QString dues_list_refusal(const DuesSheetInput& w, size_t rows) {
 namespace {
 
 QString month_text(FsenaidInput& in, int month) {
-  return clip(frame::Lookups(in.db, in.state.code_lists.get()).code_text(1, 93, month));
+  return text::clip_white(frame::Lookups(in.db, in.state.code_lists.get()).code_text(1, 93, month));
 }
 
 void sheet_page(sheet::Workbook& wb, const QString& caption) {
@@ -594,7 +596,7 @@ sheet::Workbook dues_list_sheet(FsenaidInput& in, const std::vector<db::Record>&
   const double widths[] = {4, 8, 8, 20, 20, 30};
   for (int c = 0; c < 6; ++c) s.column_width(Range(1, c + 1), widths[c]);
   s.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
-  s.set(2, 1, QStringLiteral("MEMUR SENDİKA AİDAT LİSTESİ ( ") + dmy(today) + QStringLiteral(" )"));
+  s.set(2, 1, QStringLiteral("MEMUR SENDİKA AİDAT LİSTESİ ( ") + service::dmy(today) + QStringLiteral(" )"));
   s.h_align("A1", HAlign::Center);
   s.h_align("A2", HAlign::Center);
   s.border("A2:F2", Edge::Bottom);
@@ -602,12 +604,12 @@ sheet::Workbook dues_list_sheet(FsenaidInput& in, const std::vector<db::Record>&
   s.border("A3:A5", Edge::Left);
   s.border("G3:G5", Edge::Left);
   const QString address =
-      clip(frame::Lookups(in.db, in.state.code_lists.get()).load_code_texts(1, 39, w.union_code).mana[1]);
+      text::clip_white(frame::Lookups(in.db, in.state.code_lists.get()).load_code_texts(1, 39, w.union_code).mana[1]);
   s.set(3, 1, " Yıl / Ay       ");
   s.set(3, 3, QStringLiteral(": %1 / %2 ( %3 )").arg(w.year).arg(w.month).arg(month_text(in, w.month)));
   s.border("A3:F3", Edge::Bottom);
   s.set(4, 1, " Sendika Adı    ");
-  s.set(4, 3, QStringLiteral(": ") + clip(w.union_name));
+  s.set(4, 3, QStringLiteral(": ") + text::clip_white(w.union_name));
   s.border("A4:F4", Edge::Bottom);
   s.set(5, 1, " Sendika Adresi  ");
   s.set(5, 3, QStringLiteral(": ") + address);
@@ -656,9 +658,9 @@ class FsenaidScreen : public person::PersonRegisterScreen {
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     auto label = [panel](const char* t) { return new QLabel(QString::fromUtf8(t), panel); };
-    union_ = person::code_filter(panel, QStringLiteral("SEN_ADI"), lists ? lists->SENQ : none);
+    union_ = frame::code_filter(panel, QStringLiteral("SEN_ADI"), lists ? lists->SENQ : none);
     union_code_ = person::code_entry_beside(union_, QStringLiteral("SEN_KOD"));
-    sex_ = person::code_filter(panel, QStringLiteral("CINSIYET"), lists ? lists->qq(9) : none);
+    sex_ = frame::code_filter(panel, QStringLiteral("CINSIYET"), lists ? lists->qq(9) : none);
     const QDate today = QDate::currentDate();
     year_on_ = new QCheckBox(QStringLiteral("Yıl"), panel);
     year_on_->setObjectName(QStringLiteral("YIL_SEC"));

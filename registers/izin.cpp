@@ -14,6 +14,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "service/stored_text.h"
+#include "platform/ui/controls.h"
+#include "platform/text/text_utils.h"
+#include "platform/sheet/letter_sheet.h"
+#include "frame/register_frame.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/letter_rules.h"
 #include "frame/lookups.h"
@@ -308,7 +314,7 @@ sheet::Workbook izin_sheet(IzinInput& in, const std::vector<db::Record>& rows, c
   s.set(2, 1, "İZİN LİSTESİ");
   s.merge("K2:L2");
   s.h_align("K2:L2", HAlign::Right);
-  s.set(2, 11, dmy(today));
+  s.set(2, 11, service::dmy(today));
   s.border("A2:L2", Edge::Bottom);
 
   s.row_height(3, 14);
@@ -340,8 +346,8 @@ sheet::Workbook izin_sheet(IzinInput& in, const std::vector<db::Record>& rows, c
     s.set(r, 2, shown.ad_soy);
     s.set(r, 3, shown.gor_hiz_adi);
     s.set(r, 4, shown.mana);
-    if (z.BAS_TAR.isValid()) s.set(r, 5, dmy(z.BAS_TAR));
-    if (z.BIT_TAR.isValid()) s.set(r, 6, dmy(z.BIT_TAR));
+    if (z.BAS_TAR.isValid()) s.set(r, 5, service::dmy(z.BAS_TAR));
+    if (z.BIT_TAR.isValid()) s.set(r, 6, service::dmy(z.BIT_TAR));
     s.set(r, 7, z.GEC_YIL);
     s.set(r, 8, z.GEC_IZI);
     s.set(r, 9, z.BU_YIL);
@@ -358,8 +364,8 @@ sheet::Workbook izin_sheet(IzinInput& in, const std::vector<db::Record>& rows, c
 QString leave_letter_body(db::Database& db, const frame::CodeLists* lists) {
   frame::Lookups look(db, lists);
   const QString indent(7, QLatin1Char(' '));
-  return indent + clip(look.code_text(1, 74, 1)) + QLatin1Char(' ') + clip(look.code_text(1, 74, 2)) +
-         QLatin1Char('\n') + indent + clip(look.code_text(1, 74, 3));
+  return indent + text::clip_white(look.code_text(1, 74, 1)) + QLatin1Char(' ') + text::clip_white(look.code_text(1, 74, 2)) +
+         QLatin1Char('\n') + indent + text::clip_white(look.code_text(1, 74, 3));
 }
 
 sheet::Workbook leave_letter(const LeaveLetter& l, const QString& number_text, const QString& footer,
@@ -367,7 +373,7 @@ sheet::Workbook leave_letter(const LeaveLetter& l, const QString& number_text, c
   using sheet::HAlign;
   using sheet::Range;
   sheet::Workbook wb;
-  sheet::Worksheet& s = open_letter_sheet(wb, QStringLiteral("İZİN YAZISI"), 12);
+  sheet::Worksheet& s = sheet::open_letter_sheet(wb, QStringLiteral("İZİN YAZISI"), 12);
 
   s.h_align("F2", HAlign::Center);
   s.select("F2");
@@ -388,7 +394,7 @@ sheet::Workbook leave_letter(const LeaveLetter& l, const QString& number_text, c
                                    {line(16), HAlign::Left, false, l.reference2},
                                });
   // The text box of the body: from 30 points left and 270 down, 460 wide.
-  s.text_box("A18:K23", clip(l.body));
+  s.text_box("A18:K23", text::clip_white(l.body));
   s.merge("G25:I25");
   s.h_align("G25:I25", HAlign::Center);
   s.set(25, 7, l.signatory);
@@ -408,8 +414,8 @@ QString leave_letter_logo(const frame::LoginState& state) {
 sheet::SaveResult print_leave_letter(db::Database& db, const frame::LoginState& state, const LeaveLetter& letter) {
   frame::Lookups look(db, state.code_lists.get());
   const QString number = look.code_text(1, 45, 4);
-  const QString footer = clip(look.code_text(1, 70, 1)) + QStringLiteral("   ") + clip(look.code_text(1, 70, 2)) +
-                         QStringLiteral("   ") + clip(look.code_text(1, 70, 3));
+  const QString footer = text::clip_white(look.code_text(1, 70, 1)) + QStringLiteral("   ") + text::clip_white(look.code_text(1, 70, 2)) +
+                         QStringLiteral("   ") + text::clip_white(look.code_text(1, 70, 3));
   const sheet::Workbook wb = leave_letter(letter, number, footer, leave_letter_logo(state));
   return sheet::save_and_open(wb, QStringLiteral("izin_yazisi-") + QString::number(letter.sic_num));
 }
@@ -426,7 +432,7 @@ QLabel* shown_label(QWidget* parent, const char* name) {
 }
 
 // Each level's name clipped, joined by one blank.
-QString joined(const frame::UnitNames& u) { return clip(u.main) + QLatin1Char(' ') + clip(u.sub) + QLatin1Char(' ') + clip(u.department); }
+QString joined(const frame::UnitNames& u) { return text::clip_white(u.main) + QLatin1Char(' ') + text::clip_white(u.sub) + QLatin1Char(' ') + text::clip_white(u.department); }
 
 QComboBox* letter_combo(QWidget* parent, const char* name, const frame::CodeList* list, const char* field) {
   auto* c = new QComboBox(parent);
@@ -464,7 +470,7 @@ void edit_leave(IzinInput& in, frame::RegisterForm& form, frame::ScreenContext& 
 
   const int fak = int(form.row().value(QStringLiteral("FAK")).toLongLong());
   const frame::UnitNames fak_names = look.unit_name_path_simple(fak, 0, 0);
-  unit->setText(clip(fak_names.main));
+  unit->setText(text::clip_white(fak_names.main));
   if (form.adding()) place->setText(joined(fak_names));
 
   const bool adding = form.adding();
@@ -481,7 +487,7 @@ void edit_leave(IzinInput& in, frame::RegisterForm& form, frame::ScreenContext& 
     const person::PersonColumns p = person::load_person_columns(db, n);
     if (p.active()) {
       frame::Lookups names(db, lists);
-      title_name->setText(clip(names.title_name(p.duty_title)) + QLatin1Char(' ') + p.full_name());
+      title_name->setText(text::clip_white(names.title_name(p.duty_title)) + QLatin1Char(' ') + p.full_name());
       place->setText(joined(names.unit_name_path(p.gor_ana, p.gor_alt, p.gor_abd)));
     } else {
       title_name->clear();
@@ -615,7 +621,7 @@ class IzinScreen : public person::PersonRegisterScreen {
 
     const int year = QDate::currentDate().year();
     filter_row()->addWidget(new QLabel(QStringLiteral("İzin Türü"), this));
-    kind_ = person::code_filter(this, QStringLiteral("IZIN_TURU"), lists ? lists->IZKODQ : none);
+    kind_ = frame::code_filter(this, QStringLiteral("IZIN_TURU"), lists ? lists->IZKODQ : none);
     filter_row()->addWidget(kind_);
     year_on_ = check("YIL_SEC", "Yıl");
     year_ = new QSpinBox(this);
@@ -624,15 +630,15 @@ class IzinScreen : public person::PersonRegisterScreen {
     year_->setValue(qBound(1975, year, 2050));
     filter_row()->addWidget(year_);
     range_on_ = check("TARIHLER", "Tarihler");
-    from_ = typed_date_entry(this, QStringLiteral("TARIH1"), QStringLiteral("01/01/%1").arg(year));
-    to_ = typed_date_entry(this, QStringLiteral("TARIH2"), QStringLiteral("31/12/%1").arg(year));
+    from_ = ui::typed_date_entry(this, QStringLiteral("TARIH1"), QStringLiteral("01/01/%1").arg(year));
+    to_ = ui::typed_date_entry(this, QStringLiteral("TARIH2"), QStringLiteral("31/12/%1").arg(year));
     filter_row()->addWidget(from_);
     filter_row()->addWidget(to_);
     working_ = check("CALISAN", "Çalışan personeli göster");
     filter_row()->addWidget(new QLabel(QStringLiteral("*   Ayrılan personel"), this));
     filter_row()->addStretch(1);
 
-    add_sheet_button(*this, [this] { export_sheet(); });
+    frame::add_sheet_button(*this, [this] { export_sheet(); });
     auto* finder = make_button(QStringLiteral("BPERBUL"), QStringLiteral("Personel Bul"));
     button_row()->insertWidget(4, finder);
     finder->setEnabled(frame::screen_exists(QStringLiteral("perbul")));

@@ -11,6 +11,10 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include "platform/ui/controls.h"
+#include "platform/text/text_utils.h"
+#include "frame/register_frame.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/rows_by_person.h"
 #include "platform/ui/list_box.h"
@@ -31,8 +35,8 @@ KursFilter kurs_defaults(const frame::CodeLists* lists, const QDate& today) {
   f.from = today.addDays(-365);
   f.to = today;
   if (lists) {
-    f.unit_low = list_code(lists->ANAQ, 1, QStringLiteral("ANA_H"));
-    f.unit_high = list_code(lists->ANAQ, -1, QStringLiteral("ANA_H"));
+    f.unit_low = frame::list_code(lists->ANAQ, 1, QStringLiteral("ANA_H"));
+    f.unit_high = frame::list_code(lists->ANAQ, -1, QStringLiteral("ANA_H"));
   }
   return f;
 }
@@ -65,8 +69,8 @@ std::vector<StaffName> list_all_staff_names(db::Database& db) {
     person::PersonColumns p;
     p.sic_num = c.value(0).toLongLong();
     p.identity = !c.value(1).isNull();
-    p.first_name = clip(c.value(2).toString());
-    p.surname = clip(c.value(3).toString());
+    p.first_name = text::clip_white(c.value(2).toString());
+    p.surname = text::clip_white(c.value(3).toString());
     out.push_back({p.sic_num, p.full_name()});
   }
   return out;
@@ -91,7 +95,7 @@ frame::RegisterSpec kurs_spec(std::shared_ptr<KursInput> in) {
     return c;
   };
   auto text = [at](const char* c, int width) {
-    return [v = at(c), width](const db::Record& r) { return QVariant(clip(v(r).toString(), width)); };
+    return [v = at(c), width](const db::Record& r) { return QVariant(text::clip_white(v(r).toString()).left(width)); };
   };
   s.columns = {
       {col("SICIL", 6), {}, at("SIC_NUM")},
@@ -284,8 +288,8 @@ sheet::ListExport kurs_sheet(KursInput& in, const std::vector<db::Record>& rows,
                    active ? in.names.unit_path(p.kad_ana, p.kad_alt, p.kad_abd).left(90) : QString(),
                    active ? in.names.unit_path(p.gor_ana, p.gor_alt, p.gor_abd).left(90) : QString(),
                    in.names.code_text(22, int(k.KUR_KOD)).left(30), person::date_cell(k.BAS_TAR),
-                   person::date_cell(k.BIT_TAR), clip(k.KRLS), clip(k.SURE), clip(k.KONU), clip(k.KAT), clip(k.EGT),
-                   clip(k.ADRES), clip(k.IL)});
+                   person::date_cell(k.BIT_TAR), text::clip_white(k.KRLS), text::clip_white(k.SURE), text::clip_white(k.KONU), text::clip_white(k.KAT), text::clip_white(k.EGT),
+                   text::clip_white(k.ADRES), text::clip_white(k.IL)});
   }
   sheet::ListExport list = person::person_list_sheet(QStringLiteral("KURS LİSTESİ"), std::move(cols), std::move(out));
   list.date = today;
@@ -308,14 +312,14 @@ class KursScreen : public person::PersonRegisterScreen {
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
-    kind_ = person::code_filter(panel, QStringLiteral("KUR_ACI"), lists ? lists->KURQ : none);
-    unit_low_ = bound_drop(panel, QStringLiteral("FAKADI1"), lists ? lists->ANAQ : none, d.unit_low);
-    unit_high_ = bound_drop(panel, QStringLiteral("FAKADI2"), lists ? lists->ANAQ : none, d.unit_high);
+    kind_ = frame::code_filter(panel, QStringLiteral("KUR_ACI"), lists ? lists->KURQ : none);
+    unit_low_ = frame::code_filter(panel, QStringLiteral("FAKADI1"), lists ? lists->ANAQ : none, d.unit_low);
+    unit_high_ = frame::code_filter(panel, QStringLiteral("FAKADI2"), lists ? lists->ANAQ : none, d.unit_high);
     dates_ = new QCheckBox(QStringLiteral("Tarihler ..."), panel);
     dates_->setObjectName(QStringLiteral("TARIHLER"));
     dates_->setChecked(true);
-    from_ = date_picker(panel, QStringLiteral("TAR1"), d.from);
-    to_ = date_picker(panel, QStringLiteral("TAR2"), d.to);
+    from_ = ui::date_picker(panel, QStringLiteral("TAR1"), d.from);
+    to_ = ui::date_picker(panel, QStringLiteral("TAR2"), d.to);
     grid->addWidget(new QLabel(QStringLiteral("Kurs Türü"), panel), 0, 0);
     grid->addWidget(kind_, 0, 1, 1, 2);
     grid->addWidget(person::code_entry_beside(kind_, QStringLiteral("KUR_KOD")), 0, 3);
@@ -328,7 +332,7 @@ class KursScreen : public person::PersonRegisterScreen {
     filter_row()->addWidget(panel);
     filter_row()->addStretch(1);
 
-    add_sheet_button(*this, [this] { export_sheet(); });
+    frame::add_sheet_button(*this, [this] { export_sheet(); });
     own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       KursFilter& f = in_->filter;
@@ -337,8 +341,8 @@ class KursScreen : public person::PersonRegisterScreen {
       f.unit_low = person::chosen_code(unit_low_);
       f.unit_high = person::chosen_code(unit_high_);
       f.dates = dates_->isChecked();
-      f.from = picked_date(from_);
-      f.to = picked_date(to_);
+      f.from = ui::picked_date(from_);
+      f.to = ui::picked_date(to_);
       f.working_only = working_only();
       return true;
     };

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/text/text_utils.h"
 #include "frame/session_values.h"
 #include "person/person_register.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
@@ -20,8 +20,8 @@ const QString name_order = QStringLiteral("ORDER BY PER_ADI, SOY_ADI, DOG_TAR");
 
 // The key of both lists: a person is known by the two names and the birth date.
 QString key_refusal(const db::Record& row) {
-  if (clip(row.value(QStringLiteral("PER_ADI")).toString()).isEmpty() ||
-      clip(row.value(QStringLiteral("SOY_ADI")).toString()).isEmpty() ||
+  if (text::clip_white(row.value(QStringLiteral("PER_ADI")).toString()).isEmpty() ||
+      text::clip_white(row.value(QStringLiteral("SOY_ADI")).toString()).isEmpty() ||
       !row.value(QStringLiteral("DOG_TAR")).toDate().isValid())
     return QStringLiteral("Adı, soyadı ve doğum tarihi giriniz..");
   return {};
@@ -80,7 +80,7 @@ frame::RegisterSpec mustafi_spec() {
 }
 
 QStringList sakinca_name_conditions(const QString& first_name, const QString& surname, db::Binds& binds) {
-  const QString first = clip(first_name), last = clip(surname);
+  const QString first = text::clip_white(first_name), last = text::clip_white(surname);
   QStringList where;
   // Typed texts are literal prefixes: a quote, "%" or "_" in them is only a letter.
   if (!first.isEmpty()) {
@@ -95,7 +95,7 @@ QStringList sakinca_name_conditions(const QString& first_name, const QString& su
 }
 
 std::vector<db::Record> sakinca_rows(db::Database& db, const SakincaFilter& f, int* code) {
-  const QString tc = clip(f.tc_number);
+  const QString tc = text::clip_white(f.tc_number);
   db::Binds binds;
   QStringList where = sakinca_name_conditions(f.first_name, f.surname, binds);
   if (where.isEmpty() && !tc.isEmpty()) {
@@ -156,7 +156,7 @@ frame::RegisterSpec sakinca_spec(std::shared_ptr<SakincaInput> in) {
   };
   s.load = [in](db::Database& db, const frame::LoginState&, int* code) { return sakinca_rows(db, in->filter, code); };
   s.validate = [](db::Database&, const db::Record& row, bool) {
-    const QString tc = clip(row.value(QStringLiteral("TC_NUM")).toString());
+    const QString tc = text::clip_white(row.value(QStringLiteral("TC_NUM")).toString());
     // A short number is only a warning: the notice may not give it whole.
     if (!tc.isEmpty() && tc.size() < 11) ui::message(QStringLiteral("TC nosu hatalı , kontrol ediniz.."));
     return key_refusal(row);

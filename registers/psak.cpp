@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/ui/controls.h"
+#include "platform/text/text_utils.h"
+#include "frame/register_frame.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/session_values.h"
 #include "platform/ui/list_box.h"
@@ -35,7 +39,7 @@ std::vector<person::PersonRow> psak_rows(db::Database& db, const frame::LoginSta
                                          int* code) {
   QStringList where;
   db::Binds binds;
-  const QString name = clip(f.name);
+  const QString name = text::clip_white(f.name);
   if (!name.isEmpty()) {
     // Names that begin with the text, whoever is selected; "%" and "_" are letters here.
     where << QStringLiteral("r.AD_SOY LIKE :ad ESCAPE '!'");
@@ -185,9 +189,9 @@ sheet::ListExport psak_sheet(PsakInput& in, const std::vector<db::Record>& rows,
   for (const db::Record& r : rows) {
     const schema::Psak p = schema::Psak::from(r);
     const person::PersonColumns& who = in.person(p.SIC_NUM);
-    out.push_back({p.SIC_NUM, who.full_name().left(31), clip(p.AD_SOY), in.names.code_text(19, int(p.YAK_DER)).left(15),
-                   person::date_cell(p.RAP_TAR), clip(p.RAP_KUR), clip(p.TANI), clip(p.SAK_DUR), clip(p.SAK_DER),
-                   clip(p.YAZ_TAR),
+    out.push_back({p.SIC_NUM, who.full_name().left(31), text::clip_white(p.AD_SOY), in.names.code_text(19, int(p.YAK_DER)).left(15),
+                   person::date_cell(p.RAP_TAR), text::clip_white(p.RAP_KUR), text::clip_white(p.TANI), text::clip_white(p.SAK_DUR), text::clip_white(p.SAK_DER),
+                   text::clip_white(p.YAZ_TAR),
                    who.active() ? in.names.unit_path(who.gor_ana, who.gor_alt, who.gor_abd).left(90) : QString()});
   }
   sheet::ListExport list =
@@ -216,7 +220,7 @@ class PsakScreen : public person::PersonRegisterScreen {
     name_->setFixedWidth(QFontMetrics(name_->font()).horizontalAdvance(QLatin1Char('M')) * 10 + 12);
     filter_row()->addWidget(name_);
     filter_row()->addWidget(new QLabel(QStringLiteral("Yakınlık ......"), this));
-    relation_ = person::code_filter(this, QStringLiteral("YAKINLIK"), lists ? lists->YAKQ : none);
+    relation_ = frame::code_filter(this, QStringLiteral("YAKINLIK"), lists ? lists->YAKQ : none);
     filter_row()->addWidget(relation_);
     working_ = new QCheckBox(QStringLiteral("Çalışan personeli göster"), this);
     working_->setObjectName(QStringLiteral("CALISAN"));
@@ -224,8 +228,8 @@ class PsakScreen : public person::PersonRegisterScreen {
     left_ = new QCheckBox(QStringLiteral("Tarihler arasında ayrılanları göster"), this);
     left_->setObjectName(QStringLiteral("AYRILAN"));
     const QString shown = QStringLiteral("dd.MM.yyyy");
-    from_ = typed_date_entry(this, QStringLiteral("TAR1"), today.addDays(-90).toString(shown));
-    to_ = typed_date_entry(this, QStringLiteral("TAR2"), today.toString(shown));
+    from_ = ui::typed_date_entry(this, QStringLiteral("TAR1"), today.addDays(-90).toString(shown));
+    to_ = ui::typed_date_entry(this, QStringLiteral("TAR2"), today.toString(shown));
     for (QWidget* w : std::initializer_list<QWidget*>{working_, left_, from_, to_}) filter_row()->addWidget(w);
     auto* legend = new QLabel(QStringLiteral("X : Ayrılmış personel"), this);
     filter_row()->addWidget(legend);
@@ -245,7 +249,7 @@ class PsakScreen : public person::PersonRegisterScreen {
     own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // the list has no menu
     screen_button("BAYRILMA", "Ayrılma Bilgisi", "ayri");
     screen_button("BKADRO", "Personel Kadro Bilgisi", "qpr");
-    add_sheet_button(*this, [this] { export_sheet(); });
+    frame::add_sheet_button(*this, [this] { export_sheet(); });
 
     before_fill = [this] {
       PsakFilter f;

@@ -9,10 +9,11 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "platform/text/text_utils.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/person_register.h"
 #include "platform/ui/prompt.h"
-#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
@@ -24,7 +25,7 @@ std::vector<frame::Choice> institutions(const frame::CodeLists* lists) {
   if (!lists) return out;
   const frame::CodeList& q = lists->qq(50);
   for (int i = 0; i < q.size(); ++i) {
-    const QString t = clip(q.text(i, QStringLiteral("MANA")));
+    const QString t = text::clip_white(q.text(i, QStringLiteral("MANA")));
     if (!t.isEmpty()) out.push_back({t, t});  // the text is what the row keeps
   }
   return out;
@@ -43,7 +44,7 @@ std::vector<db::Record> search_referrals(db::Database& db, const ReferralSearch&
   const std::pair<const char*, const QString*> texts[] = {
       {"AD_SOY", &s.staff_name}, {"HAS_AD", &s.patient_name}, {"KUR_ADI", &s.institution}};
   for (const auto& [column, text] : texts) {
-    const QString t = clip(*text);
+    const QString t = text::clip_white(*text);
     if (t.isEmpty()) continue;
     const QString ph = QStringLiteral(":") + QString::fromLatin1(column).toLower();
     where << QString::fromLatin1(column) + QStringLiteral(" LIKE ") + ph + QStringLiteral(" ESCAPE '!'");
@@ -97,7 +98,7 @@ frame::RegisterSpec psevk_spec(std::shared_ptr<PsevkInput> in, const frame::Logi
     if (!lists || k == 0) return QString();
     const frame::CodeList& q = lists->YAKQ;
     for (int i = 0; i < q.size(); ++i)
-      if (int(q.number(i, QStringLiteral("KOD"))) == k) return clip(q.text(i, QStringLiteral("MANA"))).left(20);
+      if (int(q.number(i, QStringLiteral("KOD"))) == k) return text::clip_white(q.text(i, QStringLiteral("MANA"))).left(20);
     return QString();
   };
   using ui::column;
@@ -208,7 +209,7 @@ class PsevkScreen : private person::RegisterSpecHolder, public frame::RegisterSc
     row->addWidget(institution_);
     patient_ = entry("Hasta Adı", "ARA_HASTA", 30);
     label("Yakınlık");
-    relation_ = person::code_filter(this, QStringLiteral("ARA_YAK"), lists ? lists->YAKQ : none);
+    relation_ = frame::code_filter(this, QStringLiteral("ARA_YAK"), lists ? lists->YAKQ : none);
     row->addWidget(relation_);
     label("Yıl");
     year_ = new QSpinBox(this);

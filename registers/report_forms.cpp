@@ -4,9 +4,10 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "service/stored_text.h"
+#include "platform/text/text_utils.h"
 #include "frame/education_levels.h"
 #include "person/person_register.h"
-#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace registers {
@@ -36,10 +37,10 @@ std::vector<ReportStaffEntry> load_unit_staff_for_report(db::Database& db, const
       e.GOR_ANA = c.int_at(1);
       const bool identity = c.value(3).isValid() && !c.value(3).isNull();
       if (identity) {
-        e.PER_ADI = clip(c.text_at(4, 30));
-        e.SOY_ADI = clip(c.text_at(5, 30));
+        e.PER_ADI = text::clip_white(c.text_at(4, 30));
+        e.SOY_ADI = text::clip_white(c.text_at(5, 30));
         e.DOG_TAR = c.date_at(6);
-        e.TC_NUM = clip(c.text_at(7, 12));
+        e.TC_NUM = text::clip_white(c.text_at(7, 12));
       }
       e.STT = leavers ? QStringLiteral("X") : identity ? QString() : QStringLiteral("?");
       read.emplace_back(std::move(e), int(c.int_at(2)));
@@ -67,7 +68,7 @@ report::Values dmsr_page_values(const ReportStaffEntry& e, bool probation, int y
   v[QStringLiteral("TC_NUM")] = colon + e.TC_NUM;
   v[QStringLiteral("PER_ADI")] = colon + e.PER_ADI;
   v[QStringLiteral("SOY_ADI")] = colon + e.SOY_ADI;
-  v[QStringLiteral("DOG_TAR")] = colon + dmy(e.DOG_TAR);
+  v[QStringLiteral("DOG_TAR")] = colon + service::dmy(e.DOG_TAR);
   v[QStringLiteral("UNV_ADI")] = colon + e.UNV_ADI;
   v[QStringLiteral("YIL")] = probation ? QStringLiteral(":  ASALET") : colon + QString::number(year);
   return v;
@@ -146,11 +147,11 @@ OesrFind find_oesr_person(db::Database& db, frame::Lookups& lookups, qint64 sic_
   p.SIC_NUM = sic_num;
   out.identity = db.get(p) == db::status::ok;
   if (out.identity) {
-    f.ADSOY = clip(lookups.title_name(int(cadre.KAD_UNV))) + QLatin1Char(' ') + clip(p.PER_ADI) + QLatin1Char(' ') +
-              clip(p.SOY_ADI);
-    f.KURUM = QStringLiteral("Velmora Üniversitesi ") + clip(lookups.unit_name_path_simple(out.main_unit, 0, 0).main);
-    f.BAB_ADI = clip(p.BAB_ADI);
-    f.DOG_YER_YIL = clip(p.DOG_YER) + QStringLiteral(" - ") + (p.DOG_TAR.isValid() ? QString::number(p.DOG_TAR.year()) : QString());
+    f.ADSOY = text::clip_white(lookups.title_name(int(cadre.KAD_UNV))) + QLatin1Char(' ') + text::clip_white(p.PER_ADI) + QLatin1Char(' ') +
+              text::clip_white(p.SOY_ADI);
+    f.KURUM = QStringLiteral("Velmora Üniversitesi ") + text::clip_white(lookups.unit_name_path_simple(out.main_unit, 0, 0).main);
+    f.BAB_ADI = text::clip_white(p.BAB_ADI);
+    f.DOG_YER_YIL = text::clip_white(p.DOG_YER) + QStringLiteral(" - ") + (p.DOG_TAR.isValid() ? QString::number(p.DOG_TAR.year()) : QString());
   } else {
     f.ADSOY.clear();
     f.BAB_ADI.clear();
@@ -174,8 +175,8 @@ OesrFind find_oesr_person(db::Database& db, frame::Lookups& lookups, qint64 sic_
     e.SIC_NUM = sic_num;
     e.AD_SOY = f.ADSOY;
     e.GORUNV = gorunv;
-    e.UNV_ADI = clip(d.UNV_ADI);
-    e.HIZ_ADI = clip(d.HIZ_ADI);
+    e.UNV_ADI = text::clip_white(d.UNV_ADI);
+    e.HIZ_ADI = text::clip_white(d.HIZ_ADI);
     e.BAS_TAR = d.BAS_TAR;
     e.BIT_TAR = d.BIT_TAR;
     e.UNV_KOD = int(d.UNV_KOD);
@@ -185,7 +186,7 @@ OesrFind find_oesr_person(db::Database& db, frame::Lookups& lookups, qint64 sic_
     e.STY1 = duty_style(d.BIT_TAR, today);
     out.duties.push_back(e);
   }
-  if (!out.duties.empty()) f.BAS_TAR = dmy(out.duties.back().BAS_TAR);
+  if (!out.duties.empty()) f.BAS_TAR = service::dmy(out.duties.back().BAS_TAR);
 
   // The first-superior candidates of the unit, each with its holder, in one statement.
   if (out.main_unit != 0) {
@@ -195,8 +196,8 @@ OesrFind find_oesr_person(db::Database& db, frame::Lookups& lookups, qint64 sic_
     for (const person::PersonRow& r : rows) {
       const schema::Fidgor d = schema::Fidgor::from(r.row);
       if (!d.BAS_TAR.isValid() || d.BAS_TAR > today || !d.BIT_TAR.isValid() || d.BIT_TAR < today) continue;
-      out.candidates.push_back({clip(lookups.title_name(r.person->duty_title)) + QLatin1Char(' ') + r.person->full_name(),
-                                clip(d.UNV_ADI)});
+      out.candidates.push_back({text::clip_white(lookups.title_name(r.person->duty_title)) + QLatin1Char(' ') + r.person->full_name(),
+                                text::clip_white(d.UNV_ADI)});
     }
     if (!out.candidates.empty()) {
       f.AD_SOY1 = out.candidates.back().name;
@@ -324,7 +325,7 @@ letter::Fill oesr_fill(const OesrFields& f) {
 
 QString oesr_file_name(const OesrFields& f) {
   // The number's padding would end up inside the name; a file name has no use for it.
-  return QStringLiteral("emek-") + f.SIC_NUM.trimmed() + QLatin1Char('-') + letter::file_name_part(clip(f.ADSOY)) +
+  return QStringLiteral("emek-") + f.SIC_NUM.trimmed() + QLatin1Char('-') + letter::file_name_part(text::clip_white(f.ADSOY)) +
          QStringLiteral(".doc");
 }
 

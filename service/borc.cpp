@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/periods.h"
@@ -171,7 +172,7 @@ class BorcScreen : public person::PersonRegisterScreen {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     filter_row()->addWidget(new QLabel(QStringLiteral("BORC TÜRÜ"), this));
-    kind_ = person::code_filter(this, QStringLiteral("BOR_KOD"), lists ? lists->qq(15) : none);
+    kind_ = frame::code_filter(this, QStringLiteral("BOR_KOD"), lists ? lists->qq(15) : none);
     filter_row()->addWidget(kind_);
     filter_row()->addStretch(1);
     before_fill = [this] {

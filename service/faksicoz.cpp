@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "person/person_register.h"
@@ -96,17 +97,17 @@ SummaryHeader summary_header(db::Database& db, const frame::LoginState& state, q
       half.school = c.value(1).toString().left(45);
       half.faculty = c.value(2).toString().left(45);
       half.department = c.value(3).toString().left(45);
-      half.text = (dmy(end) + QStringLiteral(" ( ") + clip(c.value(5).toString()) + QStringLiteral(" )")).left(70);
+      half.text = (dmy(end) + QStringLiteral(" ( ") + text::clip_white(c.value(5).toString()) + QStringLiteral(" )")).left(70);
       half.graduation = end;
     }
     schema::Fask f;
     f.SIC_NUM = sic_num;
     if (db.get(f) == db::status::ok)
-      h.military = (clip(lookups.code_text(state.program_number, 12, int(f.ASK_KOD))) + QStringLiteral("  (Baş.Tar.: ") +
+      h.military = (text::clip_white(lookups.code_text(state.program_number, 12, int(f.ASK_KOD))) + QStringLiteral("  (Baş.Tar.: ") +
                     dmy(f.BAS_TAR) + QStringLiteral("  -  ") + dmy(f.BIT_TAR) + QStringLiteral(")"))
                        .left(100);
   }
-  h.military_line = (QStringLiteral("Askerlik ..") + clip(h.military)).left(100);
+  h.military_line = (QStringLiteral("Askerlik ..") + text::clip_white(h.military)).left(100);
   return h;
 }
 
@@ -146,7 +147,7 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
       e.faculty = c.value(5).toString().left(40);
       e.department = c.value(6).toString().left(40);
       e.name = full_name.left(45);
-      e.level = clip(lookups.code_text(state.program_number, 2, e.code)).left(25);
+      e.level = text::clip_white(lookups.code_text(state.program_number, 2, e.code)).left(25);
       s.education.push_back(std::move(e));
     }
     if (st != db::status::end_of_data) return failed(st);
@@ -172,7 +173,7 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
       e.g75 = whole(c.value(10));
       e.m4b = whole(c.value(11));
       e.place = c.value(12).toString().left(41);
-      e.name = clip(full_name).left(30);
+      e.name = text::clip_white(full_name).left(30);
       e.kind_text = names.code_text(7, e.kind).left(30);
       e.tc_num = person.tc_number.left(11);
       s.insured.push_back(std::move(e));
@@ -226,7 +227,7 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
       if (has_identity) {
         e.tc_num = p.TC_NUM.left(11);
         e.pension_number = p.EME_NUM.left(11);
-        e.name = (clip(p.PER_ADI) + QLatin1Char(' ') + clip(p.SOY_ADI)).left(45);
+        e.name = (text::clip_white(p.PER_ADI) + QLatin1Char(' ') + text::clip_white(p.SOY_ADI)).left(45);
       } else if (missing_identity) {
         missing_identity(sic_num);
       }
@@ -247,7 +248,7 @@ QString duration_text(int days, int months, int years) {
 
 QString summary_file_name(qint64 sic_num, const QString& name) {
   QString safe;
-  for (QChar c : clip(name)) {
+  for (QChar c : text::clip_white(name)) {
     const bool bad = c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control ||
                      c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('"') || c == QLatin1Char('<') ||
                      c == QLatin1Char('>') || c == QLatin1Char('|');
@@ -282,19 +283,19 @@ sheet::Workbook summary_document(const ServiceSummary& s, const QDate& today, co
   w.set(3, 1, QStringLiteral("T.C. KİMLİK NO"));
   w.set(3, 2, value(h.tc_num));
   w.set(3, 4, QStringLiteral("DOĞUM YERİ"));
-  w.set(3, 7, value(clip(h.birthplace)));
+  w.set(3, 7, value(text::clip_white(h.birthplace)));
   w.set(3, 11, QStringLiteral("KURUM SİCİL NO"));
   w.set(3, 13, QStringLiteral(": VLM -") + QString::number(s.sic_num));
   w.set(4, 1, QStringLiteral("KADRO UNVANI"));
-  w.set(4, 2, value(clip(h.title_name)));
+  w.set(4, 2, value(text::clip_white(h.title_name)));
   w.set(4, 4, QStringLiteral("DOĞUM TARİHİ"));
   w.set(4, 7, value(d06(h.birth_date)));
   w.set(4, 11, QStringLiteral("EMEKLİ SİCİL NO"));
   w.set(4, 13, value(h.pension_number));
   w.set(5, 1, QStringLiteral("ADI-SOYADI"));
-  w.set(5, 2, value(clip(h.name)));
+  w.set(5, 2, value(text::clip_white(h.name)));
   w.set(5, 4, QStringLiteral("BAĞKUR NO"));
-  w.set(5, 7, value(clip(h.bagkur_number)));
+  w.set(5, 7, value(text::clip_white(h.bagkur_number)));
   w.set(5, 11, QStringLiteral("SSK NO"));
   w.set(5, 13, value(h.ssk_number));
   w.border(Range("A3:A12"), Edge::Left);
@@ -303,15 +304,15 @@ sheet::Workbook summary_document(const ServiceSummary& s, const QDate& today, co
   w.bold(Range("A6:N6"));
   w.set(6, 1, QStringLiteral(" EĞİTİM BİLGİLERİ"));
   auto education = [](const EducationHalf& e) {
-    return QStringLiteral(" ") + clip(e.school) + QLatin1Char('/') + clip(e.faculty) + QLatin1Char('/') +
-           clip(e.department) + QStringLiteral(" - ") + clip(e.text);
+    return QStringLiteral(" ") + text::clip_white(e.school) + QLatin1Char('/') + text::clip_white(e.faculty) + QLatin1Char('/') +
+           text::clip_white(e.department) + QStringLiteral(" - ") + text::clip_white(e.text);
   };
   w.set(7, 1, education(h.entry));
   w.set(8, 1, education(h.later));
   w.border(Range("A8:P8"), Edge::Bottom);
   w.bold(Range("A9"));
   w.set(9, 1, QStringLiteral(" ASKERLİK BİLGİSİ"));
-  w.set(9, 2, QStringLiteral(" ") + clip(h.military_line));
+  w.set(9, 2, QStringLiteral(" ") + text::clip_white(h.military_line));
   w.border(Range("A9:P9"), Edge::Bottom);
   w.bold(Range("A10:P10"));
   w.merge(Range("A10:P10"));
@@ -330,7 +331,7 @@ sheet::Workbook summary_document(const ServiceSummary& s, const QDate& today, co
   int row = 11;
   for (const InsuredEntry& e : s.insured) {
     ++row;
-    w.set(row, 1, QStringLiteral(" ") + clip(e.kind_text));
+    w.set(row, 1, QStringLiteral(" ") + text::clip_white(e.kind_text));
     w.set(row, 3, d06(e.start));
     w.h_align(Range(row, 3), sheet::HAlign::Left);
     w.merge(Range(row, 4, row, 5));
@@ -383,8 +384,8 @@ sheet::Workbook summary_document(const ServiceSummary& s, const QDate& today, co
     for (int c : {1, 3, 14, 16}) w.wrap(Range(row, c));
     w.set(row, 1, e.value("ONC_YER").toString());
     w.set(row, 2, whole(e.value("UNV_KOD")));
-    w.set(row, 3, clip(e.value("UNV_ADI").toString()));
-    w.set(row, 4, clip(e.value("PUA_MAA").toString()));
+    w.set(row, 3, text::clip_white(e.value("UNV_ADI").toString()));
+    w.set(row, 4, text::clip_white(e.value("PUA_MAA").toString()));
     if (const QString kd = number(e.value("KAD_DER")); !kd.isEmpty()) w.set(row, 5, kd);
     if (const QString t = pair(e, "GOR_DER", "GOR_KAD"); !t.isEmpty()) w.set(row, 6, t);
     if (const QString t = pair(e, "KAZ_DER", "KAZ_KAD"); !t.isEmpty()) w.set(row, 7, t);
@@ -394,9 +395,9 @@ sheet::Workbook summary_document(const ServiceSummary& s, const QDate& today, co
     w.set(row, 11, d06(e.value("BAS_TAR").toDate()));
     w.set(row, 12, d06(e.value("BIT_TAR").toDate()));
     w.set(row, 13, whole(e.value("SEB_KOD")));
-    w.set(row, 14, clip(e.value("SEBEP").toString()));
+    w.set(row, 14, text::clip_white(e.value("SEBEP").toString()));
     w.set(row, 15, whole(e.value("XSEB_KOD")));
-    w.set(row, 16, clip(e.value("XSEBEP").toString()));
+    w.set(row, 16, text::clip_white(e.value("XSEBEP").toString()));
     vertical_lines(row, row);
     w.border(Range(row, 1, row, 16), Edge::Bottom);
   }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/periods.h"
 #include "person/registry_number.h"
@@ -314,7 +315,7 @@ class FsbScreen : public person::PersonRegisterScreen {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     filter_row()->addWidget(new QLabel(QStringLiteral("Kurumu"), this));
-    kind_ = person::code_filter(this, QStringLiteral("KUR_KOD"), lists ? lists->qq(7) : none);
+    kind_ = frame::code_filter(this, QStringLiteral("KUR_KOD"), lists ? lists->qq(7) : none);
     filter_row()->addWidget(kind_);
     under_18_ = new QCheckBox(QStringLiteral("18 yaş altı SSK vs. hizmet başlangıcı olanları bul ( Y18 )"), this);
     under_18_->setObjectName(QStringLiteral("Y18"));

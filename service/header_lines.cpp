@@ -1,5 +1,6 @@
 #include "service/header_lines.h"
 
+#include "platform/text/text_utils.h"
 #include "platform/db/database.h"
 #include "schema/catalogue.h"
 #include "service/stored_text.h"
@@ -11,7 +12,7 @@ void read_header_lines(db::Database& db, qint64 sic_num, HeaderLines& h, schema:
   p.SIC_NUM = sic_num;
   if (sic_num != 0 && db.get(p) == db::status::ok) {
     h.identity = true;
-    h.name = (clip(p.PER_ADI) + QLatin1Char(' ') + clip(p.SOY_ADI)).left(30);
+    h.name = (text::clip_white(p.PER_ADI) + QLatin1Char(' ') + text::clip_white(p.SOY_ADI)).left(30);
     h.pension_number = p.EME_NUM.left(8);
     h.birthplace = p.DOG_YER.left(14);
     h.birth_date = p.DOG_TAR;

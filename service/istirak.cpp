@@ -48,18 +48,18 @@ IstirakForm istirak_form(db::Database& db, const frame::LoginState& state, const
     f.messages << QStringLiteral("Kimlik Bilgileri Bulunamadı");
     p = schema::Pnk{};
   }
-  v[QStringLiteral("PER_ADI")] = clip(p.PER_ADI.left(14));
-  v[QStringLiteral("SOY_ADI")] = clip(p.SOY_ADI.left(16));
-  v[QStringLiteral("EME_NUM")] = clip(p.EME_NUM.left(8));
-  v[QStringLiteral("TC_NUM")] = QStringLiteral("Vatandaşlık Num ..: ") + clip(p.TC_NUM.left(50));
-  v[QStringLiteral("BAB_ADI")] = clip(p.BAB_ADI.left(14));
-  v[QStringLiteral("ANA_ADI")] = clip(p.ANA_ADI.left(14));
-  v[QStringLiteral("DOG_YER")] = clip(p.DOG_YER.left(20));
+  v[QStringLiteral("PER_ADI")] = text::clip_white(p.PER_ADI.left(14));
+  v[QStringLiteral("SOY_ADI")] = text::clip_white(p.SOY_ADI.left(16));
+  v[QStringLiteral("EME_NUM")] = text::clip_white(p.EME_NUM.left(8));
+  v[QStringLiteral("TC_NUM")] = QStringLiteral("Vatandaşlık Num ..: ") + text::clip_white(p.TC_NUM.left(50));
+  v[QStringLiteral("BAB_ADI")] = text::clip_white(p.BAB_ADI.left(14));
+  v[QStringLiteral("ANA_ADI")] = text::clip_white(p.ANA_ADI.left(14));
+  v[QStringLiteral("DOG_YER")] = text::clip_white(p.DOG_YER.left(20));
   v[QStringLiteral("DOG_TAR")] = dmy(p.DOG_TAR);
   v[QStringLiteral("CINS")] = l.code_text(sys, 9, int(p.CIN_KOD)).left(5);
   v[QStringLiteral("MEDENI")] = l.code_text(sys, 8, int(p.MED_KOD)).left(15);
-  v[QStringLiteral("NUF_IL")] = clip(p.NUF_IL.left(20));
-  v[QStringLiteral("NUF_ILC")] = clip(p.NUF_ILC.left(20));
+  v[QStringLiteral("NUF_IL")] = text::clip_white(p.NUF_IL.left(20));
+  v[QStringLiteral("NUF_ILC")] = text::clip_white(p.NUF_ILC.left(20));
 
   schema::Fask a;
   a.SIC_NUM = n;
@@ -85,8 +85,8 @@ IstirakForm istirak_form(db::Database& db, const frame::LoginState& state, const
   schema::Funv t;
   t.UNV_KOD = c.KAD_UNV;
   if (c.KAD_UNV != 0 && db.get(t) == db::status::ok) {
-    v[QStringLiteral("UNV_ADI")] = clip(t.UNV_ADI.left(30)).left(26);
-    v[QStringLiteral("SIN_ADI")] = clip(t.SIN_ADI.left(3));
+    v[QStringLiteral("UNV_ADI")] = text::clip_white(t.UNV_ADI.left(30)).left(26);
+    v[QStringLiteral("SIN_ADI")] = text::clip_white(t.SIN_ADI.left(3));
   }
 
   // Education: the last graduation before the civil-service start and the last after it.
@@ -98,10 +98,10 @@ IstirakForm istirak_form(db::Database& db, const frame::LoginState& state, const
     const qint64 grad = day_of(e.BIT_TAR);
     if (grad == start) continue;
     const QString side = grad < start ? QStringLiteral("EGI1_") : QStringLiteral("EGI2_");
-    v[side + QStringLiteral("OKU")] = clip(e.OKU_ADI.left(65)) + QStringLiteral("  (") +
-                                      clip(l.code_text(sys, 2, int(e.EGI_KOD))) + QLatin1Char(')');
-    v[side + QStringLiteral("FAK")] = clip(e.FAK_ADI.left(30));
-    v[side + QStringLiteral("BOL")] = clip(e.BOL_ADI.left(30));
+    v[side + QStringLiteral("OKU")] = text::clip_white(e.OKU_ADI.left(65)) + QStringLiteral("  (") +
+                                      text::clip_white(l.code_text(sys, 2, int(e.EGI_KOD))) + QLatin1Char(')');
+    v[side + QStringLiteral("FAK")] = text::clip_white(e.FAK_ADI.left(30));
+    v[side + QStringLiteral("BOL")] = text::clip_white(e.BOL_ADI.left(30));
     v[side + QStringLiteral("TAR")] = dmy(e.BIT_TAR);
   }
 
@@ -109,22 +109,22 @@ IstirakForm istirak_form(db::Database& db, const frame::LoginState& state, const
     v[QStringLiteral("ONAY1")] = l.code_text(sys, 25, in.official).left(35);
     v[QStringLiteral("ONAY2")] = l.code_text(sys, 26, in.official).left(35);
   }
-  v[QStringLiteral("SSK_GUN")] = clip(in.ssk_days.left(5));
-  v[QStringLiteral("SSK_SIC")] = clip(in.ssk_number.left(10));
-  v[QStringLiteral("BAG_GUN")] = clip(in.bagkur_days.left(5));
-  v[QStringLiteral("BAG_SIC")] = clip(in.bagkur_number.left(10));
-  v[QStringLiteral("DIG_ADI")] = clip(in.other_name.left(20));
-  v[QStringLiteral("DIG_GUN")] = clip(in.other_days.left(5));
-  v[QStringLiteral("DIG_SIC")] = clip(in.other_number.left(10));
+  v[QStringLiteral("SSK_GUN")] = text::clip_white(in.ssk_days.left(5));
+  v[QStringLiteral("SSK_SIC")] = text::clip_white(in.ssk_number.left(10));
+  v[QStringLiteral("BAG_GUN")] = text::clip_white(in.bagkur_days.left(5));
+  v[QStringLiteral("BAG_SIC")] = text::clip_white(in.bagkur_number.left(10));
+  v[QStringLiteral("DIG_ADI")] = text::clip_white(in.other_name.left(20));
+  v[QStringLiteral("DIG_GUN")] = text::clip_white(in.other_days.left(5));
+  v[QStringLiteral("DIG_SIC")] = text::clip_white(in.other_number.left(10));
   for (int i = 0; i < 3; ++i) {
     const QString k = QString::number(i + 1);
     v[QStringLiteral("TAH_TAR") + k] = dmy(in.accrual_date[i]);
-    v[QStringLiteral("TAH_NUM") + k] = clip(in.accrual_number[i].left(8));
-    v[QStringLiteral("TUTAR") + k] = clip(in.amount[i].left(8));
-    v[QStringLiteral("SURE") + k] = clip(in.duration[i]);
+    v[QStringLiteral("TAH_NUM") + k] = text::clip_white(in.accrual_number[i].left(8));
+    v[QStringLiteral("TUTAR") + k] = text::clip_white(in.amount[i].left(8));
+    v[QStringLiteral("SURE") + k] = text::clip_white(in.duration[i]);
   }
-  v[QStringLiteral("FIILI")] = clip(in.actual_increase);
-  v[QStringLiteral("ITIBARI")] = clip(in.notional_increase);
+  v[QStringLiteral("FIILI")] = text::clip_white(in.actual_increase);
+  v[QStringLiteral("ITIBARI")] = text::clip_white(in.notional_increase);
   return f;
 }
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/text/text_utils.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/register_frame.h"
 #include "frame/service_totals.h"
@@ -117,9 +119,9 @@ std::vector<SeniorityEntry> find_seniority_staff(db::Database& db, const frame::
     e.title = names.title_name(int(c.int_at(1))).left(30);
     e.entry = db::to_date(c.value(2));
     e.entry_text = text::short_day_month_year(e.entry);
-    const QString first = clip(c.value(3).toString()), last = clip(c.value(4).toString());
-    e.name = clip((first + QLatin1Char(' ') + last).left(30));
-    e.tc_num = clip(c.value(5).toString()).left(11);
+    const QString first = text::clip_white(c.value(3).toString()), last = text::clip_white(c.value(4).toString());
+    e.name = text::clip_white((first + QLatin1Char(' ') + last).left(30));
+    e.tc_num = text::clip_white(c.value(5).toString()).left(11);
     e.birth_text = text::short_day_month_year(db::to_date(c.value(6)));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -366,21 +368,21 @@ KidsrhsScreen::KidsrhsScreen(frame::ScreenContext& context, qint64 sic_num)
 
   auto* ranges = new QHBoxLayout;
   ranges->addWidget(new QLabel(QStringLiteral("BİRİM ADI"), this));
-  unit_low_ = person::code_filter(this, QStringLiteral("ANA1"), lists ? lists->FAKQ : none);
-  unit_high_ = person::code_filter(this, QStringLiteral("ANA2"), lists ? lists->FAKQ : none);
+  unit_low_ = frame::code_filter(this, QStringLiteral("ANA1"), lists ? lists->FAKQ : none);
+  unit_high_ = frame::code_filter(this, QStringLiteral("ANA2"), lists ? lists->FAKQ : none);
   ranges->addWidget(unit_low_);
   ranges->addWidget(unit_high_);
   filters->addLayout(ranges);
   auto* titles = new QHBoxLayout;
   titles->addWidget(new QLabel(QStringLiteral("UNVAN ADI"), this));
-  title_low_ = person::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none);
-  title_high_ = person::code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQ : none);
+  title_low_ = frame::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQ : none);
+  title_high_ = frame::code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQ : none);
   titles->addWidget(title_low_);
   titles->addWidget(title_high_);
   filters->addLayout(titles);
   auto* status_row = new QHBoxLayout;
   status_row->addWidget(new QLabel(QStringLiteral("CAL DUR"), this));
-  status_ = person::code_filter(this, QStringLiteral("CAL_KOD"), lists ? lists->qq(1) : none);
+  status_ = frame::code_filter(this, QStringLiteral("CAL_KOD"), lists ? lists->qq(1) : none);
   status_->setCurrentIndex(std::max(0, status_->findData(1)));
   status_row->addWidget(status_);
   status_row->addWidget(new QLabel(QStringLiteral("Bugün"), this));

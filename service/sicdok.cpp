@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "platform/text/text_utils.h"
 #include "frame/login_state.h"
 #include "person/person_register.h"
 #include "schema/catalogue.h"
@@ -28,7 +29,7 @@ QString d6_date(const QDate& d) {
 
 QString military_text(const QString& status_text, int status, const QDate& start, const QDate& end,
                       const QDate& commission, const QDate& lieutenant) {
-  QString s = clip(status_text) + QStringLiteral("  ( Başlama Tarihi..: ") + d6_date(start) +
+  QString s = text::clip_white(status_text) + QStringLiteral("  ( Başlama Tarihi..: ") + d6_date(start) +
               QStringLiteral("  -  Terhis Tarihi..: ") + d6_date(end) + QStringLiteral(" )");
   if (status >= 1 && status <= 3) {
     if (commission.isValid()) s += QStringLiteral("   Asteğ. Nasbı..: ") + d6_date(commission);
@@ -40,14 +41,14 @@ QString military_text(const QString& status_text, int status, const QDate& start
 QString printout_duration(int days, int months, int years) {
   QString s;
   if (days != 0) s = QString::number(days) + QStringLiteral(" Gün");
-  if (months != 0) s = clip(s) + QLatin1Char(' ') + QString::number(months) + QStringLiteral(" Ay");
-  if (years != 0) s = clip(s) + QLatin1Char(' ') + QString::number(years) + QStringLiteral(" Yıl");
+  if (months != 0) s = text::clip_white(s) + QLatin1Char(' ') + QString::number(months) + QStringLiteral(" Ay");
+  if (years != 0) s = text::clip_white(s) + QLatin1Char(' ') + QString::number(years) + QStringLiteral(" Yıl");
   return s.left(80);
 }
 
 QString certificate_file_name(qint64 sic_num, const QString& name) {
   QString safe;
-  for (QChar c : clip(name)) {
+  for (QChar c : text::clip_white(name)) {
     const bool bad = c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
                      c.category() == QChar::Other_Control || c == QLatin1Char('*') || c == QLatin1Char('?') ||
                      c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('|');
@@ -293,9 +294,9 @@ class CertificateWriter {
     auto value = [](const QString& v) { return QStringLiteral(": ") + v; };
     const int value_at = p_ ? 2 : 3, label2 = p_ ? 6 : 5, value2 = p_ ? 9 : 8;
     const QString number = QString::number(d_.sic_num);
-    const QString own[3][2] = {{h.tc_num, clip(h.birthplace)},
-                               {clip(h.cadre_title), dmy(h.birth_date)},
-                               {clip(in_.name), clip(h.bagkur_number)}};
+    const QString own[3][2] = {{h.tc_num, text::clip_white(h.birthplace)},
+                               {text::clip_white(h.cadre_title), dmy(h.birth_date)},
+                               {text::clip_white(in_.name), text::clip_white(h.bagkur_number)}};
     const char* labels[3][2] = {{" T.C. KİMLİK NO", "DOĞUM YERİ"}, {" KADRO UNVANI", "DOĞUM TARİHİ"},
                                 {" ADI-SOYADI", "BAĞKUR NO"}};
     for (int i = 0; i < 3; ++i) {
@@ -333,9 +334,9 @@ class CertificateWriter {
     }
     for (const PrintoutEducation& e : d_.education) {
       ++r_;
-      const QString line = (clip(e.school) + QLatin1Char('/') + clip(e.faculty) + QLatin1Char('/') +
-                            clip(e.department) + QStringLiteral(" - ") + dmy(e.graduation) + QStringLiteral("  ( ") +
-                            clip(e.level) + QStringLiteral(" )"))
+      const QString line = (text::clip_white(e.school) + QLatin1Char('/') + text::clip_white(e.faculty) + QLatin1Char('/') +
+                            text::clip_white(e.department) + QStringLiteral(" - ") + dmy(e.graduation) + QStringLiteral("  ( ") +
+                            text::clip_white(e.level) + QStringLiteral(" )"))
                                .left(130);
       put(r_, 1, QStringLiteral(" ") + line);
       if (p_) sides(r_);
@@ -365,7 +366,7 @@ class CertificateWriter {
       put(r_, 1, QStringLiteral(" BORÇLANMA BİLGİLERİ  "));
     for (const PrintoutDebt& e : d_.debts) {
       ++r_;
-      put(r_, 1, (p_ ? QStringLiteral("  ") : QStringLiteral(" ")) + clip(e.kind_text) + QStringLiteral("   ( ") +
+      put(r_, 1, (p_ ? QStringLiteral("  ") : QStringLiteral(" ")) + text::clip_white(e.kind_text) + QStringLiteral("   ( ") +
                      dmy(e.start) + QStringLiteral(" - ") + dmy(e.end) + QStringLiteral(" )"));
       w_.h_align(Range(r_, 3), HAlign::Left);
       sides(r_);
@@ -501,7 +502,7 @@ class CertificateWriter {
         w_.font_size(Range(r_, 1), 6);
         put(r_, 2, QStringLiteral(" ") + text(unv_adi));
         w_.wrap(Range(r_, 2));
-        if (clip(text(pua_maa)).size() > 1) put(r_, 3, QStringLiteral(" ") + text(pua_maa));
+        if (text::clip_white(text(pua_maa)).size() > 1) put(r_, 3, QStringLiteral(" ") + text(pua_maa));
         not_zero(4, kad_der);
         put(r_, 5, pair(gor_der, gor_kad));
         put(r_, 6, pair(eme_der, eme_kad));
@@ -519,7 +520,7 @@ class CertificateWriter {
         put(r_, 1, QStringLiteral(" ") + text(onc_yer));
         w_.font_size(Range(r_, 1), 6);
         put(r_, 3, num(unv_kod));
-        put(r_, 4, QStringLiteral("(") + clip(text(sin_adi)) + QStringLiteral(") ") + clip(text(unv_adi)));
+        put(r_, 4, QStringLiteral("(") + text::clip_white(text(sin_adi)) + QStringLiteral(") ") + text::clip_white(text(unv_adi)));
         w_.wrap(Range(r_, 4));
         put(r_, 5, text(pua_maa));
         not_zero(6, kha_gos);
@@ -552,8 +553,8 @@ class CertificateWriter {
     w_.h_align(Range(r_, 1, r_ + 3, last_), HAlign::Center);
     const int at[3] = {2, p_ ? 8 : 7, 13};
     for (int i = 0; i < 3; ++i) {
-      put(r_, at[i], clip(in_.names[size_t(i)]));
-      put(r_ + 1, at[i], clip(in_.titles[size_t(i)]));
+      put(r_, at[i], text::clip_white(in_.names[size_t(i)]));
+      put(r_ + 1, at[i], text::clip_white(in_.titles[size_t(i)]));
     }
   }
 

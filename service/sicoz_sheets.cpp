@@ -1,5 +1,6 @@
 #include "service/sicoz_sheets.h"
 
+#include "platform/text/text_utils.h"
 #include "schema/catalogue.h"
 #include "service/stored_text.h"
 
@@ -174,7 +175,7 @@ sheet::Workbook service_document_workbook(qint64 sic_num, const ServiceDocumentD
 
   auto education = [](const EducationHalf& e) {
     if (!e.taken) return QString();
-    return clip(e.school) + QLatin1Char('/') + clip(e.faculty) + QLatin1Char('/') + clip(e.department) + QStringLiteral(" - ") +
+    return text::clip_white(e.school) + QLatin1Char('/') + text::clip_white(e.faculty) + QLatin1Char('/') + text::clip_white(e.department) + QStringLiteral(" - ") +
            e.text;
   };
   w.bold(Range("A13:O13"));
@@ -210,8 +211,8 @@ sheet::Workbook service_document_workbook(qint64 sic_num, const ServiceDocumentD
     w.merge(Range(row, 15, row, 18));
     w.set(row, 1, value_at(r, onc_yer).toString());
     w.set(row, 3, qint64(number_at(r, unv_kod)));
-    w.set(row, 4, clip(value_at(r, unv_adi).toString()));
-    w.set(row, 5, clip(value_at(r, pua_maa).toString()));
+    w.set(row, 4, text::clip_white(value_at(r, unv_adi).toString()));
+    w.set(row, 5, text::clip_white(value_at(r, pua_maa).toString()));
     int c = 6;
     for (int index : {kha_gos, eme_gos, kad_der}) {
       if (const double v = number_at(r, index); v != 0) w.set(row, c, v);
@@ -227,7 +228,7 @@ sheet::Workbook service_document_workbook(qint64 sic_num, const ServiceDocumentD
     if (const QString s = dmy(value_at(r, bas).toDate()); !s.isEmpty()) w.set(row, 12, s);
     if (const QString s = dmy(value_at(r, bit).toDate()); !s.isEmpty()) w.set(row, 13, s);
     w.set(row, 14, qint64(number_at(r, seb_kod)));
-    w.set(row, 15, clip(value_at(r, xsebep).toString()));
+    w.set(row, 15, text::clip_white(value_at(r, xsebep).toString()));
     for (int col : {1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14}) w.border(Range(row, col), Edge::Left);
     w.border(Range(row, 1, row, 18), Edge::Bottom);
     w.border(Range(row, 18), Edge::Right);

@@ -6,8 +6,6 @@
 
 namespace service {
 
-// The text without its trailing blanks.
-QString clip(const QString& s);
 // Day/month/four-digit year; empty for no date.
 QString dmy(const QDate& d);
 

@@ -12,6 +12,7 @@
 #include <QTime>
 #include <QTimer>
 
+#include "platform/text/text_utils.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/session_values.h"
@@ -27,12 +28,6 @@
 namespace letters::books {
 
 namespace {
-
-QString right_trimmed(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1].isSpace()) --n;
-  return s.left(n);
-}
 
 QString place_column(BookKind book) {
   return book == BookKind::incoming ? QStringLiteral("GEL_YER") : QStringLiteral("GID_YER");
@@ -90,7 +85,7 @@ std::vector<db::Record> book_rows(db::Database& db, BookKind book, const BookSea
   db::Binds binds{{QStringLiteral(":y"), s.year}};
   QString where = QStringLiteral("WHERE KAY_YIL = :y");
   QString order = decrees ? QStringLiteral(" ORDER BY KAY_TAR, SIR_NUM") : QStringLiteral(" ORDER BY SIR_NUM");
-  const QString typed = right_trimmed(s.text);
+  const QString typed = text::clip_white(s.text);
   switch (s.kind) {
     case 1:
       where += QStringLiteral(" AND SIR_NUM = :n");
@@ -320,16 +315,16 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
           frame::register_field("KAY_TAR", "Kayıt Tarihi (*) ........", 10, frame::FieldKind::Date),
       };
       s.validate = [](db::Database&, const db::Record& r, bool) {
-        if (right_trimmed(r.value(QStringLiteral("GEL_YER")).toString()).isEmpty() ||
-            right_trimmed(r.value(QStringLiteral("OZ")).toString()).isEmpty())
+        if (text::clip_white(r.value(QStringLiteral("GEL_YER")).toString()).isEmpty() ||
+            text::clip_white(r.value(QStringLiteral("OZ")).toString()).isEmpty())
           return QStringLiteral("Geldiği yer ve öz kısmı boş olamaz..");
         return QString();
       };
       s.add_right = frame::RightCheck::after_checks;
       s.change_right = frame::RightCheck::after_checks;
       s.refuse_quietly = [](const db::Record& r, bool) {
-        return !right_trimmed(r.value(QStringLiteral("GEL_YER")).toString()).isEmpty() &&
-               !right_trimmed(r.value(QStringLiteral("OZ")).toString()).isEmpty() &&
+        return !text::clip_white(r.value(QStringLiteral("GEL_YER")).toString()).isEmpty() &&
+               !text::clip_white(r.value(QStringLiteral("OZ")).toString()).isEmpty() &&
                r.value(QStringLiteral("SIR_NUM")).toLongLong() == 0;
       };
     } else {
@@ -343,7 +338,7 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
       // The right first, then an empty place keeps a new row's form open without a word;
       // a change asks for the right only.
       s.refuse_quietly = [](const db::Record& r, bool adding) {
-        return adding && right_trimmed(r.value(QStringLiteral("GID_YER")).toString()).isEmpty();
+        return adding && text::clip_white(r.value(QStringLiteral("GID_YER")).toString()).isEmpty();
       };
     }
     s.focus_after_add = place;

@@ -7,6 +7,18 @@
 
 namespace text {
 
+QString clip_blanks(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1] == u' ') --n;
+  return s.left(n);
+}
+
+QString clip_white(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1].isSpace()) --n;
+  return s.left(n);
+}
+
 namespace {
 
 constexpr int code_system = 1;
@@ -14,16 +26,10 @@ constexpr int unit_words = 65;
 constexpr int ten_words = 66;
 constexpr int law_articles = 32;
 
-QString clip(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s[n - 1] == u' ') --n;
-  return s.left(n);
-}
-
 // First character as given, a blank before each further word, the other
 // characters converted.
 QString convert_words(const QString& text, QChar (*convert)(QChar)) {
-  const QString clipped = clip(text);
+  const QString clipped = clip_blanks(text);
   if (clipped.isEmpty()) return QString();
   // Written in place: the result is never longer than the text (runs of blanks shrink).
   QString result(clipped.size(), Qt::Uninitialized);
@@ -97,11 +103,11 @@ int track_choice(int degree, int cadre_degree) {
 QString number_in_words(double number, const CodeTextFn& code_text) {
   if (number > 99) return QStringLiteral("??");
   const int n = static_cast<int>(std::trunc(number));
-  if (number < 10) return clip(code_text(code_system, unit_words, n)).left(50);
+  if (number < 10) return clip_blanks(code_text(code_system, unit_words, n)).left(50);
   const int tens = n / 10;
   const int units = n % 10;
-  QString words = clip(code_text(code_system, ten_words, tens));
-  if (units != 0) words += clip(code_text(code_system, unit_words, units));
+  QString words = clip_blanks(code_text(code_system, ten_words, tens));
+  if (units != 0) words += clip_blanks(code_text(code_system, unit_words, units));
   return words.left(50);
 }
 
@@ -114,7 +120,7 @@ QString turkish_proper_case(const QString& text) {
 }
 
 QString ascii_transliterate(const QString& text) {
-  QString result = clip(text).left(180);
+  QString result = clip_blanks(text).left(180);
   for (QChar& c : result) {
     switch (c.unicode()) {
       case u'ç': c = u'c'; break;
@@ -216,13 +222,13 @@ QString law_article_for_title(int title, int choice, const CodeTextFn& code_text
           "Bu kararname türü için kanun maddeleri 104,105,106,107 unvan kodları için tanımlanmıştır"));
       return QStringLiteral("????");
   }
-  return clip(code_text(code_system, law_articles, article)).left(200);
+  return clip_blanks(code_text(code_system, law_articles, article)).left(200);
 }
 
 QString law_article_for_decree(const DecreeArticleArgs& a, const CodeTextFn& code_text,
                                const MessageFn& show_message) {
   const int article = article_case_of_kind(a);
-  QString result = article == 0 ? QString() : clip(code_text(code_system, law_articles, article)).left(200);
+  QString result = article == 0 ? QString() : clip_blanks(code_text(code_system, law_articles, article)).left(200);
   if (a.decree_kind != 22) return result;
 
   // Each track that asks for a title article replaces the text; the last one wins.

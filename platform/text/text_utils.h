@@ -7,6 +7,12 @@
 
 namespace text {
 
+// A stored text (padded to its column's length) without its trailing blanks:
+// `clip_blanks` cuts the blank (U+0020) only, `clip_white` every white-space
+// character (tabs, line ends, no-break spaces too).
+QString clip_blanks(const QString& s);
+QString clip_white(const QString& s);
+
 // `code_text`(system, group, code) of the code table: the row's MANA, blank
 // when the row is missing or the code is 0.
 using CodeTextFn = std::function<QString(int system, int group, int code)>;

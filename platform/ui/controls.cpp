@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDate>
 #include <QGroupBox>
 #include <QIcon>
@@ -71,6 +72,29 @@ QGroupBox* option_group(QWidget* parent, const QString& use_label, const QString
   }
   row->addStretch(1);
   return box;
+}
+
+QDateEdit* date_picker(QWidget* parent, const QString& use_label, const QDate& d) {
+  auto* e = new QDateEdit(parent);
+  e->setObjectName(use_label);
+  e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  e->setMinimumDate(QDate(1800, 12, 29));
+  e->setSpecialValueText(QStringLiteral(" "));
+  e->setDate(d.isValid() ? d : e->minimumDate());
+  return e;
+}
+
+QDate picked_date(const QDateEdit* e) {
+  if (!e || e->date() == e->minimumDate()) return {};
+  return e->date();
+}
+
+QLineEdit* typed_date_entry(QWidget* parent, const QString& use_label, const QString& text) {
+  auto* e = new QLineEdit(text, parent);
+  e->setObjectName(use_label);
+  e->setMaxLength(10);
+  e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 11 + 12);
+  return e;
 }
 
 void fit_date(QLineEdit* e) {

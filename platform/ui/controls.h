@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDate;
+class QDateEdit;
 class QGroupBox;
 class QIcon;
 class QLineEdit;
@@ -39,5 +40,13 @@ QLineEdit* count_display(QWidget* parent, const QString& use_label, int digits, 
 // use_label + "_" when empty); `chosen` gets the number of the button turned on.
 QGroupBox* option_group(QWidget* parent, const QString& use_label, const QStringList& texts, int initial,
                         std::function<void(int)> chosen, const QString& button_prefix = {});
+
+// Two kinds of date entry, as the screens' filters want them:
+// - a picker on `d` holds a real date or none (shown blank): nothing to refuse;
+QDateEdit* date_picker(QWidget* parent, const QString& use_label, const QDate& d);
+QDate picked_date(const QDateEdit* e);  // the blank picker is no date
+// - a typed entry keeps the text as typed (starting as `text`), so a filter can
+//   refuse a text that is no date by showing it.
+QLineEdit* typed_date_entry(QWidget* parent, const QString& use_label, const QString& text);
 
 }  // namespace ui

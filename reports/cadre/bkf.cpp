@@ -10,13 +10,14 @@
 #include <QPushButton>
 #include <map>
 
+#include "frame/code_controls.h"
+#include "person/person_register.h"
 #include "platform/sys/settings.h"
 #include "platform/text/pictures.h"
 #include "platform/text/text_utils.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/screen.h"
-#include "registers/common.h"
 #include "schema/catalogue.h"
 
 namespace cadre {
@@ -28,7 +29,7 @@ constexpr int first_administrative_title = 200;
 
 QString unit_name(const frame::CodeLists* lists, int main, int sub) {
   const schema::Fhiz* u = lists ? lists->unit_row(main, sub, 0) : nullptr;
-  return u ? registers::clip(u->HIZ_ADI) : QString();
+  return u ? text::clip_white(u->HIZ_ADI) : QString();
 }
 
 QString unit_text(const frame::CodeLists* lists, int main, int sub) {
@@ -81,8 +82,8 @@ EmptyCadreList empty_cadres(db::Database& db, const frame::CodeLists* lists, con
       if (t == titles.end()) {
         EmptyCadreRow title;
         title.GEN_KOD = c.int_at(6);
-        title.UNV_ADI = registers::clip(c.text_at(7, 79), 30);
-        title.SIN_ADI = registers::clip(c.text_at(8, 3));
+        title.UNV_ADI = text::clip_white(c.text_at(7, 79)).left(30);
+        title.SIN_ADI = text::clip_white(c.text_at(8, 3));
         title.SIN_KOD = service_class_code(title.SIN_ADI);
         t = titles.emplace(int(c.int_at(2)), std::move(title)).first;
       }
@@ -185,8 +186,8 @@ class BkfScreen : public ui::Screen {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     const frame::CodeList& units = lists ? lists->ANAQ : none;
-    lower_ = registers::bound_drop(this, QStringLiteral("ANA_ADI1"), units, registers::list_code(units, 1, QStringLiteral("ANA_H")));
-    upper_ = registers::bound_drop(this, QStringLiteral("ANA_ADI2"), units, registers::list_code(units, -1, QStringLiteral("ANA_H")));
+    lower_ = frame::code_filter(this, QStringLiteral("ANA_ADI1"), units, frame::list_code(units, 1, QStringLiteral("ANA_H")));
+    upper_ = frame::code_filter(this, QStringLiteral("ANA_ADI2"), units, frame::list_code(units, -1, QStringLiteral("ANA_H")));
     // The last entry, not the first of the same code.
     if (upper_->count() > 1) upper_->setCurrentIndex(upper_->count() - 1);
     QGroupBox* kind = ui::option_group(this, QStringLiteral("SCC"),

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/person_register.h"
 #include "platform/report/page_view.h"
@@ -91,7 +92,7 @@ class Cetvel1Screen : public DegreeWindow {
                                   QStringLiteral("Toplam Sayfa .. :"), QStringLiteral(" Sayfa .... :")), context.parent),
         context_(context),
         matrix_(cetvel1_shape()) {
-    faculty_ = person::code_filter(this, QStringLiteral("ANA_ADI"), main_units(context));
+    faculty_ = frame::code_filter(this, QStringLiteral("ANA_ADI"), main_units(context));
     auto* choices = new QGridLayout;
     choices->addWidget(new QLabel(QStringLiteral("Fakülte Kodu ........."), this), 0, 0);
     choices->addWidget(faculty_, 0, 1);
@@ -127,7 +128,7 @@ class Gen11zScreen : public DegreeWindow {
         1, [this](int n) { mode_ = n; });
     // One under the other, so the page keeps its room beside them.
     qobject_cast<QBoxLayout*>(modes->layout())->setDirection(QBoxLayout::TopToBottom);
-    faculty_ = person::code_filter(this, QStringLiteral("ANA"), main_units(context));
+    faculty_ = frame::code_filter(this, QStringLiteral("ANA"), main_units(context));
     auto* choices = new QVBoxLayout;
     choices->addWidget(modes);
     auto* unit = new QHBoxLayout;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <map>
 
+#include "platform/text/text_utils.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/person_register.h"
 #include "platform/text/pictures.h"
@@ -35,11 +37,6 @@ std::map<int, QString> titles_in_range(db::Database& db, int first, int last) {
   std::map<int, QString> out;
   while (c.next() == db::status::ok) out.emplace(int(c.int_at(0)), c.text_at(1, 79));
   return out;
-}
-
-QString without_trailing_blanks(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
 }
 
 }  // namespace
@@ -123,7 +120,7 @@ sheet::Workbook dilo2_workbook(const std::vector<Dilo2Block>& blocks, const QDat
     ws.merge(sheet::Range(r, 1, r, last));
     ws.set(r, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
     align(sheet::Range(r, 1), -4108);
-    ws.set(r + 1, 1, QStringLiteral("Unvan Adı ..") + without_trailing_blanks(b.name));
+    ws.set(r + 1, 1, QStringLiteral("Unvan Adı ..") + text::clip_blanks(b.name));
     ws.set(r + 1, 10, heading_text);
     ws.merge(sheet::Range(r + 1, 29, r + 1, last));
     ws.set(r + 1, 29, text::report_date(today));
@@ -164,9 +161,9 @@ class Dilo2Screen : public ui::Screen {
       : ui::Screen(QStringLiteral("             ÜNVAN-BİRİM DOLU-BOŞ SAYILARI ( 84 - dilo2 )"), context.parent), context_(context) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
-    first_ = person::code_filter(this, QStringLiteral("UNVAD1"), lists ? lists->UNVQ : none);
-    last_ = person::code_filter(this, QStringLiteral("UNVAD2"), lists ? lists->UNVQ : none);
-    left_out_ = person::code_filter(this, QStringLiteral("FAD"), lists ? lists->FAKQ : none);
+    first_ = frame::code_filter(this, QStringLiteral("UNVAD1"), lists ? lists->UNVQ : none);
+    last_ = frame::code_filter(this, QStringLiteral("UNVAD2"), lists ? lists->UNVQ : none);
+    left_out_ = frame::code_filter(this, QStringLiteral("FAD"), lists ? lists->FAKQ : none);
     QLineEdit* left_out_code = person::code_entry_beside(left_out_, QStringLiteral("FAH"));
     QGroupBox* campus = ui::option_group(this, QStringLiteral("UNI"), {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, 1,
                                          [this](int n) { choice_.campus = n; });

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "frame/code_controls.h"
 #include "person/person_register.h"
 #include "platform/report/page_print.h"
 #include "platform/report/page_view.h"
@@ -117,7 +118,7 @@ void DistributionWindow::add_scope(QVBoxLayout* left, std::function<void(int)> c
 }
 
 QComboBox* DistributionWindow::add_main_unit(QVBoxLayout* left, const frame::CodeList& list, const QString& name) {
-  QComboBox* drop = person::code_filter(this, name, list);
+  QComboBox* drop = frame::code_filter(this, name, list);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(QStringLiteral("Kod .. :"), this));
   row->addWidget(drop, 1);

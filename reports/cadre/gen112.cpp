@@ -16,7 +16,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
-#include "registers/common.h"
 #include "reports/cadre/cadre_counts.h"
 #include "reports/cadre/distribution_window.h"
 
@@ -228,8 +227,8 @@ class Gen112Screen : public DistributionWindow {
     const QDate today = QDate::currentDate();
     auto* note = new QLabel(QStringLiteral("Dolu Sayıları Bulmada Personel Kadro Bilgisi Kullanılmaktadır...."), this);
     note->setObjectName(QStringLiteral("STRING3"));
-    from_ = registers::date_picker(this, QStringLiteral("TAR1"), today.addDays(-28));
-    to_ = registers::date_picker(this, QStringLiteral("TAR2"), today);
+    from_ = ui::date_picker(this, QStringLiteral("TAR1"), today.addDays(-28));
+    to_ = ui::date_picker(this, QStringLiteral("TAR2"), today);
     QGroupBox* place = ui::option_group(this, QStringLiteral("OO"), {QStringLiteral(" Kadro Yeri"), QStringLiteral(" Görev Yeri")}, 1,
                                         [this](int n) { choice_.place = n; });
     place->setTitle(QStringLiteral("BİRİM"));
@@ -326,8 +325,8 @@ class Gen112Screen : public DistributionWindow {
 
  protected:
   void compute() override {
-    choice_.from = registers::picked_date(from_);
-    choice_.to = registers::picked_date(to_);
+    choice_.from = ui::picked_date(from_);
+    choice_.to = ui::picked_date(to_);
     choice_.article35 = article35_->isChecked();
     frame::Lookups lookups(context_.db, context_.state.code_lists.get());
     const std::vector<Starter> starters = fill_starters(context_.db, lookups, choice_.from, choice_.to);

@@ -1,5 +1,6 @@
 #include "reports/cadre/numbered_tables.h"
 
+#include "platform/text/text_utils.h"
 #include "frame/letter_rules.h"
 #include "platform/text/pictures.h"
 #include "platform/text/turkish.h"
@@ -90,7 +91,7 @@ void numbered_steps(const CountMatrix& m, bool table_b, bool with_status, const 
   if (!step) return;
   const ColumnSet cols = numbered_columns(table_b);
   for (int r = 0; r < m.unit_rows(); ++r) {
-    const QString unit = QString::number(m.key(r).ana) + QStringLiteral(" - ") + frame::clip_blanks(m.caption(r));
+    const QString unit = QString::number(m.key(r).ana) + QStringLiteral(" - ") + text::clip_blanks(m.caption(r));
     for (const MatrixColumn& col : cols)
       step(with_status ? unit + QStringLiteral("--") + QString::fromUtf8(title_of(col.first_title).status) +
                              QStringLiteral("--") + QString::number(col.degree)

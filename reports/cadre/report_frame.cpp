@@ -14,6 +14,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/letter_controls.h"
 #include "person/person_register.h"
@@ -90,7 +91,7 @@ class ReportWindow : public DistributionWindow {
                                        [this](int n) { choice_.scope = n; }));
     if (decl.main_units != ReportDecl::no_main_units) {
       const frame::CodeList& units = main_unit_list(lists, decl.main_units);
-      main_unit_ = person::code_filter(this, decl.main_unit_name, units);
+      main_unit_ = frame::code_filter(this, decl.main_unit_name, units);
       if (decl.shares_main_unit) {
         auto chosen = [this, &units](int) {
           choice_.main_unit = person::chosen_code(main_unit_);
@@ -109,7 +110,7 @@ class ReportWindow : public DistributionWindow {
     }
     if (!decl.title_choice.isEmpty()) {
       const frame::CodeList& titles = !lists ? no_list : decl.title_list == ReportDecl::UNVQ ? lists->UNVQ : lists->UNVQUE;
-      title_ = person::code_filter(this, decl.title_choice, titles);
+      title_ = frame::code_filter(this, decl.title_choice, titles);
       for (int i = 0; decl.title_first_entry && i < title_->count(); ++i)
         if (title_->itemData(i).toInt() != 0) {
           title_->setCurrentIndex(i);
@@ -153,7 +154,7 @@ class ReportWindow : public DistributionWindow {
       static const frame::CodeList none;
       auto* row = new QHBoxLayout;
       for (const char* name : {"UNV1", "UNV2"}) {
-        QComboBox* list = person::code_filter(this, QLatin1String(name), lists ? lists->UNVQUE : none);
+        QComboBox* list = frame::code_filter(this, QLatin1String(name), lists ? lists->UNVQUE : none);
         list->setEnabled(false);
         row->addWidget(list, 1);
       }

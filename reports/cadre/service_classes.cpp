@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "platform/text/text_utils.h"
 #include "frame/lookups.h"
 #include "frame/outbox.h"
 #include "platform/sheet/style.h"
@@ -286,7 +287,7 @@ std::vector<ServiceClass> read_service_classes(db::Database& db, int* code) {
   db::Cursor c = db.query(sql, {});
   int st = 0;
   while ((st = c.next()) == db::status::ok)
-    out.push_back({frame::outbox::without_trailing_blanks(c.text_at(0, 10)), int(c.real_at(1)), int(c.real_at(2))});
+    out.push_back({text::clip_blanks(c.text_at(0, 10)), int(c.real_at(1)), int(c.real_at(2))});
   if (code) *code = end_code(st);
   return out;
 }

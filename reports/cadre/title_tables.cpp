@@ -1,5 +1,6 @@
 #include "reports/cadre/title_tables.h"
 
+#include "platform/text/text_utils.h"
 #include "frame/lookups.h"
 #include "platform/report/pages.h"
 #include "platform/sys/settings.h"
@@ -17,10 +18,6 @@ int end_code(int st) { return st == db::status::end_of_data ? db::status::ok : s
 
 QString cell(int row, int column) { return text::excel_columns(column) + QString::number(row); }
 QString span(int r1, int c1, int r2, int c2) { return cell(r1, c1) + QLatin1Char(':') + cell(r2, c2); }
-QString trimmed_end(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
-}
 void align(sheet::Worksheet& ws, const QString& r, int code) {
   if (auto a = sheet::h_align_from_code(code)) ws.h_align(r, *a);
 }
@@ -102,7 +99,7 @@ QString title_status(const TitleLine& t, int degree, const MarkedUnit& unit, qin
   const bool free = figures == Figures::free_filled;
   return (QString::number(t.UNV_KOD) + QStringLiteral(" - ") + t.UNV_ADI + QStringLiteral("...Der.:") +
           QString::number(degree) + QStringLiteral("...") + QString::number(unit.ANA_H) + QStringLiteral(" - ") +
-          trimmed_end(unit.HIZ_ADI) + (free ? QStringLiteral("...ser.:") : QStringLiteral("...dolu.:")) +
+          text::clip_blanks(unit.HIZ_ADI) + (free ? QStringLiteral("...ser.:") : QStringLiteral("...dolu.:")) +
           QString::number(first) + (free ? QStringLiteral("...dolu.:") : QStringLiteral("...boş.:")) +
           QString::number(second))
       .left(100);
@@ -283,7 +280,7 @@ std::vector<ClassRow> class_table(const std::vector<TitleLine>& titles, const De
     if (subtotal_rows) {
       if (counter == 1)
         current = t.SIN_ADI;
-      else if (trimmed_end(t.SIN_ADI) != trimmed_end(current))
+      else if (text::clip_blanks(t.SIN_ADI) != text::clip_blanks(current))
         subtotal(t.SIN_ADI);
     }
     ClassRow& r = row(counter);
@@ -330,7 +327,7 @@ std::vector<SummaryLine> class_summary(const std::vector<ClassRow>& rows) {
   };
   for (size_t k = 0; k + 1 < rows.size(); ++k) {
     const ClassRow& r = rows[k];
-    if (k > 0 && trimmed_end(r.cls) != trimmed_end(current)) finish();
+    if (k > 0 && text::clip_blanks(r.cls) != text::clip_blanks(current)) finish();
     run.first += r.n[26];
     run.second += r.n[27];
     run.total += r.n[28];
@@ -361,7 +358,7 @@ sheet::Workbook tablo2_workbook(const std::vector<ClassRow>& rows, const Tablo2D
   ws.set(1, 1, QStringLiteral("TABLO 2"));
   align(ws, QStringLiteral("A1"), 3);
   ws.merge(QStringLiteral("A2:AD2"));
-  ws.set(2, 1, trimmed_end(decl.title));
+  ws.set(2, 1, text::clip_blanks(decl.title));
   align(ws, QStringLiteral("A2"), 3);
   ws.merge(QStringLiteral("A3:AF3"));
   ws.set(3, 1, text::report_date(today) + QStringLiteral(" tarihi itibariyledir"));
@@ -409,9 +406,9 @@ sheet::Workbook tablo2_workbook(const std::vector<ClassRow>& rows, const Tablo2D
   ws.borders(span(10, 1, g + 10, 32));
   for (int k = 1; k <= g; ++k) {
     const ClassRow& r = rows[size_t(k - 1)];
-    ws.set(k + 10, 1, trimmed_end(r.gen_kod));
-    ws.set(k + 10, 2, trimmed_end(r.name));
-    ws.set(k + 10, 3, trimmed_end(r.cls));
+    ws.set(k + 10, 1, text::clip_blanks(r.gen_kod));
+    ws.set(k + 10, 2, text::clip_blanks(r.name));
+    ws.set(k + 10, 3, text::clip_blanks(r.cls));
     for (int j = 1; j <= 29; ++j) {
       const QString shown = picture_text(r.n[size_t(j - 1)], QStringLiteral("n5b"));
       if (!shown.isEmpty()) ws.set(k + 10, j + 3, shown);
@@ -433,8 +430,8 @@ sheet::Workbook tablo2_workbook(const std::vector<ClassRow>& rows, const Tablo2D
     }
   }
   const QString approval[] = {QStringLiteral("Kayıtlarımıza uygundur"), QStringLiteral("KURUM YETKİLİSİNİN"),
-                              QStringLiteral("ADI-SOYADI : ") + trimmed_end(official_name),
-                              QStringLiteral("UNVANI : ") + trimmed_end(official_title)};
+                              QStringLiteral("ADI-SOYADI : ") + text::clip_blanks(official_name),
+                              QStringLiteral("UNVANI : ") + text::clip_blanks(official_title)};
   for (int i = 0; i < 4; ++i) {
     ws.merge(span(g + 13 + i, 21, g + 13 + i, 26));
     ws.set(g + 13 + i, 21, approval[i]);

@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <map>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "person/person_register.h"
@@ -147,8 +148,8 @@ QWidget* gen6_controls(frame::ScreenContext& context, QWidget* parent, Gen6Contr
   w.unit->addItem(QString(), 0);
   for (int i = 0; i < w.units->size(); ++i) w.unit->addItem(w.units->text(i, QStringLiteral("HIZ_KOD")), i + 1);
   const frame::CodeList& titles = lists ? lists->UNVQ : none;
-  w.first = person::code_filter(box, QStringLiteral("UNV_ADI1"), titles);
-  w.last = person::code_filter(box, QStringLiteral("UNV_ADI2"), titles);
+  w.first = frame::code_filter(box, QStringLiteral("UNV_ADI1"), titles);
+  w.last = frame::code_filter(box, QStringLiteral("UNV_ADI2"), titles);
   const auto [first, last] = gen6_opening_titles(titles);
   w.first->setCurrentIndex(std::max(0, w.first->findData(first)));
   w.last->setCurrentIndex(std::max(0, w.last->findData(last)));

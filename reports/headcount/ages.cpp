@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/periods.h"
@@ -371,7 +372,7 @@ class YasmemChoices {
     box->addLayout(ranges_->grid(w, QStringLiteral("Birim ....."), QStringLiteral(" Unvan ...")));
     const frame::CodeList& statuses = lists ? lists->qq(1) : none;
     status_.add(labelled_row(box, w, QStringLiteral("Statü  .....")), w, QStringLiteral("CAL_ADI"), QStringLiteral("CAL_KOD"),
-                statuses, registers::list_code(statuses, 1, QStringLiteral("KOD")), 2);
+                statuses, frame::list_code(statuses, 1, QStringLiteral("KOD")), 2);
     left_out_.add(labelled_row(box, w, QStringLiteral("Seçilen birimi hariç tut ...")), w, QStringLiteral("FAD"),
                   QStringLiteral("FAH"), lists ? lists->FAKQ : none, 0, 5);
     return w;

@@ -8,7 +8,7 @@
 
 #include "frame/code_lists.h"
 #include "person/person_register.h"
-#include "registers/common.h"
+#include "frame/code_controls.h"
 
 namespace headcount {
 
@@ -19,7 +19,7 @@ class CodePair {
  public:
   void add(QBoxLayout* row, QWidget* parent, const QString& drop_name, const QString& entry_name,
            const frame::CodeList& list, int initial, int digits) {
-    QComboBox* drop = registers::bound_drop(parent, drop_name, list, initial);
+    QComboBox* drop = frame::code_filter(parent, drop_name, list, initial);
     auto* entry = new QLineEdit(initial ? QString::number(initial) : QString(), parent);
     entry->setObjectName(entry_name);
     entry->setMaxLength(digits);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/person_list_frame.h"
 #include "person/person_register.h"
@@ -90,10 +91,10 @@ RangeDrops range_drops(QWidget* parent, QBoxLayout* into, const frame::CodeLists
   RangeDrops d;
   const frame::CodeList& units = lists ? lists->ANAQ : none;
   const frame::CodeList& titles = lists ? lists->UNVQ : none;
-  d.unit_low = person::code_filter(parent, QStringLiteral("FAKADI1"), units);
-  d.unit_high = person::code_filter(parent, QStringLiteral("FAKADI2"), units);
-  d.title_low = person::code_filter(parent, QStringLiteral("UNV_ADI1"), titles);
-  d.title_high = person::code_filter(parent, QStringLiteral("UNV_ADI2"), titles);
+  d.unit_low = frame::code_filter(parent, QStringLiteral("FAKADI1"), units);
+  d.unit_high = frame::code_filter(parent, QStringLiteral("FAKADI2"), units);
+  d.title_low = frame::code_filter(parent, QStringLiteral("UNV_ADI1"), titles);
+  d.title_high = frame::code_filter(parent, QStringLiteral("UNV_ADI2"), titles);
   // From the second and the last entries of the lists (the first is blank).
   auto preset = [](QComboBox* drop, const frame::CodeList& list, int entry, const QString& name) {
     if (list.size() < 2) return;

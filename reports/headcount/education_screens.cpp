@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "frame/code_lists.h"
+#include "frame/code_controls.h"
 #include "frame/lookups.h"
 #include "person/person_list_frame.h"
 #include "person/person_register.h"
@@ -191,7 +192,7 @@ class Gen8Screen : public PersonListScreen {
     ranges_ = range_drops(this, filter_area(), lists);
     auto* level = new QHBoxLayout;
     level->addWidget(new QLabel(QStringLiteral("EĞİTİM DÜZEYİ"), this));
-    level_ = person::code_filter(this, QStringLiteral("EGI_ADI"), lists ? lists->qq(2) : none);
+    level_ = frame::code_filter(this, QStringLiteral("EGI_ADI"), lists ? lists->qq(2) : none);
     level->addWidget(level_);
     QLineEdit* code = person::code_entry_beside(level_, QStringLiteral("KOD"));
     code->setReadOnly(true);
@@ -295,7 +296,7 @@ class Gen15Screen : public PersonListScreen {
                           QStringLiteral("Ünvan .................................."));
     auto* codes = new QHBoxLayout;
     codes->addWidget(new QLabel(QStringLiteral("Çalışma Statüsü . ......................."), this));
-    status_ = person::code_filter(this, QStringLiteral("CAL_ADI"), lists ? lists->qq(1) : none);
+    status_ = frame::code_filter(this, QStringLiteral("CAL_ADI"), lists ? lists->qq(1) : none);
     choose_code(status_, 1, frame::Lookups(context.db, lists).code_text(1, 1, 1));
     codes->addWidget(status_);
     QLineEdit* status_code = person::code_entry_beside(status_, QStringLiteral("CAL_KOD"));
@@ -303,7 +304,7 @@ class Gen15Screen : public PersonListScreen {
     status_code->setText(QStringLiteral("1"));
     codes->addWidget(status_code);
     codes->addWidget(new QLabel(QStringLiteral("Eği.Düz. ............................"), this));
-    level_ = person::code_filter(this, QStringLiteral("EGI_ADI"), lists ? lists->qq(2) : none);
+    level_ = frame::code_filter(this, QStringLiteral("EGI_ADI"), lists ? lists->qq(2) : none);
     codes->addWidget(level_);
     QLineEdit* level_code = person::code_entry_beside(level_, QStringLiteral("EGI_KOD"));
     level_code->setReadOnly(true);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "frame/code_controls.h"
 #include "frame/lookups.h"
 #include "person/person_list_frame.h"
 #include "person/person_register.h"
@@ -173,7 +174,7 @@ class Ek10Screen : public person::PersonListScreen {
       for (QWidget* w : widgets) r->addWidget(w, 1);
       left->addLayout(r);
     };
-    status_ = person::code_filter(this, QStringLiteral("CAL_ADI"), lists ? lists->qq(1) : none);
+    status_ = frame::code_filter(this, QStringLiteral("CAL_ADI"), lists ? lists->qq(1) : none);
     status_code_ = new QLineEdit(QStringLiteral("1"), this);
     status_code_->setObjectName(QStringLiteral("CAL_KOD"));
     status_code_->setMaxLength(2);
@@ -182,11 +183,11 @@ class Ek10Screen : public person::PersonListScreen {
     connect(status_, &QComboBox::activated, this,
             [this](int) { status_code_->setText(QString::number(person::chosen_code(status_))); });
     row(QStringLiteral("Çalışma Statüsü  ........."), {status_, status_code_});
-    unit_low_ = person::code_filter(this, QStringLiteral("FAKADI1"), lists ? lists->ANAQ : none);
-    unit_high_ = person::code_filter(this, QStringLiteral("FAKADI2"), lists ? lists->ANAQ : none);
+    unit_low_ = frame::code_filter(this, QStringLiteral("FAKADI1"), lists ? lists->ANAQ : none);
+    unit_high_ = frame::code_filter(this, QStringLiteral("FAKADI2"), lists ? lists->ANAQ : none);
     row(QStringLiteral("Fakülte Kod  ........."), {unit_low_, unit_high_});
-    title_low_ = person::code_filter(this, QStringLiteral("UNV_ADI1"), lists ? lists->UNVQ : none);
-    title_high_ = person::code_filter(this, QStringLiteral("UNV_ADI2"), lists ? lists->UNVQ : none);
+    title_low_ = frame::code_filter(this, QStringLiteral("UNV_ADI1"), lists ? lists->UNVQ : none);
+    title_high_ = frame::code_filter(this, QStringLiteral("UNV_ADI2"), lists ? lists->UNVQ : none);
     row(QStringLiteral("Ünvan Aralığı ......"), {title_low_, title_high_});
     // The bounds open on the first and last main unit of FAKQ and title of UNVQ.
     if (lists) {

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <map>
 
+#include "platform/ui/controls.h"
 #include "platform/text/pictures.h"
-#include "registers/common.h"
 #include "reports/cadre/cadre_counts.h"
 #include "reports/cadre/matrix_output.h"
 #include "reports/headcount/staff_counts.h"
@@ -40,8 +40,8 @@ struct Period {
     label->setObjectName(QStringLiteral("STRING7"));
     row->addWidget(label);
     const QDate today = QDate::currentDate();
-    from = registers::date_picker(w, QStringLiteral("TAR1"), today.addDays(-365));
-    to = registers::date_picker(w, QStringLiteral("TAR2"), today);
+    from = ui::date_picker(w, QStringLiteral("TAR1"), today.addDays(-365));
+    to = ui::date_picker(w, QStringLiteral("TAR2"), today);
     for (QDateEdit* e : {from.data(), to.data()}) {
       e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
       row->addWidget(e);
@@ -125,8 +125,8 @@ cadre::ReportDecl gen147_decl() {
   d.own_control = [period](frame::ScreenContext&, QWidget* parent) { return period->make(parent); };
   d.run = [period](db::Database& db, const cadre::ReportChoices& choice, const cadre::ReportStep& step) {
     Gen147Choice c;
-    c.from = registers::picked_date(period->from);
-    c.to = registers::picked_date(period->to);
+    c.from = ui::picked_date(period->from);
+    c.to = ui::picked_date(period->to);
     const int shown = choice.options.size() > 0 ? choice.options[0] : 1;
     c.date_kind = window_order[std::clamp(shown, 1, 6) - 1];
     c.title_kind = choice.options.size() > 1 ? choice.options[1] : 1;

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <unordered_map>
 
+#include "platform/text/text_utils.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "frame/lookups.h"
 #include "frame/session_values.h"
@@ -19,18 +21,12 @@ namespace headcount {
 
 namespace {
 
-QString without_trailing_blanks(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s.at(n - 1).isSpace()) --n;
-  return s.left(n);
-}
-
 }  // namespace
 
 std::vector<GraduateRow> graduates(db::Database& db, const frame::CodeLists* lists, const GraduatesChoice& choice,
                                    int* code, const std::function<void()>& step) {
   std::vector<GraduateRow> out;
-  const QString school = without_trailing_blanks(choice.school.left(school_text_chars));
+  const QString school = text::clip_white(choice.school.left(school_text_chars));
   // The columns come from the kinds, never from input.
   const QString unit = choice.unit_kind == 2 ? QStringLiteral("p.GOR_ANA") : QStringLiteral("p.KAD_ANA");
   const QString title = choice.title_kind == 2 ? QStringLiteral("p.GOR_UNV") : QStringLiteral("p.KAD_UNV");
@@ -133,10 +129,10 @@ QWidget* fakegi_controls(frame::ScreenContext& context, QWidget* parent, FakegiC
                    [school](int i) { school->setEditText(school->itemText(i).left(school_text_chars)); });
   const frame::CodeList& units = lists ? lists->FAKQ : none;
   const frame::CodeList& titles = lists ? lists->UNVQ : none;
-  w.first_unit = person::code_filter(box, QStringLiteral("FAK_ADI1"), units);
-  w.last_unit = person::code_filter(box, QStringLiteral("FAK_ADI2"), units);
-  w.first_title = person::code_filter(box, QStringLiteral("UNV_ADI1"), titles);
-  w.last_title = person::code_filter(box, QStringLiteral("UNV_ADI2"), titles);
+  w.first_unit = frame::code_filter(box, QStringLiteral("FAK_ADI1"), units);
+  w.last_unit = frame::code_filter(box, QStringLiteral("FAK_ADI2"), units);
+  w.first_title = frame::code_filter(box, QStringLiteral("UNV_ADI1"), titles);
+  w.last_title = frame::code_filter(box, QStringLiteral("UNV_ADI2"), titles);
   preset_range(w.first_unit, w.last_unit, units);
   preset_range(w.first_title, w.last_title, titles);
   cadre::add_choice_row(grid, QStringLiteral("Okul Adı ...."), w.school);

@@ -7,10 +7,11 @@
 #include <QPointer>
 #include <map>
 
+#include "platform/text/text_utils.h"
+#include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "platform/text/pictures.h"
 #include "person/person_register.h"
-#include "registers/common.h"
 #include "reports/cadre/title_tables.h"
 #include "reports/headcount/code_pair.h"
 #include "reports/headcount/staff_counts.h"
@@ -103,11 +104,6 @@ cadre::ReportRun sex_run(std::vector<SexRow> rows, int code, const cadre::Report
   return r;
 }
 
-QString trimmed_end(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
-}
-
 const frame::CodeList& list_of(const frame::CodeLists* lists, const frame::CodeList frame::CodeLists::*member) {
   static const frame::CodeList none;
   return lists ? lists->*member : none;
@@ -126,21 +122,21 @@ class AkdyasChoices {
     auto* box = new QVBoxLayout(w);
     box->setContentsMargins(0, 0, 0, 0);
     QHBoxLayout* row = labelled_row(box, w, QStringLiteral("Birim ...."), QStringLiteral("STRING1"));
-    first_unit_ = registers::bound_drop(w, QStringLiteral("FAK_ADI1"), units, registers::list_code(units, 1, QStringLiteral("KOD")));
-    last_unit_ = registers::bound_drop(w, QStringLiteral("FAK_ADI2"), units, registers::list_code(units, -1, QStringLiteral("KOD")));
+    first_unit_ = frame::code_filter(w, QStringLiteral("FAK_ADI1"), units, frame::list_code(units, 1, QStringLiteral("KOD")));
+    last_unit_ = frame::code_filter(w, QStringLiteral("FAK_ADI2"), units, frame::list_code(units, -1, QStringLiteral("KOD")));
     row->addWidget(first_unit_, 1);
     row->addWidget(last_unit_, 1);
     // The 98th title, or the last of a shorter list.
     const int last_title_row = std::min(97, titles.size() - 1);
     row = labelled_row(box, w, QStringLiteral("Unvan ......."), QStringLiteral("STRING2"));
-    first_title_ = registers::bound_drop(w, QStringLiteral("UNV_ADI1"), titles, registers::list_code(titles, 1, QStringLiteral("KOD")));
+    first_title_ = frame::code_filter(w, QStringLiteral("UNV_ADI1"), titles, frame::list_code(titles, 1, QStringLiteral("KOD")));
     last_title_ =
-        registers::bound_drop(w, QStringLiteral("UNV_ADI2"), titles, registers::list_code(titles, last_title_row, QStringLiteral("KOD")));
+        frame::code_filter(w, QStringLiteral("UNV_ADI2"), titles, frame::list_code(titles, last_title_row, QStringLiteral("KOD")));
     row->addWidget(first_title_, 1);
     row->addWidget(last_title_, 1);
     row = labelled_row(box, w, QStringLiteral("Statü  ....."), QStringLiteral("STRING1X"));
     status_.add(row, w, QStringLiteral("CAL_ADI"), QStringLiteral("CAL_KOD"), statuses,
-                registers::list_code(statuses, 1, QStringLiteral("KOD")), 2);
+                frame::list_code(statuses, 1, QStringLiteral("KOD")), 2);
     row = labelled_row(box, w, QStringLiteral("Seçilen birimi hariç tut ..."), QStringLiteral("STRING4Z"));
     left_out_.add(row, w, QStringLiteral("FAD"), QStringLiteral("FAH"), units, 0, 5);
     return w;
@@ -382,7 +378,7 @@ sheet::Workbook cinbir_workbook(const std::vector<TitleSexRow>& rows, const QStr
   sheet::Workbook book;
   sheet::Worksheet& ws = book.sheet(1);
   const int n = int(rows.size());
-  const QString caption = trimmed_end(unit_name) + QStringLiteral(" CİNSİYET DAĞILIMI");
+  const QString caption = text::clip_blanks(unit_name) + QStringLiteral(" CİNSİYET DAĞILIMI");
   ws.font_name(Range(1, 1, n + 8, 7), QStringLiteral("Tahoma"));
   ws.font_size(Range(1, 1, n + 8, 7), 7);
   ws.page().orientation = sheet::Orientation::Portrait;
@@ -482,7 +478,7 @@ TitleSexList akdyas_rows(db::Database& db, const AkdyasChoice& c, const cadre::R
       const auto at = counts.find(t.UNV_KOD);
       const StaffCount n = at == counts.end() ? StaffCount{} : at->second;
       out.read += n.read;
-      out.rows.push_back({t.UNV_KOD, t.GEN_KOD, trimmed_end(t.SIN_ADI).left(10), trimmed_end(t.UNV_ADI), n.male, n.female});
+      out.rows.push_back({t.UNV_KOD, t.GEN_KOD, text::clip_blanks(t.SIN_ADI).left(10), text::clip_blanks(t.UNV_ADI), n.male, n.female});
       total.ERKEK += n.male;
       total.KADIN += n.female;
       if (step) step(t.UNV_ADI);

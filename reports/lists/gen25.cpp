@@ -7,7 +7,8 @@
 #include "person/person_register.h"
 #include "platform/db/status.h"
 #include "platform/text/pictures.h"
-#include "registers/common.h"
+#include "frame/code_controls.h"
+#include "platform/ui/controls.h"
 #include "reports/cadre/listing.h"
 #include "reports/lists/leaving_events.h"
 #include "reports/lists/printed_run.h"
@@ -120,10 +121,10 @@ cadre::ReportDecl gen25_decl() {
     const frame::CodeList& units = lists ? lists->HANAKODQUE : none;
     const frame::CodeList& titles = lists ? lists->UNVQUE : none;
     auto [box, grid] = choice_box(parent);
-    w->fak1 = registers::bound_drop(box, QStringLiteral("FAK1"), units, lists ? lists->main_unit_code_first : 0);
-    w->fak2 = registers::bound_drop(box, QStringLiteral("FAK2"), units, lists ? lists->main_unit_code_last : 0);
-    w->unv1 = registers::bound_drop(box, QStringLiteral("UNV1"), titles, 101);
-    w->unv2 = registers::bound_drop(box, QStringLiteral("UNV2"), titles, 300);
+    w->fak1 = frame::code_filter(box, QStringLiteral("FAK1"), units, lists ? lists->main_unit_code_first : 0);
+    w->fak2 = frame::code_filter(box, QStringLiteral("FAK2"), units, lists ? lists->main_unit_code_last : 0);
+    w->unv1 = frame::code_filter(box, QStringLiteral("UNV1"), titles, 101);
+    w->unv2 = frame::code_filter(box, QStringLiteral("UNV2"), titles, 300);
     cadre::add_choice_row(grid, QStringLiteral("Birim ....."), w->fak1, w->fak2);
     cadre::add_choice_row(grid, QStringLiteral("Ünvan ....."), w->unv1, w->unv2);
     return box;

@@ -12,7 +12,8 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "platform/text/pictures.h"
-#include "registers/common.h"
+#include "frame/code_controls.h"
+#include "platform/ui/controls.h"
 #include "reports/cadre/listing.h"
 #include "reports/lists/leaving_events.h"
 #include "reports/lists/printed_run.h"
@@ -116,18 +117,18 @@ cadre::ReportDecl gorbas_decl() {
     static const frame::CodeList none;
     const frame::CodeList& titles = context.state.code_lists ? context.state.code_lists->UNVQUE : none;
     auto [box, grid] = choice_box(parent);
-    w->tar1 = registers::date_picker(box, QStringLiteral("TAR1"), {});
-    w->tar2 = registers::date_picker(box, QStringLiteral("TAR2"), {});
-    w->unv1 = registers::bound_drop(box, QStringLiteral("UNV1"), titles, 101);
-    w->unv2 = registers::bound_drop(box, QStringLiteral("UNV2"), titles, 300);
+    w->tar1 = ui::date_picker(box, QStringLiteral("TAR1"), {});
+    w->tar2 = ui::date_picker(box, QStringLiteral("TAR2"), {});
+    w->unv1 = frame::code_filter(box, QStringLiteral("UNV1"), titles, 101);
+    w->unv2 = frame::code_filter(box, QStringLiteral("UNV2"), titles, 300);
     cadre::add_choice_row(grid, QStringLiteral("Göreve Başlama Tarihi ........ :"), w->tar1, w->tar2);
     cadre::add_choice_row(grid, QStringLiteral("Ünvan Aralığı ......"), w->unv1, w->unv2);
     return box;
   };
   d.run = [w](db::Database& db, const cadre::ReportChoices& choices, const cadre::ReportStep& step) {
     GorbasChoice c;
-    c.tar1 = registers::picked_date(w->tar1);
-    c.tar2 = registers::picked_date(w->tar2);
+    c.tar1 = ui::picked_date(w->tar1);
+    c.tar2 = ui::picked_date(w->tar2);
     c.unv1 = person::chosen_code(w->unv1);
     c.unv2 = person::chosen_code(w->unv2);
     c.order = choices.options.empty() ? 1 : choices.options[0];

@@ -1,0 +1,19 @@
+#pragma once
+// Drop lists over the code lists loaded at login.
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace frame {
+
+class CodeList;
+
+// A drop list of a code list (code and text), with the blank entry 0 first,
+// starting on `code`; a code the list lacks (a default from another list than
+// the one shown) is added as its own entry.
+QComboBox* code_filter(QWidget* parent, const QString& use_label, const CodeList& list, int code = 0);
+// The code of a list's entry at `row` (negative: from the end), 0 when there is none.
+int list_code(const CodeList& list, int row, const QString& field);
+
+}  // namespace frame
