@@ -20,6 +20,7 @@
 #include "promotions/range_fields.h"
 #include "reports/cadre/report_frame.h"
 #include "reports/headcount/code_pair.h"
+#include "reports/headcount/list_screen.h"
 #include "reports/headcount/sheet_page.h"
 #include "reports/headcount/staff_counts.h"
 #include "schema/catalogue.h"
@@ -253,14 +254,10 @@ QSpinBox* age_spin(QWidget* parent, const QString& name, int value) {
   return s;
 }
 
-struct HeldSpec {
-  PersonListSpec held;
-};
-
-class Yasbul : private HeldSpec, public PersonListScreen {
+class Yasbul : private Held, public PersonListScreen {
  public:
   explicit Yasbul(frame::ScreenContext& context)
-      : HeldSpec{spec()}, PersonListScreen(held, context), ranges_(this, context.state.code_lists.get()) {
+      : Held{declaration()}, PersonListScreen(held, context), ranges_(this, context.state.code_lists.get()) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     filter_area()->addLayout(ranges_.grid(this, QStringLiteral("Birim ...."), QStringLiteral("Ünvan .....")));
@@ -306,7 +303,7 @@ class Yasbul : private HeldSpec, public PersonListScreen {
   std::vector<AgeListRow> built;
 
  private:
-  static PersonListSpec spec() {
+  static PersonListSpec declaration() {
     PersonListSpec d;
     d.title = QStringLiteral("BELİRLİ YAŞLARDAKİ PERSONEL LİSTESİ ( 42 - yasbul )");
     d.list_name = QStringLiteral("LST");

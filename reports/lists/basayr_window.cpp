@@ -97,8 +97,8 @@ person::ListPrintLayout leavers_print() {
 }
 
 // A list tab: the person list without its own find and close buttons.
-PersonListScreen* tab_list(const PersonListSpec& spec, frame::ScreenContext& context, QWidget* parent) {
-  auto* s = new PersonListScreen(spec, context, parent);
+PersonListScreen* tab_list(const PersonListSpec& decl, frame::ScreenContext& context, QWidget* parent) {
+  auto* s = new PersonListScreen(decl, context, parent);
   s->setWindowFlags(Qt::Widget);
   for (QPushButton* b : {s->find_button(), s->findChild<QPushButton*>(QStringLiteral("BCIKIS"))}) {
     if (!b) continue;
