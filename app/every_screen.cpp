@@ -1,7 +1,9 @@
 #include "app/every_screen.h"
 
 #include "assignments/screens.h"
+#include "cards/screens.h"
 #include "decrees/fkar.h"
+#include "exchange/screens.h"
 #include "forms/screens.h"
 #include "letters/screens.h"
 #include "promotions/screens.h"
@@ -22,6 +24,8 @@ void register_every_screen() {
   cadre::register_screens();
   headcount::register_screens();
   lists::register_screens();
+  cards::register_screens();
+  exchange::register_screens();
 }
 
 }  // namespace app

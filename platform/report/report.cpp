@@ -104,6 +104,7 @@ struct Mark {
   bool page_fields;  // text holds "&P" or "&N"
   Mils line_width;
   QColor fill;
+  QColor color;
   QImage image;
   std::vector<QRectF> bars;
 };
@@ -139,7 +140,7 @@ void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font) {
         p.drawRect(m.rect);
         inner = m.rect.adjusted(frame_padding, 0, -frame_padding, 0);
       }
-      p.setPen(Qt::black);
+      p.setPen(m.color.isValid() ? m.color : QColor(Qt::black));
       if (!font || !(*font == m.font)) {
         p.setFont(m.font);
         font = &m.font;
@@ -222,10 +223,10 @@ struct Composer::State {
   void place(const Band& band, const Values& values, Mils top) {
     static const QVariant no_value;
     auto& marks = pages.back();
-    const QPoint offset(body.left(), top);
+    const QPoint offset = QPoint(body.left(), top) + band.offset;
     for (const Item& item : band.items) {
       Mark m{item.kind, item.rect.translated(offset), {}, {}, item.align, item.frame, item.wrap, false,
-             item.line_width, item.fill, {}};
+             item.line_width, item.fill, item.color, {}};
       if (item.kind == ItemKind::text) {
         if (item.field.isEmpty()) {
           m.text = item.text;

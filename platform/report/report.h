@@ -63,6 +63,7 @@ struct Item {
   bool wrap = false;   // a long text breaks into lines inside its rectangle
   Mils line_width = 10;
   QColor fill;  // background of a box or a framed text; none when invalid
+  QColor color;  // colour of a text; black when invalid
 };
 
 Item text_item(QRect rect, const QString& text, Font font = {},
@@ -83,6 +84,8 @@ struct Band {
   // The page ends after this band; a band with no height and no items only
   // ends the page (the reports' page-break band).
   bool ends_page = false;
+  // Moves every item of the band, so one layout can be placed elsewhere on a preprinted card.
+  QPoint offset;
 };
 
 // Rows with equal values in `key` form one group; its header comes before the

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the address label and check sheet screens.
+namespace labels {
+void register_screens();
+}

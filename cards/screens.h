@@ -1,0 +1,5 @@
+#pragma once
+// Registers the identity card, entry card and label screens.
+namespace cards {
+void register_screens();
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the HITAP screens.
+namespace hitap {
+void register_screens();
+}
