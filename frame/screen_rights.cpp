@@ -97,6 +97,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"sozkar", {{}, {158}}},  // the menu item's flag; the register tests only its delete flag
       {"hitpud", {G{58}, {}}},
       {"hitmah", {G{59}, {}}},
+      {"hitap", {{}, {123}}},
       {"idadef", {G{45}, {}}},
       {"ataaka", {G{45}, {153}}},
       {"ataida", {G{45}, {152}}},

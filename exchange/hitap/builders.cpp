@@ -40,6 +40,11 @@ void append_record(BuildResult& result, Record&& r, BuildProgress& progress) {
   progress.step_build_progress();
 }
 
+// Rows of leavers carry the marker "*", so the Kadro button opens the leaver's cadre record.
+void mark_leaver(const Layout& l, Record& r, const RunInputs& in) {
+  if (in.AYRX) set_field(l, r, l.cal_field, QStringLiteral("*"));
+}
+
 void take_selection_failure(BuildResult& result, const Selection& s) {
   result.code = s.code;
   result.error = s.error;
@@ -108,11 +113,12 @@ BuildResult build_personal_data_records(db::Database& db, const frame::CodeLists
   const auto disability_rows = rows_by_person<int>(db, disability_sql, {{QStringLiteral(":persons"), set}}, result,
                                                    [](const db::Cursor& c) { return int(c.int_at(1)); });
 
-  const Layout& l = layout(1);
+  const Layout& l = category_layout(1);
   for (const Occurrence& o : s.rows) {
     Record r = blank_record(l);
     set_field(l, r, q1::SIC_NUMX, double(o.sic_num));
     set_field(l, r, q1::SIC_NUM, double(o.sic_num));
+    mark_leaver(l, r, in);
     set_field(l, r, q1::TC_NUM, o.person.tc_number);
     set_field(l, r, q1::EME_NUM, o.person.pension_number.leftJustified(8, u' ', true) + QLatin1Char('0'));
     set_field(l, r, q1::PER_ADI, o.person.first_name);
@@ -217,7 +223,7 @@ BuildResult build_service_document_records(db::Database& db, const frame::CodeLi
     return it->second;
   };
 
-  const Layout& l = layout(8);
+  const Layout& l = category_layout(8);
   int stnm = 0;
   for (const Occurrence& o : s.rows) {
     auto it = rows.find(o.sic_num);
@@ -232,6 +238,7 @@ BuildResult build_service_document_records(db::Database& db, const frame::CodeLi
         set_field(l, r, q8::AYR_TAR, o.ayr_tar);
       }
       set_field(l, r, q8::SIC_NUM, double(o.sic_num));
+      mark_leaver(l, r, in);
       set_field(l, r, q8::TC_NUM, o.person.tc_number);
       set_field(l, r, q8::PER_ADI, o.person.first_name);
       set_field(l, r, q8::SOY_ADI, o.person.surname);

@@ -159,7 +159,7 @@ int Layout::index(const QString& name) const {
   return -1;
 }
 
-const Layout& layout(int category) {
+const Layout& category_layout(int category) {
   static const std::vector<Layout> all = make_layouts();
   return all.at(size_t(std::clamp(category, 1, category_count) - 1));
 }

@@ -60,7 +60,7 @@ struct Layout {
 };
 
 // The layout of category 1 to 8.
-const Layout& layout(int category);
+const Layout& category_layout(int category);
 inline constexpr int category_count = 8;
 
 // A record: one value per field of its layout, in field order (numbers as

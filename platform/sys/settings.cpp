@@ -66,6 +66,7 @@ const Default defaults[] = {
     {key::union_dues_account, "", ""},  // the department's to set
     {key::province_name, "NORVEST", "NORVEST"},
     {key::district_name, "MERKEZ", "MERKEZ"},
+    {key::hitap_reference_date, "2012-04-14", "2012-04-14"},
 };
 
 std::unique_ptr<QSettings> open_store() {

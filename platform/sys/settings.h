@@ -46,6 +46,7 @@ inline constexpr const char* union_dues_account = "personel/union_dues_account";
 inline constexpr const char* province_name = "personel/province_name";
 inline constexpr const char* district_name = "personel/district_name";
 inline constexpr const char* sgk_number_prefix = "personel/sgk_number_prefix";  // the social-security directorate's letter numbers, ending in "/"
+inline constexpr const char* hitap_reference_date = "personel/hitap_reference_date";  // AYRTAR of the HITAP screen, yyyy-mm-dd
 }  // namespace key
 
 // The value of a setting, or its default for this system when unset.
