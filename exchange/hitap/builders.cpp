@@ -87,7 +87,7 @@ BuildResult build_personal_data_records(db::Database& db, const frame::CodeLists
   const Selection s = select_run(db, in);
   take_selection_failure(result, s);
   const std::vector<qint64> persons = s.persons();
-  if (persons.empty()) return result;
+  if (persons.empty() || !result.ok()) return result;
   const QVariant set = db.number_set(persons);
 
   // earliest_service_date of every person: the cadre's start (active row first) and the military date of status 1.
@@ -113,6 +113,7 @@ BuildResult build_personal_data_records(db::Database& db, const frame::CodeLists
   const auto disability_rows = rows_by_person<int>(db, disability_sql, {{QStringLiteral(":persons"), set}}, result,
                                                    [](const db::Cursor& c) { return int(c.int_at(1)); });
 
+  if (!result.ok()) return result;
   const Layout& l = category_layout(1);
   for (const Occurrence& o : s.rows) {
     Record r = blank_record(l);
@@ -173,7 +174,7 @@ BuildResult build_service_document_records(db::Database& db, const frame::CodeLi
     result.note = s.leaver_query_text + QStringLiteral("\r\n") +
                   QStringLiteral("   IF fayri:ayr_tar < ayrtar     THEN CYCLE  .  dikkate alınız...");
   const std::vector<qint64> persons = s.persons();
-  if (persons.empty()) return result;
+  if (persons.empty() || !result.ok()) return result;
 
   struct SicozRow {
     QDate bas, bit, kon;
@@ -215,6 +216,7 @@ BuildResult build_service_document_records(db::Database& db, const frame::CodeLi
         return r;
       });
 
+  if (!result.ok()) return result;
   frame::Lookups lookups(db, lists);
   std::map<int, QString> reason_texts;  // at most the six leaving reasons
   auto reason_text = [&](int code) -> const QString& {

@@ -23,8 +23,9 @@ namespace hitap {
 
 struct BuildResult {
   std::vector<Record> records;
-  int code = 0;   // db::status::ok, or the status of the read that ended the build
-  QString error;  // the runtime's text of that read; the records before it are kept
+  // A read that fails ends the build as the end of data would, with no records:
+  int code = 0;   // db::status::ok, or the status of the read that failed
+  QString error;  // the runtime's text of that read
   QString note;   // text the build adds to the screen's TXX (leavers' service documents)
   bool ok() const { return code == 0; }
 };

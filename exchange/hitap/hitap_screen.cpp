@@ -304,6 +304,7 @@ void HitapScreen::find() {
   lists_[size_t(category_ - 1)] = std::move(built.records);
   pb_->setValue(progress_.bar);
   show_list();
+  find_->setText(QString::number(records(category_).size()));
   if (!built.ok()) ui::message(built.error);
 }
 
@@ -314,8 +315,6 @@ void HitapScreen::show_list() {
   list_->list()->set_columns(std::move(columns));
   const std::vector<Record>& records = lists_[size_t(category_ - 1)];
   list_->list()->set_rows(std::vector<QVariantList>(records.begin(), records.end()));
-  find_->setText(records.empty() && find_->text() != QLatin1String("0") ? QStringLiteral("Bul")
-                                                                         : QString::number(records.size()));
   if (!records.empty()) list_->select_row(int(records.size()) - 1);
 }
 

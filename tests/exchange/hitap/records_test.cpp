@@ -148,10 +148,11 @@ TEST_F(HitapFiles, LinesOfTheOtherCategoriesStopAt255AndSkipTheirEmptyRecords) {
 }
 
 TEST_F(HitapFiles, AFolderThatCannotBeWrittenIsReportedWithoutCompletion) {
-  ASSERT_TRUE(QDir().mkpath(c("RO")));
-  QFile::setPermissions(c("RO"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  // A file where the folder should be: refused whoever runs the test.
+  QFile blocker(c("RO"));
+  ASSERT_TRUE(QDir().mkpath(c("")) && blocker.open(QIODevice::WriteOnly));
+  blocker.close();
   const WriteResult r = write_records(category_layout(1), personal_data(), {"C:\\RO\\", "oz12"});
-  QFile::setPermissions(c("RO"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.message.contains("oz12.txt**")) << r.message.toStdString();
   EXPECT_FALSE(r.message.contains("Tamamlandı"));
