@@ -70,11 +70,11 @@ HitapScreen::HitapScreen(frame::ScreenContext& context)
                                ui::unsorted(ui::column(QStringLiteral("Ana"), 4, Qt::AlignRight)),
                                ui::unsorted(ui::column(QStringLiteral("Alt"), 4, Qt::AlignRight))});
   units_->setMinimumWidth(380);
-  units_->setMaximumHeight(230);
-  top->addWidget(units_, 2);
+  units_->setMaximumHeight(260);
+  top->addWidget(units_, 1);
 
   auto* fields = new QGridLayout;
-  top->addLayout(fields, 2);
+  top->addLayout(fields);
   int row = 0;
   auto entry_row = [&](const QString& caption, QWidget* w) {
     fields->addWidget(new QLabel(caption, this), row, 0);
@@ -117,8 +117,14 @@ HitapScreen::HitapScreen(frame::ScreenContext& context)
   ayrx_->setObjectName(QStringLiteral("AYRX"));
   fields->addWidget(ayrx_, row++, 0, 1, 2);
 
+  photo_ = new ui::PhotoControl(this);
+  photo_->setObjectName(QStringLiteral("RESIM"));
+  photo_->setFixedSize(110, 140);
+  top->addWidget(photo_, 0, Qt::AlignTop);
+
+  auto* middle = new QHBoxLayout;
+  outer->addLayout(middle);
   auto* right = new QVBoxLayout;
-  top->addLayout(right, 2);
   auto* cat_box = new QGroupBox(this);
   cat_box->setObjectName(QStringLiteral("SECXX"));
   auto* cat_rows = new QGridLayout(cat_box);
@@ -134,7 +140,8 @@ HitapScreen::HitapScreen(frame::ScreenContext& context)
   connect(secxx_, &QButtonGroup::idToggled, this, [this](int k, bool on) {
     if (on) choose_category(k);
   });
-  right->addWidget(cat_box);
+  middle->addWidget(cat_box);
+  middle->addLayout(right, 1);
 
   auto* hbta_row = new QHBoxLayout;
   hbta_ = new QCheckBox(QStringLiteral("  Hizmet belgesi sorgulamasında tarih "), this);
@@ -174,13 +181,9 @@ HitapScreen::HitapScreen(frame::ScreenContext& context)
   right->addLayout(file_row);
   right->addStretch(1);
 
-  photo_ = new ui::PhotoControl(this);
-  photo_->setObjectName(QStringLiteral("RESIM"));
-  photo_->setFixedSize(110, 140);
-  top->addWidget(photo_, 0, Qt::AlignTop);
-
   list_ = new ui::ListBox(this);
   list_->setObjectName(QStringLiteral("QQLST"));
+  list_->setMinimumHeight(140);
   outer->addWidget(list_, 1);
   connect(list_, &ui::ListBox::current_row_changed, this, [this](int r) { row_moved(r); });
   connect(list_, &ui::ListBox::row_activated, this, [this](int r) { row_moved(r); });
