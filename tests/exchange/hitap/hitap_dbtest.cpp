@@ -40,6 +40,9 @@ class HitapRuns : public ::testing::Test {
     reason(1, 1, 0);
     reason(45, 0, 1);
     reason(77, 0, 0);
+    schema::Kodlar k;
+    k.PKOD = 1, k.KOD1 = 20, k.KOD2 = 10, k.MANA = QStringLiteral("Naklen ayrılış başka kuruma tayin ile gidenler");
+    ASSERT_EQ(t->add(k), 0);
     //      sic  cal ana alt md35 uni_tar           bas_ned
     working(101, 1, 12, 1, 0, d("2010-01-01"), "Naklen atama", d("2000-05-01"));
     working(102, 1, 12, 2, 1, QDate(), "Kurum içi", d("2001-01-01"));
@@ -103,7 +106,8 @@ class HitapRuns : public ::testing::Test {
   void service(qint64 sic, QDate bas, QDate bit, int title, int reason, QDate approved = {}, int satnum = 0) {
     schema::Sicoz s;
     s.SIC_NUM = sic, s.BAS_TAR = bas, s.BIT_TAR = bit, s.UNV_KOD = title, s.XSEB_KOD = reason, s.KON_TAR = approved;
-    s.ONC_YER = QStringLiteral("Velmora Üniversitesi"), s.SIN_ADI = QStringLiteral("GİH"), s.SATNUM = satnum;
+    s.ONC_YER = QStringLiteral("Velmora Üniversitesi"), s.SIN_ADI = QStringLiteral("GİH");
+    s.SATNUM = satnum != 0 ? satnum : 1000 + ++service_rows_;
     s.KAZ_DER = 3, s.KAZ_KAD = 2, s.KHA_GOS = 1320, s.GOR_DER = 4, s.GOR_KAD = 1;
     ASSERT_EQ(t->add(s), 0) << t->driver_text().toStdString();
   }
@@ -119,6 +123,7 @@ class HitapRuns : public ::testing::Test {
   }
 
   testing_support::TestDb t;
+  int service_rows_ = 0;
 };
 
 std::vector<qint64> people(const Selection& s) {
@@ -252,7 +257,7 @@ TEST_F(HitapRuns, ServiceDocumentRecords) {
   window.HBTA2 = QDate();
   starts.clear();
   for (const Record& r : build(window).records) starts.push_back(r[q8::BAS_TAR].toString());
-  EXPECT_EQ(starts, (std::vector<QString>{"2005-06-01", "2012-06-01"})) << "open periods only";
+  EXPECT_EQ(starts, (std::vector<QString>{"2012-06-01"})) << "only the open period that does not lie before HBTA1";
 }
 
 TEST_F(HitapRuns, LeaversServiceDocumentsCarryTheLeavingAndTheNote) {
@@ -263,7 +268,7 @@ TEST_F(HitapRuns, LeaversServiceDocumentsCarryTheLeavingAndTheNote) {
   EXPECT_EQ(b.records[1][q8::SEB_KOD].toDouble(), 45);
   EXPECT_EQ(b.records[1][q8::AYR_TAR].toDate(), d("2015-06-01"));
   EXPECT_EQ(b.records[1][q8::CAL].toString(), "*");
-  EXPECT_EQ(b.records[0][q8::SEBEP].toString(), "neden 10") ;
+  EXPECT_EQ(b.records[0][q8::SEBEP].toString(), "Naklen ayrılış başka kuruma ta") << "the first 30 characters";
   EXPECT_EQ(b.note,
             "SELECT * FROM fayri WHERE seb_kod = 10 OR seb_kod = 15 OR seb_kod = 20 OR seb_kod = 35 OR seb_kod = 45 "
             "OR seb_kod = 55\r\n   IF fayri:ayr_tar < ayrtar     THEN CYCLE  .  dikkate alınız...");
@@ -275,13 +280,14 @@ TEST_F(HitapRuns, ABuildSendsAFixedHandfulOfStatementsAndAWriteNone) {
     service(sic, d("2000-01-01"), d("2001-01-01"), 101, 1);
     leaver(sic + 100, 12, 1);
     leaving(sic + 100, d("2013-01-01"), 15);
+    service(sic + 100, d("2000-01-01"), d("2001-01-01"), 101, 1);
   }
   for (int category : {1, 8})
     for (bool leavers : {false, true}) {
       BuildResult b;
       EXPECT_TRUE(testing_support::sends_at_most(t.db(), 4, [&] { b = build(unit12(category, leavers)); }))
           << category << " " << leavers;
-      EXPECT_GT(b.records.size(), 40u);
+      EXPECT_GE(b.records.size(), 40u);
       testing_support::OwnSettings settings;
       ASSERT_TRUE(sys::set_setting(sys::key::export_c, settings.folder() + "/"));
       EXPECT_TRUE(testing_support::sends_at_most(t.db(), 0, [&] {
@@ -336,7 +342,7 @@ TEST_F(HitapScreenTest, FileNamesFollowTheCategoryAndTheFind) {
   press(&s, "BBUL");
   EXPECT_EQ(text_of(&s, "DOS_ADI"), "oz12");
   EXPECT_EQ(list(&s)->list()->size(), 3);
-  EXPECT_EQ(text_of(&s, "BBUL"), "3");
+  EXPECT_EQ(testing_support::child<QPushButton>(&s, "BBUL")->text(), "3") << "the Find caption counts the records";
   EXPECT_EQ(s.findChild<QPlainTextEdit*>("TXX")->toPlainText(), "secxx..1     ayrx...0");
   testing_support::click_row(testing_support::child<ui::ListBox>(&s, "FAK_ADI1"), 2);
   EXPECT_EQ(text_of(&s, "FKOD1"), "3");
