@@ -371,13 +371,11 @@ void HitapScreen::write_text() {
   request.path = pth_->text();
   request.file_name = dos_adi_->text();
   request.range = {sttt_->isChecked(), int(number_of(st1_)), int(number_of(st2_))};
-  const Layout& l = category_layout(category_);
-  const std::vector<Record>& records = lists_[size_t(category_ - 1)];
-  if (!(l.row_range && request.range.on && (request.range.first == 0 || request.range.last < request.range.first))) {
-    pb_->setValue(0);
-    progress_.reset();
-  }
-  WriteResult result = write_records(l, records, request, [this](int) { progress_.step_build_progress(); });
+  // The bar and the row counter start again only when the file is written: a refused range leaves them.
+  BuildProgress writing;
+  const WriteResult result = write_records(category_layout(category_), lists_[size_t(category_ - 1)], request,
+                                           [&writing](int) { writing.step_build_progress(); });
+  if (result.opened) progress_ = writing;
   pb_->setValue(progress_.bar);
   if (result.last_row >= 0) list_->select_row(result.last_row);
   if (!result.message.isEmpty()) ui::message(result.message);

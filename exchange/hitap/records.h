@@ -47,7 +47,7 @@ struct Layout {
   QString find_code;     // DOS_ADI prefix set by Find ("oz")
   std::vector<FieldDef> fields;
   QStringList headings;  // one per field, in field order; empty for none
-  int cal_field = 1;     // the marker CAL
+  int cal_field = 1;     // the marker CAL: "*" on the rows of leavers, blank otherwise
   int sic_num_field = 0; // the registry number the photo and person buttons use
   int skip_when_empty = -1;  // a record whose field is 0 or blank gives no line
   std::optional<PeriodByKind> period;

@@ -344,6 +344,7 @@ TEST_F(HitapScreenTest, FileNamesFollowTheCategoryAndTheFind) {
   EXPECT_EQ(list(&s)->list()->size(), 3);
   EXPECT_EQ(testing_support::child<QPushButton>(&s, "BBUL")->text(), "3") << "the Find caption counts the records";
   EXPECT_EQ(s.findChild<QPlainTextEdit*>("TXX")->toPlainText(), "secxx..1     ayrx...0");
+  testing_support::screenshot(&s, "hitap.png");
   testing_support::click_row(testing_support::child<ui::ListBox>(&s, "FAK_ADI1"), 2);
   EXPECT_EQ(text_of(&s, "FKOD1"), "3");
   EXPECT_EQ(text_of(&s, "DOS_ADI"), "oz12") << "a unit choice leaves the name";
