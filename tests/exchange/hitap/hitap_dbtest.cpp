@@ -285,7 +285,7 @@ TEST_F(HitapRuns, ABuildSendsAFixedHandfulOfStatementsAndAWriteNone) {
   for (int category : {1, 8})
     for (bool leavers : {false, true}) {
       BuildResult b;
-      EXPECT_TRUE(testing_support::sends_at_most(t.db(), 4, [&] { b = build(unit12(category, leavers)); }))
+      EXPECT_TRUE(testing_support::sends_at_most(t.db(), 4, 8, [&] { b = build(unit12(category, leavers)); }))
           << category << " " << leavers;
       EXPECT_GE(b.records.size(), 40u);
       testing_support::OwnSettings settings;
