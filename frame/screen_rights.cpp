@@ -277,6 +277,18 @@ QHash<QString, OpenRight> declared_rights() {
       {"pnkkont", {{}, {175}}},
       {"sicnumko", {{}, {175}}},
       {"ver", {{}, {175}}},
+      // typed identity cards, opened by their BASIM menu flags
+      {"kimbas3", {{}, {126}}},
+      {"kimbas4", {{}, {127}}},
+      {"iscibas", {{}, {129}}},
+      {"gisbas", {{}, {130}}},
+      {"mogbas", {{}, {131}}},
+      {"hasbas", {{}, {132}}},
+      {"tipbas", {{}, {133}}},
+      {"tekno", {{}, {136}}},
+      {"arkabos", {{}, {137}}},
+      {"okd", {{}, {140}}},
+      {"erasmus", {{}, {149}}},
       // Screens that open without a right of their own: the finder and the directory, look-up
       // aids that many screens offer and that change nothing; the user's own rights and password.
       {"perbul", free},
