@@ -106,7 +106,7 @@ const Placed placed[] = {
     {"tipbas", "", "", "TIP FAKÜLTESİ", 573, 500, 229},
     {"tekno", "FIRMA", "Velmora Yazılım A.Ş.", "Velmora Yazılım A.Ş.", 1073, 1229, 146},
     {"erasmus", "PAS_NUM", "P1234567", "P1234567", 1021, 1031, 146},
-    {"erasmus", "PER_ADI", "Maria Fernanda de la Cruz Gonzalez Ruiz", "Maria Fernanda de la Cruz Gonzale", 1021, 760, 146},
+    {"erasmus", "PER_ADI", "Anna Katharina Schmidt-Hoffmannsthal", "Anna Katharina Schmidt-Hoffmannstha", 1021, 760, 146},
     {"erasmus", "", "", "ÖĞRENCİ NO / Student Number", 146, 1698, 167},
     {"arkabos", "", "", "BU KART KİMLİK ", 865, 812, 198},
     {"arkabos", "", "", "YERİNE GEÇMEZ", 854, 1104, 229},
