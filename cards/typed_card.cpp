@@ -91,10 +91,14 @@ QString typed_photo(QString name) {
 QString typed_photo_file(const TypedCardSpec& spec, const TypedValues& typed) {
   const QString value = cut_typed(spec, typed).value(spec.photo_field);
   switch (spec.photo) {
-    case PhotoRule::none: return {};
-    case PhotoRule::registry_after_prefix: return padded_photo(value.mid(6, 5));
-    case PhotoRule::padded_number: return padded_photo(value);
-    case PhotoRule::typed_characters: return typed_photo(value);
+    case PhotoRule::none:
+      return {};
+    case PhotoRule::registry_after_prefix:
+      return padded_photo(value.mid(6, 5));
+    case PhotoRule::padded_number:
+      return padded_photo(value);
+    case PhotoRule::typed_characters:
+      return typed_photo(value);
   }
   return {};
 }
@@ -140,8 +144,12 @@ class TypedCardScreen : public ui::Screen {
       const TypedField& f = spec.fields[size_t(i)];
       QLineEdit* e = nullptr;
       switch (f.kind) {
-        case TypedKind::number: e = ui::digits_entry(this, f.label, f.width); break;
-        case TypedKind::date: e = ui::typed_date_entry(this, f.label, {}); break;
+        case TypedKind::number:
+          e = ui::digits_entry(this, f.label, f.width);
+          break;
+        case TypedKind::date:
+          e = ui::typed_date_entry(this, f.label, {});
+          break;
         case TypedKind::text:
           e = new QLineEdit(this);
           e->setObjectName(f.label);
@@ -229,8 +237,10 @@ class TypedCardScreen : public ui::Screen {
     upper_->set_pages(pages);
     if (lower_) {
       lower_->set_pages(pages);
-      if (pages.count() >= 2) lower_->go_to(2);
-      else lower_->clear();
+      if (pages.count() >= 2)
+        lower_->go_to(2);
+      else
+        lower_->clear();
     }
     if (photo_) {
       photo_->clear();
@@ -239,7 +249,8 @@ class TypedCardScreen : public ui::Screen {
       reader.setAutoTransform(true);
       const QImage img = file.isEmpty() ? QImage() : reader.read();
       if (!img.isNull())
-        photo_->setPixmap(QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        photo_->setPixmap(
+            QPixmap::fromImage(img.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
   }
   void do_repeat() {

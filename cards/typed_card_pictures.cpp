@@ -45,67 +45,65 @@ void stars(QPainter& p, QPointF centre, double radius, int count, double size) {
   }
 }
 
-// The university's emblem: a ring with a book under a star.
-QImage emblem() {
+// A round sign: a navy ring and what `inside` draws in it.
+QImage ringed_sign(const std::function<void(QPainter&)>& inside) {
   QImage img = canvas(240, 240);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(navy, 14));
+  p.setPen(QPen(navy, 12));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QRectF(12, 12, 216, 216));
-  p.setPen(QPen(gold, 5));
-  p.drawEllipse(QRectF(34, 34, 172, 172));
-  p.setPen(Qt::NoPen);
-  p.setBrush(navy);
-  QPainterPath book;
-  book.moveTo(60, 150);
-  book.lineTo(120, 165);
-  book.lineTo(180, 150);
-  book.lineTo(180, 105);
-  book.lineTo(120, 120);
-  book.lineTo(60, 105);
-  book.closeSubpath();
-  p.drawPath(book);
-  p.setPen(QPen(Qt::white, 3));
-  p.drawLine(QPointF(120, 120), QPointF(120, 165));
-  stars(p, QPointF(120, 78), 0, 1, 22);
+  p.drawEllipse(QRectF(11, 11, 218, 218));
+  inside(p);
   return img;
+}
+
+// The university's emblem: a ring with a book under a star.
+QImage emblem() {
+  return ringed_sign([](QPainter& p) {
+    p.setPen(QPen(gold, 5));
+    p.drawEllipse(QRectF(34, 34, 172, 172));
+    p.setPen(Qt::NoPen);
+    p.setBrush(navy);
+    QPainterPath book;
+    book.moveTo(60, 150);
+    book.lineTo(120, 165);
+    book.lineTo(180, 150);
+    book.lineTo(180, 105);
+    book.lineTo(120, 120);
+    book.lineTo(60, 105);
+    book.closeSubpath();
+    p.drawPath(book);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawLine(QPointF(120, 120), QPointF(120, 165));
+    stars(p, QPointF(120, 78), 0, 1, 22);
+  });
 }
 
 // A hospital sign: a red cross in a white ring.
 QImage hospital() {
-  QImage img = canvas(240, 240);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(navy, 10));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QRectF(10, 10, 220, 220));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(200, 20, 30));
-  p.drawRect(QRectF(95, 45, 50, 150));
-  p.drawRect(QRectF(45, 95, 150, 50));
-  return img;
+  return ringed_sign([](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 20, 30));
+    p.drawRect(QRectF(95, 45, 50, 150));
+    p.drawRect(QRectF(45, 95, 150, 50));
+  });
 }
 
 // The medical faculty: a staff with a serpent round it.
 QImage medicine() {
-  QImage img = canvas(240, 240);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(navy, 10));
-  p.drawEllipse(QRectF(10, 10, 220, 220));
-  p.setPen(QPen(QColor(110, 70, 30), 12, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(120, 40), QPointF(120, 200));
-  QPainterPath snake;
-  snake.moveTo(95, 190);
-  for (int i = 0; i < 4; ++i) {
-    const double y = 190 - i * 35;
-    snake.cubicTo(QPointF(160, y - 5), QPointF(160, y - 25), QPointF(i % 2 ? 95 : 145, y - 35));
-  }
-  p.setPen(QPen(QColor(20, 120, 60), 9, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(snake);
-  return img;
+  return ringed_sign([](QPainter& p) {
+    p.setPen(QPen(QColor(110, 70, 30), 12, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(120, 40), QPointF(120, 200));
+    QPainterPath snake;
+    snake.moveTo(95, 190);
+    for (int i = 0; i < 4; ++i) {
+      const double y = 190 - i * 35;
+      snake.cubicTo(QPointF(160, y - 5), QPointF(160, y - 25), QPointF(i % 2 ? 95 : 145, y - 35));
+    }
+    p.setPen(QPen(QColor(20, 120, 60), 9, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(snake);
+  });
 }
 
 // The technology park card's background: a pale gradient, a band and the park's name.
@@ -153,9 +151,12 @@ QImage exchange_mark() {
 
 const QHash<QString, std::function<QImage()>>& painters() {
   static const QHash<QString, std::function<QImage()>> all{
-      {QStringLiteral("Velmora.jpg"), emblem},          {QStringLiteral("hastane.jpg"), hospital},
-      {QStringLiteral("tip.jpg"), medicine},            {QStringLiteral("kart2.bmp"), park_background},
-      {QStringLiteral("erasmus9.jpg"), exchange_heading}, {QStringLiteral("erasmus.jpg"), exchange_mark},
+      {QStringLiteral("Velmora.jpg"), emblem},
+      {QStringLiteral("hastane.jpg"), hospital},
+      {QStringLiteral("tip.jpg"), medicine},
+      {QStringLiteral("kart2.bmp"), park_background},
+      {QStringLiteral("erasmus9.jpg"), exchange_heading},
+      {QStringLiteral("erasmus.jpg"), exchange_mark},
   };
   return all;
 }

@@ -42,7 +42,9 @@ const QString sans = QStringLiteral("MS Sans Serif");
 Font sans_font(double points, bool bold = false) { return {sans, points, bold}; }
 Font arial_bold_12() { return {QStringLiteral("Arial"), 12, true}; }
 
-TypedField text(const char* label, int width, const QString& prompt) { return {QString::fromLatin1(label), width, prompt}; }
+TypedField text(const char* label, int width, const QString& prompt) {
+  return {QString::fromLatin1(label), width, prompt};
+}
 TypedField number(const char* label, int width, const QString& prompt, const QString& hint = {}) {
   return {QString::fromLatin1(label), width, prompt, TypedKind::number, hint};
 }
@@ -74,42 +76,70 @@ Band staff_back(bool blank_stock) {
               {field(750, 313, 2833, 146, "WDOG_YER_YIL"), field(417, 458, 1042, 146, "WBAB_ADI"),
                field(1688, 448, 1333, 146, "WANA_ADI"), field(646, 594, 3010, 146, "WNUF_IL_ILC"),
                field(500, 729, 1281, 167, "WNUF_MAH_KOY"), field(2000, 729, 1396, 146, "WKAN_GUR"),
-               field(354, 875, 625, 146, "WCILT"),
-               field(1177, 885, 448, 146, blank_stock ? "WSAYFA" : "WSAYFAX"),
+               field(354, 875, 625, 146, "WCILT"), field(1177, 885, 448, 146, blank_stock ? "WSAYFA" : "WSAYFAX"),
                field(1833, 875, 635, 146, "WKUTUK"),
                blank_stock ? field(854, 1010, 1000, 146, "WNUF_NUM") : field(875, 1010, 2396, 146, "WCUZ_NUM"),
                field(833, 1156, blank_stock ? 1427 : 2406, 146, "WEME_NUM"), field(604, 1292, 844, 146, "WVER_TAR"),
                field(1844, 1292, 573, 146, blank_stock ? "WSERI_NUM" : "WSER_NUM")});
 }
 
+// The typed fields of the two staff cards; on blank stock the registry number
+// is five digits, the names are shorter and the register page is a number.
+std::vector<TypedField> staff_fields(bool blank_stock) {
+  return {blank_stock ? number("SIC_NUM", 5, QStringLiteral("Sicil .............."))
+                      : text("SIC_NUM", 11, QStringLiteral("Sicil ..............")),
+          text("PER_ADI", blank_stock ? 14 : 25, QStringLiteral("Adı ............")),
+          text("SOY_ADI", blank_stock ? 16 : 25, QStringLiteral("Soyadı .............")),
+          text("UNVAN", 30, QStringLiteral("Ünvan ............")),
+          text("GOREV", 30, QStringLiteral("Görevi .... :")),
+          text("HIZ_ADI", 30, QStringLiteral("Birim ....... :")),
+          text("DOG_YER_YIL", 30, QStringLiteral("Doğ Yer - Tar .......")),
+          text("BAB_ADI", 14, QStringLiteral("Baba Adı ............")),
+          text("ANA_ADI", 14, QStringLiteral("Ana Adi ...............")),
+          text("NUF_IL_ILC", 40, QStringLiteral("İl / İlçe .................")),
+          text("NUF_MAH_KOY", 20, QStringLiteral("Mah - Köy ............")),
+          text("KAN_GUR", 20, QStringLiteral("Kan Gurubu .......")),
+          text("CILT", 8, QStringLiteral("Cilt ......")),
+          blank_stock ? number("SAYFA", 6, QStringLiteral("Sayfa ......."))
+                      : text("SAYFAX", 6, QStringLiteral("Sayfa .......")),
+          text("KUTUK", 6, QStringLiteral("Kütük ........")),
+          text("CUZ_NUM", 10, QStringLiteral("Nuf Cüz  No ..............")),
+          text("EME_NUM", blank_stock ? 10 : 30, QStringLiteral("Emek No .....................")),
+          text("VER_TAR", 10, QStringLiteral("Veriliş Tarihi .....")),
+          text("SER_NUM", 10, QStringLiteral("Seri No ......."))};
+}
+
+std::vector<CardField> staff_card_fields(bool blank_stock) {
+  std::vector<CardField> f{copy("SIC_NUM", 11),
+                           copy("PER_ADI", blank_stock ? 14 : 25),
+                           copy("SOY_ADI", blank_stock ? 16 : 25),
+                           copy("UNVAN", 30),
+                           copy("GOREV", 30),
+                           copy("HIZ_ADI", 30),
+                           copy("DOG_YER_YIL", 30),
+                           copy("BAB_ADI", 14),
+                           copy("ANA_ADI", 14),
+                           copy("NUF_IL_ILC", 40),
+                           copy("NUF_MAH_KOY", 20),
+                           copy("KAN_GUR", 20),
+                           copy("CILT", 8),
+                           copy("KUTUK", 6),
+                           copy("VER_TAR", 10)};
+  if (blank_stock) {
+    f.insert(f.end(), {copy("SAYFA", 5), copy_as("WNUF_NUM", "CUZ_NUM", 10), copy("EME_NUM", 20),
+                       copy_as("WSERI_NUM", "SER_NUM", 6)});
+  } else {
+    f.insert(f.end(), {copy("SAYFAX", 5), copy("CUZ_NUM", 35), copy("EME_NUM", 30), copy("SER_NUM", 6)});
+  }
+  return f;
+}
+
 TypedCardSpec kimbas3() {
   TypedCardSpec s;
   s.procedure = QStringLiteral("kimbas3");
   s.title = QStringLiteral("PERSONEL SERBEST KİMLİK BASIMI ( 126 - kimbas3 )");
-  s.fields = {text("SIC_NUM", 11, QStringLiteral("Sicil ..............")),
-              text("PER_ADI", 25, QStringLiteral("Adı ............")),
-              text("SOY_ADI", 25, QStringLiteral("Soyadı .............")),
-              text("UNVAN", 30, QStringLiteral("Ünvan ............")),
-              text("GOREV", 30, QStringLiteral("Görevi .... :")),
-              text("HIZ_ADI", 30, QStringLiteral("Birim ....... :")),
-              text("DOG_YER_YIL", 30, QStringLiteral("Doğ Yer - Tar .......")),
-              text("BAB_ADI", 14, QStringLiteral("Baba Adı ............")),
-              text("ANA_ADI", 14, QStringLiteral("Ana Adi ...............")),
-              text("NUF_IL_ILC", 40, QStringLiteral("İl / İlçe .................")),
-              text("NUF_MAH_KOY", 20, QStringLiteral("Mah - Köy ............")),
-              text("KAN_GUR", 20, QStringLiteral("Kan Gurubu .......")),
-              text("CILT", 8, QStringLiteral("Cilt ......")),
-              text("SAYFAX", 6, QStringLiteral("Sayfa .......")),
-              text("KUTUK", 6, QStringLiteral("Kütük ........")),
-              text("CUZ_NUM", 10, QStringLiteral("Nuf Cüz  No ..............")),
-              text("EME_NUM", 30, QStringLiteral("Emek No .....................")),
-              text("VER_TAR", 10, QStringLiteral("Veriliş Tarihi .....")),
-              text("SER_NUM", 10, QStringLiteral("Seri No ......."))};
-  s.card_fields = {copy("SIC_NUM", 11),      copy("PER_ADI", 25), copy("SOY_ADI", 25),    copy("UNVAN", 30),
-                   copy("GOREV", 30),        copy("HIZ_ADI", 30), copy("DOG_YER_YIL", 30), copy("BAB_ADI", 14),
-                   copy("ANA_ADI", 14),      copy("NUF_IL_ILC", 40), copy("NUF_MAH_KOY", 20), copy("KAN_GUR", 20),
-                   copy("CILT", 8),          copy("SAYFAX", 5),   copy("KUTUK", 6),       copy("CUZ_NUM", 35),
-                   copy("EME_NUM", 30),      copy("VER_TAR", 10), copy("SER_NUM", 6)};
+  s.fields = staff_fields(false);
+  s.card_fields = staff_card_fields(false);
   s.photo = PhotoRule::registry_after_prefix;
   s.photo_field = QStringLiteral("SIC_NUM");
   s.report = card_report(sans_font(8));
@@ -132,32 +162,8 @@ TypedCardSpec kimbas4() {
   TypedCardSpec s;
   s.procedure = QStringLiteral("kimbas4");
   s.title = QStringLiteral("PERSONEL KİMLİK BASIMI ( 127 - kimbas4 )");
-  s.fields = {number("SIC_NUM", 5, QStringLiteral("Sicil ..............")),
-              text("PER_ADI", 14, QStringLiteral("Adı ............")),
-              text("SOY_ADI", 16, QStringLiteral("Soyadı .............")),
-              text("UNVAN", 30, QStringLiteral("Ünvan ............")),
-              text("GOREV", 30, QStringLiteral("Görevi .... :")),
-              text("HIZ_ADI", 30, QStringLiteral("Birim ....... :")),
-              text("DOG_YER_YIL", 30, QStringLiteral("Doğ Yer - Tar .......")),
-              text("BAB_ADI", 14, QStringLiteral("Baba Adı ............")),
-              text("ANA_ADI", 14, QStringLiteral("Ana Adi ...............")),
-              text("NUF_IL_ILC", 40, QStringLiteral("İl / İlçe .................")),
-              text("NUF_MAH_KOY", 20, QStringLiteral("Mah - Köy ............")),
-              text("KAN_GUR", 20, QStringLiteral("Kan Gurubu .......")),
-              text("CILT", 8, QStringLiteral("Cilt ......")),
-              number("SAYFA", 6, QStringLiteral("Sayfa .......")),
-              text("KUTUK", 6, QStringLiteral("Kütük ........")),
-              text("CUZ_NUM", 10, QStringLiteral("Nuf Cüz  No ..............")),
-              text("EME_NUM", 10, QStringLiteral("Emek No .....................")),
-              text("VER_TAR", 10, QStringLiteral("Veriliş Tarihi .....")),
-              text("SER_NUM", 10, QStringLiteral("Seri No ......."))};
-  s.card_fields = {copy("SIC_NUM", 11),       copy("PER_ADI", 14),        copy("SOY_ADI", 16),
-                   copy("UNVAN", 30),         copy("GOREV", 30),          copy("HIZ_ADI", 30),
-                   copy("DOG_YER_YIL", 30),   copy("BAB_ADI", 14),        copy("ANA_ADI", 14),
-                   copy("NUF_IL_ILC", 40),    copy("NUF_MAH_KOY", 20),    copy("KAN_GUR", 20),
-                   copy("CILT", 8),           copy("SAYFA", 5),           copy("KUTUK", 6),
-                   copy_as("WNUF_NUM", "CUZ_NUM", 10), copy("EME_NUM", 20), copy("VER_TAR", 10),
-                   copy_as("WSERI_NUM", "SER_NUM", 6)};
+  s.fields = staff_fields(true);
+  s.card_fields = staff_card_fields(true);
   s.photo = PhotoRule::padded_number;
   s.photo_field = QStringLiteral("SIC_NUM");
   s.report = card_report(sans_font(8));
@@ -219,7 +225,7 @@ TypedCardSpec okd() {
                    field(646, 833, 1042, 146, "WVER_TAR"), field(2521, 833, 583, 146, "WAILENO")})};
   s.page_areas = 2;
   s.repeat = true;
-  s.repeat_keeps = {QStringLiteral("OGRNO"),  QStringLiteral("BOLADI"),  QStringLiteral("BIRADI"),
+  s.repeat_keeps = {QStringLiteral("OGRNO"),   QStringLiteral("BOLADI"),  QStringLiteral("BIRADI"),
                     QStringLiteral("DOG_TAR"), QStringLiteral("SIC_NUM"), QStringLiteral("OGRSNF")};
   s.repeat_focus = QStringLiteral("OGRNO");
   s.close_text = QStringLiteral("Çıkış");
@@ -240,26 +246,41 @@ TypedCardSpec mogbas() {
               text("DOG_YER", 20, QStringLiteral("Doğum Yeri ..........")),
               text("DOG_TAR", 12, QStringLiteral("Doğum Tarihi ......")),
               text("TC_NUM", 11, QStringLiteral("TC No ............"))};
-  s.card_fields = {year_span_field(QStringLiteral("WYIL"), 9), copy("PER_ADI", 25), copy("SOY_ADI", 25),
-                   copy("UNVAN", 30), copy("HIZ_ADI", 30), copy("DOG_YER", 20), copy("DOG_TAR", 10),
+  s.card_fields = {year_span_field(QStringLiteral("WYIL"), 9),
+                   copy("PER_ADI", 25),
+                   copy("SOY_ADI", 25),
+                   copy("UNVAN", 30),
+                   copy("HIZ_ADI", 30),
+                   copy("DOG_YER", 20),
+                   copy("DOG_TAR", 10),
                    copy("TC_NUM", 11)};
   s.photo = PhotoRule::padded_number;
   s.photo_field = QStringLiteral("FOT_NUM");
   s.report = card_report(sans_font(8));
   const Font bold = sans_font(8, true), normal = sans_font(8);
-  std::vector<Item> items{
-      top_line(), picture(250, 219, 600, 600, QStringLiteral("Velmora.jpg")), box(1156, 156, 1900, 42),
-      fixed_at(1302, 240, QStringLiteral("VELMORA ÜNİVERSİTESİ"), bold),
-      fixed(1146, 385, 1990, 167, QStringLiteral("MİSAFİR ÖĞRETİM GÖREVLİSİ"), bold),
-      fixed_at(1531, 531, QStringLiteral("KİMLİK KARTI"), bold), field(2583, 531, 677, 135, "WYIL"),
-      box(1167, 698, 1900, 40), photo(83, 854, 900, 1170),
-      fixed(1010, 781, 625, 146, QStringLiteral("ADI / NAME"), normal), field(1917, 781, 1354, 146, "WPER_ADI"),
-      fixed(1010, 969, 854, 146, QStringLiteral("SOYADI / SUR.")), field(1917, 969, 1354, 146, "WSOY_ADI"),
-      fixed(1010, 1156, 854, 146, QStringLiteral("ÜNVANI / TITLE")), field(1917, 1156, 1354, 146, "WUNVAN"),
-      fixed(1010, 1344, 792, 146, QStringLiteral("BİRİMİ / DEP.")), field(1854, 1344, 1417, 146, "WHIZ_ADI"),
-      fixed(1010, 1531, 802, 146, QStringLiteral("DOĞUM YERİ")), field(1917, 1531, 1354, 146, "WDOG_YER"),
-      fixed(1010, 1719, 906, 146, QStringLiteral("DOĞUM TARİHİ")), field(1917, 1719, 990, 146, "WDOG_TAR"),
-      fixed(1021, 1906, 625, 146, QStringLiteral("TC NO"), normal), field(1458, 1906, 1354, 146, "WTC_NUM")};
+  std::vector<Item> items{top_line(),
+                          picture(250, 219, 600, 600, QStringLiteral("Velmora.jpg")),
+                          box(1156, 156, 1900, 42),
+                          fixed_at(1302, 240, QStringLiteral("VELMORA ÜNİVERSİTESİ"), bold),
+                          fixed(1146, 385, 1990, 167, QStringLiteral("MİSAFİR ÖĞRETİM GÖREVLİSİ"), bold),
+                          fixed_at(1531, 531, QStringLiteral("KİMLİK KARTI"), bold),
+                          field(2583, 531, 677, 135, "WYIL"),
+                          box(1167, 698, 1900, 40),
+                          photo(83, 854, 900, 1170),
+                          fixed(1010, 781, 625, 146, QStringLiteral("ADI / NAME"), normal),
+                          field(1917, 781, 1354, 146, "WPER_ADI"),
+                          fixed(1010, 969, 854, 146, QStringLiteral("SOYADI / SUR.")),
+                          field(1917, 969, 1354, 146, "WSOY_ADI"),
+                          fixed(1010, 1156, 854, 146, QStringLiteral("ÜNVANI / TITLE")),
+                          field(1917, 1156, 1354, 146, "WUNVAN"),
+                          fixed(1010, 1344, 792, 146, QStringLiteral("BİRİMİ / DEP.")),
+                          field(1854, 1344, 1417, 146, "WHIZ_ADI"),
+                          fixed(1010, 1531, 802, 146, QStringLiteral("DOĞUM YERİ")),
+                          field(1917, 1531, 1354, 146, "WDOG_YER"),
+                          fixed(1010, 1719, 906, 146, QStringLiteral("DOĞUM TARİHİ")),
+                          field(1917, 1719, 990, 146, "WDOG_TAR"),
+                          fixed(1021, 1906, 625, 146, QStringLiteral("TC NO"), normal),
+                          field(1458, 1906, 1354, 146, "WTC_NUM")};
   for (int y : {938, 1125, 1313, 1500, 1688, 1875, 2073}) items.push_back(line(y == 2073 ? 1021 : 1010, y, 2250, 0));
   s.bands = {band(2583, {31, 0}, std::move(items))};
   s.page_stepping = true;
@@ -305,19 +326,25 @@ TypedCardSpec worker_card(bool permanent) {
                       : QStringLiteral("  Geçici İşçi Kimlik Basma ( 130 - gisbas )");
   s.fields = worker_fields(permanent);
   // The composed back lines keep their card widths, so no typed part is lost off the line.
-  s.card_fields = {
-      copy("PER_ADI", 14), copy("SOY_ADI", 16), copy("UNVAN", 30), copy("GOREV", 30), copy("HIZ_ADI", 30),
-      copy("CAL_BIR", 20), copy("SIC_NUM", 16), copy("BAB_ADI", 15), copy("ANA_ADI", 15),
-      compose("WDOG_YER_YIL", 55, {t(QStringLiteral("DOĞUM YERİ / YILI  : ")), v("DOG_YER_YIL")}),
-      compose("WNUF_IL_ILC", 60, {t(QStringLiteral("İL / İLÇESİ  : ")), v("NUF_IL_ILC")}),
-      compose("WNUF_MAH_KOY", 70, {t(QStringLiteral("MAH./ KÖY  : ")), v("NUF_MAH_KOY")}),
-      compose("WCSK", 80,
-              {t(QStringLiteral("CİLT  : ")), v("CILT"), t(QStringLiteral("    SAYFA  : ")), v("SAYFA"),
-               t(QStringLiteral("    KÜTÜK  : ")), v("KUTUK")})};
+  s.card_fields = {copy("PER_ADI", 14),
+                   copy("SOY_ADI", 16),
+                   copy("UNVAN", 30),
+                   copy("GOREV", 30),
+                   copy("HIZ_ADI", 30),
+                   copy("CAL_BIR", 20),
+                   copy("SIC_NUM", 16),
+                   copy("BAB_ADI", 15),
+                   copy("ANA_ADI", 15),
+                   compose("WDOG_YER_YIL", 55, {t(QStringLiteral("DOĞUM YERİ / YILI  : ")), v("DOG_YER_YIL")}),
+                   compose("WNUF_IL_ILC", 60, {t(QStringLiteral("İL / İLÇESİ  : ")), v("NUF_IL_ILC")}),
+                   compose("WNUF_MAH_KOY", 70, {t(QStringLiteral("MAH./ KÖY  : ")), v("NUF_MAH_KOY")}),
+                   compose("WCSK", 80,
+                           {t(QStringLiteral("CİLT  : ")), v("CILT"), t(QStringLiteral("    SAYFA  : ")), v("SAYFA"),
+                            t(QStringLiteral("    KÜTÜK  : ")), v("KUTUK")})};
   if (permanent) {
-    s.card_fields.push_back(compose(
-        "WNUF_NUM", 80,
-        {t(QStringLiteral("NÜFUS CÜZDAN NO  : ")), v("NUF_NUM"), t(QStringLiteral("    VATANDAŞLIK NO  : ")), v("VAT_NUM")}));
+    s.card_fields.push_back(compose("WNUF_NUM", 80,
+                                    {t(QStringLiteral("NÜFUS CÜZDAN NO  : ")), v("NUF_NUM"),
+                                     t(QStringLiteral("    VATANDAŞLIK NO  : ")), v("VAT_NUM")}));
     s.card_fields.push_back(compose(
         "WVER_TAR", 70,
         {t(QStringLiteral("VERİLİŞ TARİHİ  : ")), v("VER_TAR"), t(QStringLiteral("     KAYIT NO  : ")), v("KAY_NUM")}));
@@ -325,8 +352,9 @@ TypedCardSpec worker_card(bool permanent) {
   } else {
     s.card_fields.push_back(compose("WNUF_NUM", 80, {t(QStringLiteral("NÜFUS CÜZDAN SERİ NO  : ")), v("NUF_NUM")}));
     s.card_fields.push_back(compose("WVER_TAR", 70, {t(QStringLiteral("VERİLİŞ TARİHİ  : ")), v("VER_TAR")}));
-    s.card_fields.push_back(compose(
-        "WVAT_VER", 60, {t(QStringLiteral("VAT.NUM : ")), v("VAT_NUM"), t(QStringLiteral("VER.DAİ.NO. : ")), v("VER_NUM")}));
+    s.card_fields.push_back(
+        compose("WVAT_VER", 60,
+                {t(QStringLiteral("VAT.NUM : ")), v("VAT_NUM"), t(QStringLiteral("VER.DAİ.NO. : ")), v("VER_NUM")}));
   }
   s.photo = PhotoRule::padded_number;
   s.photo_field = QStringLiteral("FOT_NUM");
@@ -407,7 +435,8 @@ TypedCardSpec hospital_card(bool faculty) {
                {box(left, 198, 2000, 42), fixed(left + 21, 292, 2063, 198, QStringLiteral("VELMORA ÜNİVERSİTESİ"), big),
                 faculty ? fixed(542, 500, 1323, 229, QStringLiteral("TIP FAKÜLTESİ"), big)
                         : fixed(1521, 521, 1063, 229, QStringLiteral("HASTANESİ"), big),
-                picture(faculty ? 2396 : 219, 188, 635, 635, faculty ? QStringLiteral("tip.jpg") : QStringLiteral("hastane.jpg")),
+                picture(faculty ? 2396 : 219, 188, 635, 635,
+                        faculty ? QStringLiteral("tip.jpg") : QStringLiteral("hastane.jpg")),
                 box(left, 750, 2000, 42), photo(104, 854, 896, 1167), field(1073, 927, 2010, 188, "WPER_ADI", big),
                 field(1083, 1281, 2010, 188, "WALAN1", big), field(1083, 1635, 2010, 188, "WALAN2", big),
                 line(1042, 1156, 2104, 0), line(1031, 1521, 2104, 0), line(1042, 1875, 2104, 0)});
@@ -457,19 +486,19 @@ TypedCardSpec erasmus() {
   s.photo_field = QStringLiteral("FOT_NUM");
   s.report = card_report(sans_font(8));
   const Font caption{QStringLiteral("Tahoma"), 7, true};
-  s.bands = {band(2583, {31, 0},
-                  {top_line(), picture(73, 31, 3219, 604, QStringLiteral("erasmus9.jpg")), photo(83, 656, 844, 1010),
-                   fixed(990, 646, 1458, 146, QStringLiteral("ADI SOYADI / Full Name"), caption),
-                   field(990, 760, 2302, 146, "WPER_ADI"),
-                   fixed(990, 906, 2083, 146, QStringLiteral("PASAPORT NO / Passport Number"), caption),
-                   field(990, 1031, 2260, 146, "WPAS_NUM"),
-                   fixed(990, 1188, 1302, 146, QStringLiteral("FAKÜLTE / Faculty"), caption),
-                   field(990, 1302, 2292, 146, "WFAK_ADI"),
-                   fixed(990, 1448, 906, 146, QStringLiteral("BİRİMİ / Dept."), caption),
-                   field(990, 1552, 2323, 146, "WBIR_ADI"),
-                   fixed(115, 1698, 1990, 167, QStringLiteral("ÖĞRENCİ NO / Student Number"), caption),
-                   field(94, 1802, 2052, 146, "WOGR_NUM"), picture(2146, 1677, 1115, 292, QStringLiteral("erasmus.jpg")),
-                   box(83, 1979, 3229, 73)})};
+  s.bands = {band(
+      2583, {31, 0},
+      {top_line(), picture(73, 31, 3219, 604, QStringLiteral("erasmus9.jpg")), photo(83, 656, 844, 1010),
+       fixed(990, 646, 1458, 146, QStringLiteral("ADI SOYADI / Full Name"), caption),
+       field(990, 760, 2302, 146, "WPER_ADI"),
+       fixed(990, 906, 2083, 146, QStringLiteral("PASAPORT NO / Passport Number"), caption),
+       field(990, 1031, 2260, 146, "WPAS_NUM"),
+       fixed(990, 1188, 1302, 146, QStringLiteral("FAKÜLTE / Faculty"), caption),
+       field(990, 1302, 2292, 146, "WFAK_ADI"), fixed(990, 1448, 906, 146, QStringLiteral("BİRİMİ / Dept."), caption),
+       field(990, 1552, 2323, 146, "WBIR_ADI"),
+       fixed(115, 1698, 1990, 167, QStringLiteral("ÖĞRENCİ NO / Student Number"), caption),
+       field(94, 1802, 2052, 146, "WOGR_NUM"), picture(2146, 1677, 1115, 292, QStringLiteral("erasmus.jpg")),
+       box(83, 1979, 3229, 73)})};
   s.page_stepping = true;
   return s;
 }

@@ -45,6 +45,11 @@ class TypedCards : public ::testing::Test {
     registered = true;
   }
   frame::ScreenContext context() { return {t.db(), state, nullptr}; }
+  // The session's printer writes into a PDF file, not there yet; its name.
+  QString print_to_pdf() {
+    printer.to_pdf(out.filePath("card.pdf"));
+    return out.filePath("card.pdf");
+  }
   // Opens a card's window as the menu does and runs `steps` in it.
   void run(const char* procedure, const std::function<void(QDialog*)>& steps) {
     auto ctx = context();
@@ -55,6 +60,8 @@ class TypedCards : public ::testing::Test {
     ASSERT_TRUE(frame::open_screen(QString::fromLatin1(procedure), ctx));
   }
   OwnSettings settings;
+  SessionPrinter printer;
+  QTemporaryDir out;
   QTemporaryDir photos;
   TestDb t;
   frame::LoginState state;
@@ -106,7 +113,8 @@ const Placed placed[] = {
     {"tipbas", "", "", "TIP FAKÜLTESİ", 573, 500, 229},
     {"tekno", "FIRMA", "Velmora Yazılım A.Ş.", "Velmora Yazılım A.Ş.", 1073, 1229, 146},
     {"erasmus", "PAS_NUM", "P1234567", "P1234567", 1021, 1031, 146},
-    {"erasmus", "PER_ADI", "Anna Katharina Schmidt-Hoffmannsthal", "Anna Katharina Schmidt-Hoffmannstha", 1021, 760, 146},
+    {"erasmus", "PER_ADI", "Anna Katharina Schmidt-Hoffmannsthal", "Anna Katharina Schmidt-Hoffmannstha", 1021, 760,
+     146},
     {"erasmus", "", "", "ÖĞRENCİ NO / Student Number", 146, 1698, 167},
     {"arkabos", "", "", "BU KART KİMLİK ", 865, 812, 198},
     {"arkabos", "", "", "YERİNE GEÇMEZ", 854, 1104, 229},
@@ -194,10 +202,12 @@ TEST_F(TypedCards, PhotoFillsItsAreaAndAMissingOneLeavesItEmpty) {
   ASSERT_TRUE(save_photo(1234, Qt::red));
   ASSERT_TRUE(save_picture(photos.filePath("123.JPG"), Qt::blue));
   const QPoint kimbas_photo(63 + 504, 646 + 655), hasbas_photo(31 + 104 + 448, 854 + 583);
-  EXPECT_GT(photo_colour(cards::prepare_typed_card(spec("kimbas4"), {{"SIC_NUM", "1234"}}, {}), kimbas_photo).red(), 200);
+  EXPECT_GT(photo_colour(cards::prepare_typed_card(spec("kimbas4"), {{"SIC_NUM", "1234"}}, {}), kimbas_photo).red(),
+            200);
   EXPECT_EQ(photo_colour(cards::prepare_typed_card(spec("kimbas4"), {{"SIC_NUM", "4321"}}, {}), kimbas_photo),
             QColor(Qt::white));
-  EXPECT_GT(photo_colour(cards::prepare_typed_card(spec("hasbas"), {{"FOT_NUM", "123  "}}, {}), hasbas_photo).blue(), 200);
+  EXPECT_GT(photo_colour(cards::prepare_typed_card(spec("hasbas"), {{"FOT_NUM", "123  "}}, {}), hasbas_photo).blue(),
+            200);
   EXPECT_EQ(photo_colour(cards::prepare_typed_card(spec("hasbas"), {{"FOT_NUM", "124"}}, {}), hasbas_photo),
             QColor(Qt::white));
 }
@@ -207,16 +217,14 @@ TEST(TypedCardPictures, EveryPictureALayoutNamesIsDrawn) {
     for (const report::Band& b : cards::typed_card(procedure)->bands)
       for (const report::Item& i : b.items)
         if (i.kind == report::ItemKind::picture && i.field != cards::photo_item_field)
-          EXPECT_FALSE(cards::typed_card_picture(i.field).isNull()) << procedure.toStdString() << " " << i.field.toStdString();
+          EXPECT_FALSE(cards::typed_card_picture(i.field).isNull())
+              << procedure.toStdString() << " " << i.field.toStdString();
 }
 
 // ---------------------------------------------------------------- the window
 
 TEST_F(TypedCards, PrintBeforePrepareSendsNoPage) {
-  SessionPrinter printer;
-  QTemporaryDir out;
-  const QString file = out.filePath("card.pdf");
-  printer.to_pdf(file);
+  const QString file = print_to_pdf();
   run("kimbas3", [&](QDialog* d) {
     press(d, "BYAZ");
     EXPECT_FALSE(QFileInfo::exists(file));
@@ -244,16 +252,17 @@ TEST_F(TypedCards, RepeatKeepsExactlyItsFields) {
     const cards::TypedCardSpec& s = spec(c.procedure);
     run(c.procedure, [&](QDialog* d) {
       for (const cards::TypedField& f : s.fields)
-        type(d, f.label, f.kind == cards::TypedKind::text ? QStringLiteral("x") + f.label.left(3) : QStringLiteral("12"));
+        type(d, f.label,
+             f.kind == cards::TypedKind::text ? QStringLiteral("x") + f.label.left(3) : QStringLiteral("12"));
       press(d, "BHAZIRLA");
       d->activateWindow();
       press(d, "BTEKRAR");
       for (const cards::TypedField& f : s.fields) {
-        const bool kept = std::find_if(c.kept.begin(), c.kept.end(), [&](const char* k) { return f.label == k; }) !=
-                          c.kept.end();
-        QString want = kept ? (f.kind == cards::TypedKind::text ? QStringLiteral("x") + f.label.left(3)
-                                                                 : QStringLiteral("12"))
-                            : QString();
+        const bool kept =
+            std::find_if(c.kept.begin(), c.kept.end(), [&](const char* k) { return f.label == k; }) != c.kept.end();
+        QString want =
+            kept ? (f.kind == cards::TypedKind::text ? QStringLiteral("x") + f.label.left(3) : QStringLiteral("12"))
+                 : QString();
         if (c.reset_to && f.label == "SIC_NUM") want = c.reset_to;
         EXPECT_EQ(text_of(d, f.label), want) << c.procedure << " " << f.label.toStdString();
       }
@@ -266,10 +275,7 @@ TEST_F(TypedCards, RepeatKeepsExactlyItsFields) {
 }
 
 TEST_F(TypedCards, SteppingLeavesTheTypedRegisterPageAlone) {
-  SessionPrinter printer;
-  QTemporaryDir out;
-  const QString file = out.filePath("card.pdf");
-  printer.to_pdf(file);
+  const QString file = print_to_pdf();
   run("gisbas", [&](QDialog* d) {
     type(d, "CILT", "3");
     type(d, "SAYFA", "12");
@@ -325,9 +331,7 @@ TEST_F(TypedCards, ExchangeCardHintsTheSixDigitNumber) {
 }
 
 TEST_F(TypedCards, PreparingAndPrintingReadsNoTable) {
-  SessionPrinter printer;
-  QTemporaryDir out;
-  printer.to_pdf(out.filePath("card.pdf"));
+  print_to_pdf();
   for (const QString& procedure : cards::typed_card_procedures()) {
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] {
       run(procedure.toLatin1().constData(), [&](QDialog* d) {
