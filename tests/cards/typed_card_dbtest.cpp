@@ -113,7 +113,7 @@ const Placed placed[] = {
     {"tipbas", "", "", "TIP FAKÜLTESİ", 573, 500, 229},
     {"tekno", "FIRMA", "Velmora Yazılım A.Ş.", "Velmora Yazılım A.Ş.", 1073, 1229, 146},
     {"erasmus", "PAS_NUM", "P1234567", "P1234567", 1021, 1031, 146},
-    {"erasmus", "PER_ADI", "Anna Katharina Schmidt-Hoffmannsthal", "Anna Katharina Schmidt-Hoffmannstha", 1021, 760,
+    {"erasmus", "PER_ADI", "Anna Katharina Schmidt-Holzmannstalk", "Anna Katharina Schmidt-Holzmannstal", 1021, 760,
      146},
     {"erasmus", "", "", "ÖĞRENCİ NO / Student Number", 146, 1698, 167},
     {"arkabos", "", "", "BU KART KİMLİK ", 865, 812, 198},
@@ -149,7 +149,9 @@ TEST_F(TypedCards, EveryFieldPrintsAtItsPlaceCutToItsField) {
       EXPECT_NEAR(at->at.x(), p.x, 15) << p.procedure << " " << p.text;
       EXPECT_GE(at->at.y(), p.y) << p.procedure << " " << p.text;
       EXPECT_LE(at->at.y(), p.y + p.h + 60) << p.procedure << " " << p.text;
-      if (have_poppler()) EXPECT_TRUE(pdf_text.contains(want.simplified())) << p.procedure << " " << p.text;
+      if (have_poppler())
+        EXPECT_TRUE(pdf_text.contains(want.simplified()))
+            << p.procedure << " " << p.text << " in " << pdf_text.toStdString();
     }
   }
 }
