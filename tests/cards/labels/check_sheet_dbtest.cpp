@@ -76,7 +76,8 @@ TEST_F(CheckSheet, SortsRenumberAndPrintingTakesTheRowsInTheirNewOrder) {
   ASSERT_EQ(code, 0);
   ASSERT_EQ(pages.count(), 10);
   EXPECT_EQ(field(pages, 0, "AD SOYAD ... :"), "Ali SOYAD");
-  EXPECT_EQ(field(pages, 9, "AD SOYAD ... :"), "İlker SOYAD") << "rows 1 to 10 after the sort";
+  EXPECT_EQ(field(pages, 8, "AD SOYAD ... :"), "İlker SOYAD");
+  EXPECT_EQ(field(pages, 9, "AD SOYAD ... :"), "Kaya SOYAD") << "rows 1 to 10 after the sort: İ before K";
   list.erase(list.begin() + 10, list.end());
   EXPECT_EQ(check_sheets(t.db(), state.code_lists.get(), list, 9, 15, &code).count(), 2) << "rows past the end are not printed";
 }

@@ -185,7 +185,11 @@ TEST_F(LabelLists, TwentyFiveLabelsGiveTwoSheetsTheMarkedOnesLeftOff) {
     Label l;
     l.SIC_NUM = i;
     l.SN = "Sayın";
+    l.UNV_ADI = "Dr.";
     l.PER_ADI = QString("Ad%1").arg(i);
+    l.SOY_ADI = "ER";
+    l.FAK_ADI = "Tıp";
+    l.ABD_ADI = "Anatomi";
     l.ADRES = "Kampus/NORVEST";
     if (i == 2) l.AD = "Dekanlık";
     if (i == 3 || i == 4) l.ST = "X";
@@ -196,10 +200,11 @@ TEST_F(LabelLists, TwentyFiveLabelsGiveTwoSheetsTheMarkedOnesLeftOff) {
   const QStringList first = page_lines(pages, 0), second = page_lines(pages, 1);
   ASSERT_FALSE(first.isEmpty());
   EXPECT_EQ(first[0], "Sayın | Sayın | Sayın");
-  EXPECT_EQ(first[1], "Ad1 | Ad2 | Ad5") << "marked rows leave no gap";
+  EXPECT_EQ(first[1], "Dr. Ad1 ER | Dr. Ad2 ER | Dr. Ad5 ER") << "marked rows leave no gap";
+  EXPECT_EQ(first[2], "Tıp | Tıp | Tıp");
   EXPECT_EQ(first[4], "Kampus/NORVEST | Dekanlık | Kampus/NORVEST") << "the address moves up a blank line 5";
   EXPECT_EQ(first[5], "Kampus/NORVEST") << "line 6 only where line 5 has its own text";
-  EXPECT_EQ(second, (QStringList{"Sayın", "Ad27", "Kampus/NORVEST"})) << "one slot, top left";
+  EXPECT_EQ(second, (QStringList{"Sayın", "Dr. Ad27 ER", "Tıp", "Anatomi", "Kampus/NORVEST"})) << "one slot, top left";
   EXPECT_EQ(label_sheets({}).count(), 0);
 }
 

@@ -65,7 +65,7 @@ TEST_F(RollLabels, NameAndUnitLinesFollowEachScreensRules) {
       {&akdeti_kind(), 0, "AbdurrahmanbeyYıldırımoğlu", "Anatomi ABD", "Tıp Fakültesi"},
       {&idaeti_kind(), 0, "Abdurrahmanbey Yıldırımoğlu", "Anatomi ABD", "Tıp Fakültesi"},
       {&akdeti_kind(), 1, "Ali           Er", "Temel Bilimler", "Tıp Fakültesi"},
-      {&idaeti_kind(), 1, "Ali Er", "Tıp Fakültesi", "Tıp Fakültesi"},
+      {&idaeti_kind(), 1, "Ali Er", "Temel Bilimler", "Tıp Fakültesi"},
       {&akdeti_kind(), 2, "Can           Ok", "", "Hukuk Fakültesi"},
       {&idaeti_kind(), 2, "Can Ok", "Hukuk Fakültesi", "Hukuk Fakültesi"},
       {&akdeti_kind(), 3, "Ece           Su", "", ""},
@@ -92,7 +92,7 @@ TEST_F(RollLabels, RangesAreOnTheCadreWhateverTheEmployment) {
   EXPECT_EQ(labels_of(akdeti_kind(), {1, 50, 101, 109}).size(), 2u) << "status 2 is taken too";
   EXPECT_EQ(labels_of(akdeti_kind(), {5, 5, 101, 109}).size(), 1u) << "the cadre unit decides, not the duty one";
   EXPECT_EQ(labels_of(idaeti_kind(), {1, 50, 200, 300}).size(), 1u);
-  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { labels_of(akdeti_kind(), {1, 50, 101, 300}); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { labels_of(akdeti_kind(), {1, 3, 101, 300}); })) << "units and titles from the login's lists";
 }
 
 TEST_F(RollLabels, FivePersonsGiveThreeRollPagesEndingOnTheFiller) {
