@@ -1,4 +1,5 @@
 #include "cards/labels/check_sheet.h"
+#include "cards/labels/band_pages.h"
 
 #include <QCollator>
 #include <QFile>
@@ -76,13 +77,8 @@ void sort_check_rows(std::vector<CheckRow>& rows, int by) {
 namespace {
 
 report::Report sheet_report() {
-  report::Report r;
-  r.page.paper = report::custom_paper(185.4, 167.6);
-  r.page.margins = QMarginsF(0, 0, 0, 0);
-  r.font = report::Font{QStringLiteral("MS Sans Serif"), 8};
+  report::Report r = band_page_report(report::custom_paper(185.4, 167.6), 5177);
   report::Band& b = r.detail;
-  b.height = 5177;
-  b.ends_page = true;
   auto text = [&b](int x, int y, int w, const QString& t, report::Font f = {}) {
     b.items.push_back(report::text_item(QRect(x, y, w, 156), t, f));
   };

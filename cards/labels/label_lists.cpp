@@ -1,4 +1,5 @@
 #include "cards/labels/label_lists.h"
+#include "cards/labels/band_pages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -225,13 +226,9 @@ constexpr int column_x[3] = {188, 2833, 5552};
 const char* const slot_fields[6] = {"SN_", "UAX_", "ANAX_", "ABDX_", "ADX_", "ADRX_"};
 
 report::Report sheet_report() {
-  report::Report r;
-  r.page.margins = QMarginsF(0, 0, 0, 0);
-  r.font = report::Font{QStringLiteral("MS Sans Serif"), 8};
-  report::Band& b = r.detail;
-  b.height = 11500;
   // One sheet a page: the band ends it, the empty band of the layout needs no room of its own.
-  b.ends_page = true;
+  report::Report r = band_page_report(QPageSize(QPageSize::A4), 11500);
+  report::Band& b = r.detail;
   for (int slot = 0; slot < 24; ++slot) {
     const int row = slot / 3, column = slot % 3;
     for (int line = 0; line < 6; ++line) {

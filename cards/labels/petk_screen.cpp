@@ -202,7 +202,7 @@ class PetkScreen : public ui::Screen {
     report::PageView::Names names;
     names.next = QStringLiteral("SONRASAYFA");
     names.previous = QStringLiteral("ONCESAYFA");
-    view_ = new report::PageView(QSize(420, 560), names, sheet_tab);
+    view_ = new report::PageView(QSize(300, 400), names, sheet_tab);
     view_->next_button()->setText(QStringLiteral("Sonraki Sayfa"));
     view_->previous_button()->setText(QStringLiteral("Önceki Sayfa"));
     sheet_buttons->addWidget(make_button(QStringLiteral("BHAZIRLA"), QStringLiteral("Listeden hazırla")));

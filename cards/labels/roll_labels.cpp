@@ -1,4 +1,5 @@
 #include "cards/labels/roll_labels.h"
+#include "cards/labels/band_pages.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -137,13 +138,8 @@ report::Report scaled(report::Report r, int percent) {
 namespace {
 
 report::Report roll_report(const RollKind& kind) {
-  report::Report r;
-  r.page.paper = report::custom_paper(215.9, 38.1);
-  r.page.margins = QMarginsF(0, 0, 0, 0);
-  r.font = report::Font{QStringLiteral("MS Sans Serif"), 8};
+  report::Report r = band_page_report(report::custom_paper(215.9, 38.1), 1500);
   report::Band& b = r.detail;
-  b.height = 1500;
-  b.ends_page = true;
   struct Line {
     const char* field;
     int y, left_width, right_width;
