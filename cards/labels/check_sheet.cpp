@@ -38,7 +38,8 @@ std::vector<CheckRow> check_rows(db::Database& db, const frame::CodeLists* lists
                                  int* code) {
   frame::Lookups names(db, lists);
   std::vector<CheckRow> out;
-  db::Cursor c = db.stream(check_statement(db), check_binds(by_units, fak1, fak2));
+  // Held whole: a name missing from the login's lists is read while the rows are walked.
+  db::Cursor c = db.query(check_statement(db), check_binds(by_units, fak1, fak2));
   int st;
   while ((st = c.next()) == db::status::ok) {
     CheckRow r;

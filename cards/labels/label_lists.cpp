@@ -66,7 +66,8 @@ std::vector<Label> build_label_list(db::Database& db, const frame::CodeLists* li
                                     int* code) {
   frame::Lookups names(db, lists);
   std::vector<Label> out;
-  db::Cursor c = db.stream(label_statement(db, choice), label_binds(choice));
+  // Held whole: a name missing from the login's lists is read while the rows are walked.
+  db::Cursor c = db.query(label_statement(db, choice), label_binds(choice));
   int st;
   while ((st = c.next()) == db::status::ok) {
     Label l;

@@ -89,7 +89,8 @@ std::vector<RollLabel> roll_labels(db::Database& db, const frame::CodeLists* lis
                                    const RollRange& range, int* code) {
   frame::Lookups names(db, lists);
   std::vector<RollLabel> out;
-  db::Cursor c = db.stream(roll_statement(db), roll_binds(range));
+  // Held whole: a name missing from the login's lists is read while the rows are walked.
+  db::Cursor c = db.query(roll_statement(db), roll_binds(range));
   int st;
   while ((st = c.next()) == db::status::ok) {
     RollLabel l;
