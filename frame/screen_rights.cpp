@@ -94,6 +94,10 @@ QHash<QString, OpenRight> declared_rights() {
       {"evgid", {G{31}, {}}},
       {"evkar", {G{32}, {}}},
       {"petk", {G{48}, {}}},
+      {"akdeti", {{}, {208}}},
+      {"idaeti", {{}, {207}}},
+      {"etiket1", {{}, {138}}},
+      {"islist", {{}, {135}}},
       {"sozkar", {{}, {158}}},  // the menu item's flag; the register tests only its delete flag
       {"hitpud", {G{58}, {}}},
       {"hitmah", {G{59}, {}}},
