@@ -1,5 +1,6 @@
 #include "cards/screens.h"
 
+#include "cards/identity_cards.h"
 #include "cards/labels/screens.h"
 #include "frame/screen_registry.h"
 
@@ -7,6 +8,10 @@ namespace cards {
 
 void register_screens() {
   labels::register_screens();
+  frame::register_screen(QStringLiteral("kimbasaka"), [](frame::ScreenContext& c, qint64) { kimbasaka(c); });
+  frame::register_screen(QStringLiteral("kimbasida"), [](frame::ScreenContext& c, qint64) { kimbasida(c); });
+  frame::register_screen(QStringLiteral("kimbas2"), [](frame::ScreenContext& c, qint64) { kimbas2(c); });
+  frame::register_screen(QStringLiteral("emebas"), [](frame::ScreenContext& c, qint64) { emebas(c); });
 }
 
 }  // namespace cards
