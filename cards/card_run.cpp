@@ -25,6 +25,7 @@
 #include "platform/text/pictures.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "schema/catalogue.h"
@@ -281,6 +282,19 @@ QString field_name(F f) {
   return QLatin1String(names[size_t(f)]);
 }
 
+// What an edit entry and its button replace, told apart on buttons of one caption.
+QString entry_tip(F f) {
+  switch (f) {
+    case F::KAD_UNV: return QStringLiteral("Unvan");
+    case F::GOR_UNV: return QStringLiteral("Görev");
+    case F::HIZ_ADI: return QStringLiteral("Birim");
+    case F::CAL_BIR: return QStringLiteral("Çalışma birimi");
+    case F::ABD_ADI: return QStringLiteral("Anabilim dalı");
+    case F::BOL_ADI: return QStringLiteral("Bölüm");
+    default: return field_name(f);
+  }
+}
+
 class CardRunScreen : public ui::Screen {
  public:
   CardRunScreen(const CardRunSpec& spec, frame::ScreenContext& context)
@@ -370,6 +384,8 @@ class CardRunScreen : public ui::Screen {
       entries_.push_back(entry);
       if (spec.entry_use == EntryUse::own_buttons) {
         QPushButton* b = make_button(QStringLiteral("B") + field_name(e.field), e.button);
+        b->setToolTip(entry_tip(e.field));
+        entry->setToolTip(entry_tip(e.field));
         connect(b, &QPushButton::clicked, this, [this, e, entry] { write_entries({{e.field, entry}}); });
         edits->addWidget(b);
       }
@@ -399,7 +415,8 @@ class CardRunScreen : public ui::Screen {
       if (row < 0) return;
       QMenu menu(this);
       QAction* remove = menu.addAction(QStringLiteral("Satır Sil"));
-      if (menu.exec(at) == remove) delete_card_row(list_->current_row());
+      connect(remove, &QAction::triggered, this, [this] { delete_card_row(list_->current_row()); });
+      menu.exec(at);
     });
     main->addWidget(list_, 1);
 
