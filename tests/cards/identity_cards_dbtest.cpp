@@ -154,7 +154,8 @@ TEST_F(IdentityCards, TheFindReadsOnePersonOrTheRangesInOneStatement) {
   };
   for (const Case& c : cases) {
     CardFound f;
-    EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { f = find(c.sic, 1, 99, 100, c.unv2); })) << c.what;
+    // One statement; PostgreSQL prepares it on its first use in a session.
+    EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { f = find(c.sic, 1, 99, 100, c.unv2); })) << c.what;
     EXPECT_EQ(f.code, 0) << c.what;
     EXPECT_EQ(f.not_found, 0) << c.what;
     QStringList got;
@@ -265,8 +266,16 @@ TEST_F(IdentityCards, PrintRangesPagesAndTheRowEditsOnTheWindow) {
     click_row(card_list(d), 1);
     click_row(card_list(d), 3, Qt::ControlModifier);
     press(d, "BAS3");
-    press(d, "BHAZIR");
+    EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BHAZIR"); })) << "preparing reads nothing";
     EXPECT_EQ(card_numbers(view(d)->pages()), QStringList({"VLM - 000002", "VLM - 000004"}));
+    // "YAZ" sends the prepared cards to the session's printer.
+    QTemporaryDir out;
+    {
+      SessionPrinter printer;
+      printer.to_pdf(out.filePath("yaz.pdf"));
+      press(d, "YAZ");
+    }
+    if (have_poppler()) EXPECT_EQ(pdf_page_count(out.filePath("yaz.pdf")), 2);
     EXPECT_EQ(view(d)->page(), 1);
     press(d, "BONCESAYFA");
     EXPECT_EQ(view(d)->page(), 2) << "previous on page 1 shows the last";
@@ -402,8 +411,16 @@ TEST_F(IdentityCards, TheRetiredCardHasDarkRedHeadingsAndItsOwnBackLines) {
 
 TEST_F(IdentityCards, TheWindowsFitTheScreen) {
   staff();
+  state.report.UNV1 = 100;
+  state.report.UNV2 = 109;
   for (auto open : {kimbasaka, kimbasida, kimbas2, emebas})
-    on_screen(open, [&](QDialog* d) { expect_fits_screen(d); });
+    on_screen(open, [&](QDialog* d) {
+      expect_fits_screen(d);
+      press(d, "BBUL");
+      press(d, "BAS1");
+      press(d, "BHAZIR");
+      screenshot(d, d->windowTitle().section(' ', -2, -2) + ".png");
+    });
 }
 
 }  // namespace
