@@ -14,6 +14,7 @@
 #include "frame/code_lists.h"
 #include "frame/register_frame.h"
 #include "person/person_form.h"
+#include "person/person_register.h"
 #include "person/pnk.h"
 #include "person/registry_number.h"
 #include "platform/text/text_utils.h"
@@ -152,14 +153,18 @@ int save_pulled(db::Database& db, const frame::LoginState& state, const Pnk& as_
   return person::save_identity(db, state, person::form_mode::change, as_read, row).status;
 }
 
-std::vector<Candidate> candidates(db::Database& db, int* code) {
-  const QString sql = QStringLiteral(
+QString candidates_statement(db::Database& db) {
+  return QStringLiteral(
                           "SELECT SIC_NUM, TC_NUM, PER_ADI, SOY_ADI, BAB_ADI, ANA_ADI FROM %1 "
                           "WHERE LENGTH(RTRIM(TC_NUM)) = 11 AND SUBSTR(TC_NUM, 11, 1) NOT IN ('1', '3', '5', '7', '9') "
                           "AND COALESCE(RTRIM(BAB_ADI), '') = '' AND COALESCE(RTRIM(ANA_ADI), '') = '' "
                           "ORDER BY SIC_NUM LIMIT %2")
                           .arg(db.table_ref(Pnk::def()))
-                          .arg(candidate_limit);
+      .arg(candidate_limit);
+}
+
+std::vector<Candidate> candidates(db::Database& db, int* code) {
+  const QString sql = candidates_statement(db);
   std::vector<Candidate> out;
   db::Cursor c = db.query(sql, {});
   int st;

@@ -49,6 +49,7 @@ struct Candidate {
 inline constexpr int candidate_limit = 100;
 // "Liste bul": persons with an identity number of 11 characters ending in an
 // even digit and neither parent's name, by registry number, at most 100, in one statement.
+QString candidates_statement(db::Database& db);
 std::vector<Candidate> candidates(db::Database& db, int* code = nullptr);
 
 void mrncek(frame::ScreenContext& context, qint64 sic_num);

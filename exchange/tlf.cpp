@@ -14,6 +14,7 @@
 #include "frame/code_controls.h"
 #include "frame/lookups.h"
 #include "person/person_list_frame.h"
+#include "person/person_register.h"
 #include "person/registry_number.h"
 #include "person/stored_text.h"
 #include "platform/text/pictures.h"
@@ -50,9 +51,8 @@ std::vector<UnitChoice> units_where(db::Database& db, const QString& where, cons
 
 }  // namespace
 
-std::vector<PhoneRow> phone_rows(db::Database& db, const PhoneSearch& s, int* code) {
+QString phone_statement(db::Database& db, const PhoneSearch& s, db::Binds& binds) {
   QStringList where;
-  db::Binds binds;
   if (s.sic_num != 0) {
     where << QStringLiteral("n.SIC_NUM = :sic");
     binds.emplace_back(QStringLiteral(":sic"), s.sic_num);
@@ -78,14 +78,18 @@ std::vector<PhoneRow> phone_rows(db::Database& db, const PhoneSearch& s, int* co
       where << unit[i] + QStringLiteral(" = ") + QLatin1String(names[i]);
       binds.emplace_back(QLatin1String(names[i]), levels[i]);
     }
-  const QString sql =
-      QStringLiteral(
+  return QStringLiteral(
           "SELECT n.SIC_NUM, n.PER_ADI, n.SOY_ADI, n.EV_TEL, n.IS_TEL, n.IS_DAH, n.USRNAME, n.KAY_TAR, p.SIC_NUM, "
           "COALESCE(p.GOR_UNV, t.GOR_UNV), %4, %5, %6 FROM %1 n LEFT JOIN %2 p ON p.SIC_NUM = n.SIC_NUM "
           "LEFT JOIN %3 t ON t.SIC_NUM = n.SIC_NUM AND p.SIC_NUM IS NULL")
           .arg(db.table_ref(schema::Pnk::def()), db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Fterk::def()),
                unit[0], unit[1], unit[2]) +
       (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
+}
+
+std::vector<PhoneRow> phone_rows(db::Database& db, const PhoneSearch& s, int* code) {
+  db::Binds binds;
+  const QString sql = phone_statement(db, s, binds);
   std::vector<PhoneRow> out;
   db::Cursor c = db.query(sql, binds);
   int st;
@@ -131,13 +135,16 @@ std::vector<UnitChoice> departments(db::Database& db, int ana, int alt) {
 }
 
 int save_phone(db::Database& db, qint64 sic_num, const QString& work_phone, const QString& extension) {
+  db::Transaction tx(db, 1);
+  if (tx.status() != db::status::ok) return tx.status();
   schema::Pnk before;
   before.SIC_NUM = sic_num;
   if (const int st = db.get(before); st != db::status::ok) return st;
   schema::Pnk after = before;
   after.IS_TEL = work_phone;
   after.IS_DAH = extension;
-  return db.put(before, after);
+  if (const int st = db.put(before, after); st != db::status::ok) return st;
+  return tx.commit();
 }
 
 // ---------------------------------------------------------------- the export
@@ -153,12 +160,15 @@ ExtensionParts split_extension(const QString& extension) {
   return {e.left(i - 1).left(5), e.mid(i, 12).left(5)};
 }
 
-QStringList tlx_lines(db::Database& db, const frame::CodeLists* lists, int* code) {
-  const QString sql =
-      QStringLiteral(
+QString tlx_statement(db::Database& db) {
+  return QStringLiteral(
           "SELECT p.SIC_NUM, p.GOR_UNV, p.GOR_ANA, p.GOR_ALT, p.GOR_ABD, n.PER_ADI, n.SOY_ADI, n.IS_TEL, n.IS_DAH, "
           "n.INT_ADR FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM")
-          .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()));
+      .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()));
+}
+
+QStringList tlx_lines(db::Database& db, const frame::CodeLists* lists, int* code) {
+  const QString sql = tlx_statement(db);
   frame::Lookups names(db, lists);
   // Names by code, looked up once per run: thousands of staff share a few hundred codes.
   std::unordered_map<int, QString> titles;

@@ -34,6 +34,7 @@ struct PhoneRow {
 };
 
 // The persons of the search by first name and surname, in one statement.
+QString phone_statement(db::Database& db, const PhoneSearch& s, db::Binds& binds);
 std::vector<PhoneRow> phone_rows(db::Database& db, const PhoneSearch& s, int* code = nullptr);
 
 // The unit rows of a level for the drop lists, by name in Turkish order: the
@@ -64,6 +65,7 @@ ExtensionParts split_extension(const QString& extension);
 
 // The lines of the file after its header: every member of the active cadre
 // with the identity row (blank names and phones without one), in one statement.
+QString tlx_statement(db::Database& db);
 QStringList tlx_lines(db::Database& db, const frame::CodeLists* lists, int* code = nullptr);
 
 struct TlxResult {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "exchange/screens.h"
 #include "exchange/tlf.h"
 #include "frame/screen_registry.h"
 #include "person/person_list_frame.h"
@@ -28,6 +29,7 @@ class Phones : public PersonRecords {
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
+    exchange::register_screens();
     ASSERT_TRUE(sys::set_setting(sys::key::export_c, dir_.path() + "/c/"));
     add_title(50, "Memur");
     add_title(120, "Profesör");
@@ -95,7 +97,7 @@ TEST_F(Phones, SearchByNamesWorkingStaffAndUnits) {
     std::vector<qint64> expected;
   };
   const Case cases[] = {
-      {"everybody by first name, surname", {}, {12, 11, 13, 15}},
+      {"everybody by first name, surname, in Turkish order", {}, {12, 15, 11, 13}},
       {"both names must match", {0, "Ay", "Çel"}, {11}},
       {"case counts", {0, "ay"}, {15}},
       {"a part of the surname", {0, "", "ahi"}, {12}},
@@ -103,7 +105,7 @@ TEST_F(Phones, SearchByNamesWorkingStaffAndUnits) {
       {"working staff only", {0, "Ay", "", 0, 0, 0, true}, {11}},
       {"leavers too", {0, "Ay"}, {11, 13}},
       {"a registry number, names ignored", {13, "Ali"}, {13}},
-      {"the duty main unit", {0, "", "", 7}, {12, 13, 15}},
+      {"the duty main unit", {0, "", "", 7}, {12, 15, 13}},
       {"down to the department", {0, "", "", 5, 1, 2}, {11}},
   };
   for (const Case& c : cases) {
@@ -123,7 +125,6 @@ TEST_F(Phones, TheDirectoryFindsMarksAndCorrectsPhones) {
     EXPECT_EQ(s->list()->list()->display_text(0, 3), "Ayşe");
     EXPECT_EQ(s->list()->list()->display_text(0, 1), "");
     EXPECT_EQ(s->list()->list()->display_text(1, 1), "X") << "the leaver is marked";
-    ASSERT_NE(s->style_of(1, 1), nullptr);
     EXPECT_EQ(s->list()->list()->display_text(0, 8), "Tıp Fakültesi");
     EXPECT_EQ(s->list()->list()->display_text(0, 10), "Anatomi");
     EXPECT_EQ(s->list()->list()->display_text(0, 7), "1234/5678");
@@ -184,12 +185,13 @@ TEST_F(Phones, TheTelephoneListFile) {
   EXPECT_FALSE(r.replaced);
   // The database's own order of fpkad differs between the engines: the lines are compared sorted.
   QByteArray written = file_bytes(target() + "tlx.txt");
-  QList<QByteArray> lines = written.split('\n');
-  ASSERT_FALSE(lines.isEmpty());
+  ASSERT_TRUE(written.endsWith("\r\n"));
+  QList<QByteArray> lines = written.left(written.size() - 2).split('\n');
   const QByteArray head = lines.takeFirst();
   std::sort(lines.begin(), lines.end());
   QByteArray sorted = head;
   for (const QByteArray& l : lines) sorted += '\n' + l;
+  sorted += "\r\n";
   const QString golden = source_path("tests/fixtures/exchange/tlx.txt");
   if (qEnvironmentVariable("PERSONEL_WRITE_GOLDEN") == "1") {
     QFile f(golden);

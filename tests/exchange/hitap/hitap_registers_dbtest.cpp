@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "exchange/hitap/hitap_registers.h"
+#include "exchange/hitap/screens.h"
 #include "frame/screen_registry.h"
 #include "platform/sheet/reader.h"
 #include "platform/ui/list_box.h"
@@ -22,6 +23,7 @@ class HitapRegisters : public PersonRecords {
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
+    hitap::register_screens();
     add_code(53, 2, "Doğum tarihi düzeltme");
     add_code(34, 3, "Naklen");
     add_title(120, "Profesör", "GİH");
@@ -368,7 +370,8 @@ TEST_F(HitapRegisters, TheFormsRefuseAndKeepWhatWasTyped) {
       EXPECT_EQ(f->objectName(), "P5$EKRAN");
       press(f, "BKABUL");
       EXPECT_TRUE(f->isVisible());
-      enter(f, "SIC_NUM", "11");
+      type(f, "SIC_NUM", "11");
+      emit child<QLineEdit>(f, "SIC_NUM")->editingFinished();  // the number is left
       EXPECT_EQ(text_of(f, "TC_NUM"), "11111111110") << "the identity number follows the person";
       type(f, "KAR_TAR", "01.01.2010");  // the key of the stored decision
       type(f, "MAH_ADI", "Ankara");
@@ -391,7 +394,8 @@ TEST_F(HitapRegisters, TheFormsRefuseAndKeepWhatWasTyped) {
   prompts.clear();
   run("hitpud", 11, [&](person::PersonRegisterScreen* s) {
     with_form(s, "BEKLE", [&](QDialog* f) {
-      enter(f, "SIC_NUM", "11");
+      type(f, "SIC_NUM", "11");
+      emit child<QLineEdit>(f, "SIC_NUM")->editingFinished();
       type(f, "BAS_TAR", "01.03.2024");
       press(f, "BKABUL");
       pick_row(f, "AS_VEK", "A");
