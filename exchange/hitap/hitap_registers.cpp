@@ -25,35 +25,9 @@ frame::RegisterField field(const char* column, const char* prompt, int width = 0
   return frame::register_field(column, prompt, width, kind);
 }
 
-// The person's name and photo beside the number; the identity number follows the person.
-void person_on_form(frame::RegisterForm& form) {
-  form.setObjectName(QStringLiteral("P5$EKRAN"));
-  db::Database& db = form.logic().db();
-  person::show_person_on_form(form, [&form, &db](qint64 n) {
-    auto* tc = qobject_cast<QLineEdit*>(form.field(QStringLiteral("TC_NUM")));
-    if (tc && n) tc->setText(person::load_person_columns(db, n).tc_number);
-  });
-}
-
 // What both registers share: the stamps' user, the form's name, the person
 // shown on the form with the identity number taken over, the delete question.
-void common(frame::RegisterSpec& s, const std::shared_ptr<HitapInput>& in, const db::TableDef& table,
-            const QString& title, int rights_group) {
-  s.table = &table;
-  s.title = title;
-  s.rights_group = rights_group;
-  // The person's columns that lead both lists.
-  auto at = [&table](const char* c) { return person::column_value(table, c); };
-  s.columns = {
-      {ui::column(QStringLiteral("SICIL"), 6, Qt::AlignRight), {}, at("SIC_NUM")},
-      {ui::column(QStringLiteral("TC NUM"), 11), {}, at("TC_NUM")},
-      {ui::column(QStringLiteral("ADI - SOYADI"), 20), {}, [in](const db::Record& r) { return in->person_of(r).full_name(); }},
-      {ui::column(QStringLiteral("KAYIT NO"), 10), {}, at("KAY_NUM")},
-  };
-  s.decorate_form = [](frame::RegisterForm& form) {
-    person::show_stamps(form);
-    person_on_form(form);
-  };
+void common(frame::RegisterSpec& s, const std::shared_ptr<HitapInput>& in) {
   s.delete_question = QStringLiteral("Eminmisiniz..!");
   // Mode 1 asks for the registry number before it tests the add flag; mode 2 tests the change flag first.
   s.add_right = frame::RightCheck::after_entries;
@@ -67,6 +41,16 @@ void common(frame::RegisterSpec& s, const std::shared_ptr<HitapInput>& in, const
   s.focus_after_add = QStringLiteral("SIC_NUM");
   // A row another station deleted meanwhile: the delete ends without a word.
   s.delete_read_failure = [](int) { return QString(); };
+}
+
+// The person's name and photo beside the number; the identity number follows the person.
+void person_on_form(frame::RegisterForm& form) {
+  form.setObjectName(QStringLiteral("P5$EKRAN"));
+  db::Database& db = form.logic().db();
+  person::show_person_on_form(form, [&form, &db](qint64 n) {
+    auto* tc = qobject_cast<QLineEdit*>(form.field(QStringLiteral("TC_NUM")));
+    if (tc && n) tc->setText(person::load_person_columns(db, n).tc_number);
+  });
 }
 
 std::vector<frame::Choice> with_blank(std::vector<frame::Choice> list, const QVariant& blank_code) {
@@ -159,18 +143,26 @@ std::vector<person::PersonRow> hitpud_rows(db::Database& db, const HitpudFilter&
 
 frame::RegisterSpec hitmah_spec(std::shared_ptr<HitapInput> in) {
   frame::RegisterSpec s;
-  common(s, in, schema::Hitapmahkeme::def(), court_title, hitmah_rights_group);
+  s.table = &schema::Hitapmahkeme::def();
+  s.title = court_title;
+  s.rights_group = hitmah_rights_group;
+  common(s, in);
   s.load = [in](db::Database& db, const frame::LoginState&, int* code) {
     return in->take(hitmah_rows(db, in->sic_num, code));
   };
   auto at = [](const char* c) { return person::column_value(schema::Hitapmahkeme::def(), c); };
+  auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
   const auto reason = at("SEBEP");
   using ui::column;
   const auto right = Qt::AlignRight;
   auto date = [&](const char* heading, const char* c) {
     return frame::RegisterColumn{column(heading, 10, Qt::AlignLeft, "d06"), {}, at(c)};
   };
-  s.columns.insert(s.columns.end(), {
+  s.columns = {
+      {column("SICIL", 6, right), {}, at("SIC_NUM")},
+      {column("TC NUM", 11), {}, at("TC_NUM")},
+      {column("ADI - SOYADI", 20), {}, [person](const db::Record& r) { return person(r).full_name(); }},
+      {column("KAYIT NO", 10), {}, at("KAY_NUM")},
       {column("", 3, right), {}, reason},
       {column("SEBEP", 16), {}, [in, reason](const db::Record& r) {
          return in->names.code_text(53, reason(r).toInt()).trimmed();
@@ -180,7 +172,7 @@ frame::RegisterSpec hitmah_spec(std::shared_ptr<HitapInput> in) {
       {column("GUN", 4, right), {}, at("GUN_SAY")},
       {column("KARAR SAY", 8, right), {}, at("KAR_SAY")},
       {column("MAHKEME", 20), {}, at("MAH_ADI")},
-  });
+  };
   const frame::CodeLists* lists = in->state.code_lists.get();
   auto reasons = [lists] {
     return with_blank(lists ? frame::choices_of(lists->qq(53)) : std::vector<frame::Choice>{}, qint64(0));
@@ -229,16 +221,24 @@ frame::RegisterSpec hitmah_spec(std::shared_ptr<HitapInput> in) {
                                               frame::outbox::hitmah_delete),
                                     court_decision_layout(), m);
   };
+  s.decorate_form = [](frame::RegisterForm& form) {
+    person::show_stamps(form);
+    person_on_form(form);
+  };
   return s;
 }
 
 frame::RegisterSpec hitpud_spec(std::shared_ptr<HitapInput> in) {
   frame::RegisterSpec s;
-  common(s, in, schema::Hitapunvan::def(), title_change_title, hitpud_rights_group);
+  s.table = &schema::Hitapunvan::def();
+  s.title = title_change_title;
+  s.rights_group = hitpud_rights_group;
+  common(s, in);
   s.load = [in](db::Database& db, const frame::LoginState&, int* code) {
     return in->take(hitpud_rows(db, in->filter, code));
   };
   auto at = [](const char* c) { return person::column_value(schema::Hitapunvan::def(), c); };
+  auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
   const auto title = at("UNV_KOD");
   const frame::CodeLists* lists = in->state.code_lists.get();
   using ui::column;
@@ -246,7 +246,11 @@ frame::RegisterSpec hitpud_spec(std::shared_ptr<HitapInput> in) {
   auto date = [&](const char* heading, const char* c) {
     return frame::RegisterColumn{column(heading, 10, Qt::AlignLeft, "d06"), {}, at(c)};
   };
-  s.columns.insert(s.columns.end(), {
+  s.columns = {
+      {column("SICIL", 6, right), {}, at("SIC_NUM")},
+      {column("TC NUM", 11), {}, at("TC_NUM")},
+      {column("ADI - SOYADI", 20), {}, [person](const db::Record& r) { return person(r).full_name(); }},
+      {column("KAYIT NO", 10), {}, at("KAY_NUM")},
       {column("", 4, right), {}, title},
       {column("UNVAN", 16), {}, [lists, title](const db::Record& r) {
          const schema::Funv* t = lists ? lists->title_by_gen_code(title(r).toLongLong()) : nullptr;
@@ -261,7 +265,7 @@ frame::RegisterSpec hitpud_spec(std::shared_ptr<HitapInput> in) {
       {column("AKTIF", 3, right), {}, at("AKTIF")},
       date("KAY TAR", "KAY_TAR"),
       {column("USER", 8), {}, at("USRNAME")},
-  });
+  };
   auto titles = [lists] {
     std::vector<frame::Choice> out{{qint64(0), QString(), {}}};
     if (!lists) return out;
@@ -336,6 +340,10 @@ frame::RegisterSpec hitpud_spec(std::shared_ptr<HitapInput> in) {
                                     writer_of(kind, frame::outbox::hitpud_add, frame::outbox::hitpud_change,
                                               frame::outbox::hitpud_delete),
                                     title_change_layout(removing), m);
+  };
+  s.decorate_form = [](frame::RegisterForm& form) {
+    person::show_stamps(form);
+    person_on_form(form);
   };
   return s;
 }

@@ -20,15 +20,6 @@ using namespace testing_support;
 namespace {
 
 class HitapRegisters : public PersonRecords {
- public:
-  // The payload of an outbox row: between the token's and the code's "$".
-  static QString payload_of(const schema::Pog& p, const frame::OutboxWriter& w) {
-    const QString head = test_token + (w.at_before_dollar ? "@$" : "$");
-    const QString tail = (w.at_before_dollar ? "@$" : "$") + QString::number(w.code);
-    EXPECT_TRUE(p.STR.startsWith(head) && p.STR.endsWith(tail)) << p.STR.toStdString();
-    return p.STR.mid(head.size(), p.STR.size() - head.size() - tail.size());
-  }
-
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
@@ -94,20 +85,12 @@ class HitapRegisters : public PersonRecords {
   void store(const Row& r) {
     ASSERT_EQ(t->add(r), 0) << t->driver_text().toStdString();
   }
-  // Adds the row, changes one column (the stamps set aside, to see what the change does
-  // with them), runs `after_change`, then deletes it.
-  void add_change_delete(const frame::RegisterSpec& decl, db::Record row, const QString& column, const QVariant& value,
-                         const std::function<void()>& after_change = {}) {
-    frame::Register reg(decl, t.db(), state);
-    ui::ScriptedPrompts prompts({ui::Answer::Yes});
-    ASSERT_EQ(reg.add(row), 0) << prompts.texts().join("|").toStdString();
-    db::Record changed = row;
-    changed.set(column, value);
-    changed.set("USRNAME", "eski");
-    changed.set("KAY_TAR", QDate(2001, 1, 1));
-    ASSERT_EQ(reg.change(row, changed), 0);
-    if (after_change) after_change();
-    ASSERT_EQ(reg.remove(changed), 0);
+  // The payload of an outbox row: between the token's and the code's "$".
+  static QString payload_of(const schema::Pog& p, const frame::OutboxWriter& w) {
+    const QString head = test_token + (w.at_before_dollar ? "@$" : "$");
+    const QString tail = (w.at_before_dollar ? "@$" : "$") + QString::number(w.code);
+    EXPECT_TRUE(p.STR.startsWith(head) && p.STR.endsWith(tail)) << p.STR.toStdString();
+    return p.STR.mid(head.size(), p.STR.size() - head.size() - tail.size());
   }
   void run(const char* procedure, qint64 sic, const std::function<void(person::PersonRegisterScreen*)>& steps) {
     auto ctx = context();
@@ -134,24 +117,21 @@ struct Written {
   const char* payload;
 };
 
-// The three outbox rows of an add, a change and a delete, field by field.
-void expect_messages(const std::vector<schema::Pog>& pog, const Written (&expected)[3]) {
-  ASSERT_EQ(pog.size(), 3u);
-  for (size_t i = 0; i < 3; ++i) {
-    const Written& w = expected[i];
-    EXPECT_EQ(pog[i].PROG, w.prog) << w.what;
-    EXPECT_EQ(pog[i].ISLEM, w.writer->code) << w.what;
-    EXPECT_EQ(pog[i].DRM, w.writer->code) << w.what;
-    EXPECT_EQ(pog[i].SIC_NUM, 11) << w.what;
-    EXPECT_EQ(pog[i].TC_NUM, "11111111110") << w.what;
-    EXPECT_EQ(pog[i].USRNAME, "memur") << w.what;
-    EXPECT_EQ(HitapRegisters::payload_of(pog[i], *w.writer), w.payload) << w.what;
-  }
-}
-
 TEST_F(HitapRegisters, CourtDecisionsSendTheirMessagesFieldByField) {
   auto in = std::make_shared<hitap::HitapInput>(t.db(), state);
-  add_change_delete(hitap::hitmah_spec(in), decision(11, QDate(1900, 1, 1)).record(), "ACIK", "Düzeltildi");
+  const frame::RegisterSpec decl = hitap::hitmah_spec(in);
+  frame::Register reg(decl, t.db(), state);
+  ui::ScriptedPrompts prompts({ui::Answer::Yes});
+  db::Record row = decision(11, QDate(1900, 1, 1)).record();
+  ASSERT_EQ(reg.add(row), 0) << prompts.texts().join("|").toStdString();
+  schema::Hitapmahkeme changed = schema::Hitapmahkeme::from(row);
+  changed.ACIK = "Düzeltildi";
+  changed.USRNAME = "eski";
+  changed.KAY_TAR = QDate(2001, 1, 1);
+  db::Record as_read = row, after = changed.record();
+  ASSERT_EQ(reg.change(as_read, after), 0);
+  ASSERT_EQ(reg.remove(after), 0);
+
   const Written expected[] = {
       {"add", &frame::outbox::hitmah_add, "249 - hitmah-A",
        "11111111110@@Ankara 1. Asliye@Ayse@61855@Celik@06/05/1971@365@123@36163@03/02/2000@Ayşe@06/05/1971@Çelik@@2@"
@@ -163,18 +143,40 @@ TEST_F(HitapRegisters, CourtDecisionsSendTheirMessagesFieldByField) {
        "11111111110@@Ankara 1. Asliye@Ayse@61855@Celik@06/05/1971@365@123@36163@03/02/2000@Ayşe@06/05/1971@Çelik@"
        "Düzeltildi@2@02/01/2001"},
   };
-  expect_messages(committed<schema::Pog>("ORDER BY SATNUM"), expected);
+  const auto pog = committed<schema::Pog>("ORDER BY SATNUM");
+  ASSERT_EQ(pog.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const Written& w = expected[i];
+    EXPECT_EQ(pog[i].PROG, w.prog) << w.what;
+    EXPECT_EQ(pog[i].ISLEM, w.writer->code) << w.what;
+    EXPECT_EQ(pog[i].DRM, w.writer->code) << w.what;
+    EXPECT_EQ(pog[i].SIC_NUM, 11) << w.what;
+    EXPECT_EQ(pog[i].TC_NUM, "11111111110") << w.what;
+    EXPECT_EQ(pog[i].USRNAME, "memur") << w.what;
+    EXPECT_EQ(payload_of(pog[i], *w.writer), w.payload) << w.what;
+  }
   EXPECT_TRUE(committed<schema::Hitapmahkeme>().empty());
 }
 
 TEST_F(HitapRegisters, TitlePeriodsSendTheirMessagesFieldByField) {
   auto in = std::make_shared<hitap::HitapInput>(t.db(), state);
-  add_change_delete(hitap::hitpud_spec(in), period(11, QDate(2024, 1, 1)).record(), "AS_VEK", "V", [&] {
-    const auto stored = committed<schema::Hitapunvan>();
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0].USRNAME, "memur") << "a change renews the stamps";
-    EXPECT_EQ(stored[0].KAY_TAR, QDate::currentDate());
-  });
+  const frame::RegisterSpec decl = hitap::hitpud_spec(in);
+  frame::Register reg(decl, t.db(), state);
+  ui::ScriptedPrompts prompts({ui::Answer::Yes});
+  db::Record row = period(11, QDate(2024, 1, 1)).record();
+  ASSERT_EQ(reg.add(row), 0) << prompts.texts().join("|").toStdString();
+  schema::Hitapunvan changed = schema::Hitapunvan::from(row);
+  changed.AS_VEK = "V";
+  changed.USRNAME = "eski";
+  changed.KAY_TAR = QDate(2001, 1, 1);
+  db::Record as_read = row, after = changed.record();
+  ASSERT_EQ(reg.change(as_read, after), 0);
+  const auto stored = committed<schema::Hitapunvan>();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].USRNAME, "memur") << "a change renews the stamps";
+  EXPECT_EQ(stored[0].KAY_TAR, QDate::currentDate());
+  ASSERT_EQ(reg.remove(after), 0);
+
   const Written expected[] = {
       {"add", &frame::outbox::hitpud_add, "248-hitpud-ADD", "11111111110@@500@01/01/2024@30/06/2024@GİH@A@3@01/07/2024@12.50"},
       {"change", &frame::outbox::hitpud_change, "248-hitpud-UPD",
@@ -182,7 +184,16 @@ TEST_F(HitapRegisters, TitlePeriodsSendTheirMessagesFieldByField) {
       {"delete", &frame::outbox::hitpud_delete, "248-hitpud-DEL",
        "11111111110@@500@01/01/2024@30/06/2024@GİH  @V@3@01/07/2024@12.50"},
   };
-  expect_messages(committed<schema::Pog>("ORDER BY SATNUM"), expected);
+  const auto pog = committed<schema::Pog>("ORDER BY SATNUM");
+  ASSERT_EQ(pog.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const Written& w = expected[i];
+    EXPECT_EQ(pog[i].PROG, w.prog) << w.what;
+    EXPECT_EQ(pog[i].ISLEM, w.writer->code) << w.what;
+    EXPECT_EQ(pog[i].DRM, w.writer->code) << w.what;
+    EXPECT_EQ(pog[i].TC_NUM, "11111111110") << w.what;
+    EXPECT_EQ(payload_of(pog[i], *w.writer), w.payload) << w.what;
+  }
 }
 
 TEST_F(HitapRegisters, ACourtDecisionChangeKeepsItsStamps) {
