@@ -146,6 +146,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"yanodeme", {{}, {81}}},
       {"yanode", {{}, {80}}},
       {"tlf", {{}, {241}}},
+      {"tlflst", {{}, {121}}},
+      {"mrncek", {G{5}, {}}},  // it writes the identity record: the identity screen's group
       {"akdter", {{}, {40}}},
       {"dtd", {{}, {18}}},
       {"gen41", {{}, {86}}},
