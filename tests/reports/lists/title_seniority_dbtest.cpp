@@ -11,6 +11,7 @@
 #include "tests/support/office.h"
 #include "tests/support/page_lines.h"
 #include "tests/support/person_records.h"
+#include "tests/support/printed_lists.h"
 #include "tests/support/session_printer.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -22,16 +23,8 @@ namespace {
 
 QString d06(const QDate& d) { return text::day_month_year(d); }
 
-class TitleSeniority : public PersonRecords {
+class TitleSeniority : public ListUniversity {
  protected:
-  void SetUp() override {
-    PersonRecords::SetUp();
-    add_title(110, "Profesör");
-    add_title(250, "Memur");
-    add_unit(3, 0, 0, "Tıp Fakültesi", 1, 1);
-    add_unit(5, 0, 0, "Hukuk Fakültesi", 2, 1);
-    add_unit(9, 0, 0, "Dervin MYO", 3, 2);
-  }
   struct Staff {
     qint64 sic;
     int unit, title;
@@ -197,13 +190,7 @@ TEST_F(TitleSeniority, UnvsurePagesTheListOnWidePaperAndPrintsAtOnce) {
     EXPECT_EQ(first[4], "100001 | Ad100001 Soyad | Tıp Fakültesi | Profesör | 01/03/2020 | 10 | 0 | 0 | 3/2 | 4/1 | 3");
     EXPECT_EQ(first[5], "200 | Ad200 Soyad | Hukuk Fakültesi | Memur | 01/01/2021 | 0 | 0 | 0 | 3/2 | 4/0 | 3");
     EXPECT_FALSE(page_lines(pages, 1).first().startsWith("T.C.")) << "the heading opens the list only";
-    EXPECT_TRUE(sends_at_most(t.db(), 0, [&] {
-      press(d, "SONRASAYFA");
-      press(d, "SONRASAYFA");
-    }));
-    EXPECT_EQ(text_of(d, "SAYFA"), "1") << "on from the last to the first";
-    press(d, "ONCESAYFA");
-    EXPECT_EQ(text_of(d, "SAYFA"), "2") << "back from the first to the last";
+    expect_two_pages_wrap(d, t.db());
     screenshot(d, "unvsure.png");
     press(d, "YAZDIR");
     EXPECT_TRUE(d->isVisible()) << "the window stays for the next run";

@@ -11,6 +11,7 @@
 #include "tests/support/office.h"
 #include "tests/support/page_lines.h"
 #include "tests/support/person_records.h"
+#include "tests/support/printed_lists.h"
 #include "tests/support/session_printer.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -22,16 +23,8 @@ namespace {
 
 QString d06(const QDate& d) { return text::day_month_year(d); }
 
-class Unvsure3 : public PersonRecords {
+class Unvsure3 : public ListUniversity {
  protected:
-  void SetUp() override {
-    PersonRecords::SetUp();
-    add_title(110, "Profesör");
-    add_title(250, "Memur");
-    add_unit(3, 0, 0, "Tıp Fakültesi", 1, 1);
-    add_unit(5, 0, 0, "Hukuk Fakültesi", 2, 1);
-    add_unit(9, 0, 0, "Dervin MYO", 3, 2);
-  }
   // Cadre unit and title, duty unit and title, title and cadre dates.
   void staff(qint64 sic, int kad_ana, int kad_unv, int gor_ana, int gor_unv, const QDate& unv_tar, const QDate& kad_tar) {
     add_person(sic, QString::number(10000000000 + sic), "ad" + QString::number(sic), "Soyad");
