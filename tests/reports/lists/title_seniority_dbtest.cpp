@@ -32,7 +32,7 @@ class TitleSeniority : public ListUniversity {
     bool identity = true;
   };
   void staff(const Staff& s) {
-    if (s.identity) add_person(s.sic, QString::number(10000000000 + s.sic), "ad" + QString::number(s.sic), "Soyad");
+    if (s.identity) add_person(s.sic, QString::number(10000000000 + s.sic), "Ad" + QString::number(s.sic), "Soyad");
     schema::Fpkad c;
     c.SIC_NUM = s.sic;
     c.CAL_KOD = 1;

@@ -27,7 +27,7 @@ class Unvsure3 : public ListUniversity {
  protected:
   // Cadre unit and title, duty unit and title, title and cadre dates.
   void staff(qint64 sic, int kad_ana, int kad_unv, int gor_ana, int gor_unv, const QDate& unv_tar, const QDate& kad_tar) {
-    add_person(sic, QString::number(10000000000 + sic), "ad" + QString::number(sic), "Soyad");
+    add_person(sic, QString::number(10000000000 + sic), "Ad" + QString::number(sic), "Soyad");
     schema::Fpkad c;
     c.SIC_NUM = sic;
     c.CAL_KOD = 1;
@@ -69,8 +69,8 @@ TEST_F(Unvsure3, TheAverageCountsYearsOf365AndMonthsOf30Days) {
 }
 
 TEST_F(Unvsure3, UnitsTitlesAndTitleDatesChosen) {
-  const QDate d(2025, 3, 10);
-  staff(1, 3, 110, 9, 250, d, QDate(2026, 10, 5));       // 1 year 6 months 25 days
+  const QDate d(2025, 3, 1);
+  staff(1, 3, 110, 9, 250, d, QDate(2026, 9, 26));       // 1 year 6 months 25 days
   staff(2, 3, 110, 3, 110, d, d.addDays(-1));             // cadre before title
   staff(3, 5, 250, 3, 110, QDate(2025, 1, 1), {});        // no cadre date
   staff(4, 3, 110, 3, 110, QDate(2024, 12, 31), d);       // before the dates
@@ -85,7 +85,7 @@ TEST_F(Unvsure3, UnitsTitlesAndTitleDatesChosen) {
       {"cadre unit and title", {{3, 3, 101, 999}, 1, 1, QDate(2025, 1, 1), QDate(2025, 12, 31)}, {1, 2}},
       {"duty unit", {{3, 3, 101, 999}, 2, 1, QDate(2025, 1, 1), QDate(2025, 12, 31)}, {2, 3}},
       {"duty title", {{1, 99, 250, 250}, 1, 2, QDate(2025, 1, 1), QDate(2025, 12, 31)}, {1}},
-      {"both dates included", {{1, 99, 101, 999}, 1, 1, QDate(2025, 1, 1), QDate(2025, 3, 10)}, {1, 2, 3}},
+      {"both dates included", {{1, 99, 101, 999}, 1, 1, QDate(2025, 1, 1), d}, {1, 2, 3}},
       {"an empty first date is open", {{1, 99, 101, 999}, 1, 1, {}, QDate(2024, 12, 31)}, {4}},
   };
   for (const Case& c : cases) {
