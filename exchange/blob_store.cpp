@@ -1,8 +1,12 @@
 #include "exchange/blob_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include "platform/db/database.h"
 #include "platform/db/ddl.h"
@@ -60,7 +64,29 @@ BlobStored store_file(const QString& store, const QString& file) {
       return out;
     }
     sys::OwnerOnlyCreation owner_only;
-    db = db::Database::open(QStringLiteral("sqlite:") + store, db::OpenMode::MayCreate, &code, &error);
+    // Made here as a bare SQLite file, then opened as one that exists: the records' connection
+    // would make the salary databases beside a file it creates.
+    if (!QFileInfo::exists(store)) {
+      const QString name = QStringLiteral("blobstor-create");
+      {
+        QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        made.setDatabaseName(store);
+        bool ok = made.open();
+        if (ok) {
+          QSqlQuery q(made);
+          ok = q.exec(QStringLiteral("PRAGMA user_version = 1"));  // writes the file's header
+        }
+        if (!ok) error = made.lastError().text();
+        made.close();
+      }
+      QSqlDatabase::removeDatabase(name);
+      if (!error.isEmpty()) {
+        QFile::remove(store);
+        out.message = blob + error;
+        return out;
+      }
+    }
+    db = db::Database::open(QStringLiteral("sqlite:") + store, db::OpenMode::Existing, &code, &error);
     if (db) {
       const db::SchemaReport made = db::create_schema(*db, {&blob_store_table()}, {});
       code = made.code;

@@ -115,8 +115,8 @@ person::PersonListSpec flaktar_spec() {
 void flaktar(frame::ScreenContext& context) {
   const person::PersonListSpec decl = flaktar_spec();
   person::PersonListScreen screen(decl, context, context.parent);
-  QObject::connect(screen.find_button(), &QPushButton::clicked, &screen, [&screen] {
-    // After the last row the list tells the end of the data, as the original did.
+  QObject::connect(screen.find_button(), &QPushButton::clicked, &screen, [] {
+    // After the last row the list tells the end of the data.
     ui::message(QString::number(db::status::end_of_data));
   });
   frame::on_function_keys(screen.list(), [&screen](int key) {

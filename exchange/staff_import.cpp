@@ -210,19 +210,17 @@ person::PersonListSpec tcaktar_spec(std::shared_ptr<ImportState> in) {
   s.photo = false;
   s.person_popup = false;
   s.popup = [](person::PersonListScreen&, int, const QPoint&) {};
-  s.search = [in](person::PersonListScreen& screen, int* code) {
-    std::vector<person::PersonListRow> rows = screen.shown_rows();
+  s.search = [in](person::PersonListScreen&, int* code) {
     const StaffRead read = read_staff_file(staff_file_path(in->file->text()));
     if (!read.ok) {
       ui::message(read.error);
       *code = db::status::file_not_found;
-      return rows;
     }
     // A second read of the file appends its rows again.
-    for (const StaffLine& l : read.rows) {
-      in->lines.push_back(l);
-      rows.push_back(list_row(l, int(in->lines.size()) - 1));
-    }
+    in->lines.insert(in->lines.end(), read.rows.begin(), read.rows.end());
+    std::vector<person::PersonListRow> rows;
+    rows.reserve(in->lines.size());
+    for (size_t i = 0; i < in->lines.size(); ++i) rows.push_back(list_row(in->lines[i], int(i)));
     if (read.left_out > 0)
       ui::message(QStringLiteral("Sicil numarası olmayan %1 satır listeye alınmadı..").arg(read.left_out));
     return rows;

@@ -29,7 +29,7 @@ class CadreTransfer : public PersonRecords {
 };
 
 TEST_F(CadreTransfer, ListsNonWorkingRowsWithUnitsAndIdentityFilledIn) {
-  add_person(7, "70707070700", "ayşe", "Çelik");
+  add_person(7, "70707070700", "AYŞE", "Çelik");
   add_non_working(7, 0, 5);           // cadre unit from the duty unit, identity from pnk
   add_non_working(3, 4, 0, "333");    // duty unit from the cadre unit, no pnk row
   add_cadre(5, 1, 1, 50);             // working: not listed
@@ -97,12 +97,12 @@ TEST_F(CadreTransfer, AFailedStepLeavesBothTablesAsBefore) {
 
 TEST_F(CadreTransfer, WritesNeedTheCadreRecordsRights) {
   add_non_working(7, 3, 3, "777");
-  set_rights(4, "1101");
+  set_rights(4, "1110");
   ui::ScriptedPrompts prompts;
   const exchange::MoveResult r = exchange::move_to_leavers(t.db(), state, exchange::non_working_rows(t.db())[0]);
   EXPECT_EQ(r.end, exchange::MoveEnd::refused);
   EXPECT_EQ(prompts.last_text(), "Kayıt silme hakkınız yok..");
-  set_rights(4, "1011");
+  set_rights(4, "1101");
   const exchange::DatingResult d = exchange::date_rows(t.db(), state, {7}, QDate(2020, 1, 1));
   EXPECT_FALSE(d.done);
   EXPECT_EQ(prompts.last_text(), "Kayıt düzeltme hakkınız yok..");

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "exchange/photo_folder.h"
+#include "frame/lookups.h"
 #include "platform/ui/photo.h"
 #include "tests/support/person_records.h"
 #include "tests/support/photos.h"
@@ -43,7 +44,7 @@ TEST(FolderPhotoName, GivesTheLeadingDigits) {
 }
 
 TEST_F(PhotoFolder, ListsTheFirstSixLongNamesWithTheirPersons) {
-  add_person(1, "1", "ali", "Kaya");
+  add_person(1, "1", "ALİ", "Kaya");
   for (int i = 1; i <= 10; ++i) ASSERT_TRUE(save_picture(folder() + frame::pad_registry_number(i) + ".JPG"));
   ASSERT_TRUE(save_picture(folder() + "1.JPG"));  // a short name
   ASSERT_TRUE(QDir().mkpath(folder() + "alt"));
@@ -67,7 +68,7 @@ TEST_F(PhotoFolder, TheLocalFolderDefaultsToThePhotoFolder) {
 TEST_F(PhotoFolder, ClickShowsTheNumberedPhotoAndDoubleClickTheFile) {
   add_person(12, "1", "Ece", "Öz");
   ASSERT_TRUE(save_picture(folder() + "000012.JPG"));
-  ASSERT_TRUE(save_picture(folder() + "12-eski-resim.png"));
+  ASSERT_TRUE(save_picture(folder() + "000013-eski.jpg"));  // no photo of the system's name for 13
   auto ctx = context();
   on_next_dialog([&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "RESİM KAYDI ( Klasörden Oracle a foto aktarımı )  (pfoto)");
@@ -75,12 +76,17 @@ TEST_F(PhotoFolder, ClickShowsTheNumberedPhotoAndDoubleClickTheFile) {
     auto* list = child<ui::ListBox>(d, "KIMLIKLISTE");
     ASSERT_EQ(list->list()->size(), 2);
     auto* picture = child<ui::PhotoControl>(d, "RESIM1");
-    const int png = list->list()->display_text(0, 0).endsWith(".png") ? 0 : 1;
-    click_row(list, png);
+    const int old = list->list()->display_text(0, 0) == "000013-eski.jpg" ? 0 : 1;
+    click_row(list, 1 - old);
     EXPECT_TRUE(picture->has_photo()) << "the click shows the number's photo";
-    double_click_row(list, png);
-    EXPECT_TRUE(picture->has_photo());
-    EXPECT_EQ(text_of(d, "SIC_NUM"), "12");
+    click_row(list, old);
+    EXPECT_FALSE(picture->has_photo()) << "13 has no photo of its own number";
+    EXPECT_EQ(list->list()->display_text(old, 4), "---");
+    double_click_row(list, old);
+    EXPECT_TRUE(picture->has_photo()) << "the double click shows the file itself";
+    EXPECT_EQ(text_of(d, "SIC_NUM"), "13");
+    EXPECT_EQ(text_of(d, "AD_SOY"), "---");
+    double_click_row(list, 1 - old);
     EXPECT_EQ(text_of(d, "AD_SOY"), "Ece Öz");
     EXPECT_FALSE(child<ui::PhotoControl>(d, "RESIM2")->has_photo());
     EXPECT_FALSE(child<QPushButton>(d, "BSIL")->isEnabled());

@@ -132,7 +132,7 @@ TEST_F(StaffImport, ARowAddedByAnotherStationMeanwhileFailsAloneAtTheKey) {
 }
 
 TEST_F(StaffImport, AUserWithoutTheAddRightWritesNothing) {
-  set_rights(4, "0111");
+  set_rights(4, "1011");
   std::vector<exchange::StaffLine> rows(1);
   rows[0].sic_num = 11;
   ui::ScriptedPrompts prompts;
