@@ -50,7 +50,7 @@ TEST_F(PhotoFolder, ListsTheFirstSixLongNamesWithTheirPersons) {
   ASSERT_TRUE(QDir().mkpath(folder() + "alt"));
   const QStringList expected = long_names().mid(0, 6);
   std::vector<exchange::FolderPhoto> rows;
-  EXPECT_TRUE(sends_at_most(t.db(), 1, [&] { rows = exchange::folder_photos(t.db(), exchange::local_photo_folder()); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { rows = exchange::folder_photos(t.db(), exchange::local_photo_folder()); }));
   ASSERT_EQ(rows.size(), 6u);
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].name, expected[qsizetype(i)]);

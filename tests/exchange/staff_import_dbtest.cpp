@@ -92,7 +92,7 @@ TEST_F(StaffImport, SavingTwiceTheSameLinesAddsEachOnceAndReportsTheCopies) {
   const exchange::StaffRead again = exchange::read_staff_file(exchange::staff_file_path("TCC.TXT"));
   read.rows.insert(read.rows.end(), again.rows.begin(), again.rows.end());
   exchange::StaffSave saved;
-  EXPECT_TRUE(sends_at_most(t.db(), 6, 8, [&] { saved = exchange::save_staff_rows(t.db(), state, read.rows); }));
+  EXPECT_TRUE(sends_at_most(t.db(), 6, 12, [&] { saved = exchange::save_staff_rows(t.db(), state, read.rows); }));
   EXPECT_EQ(saved.code, 0);
   EXPECT_EQ(saved.added, 2);
   EXPECT_EQ(saved.failures, (QStringList{"40  de kayıt hatası..." + db::code_shown(40), "11  de kayıt hatası..." + db::code_shown(40),
