@@ -304,6 +304,12 @@ QHash<QString, OpenRight> declared_rights() {
       {"arkabos", {{}, {137}}},
       {"okd", {{}, {140}}},
       {"erasmus", {{}, {149}}},
+      // transfers of the special section: the cadre record's rights are tested at the writes
+      {"tcaktar", {{}, {175}}},
+      {"flaktar", {{}, {175}}},
+      {"kimakt", {{}, {175}}},
+      {"pfoto", {{}, {175}}},
+      {"sfib", {{}, {175}}},
       // Screens that open without a right of their own: the finder and the directory, look-up
       // aids that many screens offer and that change nothing; the user's own rights and password.
       {"perbul", free},

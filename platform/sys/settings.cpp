@@ -32,6 +32,8 @@ struct Default {
 const Default defaults[] = {
     {key::scramble_key, "73-29-1301", "73-29-1301"},
     {key::photo_folder, "X:\\vesika\\", "~/personel/vesika/"},
+    {key::local_photo_folder, "", ""},
+    {key::transfer_stamp_user, "", ""},
     {key::output_folder, "C:\\perdok\\", "~/perdok/"},
     {key::export_a, "A:\\", "~/personel/A/"},
     {key::export_c, "C:\\", "~/personel/C/"},
