@@ -40,7 +40,10 @@ qint64 tcaktar_save(db::Database& db) {
   return s.failures.isEmpty() ? s.added : 0;
 }
 
-// The same rows with a multi-row INSERT of their values, every other column written as its empty value.
+// The same rows with a multi-row INSERT of their values, every other column written as its
+// empty value. Blocks stay small and one prepared statement serves every full block: the
+// driver's binding grows with the square of a statement's placeholders, so one block of
+// thousands of rows timed the binding, not the insert.
 qint64 tcaktar_save_bare(db::Database& db) {
   const db::TableDef& t = schema::Fpkad::def();
   const QStringList given = {"SIC_NUM", "CAL_KOD", "KAD_UNV", "GOR_UNV", "KAD_ANA", "KAD_ALT",
@@ -53,20 +56,27 @@ qint64 tcaktar_save_bare(db::Database& db) {
     else rest << (c.type == db::ColType::Text ? QStringLiteral("''") : QStringLiteral("0"));
   }
   const QString tail = rest.join(QStringLiteral(", "));
-  constexpr int block = 2500;
+  const auto statement = [&](int n) {
+    QString values;
+    for (int i = 0; i < n; ++i) {
+      values += i ? QStringLiteral(", (") : QStringLiteral("(");
+      for (int k = 0; k < int(given.size()); ++k) values += (k ? QStringLiteral(", ?") : QStringLiteral("?"));
+      values += QStringLiteral(", ") + tail + QLatin1Char(')');
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(db.table_ref(t), names.join(QStringLiteral(", ")), values);
+  };
+  constexpr int block = 100;
   db::Transaction outer(db, 0);
   QSqlQuery q(db.sql());
+  int prepared = 0;
   qint64 added = 0;
   const auto& lines = file_lines();
   for (int from = 0; from < int(lines.size()); from += block) {
     const int n = std::min(block, int(lines.size()) - from);
-    QString values;
-    for (int i = 0; i < n; ++i) {
-      values += i ? QStringLiteral(", (") : QStringLiteral("(");
-      for (int k = 0; k < 11; ++k) values += (k ? QStringLiteral(", ?") : QStringLiteral("?"));
-      values += QStringLiteral(", ") + tail + QLatin1Char(')');
+    if (n != prepared) {
+      q.prepare(statement(n));
+      prepared = n;
     }
-    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(db.table_ref(t), names.join(QStringLiteral(", ")), values));
     for (int i = 0; i < n; ++i) {
       const exchange::StaffLine& l = lines[size_t(from + i)];
       for (const QVariant& v : {QVariant(l.sic_num), QVariant(l.cal_kod), QVariant(l.kad_unv), QVariant(l.gor_unv),
