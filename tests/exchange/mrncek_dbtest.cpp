@@ -20,6 +20,8 @@ class Mrncek : public PersonRecords {
  protected:
   void SetUp() override {
     PersonRecords::SetUp();
+    // PostgreSQL asks the registry through a function of its own, made at installation.
+    ASSERT_EQ(frame::install_identity_registry(t.db()), 0) << t->driver_text().toStdString();
     add_code(9, 1, "Bay");
     add_code(9, 2, "Bayan");
     add_code(8, 2, "Evli");
