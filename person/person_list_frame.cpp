@@ -111,13 +111,13 @@ PersonListScreen::PersonListScreen(const PersonListSpec& decl, frame::ScreenCont
   list_ = new ui::ListBox(this);
   list_->setObjectName(decl.list_name);
   hidden_sets_.resize(size_t(column_set_count()));
-  set_list_columns(list_->list(), shown_columns());
+  set_list_columns(list_->list(), columns_on_show());
   bool coloured_columns = false;
   for (int set = 0; set < column_set_count(); ++set)
     for (const auto& c : set_columns(spec_, set)) coloured_columns = coloured_columns || c.colour.isValid();
   if (coloured_columns || !decl.styles.empty())
     list_->list()->foreground = [this](int row, int column) {
-      const std::vector<PersonListColumn>& columns = shown_columns();
+      const std::vector<PersonListColumn>& columns = columns_on_show();
       if (column >= 0 && column < int(columns.size()) && columns[size_t(column)].colour.isValid())
         return columns[size_t(column)].colour;
       const CellStyle* s = style_of(row, column);
@@ -278,7 +278,7 @@ int PersonListScreen::column_set_named(const QString& name) const {
   return -1;
 }
 
-const std::vector<PersonListColumn>& PersonListScreen::shown_columns() const { return set_columns(spec_, set_); }
+const std::vector<PersonListColumn>& PersonListScreen::columns_on_show() const { return set_columns(spec_, set_); }
 
 bool PersonListScreen::show_column_set(int set) {
   if (set < 0 || set >= column_set_count()) return false;
@@ -290,7 +290,7 @@ bool PersonListScreen::show_column_set(int set) {
   // The old set's rows go before its columns, so no row is ever shown under columns not its own.
   rows_.clear();
   list_->list()->clear();
-  set_list_columns(list_->list(), shown_columns());
+  set_list_columns(list_->list(), columns_on_show());
   reorder(std::move(next.rows), next.selected);
   return true;
 }

@@ -176,7 +176,7 @@ class PersonListScreen : public ui::Screen {
   int column_set_count() const;
   int column_set() const { return set_; }
   int column_set_named(const QString& name) const;  // -1 when none is
-  const std::vector<PersonListColumn>& shown_columns() const;
+  const std::vector<PersonListColumn>& columns_on_show() const;
   // Shows another set with the rows it held; false for a set not declared.
   bool show_column_set(int set);
   // A set's rows in the order it shows them, whether or not it is on show.
