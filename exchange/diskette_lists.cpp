@@ -214,7 +214,7 @@ const Family& family(DisketteKind kind) {
        {"BVAT_NUM", "TC Num", 8}},
       {ListWriter::Form::direct, "İşlem Tamamlandı"},
       {ListWriter::Form::copy_dat, "Transfer Completed"},
-      "Disket"};
+      "YAZ"};
   static const Family ask{
       DisketteKind::asklst,
       "asklst ( 120 - asklst )",
@@ -286,13 +286,13 @@ class DisketteList : private headcount::Held, public PersonListScreen {
           this, QStringLiteral("SCX"),
           {QStringLiteral("Tümü"), QStringLiteral("Email var olanlar"), QStringLiteral("Emaili Olmayanlar")}, 1,
           [this](int v) { choice_.scx = v; }));
-    file_ = new frame::SonucChoice(this, QString(), 1, {.name_label = QLatin1String(f.name_label)});
+    file_ = new frame::SonucChoice(this, QString(), 1, {.name_label = QString::fromUtf8(f.name_label)});
     options->addWidget(file_);
     options->addStretch(1);
     filter_area()->addLayout(options);
     auto* sorts = new QHBoxLayout;
     for (const SortButton& b : f.sorts) {
-      QPushButton* button = make_button(QLatin1String(b.label), QLatin1String(b.caption));
+      QPushButton* button = make_button(QLatin1String(b.label), QString::fromUtf8(b.caption));
       const int at = b.column;
       connect(button, &QPushButton::clicked, this, [this, at] { list()->list()->sort_on(at, ui::SortClick::click); });
       sorts->addWidget(button);
@@ -301,14 +301,14 @@ class DisketteList : private headcount::Held, public PersonListScreen {
     filter_area()->addLayout(sorts);
     add_person_button(QStringLiteral("BKIMGOS"), QStringLiteral("Kimlik"), QStringLiteral("kimgos"));
     add_button(QStringLiteral("BDISKET"), QStringLiteral("Disket"), [this] { write(family_.bdisket, DisketteButton::bdisket); });
-    add_button(QStringLiteral("BYAZ"), QLatin1String(f.byaz_caption), [this] { write(family_.byaz, DisketteButton::byaz); });
+    add_button(QStringLiteral("BYAZ"), QString::fromUtf8(f.byaz_caption), [this] { write(family_.byaz, DisketteButton::byaz); });
     count_ = headcount::count_label(this, button_row(), QStringLiteral("Kişi ..."));
   }
 
  private:
   static PersonListSpec declaration(const Family& f) {
     PersonListSpec d;
-    d.title = QLatin1String(f.title);
+    d.title = QString::fromUtf8(f.title);
     d.list_name = QStringLiteral("LIST");
     d.columns = f.columns;
     d.find_text = QStringLiteral("BUL");

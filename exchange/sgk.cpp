@@ -439,14 +439,21 @@ QStringList sgk_format_lines(const std::vector<PersonListRow>& rows) {
     int n = 0;
     for (int i : order) {
       ++n;
-      const int width = n == 1 ? 11 : n == 2 ? 8 : n == 10 || n == 26 ? 10 : n == 16 ? 1 : n == 25 ? 5 : n >= 27 ? 6 : 0;
-      l.fields.push_back(width > 0 ? Field::text(width) : i < 0 || (n >= 17 && n <= 19) ? Field::as_is() : Field::trimmed());
+      // The registry number (25) padded to five but never cut: it is padded before, as it is.
+      const int width = n == 1 ? 11 : n == 2 ? 8 : n == 10 || n == 26 ? 10 : n == 16 ? 1 : n >= 27 ? 6 : 0;
+      l.fields.push_back(width > 0                                   ? Field::text(width)
+                        : i < 0 || n == 25 || (n >= 17 && n <= 19) ? Field::as_is()
+                                                                   : Field::trimmed());
     }
     return l;
   }();
   QStringList out;
   out.reserve(qsizetype(rows.size()));
-  for (const PersonListRow& r : rows) out << layout.format(picked(r.values, order)).left(sgk_format_width);
+  for (const PersonListRow& r : rows) {
+    QStringList values = picked(r.values, order);
+    values[24] = values[24].leftJustified(5);
+    out << layout.format(values).left(sgk_format_width);
+  }
   return out;
 }
 

@@ -192,8 +192,8 @@ TEST_F(DisketteLists, WindowBuildsSortsAndWrites) {
     EXPECT_EQ(d->windowTitle(), "YOK1 ( 119 - yok1 )");
     EXPECT_EQ(text_of(d, "UNV1"), "101");
     EXPECT_EQ(text_of(d, "UNV2"), "109");
-    EXPECT_EQ(text_of(d, "FAK1"), "3");
-    EXPECT_EQ(text_of(d, "FAK2"), "5");
+    EXPECT_EQ(text_of(d, "FAK1"), QString::number(state.code_lists->main_unit_code_first));
+    EXPECT_EQ(text_of(d, "FAK2"), QString::number(state.code_lists->main_unit_code_last));
     EXPECT_EQ(text_of(d, "DOS_ADI"), "");
     EXPECT_TRUE(child<QRadioButton>(d, "SSS1")->isChecked());
     type(d, "UNV2", "300");
@@ -237,7 +237,7 @@ TEST_F(DisketteLists, WindowBuildsSortsAndWrites) {
     press(d, "BDISKET");
     EXPECT_EQ(prompts.texts(), (QStringList{"Lütfen.. Disketi yerleştirin..", "İşlem Tamamlandı"}));
     EXPECT_EQ(file_bytes(a_folder() + "yok1").count("\r\n"), 3);
-    prompts.answer_next(ui::Answer::no);
+    prompts.answer_next(ui::Answer::No);
     prompts.clear();
     press(d, "BDISKET");
     EXPECT_EQ(prompts.texts().size(), 2) << "the diskette, then the question; no completion";

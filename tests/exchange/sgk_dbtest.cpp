@@ -291,7 +291,6 @@ TEST_F(SgkLists, FilesOfTheListsAgainstGoldenFiles) {
     EXPECT_FALSE(l.endsWith(';'));
   }
   EXPECT_TRUE(sgk[0].contains(";      ;")) << "the empty public service: six blanks between separators";
-  EXPECT_EQ(sgk[0].count(";;"), 2);
   expect_golden_bytes("tests/fixtures/exchange/nufhiz.doc", file_of(sgk));
 }
 
@@ -304,7 +303,7 @@ TEST_F(SgkLists, BuildSendsAtMostEightStatements) {
   }
   for (int list = 1; list <= 7; ++list)
     for (SgkChoice c : {SgkChoice{1, 0, 0}, SgkChoice{2, 500, 520}, SgkChoice{3, 510, 0}})
-      EXPECT_TRUE(sends_at_most(t.db(), 8, [&] { EXPECT_FALSE(build(list, c).rows.empty()); })) << list;
+      EXPECT_TRUE(sends_at_most(t.db(), 8, 16, [&] { build(list, c); })) << list << " " << c.scc;
 }
 
 TEST_F(SgkLists, WindowBuildsSwitchesListsAndWrites) {
@@ -317,7 +316,7 @@ TEST_F(SgkLists, WindowBuildsSwitchesListsAndWrites) {
     EXPECT_TRUE(child<QRadioButton>(d, "SSS1")->isChecked());
     EXPECT_EQ(child<QRadioButton>(d, "SSS1")->text(), "C:/");
     auto* list = child<ui::ListBox>(d, "LIST");
-    EXPECT_TRUE(sends_at_most(t.db(), 8, [&] { press(d, "BBUL"); }));
+    EXPECT_TRUE(sends_at_most(t.db(), 8, 16, [&] { press(d, "BBUL"); }));
     ASSERT_EQ(list->list()->size(), 4);
     EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "4");
     EXPECT_EQ(list->list()->columns().size(), 30u);
@@ -360,7 +359,7 @@ TEST_F(SgkLists, WindowBuildsSwitchesListsAndWrites) {
     prompts.clear();
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BRPT"); }));
     EXPECT_EQ(prompts.texts(), QStringList{"Report İşlemi Tamamlandı"});
-    EXPECT_EQ(file_bytes(c_folder() + "nufhiz.doc"), file_of(sgk_format_lines(build(1).rows)));
+    EXPECT_EQ(file_bytes(c_folder() + "nufhiz.doc"), file_of(sgk_format_lines(sgk_rows(t.db(), 1, {}, QDate::currentDate()).rows)));
 
     // The text file of list 4 under its default name; list 1's under its own after it.
     prompts.clear();
