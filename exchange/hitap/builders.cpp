@@ -586,11 +586,11 @@ const EducationCode* education_code(bool postgraduate, int egi_kod) {
     for (int k = 20; k <= 23; ++k) v.push_back({k, 0, 0});
     return v;
   }();
-  static const std::vector<EducationCode> postgraduate{{12, 8, 0}, {13, 4, 0}, {14, 3, 0}, {15, 5, 0},
+  static const std::vector<EducationCode> courses{{12, 8, 0}, {13, 4, 0}, {14, 3, 0}, {15, 5, 0},
                                                        {16, 5, 0}, {17, 9, 0}, {18, 9, 0}, {19, 1, 0},
                                                        {20, 6, 0}, {21, 7, 0}, {0, 0, 0}};
   static const EducationCode later{31, 0, 0};  // codes from 31 on: taken by the education list as 0
-  for (const EducationCode& c : postgraduate ? postgraduate : education)
+  for (const EducationCode& c : postgraduate ? courses : education)
     if (c.egi_kod == egi_kod) return &c;
   if (!postgraduate && egi_kod >= 31) return &later;
   return nullptr;
