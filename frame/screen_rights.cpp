@@ -310,6 +310,11 @@ QHash<QString, OpenRight> declared_rights() {
       {"kimakt", {{}, {175}}},
       {"pfoto", {{}, {175}}},
       {"sfib", {{}, {175}}},
+      // lists for outside bodies on diskette, and the SGK dumps
+      {"yok1", {{}, {119}}},
+      {"asklst", {{}, {120}}},
+      {"email", {{}, {122}}},
+      {"sgk", {{}, {123}}},
       // Screens that open without a right of their own: the finder and the directory, look-up
       // aids that many screens offer and that change nothing; the user's own rights and password.
       {"perbul", free},
