@@ -345,6 +345,7 @@ TEST_F(HitapScreenTest, FileNamesFollowTheCategoryAndTheFind) {
   EXPECT_TRUE(testing_support::child<QPushButton>(&s, "BEXCEL")->isEnabled());
   press(&s, "SECXX_7");
   EXPECT_EQ(testing_support::child<QLabel>(&s, "HTAR")->text(), "INT_TAR 2012-06-20  KANUN 5434") << "the record dates are shown from the settings";
+  testing_support::expect_fits_screen(&s);
   press(&s, "SECXX_1");
   press(&s, "BBUL");
   EXPECT_EQ(text_of(&s, "DOS_ADI"), "oz12");
