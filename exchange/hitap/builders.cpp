@@ -1,9 +1,11 @@
 #include "exchange/hitap/builders.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
 #include "frame/lookups.h"
+#include "platform/sys/settings.h"
 #include "platform/db/status.h"
 #include "platform/text/text_utils.h"
 #include "schema/catalogue.h"
@@ -59,7 +61,7 @@ struct ServiceDates {
 
 }  // namespace
 
-bool has_builder(int category) { return category == 1 || category == 8; }
+bool has_builder(int category) { return category >= 1 && category <= category_count; }
 
 int entry_reason_code(const QString& bas_ned) {
   if (bas_ned.startsWith(QStringLiteral("Naklen"))) return 2;
@@ -269,10 +271,419 @@ BuildResult build_service_document_records(db::Database& db, const frame::CodeLi
   return result;
 }
 
+
+// ------------------------------------------------------------ categories 2 to 7
+
+namespace {
+
+// The leading fields every record of categories 2 to 7 shares.
+enum : int { P_SIC_NUM, P_CAL, P_TC_NUM, P_PER_ADI, P_SOY_ADI };
+
+void person_fields(const Layout& l, Record& r, const Occurrence& o, const RunInputs& in) {
+  set_field(l, r, P_SIC_NUM, double(o.sic_num));
+  mark_leaver(l, r, in);
+  set_field(l, r, P_TC_NUM, o.person.tc_number);
+  set_field(l, r, P_PER_ADI, o.person.first_name.left(30));
+  set_field(l, r, P_SOY_ADI, o.person.surname.left(30));
+}
+
+// A build's selection and the bound set its source tables are read for.
+struct Run {
+  BuildResult result;
+  Selection selection;
+  QVariant persons;
+  bool go = false;  // false: nobody selected or the selection failed
+};
+
+Run start_run(db::Database& db, const RunInputs& in) {
+  Run run;
+  run.selection = select_run(db, in);
+  take_selection_failure(run.result, run.selection);
+  const std::vector<qint64> persons = run.selection.persons();
+  run.go = run.result.ok() && !persons.empty();
+  if (run.go) run.persons = db.number_set(persons);
+  return run;
+}
+
+template <class Row, class ReadRow>
+RowsByPerson<Row> read_source(db::Database& db, Run& run, const QString& sql, ReadRow read) {
+  return rows_by_person<Row>(db, sql, {{QStringLiteral(":persons"), run.persons}}, run.result, read);
+}
+
+template <class Row>
+const std::vector<Row>& rows_of(const RowsByPerson<Row>& rows, qint64 sic_num) {
+  static const std::vector<Row> none;
+  auto it = rows.find(sic_num);
+  return it == rows.end() ? none : it->second;
+}
+
+QString persons_in(const db::Database& db, const char* column) {
+  return db.one_of(QString::fromLatin1(column), QStringLiteral(":persons"));
+}
+
+// Service-record lines by start date, an empty start first on both engines.
+QString sicoz_lines(const db::Database& db, const char* columns) {
+  return QStringLiteral("SELECT s.SIC_NUM, %1 FROM %2 s WHERE %3 ORDER BY s.SIC_NUM, CASE WHEN s.BAS_TAR IS NULL THEN 0 "
+                        "ELSE 1 END, s.BAS_TAR, s.SATNUM")
+      .arg(QString::fromLatin1(columns), db.table_ref(schema::Sicoz::def()), persons_in(db, "s.SIC_NUM"));
+}
+
+}  // namespace
+
+int buyback_days(int years, int months, int days, const QDate& start, const QDate& end) {
+  const int counted = years * 365 + months * 30 + days;
+  if (counted != 0) return counted;
+  // Without a duration the dates decide; an empty date or a reversed period gives no days.
+  if (!start.isValid() || !end.isValid() || end < start) return 0;
+  return int(start.daysTo(end));
+}
+
+bool began_before(const QDate& line_start, const QDate& period_start) {
+  if (!period_start.isValid()) return false;
+  return !line_start.isValid() || line_start < period_start;
+}
+
+BuildResult build_buyback_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
+                                  BuildProgress& progress) {
+  Run run = start_run(db, in);
+  if (!run.go) return run.result;
+  struct Borc {
+    QDate bas, bit;
+    int gun, ay, yil;
+    double tl, ytl;
+  };
+  struct Line {
+    QDate bas;
+    double der, kad, gos;
+    QString yer;
+  };
+  const auto borc = read_source<Borc>(
+      db, run,
+      QStringLiteral("SELECT b.SIC_NUM, b.BAS_TAR, b.BIT_TAR, b.GUN, b.AY, b.YIL, b.TL, b.YTL FROM %1 b WHERE %2 "
+                     "ORDER BY b.SIC_NUM, b.BOR_KOD, b.BAS_TAR")
+          .arg(db.table_ref(schema::Fborc::def()), persons_in(db, "b.SIC_NUM")),
+      [](const db::Cursor& c) {
+        return Borc{c.date_at(1), c.date_at(2), int(c.int_at(3)), int(c.int_at(4)), int(c.int_at(5)), c.real_at(6),
+                    c.real_at(7)};
+      });
+  const auto lines = read_source<Line>(db, run, sicoz_lines(db, "s.BAS_TAR, s.EME_DER, s.EME_KAD, s.EME_GOS, s.ONC_YER"),
+                                       [](const db::Cursor& c) {
+                                         return Line{c.date_at(1), c.real_at(2), c.real_at(3), c.real_at(4),
+                                                     fit(c.value(5), 60)};
+                                       });
+  if (!run.result.ok()) return run.result;
+  const Layout& l = category_layout(7);
+  const QString int_tar = sys::setting(sys::key::hitap_buyback_date);
+  const double law = sys::setting(sys::key::hitap_buyback_law).toDouble();
+  for (const Occurrence& o : run.selection.rows) {
+    for (const Borc& b : rows_of(borc, o.sic_num)) {
+      Record r = blank_record(l);
+      person_fields(l, r, o, in);
+      set_field(l, r, l.index(QStringLiteral("EME_NUM")), o.person.pension_number.trimmed().toDouble());
+      set_field(l, r, l.index(QStringLiteral("BAS_TAR")), hitap_date_text(b.bas));
+      set_field(l, r, l.index(QStringLiteral("BIT_TAR")), hitap_date_text(b.bit));
+      set_field(l, r, l.index(QStringLiteral("INT_TAR")), int_tar);
+      set_field(l, r, l.index(QStringLiteral("KANUN")), law);
+      set_field(l, r, l.index(QStringLiteral("BOR_GUN")), buyback_days(b.yil, b.ay, b.gun, b.bas, b.bit));
+      set_field(l, r, l.index(QStringLiteral("TOP_BOR")), b.tl != 0 ? b.tl : b.ytl);
+      const Line* last = nullptr;
+      for (const Line& line : rows_of(lines, o.sic_num))
+        if (began_before(line.bas, b.bas)) last = &line;
+      if (last) {
+        set_field(l, r, l.index(QStringLiteral("DER")), last->der);
+        set_field(l, r, l.index(QStringLiteral("KAD")), last->kad);
+        set_field(l, r, l.index(QStringLiteral("EK_GOS")), last->gos);
+        set_field(l, r, l.index(QStringLiteral("CAL_KUR")), last->yer);
+      }
+      append_record(run.result, std::move(r), progress);
+    }
+  }
+  return std::move(run.result);
+}
+
+QString insurance_kind_code(int kur_kod) {
+  switch (kur_kod) {
+    case 1: return QStringLiteral("1");
+    case 2: return QStringLiteral("2");
+    case 3: return QStringLiteral("3");
+    case 5: return QStringLiteral("4");
+    case 6:
+    case 11: return QStringLiteral("5");
+    default: return {};
+  }
+}
+
+BuildResult build_other_institution_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
+                                            BuildProgress& progress) {
+  Run run = start_run(db, in);
+  if (!run.go) return run.result;
+  struct Period {
+    QDate bas, bit;
+    int kur_kod;
+    double gun_top;
+    QString hiz_yer, ssk, bag;
+  };
+  // The person's insurance numbers come with the periods: a person without periods needs none.
+  const auto periods = read_source<Period>(
+      db, run,
+      QStringLiteral("SELECT f.SIC_NUM, f.BAS_TAR, f.BIT_TAR, f.KUR_KOD, f.GUN_TOP, f.HIZ_YER, n.SSK_NUM, n.BAG_NUM "
+                     "FROM %1 f LEFT JOIN %2 n ON n.SIC_NUM = f.SIC_NUM WHERE %3 "
+                     "ORDER BY f.SIC_NUM, CASE WHEN f.BAS_TAR IS NULL THEN 0 ELSE 1 END, f.BAS_TAR")
+          .arg(db.table_ref(schema::Fsb::def()), db.table_ref(schema::Pnk::def()), persons_in(db, "f.SIC_NUM")),
+      [](const db::Cursor& c) {
+        return Period{c.date_at(1), c.date_at(2), int(c.int_at(3)), c.real_at(4), fit(c.value(5), 60),
+                      fit(c.value(6), 11), fit(c.value(7), 11)};
+      });
+  if (!run.result.ok()) return run.result;
+  const Layout& l = category_layout(6);
+  const QString int_tar = sys::setting(sys::key::hitap_other_service_date);
+  const int nek = l.index(QStringLiteral("SGK_NEK"));
+  for (const Occurrence& o : run.selection.rows) {
+    for (const Period& p : rows_of(periods, o.sic_num)) {
+      Record r = blank_record(l);
+      person_fields(l, r, o, in);
+      set_field(l, r, l.index(QStringLiteral("SSK_NUM")), p.ssk);
+      set_field(l, r, l.index(QStringLiteral("BAG_NUM")), p.bag);
+      set_field(l, r, l.index(QStringLiteral("BAS_TAR")), hitap_date_text(p.bas));
+      set_field(l, r, l.index(QStringLiteral("BIT_TAR")), hitap_date_text(p.bit));
+      set_field(l, r, nek, insurance_kind_code(p.kur_kod));
+      if (p.kur_kod == 1) set_field(l, r, l.index(QStringLiteral("SSK_KAM")), p.hiz_yer);
+      if (p.kur_kod == 2) set_field(l, r, l.index(QStringLiteral("SSK_OZE")), p.hiz_yer);
+      set_field(l, r, l.index(QStringLiteral("SURE")), p.gun_top);
+      set_field(l, r, l.index(QStringLiteral("INT_TAR")), int_tar);
+      append_record(run.result, std::move(r), progress);
+    }
+  }
+  // The final pass over the whole list: the number the period's kind is insured under.
+  const int sgk = l.index(QStringLiteral("SGK")), ssk = l.index(QStringLiteral("SSK_NUM")),
+            bag = l.index(QStringLiteral("BAG_NUM"));
+  for (Record& r : run.result.records) r[sgk] = r[nek].toString() == QLatin1String("3") ? r[bag] : r[ssk];
+  return std::move(run.result);
+}
+
+int military_kind_code(int ask_kod) {
+  switch (ask_kod) {
+    case 7: return 1;
+    case 4:
+    case 5: return 2;
+    case 1:
+    case 2: return 3;
+    case 11: return 4;
+    case 8:
+    case 12: return 5;
+    case 3: return 6;
+    case 13: return 7;
+    case 14: return 8;
+    case 15: return 9;
+    case 16: return 10;
+    default: return 0;
+  }
+}
+
+BuildResult build_military_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
+                                   BuildProgress& progress) {
+  Run run = start_run(db, in);
+  if (!run.go) return run.result;
+  struct Service {
+    int ask_kod;
+    QDate bas, bit, mez, teg;
+    double say_gun;
+    QString sin_no, muaf, gor_yer;
+  };
+  const auto rows = read_source<Service>(
+      db, run,
+      QStringLiteral("SELECT f.SIC_NUM, f.ASK_KOD, f.BAS_TAR, f.BIT_TAR, f.MEZ_TAR, f.TEG_NAS, f.SAY_GUN, f.SIN_NO, "
+                     "f.MUAF, f.GOR_YER FROM %1 f WHERE %2 ORDER BY f.SIC_NUM")
+          .arg(db.table_ref(schema::Fask::def()), persons_in(db, "f.SIC_NUM")),
+      [](const db::Cursor& c) {
+        return Service{int(c.int_at(1)), c.date_at(2),        c.date_at(3),        c.date_at(4),       c.date_at(5),
+                       c.real_at(6),     fit(c.value(7), 20), fit(c.value(8), 50), fit(c.value(9), 20)};
+      });
+  if (!run.result.ok()) return run.result;
+  const Layout& l = category_layout(5);
+  const QString ibr_tar = sys::setting(sys::key::hitap_military_date);
+  for (const Occurrence& o : run.selection.rows) {
+    if (o.person.sex_code == 2) continue;
+    Record r = blank_record(l);
+    person_fields(l, r, o, in);
+    const auto& found = rows_of(rows, o.sic_num);
+    if (!found.empty()) {
+      const Service& f = found.front();
+      set_field(l, r, l.index(QStringLiteral("ANK")), military_kind_code(f.ask_kod));
+      set_field(l, r, l.index(QStringLiteral("BAS_TAR")), hitap_date_text(f.bas));
+      set_field(l, r, l.index(QStringLiteral("SGS")), f.bas.isValid() ? f.say_gun : 0.0);
+      set_field(l, r, l.index(QStringLiteral("BIT_TAR")), hitap_date_text(f.bit));
+      set_field(l, r, l.index(QStringLiteral("ASN_TAR")), hitap_date_text(f.mez));
+      set_field(l, r, l.index(QStringLiteral("TEN_TAR")), hitap_date_text(f.teg));
+      set_field(l, r, l.index(QStringLiteral("SIN_DON")), f.sin_no);
+      set_field(l, r, l.index(QStringLiteral("MUA_NED")), f.muaf);
+      set_field(l, r, l.index(QStringLiteral("YEG_YER")), f.gor_yer);
+      set_field(l, r, l.index(QStringLiteral("IBR_TAR")), ibr_tar);
+    }
+    append_record(run.result, std::move(r), progress);
+  }
+  return std::move(run.result);
+}
+
+std::vector<TitleLine> title_periods(const std::vector<TitleLine>& lines) {
+  std::vector<TitleLine> out;
+  for (const TitleLine& line : lines) {
+    if (line.title == 0) continue;
+    if (!out.empty() && out.back().title == line.title) {
+      out.back().end = line.end;
+    } else {
+      out.push_back(line);
+    }
+  }
+  return out;
+}
+
+bool dropped_title(double title) { return title == 22522 || title == 22533; }
+
+BuildResult build_title_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
+                                BuildProgress& progress) {
+  Run run = start_run(db, in);
+  if (!run.go) return run.result;
+  const auto lines = read_source<TitleLine>(db, run, sicoz_lines(db, "s.BAS_TAR, s.BIT_TAR, s.UNV_KOD, s.SIN_ADI"),
+                                            [](const db::Cursor& c) {
+                                              return TitleLine{c.date_at(1), c.date_at(2), c.real_at(3),
+                                                               fit(c.value(4), 4)};
+                                            });
+  if (!run.result.ok()) return run.result;
+  const Layout& l = category_layout(4);
+  const QString teb_tar = sys::setting(sys::key::hitap_title_date);
+  const int unv = l.index(QStringLiteral("UNV_KOD"));
+  for (const Occurrence& o : run.selection.rows) {
+    for (const TitleLine& p : title_periods(rows_of(lines, o.sic_num))) {
+      Record r = blank_record(l);
+      person_fields(l, r, o, in);
+      set_field(l, r, l.index(QStringLiteral("ASVEK")), QStringLiteral("A"));
+      set_field(l, r, l.index(QStringLiteral("ATA_SEK")), 1);
+      set_field(l, r, l.index(QStringLiteral("TEB_TAR")), teb_tar);
+      set_field(l, r, unv, p.title);
+      set_field(l, r, l.index(QStringLiteral("HIZ_SIN")), p.service_class);
+      set_field(l, r, l.index(QStringLiteral("UNV_TAR")), hitap_date_text(p.start));
+      set_field(l, r, l.index(QStringLiteral("AYR_TAR")), hitap_date_text(p.end));
+      append_record(run.result, std::move(r), progress);
+    }
+  }
+  // Periods of these two titles are formed with the others, so they still split runs, and only then removed.
+  auto& records = run.result.records;
+  records.erase(std::remove_if(records.begin(), records.end(),
+                               [unv](const Record& r) { return dropped_title(r[unv].toDouble()); }),
+                records.end());
+  progress.counter = int(records.size());
+  if (progress.shown) progress.shown(progress);
+  return std::move(run.result);
+}
+
+const EducationCode* education_code(bool postgraduate, int egi_kod) {
+  // EGI_KOD, the HITAP level, OGR_SUR; a code missing from a list is not taken by it.
+  static const std::vector<EducationCode> education = [] {
+    std::vector<EducationCode> v{{1, 2, 5},  {2, 3, 3},  {3, 5, 3},  {4, 5, 4},  {5, 9, 4},  {6, 7, 2},
+                                 {7, 7, 3},  {8, 9, 4},  {9, 9, 4},  {10, 9, 5}, {11, 9, 6}, {24, 8, 0},
+                                 {25, 6, 0}, {29, 4, 8}, {30, 1, 0}, {0, 0, 0},  {26, 0, 0}, {28, 0, 0}};
+    for (int k = 20; k <= 23; ++k) v.push_back({k, 0, 0});
+    return v;
+  }();
+  static const std::vector<EducationCode> courses{{12, 8, 0}, {13, 4, 0}, {14, 3, 0}, {15, 5, 0},
+                                                       {16, 5, 0}, {17, 9, 0}, {18, 9, 0}, {19, 1, 0},
+                                                       {20, 6, 0}, {21, 7, 0}, {0, 0, 0}};
+  static const EducationCode later{31, 0, 0};  // codes from 31 on: taken by the education list as 0
+  for (const EducationCode& c : postgraduate ? courses : education)
+    if (c.egi_kod == egi_kod) return &c;
+  if (!postgraduate && egi_kod >= 31) return &later;
+  return nullptr;
+}
+
+namespace {
+
+BuildResult build_education_list(db::Database& db, const RunInputs& in, BuildProgress& progress, bool postgraduate) {
+  Run run = start_run(db, in);
+  if (!run.go) return run.result;
+  struct Degree {
+    int egi_kod;
+    QDate bit, kib, denk;
+    QString oku, bol, oku_denk, bol_denk;
+    int yurt, haz;
+  };
+  const auto rows = read_source<Degree>(
+      db, run,
+      QStringLiteral("SELECT e.SIC_NUM, e.EGI_KOD, e.BIT_TAR, e.KIB_TAR, e.DENK_TAR, e.OKU_ADI, e.BOL_ADI, e.OKU_DENK, "
+                     "e.BOL_DENK, e.YURT, e.HAZ FROM %1 e WHERE %2 "
+                     "ORDER BY e.SIC_NUM, CASE WHEN e.BIT_TAR IS NULL THEN 0 ELSE 1 END, e.BIT_TAR")
+          .arg(db.table_ref(schema::Fegi::def()), persons_in(db, "e.SIC_NUM")),
+      [](const db::Cursor& c) {
+        return Degree{int(c.int_at(1)),   c.date_at(2),        c.date_at(3),        c.date_at(4),
+                      fit(c.value(5), 30), fit(c.value(6), 30), fit(c.value(7), 30), fit(c.value(8), 30),
+                      int(c.int_at(9)),    int(c.int_at(10))};
+      });
+  if (!run.result.ok()) return run.result;
+  const Layout& l = category_layout(postgraduate ? 3 : 2);
+  for (const Occurrence& o : run.selection.rows) {
+    for (const Degree& e : rows_of(rows, o.sic_num)) {
+      const EducationCode* code = education_code(postgraduate, e.egi_kod);
+      if (!code) continue;
+      Record r = blank_record(l);
+      person_fields(l, r, o, in);
+      set_field(l, r, l.index(postgraduate ? QStringLiteral("NK") : QStringLiteral("ODK")), code->level);
+      set_field(l, r, l.index(QStringLiteral("OGR_SUR")), code->duration);
+      set_field(l, r, l.index(QStringLiteral("MEZ_TAR")), hitap_date_text(e.bit));
+      set_field(l, r, l.index(QStringLiteral("KIB_TAR")), hitap_date_text(e.kib));
+      set_field(l, r, l.index(QStringLiteral("OKU_ADI")), e.oku);
+      set_field(l, r, l.index(QStringLiteral("BOL_ADI")), e.bol);
+      const bool abroad = e.yurt == 1;
+      set_field(l, r, l.index(QStringLiteral("YURT")), abroad ? QStringLiteral("2") : QStringLiteral("1"));
+      set_field(l, r, l.index(QStringLiteral("DENK_TAR")),
+                abroad && e.denk.isValid() ? hitap_date_text(e.denk) : blank_date_text);
+      if (abroad) {
+        set_field(l, r, l.index(QStringLiteral("DENK_OKU")), e.oku_denk);
+        set_field(l, r, l.index(QStringLiteral("DENK_BOL")), e.bol_denk);
+      }
+      if (!postgraduate) set_field(l, r, l.index(QStringLiteral("HAZ")), e.haz == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+      append_record(run.result, std::move(r), progress);
+    }
+  }
+  return std::move(run.result);
+}
+
+}  // namespace
+
+BuildResult build_education_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
+                                    BuildProgress& progress) {
+  return build_education_list(db, in, progress, false);
+}
+
+BuildResult build_postgraduate_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
+                                       BuildProgress& progress) {
+  return build_education_list(db, in, progress, true);
+}
+
+QString record_settings_text(int category) {
+  auto shown = [](const char* name, const char* key) {
+    return QString::fromLatin1(name) + QLatin1Char(' ') + sys::setting(key);
+  };
+  switch (category) {
+    case 4: return shown("TEB_TAR", sys::key::hitap_title_date);
+    case 5: return shown("IBR_TAR", sys::key::hitap_military_date);
+    case 6: return shown("INT_TAR", sys::key::hitap_other_service_date);
+    case 7:
+      return shown("INT_TAR", sys::key::hitap_buyback_date) + QStringLiteral("  ") +
+             shown("KANUN", sys::key::hitap_buyback_law);
+    default: return {};
+  }
+}
+
 BuildResult build_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
                           BuildProgress& progress) {
   switch (in.SECXX) {
     case 1: return build_personal_data_records(db, lists, in, progress);
+    case 2: return build_education_records(db, lists, in, progress);
+    case 3: return build_postgraduate_records(db, lists, in, progress);
+    case 4: return build_title_records(db, lists, in, progress);
+    case 5: return build_military_records(db, lists, in, progress);
+    case 6: return build_other_institution_records(db, lists, in, progress);
+    case 7: return build_buyback_records(db, lists, in, progress);
     case 8: return build_service_document_records(db, lists, in, progress);
     default: return {};
   }

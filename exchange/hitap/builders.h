@@ -38,6 +38,49 @@ BuildResult build_personal_data_records(db::Database& db, const frame::CodeLists
                                         BuildProgress& progress);
 BuildResult build_service_document_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
                                            BuildProgress& progress);
+// Categories 2 to 7, each in the run's mode; one statement per source table.
+BuildResult build_education_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
+                                    BuildProgress& progress);
+BuildResult build_postgraduate_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
+                                       BuildProgress& progress);
+BuildResult build_title_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
+                                BuildProgress& progress);
+BuildResult build_military_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
+                                   BuildProgress& progress);
+BuildResult build_other_institution_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
+                                            BuildProgress& progress);
+BuildResult build_buyback_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
+                                  BuildProgress& progress);
+
+// BOR_GUN: a year of 365 days, a month of 30; without a duration the days between the dates, 0 when one is empty.
+int buyback_days(int years, int months, int days, const QDate& start, const QDate& end);
+// A service line decides a buy-back period's basis when it began before it (a line without start counts earlier).
+bool began_before(const QDate& line_start, const QDate& period_start);
+// SGK_NEK of an insured period's kind; blank for a kind HITAP has no code for.
+QString insurance_kind_code(int kur_kod);
+// ANK of a military status code; 0 gives no line.
+int military_kind_code(int ask_kod);
+
+// A service line as a title run sees it, and a run: start of the first line, end of the last.
+struct TitleLine {
+  QDate start, end;
+  double title = 0;
+  QString service_class;
+};
+// Consecutive lines of one title code joined; lines of title 0 are passed over.
+std::vector<TitleLine> title_periods(const std::vector<TitleLine>& lines);
+
+// An education code as a list takes it: the HITAP level (ODK or NK) and OGR_SUR.
+struct EducationCode {
+  int egi_kod = 0, level = 0, duration = 0;
+};
+// Null when the list (education, or postgraduate and courses) does not take the code.
+const EducationCode* education_code(bool postgraduate, int egi_kod);
+
+// The settings a category's records carry, as the screen shows them ("INT_TAR 2012-06-20  KANUN 5434"); empty
+// for a category without any.
+QString record_settings_text(int category);
+
 // The builder of in.SECXX; an empty result for a category without one.
 BuildResult build_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
                           BuildProgress& progress);

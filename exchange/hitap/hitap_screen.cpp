@@ -1,5 +1,7 @@
 #include "exchange/hitap/hitap_screen.h"
 
+#include "exchange/hitap/hitap_sheet.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCollator>
@@ -18,6 +20,7 @@
 #include <algorithm>
 
 #include "exchange/hitap/builders.h"
+#include "exchange/hitap/hitap_sheet.h"
 #include "frame/code_lists.h"
 #include "platform/sys/settings.h"
 #include "platform/textfile/record_layout.h"
@@ -94,6 +97,9 @@ HitapScreen::HitapScreen(frame::ScreenContext& context)
   ayrtar_ = ui::date_entry(this, QStringLiteral("AYRTAR"),
                            QDate::fromString(sys::setting(sys::key::hitap_reference_date), u"yyyy-MM-dd"));
   entry_row(QStringLiteral("(ayrtar)"), ayrtar_);
+  record_dates_ = new QLabel(this);
+  record_dates_->setObjectName(QStringLiteral("HTAR"));
+  entry_row(QString(), record_dates_);
 
   auto* tero_box = new QGroupBox(QStringLiteral("Personel seçimi"), this);
   tero_box->setObjectName(QStringLiteral("TERO"));
@@ -208,8 +214,10 @@ HitapScreen::HitapScreen(frame::ScreenContext& context)
   buttons->addWidget(txt);
   connect(txt, &QPushButton::clicked, this, [this] { write_text(); });
   auto* excel = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
-  excel->setEnabled(false);  // the HITAP sheets come with the other categories
   buttons->addWidget(excel);
+  connect(excel, &QPushButton::clicked, this, [this] {
+    sheet::save_and_open(hitap_workbook(category_, records(category_), QDate::currentDate()), QStringLiteral("hitap"));
+  });
   const std::vector<std::pair<QString, QString>> person_buttons{
       {QStringLiteral("BPNK"), QStringLiteral(" Nüfus")},   {QStringLiteral("BQPR"), QStringLiteral(" Kadro")},
       {QStringLiteral("BEGITEK"), QStringLiteral("Eğitim")}, {QStringLiteral("BASKER"), QStringLiteral(" Asker")},
@@ -257,6 +265,7 @@ QString HitapScreen::unit_code_text() const { return textfile::plain_number(numb
 
 void HitapScreen::choose_category(int category) {
   category_ = category;
+  record_dates_->setText(record_settings_text(category));
   show_list();
   dos_adi_->setText(category_layout(category).choice_code + unit_code_text());
 }

@@ -18,6 +18,8 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
+class QLabel;
+
 namespace ui {
 class ListBox;
 class PhotoControl;
@@ -66,6 +68,7 @@ class HitapScreen : public ui::Screen {
   QPlainTextEdit* txx_ = nullptr;
   QProgressBar* pb_ = nullptr;
   QPushButton* find_ = nullptr;
+  QLabel* record_dates_ = nullptr;  // the dates and law the category's records carry, from the settings
 };
 
 // The procedure `hitap`.

@@ -69,6 +69,11 @@ const Default defaults[] = {
     {key::province_name, "NORVEST", "NORVEST"},
     {key::district_name, "MERKEZ", "MERKEZ"},
     {key::hitap_reference_date, "2012-04-14", "2012-04-14"},
+    {key::hitap_buyback_date, "2012-06-20", "2012-06-20"},
+    {key::hitap_buyback_law, "5434", "5434"},
+    {key::hitap_other_service_date, "2012-10-12", "2012-10-12"},
+    {key::hitap_military_date, "2012-10-12", "2012-10-12"},
+    {key::hitap_title_date, "2012-05-07", "2012-05-07"},
 };
 
 std::unique_ptr<QSettings> open_store() {

@@ -49,6 +49,12 @@ inline constexpr const char* province_name = "personel/province_name";
 inline constexpr const char* district_name = "personel/district_name";
 inline constexpr const char* sgk_number_prefix = "personel/sgk_number_prefix";  // the social-security directorate's letter numbers, ending in "/"
 inline constexpr const char* hitap_reference_date = "personel/hitap_reference_date";  // AYRTAR of the HITAP screen, yyyy-mm-dd
+// Dates and the law the HITAP records carry, set when the institution asks for new ones.
+inline constexpr const char* hitap_buyback_date = "personel/hitap_buyback_date";  // INT_TAR of buy-back records
+inline constexpr const char* hitap_buyback_law = "personel/hitap_buyback_law";    // KANUN of buy-back records
+inline constexpr const char* hitap_other_service_date = "personel/hitap_other_service_date";  // INT_TAR, other institutions
+inline constexpr const char* hitap_military_date = "personel/hitap_military_date";  // IBR_TAR of military records
+inline constexpr const char* hitap_title_date = "personel/hitap_title_date";        // TEB_TAR of title records
 }  // namespace key
 
 // The value of a setting, or its default for this system when unset.

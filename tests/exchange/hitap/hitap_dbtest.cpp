@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,8 +13,10 @@
 
 #include "exchange/hitap/builders.h"
 #include "exchange/hitap/hitap_screen.h"
+#include "exchange/hitap/hitap_sheet.h"
 #include "frame/code_lists.h"
 #include "frame/login_state.h"
+#include "platform/sheet/reader.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
@@ -337,8 +340,13 @@ TEST_F(HitapScreenTest, FileNamesFollowTheCategoryAndTheFind) {
   EXPECT_EQ(s.windowTitle(), "SGK bilgileri ( 123 - hitap )");
   EXPECT_EQ(text_of(&s, "FKOD1"), "12") << "the eighth unit";
   EXPECT_EQ(text_of(&s, "AYRTAR"), "14.04.2012");
-  EXPECT_FALSE(testing_support::child<QRadioButton>(&s, "SECXX_2")->isEnabled());
-  EXPECT_FALSE(testing_support::child<QPushButton>(&s, "BEXCEL")->isEnabled());
+  for (int k = 1; k <= category_count; ++k)
+    EXPECT_TRUE(testing_support::child<QRadioButton>(&s, QStringLiteral("SECXX_%1").arg(k))->isEnabled()) << k;
+  EXPECT_TRUE(testing_support::child<QPushButton>(&s, "BEXCEL")->isEnabled());
+  press(&s, "SECXX_7");
+  EXPECT_EQ(testing_support::child<QLabel>(&s, "HTAR")->text(), "INT_TAR 2012-06-20  KANUN 5434") << "the record dates are shown from the settings";
+  testing_support::expect_fits_screen(&s);
+  press(&s, "SECXX_1");
   press(&s, "BBUL");
   EXPECT_EQ(text_of(&s, "DOS_ADI"), "oz12");
   EXPECT_EQ(list(&s)->list()->size(), 3);
@@ -444,6 +452,44 @@ TEST_F(HitapScreenTest, HeaderSortsThePersonalDataOnly) {
   testing_support::click_header(list(&s)->header(), q1::PER_ADI);
   EXPECT_EQ(names(), (QStringList{"?", "Ali", "Ayşe"}));
   EXPECT_EQ(list(&s)->list()->row(0)[q1::PER_ADI].toString(), "?");
+}
+
+TEST_F(HitapScreenTest, TheSheetFollowsTheListAsShown) {
+  for (int y = 2000; y < 2006; ++y) service(101, QDate(y, 1, 1), QDate(y + 1, 1, 1), 101, 1);
+  ASSERT_TRUE(sys::set_setting(sys::key::output_folder, settings.folder() + "/out/"));
+  ASSERT_TRUE(QDir().mkpath(settings.folder() + "/out"));
+  qputenv("PERSONEL_HEADLESS", "1");
+  frame::ScreenContext c{t.db(), state, nullptr};
+  HitapScreen s(c);
+  s.show();
+  auto sheet_read = [&] {
+    press(&s, "BEXCEL");
+    const sheet::ReadResult r = sheet::read_first_sheet(settings.folder() + "/out/hitap.xlsx");
+    EXPECT_TRUE(r.ok());
+    return r.grid;
+  };
+  press(&s, "SECXX_8");
+  press(&s, "BBUL");
+  ASSERT_EQ(s.row_counter(), 6) << "a longer build first";
+  const sheet::Grid only_title = sheet_read();
+  EXPECT_EQ(only_title.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ");
+  EXPECT_EQ(only_title.row_count(), 1) << "category 8 shows the title cell only";
+
+  press(&s, "SECXX_1");
+  press(&s, "BBUL");
+  testing_support::click_header(list(&s)->header(), q1::PER_ADI);
+  const sheet::Grid g = sheet_read();
+  EXPECT_EQ(g.text(2, 1).left(25), "ÖZLÜK BİLGİLERİ LİSTESİ (");
+  EXPECT_EQ(g.text(4, 3), "AD");
+  EXPECT_EQ(g.text(5, 3), "?") << "the sorted order";
+  EXPECT_EQ(g.text(6, 3), "Ali");
+  EXPECT_EQ(g.text(7, 3), "Ayşe");
+  EXPECT_EQ(g.text(6, 1), "11111111111");
+  EXPECT_EQ(g.row_count(), 7);
+  const sheet::Workbook book = hitap_workbook(1, s.records(1), QDate::currentDate());
+  EXPECT_EQ(book.sheet(1).font_name_at(7, 14), "Tahoma");
+  EXPECT_EQ(book.sheet(1).font_name_at(8, 1), "") << "not the rows of the earlier build";
+  qunsetenv("PERSONEL_HEADLESS");
 }
 
 }  // namespace
