@@ -291,6 +291,30 @@ TEST_F(Fkarolr, TheFormHasTwoTabsAndItsSheetPrintsWhatItHolds) {
   EXPECT_TRUE(committed<schema::Fkar>("WHERE SIC_NUM = 1234").empty()) << "nothing stored";
 }
 
+TEST_F(Fkarolr, TheLawArticleAndTheProposersListsShowTheirColumns) {
+  add_code(32, 4, "2547 S.K. 26. madde");
+  load_lists();
+  run(0, [&](Screen* s) {
+    list_person(s, 1234);
+    with_form(s, "BEKLE", [&](QDialog* f) {
+      auto* law = child<QComboBox>(f, "KAN_MAD");
+      EXPECT_EQ(drop_headings(law), (QStringList{"KANUN ADI", "KOD"}));
+      EXPECT_EQ(drop_row(law, law->findText("2547 S.K. 26. madde")), (QStringList{"2547 S.K. 26. madde", "4"}));
+      auto* proposer = child<QComboBox>(f, "PGEN_ADI");
+      EXPECT_EQ(drop_headings(proposer), (QStringList{" AD - SOYAD", "UNVAN", "KOD"}));
+      const int eighth = proposer->findText("Ad8");
+      ASSERT_GE(eighth, 0);
+      EXPECT_EQ(drop_row(proposer, eighth), (QStringList{"Ad8", "Unvan8", "8"}));
+      // A pick brings the title, as in the plain lists.
+      proposer->setCurrentIndex(eighth);
+      emit proposer->activated(eighth);
+      EXPECT_EQ(text_of(f, "PGEN_UNV"), "Unvan8");
+      for (const char* name_only : {"POL_ADI", "PON_ADI"})
+        EXPECT_EQ(drop_headings(child<QComboBox>(f, name_only)), QStringList{}) << name_only;
+    });
+  });
+}
+
 TEST_F(Fkarolr, AFailedWriteStoresNothingAndKeepsTheForm) {
   struct Case {
     const char* what;
