@@ -19,6 +19,7 @@
 #include "tests/support/person_records.h"
 #include "tests/support/session_printer.h"
 #include "tests/support/statement_count.h"
+#include "tests/support/drop_lists.h"
 #include "tests/support/ui_driver.h"
 
 using namespace testing_support;

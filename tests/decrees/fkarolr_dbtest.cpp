@@ -15,6 +15,7 @@
 #include "tests/support/decree_registers.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
+#include "tests/support/drop_lists.h"
 #include "tests/support/ui_driver.h"
 
 using namespace testing_support;

@@ -22,9 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
-#include <QTableView>
 #include <QTimer>
-#include <QTreeView>
 #include <memory>
 
 namespace testing_support {
@@ -357,39 +355,6 @@ void right_click_header(QHeaderView* header, int section) {
   const QPoint at = header_point(header, section).toPoint();
   QContextMenuEvent e(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
   QApplication::sendEvent(header->viewport(), &e);
-}
-
-namespace {
-
-QHeaderView* drop_header(QComboBox* combo) {
-  if (auto* tree = qobject_cast<QTreeView*>(combo->view())) return tree->header();
-  if (auto* table = qobject_cast<QTableView*>(combo->view())) return table->horizontalHeader();
-  return nullptr;
-}
-
-// The model columns the open list shows, in their shown order.
-QList<int> shown_columns(QComboBox* combo) {
-  QHeaderView* h = drop_header(combo);
-  if (!h) return {combo->modelColumn()};
-  QList<int> out;
-  for (int v = 0; v < h->count(); ++v)
-    if (!h->isSectionHidden(h->logicalIndex(v))) out << h->logicalIndex(v);
-  return out;
-}
-
-}  // namespace
-
-QStringList drop_headings(QComboBox* combo) {
-  QStringList out;
-  if (!drop_header(combo)) return out;
-  for (int c : shown_columns(combo)) out << combo->model()->headerData(c, Qt::Horizontal).toString();
-  return out;
-}
-
-QStringList drop_row(QComboBox* combo, int row) {
-  QStringList out;
-  for (int c : shown_columns(combo)) out << combo->model()->index(row, c).data().toString();
-  return out;
 }
 
 }  // namespace testing_support

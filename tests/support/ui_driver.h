@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/list_box.h"
-class QComboBox;
 class QHeaderView;
 
 namespace testing_support {
@@ -83,12 +82,6 @@ QString printer_choice_title(QWidget* w);
 void click_header(QHeaderView* header, int section);
 void double_click_header(QHeaderView* header, int section);
 void right_click_header(QHeaderView* header, int section);
-
-// What the open list of a drop list shows: its column headings, and the texts of
-// one row, in the order the clerk sees them, hidden columns left out. A plain
-// list has no headings and one text a row.
-QStringList drop_headings(QComboBox* combo);
-QStringList drop_row(QComboBox* combo, int row);
 
 // Saves a picture of a window for a person to look at.
 void screenshot(QWidget* w, const QString& file_name);
