@@ -303,8 +303,10 @@ TEST_F(Fkarolr, TheLawArticleAndTheProposersListsShowTheirColumns) {
       EXPECT_EQ(drop_row(law, law->findText("2547 S.K. 26. madde")), (QStringList{"2547 S.K. 26. madde", "4"}));
       auto* proposer = child<QComboBox>(f, "PGEN_ADI");
       EXPECT_EQ(drop_headings(proposer), (QStringList{" AD - SOYAD", "UNVAN", "KOD"}));
-      const int eighth = proposer->findText("Ad8");
-      ASSERT_GE(eighth, 0);
+      int eighth = -1;
+      for (int r = 0; r < proposer->count(); ++r)
+        if (drop_row(proposer, r).value(2) == "8") eighth = r;
+      ASSERT_GE(eighth, 0) << proposer->count() << " " << drop_row(proposer, 0).join('|').toStdString();
       EXPECT_EQ(drop_row(proposer, eighth), (QStringList{"Ad8", "Unvan8", "8"}));
       // A pick brings the title, as in the plain lists.
       proposer->setCurrentIndex(eighth);
