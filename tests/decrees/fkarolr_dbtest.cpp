@@ -294,6 +294,7 @@ TEST_F(Fkarolr, TheFormHasTwoTabsAndItsSheetPrintsWhatItHolds) {
 
 TEST_F(Fkarolr, TheLawArticleAndTheProposersListsShowTheirColumns) {
   add_code(32, 4, "2547 S.K. 26. madde");
+  add_code(25, 9, "Genel Sekreter", "Ad Dokuz");  // an official: title, name
   load_lists();
   run(0, [&](Screen* s) {
     list_person(s, 1234);
@@ -303,15 +304,13 @@ TEST_F(Fkarolr, TheLawArticleAndTheProposersListsShowTheirColumns) {
       EXPECT_EQ(drop_row(law, law->findText("2547 S.K. 26. madde")), (QStringList{"2547 S.K. 26. madde", "4"}));
       auto* proposer = child<QComboBox>(f, "PGEN_ADI");
       EXPECT_EQ(drop_headings(proposer), (QStringList{" AD - SOYAD", "UNVAN", "KOD"}));
-      int eighth = -1;
-      for (int r = 0; r < proposer->count(); ++r)
-        if (drop_row(proposer, r).value(2) == "8") eighth = r;
-      ASSERT_GE(eighth, 0) << proposer->count() << " " << drop_row(proposer, 0).join('|').toStdString();
-      EXPECT_EQ(drop_row(proposer, eighth), (QStringList{"Ad8", "Unvan8", "8"}));
+      const int ninth = proposer->findText("Ad Dokuz");
+      ASSERT_GE(ninth, 0);
+      EXPECT_EQ(drop_row(proposer, ninth), (QStringList{"Ad Dokuz", "Genel Sekreter", "9"}));
       // A pick brings the title, as in the plain lists.
-      proposer->setCurrentIndex(eighth);
-      emit proposer->activated(eighth);
-      EXPECT_EQ(text_of(f, "PGEN_UNV"), "Unvan8");
+      proposer->setCurrentIndex(ninth);
+      emit proposer->activated(ninth);
+      EXPECT_EQ(text_of(f, "PGEN_UNV"), "Genel Sekreter");
       for (const char* name_only : {"POL_ADI", "PON_ADI"})
         EXPECT_EQ(drop_headings(child<QComboBox>(f, name_only)), QStringList{}) << name_only;
     });

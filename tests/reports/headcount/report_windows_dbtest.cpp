@@ -136,34 +136,34 @@ TEST_F(ReportWindows, EveryDeclarationShowsItsOwnPromptsTipsAndStatus) {
   };
   for (const auto& [name, make] : decls) {
     SCOPED_TRACE(name);
-    const cadre::ReportDecl decl = make();
+    const cadre::ReportDecl own = make();
     ui::ScriptedPrompts prompts;
     with_screen(decl(make), [&](QDialog* d) {
-      EXPECT_EQ(d->windowTitle(), decl.title);
-      if (decl.main_units != cadre::ReportDecl::no_main_units)
-        EXPECT_EQ(prompt_of(d, decl.main_unit_name), decl.main_unit_prompt);
-      if (!decl.title_choice.isEmpty()) EXPECT_EQ(prompt_of(d, decl.title_choice), decl.title_choice_label);
-      if (!decl.degree_and_title && !decl.status_fields.empty()) {
-        for (const auto& f : decl.status_fields) {
+      EXPECT_EQ(d->windowTitle(), own.title);
+      if (own.main_units != cadre::ReportDecl::no_main_units)
+        EXPECT_EQ(prompt_of(d, own.main_unit_name), own.main_unit_prompt);
+      if (!own.title_choice.isEmpty()) EXPECT_EQ(prompt_of(d, own.title_choice), own.title_choice_label);
+      if (!own.degree_and_title && !own.status_fields.empty()) {
+        for (const auto& f : own.status_fields) {
           EXPECT_EQ(prompt_of(d, f.name), f.label) << f.name.toStdString();
           EXPECT_EQ(text_of(d, f.name), "") << f.name.toStdString() << " before a run";
         }
-      } else if (!decl.degree_and_title && decl.variant != cadre::ReportDecl::E && decl.status_line) {
-        EXPECT_EQ(prompt_of(d, decl.status_name), decl.status_label);
-        EXPECT_EQ(text_of(d, decl.status_name), "") << "before a run";
+      } else if (!own.degree_and_title && own.variant != cadre::ReportDecl::E && own.status_line) {
+        EXPECT_EQ(prompt_of(d, own.status_name), own.status_label);
+        EXPECT_EQ(text_of(d, own.status_name), "") << "before a run";
       }
       if (auto* print = d->findChild<QAbstractButton*>("YAZDIR")) {
-        EXPECT_EQ(print->toolTip(), decl.print_tip);
-        EXPECT_EQ(print->text(), decl.print_text);
+        EXPECT_EQ(print->toolTip(), own.print_tip);
+        EXPECT_EQ(print->text(), own.print_text);
       }
-      if (auto* accept = d->findChild<QAbstractButton*>(decl.accept_name); accept && !decl.accept_picture)
-        EXPECT_EQ(accept->text(), decl.accept_text);
-      if (!decl.article35.isEmpty()) EXPECT_EQ(child<QCheckBox>(d, "MD35")->text(), decl.article35);
-      if (decl.title_kind && !decl.title_kind_caption.isEmpty())
-        EXPECT_EQ(child<QGroupBox>(d, "PEPE")->title(), decl.title_kind_caption);
+      if (auto* accept = d->findChild<QAbstractButton*>(own.accept_name); accept && !own.accept_picture)
+        EXPECT_EQ(accept->text(), own.accept_text);
+      if (!own.article35.isEmpty()) EXPECT_EQ(child<QCheckBox>(d, "MD35")->text(), own.article35);
+      if (own.title_kind && !own.title_kind_caption.isEmpty())
+        EXPECT_EQ(child<QGroupBox>(d, "PEPE")->title(), own.title_kind_caption);
       QStringList labels;
       for (QLabel* l : d->findChildren<QLabel*>()) labels << l->text();
-      for (const QString& own : {decl.note, decl.count_label})
+      for (const QString& own : {own.note, own.count_label})
         if (!own.isEmpty()) EXPECT_TRUE(labels.contains(own)) << own.toStdString();
     });
   }
