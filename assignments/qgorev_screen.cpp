@@ -103,17 +103,20 @@ frame::RegisterSpec qgorev_spec(std::shared_ptr<QgorevInput> in) {
   static const frame::CodeList none;
   auto list = [lists](int n) -> const frame::CodeList& { return lists ? lists->qq(n) : none; };
   using FK = frame::FieldKind;
-  auto code = [](const char* c, const char* p, std::function<std::vector<frame::Choice>()> choices) {
+  auto code = [](const char* c, const char* p, std::function<std::vector<frame::Choice>()> choices,
+                 QStringList headings) {
     frame::RegisterField f = frame::register_field(c, p, 0, FK::Choice);
     f.choices = std::move(choices);
     f.code_beside = true;
+    f.headings = std::move(headings);
     return f;
   };
   auto codes = [list](int n) { return [list, n] { return frame::choices_of(list(n)); }; };
-  auto typed = [list](const char* c, const char* p, int width, int n) {
+  auto typed = [list](const char* c, const char* p, int width, int n, QStringList headings = {}) {
     frame::RegisterField f = frame::register_field(c, p, width, FK::Choice);
     f.choices = [list, n] { return texts_of(list(n), "MANA"); };
     f.editable = true;
+    f.headings = std::move(headings);
     return f;
   };
   frame::RegisterField number = frame::register_field("SIC_NUM", "Sicil ...................", 6, FK::Number);
@@ -121,14 +124,15 @@ frame::RegisterSpec qgorev_spec(std::shared_ptr<QgorevInput> in) {
       number,
       frame::register_field("BAS_TAR", "Baş. Tarihi .......", 0, FK::Date),
       frame::register_field("BIT_TAR", "Bitiş Tarihi .......", 0, FK::Date),
-      code("GOR_KOD", "Türü ..................", codes(16)),
-      code("YOL_KOD", "Yolluk ...............", codes(17)),
-      code("MAKAM", "Makam .............", codes(14)),
+      code("GOR_KOD", "Türü ..................", codes(16), {"GOREV TURU"}),
+      code("YOL_KOD", "Yolluk ...............", codes(17), {"YOLLUK DURUMU"}),
+      code("MAKAM", "Makam .............", codes(14), {"MAKAM"}),
       code("ODE_SEK", "Ödeme Şekli ...",
-           [lists] { return lists ? frame::choices_of(lists->ODESEKQ) : std::vector<frame::Choice>{}; }),
+           [lists] { return lists ? frame::coded_choices_of(lists->ODESEKQ) : std::vector<frame::Choice>{}; },
+           {"ÖDEME ŞEKLİ", "KOD"}),
       frame::register_field("KONU", "Konu .................", 120),
       frame::register_field("ADRES", "Adres ................", 40),
-      typed("IL", " İl ........................", 20, 60),
+      typed("IL", " İl ........................", 20, 60, {"İL ADI"}),
       typed("ULKE", "Ülke ..................", 15, 62),
       frame::register_field("ACIK", "Açıklama ..........", 50),
       frame::register_field("ILGI", "İlgi .................", 100),

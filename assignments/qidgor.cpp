@@ -277,9 +277,9 @@ frame::RegisterSpec qidgor_spec(std::shared_ptr<QidgorInput> in) {
   const frame::CodeLists* lists = in->state.code_lists.get();
   auto title_choices = [lists] {
     std::vector<frame::Choice> out;
-    if (lists)
-      for (int i = 0; i < lists->IDGORQ.size(); ++i)
-        out.push_back({qint64(lists->IDGORQ.number(i, QStringLiteral("KOD"))), lists->IDGORQ.text(i, QStringLiteral("MANA"))});
+    if (!lists) return out;
+    out = frame::columned_choices_of(lists->IDGORQ, {"MANA", "KOD", "SEN"});
+    for (int i = 0; i < lists->IDGORQ.size(); ++i) out[size_t(i)].code = qint64(lists->IDGORQ.number(i, QStringLiteral("KOD")));
     return out;
   };
   auto manner_choices = [lists] {
@@ -297,6 +297,7 @@ frame::RegisterSpec qidgor_spec(std::shared_ptr<QidgorInput> in) {
   title.choices = title_choices;
   title.key_locked_on_change = true;
   title.code_beside = true;
+  title.headings = {QStringLiteral("ÜNVAN"), QStringLiteral("KOD"), QStringLiteral("SEN")};
   title.chosen = [lists](db::Record& row, const QVariant& code) {
     row.set(QStringLiteral("UNV_KOD"), code.toLongLong());
     if (!lists) return;

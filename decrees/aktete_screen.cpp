@@ -53,6 +53,9 @@ class AkteteScreen : public ui::Screen {
 
     auto* person = box(QStringLiteral("Personel"));
     sic_ = new person::RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, this);
+    sic_->show_columns({{QStringLiteral("SIC_NUM"), QStringLiteral("SİCİL")},
+                        {QStringLiteral("STAT"), QString()},
+                        {QStringLiteral("ADSOY"), QStringLiteral("AD SOYAD")}});
     connect(sic_, &person::RegistryNumberCombo::accepted, this, [this](qint64 n) { load(n); });
     add(person, QStringLiteral("Sicil No ........"), sic_);
     place(person, {{"TC_NUM", "", &Aktete::TC_NUM, 11}, {"ADSOY", "", &Aktete::ADSOY, 50}});

@@ -105,7 +105,10 @@ ApprovalLetterPage approval_letter_page(QWidget* parent, frame::LoginState& st, 
                  {"Rektör Yrd. ................", "PON_ADI", "PON_UNV", &st.PON_ADI, &st.PON_UNV}};
   for (const auto& g : signers) {
     QLineEdit* title = letter_line(page, g.title_name, 50, *g.title);
-    QComboBox* name = frame::bound_official(page, QString::fromLatin1(g.name), lists, *g.value, title, 50);
+    // The proposer's list shows name, title and code; the other two the name only.
+    const QStringList headings = g.value == &st.PGEN_ADI ? QStringList{QStringLiteral(" AD - SOYAD"), QStringLiteral("UNVAN"), QStringLiteral("KOD")}
+                                                         : QStringList{};
+    QComboBox* name = frame::bound_official(page, QString::fromLatin1(g.name), lists, *g.value, title, 50, headings);
     if (g.value == &st.POL_ADI) {
       auto* ra = new QCheckBox(page);
       ra->setObjectName(QStringLiteral("RA"));
@@ -192,6 +195,12 @@ frame::RegisterSpec fkarolr_spec(std::shared_ptr<FkarolrInput> in) {
   // The approval form has no field for these; a change keeps what the row holds.
   for (const char* column : {"HIT_KOD", "EGI_D5", "DEK_TEK", "PGEN_ACI", "NOT4", "NOT5", "NOT6"})
     std::erase_if(s.fields, [column](const frame::RegisterField& f) { return f.column == QLatin1String(column); });
+  const frame::CodeLists* lists = in->state.code_lists.get();
+  for (frame::RegisterField& f : s.fields)
+    if (f.column == QLatin1String("KAN_MAD")) {
+      f.headings = {QStringLiteral("KANUN ADI"), QStringLiteral("KOD")};
+      f.choices = [lists] { return lists ? frame::coded_choices_of(lists->qq(32)) : std::vector<frame::Choice>{}; };
+    }
   FkarolrInput* self = in.get();  // the input outlives the screen's declaration
   s.init_new = [self, init = s.init_new](db::Record& r) {
     init(r);

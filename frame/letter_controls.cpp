@@ -2,8 +2,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "frame/code_lists.h"
+#include "frame/register_frame.h"
+#include "platform/ui/columned_drop.h"
 #include "platform/ui/prompt.h"
 
 namespace frame {
@@ -101,11 +104,22 @@ QStringList list_texts(const CodeList* list, const QString& field) {
 }
 
 QComboBox* bound_official(QWidget* parent, const QString& name, const CodeLists* lists, QString& value, QLineEdit* title,
-                          int width) {
+                          int width, const QStringList& headings) {
   const CodeList* officials = lists ? &lists->officials_queue : nullptr;
-  QComboBox* c = bound_drop(parent, name, list_texts(officials, QStringLiteral("AD")), value, width);
+  const QString shown = value;  // the rows below go in before the list is bound
+  QComboBox* c = bound_drop(parent, name, headings.isEmpty() ? list_texts(officials, QStringLiteral("AD")) : QStringList{},
+                            value, width);
   const QStringList titles = list_texts(officials, QStringLiteral("UNVAN"));
-  for (int i = 0; i < titles.size(); ++i) c->setItemData(i, titles[i]);
+  if (headings.isEmpty()) {
+    for (int i = 0; i < titles.size(); ++i) c->setItemData(i, titles[i]);
+  } else {
+    const QSignalBlocker quiet(c);
+    ui::make_columned(c, headings);
+    for (const Choice& ch : columned_choices_of(officials ? *officials : CodeList{}, {"AD", "UNVAN", "KOD"}))
+      ui::add_columned_row(c, QStringList{ch.text} + ch.columns, titles.value(ch.code.toInt()));
+    c->setCurrentIndex(-1);
+    c->setEditText(shown);
+  }
   QObject::connect(c, qOverload<int>(&QComboBox::activated), parent, [c, title, width](int i) {
     title->setText(c->itemData(i).toString().left(width));
   });

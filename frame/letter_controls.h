@@ -30,9 +30,10 @@ QComboBox* code_drop(QWidget* parent, const QString& name, const CodeList* list,
 // One field's texts of a code list, in its order; none without a list.
 QStringList list_texts(const CodeList* list, const QString& field);
 // An official's name, picked from the officials or typed; a pick brings the
-// title. Name and title are cut to `width`.
+// title. Name and title are cut to `width`. With `headings`, the open list shows the
+// officials' name, title and code under them.
 QComboBox* bound_official(QWidget* parent, const QString& name, const CodeLists* lists, QString& value, QLineEdit* title,
-                          int width);
+                          int width, const QStringList& headings = {});
 
 // The six initialling officials' name drop lists and title entries, bound to
 // the names and titles given (use labels prefix + 1 .. 6).

@@ -65,6 +65,12 @@ std::vector<Choice> choices_of(const CodeList& list, const QString& code_field, 
   return out;
 }
 
+std::vector<Choice> coded_choices_of(const CodeList& list, const QString& code_field, const QString& text_field) {
+  std::vector<Choice> out = choices_of(list, code_field, text_field);
+  for (Choice& c : out) c.columns << c.code.toString();
+  return out;
+}
+
 std::vector<Choice> columned_choices_of(const CodeList& list, const QStringList& fields) {
   std::vector<Choice> out;
   out.reserve(size_t(list.size()));

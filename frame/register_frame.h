@@ -49,6 +49,11 @@ std::vector<Choice> choices_of(const CodeList& list, const QString& code_field =
 // code is the entry's position in the list.
 std::vector<Choice> columned_choices_of(const CodeList& list, const QStringList& fields);
 
+// The choices of `choices_of` with the code as a second column, for a list headed
+// by its text and its code.
+std::vector<Choice> coded_choices_of(const CodeList& list, const QString& code_field = QStringLiteral("KOD"),
+                                     const QString& text_field = QStringLiteral("MANA"));
+
 struct RegisterField {
   QString column;     // column of the table
   QString prompt;     // label in front of the entry

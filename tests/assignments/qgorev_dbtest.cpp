@@ -19,6 +19,7 @@
 #include "platform/ui/prompt.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
+#include "tests/support/drop_lists.h"
 #include "tests/support/ui_driver.h"
 
 using namespace testing_support;
@@ -249,6 +250,40 @@ TEST_F(Qgorev, TheFormChecksInOrderAndTheKeyRefusesASecondOfAKindOnADay) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].YIL, 0);
   EXPECT_EQ(rows[0].KAY_TAR, today);
+}
+
+TEST_F(Qgorev, TheFormsDropListsShowTheirHeadingsAndColumns) {
+  add_code(60, 6, "Ankara");
+  load_lists();
+  run([&](person::PersonRegisterScreen* s) {
+    on_next_dialog([&](QDialog* f) {
+      struct Case {
+        const char* field;
+        QStringList headings;
+        QString text;       // an entry of the list
+        QStringList shown;  // what its row shows
+      };
+      const Case cases[] = {{"GOR_KOD", {"GOREV TURU"}, "Kongre", {"Kongre"}},
+                            {"YOL_KOD", {"YOLLUK DURUMU"}, "Yolluksuz", {"Yolluksuz"}},
+                            {"MAKAM", {"MAKAM"}, "Dekan", {"Dekan"}},
+                            {"ODE_SEK", {"ÖDEME ŞEKLİ", "KOD"}, "Gündelikli", {"Gündelikli", "2"}},
+                            {"IL", {"İL ADI"}, "Ankara", {"Ankara"}}};
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* drop = child<QComboBox>(f, c.field);
+        EXPECT_EQ(drop_headings(drop), c.headings);
+        const int row = drop->findText(c.text);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(drop_row(drop, row), c.shown);
+      }
+      // A pick still gives the code beside the list.
+      auto* pay = child<QComboBox>(f, "ODE_SEK");
+      pay->setCurrentIndex(pay->findText("Gündelikli"));
+      EXPECT_EQ(pay->currentData().toInt(), 2);
+      f->reject();
+    });
+    press(s, "BEKLE");
+  });
 }
 
 TEST_F(Qgorev, AfterANewSearchChangeAndDeleteWaitForAChosenRow) {

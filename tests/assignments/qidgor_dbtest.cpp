@@ -19,6 +19,7 @@
 #include "tests/support/person_records.h"
 #include "tests/support/person_screens.h"
 #include "tests/support/statement_count.h"
+#include "tests/support/drop_lists.h"
 #include "tests/support/ui_driver.h"
 
 using namespace testing_support;
@@ -365,6 +366,26 @@ TEST_F(Qidgor, ESignatureOpensOnlyWithItsProgramRight) {
     EXPECT_EQ(opened, c.opened) << "right 246 " << c.right_246.toLatin1();
   }
   if (kept) frame::register_screen("eimz", kept);
+}
+
+TEST_F(Qidgor, TheDropListsShowTheirHeadingsAndColumns) {
+  run(0, [&](person::PersonRegisterScreen* s) {
+    EXPECT_EQ(drop_headings(child<QComboBox>(s, "SIC_NUM")),
+              (QStringList{"SICIL", "", "AD - SOYAD", "UNVAN", "KAD", "BİRİM", "GOR", "BİRİM"}));
+    bool opened = false;
+    on_next_dialog([&](QDialog* f) {
+      opened = true;
+      auto* title = child<QComboBox>(f, "UNV_KOD");
+      EXPECT_EQ(drop_headings(title), (QStringList{"ÜNVAN", "KOD", "SEN"}));
+      const int vice_dean = title->findData(500);
+      ASSERT_GE(vice_dean, 0);
+      EXPECT_EQ(drop_row(title, vice_dean).mid(1), (QStringList{"500", "1"})) << "its code and union flag";
+      EXPECT_EQ(drop_row(title, title->findData(403)).mid(1), (QStringList{"403", ""}));
+      f->reject();
+    });
+    press(s, "BEKLE");
+    EXPECT_TRUE(opened);
+  });
 }
 
 TEST_F(Qidgor, OutsideTheDepartmentNothingIsTypedOrEdited) {

@@ -19,6 +19,7 @@
 #include "tests/support/person_records.h"
 #include "tests/support/session_printer.h"
 #include "tests/support/statement_count.h"
+#include "tests/support/drop_lists.h"
 #include "tests/support/ui_driver.h"
 
 using namespace testing_support;
@@ -196,6 +197,18 @@ TEST_F(Aktete, ATitleWithoutArticlesGivesQuestionMarks) {
     EXPECT_EQ(field(s, "KAN_MAD"), "????");
   });
   EXPECT_EQ(prompts.texts().size(), 1) << "the article lookup says why";
+}
+
+TEST_F(Aktete, TheStaffListShowsNumberMarkAndName) {
+  run([&](QDialog* s) {
+    auto* staff = child<QComboBox>(s, "SIC_NUM");
+    EXPECT_EQ(drop_headings(staff), (QStringList{"SİCİL", "", "AD SOYAD"}));
+    QStringList ali;
+    for (int r = 0; r < staff->count(); ++r)
+      if (drop_row(staff, r).value(0) == "10") ali = drop_row(staff, r);
+    ASSERT_EQ(ali.size(), 3);
+    EXPECT_TRUE(ali[2].contains("Kaya")) << ali.join('|').toStdString();
+  });
 }
 
 TEST_F(Aktete, ThePopupWaitsForAPerson) {

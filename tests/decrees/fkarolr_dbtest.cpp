@@ -15,6 +15,7 @@
 #include "tests/support/decree_registers.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
+#include "tests/support/drop_lists.h"
 #include "tests/support/ui_driver.h"
 
 using namespace testing_support;
@@ -289,6 +290,31 @@ TEST_F(Fkarolr, TheFormHasTwoTabsAndItsSheetPrintsWhatItHolds) {
   EXPECT_EQ(r.grid.text(43, 1), "Sayı  : B.30.2.VLM.0.70-903.02-[1234]");
   EXPECT_EQ(r.grid.text(57, 1), ".../.../" + QString::number(this_year) + " Şef");
   EXPECT_TRUE(committed<schema::Fkar>("WHERE SIC_NUM = 1234").empty()) << "nothing stored";
+}
+
+TEST_F(Fkarolr, TheLawArticleAndTheProposersListsShowTheirColumns) {
+  add_code(32, 4, "2547 S.K. 26. madde");
+  add_code(25, 9, "Genel Sekreter", "Ad Dokuz");  // an official: title, name
+  load_lists();
+  run(0, [&](Screen* s) {
+    list_person(s, 1234);
+    with_form(s, "BEKLE", [&](QDialog* f) {
+      auto* law = child<QComboBox>(f, "KAN_MAD");
+      EXPECT_EQ(drop_headings(law), (QStringList{"KANUN ADI", "KOD"}));
+      EXPECT_EQ(drop_row(law, law->findText("2547 S.K. 26. madde")), (QStringList{"2547 S.K. 26. madde", "4"}));
+      auto* proposer = child<QComboBox>(f, "PGEN_ADI");
+      EXPECT_EQ(drop_headings(proposer), (QStringList{" AD - SOYAD", "UNVAN", "KOD"}));
+      const int ninth = proposer->findText("Ad Dokuz");
+      ASSERT_GE(ninth, 0);
+      EXPECT_EQ(drop_row(proposer, ninth), (QStringList{"Ad Dokuz", "Genel Sekreter", "9"}));
+      // A pick brings the title, as in the plain lists.
+      proposer->setCurrentIndex(ninth);
+      emit proposer->activated(ninth);
+      EXPECT_EQ(text_of(f, "PGEN_UNV"), "Genel Sekreter");
+      for (const char* name_only : {"POL_ADI", "PON_ADI"})
+        EXPECT_EQ(drop_headings(child<QComboBox>(f, name_only)), QStringList{}) << name_only;
+    });
+  });
 }
 
 TEST_F(Fkarolr, AFailedWriteStoresNothingAndKeepsTheForm) {
