@@ -130,7 +130,7 @@ TEST_F(ScreensFit, EveryScreenAndItsAddFormFitASmallScreen) {
   ASSERT_GT(screens.size(), 50);
   int windows = 0, forms = 0;
   // Pictures of the widest screens and of tall forms, kept for a person to look at.
-  const QStringList kept = {"pnk", "qpr", "sicoz"}, kept_forms = {"asker", "pakr", "qfsic"};
+  const QStringList kept = {"hpasport", "pnk", "qpr", "sicoz"}, kept_forms = {"asker", "pakr", "qfsic"};
   for (const QString& name : screens) {
     SCOPED_TRACE(name.toStdString());
     auto returned = std::make_shared<bool>(false);
