@@ -7,6 +7,7 @@
 
 class QPushButton;
 class QBoxLayout;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -67,6 +68,9 @@ inline constexpr int screen_room_width = 1366;
 inline constexpr int screen_room_height = 768 - 70;
 
 // Composes the title of a record screen: "... - IEDS:" followed by the four flags.
+// A drop list as wide as `letters` whatever its entries; its open list shows them whole.
+void keep_narrow(QComboBox* drop, int letters);
+
 QString record_title(const QString& base, const QString& rights_group_flags);
 
 // Moves what a layout holds, but its last `keep_last` items, onto `page` (the
