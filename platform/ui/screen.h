@@ -67,10 +67,10 @@ class Screen : public QDialog {
 inline constexpr int screen_room_width = 1366;
 inline constexpr int screen_room_height = 768 - 70;
 
-// Composes the title of a record screen: "... - IEDS:" followed by the four flags.
 // A drop list as wide as `letters` whatever its entries; its open list shows them whole.
 void keep_narrow(QComboBox* drop, int letters);
 
+// Composes the title of a record screen: "... - IEDS:" followed by the four flags.
 QString record_title(const QString& base, const QString& rights_group_flags);
 
 // Moves what a layout holds, but its last `keep_last` items, onto `page` (the

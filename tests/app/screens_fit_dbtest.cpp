@@ -107,7 +107,7 @@ void expect_fits_at_work(QDialog* screen) {
   QApplication::processEvents();
   {
     SCOPED_TRACE("a person chosen");
-      expect_fits_screen(screen);
+    expect_fits_screen(screen);
   }
   for (QTabWidget* tabs : screen->findChildren<QTabWidget*>()) {
     if (tabs->window() != screen || !tabs->isVisibleTo(screen)) continue;
@@ -117,7 +117,7 @@ void expect_fits_at_work(QDialog* screen) {
       SCOPED_TRACE("tab " + tabs->tabText(i).toStdString());
       closing_what_opens(screen, [&] { tabs->setCurrentIndex(i); });
       QApplication::processEvents();
-          expect_fits_screen(screen);
+      expect_fits_screen(screen);
     }
     tabs->setCurrentIndex(was);
   }
