@@ -150,6 +150,9 @@ ApprovalLetterPage approval_letter_page(QWidget* parent, frame::LoginState& st, 
   grid->addWidget(sheet_button, row, 1);
   grid->setRowStretch(row + 1, 1);
   for (int column = 1; column <= 3; ++column) grid->setColumnStretch(column, 1);
+  // Four columns of names beside the decree's own fields: each drop list narrower than a
+  // screen's usual one; its open list still shows the names whole.
+  for (QComboBox* c : page->findChildren<QComboBox*>()) ui::keep_narrow(c, 14);
   return {page, addressee, sheet_button};
 }
 

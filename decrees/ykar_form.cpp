@@ -35,6 +35,7 @@ QLabel* shown_name(QWidget* parent, const char* use_label) {
   auto* l = new QLabel(parent);
   l->setObjectName(QString::fromLatin1(use_label));
   l->setMinimumWidth(160);
+  l->setWordWrap(true);  // a long unit name takes a second line rather than the form's width
   return l;
 }
 

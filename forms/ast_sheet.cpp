@@ -25,6 +25,7 @@ void set_up(sheet::Workbook& wb, const QString& height, const std::vector<sheet:
   ws.show_gridlines(false);
   ws.page().set_margins(0);
   ws.page().center_horizontally = true;
+  ws.page().fit_pages_wide = ws.page().fit_pages_tall = 1;  // one form, one page
   ws.row_height(Range("1:60"), sheet::Measure(height));
   for (int c = A; c <= K; ++c) ws.column_width(Range(1, c), widths[size_t(c - 1)]);
   ws.font_name(Range("A1:K65"), font);

@@ -21,6 +21,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/screen.h"
 
 namespace forms {
 
@@ -170,8 +171,14 @@ class Passport : public FormWindow {
     ++row;
     for (const PersonRow& r : person_rows) {
       g->addWidget(new QLabel(QString::fromUtf8(r.caption), this), row, 0);
-      g->addWidget(field(QString::fromLatin1(r.name), r.applicant_width, r.list), row, 1);
-      for (int k = 0; k < 4; ++k) g->addWidget(field(suffixed(r.name, k), r.member_width, r.list), row, 2 + k);
+      // Five drop lists side by side: as narrow as the entries beside them.
+      auto narrow = [](QWidget* w) {
+        if (auto* c = qobject_cast<QComboBox*>(w)) ui::keep_narrow(c, 8);
+        return w;
+      };
+      g->addWidget(narrow(field(QString::fromLatin1(r.name), r.applicant_width, r.list)), row, 1);
+      for (int k = 0; k < 4; ++k)
+        g->addWidget(narrow(field(suffixed(r.name, k), r.member_width, r.list)), row, 2 + k);
       ++row;
     }
     g->addWidget(new QLabel(QStringLiteral("Cüzdan No ..................."), this), row, 0);
@@ -219,7 +226,9 @@ class Passport : public FormWindow {
     side->setVerticalSpacing(2);
     auto side_row = [&](const QString& caption, QWidget* w) {
       const int r = side->rowCount();
-      side->addWidget(new QLabel(caption, this), r, 0);
+      auto* label = new QLabel(caption, this);
+      label->setWordWrap(true);  // a long caption takes two lines, not the table's width
+      side->addWidget(label, r, 0);
       side->addWidget(w, r, 1);
     };
     side_row(QString::fromUtf8(contact_fields[8].caption), contact(8));

@@ -448,7 +448,7 @@ const std::vector<Layout>& layouts() {
 }
 
 // Lists of the code table by name, for find().
-CodeList CodeLists::*kodlar_member(const QString& name) {
+const std::map<QString, CodeList CodeLists::*>& kodlar_members() {
   using C = CodeLists;
   static const std::map<QString, CodeList C::*> t = {
       {"YAKQ", &C::YAKQ},         {"KURQUE", &C::KURQUE},   {"SEVQUE", &C::SEVQUE},
@@ -463,6 +463,11 @@ CodeList CodeLists::*kodlar_member(const QString& name) {
       {"SDPQ", &C::SDPQ},         {"SINDIMQ", &C::SINDIMQ}, {"KULPRFQ", &C::KULPRFQ},
       {"PKODQ", &C::PKODQ},       {"USRSTQ", &C::USRSTQ},
   };
+  return t;
+}
+
+CodeList CodeLists::*kodlar_member(const QString& name) {
+  const auto& t = kodlar_members();
   auto it = t.find(name);
   return it == t.end() ? nullptr : it->second;
 }
@@ -510,6 +515,14 @@ CodeList* CodeLists::find(const QString& name) {
 }
 
 const CodeList* CodeLists::find(const QString& name) const { return const_cast<CodeLists*>(this)->find(name); }
+
+QStringList CodeLists::names() const {
+  QStringList n;
+  for (const auto& [number, list] : QQ) n << QStringLiteral("QQ%1").arg(number);
+  for (const auto& [name, member] : kodlar_members()) n << name;
+  for (const Layout& l : layouts()) n << QString::fromLatin1(l.name);
+  return n;
+}
 
 const schema::Kodlar* CodeLists::code_row(int pkod, int kod1, int kod2) const {
   auto it = codes_.find({pkod, kod1, kod2});

@@ -5,6 +5,7 @@
 // them all under their own names and keeps the rows the shared lookups need,
 // so lists of thousands of rows can show names without a query per row.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <array>
@@ -125,6 +126,8 @@ class CodeLists {
   // A list by its name ("IZKODQ", "QQ62", "officials_queue"), or nullptr.
   CodeList* find(const QString& name);
   const CodeList* find(const QString& name) const;
+  // The name of every list find() answers.
+  QStringList names() const;
 
   // Rows kept for the lookups, as read by the loaders: every code row of
   // system 1, every title, every unit (inactive ones too), every reason code.

@@ -388,7 +388,7 @@ void RegisterScreen::show_records(std::vector<db::Record> records) {
     if (spec_.tree_level) levels.push_back(spec_.tree_level(r));
     progress.step();
   }
-  progress.reset();
+  progress.finish();
   list_->list()->set_rows(std::move(rows), std::move(levels));
   search_->setText(QString::number(records_.size()));
   if (spec_.select_last_after_fill && !records_.empty()) list_->select_row(list_->list()->size() - 1);

@@ -21,6 +21,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/text/text_utils.h"
 #include "platform/ui/photo.h"
+#include "platform/ui/progress.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 
@@ -465,7 +466,9 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
   if (auto inner = held_spec.load)
     held_spec.load = [this, inner](db::Database& db, const frame::LoginState& state, int* code) {
       std::vector<db::Record> rows = inner(db, state, code);
+      ui::restart_range(progress_, options_.progress_wrap);
       progress_->setValue(int((progress_->value() + qint64(rows.size())) % (options_.progress_wrap + 1)));
+      ui::show_run_finished(progress_);
       return rows;
     };
 

@@ -212,8 +212,10 @@ std::vector<PackedPart> pack_template_source(const QString& source, QString* err
   bool footer = false;
   QString font = QStringLiteral("Times New Roman");
   int size = 12;
+  bool compact = false;  // blank lines half a line high, for a letter of three parts on one page
   int bookmark = 0;
   pugi::xml_node table;
+  QString table_word;
   std::vector<int> widths;
 
   const QStringList lines = source.split(QLatin1Char('\n'));
@@ -228,10 +230,14 @@ std::vector<PackedPart> pack_template_source(const QString& source, QString* err
     const qsizetype blank = line.indexOf(QLatin1Char(' '));
     const QString word = blank < 0 ? line : line.left(blank);
     const QString rest = blank < 0 ? QString() : line.mid(blank + 1);
-    if (word != QLatin1String("row")) table = pugi::xml_node();
+    if (word != table_word) table = pugi::xml_node();
     QString why;
     if (line.trimmed().isEmpty()) {
-      paragraph(body, nullptr);
+      pugi::xml_node p = paragraph(body, nullptr);
+      // An empty paragraph is as high as its mark's letters.
+      if (compact) p.child("w:pPr").append_child("w:rPr").append_child("w:sz").append_attribute("w:val") = size;
+    } else if (word == QLatin1String("compact")) {
+      compact = true;
     } else if (word == QLatin1String("font")) {
       font = rest.trimmed();
     } else if (word == QLatin1String("size")) {
@@ -263,7 +269,8 @@ std::vector<PackedPart> pack_template_source(const QString& source, QString* err
         if (!ok || at[std::size_t(i)] < 0 || at[std::size_t(i)] > 2000) return fail(QStringLiteral("metin kutusu: ") + rest);
       }
       text_box(body, parts[0], at, 100 + n);
-    } else if (word == QLatin1String("row")) {
+    } else if (word == QLatin1String("row") || word == QLatin1String("cols")) {
+      // "row" lines make a ruled table, "cols" lines columns without rules.
       QStringList cells = rest.split(QLatin1Char('|'));
       const QStringList ws = cells.takeFirst().split(QLatin1Char(' '), Qt::SkipEmptyParts);
       std::vector<int> row_widths;
@@ -279,7 +286,8 @@ std::vector<PackedPart> pack_template_source(const QString& source, QString* err
         pugi::xml_node tw = pr.append_child("w:tblW");
         tw.append_attribute("w:w") = "0";
         tw.append_attribute("w:type") = "auto";
-        border_set(pr.append_child("w:tblBorders"));
+        if (word == QLatin1String("row")) border_set(pr.append_child("w:tblBorders"));
+        table_word = word;
         pugi::xml_node grid = table.append_child("w:tblGrid");
         for (int wd : row_widths) grid.append_child("w:gridCol").append_attribute("w:w") = wd;
         widths = row_widths;

@@ -6,7 +6,8 @@
 // j text (justified); an empty line is an empty paragraph. In a text, {name} is
 // a form field, {name=shown} one with a text shown until it is filled, ** turns
 // bold on and off, __ underline and \t is a tab. "row W1 W2 .. | cell | cell .." lines make
-// one bordered table (widths in twentieths of a point). "footer text" is the
+// one bordered table (widths in twentieths of a point), "cols .." lines the same
+// without rules; "compact" makes the empty paragraphs half a line high. "footer text" is the
 // footer's paragraph; "font Name" and "size N" set the document's font and its
 // size in points; "textbox name left top width height" is a text box of that
 // name floating over the page (points from its top-left corner); "page" starts a new page; lines starting with # are comments.

@@ -167,7 +167,7 @@ void fill_list(ListBox* list, QProgressBar* bar, const std::vector<Entry>& entri
     rows.push_back(values_of(e));
     progress.step();
   }
-  progress.reset();
+  progress.finish();
   list->list()->set_rows(std::move(rows));
   if (!entries.empty()) list->select_row(list->list()->size() - 1);
 }

@@ -17,9 +17,26 @@ int progress_step(int value, int wrap_at, WrapForm form) {
   return 0;
 }
 
+void show_run_finished(QProgressBar* bar) {
+  if (bar && bar->value() > bar->minimum()) bar->setMaximum(bar->value());
+}
+
+void restart_range(QProgressBar* bar, int wrap_at) {
+  if (!bar) return;
+  const int value = bar->value();
+  bar->setRange(0, wrap_at);
+  bar->setValue(qMin(value, wrap_at));
+}
+
 RowProgress::RowProgress(QProgressBar* bar, int wrap_at, WrapForm form) : bar_(bar), wrap_(wrap_at), form_(form) {
   if (bar_) bar_->setRange(0, wrap_);
   shown_.start();
+}
+
+void RowProgress::finish() {
+  if (!bar_) return;
+  bar_->setValue(value_);
+  show_run_finished(bar_);
 }
 
 void RowProgress::reset() {

@@ -12,11 +12,19 @@ namespace ui {
 enum class WrapForm { add_then_wrap = 1, wrap_or_add = 2, wrap_then_add = 3 };
 int progress_step(int value, int wrap_at, WrapForm form);
 
+// A finished run shows its bar full, whatever value the stepping reached: the bar keeps
+// that value (the next run goes on from it) and ends its range there. A bar at 0 stays
+// empty. `restart_range` gives the bar its stepping range back before a run moves it.
+void show_run_finished(QProgressBar* bar);
+void restart_range(QProgressBar* bar, int wrap_at);
+
 class RowProgress {
  public:
   explicit RowProgress(QProgressBar* bar, int wrap_at = 60, WrapForm form = WrapForm::wrap_or_add);
   void step();
   void reset();
+  // The bar at the value the steps reached, shown full.
+  void finish();
   int value() const { return value_; }
 
  private:

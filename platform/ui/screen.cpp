@@ -166,14 +166,17 @@ void keep_drop_lists_narrow(QWidget* screen) {
     if (c->sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon) continue;
     int longest = 0;
     for (int i = 0; i < c->count(); ++i) longest = qMax(longest, int(c->itemText(i).trimmed().size()));
-    if (longest <= widest) continue;
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(widest);
-    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + c->view()->verticalScrollBar()->sizeHint().width());
+    if (longest > widest) keep_narrow(c, widest);
   }
 }
 
 }  // namespace
+
+void keep_narrow(QComboBox* drop, int letters) {
+  drop->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  drop->setMinimumContentsLength(letters);
+  drop->view()->setMinimumWidth(drop->view()->sizeHintForColumn(0) + drop->view()->verticalScrollBar()->sizeHint().width());
+}
 
 void Screen::setVisible(bool visible) {
   // Before the window shows, so the moved controls show with it.

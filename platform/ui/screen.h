@@ -7,6 +7,7 @@
 
 class QPushButton;
 class QBoxLayout;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -65,6 +66,9 @@ class Screen : public QDialog {
 // The smallest screen of the department's workstations, less its panel and the title bar.
 inline constexpr int screen_room_width = 1366;
 inline constexpr int screen_room_height = 768 - 70;
+
+// A drop list as wide as `letters` whatever its entries; its open list shows them whole.
+void keep_narrow(QComboBox* drop, int letters);
 
 // Composes the title of a record screen: "... - IEDS:" followed by the four flags.
 QString record_title(const QString& base, const QString& rights_group_flags);

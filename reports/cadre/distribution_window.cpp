@@ -104,10 +104,13 @@ void DistributionWindow::run() {
   print_->setEnabled(true);
   copy_->setEnabled(true);
   if (!parts_.keep_progress) value_ = 0;
+  ui::restart_range(bar_, parts_.wrap > 0 ? parts_.wrap : 100);
   bar_->setValue(std::min(value_, bar_->maximum()));
   shown_.start();
   compute();
+  ui::restart_range(bar_, parts_.wrap > 0 ? parts_.wrap : 100);
   bar_->setValue(std::min(value_, bar_->maximum()));
+  ui::show_run_finished(bar_);
 }
 
 void DistributionWindow::add_scope(QVBoxLayout* left, std::function<void(int)> chosen) {

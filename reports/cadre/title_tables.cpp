@@ -347,6 +347,8 @@ sheet::Workbook tablo2_workbook(const std::vector<ClassRow>& rows, const Tablo2D
   ws.font_name(span(1, 1, g + 20, 32), QStringLiteral("Tahoma"));
   ws.font_size(span(1, 1, g + 20, 32), 8);
   ws.page().orientation = sheet::Orientation::Landscape;
+  // The table, its approval and its summary are one official sheet.
+  ws.page().fit_pages_wide = ws.page().fit_pages_tall = 1;
   book.set_caption(decl.title);
   ws.column_width(QStringLiteral("A1"), 5);
   ws.column_width(QStringLiteral("B1"), 18);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "frame/code_lists.h"
 #include "frame/screen_registry.h"
 #include "person/registry_number.h"
 #include "platform/ui/prompt.h"
@@ -25,14 +26,33 @@ namespace {
 // it, and the add form of each that has one.
 class ScreensFit : public PersonRecords {
  protected:
+  const QString forty = QStringLiteral("BİLGİSAYAR VE ÖĞRETİM TEKNOLOJİLERİ EĞİT");
+
   void SetUp() override {
     PersonRecords::SetUp();
     app::register_every_screen();
-    add_unit(3, 0, 0, "Tıp Fakültesi");
-    add_title(152, "Profesör", "AKD");
+    add_unit(3, 0, 0, forty);
+    add_title(152, forty, "AKD");
     add_person(41, "41414141410", "Deniz", "Kaya");
     add_cadre(41, 3, 3, 152);
     load_lists();
+    lengthen_every_list();
+  }
+
+  // The department's lists hold names of forty letters (units, schools, officials,
+  // staff): each list gets one, so a control that grows with its longest entry shows.
+  void lengthen_every_list() {
+    ASSERT_EQ(forty.size(), 40);
+    auto lists = std::make_shared<frame::CodeLists>(*state.code_lists);
+    for (const QString& name : lists->names()) {
+      frame::CodeList* list = lists->find(name);
+      ASSERT_NE(list, nullptr) << name.toStdString();
+      QVariantList entry;
+      for (const frame::FieldDef& f : list->fields())
+        entry << (f.type == frame::FieldType::Text ? QVariant(forty) : QVariant(0));
+      list->append(entry);
+    }
+    state.code_lists = lists;
   }
 };
 
@@ -110,7 +130,7 @@ TEST_F(ScreensFit, EveryScreenAndItsAddFormFitASmallScreen) {
   ASSERT_GT(screens.size(), 50);
   int windows = 0, forms = 0;
   // Pictures of the widest screens and of tall forms, kept for a person to look at.
-  const QStringList kept = {"pnk", "qpr", "sicoz"}, kept_forms = {"asker", "pakr", "qfsic"};
+  const QStringList kept = {"hpasport", "pnk", "qpr", "sicoz"}, kept_forms = {"asker", "pakr", "qfsic"};
   for (const QString& name : screens) {
     SCOPED_TRACE(name.toStdString());
     auto returned = std::make_shared<bool>(false);

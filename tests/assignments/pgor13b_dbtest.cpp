@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "assignments/pgor13b.h"
@@ -147,6 +148,9 @@ TEST_F(Pgor13b, OpeningForAPersonUsesTheDefaultTitleRange) {
     EXPECT_EQ(child<QComboBox>(s, "UNV1")->currentData().toInt(), 50);
     EXPECT_EQ(child<QComboBox>(s, "UNV2")->currentData().toInt(), 130);
     EXPECT_EQ(listed(s), (std::vector<qint64>{12}));
+    const auto* bar = child<QProgressBar>(s, "PROGRESS");
+    EXPECT_EQ(bar->value(), 1) << "one step a row";
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the finished fill shows its bar at the end";
     const ui::ListModel* m = s->list()->list();
     EXPECT_EQ(m->display_text(0, 5), "Profesör");
     const auto labels = s->findChildren<QLabel*>();

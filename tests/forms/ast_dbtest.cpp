@@ -264,7 +264,7 @@ TEST_F(AstScreen, TheProposalFormPerKind) {
     for (int k = 1; k <= 6; ++k) type(w, QStringLiteral("UN%1").arg(k), "   ");
   });
   EXPECT_LE(g.row_count(), 53);
-  look_at(output_folder() + "ast-0.xlsx", output_folder(), 0);  // a proposal as long as its rows
+  look_at(output_folder() + "ast-0.xlsx", output_folder());
 }
 
 TEST(AstSheet, TheFormsLayout) {

@@ -126,7 +126,7 @@ TEST_F(ApprovalLetters, UnpaidLeaveKindsDatesAndTheDocument) {
   });
   EXPECT_EQ(prompts.texts().mid(0, 2), (QStringList{"Ücretsiz izin türü geçerli değildir", "Ücretsiz izin türü geçerli değildir"}));
   EXPECT_EQ(prompts.texts().size(), 3);  // and the saved file's
-  expect_golden("ücriziolu-43-Ece Tan.docx", "tests/fixtures/letters/ucizol.txt", prompts, 0);  // runs onto a second page today: its layout is to be put on one
+  expect_golden("ücriziolu-43-Ece Tan.docx", "tests/fixtures/letters/ucizol.txt", prompts);
 
   // An emptied reference leaves the template's own line.
   prompts.answer_next(ui::Answer::Yes);
@@ -244,7 +244,7 @@ TEST_F(ApprovalLetters, InHouseAssignmentTwins) {
     EXPECT_EQ(v["ner2"], "BİLGİ İŞLEM DAİRE BAŞKANLIĞINA");
     if (administrative) {
       EXPECT_EQ(v["otar"], ".../.../" + year());
-      expect_golden("gorev13b-43-Ece Tan.docx", "tests/fixtures/letters/gorev13b.txt", prompts, 0);  // runs onto a second page today: its layout is to be put on one
+      expect_golden("gorev13b-43-Ece Tan.docx", "tests/fixtures/letters/gorev13b.txt", prompts);
     }
   }
 }
@@ -314,7 +314,7 @@ TEST_F(ApprovalLetters, SeveranceReminderTextBoxAndPage) {
     EXPECT_NE(find_text(page_texts(tab->pages()), ": 03/06/2024"), nullptr);
   });
   const QString file = output_folder() + "ilikes-43-Ece Tan.docx";
-  expect_golden("ilikes-43-Ece Tan.docx", "tests/fixtures/letters/ilkesol.txt", prompts, 0);  // runs onto a second page today: its layout is to be put on one
+  expect_golden("ilikes-43-Ece Tan.docx", "tests/fixtures/letters/ilkesol.txt", prompts);
   const auto boxes = letter::filled_boxes(file);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(std::vector<double>({boxes[0].left, boxes[0].top, boxes[0].width, boxes[0].height}),
@@ -352,7 +352,7 @@ TEST_F(ApprovalLetters, ActingDutyTwoPanelsAndTheDutyScreen) {
   });
   EXPECT_EQ(prompts.texts().first(), "Olur yazısı tek bir bölüme gitmelidir..");
   EXPECT_TRUE(prompts.texts().last().startsWith("Dosya kaydedildi"));
-  expect_golden("vekgorol-43-Ece Tan.docx", "tests/fixtures/letters/vekgorol.txt", prompts, 0);  // runs onto a second page today: its layout is to be put on one
+  expect_golden("vekgorol-43-Ece Tan.docx", "tests/fixtures/letters/vekgorol.txt", prompts);
 
   // A duty screen that selects nothing empties the person's duty fields.
   qint64 asked = -1;

@@ -140,7 +140,7 @@ TEST_F(DocentLetters, TheSpecialtyLetterWithItsDocuments) {
     press(w, "BWORD");
   });
   EXPECT_EQ(prompts.texts().size(), 1) << prompts.texts().join("|").toStdString();
-  expect_golden("uzmegi-43-Ece Tan.docx", "tests/fixtures/letters/uzegi.txt", prompts, 0);  // runs onto a second page today: its layout is to be put on one
+  expect_golden("uzmegi-43-Ece Tan.docx", "tests/fixtures/letters/uzegi.txt", prompts);
   // The marks stay on the login's list for the next letter of the run.
   run("uzegi", [&](QDialog* w) {
     EXPECT_EQ(child<ui::ListBox>(w, "LST")->list()->row(1).value(3).toInt(), 1);

@@ -244,6 +244,12 @@ TEST_F(Letters, ResignationApproverBlock) {
 }
 
 TEST_F(Letters, ApprovalLetterDatesBuildTheTextsBeforeAnySearch) {
+  // Four initials under the letter: the approval stays on one page all the same.
+  const char* more[][2] = {{"Memur", "Paraf İki"}, {"Şef", "Paraf Üç"}, {"Uzman", "Paraf Dört"}};
+  for (int n = 2; n <= 4; ++n) {
+    state.PUN[n] = QString::fromUtf8(more[n - 2][0]);
+    state.PAD[n] = QString::fromUtf8(more[n - 2][1]);
+  }
   ui::ScriptedPrompts prompts;
   run_letter("istolur", [&](letters::LetterWindow* w) {
     EXPECT_EQ(text_of(w, "TXT1"), "");
@@ -261,7 +267,7 @@ TEST_F(Letters, ApprovalLetterDatesBuildTheTextsBeforeAnySearch) {
     enter(w, "SIC_NUM", "43");
     press(w, "BWORD");
   });
-  expect_golden("istolur-43-Ece Tan.docx", "tests/fixtures/letters/istolur.txt", prompts, 0);  // runs onto a second page today: its layout is to be put on one
+  expect_golden("istolur-43-Ece Tan.docx", "tests/fixtures/letters/istolur.txt", prompts);
 }
 
 TEST_F(Letters, ApprovalLetterWarnsAndStillMakesTheDocument) {

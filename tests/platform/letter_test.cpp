@@ -158,6 +158,26 @@ TEST(Letter, SourceMistakesAreRefusedWithTheirLine) {
   EXPECT_TRUE(letter::pack_template_source("row 100 | a | b\n", &error).empty());
 }
 
+// What makes a letter of three parts fit one page: blank lines half a line high under
+// "compact", and columns without rules.
+TEST(Letter, CompactBlankLinesAndUnruledColumns) {
+  auto document = [](const char* source) {
+    QString error;
+    const auto parts = letter::pack_template_source(QString::fromUtf8(source), &error);
+    EXPECT_FALSE(parts.empty()) << error.toStdString();
+    for (const auto& p : parts)
+      if (p.name == "word/document.xml") return QString::fromUtf8(p.data);
+    return QString();
+  };
+  const QString loose = document("size 11\np a\n\nrow 100 200 | {x} | {y}\n");
+  EXPECT_FALSE(loose.contains("<w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/><w:rPr>"));
+  EXPECT_TRUE(loose.contains("<w:tblBorders>"));
+  const QString tight = document("compact\nsize 11\np a\n\ncols 100 200 | {x} | {y}\ncols 100 200 | {z} | {w}\n");
+  EXPECT_TRUE(tight.contains("<w:rPr><w:sz w:val=\"11\"/></w:rPr>")) << "a blank line of 5.5 points";
+  EXPECT_FALSE(tight.contains("<w:tblBorders>"));
+  EXPECT_EQ(tight.count("<w:tbl>"), 1) << "the column lines make one table";
+}
+
 namespace {
 // Every character XML 1.0 forbids, lone halves of surrogate pairs, U+FFFE and U+FFFF,
 // among text that must stay: Turkish letters, a tab, a line end and a whole pair.

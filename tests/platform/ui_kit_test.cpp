@@ -81,6 +81,28 @@ TEST(UiProgress, StartsAgainPastItsWrapValue) {
   EXPECT_EQ(p.value(), 0);
 }
 
+TEST(UiProgress, AFinishedRunShowsItsBarFullAndKeepsItsValue) {
+  QProgressBar bar;
+  struct Case {
+    int steps, value;
+    bool full;
+  };
+  const Case cases[] = {{5, 5, true}, {60, 60, true}, {61, 0, false}, {0, 0, false}};
+  for (const Case& c : cases) {
+    ui::RowProgress p(&bar, 60);
+    for (int i = 0; i < c.steps; ++i) p.step();
+    p.finish();
+    EXPECT_EQ(bar.value(), c.value) << c.steps;
+    EXPECT_EQ(bar.value() == bar.maximum(), c.full) << c.steps;
+  }
+  ui::restart_range(&bar, 60);
+  EXPECT_EQ(bar.maximum(), 60) << "a new run steps over the whole range";
+  bar.setValue(7);
+  ui::show_run_finished(&bar);
+  ui::restart_range(&bar, 60);
+  EXPECT_EQ(bar.value(), 7) << "and goes on from where the last one stood";
+}
+
 TEST(UiProgress, TheThreeWrapForms) {
   struct Case {
     ui::WrapForm form;

@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -107,6 +108,9 @@ TEST_F(Distribution, Gen112StartersLeaversAndTheResult) {
     auto* leavers = child<ui::ListBox>(d, "AYRLISTE");
     EXPECT_EQ(text_of(d, "KISI1"), "4");
     EXPECT_EQ(text_of(d, "KISI2"), "4");
+    const auto* bar = child<QProgressBar>(d, "PB");
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the finished run shows its bar at the end";
     std::vector<qint64> listed;
     for (int i = 0; i < starters->list()->size(); ++i) listed.push_back(starters->list()->row(i).value(0).toLongLong());
     EXPECT_EQ(listed, (std::vector<qint64>{52, 53, 56, 51})) << "in main-unit order";

@@ -180,7 +180,7 @@ TEST_F(TitleTables, Tablo2SheetWithApprovalAndSummary) {
   const int g = int(rows.size());
   ASSERT_EQ(g, 11) << "Şef Memur _ GİH, TH _ TH, YHS YHS _ GENEL";
   cadre::Tablo2Decl decl{"UNVAN, SINIF VE DERECELER İTİBARİYLE KADROLARIN DOLU-BOŞ DURUMUNA İLİŞKİN TABLO", "DOLU", "BOŞ", true, false};
-  const BuiltSheet s = written_and_read(cadre::tablo2_workbook(rows, decl, "Ayşe Kaya ", "Daire Başkanı", "38.01", QDate(2024, 3, 5)), 0);  // two pages today: not yet held to one
+  const BuiltSheet s = written_and_read(cadre::tablo2_workbook(rows, decl, "Ayşe Kaya ", "Daire Başkanı", "38.01", QDate(2024, 3, 5)));
   const sheet::Worksheet& ws = s.book.sheet();
   const sheet::Grid& gr = s.grid;
   EXPECT_EQ(gr.text(1, 1), "TABLO 2");
