@@ -1,5 +1,6 @@
 #include "cards/screens.h"
 
+#include "cards/identity_cards.h"
 #include "cards/labels/screens.h"
 #include "cards/typed_cards.h"
 #include "frame/screen_registry.h"
@@ -9,6 +10,10 @@ namespace cards {
 void register_screens() {
   labels::register_screens();
   register_typed_cards();
+  frame::register_screen(QStringLiteral("kimbasaka"), [](frame::ScreenContext& c, qint64) { kimbasaka(c); });
+  frame::register_screen(QStringLiteral("kimbasida"), [](frame::ScreenContext& c, qint64) { kimbasida(c); });
+  frame::register_screen(QStringLiteral("kimbas2"), [](frame::ScreenContext& c, qint64) { kimbas2(c); });
+  frame::register_screen(QStringLiteral("emebas"), [](frame::ScreenContext& c, qint64) { emebas(c); });
 }
 
 }  // namespace cards

@@ -6,6 +6,7 @@ namespace frame {
 struct ReportState {
   int FAK1 = 0, FAK2 = 0;  // first and last main-unit code
   int UNV1 = 0, UNV2 = 0;  // first and last title code
+  int SS1 = 0, SS2 = 0;    // first and last row of a card run's " Satırlar arası"
   int chosen_main_unit = 0;
 };
 

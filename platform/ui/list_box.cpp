@@ -329,6 +329,9 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent), model_(new ListModel(this
   // way of choosing a row the same single notification.
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ListBox::selection_moved);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::selection_moved);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (multi_select()) emit marks_changed();
+  });
 }
 
 void ListBox::header_pressed(int section, SortClick press) {
@@ -389,9 +392,33 @@ void ListBox::select_row(int row) {
   scrollTo(i);
 }
 
+void ListBox::set_multi_select(bool on) {
+  setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool ListBox::multi_select() const { return selectionMode() == QAbstractItemView::ExtendedSelection; }
+
+std::vector<int> ListBox::marked_rows() const {
+  std::vector<int> out;
+  for (const QModelIndex& i : selectionModel()->selectedRows()) out.push_back(model_->row_of_index(i));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void ListBox::mark_row(int row, bool on) {
+  const QModelIndex i = model_->index_of_row(row);
+  if (!i.isValid()) return;
+  selectionModel()->select(i, (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                  QItemSelectionModel::Rows);
+}
+
 void ListBox::contextMenuEvent(QContextMenuEvent* e) {
   QModelIndex i = indexAt(viewport()->mapFromGlobal(e->globalPos()));
-  if (i.isValid()) select_row(model_->row_of_index(i));
+  // A right click on a marked row of a multi-select list keeps the other marks.
+  if (i.isValid() && multi_select() && selectionModel()->isRowSelected(i.row(), i.parent()))
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+  else if (i.isValid())
+    select_row(model_->row_of_index(i));
   emit row_menu(current_row(), e->globalPos());
 }
 

@@ -125,6 +125,14 @@ class ListBox : public QTreeView {
   int current_row() const;
   // Selects a row and scrolls to it.
   void select_row(int row);
+  // Lets the user mark several rows at once (Ctrl and Shift with the mouse or
+  // the keyboard); the current row stays the one reached last.
+  void set_multi_select(bool on);
+  bool multi_select() const;
+  // The marked rows, in list order; the current row alone in a single-choice list.
+  std::vector<int> marked_rows() const;
+  // Marks (or unmarks) a row without touching the others.
+  void mark_row(int row, bool on = true);
   // The height of a row: room for the marks of Turkish capitals (Ö, İ, Ğ) above
   // the font's ascent and for descenders below it.
   static int row_height_for(const QFont& font);
@@ -134,6 +142,8 @@ class ListBox : public QTreeView {
   void row_menu(int row, const QPoint& at);  // right click
   // Once per change of the selected row, however it was chosen; -1 when none is.
   void current_row_changed(int row);
+  // The marked rows changed (a multi-select list).
+  void marks_changed();
 
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override;

@@ -1,0 +1,535 @@
+#include "cards/card_run.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "cards/card_pictures.h"
+#include "frame/code_controls.h"
+#include "frame/code_lists.h"
+#include "person/registry_number.h"
+#include "person/stored_text.h"
+#include "platform/db/status.h"
+#include "platform/report/page_view.h"
+#include "platform/text/pictures.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/photo.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/prompt.h"
+#include "platform/ui/screen.h"
+#include "schema/catalogue.h"
+
+namespace cards {
+
+using person::clip;
+
+// ---------------------------------------------------------------- names and row pieces
+
+QString CardNames::title_name(int code) const {
+  const schema::Funv* t = lists_ ? lists_->title_row(code) : nullptr;
+  return t ? clip(t->UNV_ADI).left(31) : QStringLiteral("---");
+}
+
+QString CardNames::unit_name(int main, int sub, int department) const {
+  const schema::Fhiz* u = lists_ ? lists_->unit_row(main, sub, department) : nullptr;
+  return u ? clip(u->HIZ_ADI).left(60) : QString();
+}
+
+QString CardNames::main_unit_name(int main) const { return unit_name(main, 0, 0); }
+
+QString CardNames::blood_group(int code) const {
+  if (code == 0) return {};
+  const schema::Kodlar* k = lists_ ? lists_->code_row(1, 6, code) : nullptr;
+  return k ? clip(k->MANA) : QString();
+}
+
+QString registry_text(qint64 sic_num, int digits) {
+  return QStringLiteral("VLM - ") + text::zero_padded(sic_num, digits);
+}
+
+QString card_date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+QString birth_place_and_date(const CardPerson& p) {
+  if (!p.DOG_TAR.isValid()) return clip(p.DOG_YER);
+  return clip(p.DOG_YER) + QStringLiteral("  - ") + card_date(p.DOG_TAR);
+}
+
+void fill_register_fields(const CardPerson& p, const CardNames& names, CardRow& row, int name_width,
+                          int surname_width, int mah_koy_width) {
+  row.SCC = p.SIC_NUM;
+  row.set(F::EME_NUM, clip(p.EME_NUM), 10);
+  row.set(F::PER_ADI, clip(p.PER_ADI), name_width);
+  row.set(F::SOY_ADI, clip(p.SOY_ADI), surname_width);
+  row.set(F::BAB_ADI, clip(p.BAB_ADI), 14);
+  row.set(F::ANA_ADI, clip(p.ANA_ADI), 14);
+  row.set(F::TC_NUM, clip(p.TC_NUM), 11);
+  row.set(F::SER_NUM, clip(p.SER_NUM), 10);
+  row.set(F::DOG_YER_YIL, birth_place_and_date(p), 30);
+  row.set(F::NUF_IL_ILC, clip(p.NUF_IL) + QStringLiteral(" - ") + clip(p.NUF_ILC), 40);
+  row.set(F::MAH_KOY, clip(p.MAH_KOY), mah_koy_width);
+  row.set(F::KAN_GUR, names.blood_group(p.KAN_KOD), 20);
+  row.set(F::CILT, QString::number(p.CILT_NO), 8);
+  row.set(F::SAYFA, clip(p.SIR_NUM), 6);
+  row.set(F::KUTUK, clip(p.AIL_NUM), 6);
+  row.set(F::VER_TAR, card_date(p.VER_TAR), 10);
+}
+
+QString padded(const CardRow& row, F f, int width) { return row[f].leftJustified(width, u' ', true); }
+QString clipped(const CardRow& row, F f) { return clip(row[f]); }
+
+// ---------------------------------------------------------------- the find
+
+namespace {
+
+// The identity columns, then the cadre columns of one or two records.
+const char* const identity_columns =
+    "n.SIC_NUM, n.PER_ADI, n.SOY_ADI, n.EME_NUM, n.BAB_ADI, n.ANA_ADI, n.TC_NUM, n.SER_NUM, n.SSK_NUM, n.DOG_YER, "
+    "n.NUF_IL, n.NUF_ILC, n.MAH_KOY, n.NUF_NUM, n.NUF_SER, n.SIR_NUM, n.AIL_NUM, n.DOG_TAR, n.VER_TAR, n.KAN_KOD, "
+    "n.CILT_NO";
+constexpr int identity_count = 21;
+QString cadre_columns(const char* a) {
+  return QStringLiteral("%1.SIC_NUM, %1.KAD_UNV, %1.GOR_UNV, %1.KAD_ANA, %1.KAD_ALT, %1.KAD_ABD, %1.GOR_ANA, "
+                        "%1.GOR_ALT, %1.GOR_ABD")
+      .arg(QLatin1String(a));
+}
+constexpr int cadre_count = 9;
+
+void read_identity(const db::Cursor& c, CardPerson& p) {
+  p.identity = !c.is_null(0);
+  if (!p.identity) return;
+  p.PER_ADI = c.text_at(1, 24);
+  p.SOY_ADI = c.text_at(2, 24);
+  p.EME_NUM = c.text_at(3, 8);
+  p.BAB_ADI = c.text_at(4, 24);
+  p.ANA_ADI = c.text_at(5, 24);
+  p.TC_NUM = c.text_at(6, 11);
+  p.SER_NUM = c.text_at(7, 10);
+  p.SSK_NUM = c.text_at(8, 14);
+  p.DOG_YER = c.text_at(9, 19);
+  p.NUF_IL = c.text_at(10, 19);
+  p.NUF_ILC = c.text_at(11, 19);
+  p.MAH_KOY = c.text_at(12, 29);
+  p.NUF_NUM = c.text_at(13, 6);
+  p.NUF_SER = c.text_at(14, 3);
+  p.SIR_NUM = c.text_at(15, 5);
+  p.AIL_NUM = c.text_at(16, 5);
+  p.DOG_TAR = c.date_at(17);
+  p.VER_TAR = c.date_at(18);
+  p.KAN_KOD = int(c.int_at(19));
+  p.CILT_NO = c.int_at(20);
+}
+
+// The record at `at` when it is there.
+bool read_cadre(const db::Cursor& c, int at, CardPerson& p) {
+  if (c.is_null(at)) return false;
+  p.KAD_UNV = int(c.int_at(at + 1));
+  p.GOR_UNV = int(c.int_at(at + 2));
+  p.KAD_ANA = int(c.int_at(at + 3));
+  p.KAD_ALT = int(c.int_at(at + 4));
+  p.KAD_ABD = int(c.int_at(at + 5));
+  p.GOR_ANA = int(c.int_at(at + 6));
+  p.GOR_ALT = int(c.int_at(at + 7));
+  p.GOR_ABD = int(c.int_at(at + 8));
+  return true;
+}
+
+}  // namespace
+
+QString card_range_statement(db::Database& db, RangeColumns columns) {
+  const bool duty = columns == RangeColumns::duty;
+  const QString unit = duty ? QStringLiteral("p.GOR_ANA") : QStringLiteral("p.KAD_ANA");
+  const QString order = duty ? QStringLiteral("p.GOR_ANA, p.GOR_ALT, p.GOR_ABD")
+                             : QStringLiteral("p.KAD_ANA, p.KAD_ALT, p.KAD_ABD");
+  // The identity row may be missing: the card then prints with blank fields.
+  return QStringLiteral("SELECT %1, %2 FROM %3 p LEFT JOIN %4 n ON n.SIC_NUM = p.SIC_NUM WHERE %5 > :f1 AND %5 < :f2 "
+                        "AND p.KAD_UNV > :u1 AND p.KAD_UNV < :u2 ORDER BY %6, p.SIC_NUM")
+      .arg(QLatin1String(identity_columns), cadre_columns("p"), db.table_ref(schema::Fpkad::def()),
+           db.table_ref(schema::Pnk::def()), unit, order);
+}
+
+db::Binds card_range_binds(const CardSearch& s) {
+  return {{QStringLiteral(":f1"), s.FAK1 - 1},
+          {QStringLiteral(":f2"), s.FAK2 + 1},
+          {QStringLiteral(":u1"), s.UNV1 - 1},
+          {QStringLiteral(":u2"), s.UNV2 + 1}};
+}
+
+bool academic_titles(int unv1, int unv2) { return unv1 <= 109 && unv2 <= 109; }
+
+CardFound find_card_people(db::Database& db, const CardSearch& s) {
+  CardFound out;
+  const QString pnk = db.table_ref(schema::Pnk::def()), fpkad = db.table_ref(schema::Fpkad::def()),
+                fterk = db.table_ref(schema::Fterk::def());
+  if (s.sic_num != 0) {
+    db::Cursor c = db.query(QStringLiteral("SELECT %1, %2, %3 FROM %4 n LEFT JOIN %5 p ON p.SIC_NUM = n.SIC_NUM "
+                                           "LEFT JOIN %6 t ON t.SIC_NUM = n.SIC_NUM WHERE n.SIC_NUM = :sic")
+                                .arg(QLatin1String(identity_columns), cadre_columns("p"), cadre_columns("t"), pnk,
+                                     fpkad, fterk),
+                            {{QStringLiteral(":sic"), s.sic_num}});
+    int st = c.status();
+    if (st == db::status::ok) st = c.next();
+    if (st == db::status::ok) {
+      CardPerson p;
+      p.SIC_NUM = s.sic_num;
+      read_identity(c, p);
+      if (read_cadre(c, identity_count, p)) p.source = CardPerson::Source::active;
+      else if (read_cadre(c, identity_count + cadre_count, p)) p.source = CardPerson::Source::leaver;
+      if (p.source != CardPerson::Source::none) out.people.push_back(std::move(p));
+      else out.not_found = s.sic_num;
+    } else if (st == db::status::end_of_data) {
+      out.not_found = s.sic_num;
+    } else {
+      out.code = st;
+    }
+    return out;
+  }
+  if (s.titles_allowed && !s.titles_allowed(s.UNV1, s.UNV2)) return out;
+  db::Cursor c = db.stream(card_range_statement(db, s.columns), card_range_binds(s));
+  int st = c.status();
+  if (const qint64 n = c.size_hint(); n > 0) out.people.reserve(size_t(n));
+  while (st == db::status::ok && (st = c.next()) == db::status::ok) {
+    CardPerson p;
+    read_identity(c, p);
+    read_cadre(c, identity_count, p);
+    p.SIC_NUM = c.int_at(identity_count);
+    p.source = CardPerson::Source::active;
+    out.people.push_back(std::move(p));
+  }
+  out.code = st == db::status::end_of_data ? db::status::ok : st;
+  return out;
+}
+
+std::vector<CardRow> card_rows(const std::vector<CardPerson>& people, const CardNames& names, const RowFiller& fill) {
+  std::vector<CardRow> rows(people.size());
+  for (size_t i = 0; i < people.size(); ++i) {
+    fill(people[i], names, rows[i]);
+    rows[i].SS = int(i) + 1;
+  }
+  return rows;
+}
+
+// ---------------------------------------------------------------- print range and pages
+
+std::vector<int> chosen_cards(const std::vector<CardRow>& rows, PrintRange range, int ss1, int ss2) {
+  std::vector<int> out;
+  for (int i = 0; i < int(rows.size()); ++i) {
+    const CardRow& r = rows[size_t(i)];
+    switch (range) {
+      case PrintRange::none: break;
+      case PrintRange::all: out.push_back(i); break;
+      case PrintRange::between:
+        if (r.SS >= ss1 && r.SS <= ss2) out.push_back(i);
+        break;
+      case PrintRange::marked:
+        if (r.FLG) out.push_back(i);
+        break;
+    }
+  }
+  return out;
+}
+
+report::Pages card_pages(const CardLayout& layout, const std::vector<CardRow>& rows, const std::vector<int>& chosen) {
+  // The card pictures the layout names, drawn once for every card.
+  report::Values pictures;
+  for (const report::Band* band : {&layout.front, &layout.back})
+    for (const report::Item& item : band->items)
+      if (item.kind == report::ItemKind::picture && !item.field.isEmpty() && item.field != photo_field)
+        pictures.insert(item.field, card_picture(item.field));
+  report::Composer composer(layout.report);
+  for (int i : chosen) {
+    const CardRow& row = rows[size_t(i)];
+    report::Values values = layout.lines(row);
+    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) values.insert(it.key(), it.value());
+    values.insert(photo_field, ui::photo_path(layout.photo_number ? layout.photo_number(row) : row.SCC));
+    composer.print(layout.front, values);
+    composer.print(layout.back, values);
+    composer.end_page();
+  }
+  return composer.finish();
+}
+
+std::vector<PrintChoice> three_print_ranges(bool numbered) {
+  if (numbered)
+    return {{QStringLiteral("1 - Tüm Liste"), PrintRange::all},
+            {QStringLiteral("2 - Satırlar arası"), PrintRange::between},
+            {QStringLiteral("3 - Listeden İşaretli Olanlar"), PrintRange::marked}};
+  return {{QStringLiteral(" Tüm Liste"), PrintRange::all},
+          {QStringLiteral(" Satırlar arası"), PrintRange::between},
+          {QStringLiteral(" Listeden İşaretli Olanlar"), PrintRange::marked}};
+}
+
+// ---------------------------------------------------------------- the window
+
+namespace {
+
+QString field_name(F f) {
+  static const char* const names[] = {
+      "SIC_NUM", "EME_NUM", "PER_ADI", "SOY_ADI", "KAD_UNV",     "GOR_UNV", "HIZ_ADI",    "CAL_BIR",
+      "BOL_ADI", "ABD_ADI", "BAB_ADI", "ANA_ADI", "SSK_NUM",     "DOG_YER_YIL", "KAN_GUR", "NUF_IL_ILC",
+      "KUTUK",   "MAH_KOY", "NUF_NUM", "TC_NUM",  "CILT",        "SER_NUM", "VER_TAR",    "SAYFA"};
+  static_assert(std::size(names) == size_t(F::count));
+  return QLatin1String(names[size_t(f)]);
+}
+
+// What an edit entry and its button replace, told apart on buttons of one caption.
+QString entry_tip(F f) {
+  switch (f) {
+    case F::KAD_UNV: return QStringLiteral("Unvan");
+    case F::GOR_UNV: return QStringLiteral("Görev");
+    case F::HIZ_ADI: return QStringLiteral("Birim");
+    case F::CAL_BIR: return QStringLiteral("Çalışma birimi");
+    case F::ABD_ADI: return QStringLiteral("Anabilim dalı");
+    case F::BOL_ADI: return QStringLiteral("Bölüm");
+    default: return field_name(f);
+  }
+}
+
+class CardRunScreen : public ui::Screen {
+ public:
+  CardRunScreen(const CardRunSpec& spec, frame::ScreenContext& context)
+      : ui::Screen(spec.title, context.parent), spec_(spec), context_(context) {
+    frame::ReportState& shared = context.state.report;
+    const frame::CodeLists* lists = context.state.code_lists.get();
+    static const frame::CodeList none;
+    if (spec.preset_units && lists) {
+      shared.FAK1 = lists->main_unit_code_first;
+      shared.FAK2 = lists->main_unit_code_last;
+    }
+    auto* main = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    main->addLayout(top);
+
+    // The find.
+    auto* find = new QGridLayout;
+    find->addWidget(new QLabel(spec.registry_prompt, this), 0, 0);
+    registry_ = new person::RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, this);
+    if (registry_->lineEdit()) registry_->lineEdit()->setMaxLength(spec.registry_width);
+    find->addWidget(registry_, 0, 1, 1, 2);
+    find->addWidget(new QLabel(spec.unit_prompt, this), 1, 0);
+    fak1_ = frame::code_filter(this, QStringLiteral("FAK1"), lists ? lists->HANAKODQUE : none, shared.FAK1);
+    fak2_ = frame::code_filter(this, QStringLiteral("FAK2"), lists ? lists->HANAKODQUE : none, shared.FAK2);
+    find->addWidget(fak1_, 1, 1);
+    find->addWidget(fak2_, 1, 2);
+    find->addWidget(new QLabel(spec.title_prompt, this), 2, 0);
+    unv1_ = frame::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQUE : none, shared.UNV1);
+    unv2_ = frame::code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQUE : none, shared.UNV2);
+    find->addWidget(unv1_, 2, 1);
+    find->addWidget(unv2_, 2, 2);
+    keep_choice(fak1_, &frame::ReportState::FAK1);
+    keep_choice(fak2_, &frame::ReportState::FAK2);
+    keep_choice(unv1_, &frame::ReportState::UNV1);
+    keep_choice(unv2_, &frame::ReportState::UNV2);
+    QPushButton* bul = make_button(QStringLiteral("BBUL"), QStringLiteral("BUL"));
+    connect(bul, &QPushButton::clicked, this, [this] { find_people(); });
+    find->addWidget(bul, 3, 1, 1, 2);
+
+    // The print range.
+    auto* range = new QGroupBox(QStringLiteral("BASIM ARALIĞI"), this);
+    range->setObjectName(QStringLiteral("BAS"));
+    auto* range_box = new QGridLayout(range);
+    ranges_ = new QButtonGroup(this);
+    for (size_t i = 0; i < spec.print_choices.size(); ++i) {
+      auto* radio = new QRadioButton(spec.print_choices[i].text, range);
+      radio->setObjectName(QStringLiteral("BAS%1").arg(i + 1));
+      ranges_->addButton(radio, int(spec.print_choices[i].range));
+      range_box->addWidget(radio, int(i), 0, 1, 2);
+      if (spec.print_choices[i].range == spec.preset_range) radio->setChecked(true);
+    }
+    ss1_ = row_number(range, QStringLiteral("SS1"), shared.SS1, &frame::ReportState::SS1);
+    ss2_ = row_number(range, QStringLiteral("SS2"), shared.SS2, &frame::ReportState::SS2);
+    const int after = int(spec.print_choices.size());
+    range_box->addWidget(ss1_, after, 0);
+    range_box->addWidget(ss2_, after, 1);
+    find->addWidget(range, 0, 3, 4, 1);
+
+    auto* actions = new QVBoxLayout;
+    QPushButton* prepare = make_button(QStringLiteral("BHAZIR"), QStringLiteral("HAZIRLA"));
+    connect(prepare, &QPushButton::clicked, this, [this] { prepare_cards(); });
+    view_ = new report::PageView(QSize(520, 292),
+                                 {QStringLiteral("RESIM"), QStringLiteral("BSONRASAYFA"), QStringLiteral("BONCESAYFA")},
+                                 this);
+    view_->previous_button()->setText(QStringLiteral("<"));
+    view_->next_button()->setText(QStringLiteral(">"));
+    QPushButton* print = make_button(QStringLiteral("YAZ"), QStringLiteral("YAZ"));
+    connect(print, &QPushButton::clicked, this, [this] { view_->print(&ui::current_printer()); });
+    auto* paging = new QHBoxLayout;
+    paging->addWidget(view_->previous_button());
+    paging->addWidget(view_->next_button());
+    actions->addWidget(prepare);
+    actions->addLayout(paging);
+    actions->addWidget(print);
+    actions->addStretch(1);
+    top->addLayout(find);
+    top->addLayout(actions);
+    top->addWidget(view_, 1);
+
+    // The edit entries.
+    auto* edits = new QHBoxLayout;
+    for (const CardEntry& e : spec.entries) {
+      auto* entry = new QLineEdit(this);
+      entry->setObjectName(field_name(e.field));
+      entry->setMaxLength(e.width);
+      edits->addWidget(entry, 1);
+      entries_.push_back(entry);
+      if (spec.entry_use == EntryUse::own_buttons) {
+        QPushButton* b = make_button(QStringLiteral("B") + field_name(e.field), e.button);
+        b->setToolTip(entry_tip(e.field));
+        entry->setToolTip(entry_tip(e.field));
+        connect(b, &QPushButton::clicked, this, [this, e, entry] { write_entries({{e.field, entry}}); });
+        edits->addWidget(b);
+      }
+    }
+    if (spec.entry_use == EntryUse::loaded) {
+      QPushButton* b = make_button(QStringLiteral("BATA"), QStringLiteral("ATA"));
+      connect(b, &QPushButton::clicked, this, [this] {
+        std::vector<std::pair<F, QLineEdit*>> all;
+        for (size_t i = 0; i < entries_.size(); ++i) all.emplace_back(spec_.entries[i].field, entries_[i]);
+        write_entries(all);
+      });
+      edits->addWidget(b);
+    }
+    main->addLayout(edits);
+
+    // The card list.
+    list_ = new ui::ListBox(this);
+    list_->setObjectName(QStringLiteral("KIMLIKLISTE"));
+    list_->set_multi_select(true);
+    std::vector<ui::ListColumn> columns = {ui::unsorted(ui::column(QString(), 2)),
+                                           ui::unsorted(ui::column(QString(), 4, Qt::AlignRight))};
+    for (const CardColumn& c : spec.columns) columns.push_back(ui::unsorted(ui::column(c.heading, c.width)));
+    list_->list()->set_columns(std::move(columns));
+    connect(list_, &ui::ListBox::marks_changed, this, [this] { take_marks(); });
+    connect(list_, &ui::ListBox::current_row_changed, this, [this](int row) { row_chosen(row); });
+    connect(list_, &ui::ListBox::row_menu, this, [this](int row, const QPoint& at) {
+      if (row < 0) return;
+      QMenu menu(this);
+      QAction* remove = menu.addAction(QStringLiteral("Satır Sil"));
+      connect(remove, &QAction::triggered, this, [this] { delete_card_row(list_->current_row()); });
+      menu.exec(at);
+    });
+    main->addWidget(list_, 1);
+
+    auto* foot = new QHBoxLayout;
+    foot->addStretch(1);
+    QPushButton* close = make_button(QStringLiteral("BIPTAL"), QStringLiteral("Çıkış"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    foot->addWidget(close);
+    main->addLayout(foot);
+    resize(spec.size);
+  }
+
+ private:
+  void keep_choice(QComboBox* drop, int frame::ReportState::*field) {
+    connect(drop, &QComboBox::currentIndexChanged, this,
+            [this, drop, field] { context_.state.report.*field = drop->currentData().toInt(); });
+  }
+
+  QSpinBox* row_number(QWidget* parent, const QString& name, int value, int frame::ReportState::*field) {
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(name);
+    s->setRange(0, 9999);
+    s->setValue(value);
+    // The range outlasts the window: the next card screen starts from it.
+    connect(s, &QSpinBox::valueChanged, this, [this, field](int v) { context_.state.report.*field = v; });
+    return s;
+  }
+
+  QVariantList list_values(const CardRow& r) const {
+    QVariantList v{r.FLG ? QStringLiteral("*") : QString(), r.SS};
+    for (const CardColumn& c : spec_.columns) v.push_back(r[c.field]);
+    return v;
+  }
+
+  void show_rows() {
+    std::vector<QVariantList> values;
+    values.reserve(rows_.size());
+    for (const CardRow& r : rows_) values.push_back(list_values(r));
+    list_->list()->set_rows(std::move(values));
+    if (!rows_.empty()) list_->select_row(int(rows_.size()) - 1);
+  }
+
+  void find_people() {
+    CardSearch s;
+    s.sic_num = registry_->value();
+    const frame::ReportState& shared = context_.state.report;
+    s.FAK1 = shared.FAK1;
+    s.FAK2 = shared.FAK2;
+    s.UNV1 = shared.UNV1;
+    s.UNV2 = shared.UNV2;
+    s.columns = spec_.range_columns;
+    s.titles_allowed = spec_.titles_allowed;
+    const CardFound found = find_card_people(context_.db, s);
+    rows_ = card_rows(found.people, CardNames(context_.state.code_lists.get()), spec_.fill);
+    show_rows();
+    if (found.code != db::status::ok) ui::message(db::code_shown(found.code));
+    if (found.not_found != 0) ui::message(QString::number(found.not_found) + QStringLiteral(" sicil nolu kişi sistemde yoktur.."));
+  }
+
+  void take_marks() {
+    std::vector<bool> marked(rows_.size(), false);
+    for (int r : list_->marked_rows())
+      if (r >= 0 && r < int(rows_.size())) marked[size_t(r)] = true;
+    for (size_t i = 0; i < rows_.size(); ++i)
+      if (rows_[i].FLG != marked[i]) {
+        rows_[i].FLG = marked[i];
+        list_->list()->replace_row(int(i), list_values(rows_[i]));
+      }
+  }
+
+  void row_chosen(int row) {
+    if (spec_.entry_use != EntryUse::loaded || row < 0 || row >= int(rows_.size())) return;
+    for (size_t i = 0; i < entries_.size(); ++i) entries_[i]->setText(clip(rows_[size_t(row)][spec_.entries[i].field]));
+  }
+
+  void write_entries(const std::vector<std::pair<F, QLineEdit*>>& entries) {
+    const int row = list_->current_row();
+    if (row < 0 || row >= int(rows_.size())) return;
+    CardRow& r = rows_[size_t(row)];
+    for (const auto& [field, entry] : entries) r[field] = entry->text().left(entry->maxLength());
+    list_->list()->replace_row(row, list_values(r));
+  }
+
+  void delete_card_row(int row) {
+    if (row < 0 || row >= int(rows_.size())) return;
+    rows_.erase(rows_.begin() + row);
+    for (size_t i = 0; i < rows_.size(); ++i) rows_[i].SS = int(i) + 1;
+    show_rows();
+  }
+
+  void prepare_cards() {
+    take_marks();
+    const auto range = PrintRange(std::max(0, ranges_->checkedId()));
+    view_->set_pages(card_pages(spec_.layout, rows_, chosen_cards(rows_, range, ss1_->value(), ss2_->value())));
+  }
+
+  const CardRunSpec& spec_;
+  frame::ScreenContext& context_;
+  person::RegistryNumberCombo* registry_ = nullptr;
+  QComboBox *fak1_ = nullptr, *fak2_ = nullptr, *unv1_ = nullptr, *unv2_ = nullptr;
+  QButtonGroup* ranges_ = nullptr;
+  QSpinBox *ss1_ = nullptr, *ss2_ = nullptr;
+  std::vector<QLineEdit*> entries_;
+  ui::ListBox* list_ = nullptr;
+  report::PageView* view_ = nullptr;
+  std::vector<CardRow> rows_;
+};
+
+}  // namespace
+
+void run_card_screen(const CardRunSpec& spec, frame::ScreenContext& context) {
+  CardRunScreen s(spec, context);
+  s.exec();
+}
+
+}  // namespace cards
