@@ -10,6 +10,7 @@
 #include "frame/code_lists.h"
 #include "frame/register_frame.h"
 #include "person/person_register.h"
+#include "platform/ui/controls.h"
 
 namespace assignments {
 
@@ -98,10 +99,10 @@ void FilterControls::row(std::initializer_list<std::pair<const char*, QWidget*>>
 }
 
 void FilterControls::read(GrvFilter& f) const {
-  f.kind = person::chosen_code(kind);
-  f.travel = person::chosen_code(travel);
-  f.authority = person::chosen_code(authority);
-  f.payment = person::chosen_code(payment);
+  f.kind = ui::chosen_code(kind);
+  f.travel = ui::chosen_code(travel);
+  f.authority = ui::chosen_code(authority);
+  f.payment = ui::chosen_code(payment);
   bool ok = true;
   f.dates = dates->isChecked();
   f.from = frame::parse_date(from->text(), &ok);

@@ -263,12 +263,12 @@ class GordokScreen : public ui::Screen {
   // A bound left at the end of its list opens that end, so persons whose unit
   // or title lies outside the active lists are still listed.
   static int bound(const QComboBox* drop, int open_at) {
-    const int k = person::chosen_code(drop);
+    const int k = ui::chosen_code(drop);
     return k == open_at ? 0 : k;
   }
   GordokFilter filter() const {
     GordokFilter f;
-    f.kind = person::chosen_code(kind_);
+    f.kind = ui::chosen_code(kind_);
     f.from = ui::picked_date(from_);
     f.to = ui::picked_date(to_);
     f.unit_low = bound(fak1_, unit_first_);

@@ -381,8 +381,8 @@ class Pgor13bScreen : public person::PersonRegisterScreen {
     f.ana = int(u / 1000000);
     f.alt = int(u / 1000 % 1000);
     f.abd = int(u % 1000);
-    f.title_low = person::chosen_code(low_);
-    f.title_high = person::chosen_code(high_);
+    f.title_low = ui::chosen_code(low_);
+    f.title_high = ui::chosen_code(high_);
     f.full_time = tz_->isChecked();
     f.keeps_duties = agu_->isChecked();
     f.some_days = hbg_->isChecked();

@@ -20,6 +20,7 @@
 #include "platform/report/page_print.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "frame/code_controls.h"
 
 namespace assignments {
 
@@ -508,10 +509,10 @@ class QgorevScreen : public person::PersonRegisterScreen {
     QWidget* panel = c.panel;
     name_ = new QLabel(panel);
     name_->setObjectName(QStringLiteral("ADSOYX"));
-    QLineEdit* codes[] = {person::code_entry_beside(c.payment, QStringLiteral("ODE_SEK_KOD")),
-                          person::code_entry_beside(c.kind, QStringLiteral("GOR_KOD_KOD")),
-                          person::code_entry_beside(c.travel, QStringLiteral("YOL_KOD_KOD")),
-                          person::code_entry_beside(c.authority, QStringLiteral("MAKAM_KOD"))};
+    QLineEdit* codes[] = {frame::code_entry_beside(c.payment, QStringLiteral("ODE_SEK_KOD")),
+                          frame::code_entry_beside(c.kind, QStringLiteral("GOR_KOD_KOD")),
+                          frame::code_entry_beside(c.travel, QStringLiteral("YOL_KOD_KOD")),
+                          frame::code_entry_beside(c.authority, QStringLiteral("MAKAM_KOD"))};
     c.dates->setText(QStringLiteral("Tarih"));
     c.recorded->setText(QStringLiteral("Kayıt Tarihi"));
     c.recorded->setChecked(true);

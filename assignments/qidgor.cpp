@@ -597,7 +597,7 @@ class QidgorScreen : public person::PersonRegisterScreen {
     if (!ui::read_date_entry(from_, QStringLiteral("başlangıç tarihi"), &f.from) ||
         !ui::read_date_entry(to_, QStringLiteral("bitiş tarihi"), &f.to))
       return false;
-    f.manner = person::chosen_code(manner_);
+    f.manner = ui::chosen_code(manner_);
     f.university_on = uni_on_->isChecked();
     f.university = uni_second_->isChecked() ? 2 : 1;
     f.unit_on = unit_on_->isChecked();
@@ -652,7 +652,7 @@ class QidgorScreen : public person::PersonRegisterScreen {
     auto* manner_code = edit("ASAVEK_KOD", 3);
     manner_code->setReadOnly(true);
     connect(manner_, &QComboBox::currentIndexChanged, manner_code,
-            [this, manner_code](int) { manner_code->setText(QString::number(person::chosen_code(manner_))); });
+            [this, manner_code](int) { manner_code->setText(QString::number(ui::chosen_code(manner_))); });
     manner_code->setText(QStringLiteral("0"));
     tree_ = new person::UnitTree(panel);
     tree_->setObjectName(QStringLiteral("HXQ"));

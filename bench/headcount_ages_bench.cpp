@@ -86,9 +86,8 @@ qint64 udbb_largest_row_bare(db::Database& db) {
   const headcount::DegreeCountRow& r = largest_row(db);
   return bench::bare(db,
                      person::listed_persons_statement(
-                         db, QStringLiteral("p.SIC_NUM IS NOT NULL AND p.CAL_KOD = :cal AND p.KAD_UNV = :t AND p.KAD_DER = :d "
-                                            "AND p.UNI = :uni"),
-                         QStringLiteral("n.SIC_NUM"), {QStringLiteral("n.CIN_KOD")}),
+                         db, QStringLiteral("p.CAL_KOD = :cal AND p.KAD_UNV = :t AND p.KAD_DER = :d AND p.UNI = :uni"),
+                         QStringLiteral("p.SIC_NUM"), {QStringLiteral("n.CIN_KOD")}, person::ListedFrom::cadre_rows),
                      {{QStringLiteral(":cal"), 1}, {QStringLiteral(":t"), r.KAD_UNV}, {QStringLiteral(":d"), r.KAD_DER},
                       {QStringLiteral(":uni"), 1}});
 }

@@ -7,6 +7,7 @@
 #include "decrees/decree_register.h"
 #include "frame/code_controls.h"
 #include "frame/code_lists.h"
+#include "platform/ui/controls.h"
 
 namespace decrees {
 
@@ -31,10 +32,10 @@ DecreeFilterControls::DecreeFilterControls(QWidget* parent, const frame::CodeLis
 
 void DecreeFilterControls::take(DecreeFilter& f) const {
   f.kind_on = kind_on->isChecked();
-  f.kind = person::chosen_code(kind);
+  f.kind = ui::chosen_code(kind);
   f.unit_on = unit_on->isChecked();
-  f.unit_low = person::chosen_code(unit_low);
-  f.unit_high = person::chosen_code(unit_high);
+  f.unit_low = ui::chosen_code(unit_low);
+  f.unit_high = ui::chosen_code(unit_high);
   f.year_on = year_on->isChecked();
   f.year = year->value();
 }

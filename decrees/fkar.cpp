@@ -647,7 +647,7 @@ class FkarScreen : public person::PersonRegisterScreen {
     filters_->place(grid, 1);
     filter_row()->addWidget(panel);
     // The kind is passed to an add whether its filter is on or not.
-    connect(kind_, &QComboBox::currentIndexChanged, this, [this] { in_->filter.kind = person::chosen_code(kind_); });
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] { in_->filter.kind = ui::chosen_code(kind_); });
     before_fill = [this] {
       take_filter();
       if (in_->filter.one_person && in_->filter.sic_num == 0) {

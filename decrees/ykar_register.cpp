@@ -11,6 +11,8 @@
 #include "person/registry_number.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/controls.h"
+#include "frame/code_controls.h"
 
 namespace decrees {
 
@@ -88,7 +90,7 @@ class YkarScreen : public person::PersonRegisterScreen {
     filters_->place(grid, 0);
     kind_ = filters_->kind;
     kind_on_ = filters_->kind_on;
-    QLineEdit* kind_code = person::code_entry_beside(kind_, QStringLiteral("KAR_TUR"));
+    QLineEdit* kind_code = frame::code_entry_beside(kind_, QStringLiteral("KAR_TUR"));
     grid->addWidget(kind_code, 0, 3);
     filter_row()->addWidget(panel);
     if (const int preset = in_->variant.preset_kind) {
@@ -149,7 +151,7 @@ void ykar_register(const YkarVariant& variant, frame::ScreenContext& context, qi
   // The kind passed to an add follows the kind list, whether its filter is on or not.
   if (auto* kind = s.findChild<QComboBox*>(QStringLiteral("KAR_TUR_ADI")))
     QObject::connect(kind, &QComboBox::currentIndexChanged, &s,
-                     [in, kind] { in->add_kind = person::chosen_code(kind); });
+                     [in, kind] { in->add_kind = ui::chosen_code(kind); });
   in->add_kind = variant.preset_kind;
   if (sic_num) {
     s.registry_number()->set_value(sic_num);

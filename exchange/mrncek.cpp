@@ -18,6 +18,7 @@
 #include "person/pnk.h"
 #include "person/registry_number.h"
 #include "platform/text/text_utils.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
@@ -339,8 +340,8 @@ class MrncekScreen : public ui::Screen {
     }
     r = Pnk::from(rec);
     r.SIC_NUM = as_read_.SIC_NUM;
-    r.CIN_KOD = person::chosen_code(sex_);
-    r.MED_KOD = person::chosen_code(marital_);
+    r.CIN_KOD = ui::chosen_code(sex_);
+    r.MED_KOD = ui::chosen_code(marital_);
     return r;
   }
   void clear_registry_side() {

@@ -20,6 +20,7 @@
 #include "platform/text/pictures.h"
 #include "platform/text/text_utils.h"
 #include "platform/text/turkish.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 
@@ -319,7 +320,7 @@ class TlfScreen : public person::PersonListScreen {
     s.sic_num = sic_->value();
     s.first = first_->text();
     s.last = last_->text();
-    s.ana = person::chosen_code(main_);
+    s.ana = ui::chosen_code(main_);
     s.alt = int(sub_->currentData().toInt());
     s.abd = int(department_->currentData().toInt());
     s.working_only = working_->isChecked();
@@ -346,11 +347,11 @@ class TlfScreen : public person::PersonListScreen {
     return e;
   }
   void refill_sub_units() {
-    fill_units(sub_, sub_units(context().db, person::chosen_code(main_)), &UnitChoice::alt);
+    fill_units(sub_, sub_units(context().db, ui::chosen_code(main_)), &UnitChoice::alt);
     refill_departments();
   }
   void refill_departments() {
-    fill_units(department_, departments(context().db, person::chosen_code(main_), sub_->currentData().toInt()),
+    fill_units(department_, departments(context().db, ui::chosen_code(main_), sub_->currentData().toInt()),
                &UnitChoice::abd);
   }
 

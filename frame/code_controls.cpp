@@ -1,8 +1,10 @@
 #include "frame/code_controls.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "frame/code_lists.h"
+#include "platform/ui/controls.h"
 
 namespace frame {
 
@@ -35,6 +37,21 @@ int list_code(const CodeList& list, int row, const QString& field) {
   if (row < 0) row += list.size();
   if (row < 0 || row >= list.size()) return 0;
   return int(list.number(row, field));
+}
+
+QLineEdit* code_entry_beside(QComboBox* drop, const QString& use_label) {
+  auto* code = new QLineEdit(drop->parentWidget());
+  code->setObjectName(use_label);
+  code->setMaximumWidth(50);
+  QObject::connect(drop, &QComboBox::currentIndexChanged, code, [drop, code] {
+    const int k = ui::chosen_code(drop);
+    code->setText(k ? QString::number(k) : QString());
+  });
+  QObject::connect(code, &QLineEdit::editingFinished, drop, [drop, code] {
+    const int at = drop->findData(code->text().trimmed().toInt());
+    drop->setCurrentIndex(at < 0 ? 0 : at);
+  });
+  return code;
 }
 
 }  // namespace frame

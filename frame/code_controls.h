@@ -3,6 +3,7 @@
 #include <QString>
 
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 namespace frame {
@@ -15,5 +16,8 @@ class CodeList;
 QComboBox* code_filter(QWidget* parent, const QString& use_label, const CodeList& list, int code = 0);
 // The code of a list's entry at `row` (negative: from the end), 0 when there is none.
 int list_code(const CodeList& list, int row, const QString& field);
+// An entry beside a code filter that shows the chosen code; a code typed into
+// it chooses that code's entry, or the blank one when the list has none.
+QLineEdit* code_entry_beside(QComboBox* drop, const QString& use_label);
 
 }  // namespace frame

@@ -15,6 +15,7 @@
 #include "person/stored_text.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace person {
 
@@ -297,7 +298,7 @@ class AskerScreen : public PersonRegisterScreen {
     own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       in_->filter.sic_num = sic_num();
-      in_->filter.status = chosen_code(status_);
+      in_->filter.status = ui::chosen_code(status_);
       in_->filter.ranges = ranges();
       in_->filter.working_only = working_only();
       return true;

@@ -15,6 +15,7 @@
 #include "person/stored_text.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace person {
 
@@ -354,7 +355,7 @@ class EgitekScreen : public PersonRegisterScreen {
     add_screen_button(*this, QStringLiteral("BSICOZ"), QStringLiteral("Sicil Ozeti"), QStringLiteral("sicoz"), true);
     before_fill = [this] {
       in_->filter.sic_num = sic_num();
-      in_->filter.level = chosen_code(level_);
+      in_->filter.level = ui::chosen_code(level_);
       in_->filter.school = school_->currentText();
       in_->filter.staff = StaffKind(staff_->checkedId());
       in_->filter.abroad_only = abroad_->isChecked();

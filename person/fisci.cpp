@@ -22,6 +22,7 @@
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace person {
 
@@ -528,16 +529,16 @@ class FisciScreen : public PersonRegisterScreen {
       FisciFilter& f = in_->filter;
       f.sic_num = sic_num();
       f.tc_num = tc_->text();
-      f.status = chosen_code(status_);
-      f.title = chosen_code(title_);
-      f.firm = chosen_code(firm_);
-      f.education = chosen_code(education_);
+      f.status = ui::chosen_code(status_);
+      f.title = ui::chosen_code(title_);
+      f.firm = ui::chosen_code(firm_);
+      f.education = ui::chosen_code(education_);
       f.union_name = union_->currentText();
-      f.leaving = chosen_code(leaving_);
+      f.leaving = ui::chosen_code(leaving_);
       f.duty = unpack_unit(duty_->currentData().toLongLong());
       f.cadre = unpack_unit(cadre_->currentData().toLongLong());
-      f.marital = chosen_code(marital_);
-      f.sex = chosen_code(sex_);
+      f.marital = ui::chosen_code(marital_);
+      f.sex = ui::chosen_code(sex_);
       f.working_only = working_->isChecked();
       f.continuing_union = continuing_->isChecked();
       f.date_range = range_->isChecked();

@@ -207,7 +207,7 @@ class HizalScreen : public PersonListScreen {
     filter_.first_name = first_->text();
     filter_.surname = surname_->text();
     filter_.tc_number = tc_->text();
-    filter_.status = chosen_code(status_);
+    filter_.status = ui::chosen_code(status_);
     filter_.cadre_place = cadre_->currentData().toInt();
     filter_.duty_place = duty_->currentData().toInt();
     return filter_;

@@ -23,27 +23,39 @@ QString status_mark(int cadre_source) {
   }
 }
 
-QString listed_persons_statement(db::Database& db, const QString& where, const QString& order, const QStringList& extra) {
-  // The leaver's row only where there is no active one, so each person comes once.
-  QString sql = QStringLiteral(
-                    "SELECT n.SIC_NUM, n.TC_NUM, n.EME_NUM, n.PER_ADI, n.SOY_ADI, n.SOY_AD1, n.ANA_ADI, "
-                    "p.SIC_NUM, t.SIC_NUM, COALESCE(p.CAL_KOD, t.CAL_KOD), "
-                    "COALESCE(p.GOR_UNV, t.GOR_UNV), COALESCE(p.KAD_UNV, t.KAD_UNV), "
-                    "COALESCE(p.GOR_ANA, t.GOR_ANA), COALESCE(p.GOR_ALT, t.GOR_ALT), COALESCE(p.GOR_ABD, t.GOR_ABD), "
-                    "COALESCE(p.KAD_ANA, t.KAD_ANA), COALESCE(p.KAD_ALT, t.KAD_ALT), COALESCE(p.KAD_ABD, t.KAD_ABD)%4 "
-                    "FROM %1 n LEFT JOIN %2 p ON p.SIC_NUM = n.SIC_NUM "
-                    "LEFT JOIN %3 t ON t.SIC_NUM = n.SIC_NUM AND p.SIC_NUM IS NULL")
-                    .arg(db.table_ref(schema::Pnk::def()), db.table_ref(schema::Fpkad::def()),
-                         db.table_ref(schema::Fterk::def()),
-                         extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.join(QStringLiteral(", ")));
+QString listed_persons_statement(db::Database& db, const QString& where, const QString& order, const QStringList& extra,
+                                 ListedFrom from) {
+  const QString more = extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.join(QStringLiteral(", "));
+  QString sql;
+  if (from == ListedFrom::cadre_rows) {
+    // A cadre row without identity row still comes, its identity columns blank; the leaver's
+    // column stays, empty, so both statements are read alike.
+    sql = QStringLiteral(
+              "SELECT p.SIC_NUM, n.TC_NUM, n.EME_NUM, n.PER_ADI, n.SOY_ADI, n.SOY_AD1, n.ANA_ADI, "
+              "p.SIC_NUM, NULL, p.CAL_KOD, p.GOR_UNV, p.KAD_UNV, p.GOR_ANA, p.GOR_ALT, p.GOR_ABD, "
+              "p.KAD_ANA, p.KAD_ALT, p.KAD_ABD%3 FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM")
+              .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()), more);
+  } else {
+    // The leaver's row only where there is no active one, so each person comes once.
+    sql = QStringLiteral(
+              "SELECT n.SIC_NUM, n.TC_NUM, n.EME_NUM, n.PER_ADI, n.SOY_ADI, n.SOY_AD1, n.ANA_ADI, "
+              "p.SIC_NUM, t.SIC_NUM, COALESCE(p.CAL_KOD, t.CAL_KOD), "
+              "COALESCE(p.GOR_UNV, t.GOR_UNV), COALESCE(p.KAD_UNV, t.KAD_UNV), "
+              "COALESCE(p.GOR_ANA, t.GOR_ANA), COALESCE(p.GOR_ALT, t.GOR_ALT), COALESCE(p.GOR_ABD, t.GOR_ABD), "
+              "COALESCE(p.KAD_ANA, t.KAD_ANA), COALESCE(p.KAD_ALT, t.KAD_ALT), COALESCE(p.KAD_ABD, t.KAD_ABD)%4 "
+              "FROM %1 n LEFT JOIN %2 p ON p.SIC_NUM = n.SIC_NUM "
+              "LEFT JOIN %3 t ON t.SIC_NUM = n.SIC_NUM AND p.SIC_NUM IS NULL")
+              .arg(db.table_ref(schema::Pnk::def()), db.table_ref(schema::Fpkad::def()),
+                   db.table_ref(schema::Fterk::def()), more);
+  }
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   if (!order.isEmpty()) sql += QStringLiteral(" ORDER BY ") + order;
   return sql;
 }
 
 std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where, const db::Binds& binds,
-                                         const QString& order, int* code, const QStringList& extra) {
-  const QString sql = listed_persons_statement(db, where, order, extra);
+                                         const QString& order, int* code, const QStringList& extra, ListedFrom from) {
+  const QString sql = listed_persons_statement(db, where, order, extra, from);
   std::vector<ListedPerson> out;
   db::Cursor c = db.stream(sql, binds);
   int st;

@@ -56,17 +56,22 @@ struct ListedPerson {
   QString mark() const { return status_mark(cadre_source); }
 };
 
+// Where the persons of listed_persons come from: the identity rows, or the active
+// cadre rows (every person of fpkad, one without identity row among them).
+enum class ListedFrom { identity_rows, cadre_rows };
+
 // The persons of pnk (aliased n, with fpkad p and, where p has no row, fterk t
 // joined) chosen by `where` and ordered by `order` (both may be empty), in one
 // statement. A failed read ends the rows there; `code` tells why. `extra`:
 // further columns of n, p or t a list shows (fixed texts of the caller, never input).
 std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where, const db::Binds& binds,
                                          const QString& order = {}, int* code = nullptr,
-                                         const QStringList& extra = {});
+                                         const QStringList& extra = {},
+                                         ListedFrom from = ListedFrom::identity_rows);
 
 // The statement listed_persons sends (the benchmarks read it bare).
 QString listed_persons_statement(db::Database& db, const QString& where, const QString& order = {},
-                                 const QStringList& extra = {});
+                                 const QStringList& extra = {}, ListedFrom from = ListedFrom::identity_rows);
 
 // The unit rule of the person buttons: main unit 99 opens everybody, any other
 // user the persons whose duty or cadre main unit is the user's own.

@@ -24,6 +24,7 @@
 #include "platform/ui/progress.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace person {
 
@@ -362,23 +363,6 @@ std::vector<db::Record> PersonListState::take(std::vector<PersonRow> rows) {
 
 // ---------------------------------------------------------------- the screen
 
-int chosen_code(const QComboBox* drop) { return drop && drop->currentIndex() >= 0 ? drop->currentData().toInt() : 0; }
-
-QLineEdit* code_entry_beside(QComboBox* drop, const QString& use_label) {
-  auto* code = new QLineEdit(drop->parentWidget());
-  code->setObjectName(use_label);
-  code->setMaximumWidth(50);
-  QObject::connect(drop, &QComboBox::currentIndexChanged, code, [drop, code] {
-    const int k = chosen_code(drop);
-    code->setText(k ? QString::number(k) : QString());
-  });
-  QObject::connect(code, &QLineEdit::editingFinished, drop, [drop, code] {
-    const int at = drop->findData(code->text().trimmed().toInt());
-    drop->setCurrentIndex(at < 0 ? 0 : at);
-  });
-  return code;
-}
-
 PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const PersonRegisterOptions& options,
                                            frame::ScreenContext& context, QWidget* parent)
     : RegisterSpecHolder([&] {
@@ -496,10 +480,10 @@ bool PersonRegisterScreen::working_only() const { return working_ && working_->i
 
 Ranges PersonRegisterScreen::ranges() const {
   Ranges r;
-  r.unit_low = chosen_code(unit_low_);
-  r.unit_high = chosen_code(unit_high_);
-  r.title_low = chosen_code(title_low_);
-  r.title_high = chosen_code(title_high_);
+  r.unit_low = ui::chosen_code(unit_low_);
+  r.unit_high = ui::chosen_code(unit_high_);
+  r.title_low = ui::chosen_code(title_low_);
+  r.title_high = ui::chosen_code(title_high_);
   return r;
 }
 

@@ -286,11 +286,6 @@ frame::RegisterField unit_triple_field(const char* main, const char* sub, const 
 // A button that opens the person search without a person (disabled while it is not built).
 QPushButton* add_person_search_button(PersonRegisterScreen& screen, const QString& text);
 
-int chosen_code(const QComboBox* drop);
-// An entry beside a code filter that shows the chosen code; a code typed into
-// it chooses that code's entry, or the blank one when the list has none.
-QLineEdit* code_entry_beside(QComboBox* drop, const QString& use_label);
-
 // The sheet of a list: the university's line, the title and the rows.
 // Landscape and centred until the export declares its own page.
 sheet::ListExport person_list_sheet(const QString& title, std::vector<sheet::ListColumn> columns,

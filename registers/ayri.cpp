@@ -337,8 +337,8 @@ class AyriScreen : public person::PersonRegisterScreen {
       f.dates = dates_->isChecked();
       if (!typed_date_range(from_, to_, f.dates, &f.from, &f.to)) return false;
       f.titles = titles_->isChecked();
-      f.title_low = person::chosen_code(title_low_);
-      f.title_high = person::chosen_code(title_high_);
+      f.title_low = ui::chosen_code(title_low_);
+      f.title_high = ui::chosen_code(title_high_);
       f.reason = reason_->currentText().left(30);
       if (QString why = leaver_range_refusal(f); !why.isEmpty()) {
         ui::message(why);

@@ -13,6 +13,7 @@
 #include "person/registry_number.h"
 #include "platform/sheet/workbook.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/controls.h"
 
 namespace registers {
 
@@ -344,8 +345,8 @@ class FcezScreen : public person::PersonRegisterScreen {
     filter_row()->addStretch(1);
     before_fill = [this] {
       in_->sic_num = sic_num();
-      in_->title_low = person::chosen_code(low_);
-      in_->title_high = person::chosen_code(high_);
+      in_->title_low = ui::chosen_code(low_);
+      in_->title_high = ui::chosen_code(high_);
       in_->working_only = working_only();
       return true;
     };

@@ -532,8 +532,8 @@ class FolsicScreen : public person::PersonRegisterScreen {
     f.sic_num = sic_num();
     f.year = year_->text().toInt();
     f.unit_range = choice_->findChild<QRadioButton*>(QStringLiteral("SECENEK_2"))->isChecked();
-    f.unit_low = person::chosen_code(low_);
-    f.unit_high = person::chosen_code(high_);
+    f.unit_low = ui::chosen_code(low_);
+    f.unit_high = ui::chosen_code(high_);
     return f;
   }
 

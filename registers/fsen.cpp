@@ -18,6 +18,7 @@
 #include "frame/session_values.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace registers {
 
@@ -403,9 +404,9 @@ class FsenScreen : public person::PersonRegisterScreen {
       f.sic_num = sic_num();
       f.name = union_->currentText();
       f.branch = branch_->checkedId() < 0 ? 0 : branch_->checkedId();
-      f.sex = person::chosen_code(sex_);
-      f.unit_low = person::chosen_code(unit_low_);
-      f.unit_high = person::chosen_code(unit_high_);
+      f.sex = ui::chosen_code(sex_);
+      f.unit_low = ui::chosen_code(unit_low_);
+      f.unit_high = ui::chosen_code(unit_high_);
       f.continuing_only = continuing_->isChecked();
       f.leavers_out = leavers_out_->isChecked();
       return true;

@@ -19,6 +19,7 @@
 #include "platform/ui/prompt.h"
 #include "registers/fsen.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace registers {
 
@@ -659,7 +660,7 @@ class FsenaidScreen : public person::PersonRegisterScreen {
     grid->setContentsMargins(0, 0, 0, 0);
     auto label = [panel](const char* t) { return new QLabel(QString::fromUtf8(t), panel); };
     union_ = frame::code_filter(panel, QStringLiteral("SEN_ADI"), lists ? lists->SENQ : none);
-    union_code_ = person::code_entry_beside(union_, QStringLiteral("SEN_KOD"));
+    union_code_ = frame::code_entry_beside(union_, QStringLiteral("SEN_KOD"));
     sex_ = frame::code_filter(panel, QStringLiteral("CINSIYET"), lists ? lists->qq(9) : none);
     const QDate today = QDate::currentDate();
     year_on_ = new QCheckBox(QStringLiteral("Yıl"), panel);
@@ -726,8 +727,8 @@ class FsenaidScreen : public person::PersonRegisterScreen {
     before_fill = [this] {
       FsenaidFilter& f = in_->filter;
       f.sic_num = sic_num();
-      f.union_code = person::chosen_code(union_);
-      f.sex = person::chosen_code(sex_);
+      f.union_code = ui::chosen_code(union_);
+      f.sex = ui::chosen_code(sex_);
       f.year_on = year_on_->isChecked();
       f.year = year_->value();
       f.month_on = month_on_->isChecked();
@@ -771,7 +772,7 @@ class FsenaidScreen : public person::PersonRegisterScreen {
     w.month_on = month_on_->isChecked();
     w.year = year_->value();
     w.month = month_->value();
-    w.union_code = person::chosen_code(union_);
+    w.union_code = ui::chosen_code(union_);
     if (w.union_code && context().state.code_lists)
       w.union_name = context().state.code_lists->SENQ.text_of(w.union_code, QStringLiteral("AD"));
     return w;

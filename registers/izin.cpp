@@ -654,7 +654,7 @@ class IzinScreen : public person::PersonRegisterScreen {
     before_fill = [this] {
       IzinFilter& f = in_->filter;
       f.sic_num = sic_num();
-      f.kind = person::chosen_code(kind_);
+      f.kind = ui::chosen_code(kind_);
       f.year_on = year_on_->isChecked();
       f.year = year_->value();
       f.range_on = range_on_->isChecked();

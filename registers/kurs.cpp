@@ -322,7 +322,7 @@ class KursScreen : public person::PersonRegisterScreen {
     to_ = ui::date_picker(panel, QStringLiteral("TAR2"), d.to);
     grid->addWidget(new QLabel(QStringLiteral("Kurs Türü"), panel), 0, 0);
     grid->addWidget(kind_, 0, 1, 1, 2);
-    grid->addWidget(person::code_entry_beside(kind_, QStringLiteral("KUR_KOD")), 0, 3);
+    grid->addWidget(frame::code_entry_beside(kind_, QStringLiteral("KUR_KOD")), 0, 3);
     grid->addWidget(new QLabel(QStringLiteral("Birim"), panel), 1, 0);
     grid->addWidget(unit_low_, 1, 1);
     grid->addWidget(unit_high_, 1, 2);
@@ -337,9 +337,9 @@ class KursScreen : public person::PersonRegisterScreen {
     before_fill = [this] {
       KursFilter& f = in_->filter;
       f.sic_num = sic_num();
-      f.kind = person::chosen_code(kind_);
-      f.unit_low = person::chosen_code(unit_low_);
-      f.unit_high = person::chosen_code(unit_high_);
+      f.kind = ui::chosen_code(kind_);
+      f.unit_low = ui::chosen_code(unit_low_);
+      f.unit_high = ui::chosen_code(unit_high_);
       f.dates = dates_->isChecked();
       f.from = ui::picked_date(from_);
       f.to = ui::picked_date(to_);

@@ -255,7 +255,7 @@ class PsakScreen : public person::PersonRegisterScreen {
       PsakFilter f;
       f.sic_num = sic_num();
       f.name = name_->text();
-      f.relation = person::chosen_code(relation_);
+      f.relation = ui::chosen_code(relation_);
       f.working_only = working_->isChecked();
       f.left_between = left_->isChecked();
       if (!typed_date_range(from_, to_, f.left_between, &f.from, &f.to)) return false;

@@ -15,6 +15,7 @@
 #include "person/person_register.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace registers {
 
@@ -225,7 +226,7 @@ class PsevkScreen : private person::RegisterSpecHolder, public frame::RegisterSc
       disconnect(search, &QPushButton::clicked, this, nullptr);
       connect(search, &QPushButton::clicked, this, [this] {
         in_->search = {number_->text().toLongLong(), staff_->text().left(30), patient_->text().left(30),
-                       institution_->currentText().left(30), person::chosen_code(relation_), year_->value()};
+                       institution_->currentText().left(30), ui::chosen_code(relation_), year_->value()};
         reload();
       });
     }

@@ -11,6 +11,7 @@
 #include "frame/periods.h"
 #include "person/rows_by_person.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace service {
 
@@ -177,7 +178,7 @@ class BorcScreen : public person::PersonRegisterScreen {
     filter_row()->addStretch(1);
     before_fill = [this] {
       in_->filter.sic_num = sic_num();
-      in_->filter.kind = person::chosen_code(kind_);
+      in_->filter.kind = ui::chosen_code(kind_);
       return true;
     };
   }

@@ -12,6 +12,7 @@
 #include "person/registry_number.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace service {
 
@@ -329,7 +330,7 @@ class FsbScreen : public person::PersonRegisterScreen {
     person::add_screen_button(*this, QStringLiteral("BEGITIM"), QStringLiteral("Eğitim"), QStringLiteral("egitek"));
     before_fill = [this] {
       in_->filter.sic_num = sic_num();
-      in_->filter.kind = person::chosen_code(kind_);
+      in_->filter.kind = ui::chosen_code(kind_);
       in_->filter.working_only = working_only();
       in_->filter.under_18 = under_18_->isChecked();
       return true;

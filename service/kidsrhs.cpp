@@ -20,6 +20,7 @@
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
 #include "service/stored_text.h"
+#include "platform/ui/controls.h"
 
 namespace service {
 
@@ -429,11 +430,11 @@ KidsrhsScreen::KidsrhsScreen(frame::ScreenContext& context, qint64 sic_num)
 SeniorityFilter KidsrhsScreen::filter() const {
   SeniorityFilter f;
   f.sic_num = sic_num_->value();
-  f.status = person::chosen_code(status_);
-  f.unit_low = person::chosen_code(unit_low_);
-  f.unit_high = person::chosen_code(unit_high_);
-  f.title_low = person::chosen_code(title_low_);
-  f.title_high = person::chosen_code(title_high_);
+  f.status = ui::chosen_code(status_);
+  f.unit_low = ui::chosen_code(unit_low_);
+  f.unit_high = ui::chosen_code(unit_high_);
+  f.title_low = ui::chosen_code(title_low_);
+  f.title_high = ui::chosen_code(title_high_);
   return f;
 }
 

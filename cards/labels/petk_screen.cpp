@@ -133,7 +133,7 @@ class PetkScreen : public ui::Screen {
     auto drop = [&](const QString& name, const frame::CodeList& list, int& code) {
       QComboBox* d = frame::code_filter(this, name, list, code);
       // The shared bounds stay as another window left them until a pick here.
-      connect(d, &QComboBox::activated, this, [d, &code](int) { code = person::chosen_code(d); });
+      connect(d, &QComboBox::activated, this, [d, &code](int) { code = ui::chosen_code(d); });
       return d;
     };
     top->addWidget(new QLabel(QStringLiteral("Ünvan ....."), this), 0, 0);
@@ -294,7 +294,7 @@ class PetkScreen : public ui::Screen {
       choice_.fak2 = c_.state.report.FAK2;
       choice_.unv1 = c_.state.report.UNV1;
       choice_.unv2 = c_.state.report.UNV2;
-      choice_.education = person::chosen_code(education_);
+      choice_.education = ui::chosen_code(education_);
       std::vector<Label> rows = build_label_list(c_.db, c_.state.code_lists.get(), choice_, &code);
       if (code != 0) return ui::message(db::code_shown(code));
       show_rows(std::move(rows));

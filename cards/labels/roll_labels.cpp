@@ -16,6 +16,7 @@
 #include "platform/text/text_utils.h"
 #include "reports/cadre/listing.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace labels {
 
@@ -255,8 +256,8 @@ cadre::ReportDecl roll_decl(const RollKind& kind) {
     return box;
   };
   d.run = [w, kind](db::Database& db, const cadre::ReportChoices& choices, const cadre::ReportStep& step) {
-    RollRange range{person::chosen_code(w->fak1), person::chosen_code(w->fak2), person::chosen_code(w->unv1),
-                    person::chosen_code(w->unv2)};
+    RollRange range{ui::chosen_code(w->fak1), ui::chosen_code(w->fak2), ui::chosen_code(w->unv1),
+                    ui::chosen_code(w->unv2)};
     cadre::ReportRun r;
     const std::vector<RollLabel> labels = roll_labels(db, choices.lists, kind, range, &r.code);
     if (r.code != 0) return r;

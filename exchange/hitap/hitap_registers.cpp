@@ -9,6 +9,7 @@
 
 #include "frame/code_controls.h"
 #include "frame/code_lists.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
 
 namespace hitap {
@@ -469,8 +470,8 @@ class HitpudScreen : public HitapScreen {
     filter_row()->addStretch(1);
     own_filter = [this] {
       HitpudFilter& f = in_->filter;
-      f.unit_low = person::chosen_code(low_);
-      f.unit_high = person::chosen_code(high_);
+      f.unit_low = ui::chosen_code(low_);
+      f.unit_high = ui::chosen_code(high_);
       f.dates = dates_->isChecked();
       bool ok1 = true, ok2 = true;
       f.from = frame::parse_date(from_->text(), &ok1);

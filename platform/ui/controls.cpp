@@ -133,4 +133,6 @@ QIcon person_icon() {
   return QIcon(p);
 }
 
+int chosen_code(const QComboBox* drop) { return drop && drop->currentIndex() >= 0 ? drop->currentData().toInt() : 0; }
+
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+class QComboBox;
 class QDate;
 class QDateEdit;
 class QGroupBox;
@@ -48,5 +49,8 @@ QDate picked_date(const QDateEdit* e);  // the blank picker is no date
 // - a typed entry keeps the text as typed (starting as `text`), so a filter can
 //   refuse a text that is no date by showing it.
 QLineEdit* typed_date_entry(QWidget* parent, const QString& use_label, const QString& text);
+
+// The code a drop list's chosen entry carries, 0 when nothing is chosen.
+int chosen_code(const QComboBox* drop);
 
 }  // namespace ui

@@ -251,8 +251,8 @@ class BkfScreen : public ui::Screen {
     list_->list()->clear();
     count_->setText(QStringLiteral("0"));
     sum_->setText(QStringLiteral("0"));
-    choice_.lower = person::chosen_code(lower_);
-    choice_.upper = person::chosen_code(upper_);
+    choice_.lower = ui::chosen_code(lower_);
+    choice_.upper = ui::chosen_code(upper_);
     found_ = empty_cadres(context_.db, context_.state.code_lists.get(), choice_, sys::setting(sys::key::province_code));
     // The list fills visibly, redrawn every tenth of a second rather than per row.
     QElapsedTimer shown;

@@ -164,7 +164,7 @@ class Dilo2Screen : public ui::Screen {
     first_ = frame::code_filter(this, QStringLiteral("UNVAD1"), lists ? lists->UNVQ : none);
     last_ = frame::code_filter(this, QStringLiteral("UNVAD2"), lists ? lists->UNVQ : none);
     left_out_ = frame::code_filter(this, QStringLiteral("FAD"), lists ? lists->FAKQ : none);
-    QLineEdit* left_out_code = person::code_entry_beside(left_out_, QStringLiteral("FAH"));
+    QLineEdit* left_out_code = frame::code_entry_beside(left_out_, QStringLiteral("FAH"));
     QGroupBox* campus = ui::option_group(this, QStringLiteral("UNI"), {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, 1,
                                          [this](int n) { choice_.campus = n; });
     title_shown_ = status_entry(QStringLiteral("SCR_UNV"), 20);
@@ -220,9 +220,9 @@ class Dilo2Screen : public ui::Screen {
     return e;
   }
   void build() {
-    choice_.first_title = person::chosen_code(first_);
-    choice_.last_title = person::chosen_code(last_);
-    choice_.left_out = person::chosen_code(left_out_);
+    choice_.first_title = ui::chosen_code(first_);
+    choice_.last_title = ui::chosen_code(last_);
+    choice_.left_out = ui::chosen_code(left_out_);
     if (choice_.first_title == 0 || choice_.last_title == 0) return;
     const auto blocks = dilo2_blocks(context_.db, choice_, [this](const QString& title, const QString& unit) {
       if (title_shown_->text() != title.left(20)) {

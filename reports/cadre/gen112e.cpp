@@ -117,7 +117,7 @@ class Gen112eScreen : public DistributionWindow {
 
  protected:
   void compute() override {
-    choice_.main_unit = person::chosen_code(main_unit_);
+    choice_.main_unit = ui::chosen_code(main_unit_);
     choice_.from_records = records_->isChecked();
     choice_.article35 = article35_->isChecked();
     shown_ = choice_;

@@ -90,7 +90,7 @@ class Gen113Screen : public DistributionWindow {
 
  protected:
   void compute() override {
-    choice_.main_unit = person::chosen_code(main_unit_);
+    choice_.main_unit = ui::chosen_code(main_unit_);
     gen113_matrix(context_.db, choice_, matrix_, [this](const QString& s) { step(s); });
     set_status(QStringLiteral("SUTUN TOPLAMI"));
     show_pages(gen113_pages(matrix_));

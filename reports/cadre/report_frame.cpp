@@ -35,6 +35,8 @@ WindowParts parts_of(const ReportDecl& decl) {
   WindowParts p;
   p.procedure = decl.procedure;
   p.page_numbers = decl.page_numbers;
+  p.count_caption = decl.page_count_caption;
+  p.number_caption = decl.page_number_caption;
   p.next_page = QStringLiteral("SONRASAYFA");
   p.previous_page = QStringLiteral("ONCESAYFA");
   p.print_name = QStringLiteral("YAZDIR");
@@ -94,7 +96,7 @@ class ReportWindow : public DistributionWindow {
       main_unit_ = frame::code_filter(this, decl.main_unit_name, units);
       if (decl.shares_main_unit) {
         auto chosen = [this, &units](int) {
-          choice_.main_unit = person::chosen_code(main_unit_);
+          choice_.main_unit = ui::chosen_code(main_unit_);
           choice_.main_unit_name = unit_name(units, choice_.main_unit);
           context_.state.report.chosen_main_unit = choice_.main_unit;
         };
@@ -268,11 +270,11 @@ class ReportWindow : public DistributionWindow {
   }
   void compute() override {
     if (main_unit_ && !decl_.shares_main_unit) {
-      choice_.main_unit = person::chosen_code(main_unit_);
+      choice_.main_unit = ui::chosen_code(main_unit_);
       context_.state.report.chosen_main_unit = choice_.main_unit;
     }
     if (title_) {
-      choice_.title = person::chosen_code(title_);
+      choice_.title = ui::chosen_code(title_);
       choice_.title_name = title_->currentText().section(QLatin1Char(' '), 1).left(20);
       if (choice_.title == 0 && !decl_.title_missing.isEmpty()) {
         ui::message(decl_.title_missing);
@@ -371,7 +373,13 @@ class ReportWindow : public DistributionWindow {
     list_->setRowCount(0);
     for (const QStringList& r : rows) {
       QList<QStandardItem*> items;
-      for (const QString& t : r) items << new QStandardItem(t);
+      for (const QString& t : r) {
+        auto* item = new QStandardItem(t);
+        const size_t column = size_t(items.size());
+        if (column < decl_.list_colours.size() && decl_.list_colours[column].isValid())
+          item->setForeground(decl_.list_colours[column]);
+        items << item;
+      }
       list_->appendRow(items);
     }
     if (!rows.empty()) list_view_->selectRow(int(rows.size()) - 1);

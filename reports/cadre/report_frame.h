@@ -11,6 +11,7 @@
 // and the sheet, or the status of the read that failed: then its text is shown
 // and no page is left. `YAZDIR` closes the window and the pages go to the
 // printer chosen with Ctrl+Y; "İptal" discards them.
+#include <QColor>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -102,6 +103,7 @@ struct ReportDecl {
   std::function<void()> on_close;
   bool official = false;      // `STRING1` "Onay ....", `AD` over `officials_queue`, `UN` its title
   QStringList list_columns;   // `LST`: the run's rows shown on the window
+  std::vector<QColor> list_colours;  // the text colour of `LST`'s columns by index; an invalid one keeps the default
   // A double click or Enter on a row of `LST` (its index among the run's rows).
   std::function<void(frame::ScreenContext&, QWidget* window, int row)> list_activated;
   QStringList list_labels;    // a row of texts `STRING1`... over `LST`'s columns
@@ -150,6 +152,8 @@ struct ReportDecl {
   // printed as the next run starts or the window is left.
   bool print_leaves = true;
   bool page_numbers = true;  // `SAYFA`/`TOPSAY`; `TOSA` when false
+  // With page numbers: a caption before `TOPSAY`, which then comes first, and one before `SAYFA`.
+  QString page_count_caption, page_number_caption;
   // Both styles start every run on fresh pages; keep-open windows differ only
   // in the original's report handling, which the pages here need not copy.
   bool reopen = true;

@@ -13,6 +13,7 @@
 #include "platform/db/status.h"
 #include "reports/cadre/listing.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace cadre {
 
@@ -126,8 +127,8 @@ struct Gen6Controls {
     if (units && at >= 0 && at < units->size())
       c.unit = {int(units->number(at, QStringLiteral("ANA_H"))), int(units->number(at, QStringLiteral("ALT_H"))),
                 int(units->number(at, QStringLiteral("ABD_H")))};
-    c.first_title = person::chosen_code(first);
-    c.last_title = person::chosen_code(last);
+    c.first_title = ui::chosen_code(first);
+    c.last_title = ui::chosen_code(last);
     c.first_degree = low->value();
     c.last_degree = high->value();
     return c;

@@ -9,6 +9,7 @@
 #include "frame/code_lists.h"
 #include "person/person_register.h"
 #include "frame/code_controls.h"
+#include "platform/ui/controls.h"
 
 namespace headcount {
 
@@ -25,7 +26,7 @@ class CodePair {
     entry->setMaxLength(digits);
     entry->setMaximumWidth(60);
     QObject::connect(drop, &QComboBox::activated, entry, [drop, entry] {
-      const int k = person::chosen_code(drop);
+      const int k = ui::chosen_code(drop);
       entry->setText(k ? QString::number(k) : QString());
     });
     QObject::connect(entry, &QLineEdit::editingFinished, drop, [drop, entry] {

@@ -16,6 +16,7 @@
 #include "platform/ui/prompt.h"
 #include "reports/headcount/education_list_parts.h"
 #include "reports/headcount/education_lists.h"
+#include "platform/ui/controls.h"
 
 namespace headcount {
 
@@ -35,7 +36,7 @@ std::function<QString(const std::vector<PersonListRow>&)> count_or(const QString
   return [text](const std::vector<PersonListRow>& rows) { return rows.empty() ? text : QString::number(rows.size()); };
 }
 
-QDateEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& d) {
+QDateEdit* period_date(QWidget* parent, const QString& use_label, const QDate& d) {
   auto* e = new QDateEdit(d, parent);
   e->setObjectName(use_label);
   e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -45,10 +46,10 @@ QDateEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& d)
 // The ranges and the unit and title kinds a window shows, as a choice.
 StaffChoice choice_of(const RangeDrops& r, bool duty_units, bool duty_titles, int campus) {
   StaffChoice c;
-  c.unit_low = person::chosen_code(r.unit_low);
-  c.unit_high = person::chosen_code(r.unit_high);
-  c.title_low = person::chosen_code(r.title_low);
-  c.title_high = person::chosen_code(r.title_high);
+  c.unit_low = ui::chosen_code(r.unit_low);
+  c.unit_high = ui::chosen_code(r.unit_high);
+  c.title_low = ui::chosen_code(r.title_low);
+  c.title_high = ui::chosen_code(r.title_high);
   c.duty_units = duty_units;
   c.duty_titles = duty_titles;
   c.campus = campus;
@@ -194,13 +195,13 @@ class Gen8Screen : public PersonListScreen {
     level->addWidget(new QLabel(QStringLiteral("EĞİTİM DÜZEYİ"), this));
     level_ = frame::code_filter(this, QStringLiteral("EGI_ADI"), lists ? lists->qq(2) : none);
     level->addWidget(level_);
-    QLineEdit* code = person::code_entry_beside(level_, QStringLiteral("KOD"));
+    QLineEdit* code = frame::code_entry_beside(level_, QStringLiteral("KOD"));
     code->setReadOnly(true);
     level->addWidget(code);
     terx_ = new QCheckBox(QStringLiteral("  Terfi Tarihini dikkate al ...."), this);
     terx_->setObjectName(QStringLiteral("TERX"));
     level->addWidget(terx_);
-    ter_tar_ = date_entry(this, QStringLiteral("TER_TAR"), today);
+    ter_tar_ = period_date(this, QStringLiteral("TER_TAR"), today);
     level->addWidget(ter_tar_);
     level->addStretch(1);
     filter_area()->addLayout(level);
@@ -208,8 +209,8 @@ class Gen8Screen : public PersonListScreen {
     egg_ = new QCheckBox(QStringLiteral(" Mezuniyet tarihini dikkate al ...."), this);
     egg_->setObjectName(QStringLiteral("EGG"));
     period->addWidget(egg_);
-    mt1_ = date_entry(this, QStringLiteral("MT1"), today.addDays(-365));
-    mt2_ = date_entry(this, QStringLiteral("MT2"), today);
+    mt1_ = period_date(this, QStringLiteral("MT1"), today.addDays(-365));
+    mt2_ = period_date(this, QStringLiteral("MT2"), today);
     period->addWidget(mt1_);
     period->addWidget(mt2_);
     period->addStretch(1);
@@ -231,7 +232,7 @@ class Gen8Screen : public PersonListScreen {
 
   // A search wants a level and, with the graduation period on, a period that does not end before it starts.
   bool may_search() const {
-    if (person::chosen_code(level_) == 0) {
+    if (ui::chosen_code(level_) == 0) {
       ui::message(QStringLiteral("Lütfen Eğitim Düzeyi Seçiniz..."));
       return false;
     }
@@ -245,7 +246,7 @@ class Gen8Screen : public PersonListScreen {
   std::vector<PersonListRow> build(int* code) {
     Gen8Choice c;
     c.staff = choice_of(ranges_, unit_kind_ == 2, title_kind_ == 2, campus_);
-    c.level = person::chosen_code(level_);
+    c.level = ui::chosen_code(level_);
     c.sex = sex_;
     if (terx_->isChecked()) c.promotion_day = ter_tar_->date();
     if (egg_->isChecked()) c.graduation_period = std::make_pair(mt1_->date(), mt2_->date());
@@ -299,14 +300,14 @@ class Gen15Screen : public PersonListScreen {
     status_ = frame::code_filter(this, QStringLiteral("CAL_ADI"), lists ? lists->qq(1) : none);
     choose_code(status_, 1, frame::Lookups(context.db, lists).code_text(1, 1, 1));
     codes->addWidget(status_);
-    QLineEdit* status_code = person::code_entry_beside(status_, QStringLiteral("CAL_KOD"));
+    QLineEdit* status_code = frame::code_entry_beside(status_, QStringLiteral("CAL_KOD"));
     status_code->setReadOnly(true);
     status_code->setText(QStringLiteral("1"));
     codes->addWidget(status_code);
     codes->addWidget(new QLabel(QStringLiteral("Eği.Düz. ............................"), this));
     level_ = frame::code_filter(this, QStringLiteral("EGI_ADI"), lists ? lists->qq(2) : none);
     codes->addWidget(level_);
-    QLineEdit* level_code = person::code_entry_beside(level_, QStringLiteral("EGI_KOD"));
+    QLineEdit* level_code = frame::code_entry_beside(level_, QStringLiteral("EGI_KOD"));
     level_code->setReadOnly(true);
     codes->addWidget(level_code);
     codes->addStretch(1);
@@ -330,8 +331,8 @@ class Gen15Screen : public PersonListScreen {
 
   std::vector<PersonListRow> build(int* code) {
     StaffChoice c = choice_of(ranges_, unit_kind_ == 1, title_kind_ == 1, campus_);
-    c.status = person::chosen_code(status_);
-    built_ = gen15_rows(context().db, context().state.code_lists.get(), c, person::chosen_code(level_), code);
+    c.status = ui::chosen_code(status_);
+    built_ = gen15_rows(context().db, context().state.code_lists.get(), c, ui::chosen_code(level_), code);
     return list_rows(built_, [](const Gen15Row& r) -> QVariantList {
       return {r.ANA_ADI, r.ALT_ADI, r.ABD_ADI, r.YAN_ADI, r.SIC_NUM, r.UNV_ADI, r.KAD_DER, r.AD_SOY,
               r.EGI_ADI, r.DOG_TAR, r.UNV_KOD, r.EGI_KOD, r.ANA,     r.ALT,     r.ABD,     r.YAN};

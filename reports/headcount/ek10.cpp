@@ -181,7 +181,7 @@ class Ek10Screen : public person::PersonListScreen {
     status_code_->setMaximumWidth(40);
     status_->setCurrentIndex(std::max(0, status_->findData(1)));
     connect(status_, &QComboBox::activated, this,
-            [this](int) { status_code_->setText(QString::number(person::chosen_code(status_))); });
+            [this](int) { status_code_->setText(QString::number(ui::chosen_code(status_))); });
     row(QStringLiteral("Çalışma Statüsü  ........."), {status_, status_code_});
     unit_low_ = frame::code_filter(this, QStringLiteral("FAKADI1"), lists ? lists->ANAQ : none);
     unit_high_ = frame::code_filter(this, QStringLiteral("FAKADI2"), lists ? lists->ANAQ : none);
@@ -222,10 +222,10 @@ class Ek10Screen : public person::PersonListScreen {
   Ek10Filter filter() const {
     Ek10Filter f = filter_;
     f.status = status_code_->text().trimmed().toInt();
-    f.unit_low = person::chosen_code(unit_low_);
-    f.unit_high = person::chosen_code(unit_high_);
-    f.title_low = person::chosen_code(title_low_);
-    f.title_high = person::chosen_code(title_high_);
+    f.unit_low = ui::chosen_code(unit_low_);
+    f.unit_high = ui::chosen_code(unit_high_);
+    f.title_low = ui::chosen_code(title_low_);
+    f.title_high = ui::chosen_code(title_high_);
     return f;
   }
   std::vector<Ek10Row>& rows() { return rows_; }

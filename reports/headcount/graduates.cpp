@@ -92,10 +92,10 @@ struct FakegiControls {
   GraduatesChoice choice() const {
     GraduatesChoice c;
     c.school = school->currentText();
-    c.first_unit = person::chosen_code(first_unit);
-    c.last_unit = person::chosen_code(last_unit);
-    c.first_title = person::chosen_code(first_title);
-    c.last_title = person::chosen_code(last_title);
+    c.first_unit = ui::chosen_code(first_unit);
+    c.last_unit = ui::chosen_code(last_unit);
+    c.first_title = ui::chosen_code(first_title);
+    c.last_title = ui::chosen_code(last_title);
     c.unit_kind = unit_kind;
     c.title_kind = title_kind;
     return c;

@@ -15,6 +15,7 @@
 #include "reports/cadre/title_tables.h"
 #include "reports/headcount/code_pair.h"
 #include "reports/headcount/staff_counts.h"
+#include "platform/ui/controls.h"
 
 namespace headcount {
 
@@ -143,10 +144,10 @@ class AkdyasChoices {
   }
   AkdyasChoice chosen() const {
     AkdyasChoice c;
-    c.first_unit = person::chosen_code(first_unit_);
-    c.last_unit = person::chosen_code(last_unit_);
-    c.first_group = group_of(person::chosen_code(first_title_));
-    c.last_group = group_of(person::chosen_code(last_title_));
+    c.first_unit = ui::chosen_code(first_unit_);
+    c.last_unit = ui::chosen_code(last_unit_);
+    c.first_group = group_of(ui::chosen_code(first_title_));
+    c.last_group = group_of(ui::chosen_code(last_title_));
     c.status = status_.code();
     c.left_out = left_out_.code();
     return c;

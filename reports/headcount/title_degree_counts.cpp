@@ -147,7 +147,7 @@ std::vector<DegreeCountPerson> degree_count_persons(db::Database& db, const fram
   if (code) *code = 0;
   std::vector<DegreeCountPerson> out;
   if (row.total()) return out;
-  QString where = QStringLiteral("p.SIC_NUM IS NOT NULL AND p.CAL_KOD = :cal AND p.KAD_UNV = :t");
+  QString where = QStringLiteral("p.CAL_KOD = :cal AND p.KAD_UNV = :t");
   db::Binds binds{{QStringLiteral(":cal"), c.status}, {QStringLiteral(":t"), row.KAD_UNV}};
   auto bind = [&](const QString& condition, const QString& name, const QVariant& v) {
     where += QStringLiteral(" AND ") + condition;
@@ -162,8 +162,8 @@ std::vector<DegreeCountPerson> degree_count_persons(db::Database& db, const fram
   if (c.unit_rule == 2 && c.gor_ana != 0) bind(QStringLiteral("p.GOR_ANA = :ga"), QStringLiteral(":ga"), c.gor_ana);
   const std::vector<person::ListedPerson> persons =
       person::listed_persons(db, where, binds,
-                             QStringLiteral("CASE WHEN n.CIN_KOD = 1 THEN 1 WHEN n.CIN_KOD = 2 THEN 2 ELSE 3 END, n.SIC_NUM"),
-                             code, {QStringLiteral("n.CIN_KOD")});
+                             QStringLiteral("CASE WHEN n.CIN_KOD = 1 THEN 1 WHEN n.CIN_KOD = 2 THEN 2 ELSE 3 END, p.SIC_NUM"),
+                             code, {QStringLiteral("n.CIN_KOD")}, person::ListedFrom::cadre_rows);
   frame::Lookups look(db, lists);
   for (const person::ListedPerson& p : persons) {
     const qint64 sex = p.extra.value(0).toLongLong();
@@ -386,6 +386,7 @@ cadre::ReportDecl degree_decl(bool cadre_book) {
                               : QStringList{QStringLiteral("KOD"), QStringLiteral("UNVAN ADI"), QStringLiteral("SINIF"),
                                             QStringLiteral("DER"), QStringLiteral("BAY"),       QStringLiteral("BYN"),
                                             QStringLiteral("TOP"), QString()};
+  if (cadre_book) d.list_colours = {QColor(), QColor(), QColor(), QColor(Qt::red)};  // the mark "H"
   d.status_fields = {{QStringLiteral("TXT"), QString(), 50}};
   d.done_status.clear();
   d.list_activated = [w](frame::ScreenContext& c, QWidget*, int row) { show_persons(c, w, row); };

@@ -131,10 +131,10 @@ cadre::ReportDecl gen25_decl() {
   };
   d.run = [w](db::Database& db, const cadre::ReportChoices& choices, const cadre::ReportStep& step) {
     Gen25Choice c;
-    c.fak1 = person::chosen_code(w->fak1);
-    c.fak2 = person::chosen_code(w->fak2);
-    c.unv1 = person::chosen_code(w->unv1);
-    c.unv2 = person::chosen_code(w->unv2);
+    c.fak1 = ui::chosen_code(w->fak1);
+    c.fak2 = ui::chosen_code(w->fak2);
+    c.unv1 = ui::chosen_code(w->unv1);
+    c.unv2 = ui::chosen_code(w->unv2);
     c.secim = choices.options.empty() ? 1 : choices.options[0];
     int code = 0;
     const std::vector<Gen25Row> rows = gen25_rows(db, choices.lists, c, &code);

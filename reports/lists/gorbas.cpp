@@ -129,8 +129,8 @@ cadre::ReportDecl gorbas_decl() {
     GorbasChoice c;
     c.tar1 = ui::picked_date(w->tar1);
     c.tar2 = ui::picked_date(w->tar2);
-    c.unv1 = person::chosen_code(w->unv1);
-    c.unv2 = person::chosen_code(w->unv2);
+    c.unv1 = ui::chosen_code(w->unv1);
+    c.unv2 = ui::chosen_code(w->unv2);
     c.order = choices.options.empty() ? 1 : choices.options[0];
     int code = 0;
     const std::vector<GorbasRow> rows = gorbas_rows(db, choices.lists, c, &code);

@@ -24,6 +24,7 @@
 #include "reports/headcount/list_screen.h"
 #include "reports/headcount/sheet_page.h"
 #include "schema/catalogue.h"
+#include "platform/ui/controls.h"
 
 namespace lists {
 
@@ -435,7 +436,7 @@ class Gosuzlst : private headcount::Held, public PersonListScreen {
   }
 
   bool has_choice() const {
-    return !numbers_->text().trimmed().isEmpty() || person::chosen_code(unit_) != 0;
+    return !numbers_->text().trimmed().isEmpty() || ui::chosen_code(unit_) != 0;
   }
 
   std::vector<PersonListRow> run(int* code) {
@@ -449,7 +450,7 @@ class Gosuzlst : private headcount::Held, public PersonListScreen {
       for (qint64 n : t.numbers) typed.push_back({n});
       built_ = gosuzlst_by_numbers(context().db, context().state.code_lists.get(), t.numbers, range, &st);
     } else {
-      built_ = gosuzlst_by_unit(context().db, context().state.code_lists.get(), person::chosen_code(unit_), range, &st);
+      built_ = gosuzlst_by_unit(context().db, context().state.code_lists.get(), ui::chosen_code(unit_), range, &st);
     }
     typed_->list()->set_rows(std::move(typed));
     if (code) *code = st;

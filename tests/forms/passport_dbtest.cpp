@@ -419,7 +419,15 @@ TEST(PassportPages, GoldenPagesOfBothKinds) {
     const QString path = dir.path() + "/" + c.file + ".xlsx";
     EXPECT_EQ(book.write_xlsx(path), "");
     const BuiltSheet b = written_and_read(std::move(book));
-    expect_golden(QString("tests/fixtures/forms/passport/%1.txt").arg(c.file), sheet_dump(b, 68, 7));
+    expect_golden(QString("tests/fixtures/forms/passport/%1.txt").arg(c.file), sheet_dump(b, {.rows = 68,
+                                            .columns = 7,
+                                            .caption = true,
+                                            .orientation = true,
+                                            .heights = true,
+                                            .pictures = true,
+                                            .font = true,
+                                            .bold = true,
+                                            .wrap = true}));
     look_at(path, qEnvironmentVariable("PERSONEL_LOOK_AT", dir.path()));
   }
 }

@@ -320,7 +320,7 @@ TEST_F(Docolr, TheSheetOfAFixturePersonMatchesItsGolden) {
   add_education(41, "Hacettepe", "Tıp", "Tıp", QDate(1999, 6, 30), 8);
   add_education(41, "ÜAK", "", "", QDate(2023, 4, 10), 17);
   const BuiltSheet b = picked_sheet(41);
-  EXPECT_EQ(cell_format_dump(b, 68, 8).replace(QDate::currentDate().toString("dd/MM/yyyy"), "TODAY"),
+  EXPECT_EQ(sheet_dump(b, {.rows = 68, .columns = 8, .heights = true, .wrap = true, .text_format = true}).replace(QDate::currentDate().toString("dd/MM/yyyy"), "TODAY"),
             golden_text("tests/fixtures/letters/docolr.txt"));
   EXPECT_EQ(b.book.caption(), "İDARİ PERSONEL DERECE TERFİSİ DÖKÜMÜ");
   EXPECT_FALSE(b.book.sheet().gridlines());

@@ -108,136 +108,92 @@ inline QString cell_lines(const sheet::Grid& grid) {
   return lines.join(QLatin1Char('\n'));
 }
 
-// The model of a sheet as text, one line per cell of rows x columns that holds a
-// value or a format, then the widths, merges, grid and page: a golden of a form
-// laid out cell by cell.
-inline QString model_text(const sheet::Worksheet& ws, int rows, int columns) {
-  static const char* const aligns[] = {"", "left", "center", "right", "fill", "justify", "across", "distributed"};
-  static const char* const sides = "LTBR";
-  QStringList out;
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= columns; ++c) {
-      const sheet::CellValue& v = ws.value(r, c);
-      const sheet::Style st = ws.style_at(r, c);
-      QString edges;
-      for (int e = 0; e < 4; ++e)
-        if (st.edges[size_t(e)].style != sheet::LineStyle::None) edges += QLatin1Char(sides[e]);
-      if (v.is_empty() && st == sheet::Style{}) continue;
-      out << QStringLiteral("%1 %2%3 | %4 %5 | %6 | %7")
-                 .arg(sheet::Range(r, c).address(), v.is_number() ? QStringLiteral("n:") : v.is_text() ? QStringLiteral("t:") : QString(),
-                      v.text(), ws.font_name_at(r, c), QString::number(st.font_size),
-                      QLatin1String(aligns[int(st.h_align)]), edges);
-    }
-  }
-  QStringList widths;
-  for (int c = 1; c <= columns; ++c) widths << QString::number(ws.width_of(c));
-  out << QStringLiteral("widths ") + widths.join(QLatin1Char(' '));
-  QStringList merges;
-  for (const sheet::Range& m : ws.merges()) merges << m.address();
-  out << QStringLiteral("merges ") + merges.join(QLatin1Char(' '));
-  const sheet::PageSetup& p = ws.page();
-  out << QStringLiteral("grid %1 landscape %2 margins %3 %4 %5 %6 centred %7 %8")
-             .arg(ws.gridlines())
-             .arg(p.orientation == sheet::Orientation::Landscape)
-             .arg(p.top_margin.value_or(-1))
-             .arg(p.bottom_margin.value_or(-1))
-             .arg(p.left_margin.value_or(-1))
-             .arg(p.right_margin.value_or(-1))
-             .arg(p.center_horizontally)
-             .arg(p.center_vertically);
-  return out.join(QLatin1Char('\n'));
-}
+// One golden text of a sheet for every test: the caption, the page, the widths,
+// heights, merges and pictures, then one line per cell of `rows` x `columns` that
+// holds a value or a recorded format ("B3 \"text\" Arial 10 bold centre wrap text LTBR").
+// What a golden records beyond the value, the alignment and the lines is chosen,
+// so each golden keeps what it was written to catch and no more.
+struct SheetDump {
+  int rows = 0;
+  int columns = 0;
+  bool model_values = false;  // the values the model holds, with their kind (n: t:), not the ones read back
+  bool caption = false;
+  bool orientation = false;  // portrait or not, and the grid lines
+  bool heights = false;
+  bool pictures = false;
+  bool font = false;  // name and size of every listed cell
+  bool bold = false;
+  bool wrap = false;
+  bool text_format = false;
+  bool styled_cells = false;  // a cell with any format of its own is listed, even one not recorded
+};
 
-// The page as text for a golden file: caption, widths, heights, merges, pictures,
-// then each cell with a value or a format beyond its font: the value read back
-// from the file, font, size, bold, alignment, wrap and its lines (L T B R).
-inline QString sheet_dump(const BuiltSheet& b, int rows, int columns) {
-  const sheet::Worksheet& ws = b.book.sheet(1);
+inline QString sheet_dump(const sheet::Workbook& book, const sheet::Grid* read_back, const SheetDump& o) {
+  const sheet::Worksheet& ws = book.sheet(1);
   QStringList out;
-  out << "caption " + b.book.caption() << QString("gridlines %1").arg(ws.gridlines());
+  if (o.caption) out << "caption " + book.caption();
+  if (o.orientation) out << QString("gridlines %1").arg(ws.gridlines());
   const sheet::PageSetup& p = ws.page();
-  out << QString("page portrait=%1 margins %2 %3 %4 %5 centred %6 %7")
-             .arg(p.orientation == sheet::Orientation::Portrait)
+  out << QString("page%1 margins %2 %3 %4 %5 centred %6 %7")
+             .arg(o.orientation ? QString(" portrait=%1").arg(p.orientation == sheet::Orientation::Portrait) : QString())
              .arg(p.top_margin.value_or(-1))
              .arg(p.bottom_margin.value_or(-1))
              .arg(p.left_margin.value_or(-1))
              .arg(p.right_margin.value_or(-1))
              .arg(p.center_horizontally)
              .arg(p.center_vertically);
-  for (int c = 1; c <= columns; ++c) out << QString("width %1 %2").arg(sheet::column_letters(c)).arg(ws.width_of(c));
-  for (int r = 1; r <= rows; ++r)
-    if (ws.height_of(r) != ws.height_of(1) || r == 1) out << QString("height %1 %2").arg(r).arg(ws.height_of(r));
+  for (int c = 1; c <= o.columns; ++c) out << QString("width %1 %2").arg(sheet::column_letters(c)).arg(ws.width_of(c));
+  if (o.heights)
+    for (int r = 1, from = 1; r <= o.rows + 1; ++r)
+      if (r == o.rows + 1 || ws.height_of(r) != ws.height_of(from)) {
+        out << QString("height %1-%2 %3").arg(from).arg(r - 1).arg(ws.height_of(from));
+        from = r;
+      }
   for (const sheet::Range& m : ws.merges()) out << "merge " + m.address();
-  for (int i = 0; i < ws.picture_count(); ++i) {
-    const auto pl = ws.picture_place(i);
-    out << QString("picture %1 at %2 +%3,%4 %5x%6")
-               .arg(pl.description, sheet::Range(pl.row, pl.column).address())
-               .arg(pl.offset.x())
-               .arg(pl.offset.y())
-               .arg(pl.size.width)
-               .arg(pl.size.height);
-  }
-  static const char* aligns[] = {"", "left", "centre", "right", "fill", "justify", "across", "distributed"};
-  for (int r = 1; r <= rows; ++r)
-    for (int c = 1; c <= columns; ++c) {
+  if (o.pictures)
+    for (int i = 0; i < ws.picture_count(); ++i) {
+      const auto pl = ws.picture_place(i);
+      out << QString("picture %1 at %2 +%3,%4 %5x%6")
+                 .arg(pl.description, sheet::Range(pl.row, pl.column).address())
+                 .arg(pl.offset.x())
+                 .arg(pl.offset.y())
+                 .arg(pl.size.width)
+                 .arg(pl.size.height);
+    }
+  static const char* const aligns[] = {"", "left", "centre", "right", "fill", "justify", "across", "distributed"};
+  for (int r = 1; r <= o.rows; ++r)
+    for (int c = 1; c <= o.columns; ++c) {
       const sheet::Style s = ws.style_at(r, c);
       QString lines;
       for (int e = 0; e < 4; ++e)
         if (s.edges[size_t(e)].style != sheet::LineStyle::None) lines += QString("LTBR").at(e);
-      const QString value = b.grid.text(r, c);
-      if (value.isEmpty() && lines.isEmpty() && !s.bold && s.h_align == sheet::HAlign::General && !s.wrap) continue;
-      QString line = sheet::Range(r, c).address() + " \"" + value + "\" " + ws.font_name_at(r, c) + " " +
-                     QString::number(s.font_size);
-      if (s.bold) line += " bold";
+      QString value;
+      bool has_value = false;
+      if (o.model_values) {
+        const sheet::CellValue& v = ws.value(r, c);
+        has_value = !v.is_empty();
+        value = (v.is_number() ? "n:\"" : v.is_text() ? "t:\"" : "\"") + v.text() + "\"";
+      } else {
+        value = read_back ? read_back->text(r, c) : QString();
+        has_value = !value.isEmpty();
+        value = "\"" + value + "\"";
+      }
+      const bool bold = o.bold && s.bold, wrap = o.wrap && s.wrap, text = o.text_format && s.number_format != 0;
+      if (!has_value && lines.isEmpty() && s.h_align == sheet::HAlign::General && !bold && !wrap && !text &&
+          !(o.styled_cells && s != sheet::Style{}))
+        continue;
+      QString line = sheet::Range(r, c).address() + " " + value;
+      if (o.font) line += " " + ws.font_name_at(r, c) + " " + QString::number(s.font_size);
+      if (bold) line += " bold";
       if (s.h_align != sheet::HAlign::General) line += QString(" ") + aligns[int(s.h_align)];
-      if (s.wrap) line += " wrap";
+      if (wrap) line += " wrap";
+      if (text) line += " text";
       if (!lines.isEmpty()) line += " " + lines;
       out << line;
     }
-  return out.join('\n') + '\n';
-}
-
-// A sheet as text for a golden: each cell of A1 to the last column and row that
-// holds a value read back or a format of its own ("A3 = text | center text wrap
-// L T B R"), then the merges, the set widths and heights (equal neighbours
-// joined), the margins and the page's centring.
-inline QString cell_format_dump(const BuiltSheet& b, int last_row, int last_column) {
-  const sheet::Worksheet& ws = b.book.sheet();
-  QStringList out;
-  const char* aligns[] = {"general", "left", "center", "right", "fill", "justify", "center_across", "distributed"};
-  for (int r = 1; r <= last_row; ++r)
-    for (int c = 1; c <= last_column; ++c) {
-      const QString ref = QString(QChar(u'A' + c - 1)) + QString::number(r);
-      const sheet::Style st = ws.style_at(r, c);
-      QStringList format;
-      if (st.h_align != sheet::HAlign::General) format << aligns[size_t(st.h_align)];
-      if (st.number_format != 0) format << "text";
-      if (st.wrap) format << "wrap";
-      const char* sides = "LTBR";
-      for (int e = 0; e < 4; ++e)
-        if (st.edges[size_t(e)].style != sheet::LineStyle::None) format << QString(QChar(sides[e]));
-      const QString value = b.grid.text(r, c);
-      if (value.isEmpty() && format.isEmpty()) continue;
-      out << ref + " = " + value + (format.isEmpty() ? QString() : " | " + format.join(' '));
-    }
-  QStringList merges;
-  for (const sheet::Range& m : ws.merges()) merges << m.address();
-  out << "merges: " + merges.join(' ');
-  QStringList widths;
-  for (int c = 1; c <= last_column; ++c) widths << QString::number(ws.width_of(c));
-  out << "widths: " + widths.join(' ');
-  QStringList heights;
-  for (int r = 1, from = 1; r <= last_row + 1; ++r)
-    if (r == last_row + 1 || ws.height_of(r) != ws.height_of(from)) {
-      heights << QString("%1-%2 %3").arg(from).arg(r - 1).arg(ws.height_of(from));
-      from = r;
-    }
-  out << "heights: " + heights.join(' ');
-  const sheet::PageSetup& p = ws.page();
-  out << QString("margins: top %1 bottom %2 left %3 right %4, centred %5 %6")
-             .arg(p.top_margin.value_or(-1)).arg(p.bottom_margin.value_or(-1)).arg(p.left_margin.value_or(-1))
-             .arg(p.right_margin.value_or(-1)).arg(p.center_horizontally).arg(p.center_vertically);
   return out.join('\n');
 }
+
+inline QString sheet_dump(const BuiltSheet& b, const SheetDump& o) { return sheet_dump(b.book, &b.grid, o); }
 
 }  // namespace testing_support

@@ -174,7 +174,7 @@ TEST_F(LabelLists, TheWorkbookHoldsEveryRowMarkedOnesToo) {
   const sheet::Worksheet& ws = b.book.sheet(1);
   const double widths[] = {1, 5, 17, 17, 17, 15, 15};
   for (int c = 1; c <= 7; ++c) EXPECT_NEAR(ws.width_of(c), widths[c - 1], 0.01) << c;
-  const QString dump = sheet_dump(b, 2, 7);
+  const QString dump = sheet_dump(b, {.rows = 2, .columns = 7, .caption = true, .orientation = true, .font = true});
   EXPECT_TRUE(dump.contains("caption ETİKET LİSTESİ\ngridlines 0\npage portrait=1 margins 0 0 0 0 centred 1 0")) << dump.toStdString();
   EXPECT_TRUE(dump.contains("A1 \"X\" Tahoma 8")) << dump.toStdString();
 }

@@ -373,7 +373,9 @@ TEST_F(EmptyCadreForm, TheFormLaysOutTheList) {
       cadre::empty_cadres(t.db(), state.code_lists.get(), {0, 99, cadre::StaffKind::all}, "07");
   const sheet::Workbook wb = cadre::ek1_workbook(found.rows, "38.01", QDate(2026, 3, 5));
   EXPECT_EQ(wb.caption(), "BOŞ KADRO FORMU");
-  EXPECT_EQ(model_text(wb.sheet(), 13, 12), golden_text("tests/fixtures/reports/cadre/ek1.txt"));
+  EXPECT_EQ(sheet_dump(wb, nullptr,
+                       {.rows = 13, .columns = 12, .model_values = true, .orientation = true, .font = true,
+                        .styled_cells = true}), golden_text("tests/fixtures/reports/cadre/ek1.txt"));
 
   // BEXCEL before Bul: the headings and rules only; after it the rows from row 7, as numbers and texts.
   with_screen([](frame::ScreenContext& ctx) { cadre::bkf(ctx); }, [&](QDialog* d) {

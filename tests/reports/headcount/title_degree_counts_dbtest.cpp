@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QBrush>
 #include <QTableView>
 
 #include "frame/code_lists.h"
@@ -180,8 +181,9 @@ TEST_F(DegreeCounts, ARowListsItsPersons) {
     QStringList persons;
   };
   const Case cases[] = {
-      {"the unmarked unit and the unknown sex listed, men first", chosen(1), shef, {"5E", "9E", "6"}},
-      {"the second campus by usekdb", chosen(1, 3, 0, 0, false, 1, true), shef, {"5E", "9E", "8K", "6"}},
+      {"the unmarked unit, the unknown sex and the missing identity row listed, men first", chosen(1), shef,
+       {"5E", "9E", "6", "7"}},
+      {"the second campus by usekdb", chosen(1, 3, 0, 0, false, 1, true), shef, {"5E", "9E", "8K", "6", "7"}},
       {"the duty unit applied", chosen(1, 2, 2, 1, false, 1, true), shef, {}},
       {"a row of every degree lists every degree", chosen(2), doc, {"11K"}},
       {"the unit rule applies to the list of a title count", chosen(2, 1, 2), doc, {}},
@@ -270,9 +272,27 @@ TEST_F(DegreeCounts, WindowCountsAndADoubleClickListsTheRow) {
                 expect_fits_screen(d);
                 screenshot(d, "udbb.png");
               });
-  EXPECT_EQ(listed, QStringList({"5", "9", "6"}));
+  EXPECT_EQ(listed, QStringList({"5", "9", "6", "7"}));
   ASSERT_EQ(prompts.shown().size(), 1u);
   EXPECT_EQ(prompts.last_text(), "6 nolu personelin cinsiyetini kontrol ediniz..\n7 nolu personelin nüfus kaydı bulunamadı..");
+}
+
+TEST_F(DegreeCounts, UsekdbDrawsItsMarkColumnInRed) {
+  int marked = 0;
+  with_screen([](frame::ScreenContext& c) { headcount::usekdb(c); },
+              [&](QDialog* d) {
+                press(d, "BKABUL");
+                auto* list = child<QTableView>(d, "LST");
+                ASSERT_NE(list, nullptr);
+                ASSERT_GT(list->model()->rowCount(), 0);
+                for (int r = 0; r < list->model()->rowCount(); ++r) {
+                  const QModelIndex h = list->model()->index(r, 3);
+                  marked += h.data().toString() == "X";
+                  EXPECT_EQ(h.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red)) << r;
+                  EXPECT_FALSE(list->model()->index(r, 2).data(Qt::ForegroundRole).isValid()) << r;
+                }
+              });
+  EXPECT_GT(marked, 0);
 }
 
 }  // namespace
