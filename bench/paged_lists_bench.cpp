@@ -1,10 +1,13 @@
 // The printed lists paged in the window over the synthetic university, each
 // beside the bare fetch of the same rows: men and women by title over the
 // whole title table, the staff directory over everybody, the YÖK names of
-// the unit with the most staff.
+// the unit with the most staff, the title seniority list and the title-to-cadre
+// list over every range.
 #include "bench/bench_support.h"
 #include "reports/headcount/unvcin.h"
 #include "reports/lists/gen20.h"
+#include "reports/lists/title_seniority.h"
+#include "reports/lists/unvsure3.h"
 #include "reports/lists/yoklist.h"
 
 namespace {
@@ -62,8 +65,46 @@ qint64 yoklist_bare(db::Database& db) {
                      {{QStringLiteral(":a"), unit.ana}, {QStringLiteral(":b"), unit.alt}, {QStringLiteral(":c"), unit.abd}});
 }
 
+qint64 unvsure_all_ranges(db::Database& db) {
+  lists::SeniorityChoice c;
+  c.range = {0, 99999, 0, 99999};
+  return qint64(lists::seniority_rows(db, bench::university_clerk(db).code_lists.get(), c, QDate::currentDate()).size());
+}
+
+const db::Binds every_range{{QStringLiteral(":a1"), 0}, {QStringLiteral(":a2"), 99999}, {QStringLiteral(":u1"), 0},
+                            {QStringLiteral(":u2"), 99999}};
+
+qint64 unvsure_bare(db::Database& db) {
+  return bench::bare(db,
+                     QStringLiteral("SELECT p.sic_num, n.sic_num, n.per_adi, n.soy_adi, p.kad_ana, p.kad_unv, p.kad_der, "
+                                    "p.eme_der, p.eme_kad, p.ode_der, p.ode_kad, p.mem_tar, p.unv_tar, p.kad_tar FROM fpkad p "
+                                    "LEFT JOIN pnk n ON n.sic_num = p.sic_num WHERE p.kad_ana BETWEEN :a1 AND :a2 AND "
+                                    "p.kad_unv BETWEEN :u1 AND :u2 ORDER BY p.kad_ana, p.kad_unv, p.sic_num"),
+                     every_range);
+}
+
+// Every title date, from the earliest a record can hold to the latest.
+qint64 unvsure3_all_ranges(db::Database& db) {
+  return qint64(
+      lists::sr3_rows(db, bench::university_clerk(db).code_lists.get(), {{0, 99999, 0, 99999}, 1, 1, {}, {}}).size());
+}
+
+qint64 unvsure3_bare(db::Database& db) {
+  db::Binds binds = every_range;
+  binds.push_back({QStringLiteral(":t1"), QDate(1, 1, 1)});
+  binds.push_back({QStringLiteral(":t2"), QDate(9999, 12, 31)});
+  return bench::bare(db,
+                     QStringLiteral("SELECT p.sic_num, n.sic_num, n.per_adi, n.soy_adi, p.kad_ana, p.kad_unv, p.kad_der, "
+                                    "p.unv_tar, p.kad_tar FROM fpkad p LEFT JOIN pnk n ON n.sic_num = p.sic_num "
+                                    "WHERE p.kad_ana BETWEEN :a1 AND :a2 AND p.kad_unv BETWEEN :u1 AND :u2 AND "
+                                    "p.unv_tar >= :t1 AND p.unv_tar <= :t2 ORDER BY p.sic_num"),
+                     binds);
+}
+
 const bool registered = bench::pair("unvcin_whole_table", unvcin_whole_table, unvcin_bare) &&
                         bench::pair("gen20_everybody", gen20_everybody, gen20_bare) &&
-                        bench::pair("yoklist_largest_unit", yoklist_largest_unit, yoklist_bare);
+                        bench::pair("yoklist_largest_unit", yoklist_largest_unit, yoklist_bare) &&
+                        bench::pair("unvsure_all_ranges", unvsure_all_ranges, unvsure_bare) &&
+                        bench::pair("unvsure3_all_ranges", unvsure3_all_ranges, unvsure3_bare);
 
 }  // namespace

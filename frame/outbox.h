@@ -58,8 +58,9 @@ inline constexpr OutboxWriter hitpud_delete{20, "248-hitpud-DEL", true};
 inline constexpr OutboxWriter asker_add{21, "219-asker-ADD", true};
 inline constexpr OutboxWriter asker_change{22, "219-asker-UPD", true};
 inline constexpr OutboxWriter asker_delete{23, "219-asker-DEL", true};
-inline constexpr OutboxWriter hitmah_add{30, "249-hitmah-ADD", true};
-inline constexpr OutboxWriter hitmah_change{31, "249-hitmah-PUT", true};
+// The receiving system knows these two by the first 14 characters of "249 - hitmah-ADD" and "-PUT".
+inline constexpr OutboxWriter hitmah_add{30, "249 - hitmah-A", true};
+inline constexpr OutboxWriter hitmah_change{31, "249 - hitmah-P", true};
 inline constexpr OutboxWriter hitmah_delete{32, "249-hitmah-DEL", true};
 inline constexpr OutboxWriter egitek_add{33, "220-fegi-ADD", true};
 inline constexpr OutboxWriter egitek_change{34, "220-fegi-UPD", true};

@@ -215,7 +215,7 @@ int Register::remove(const db::Record& as_read, bool ask) {
   if (spec_.delete_read_failure) {
     db::Record fresh = as_read;
     if (const int st = db_.get(fresh); st != db::status::ok) {
-      ui::message(spec_.delete_read_failure(st));
+      if (const QString why = spec_.delete_read_failure(st); !why.isEmpty()) ui::message(why);
       return st;
     }
   }
@@ -454,7 +454,8 @@ void RegisterScreen::on_change() {
   if (!spec_.change_right_before_selection && !logic_.button_right(false)) return;
   db::Record fresh = *shown;
   if (const int st = logic_.db().get(fresh, spec_.change_key); st != db::status::ok) {
-    if (spec_.change_read_failure) ui::message(spec_.change_read_failure(st));
+    if (spec_.change_read_failure)
+      if (const QString why = spec_.change_read_failure(st); !why.isEmpty()) ui::message(why);
     return;
   }
   int id = list_->list()->row_id(row);

@@ -166,7 +166,7 @@ struct RegisterSpec {
   std::function<QString(int code)> change_failure;
   std::function<QString(int code)> delete_failure;
   // The chosen row can no longer be read: what "Düzelt" and "Sil" show of the
-  // code (nothing at all when not set). The delete reads it after the question.
+  // code (nothing at all when not set or empty). The delete reads it after the question.
   std::function<QString(int code)> change_read_failure;
   std::function<QString(int code)> delete_read_failure;
   QString change_key;  // the key "Düzelt" reads the chosen row by; the primary key when empty

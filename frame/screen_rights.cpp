@@ -107,6 +107,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"sozkar", {{}, {158}}},  // the menu item's flag; the register tests only its delete flag
       {"hitpud", {G{58}, {}}},
       {"hitmah", {G{59}, {}}},
+      {"hitap", {{}, {123}}},
       {"idadef", {G{45}, {}}},
       {"ataaka", {G{45}, {153}}},
       {"ataida", {G{45}, {152}}},
@@ -124,6 +125,10 @@ QHash<QString, OpenRight> declared_rights() {
       {"gen20", {{}, {78}}},
       {"yoklist", {{}, {107}}},
       {"yoklist2", {{}, {108}}},
+      {"unvsure", {{}, {87}}},
+      {"unvsure2", {{}, {88}}},
+      {"unvsure3", {{}, {89}}},
+      {"unval", {{}, {47}}},
       {"riko", {{}, {30}}},
       {"basayr", {{}, {83}}},
       {"gorbas", {{}, {82}}},
@@ -148,6 +153,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"yanodeme", {{}, {81}}},
       {"yanode", {{}, {80}}},
       {"tlf", {{}, {241}}},
+      {"tlflst", {{}, {121}}},
+      {"mrncek", {G{5}, {}}},  // it writes the identity record: the identity screen's group
       {"akdter", {{}, {40}}},
       {"dtd", {{}, {18}}},
       {"gen41", {{}, {86}}},
@@ -299,6 +306,17 @@ QHash<QString, OpenRight> declared_rights() {
       {"arkabos", {{}, {137}}},
       {"okd", {{}, {140}}},
       {"erasmus", {{}, {149}}},
+      // transfers of the special section: the cadre record's rights are tested at the writes
+      {"tcaktar", {{}, {175}}},
+      {"flaktar", {{}, {175}}},
+      {"kimakt", {{}, {175}}},
+      {"pfoto", {{}, {175}}},
+      {"sfib", {{}, {175}}},
+      // lists for outside bodies on diskette, and the SGK dumps
+      {"yok1", {{}, {119}}},
+      {"asklst", {{}, {120}}},
+      {"email", {{}, {122}}},
+      {"sgk", {{}, {123}}},
       // Screens that open without a right of their own: the finder and the directory, look-up
       // aids that many screens offer and that change nothing; the user's own rights and password.
       {"perbul", free},

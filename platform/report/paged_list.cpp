@@ -5,7 +5,8 @@
 namespace report {
 
 Pages paged_list(const Report& r, const Band& title, const Values& title_values, const Band& detail,
-                 const std::vector<Values>& rows, int per_page, bool title_on_each_page) {
+                 const std::vector<Values>& rows, int per_page, bool title_on_each_page, const Band& summary,
+                 const Values& summary_values) {
   Band page_end;
   page_end.ends_page = true;
   Composer composer(r);
@@ -18,6 +19,7 @@ Pages paged_list(const Report& r, const Band& title, const Values& title_values,
     }
     composer.print(detail, rows[i]);
   }
+  if (!summary.items.empty()) composer.print(summary, summary_values);
   return composer.finish();
 }
 

@@ -20,8 +20,8 @@ report::Report listing_report() {
   return r;
 }
 
-report::Band listing_heading(const QStringList& lines, const QDate& day) {
-  const int width = listing_report().page.body().width();
+report::Band listing_heading(const QStringList& lines, const QDate& day, report::Mils width) {
+  if (width <= 0) width = listing_report().page.body().width();
   const report::Font bold{QString(), 0, true};
   report::Band b;
   int y = 0;
@@ -47,6 +47,17 @@ report::Band listing_line(const std::vector<ListingCell>& cells) {
     // Room for the widest letters and digits: a text is clipped to its rectangle.
     const int room = (std::max(int(text.size()), 1) * char_mils * 5) / 4 + char_mils;
     b.items.push_back(report::text_item(QRect(c.column * char_mils, 0, room, line_mils), text));
+  }
+  return b;
+}
+
+report::Band listing_field_line(const std::vector<ListingCell>& cells) {
+  report::Band b;
+  b.height = line_mils;
+  b.items.reserve(cells.size());
+  for (const ListingCell& c : cells) {
+    const int room = (std::max(c.chars, 1) * char_mils * 5) / 4 + char_mils;
+    b.items.push_back(report::field_item(QRect(c.column * char_mils, 0, room, line_mils), c.text));
   }
   return b;
 }

@@ -16,8 +16,8 @@ namespace cadre {
 // A4 portrait, "MS Sans Serif" 8.
 report::Report listing_report();
 
-// With `day` invalid no date is printed.
-report::Band listing_heading(const QStringList& lines, const QDate& day);
+// With `day` invalid no date is printed. `width`: the page body's, A4 portrait's when 0.
+report::Band listing_heading(const QStringList& lines, const QDate& day, report::Mils width = 0);
 
 struct ListingCell {
   int column = 0;  // characters from the left margin
@@ -25,6 +25,9 @@ struct ListingCell {
   QString text;
 };
 report::Band listing_line(const std::vector<ListingCell>& cells);
+// The same line of field items for report::paged_list: `text` names the row
+// value a cell prints, `chars` the room it has.
+report::Band listing_field_line(const std::vector<ListingCell>& cells);
 
 // The window of a printed list: variant A without the frame's own choices
 // and status line; the list declares its choices as its own control.

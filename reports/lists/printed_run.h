@@ -20,9 +20,9 @@ inline std::pair<QWidget*, QGridLayout*> choice_box(QWidget* parent) {
   return {box, grid};
 }
 
-template <class Row>
-cadre::ReportRun printed_run(int code, const std::vector<Row>& rows, const cadre::ReportStep& step,
-                             report::Pages (*pages)(const std::vector<Row>&, const QDate&)) {
+// `pages` lays out the rows for a day: a function or a lambda.
+template <class Row, class Layout>
+cadre::ReportRun printed_run(int code, const std::vector<Row>& rows, const cadre::ReportStep& step, Layout pages) {
   cadre::ReportRun r;
   r.code = code;
   if (code != 0) return r;

@@ -20,8 +20,11 @@ struct UnitTitleRange {
 class RangeChoice {
  public:
   // The box of both ranges; `grid` takes further rows of the window's own.
-  QWidget* make(frame::ScreenContext& context, QWidget* parent);
+  QWidget* make(frame::ScreenContext& context, QWidget* parent, const QString& unit_caption = QStringLiteral(" Ana Birim ......."),
+                const QString& title_caption = QStringLiteral("Ünvan .........."));
   UnitTitleRange value() const;
+  // An empty upper bound becomes `unit_top` or `title_top`, shown in its entry.
+  void fill_empty_tops(int unit_top, int title_top) const;
   QGridLayout* grid() const { return grid_; }
 
  private:

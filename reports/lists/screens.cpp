@@ -18,6 +18,8 @@
 #include "reports/lists/service_lists.h"
 #include "reports/lists/gen20.h"
 #include "reports/lists/yoklist.h"
+#include "reports/lists/title_seniority.h"
+#include "reports/lists/unvsure3.h"
 #include "reports/lists/gosuzlst.h"
 #include "reports/lists/imzlst4.h"
 #include "reports/lists/gorbas.h"
@@ -56,6 +58,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("yoklist"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, yoklist_decl()); });
   frame::register_screen(QStringLiteral("yoklist2"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, yoklist2_decl()); });
   frame::register_screen(QStringLiteral("gen20"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gen20_decl()); });
+  frame::register_screen(QStringLiteral("unvsure"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, unvsure_decl()); });
+  frame::register_screen(QStringLiteral("unvsure2"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, unvsure2_decl()); });
+  frame::register_screen(QStringLiteral("unval"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, unval_decl()); });
+  frame::register_screen(QStringLiteral("unvsure3"), [](frame::ScreenContext& c, qint64) { unvsure3(c); });
 }
 
 }  // namespace lists

@@ -10,6 +10,7 @@
 #include "tests/support/office.h"
 #include "tests/support/page_lines.h"
 #include "tests/support/person_records.h"
+#include "tests/support/printed_lists.h"
 #include "tests/support/session_printer.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -19,16 +20,8 @@ using namespace lists;
 
 namespace {
 
-class Gen20 : public PersonRecords {
+class Gen20 : public ListUniversity {
  protected:
-  void SetUp() override {
-    PersonRecords::SetUp();
-    add_title(110, "Profesör");
-    add_title(250, "Memur");
-    add_unit(3, 0, 0, "Tıp Fakültesi", 1, 1);
-    add_unit(5, 0, 0, "Hukuk Fakültesi", 2, 1);
-    add_unit(9, 0, 0, "Dervin MYO", 3, 2);
-  }
   void staff(qint64 sic, const QString& first, const QString& surname, int unit, int title, bool cadre = true) {
     add_person(sic, QString::number(10000000000 + sic), first, surname);
     ASSERT_EQ(t->exec("UPDATE pnk SET EME_NUM = :e WHERE SIC_NUM = :n", {{":e", "E" + QString::number(sic)}, {":n", sic}}), 0);

@@ -8,6 +8,7 @@
 #include "tests/support/office.h"
 #include "tests/support/page_lines.h"
 #include "tests/support/person_records.h"
+#include "tests/support/printed_lists.h"
 #include "tests/support/session_printer.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -125,13 +126,7 @@ TEST_F(YokLists, TheWindowListsTheChosenUnitAndPrintsWithoutClosing) {
     EXPECT_EQ(second[1], "PROFESOR | DOCENT | YRD. DOCENT | OGR. -GOR. | OKUTMAN | ARAS. GOR. | UZMAN");
     EXPECT_EQ(second.mid(2), (QStringList{"3 | Ad128 Soyad", "T.C.  VELMORA  UNIVERSITESI DOLU KADROLAR (MEVCUT ÇALIŞANLAR)",
                                           "Fen Fakültesi", "Fizik Bölümü", "Katıhal"}));
-    EXPECT_TRUE(sends_at_most(t.db(), 0, [&] {
-      press(d, "SONRASAYFA");
-      press(d, "SONRASAYFA");
-    }));
-    EXPECT_EQ(text_of(d, "SAYFA"), "1") << "on from the last to the first";
-    press(d, "ONCESAYFA");
-    EXPECT_EQ(text_of(d, "SAYFA"), "2") << "back from the first to the last";
+    expect_two_pages_wrap(d, t.db());
     screenshot(d, "yoklist2.png");
     press(d, "YAZDIR");
     EXPECT_TRUE(d->isVisible()) << "Yaz leaves the window open";
