@@ -239,10 +239,14 @@ TEST_F(FacultyCards, TheWindowsFitTheScreen) {
   load_lists();
   EXPECT_FALSE(card_picture("zakd1.jpg").isNull());
   EXPECT_EQ(card_picture("zida2.jpg").size(), QSize(980, 638));
-  for (auto [open, unv1, unv2] : {std::tuple{zakd, 100, 109}, std::tuple{zida, 200, 299}}) {
-    state.report.UNV1 = unv1;
-    state.report.UNV2 = unv2;
-    with_screen([open](frame::ScreenContext& c) { open(c); }, [&](QDialog* d) {
+  struct Window {
+    void (*open)(frame::ScreenContext&);
+    int unv1, unv2;
+  };
+  for (const Window& w : {Window{zakd, 100, 109}, Window{zida, 200, 299}}) {
+    state.report.UNV1 = w.unv1;
+    state.report.UNV2 = w.unv2;
+    with_screen([&w](frame::ScreenContext& c) { w.open(c); }, [&](QDialog* d) {
       expect_fits_screen(d);
       press(d, "BBUL");
       EXPECT_EQ(card_list(d)->list()->size(), 1);
