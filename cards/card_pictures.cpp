@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 
+#include "cards/faculty_card_pictures.h"
+
 namespace cards {
 
 namespace {
@@ -55,7 +57,12 @@ QImage velmora_logo() {
 }
 
 const QHash<QString, std::function<QImage()>>& painters() {
-  static const QHash<QString, std::function<QImage()>> all = {{QStringLiteral("Velmora.jpg"), velmora_logo}};
+  static const QHash<QString, std::function<QImage()>> all = {
+      {QStringLiteral("Velmora.jpg"), velmora_logo},
+      {QStringLiteral("zakd1.jpg"), [] { return faculty_card_front(true); }},
+      {QStringLiteral("zakd2.jpg"), [] { return faculty_card_back(true); }},
+      {QStringLiteral("zida1.jpg"), [] { return faculty_card_front(false); }},
+      {QStringLiteral("zida2.jpg"), [] { return faculty_card_back(false); }}};
   return all;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <set>
 
 #include "cards/card_pictures.h"
+#include "cards/doctor_rule.h"
 #include "frame/code_controls.h"
 #include "frame/code_lists.h"
 #include "person/registry_number.h"
@@ -146,23 +148,26 @@ bool read_cadre(const db::Cursor& c, int at, CardPerson& p) {
 
 }  // namespace
 
-QString card_range_statement(db::Database& db, RangeColumns columns) {
+QString card_range_statement(db::Database& db, RangeColumns columns, bool doctor) {
   const bool duty = columns == RangeColumns::duty;
   const QString unit = duty ? QStringLiteral("p.GOR_ANA") : QStringLiteral("p.KAD_ANA");
   const QString order = duty ? QStringLiteral("p.GOR_ANA, p.GOR_ALT, p.GOR_ABD")
                              : QStringLiteral("p.KAD_ANA, p.KAD_ALT, p.KAD_ABD");
   // The identity row may be missing: the card then prints with blank fields.
-  return QStringLiteral("SELECT %1, %2 FROM %3 p LEFT JOIN %4 n ON n.SIC_NUM = p.SIC_NUM WHERE %5 > :f1 AND %5 < :f2 "
+  const QString tests = doctor ? QStringLiteral(", ") + doctor_column(db, QStringLiteral("p.SIC_NUM")) : QString();
+  return QStringLiteral("SELECT %1, %2%7 FROM %3 p LEFT JOIN %4 n ON n.SIC_NUM = p.SIC_NUM WHERE %5 > :f1 AND %5 < :f2 "
                         "AND p.KAD_UNV > :u1 AND p.KAD_UNV < :u2 ORDER BY %6, p.SIC_NUM")
       .arg(QLatin1String(identity_columns), cadre_columns("p"), db.table_ref(schema::Fpkad::def()),
-           db.table_ref(schema::Pnk::def()), unit, order);
+           db.table_ref(schema::Pnk::def()), unit, order, tests);
 }
 
 db::Binds card_range_binds(const CardSearch& s) {
-  return {{QStringLiteral(":f1"), s.FAK1 - 1},
-          {QStringLiteral(":f2"), s.FAK2 + 1},
-          {QStringLiteral(":u1"), s.UNV1 - 1},
-          {QStringLiteral(":u2"), s.UNV2 + 1}};
+  db::Binds b{{QStringLiteral(":f1"), s.FAK1 - 1},
+              {QStringLiteral(":f2"), s.FAK2 + 1},
+              {QStringLiteral(":u1"), s.UNV1 - 1},
+              {QStringLiteral(":u2"), s.UNV2 + 1}};
+  if (s.doctor) add_doctor_binds(b);
+  return b;
 }
 
 bool academic_titles(int unv1, int unv2) { return unv1 <= 109 && unv2 <= 109; }
@@ -172,11 +177,15 @@ CardFound find_card_people(db::Database& db, const CardSearch& s) {
   const QString pnk = db.table_ref(schema::Pnk::def()), fpkad = db.table_ref(schema::Fpkad::def()),
                 fterk = db.table_ref(schema::Fterk::def());
   if (s.sic_num != 0) {
-    db::Cursor c = db.query(QStringLiteral("SELECT %1, %2, %3 FROM %4 n LEFT JOIN %5 p ON p.SIC_NUM = n.SIC_NUM "
+    db::Binds binds{{QStringLiteral(":sic"), s.sic_num}};
+    if (s.doctor) add_doctor_binds(binds);
+    db::Cursor c = db.query(QStringLiteral("SELECT %1, %2, %3%7 FROM %4 n LEFT JOIN %5 p ON p.SIC_NUM = n.SIC_NUM "
                                            "LEFT JOIN %6 t ON t.SIC_NUM = n.SIC_NUM WHERE n.SIC_NUM = :sic")
                                 .arg(QLatin1String(identity_columns), cadre_columns("p"), cadre_columns("t"), pnk,
-                                     fpkad, fterk),
-                            {{QStringLiteral(":sic"), s.sic_num}});
+                                     fpkad, fterk,
+                                     s.doctor ? QStringLiteral(", ") + doctor_column(db, QStringLiteral("n.SIC_NUM"))
+                                              : QString()),
+                            binds);
     int st = c.status();
     if (st == db::status::ok) st = c.next();
     if (st == db::status::ok) {
@@ -185,6 +194,7 @@ CardFound find_card_people(db::Database& db, const CardSearch& s) {
       read_identity(c, p);
       if (read_cadre(c, identity_count, p)) p.source = CardPerson::Source::active;
       else if (read_cadre(c, identity_count + cadre_count, p)) p.source = CardPerson::Source::leaver;
+      if (s.doctor) p.doctor = c.int_at(identity_count + 2 * cadre_count) != 0;
       if (p.source != CardPerson::Source::none) out.people.push_back(std::move(p));
       else out.not_found = s.sic_num;
     } else if (st == db::status::end_of_data) {
@@ -195,7 +205,7 @@ CardFound find_card_people(db::Database& db, const CardSearch& s) {
     return out;
   }
   if (s.titles_allowed && !s.titles_allowed(s.UNV1, s.UNV2)) return out;
-  db::Cursor c = db.stream(card_range_statement(db, s.columns), card_range_binds(s));
+  db::Cursor c = db.stream(card_range_statement(db, s.columns, s.doctor), card_range_binds(s));
   int st = c.status();
   if (const qint64 n = c.size_hint(); n > 0) out.people.reserve(size_t(n));
   while (st == db::status::ok && (st = c.next()) == db::status::ok) {
@@ -204,6 +214,7 @@ CardFound find_card_people(db::Database& db, const CardSearch& s) {
     read_cadre(c, identity_count, p);
     p.SIC_NUM = c.int_at(identity_count);
     p.source = CardPerson::Source::active;
+    if (s.doctor) p.doctor = c.int_at(identity_count + cadre_count) != 0;
     out.people.push_back(std::move(p));
   }
   out.code = st == db::status::end_of_data ? db::status::ok : st;
@@ -259,6 +270,10 @@ report::Pages card_pages(const CardLayout& layout, const std::vector<CardRow>& r
   return composer.finish();
 }
 
+QString page_pair_text(int pages, int pair) {
+  return QStringLiteral("%1 (%2 - %3)").arg(pages).arg(2 * pair - 1).arg(2 * pair).left(10);
+}
+
 std::vector<PrintChoice> three_print_ranges(bool numbered) {
   if (numbered)
     return {{QStringLiteral("1 - Tüm Liste"), PrintRange::all},
@@ -277,7 +292,8 @@ QString field_name(F f) {
   static const char* const names[] = {
       "SIC_NUM", "EME_NUM", "PER_ADI", "SOY_ADI", "KAD_UNV",     "GOR_UNV", "HIZ_ADI",    "CAL_BIR",
       "BOL_ADI", "ABD_ADI", "BAB_ADI", "ANA_ADI", "SSK_NUM",     "DOG_YER_YIL", "KAN_GUR", "NUF_IL_ILC",
-      "KUTUK",   "MAH_KOY", "NUF_NUM", "TC_NUM",  "CILT",        "SER_NUM", "VER_TAR",    "SAYFA"};
+      "KUTUK",   "MAH_KOY", "NUF_NUM", "TC_NUM",  "CILT",        "SER_NUM", "VER_TAR",    "SAYFA",
+      "AD_SOY",  "DRR",     "OGUYEL"};
   static_assert(std::size(names) == size_t(F::count));
   return QLatin1String(names[size_t(f)]);
 }
@@ -306,7 +322,8 @@ class CardRunScreen : public ui::Screen {
       shared.FAK1 = lists->main_unit_code_first;
       shared.FAK2 = lists->main_unit_code_last;
     }
-    auto* main = new QVBoxLayout(this);
+    // The paired view puts this column beside the pages (below); otherwise it is the window's.
+    auto* main = spec.paired_pages ? new QVBoxLayout : new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     main->addLayout(top);
 
@@ -351,28 +368,59 @@ class CardRunScreen : public ui::Screen {
     const int after = int(spec.print_choices.size());
     range_box->addWidget(ss1_, after, 0);
     range_box->addWidget(ss2_, after, 1);
+    const bool between = std::any_of(spec.print_choices.begin(), spec.print_choices.end(),
+                                     [](const PrintChoice& c) { return c.range == PrintRange::between; });
+    ss1_->setVisible(between);
+    ss2_->setVisible(between);
     find->addWidget(range, 0, 3, 4, 1);
 
     auto* actions = new QVBoxLayout;
     QPushButton* prepare = make_button(QStringLiteral("BHAZIR"), QStringLiteral("HAZIRLA"));
     connect(prepare, &QPushButton::clicked, this, [this] { prepare_cards(); });
-    view_ = new report::PageView(QSize(520, 292),
+    const QSize image = spec.paired_pages ? QSize(400, 225) : QSize(520, 292);
+    view_ = new report::PageView(image,
                                  {QStringLiteral("RESIM"), QStringLiteral("BSONRASAYFA"), QStringLiteral("BONCESAYFA")},
                                  this);
     view_->previous_button()->setText(QStringLiteral("<"));
     view_->next_button()->setText(QStringLiteral(">"));
     QPushButton* print = make_button(QStringLiteral("YAZ"), QStringLiteral("YAZ"));
     connect(print, &QPushButton::clicked, this, [this] { view_->print(&ui::current_printer()); });
-    auto* paging = new QHBoxLayout;
-    paging->addWidget(view_->previous_button());
-    paging->addWidget(view_->next_button());
     actions->addWidget(prepare);
-    actions->addLayout(paging);
+    if (!spec.paired_pages) {
+      auto* paging = new QHBoxLayout;
+      paging->addWidget(view_->previous_button());
+      paging->addWidget(view_->next_button());
+      actions->addLayout(paging);
+    } else {
+      view_->previous_button()->hide();
+      view_->next_button()->hide();
+    }
     actions->addWidget(print);
     actions->addStretch(1);
     top->addLayout(find);
     top->addLayout(actions);
-    top->addWidget(view_, 1);
+    QVBoxLayout* pair_column = nullptr;
+    if (spec.paired_pages) {
+      view2_ = new report::PageView(image, {QStringLiteral("RESIM2"), QStringLiteral("BSONRASAYFA2"), QStringLiteral("BONCESAYFA2")},
+                                    this);
+      view2_->previous_button()->hide();
+      view2_->next_button()->hide();
+      pair_column = new QVBoxLayout;
+      pair_column->addWidget(view_);
+      pair_column->addWidget(view2_);
+      auto* step = new QHBoxLayout;
+      QPushButton* next = make_button(QStringLiteral("BSS"), QStringLiteral("Sonraki Sayfa"));
+      connect(next, &QPushButton::clicked, this, [this] { show_pair(pair_ + 1); });
+      pair_text_ = new QLineEdit(this);
+      pair_text_->setObjectName(QStringLiteral("OOO"));
+      pair_text_->setReadOnly(true);
+      pair_text_->setMaxLength(10);
+      step->addWidget(next);
+      step->addWidget(pair_text_);
+      pair_column->addLayout(step);
+    } else {
+      top->addWidget(view_, 1);
+    }
 
     // The edit entries.
     auto* edits = new QHBoxLayout;
@@ -408,7 +456,9 @@ class CardRunScreen : public ui::Screen {
     std::vector<ui::ListColumn> columns = {ui::unsorted(ui::column(QString(), 2)),
                                            ui::unsorted(ui::column(QString(), 4, Qt::AlignRight))};
     for (const CardColumn& c : spec.columns) columns.push_back(ui::unsorted(ui::column(c.heading, c.width)));
+    for (int i = 0; i < std::min(spec.sorted_columns, int(columns.size())); ++i) columns[size_t(i)].sortable = true;
     list_->list()->set_columns(std::move(columns));
+    connect(list_->list(), &QAbstractItemModel::layoutChanged, this, [this] { follow_sort(); });
     connect(list_, &ui::ListBox::marks_changed, this, [this] { take_marks(); });
     connect(list_, &ui::ListBox::current_row_changed, this, [this](int row) { row_chosen(row); });
     connect(list_, &ui::ListBox::row_menu, this, [this](int row, const QPoint& at) {
@@ -418,6 +468,14 @@ class CardRunScreen : public ui::Screen {
       connect(remove, &QAction::triggered, this, [this] { delete_card_row(list_->current_row()); });
       menu.exec(at);
     });
+    if (!spec.note.isEmpty()) {
+      auto* note = new QLabel(spec.note, this);
+      note->setObjectName(QStringLiteral("NOTE"));
+      note->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
+      note->setStyleSheet(QStringLiteral("color: red"));
+      note->setWordWrap(true);
+      main->addWidget(note);
+    }
     main->addWidget(list_, 1);
 
     auto* foot = new QHBoxLayout;
@@ -426,6 +484,15 @@ class CardRunScreen : public ui::Screen {
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     foot->addWidget(close);
     main->addLayout(foot);
+    if (pair_column) {
+      // The pair of pages stands at the right, as tall as the window.
+      auto* whole = new QHBoxLayout;
+      auto* left = new QWidget(this);
+      left->setLayout(main);
+      whole->addWidget(left, 1);
+      whole->addLayout(pair_column);
+      setLayout(whole);
+    }
     resize(spec.size);
   }
 
@@ -456,6 +523,8 @@ class CardRunScreen : public ui::Screen {
     values.reserve(rows_.size());
     for (const CardRow& r : rows_) values.push_back(list_values(r));
     list_->list()->set_rows(std::move(values));
+    ids_.resize(rows_.size());
+    for (size_t i = 0; i < ids_.size(); ++i) ids_[i] = int(i);
     if (!rows_.empty()) list_->select_row(int(rows_.size()) - 1);
   }
 
@@ -469,11 +538,41 @@ class CardRunScreen : public ui::Screen {
     s.UNV2 = shared.UNV2;
     s.columns = spec_.range_columns;
     s.titles_allowed = spec_.titles_allowed;
+    s.doctor = spec_.doctor;
     const CardFound found = find_card_people(context_.db, s);
     rows_ = card_rows(found.people, CardNames(context_.state.code_lists.get()), spec_.fill);
     show_rows();
     if (found.code != db::status::ok) ui::message(db::code_shown(found.code));
     if (found.not_found != 0) ui::message(QString::number(found.not_found) + QStringLiteral(" sicil nolu kişi sistemde yoktur.."));
+  }
+
+  // A header sort reordered the list: the rows follow it, numbers and all.
+  void follow_sort() {
+    const ui::ListModel* m = list_->list();
+    if (m->size() != int(rows_.size())) return;
+    std::vector<CardRow> by_id(rows_.size());
+    for (size_t j = 0; j < rows_.size(); ++j)
+      if (ids_[j] >= 0 && ids_[j] < int(by_id.size())) by_id[size_t(ids_[j])] = std::move(rows_[j]);
+    for (int i = 0; i < m->size(); ++i) {
+      ids_[size_t(i)] = m->row_id(i);
+      rows_[size_t(i)] = by_id[size_t(m->row_id(i))];
+    }
+  }
+
+  // Pair k shows pages 2k - 1 and 2k; after the last pair, the first again.
+  void show_pair(int pair) {
+    if (!view2_ || view_->count() == 0) return;
+    const int pages = view_->count();
+    const int pairs = (pages + 1) / 2;
+    pair_ = pair > pairs || pair < 1 ? 1 : pair;
+    view_->go_to(2 * pair_ - 1);
+    if (2 * pair_ <= pages) {
+      if (view2_->count() == 0) view2_->set_pages(view_->pages());
+      view2_->go_to(2 * pair_);
+    } else {
+      view2_->clear();
+    }
+    pair_text_->setText(page_pair_text(pages, pair_));
   }
 
   void take_marks() {
@@ -511,6 +610,11 @@ class CardRunScreen : public ui::Screen {
     take_marks();
     const auto range = PrintRange(std::max(0, ranges_->checkedId()));
     view_->set_pages(card_pages(spec_.layout, rows_, chosen_cards(rows_, range, ss1_->value(), ss2_->value())));
+    if (view2_) {
+      view2_->clear();
+      if (view_->count() == 0) pair_text_->clear();
+      show_pair(1);
+    }
   }
 
   const CardRunSpec& spec_;
@@ -522,7 +626,11 @@ class CardRunScreen : public ui::Screen {
   std::vector<QLineEdit*> entries_;
   ui::ListBox* list_ = nullptr;
   report::PageView* view_ = nullptr;
+  report::PageView* view2_ = nullptr;  // the paired view's lower page
+  QLineEdit* pair_text_ = nullptr;
+  int pair_ = 1;
   std::vector<CardRow> rows_;
+  std::vector<int> ids_;  // the list's id of each row, to follow a header sort
 };
 
 }  // namespace

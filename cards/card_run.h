@@ -35,6 +35,7 @@ namespace cards {
 enum class F {
   SIC_NUM, EME_NUM, PER_ADI, SOY_ADI, KAD_UNV, GOR_UNV, HIZ_ADI, CAL_BIR, BOL_ADI, ABD_ADI, BAB_ADI, ANA_ADI,
   SSK_NUM, DOG_YER_YIL, KAN_GUR, NUF_IL_ILC, KUTUK, MAH_KOY, NUF_NUM, TC_NUM, CILT, SER_NUM, VER_TAR, SAYFA,
+  AD_SOY, DRR, OGUYEL,
   count
 };
 
@@ -65,6 +66,7 @@ struct CardPerson {
   QDate DOG_TAR, VER_TAR;
   int KAN_KOD = 0;
   qint64 CILT_NO = 0;
+  bool doctor = false;  // read only when the search asks (CardSearch::doctor)
 };
 
 // Names served from the lists of the login, never read per row.
@@ -110,6 +112,7 @@ struct CardSearch {
   RangeColumns columns = RangeColumns::cadre;
   // False: the range search finds nothing, silently. Empty: every range is searched.
   std::function<bool(int unv1, int unv2)> titles_allowed;
+  bool doctor = false;  // the "Dr." rule (doctor_rule.h) read in the same statement
 };
 
 struct CardFound {
@@ -123,7 +126,7 @@ struct CardFound {
 // identity rows.
 CardFound find_card_people(db::Database& db, const CardSearch& search);
 // The range search's statement and its values (the benchmark reads them bare).
-QString card_range_statement(db::Database& db, RangeColumns columns);
+QString card_range_statement(db::Database& db, RangeColumns columns, bool doctor = false);
 db::Binds card_range_binds(const CardSearch& search);
 // The bound of the academic cards: no title code above 109.
 bool academic_titles(int unv1, int unv2);
@@ -199,7 +202,20 @@ struct CardRunSpec {
   PrintRange preset_range = PrintRange::all;  // none: no radio chosen at opening
   CardLayout layout;
   QSize size{1240, 690};
+  // The "Dr." rule read with the find (CardPerson::doctor), its note in red above the list.
+  bool doctor = false;
+  QString note;
+  // Two pages at a time, `RESIM` above `RESIM2`, stepped by "Sonraki Sayfa" with the
+  // count and the pair shown in `OOO`, instead of one page with previous and next.
+  bool paired_pages = false;
+  // How many of the first list columns (the mark, the row number, then `columns`)
+  // sort the list by a click on their heading; the row numbers stay, the cards
+  // follow the new order.
+  int sorted_columns = 0;
 };
+
+// The page display of the paired view: "3 (1 - 2)" for pair 1 of three pages.
+QString page_pair_text(int pages, int pair);
 
 // The print-range radios of most card screens.
 std::vector<PrintChoice> three_print_ranges(bool numbered = false);

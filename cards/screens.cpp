@@ -1,5 +1,6 @@
 #include "cards/screens.h"
 
+#include "cards/faculty_cards.h"
 #include "cards/identity_cards.h"
 #include "cards/labels/screens.h"
 #include "cards/typed_cards.h"
@@ -14,6 +15,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("kimbasida"), [](frame::ScreenContext& c, qint64) { kimbasida(c); });
   frame::register_screen(QStringLiteral("kimbas2"), [](frame::ScreenContext& c, qint64) { kimbas2(c); });
   frame::register_screen(QStringLiteral("emebas"), [](frame::ScreenContext& c, qint64) { emebas(c); });
+  frame::register_screen(QStringLiteral("zakd"), [](frame::ScreenContext& c, qint64) { zakd(c); });
+  frame::register_screen(QStringLiteral("zida"), [](frame::ScreenContext& c, qint64) { zida(c); });
 }
 
 }  // namespace cards

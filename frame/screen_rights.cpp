@@ -74,6 +74,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"kimbasida", {G{}, {144}}},
       {"kimbas2", {G{}, {125}}},
       {"emebas", {G{}, {134}}},
+      {"zakd", {G{}, {203}}},
+      {"zida", {G{}, {204}}},
       {"mispnk", {G{40}, {216}}},
       {"psak", {G{41}, {198}}},
       {"fpbd", {G{43}, {185}}},

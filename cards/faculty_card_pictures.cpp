@@ -1,0 +1,64 @@
+#include "cards/faculty_card_pictures.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace cards {
+
+namespace {
+
+constexpr int width = 980, height = 638;
+
+// Green for the academic card, blue for the administrative one.
+QColor tone(bool academic) { return academic ? QColor(0, 110, 60) : QColor(20, 60, 140); }
+
+void heading(QPainter& p, const QRect& r, int pixels, const QString& s, QColor c) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(pixels);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(c);
+  p.drawText(r, Qt::AlignCenter, s);
+}
+
+}  // namespace
+
+QImage faculty_card_front(bool academic) {
+  QImage img(width, height, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor c = tone(academic);
+  // A band across the top with the names, a thin one at the foot; the text lines
+  // of the card fall on the white between them.
+  p.fillRect(QRect(0, 0, width, 150), c);
+  p.fillRect(QRect(0, height - 24, width, 24), c);
+  heading(p, QRect(0, 18, width, 60), 44, QStringLiteral("VELMORA ÜNİVERSİTESİ"), Qt::white);
+  heading(p, QRect(0, 80, width, 50), 30, QStringLiteral("ZİRAAT FAKÜLTESİ"), Qt::white);
+  heading(p, QRect(320, 160, 640, 40), 24,
+          academic ? QStringLiteral("AKADEMİK PERSONEL KİMLİK KARTI") : QStringLiteral("İDARİ PERSONEL KİMLİK KARTI"), c);
+  p.setPen(QPen(c, 3));
+  p.drawRect(QRect(58, 176, 250, 330));  // where the photo sits
+  return img;
+}
+
+QImage faculty_card_back(bool academic) {
+  QImage img(width, height, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor c = tone(academic);
+  p.setPen(QPen(c, 8));
+  p.drawRect(QRect(12, 12, width - 24, height - 24));
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(26);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  p.drawText(QRect(60, 80, width - 120, height - 160), Qt::AlignCenter | Qt::TextWordWrap,
+             QStringLiteral("Bu kart kişiye özeldir, başkasına kullandırılamaz.\n"
+                            "Kaybedildiğinde Personel Daire Başkanlığına bildiriniz.\n\n"
+                            "Bulanların en yakın posta kutusuna atması rica olunur."));
+  return img;
+}
+
+}  // namespace cards

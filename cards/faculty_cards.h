@@ -1,0 +1,21 @@
+#pragma once
+// The identity cards of one faculty, printed over card pictures of their own:
+// the academic card `zakd` and the administrative card `zida`, with the "Dr."
+// rule of doctor_rule.h.
+#include "cards/card_run.h"
+
+namespace cards {
+
+const CardRunSpec& zakd_spec();
+const CardRunSpec& zida_spec();
+
+void zakd_row(const CardPerson& p, const CardNames& names, CardRow& row);
+void zida_row(const CardPerson& p, const CardNames& names, CardRow& row);
+
+// The title bound of `zida`: UNV1 from 200 to 299, UNV2 from 201 to 299, UNV1 below UNV2.
+bool faculty_administrative_titles(int unv1, int unv2);
+
+void zakd(frame::ScreenContext& context);
+void zida(frame::ScreenContext& context);
+
+}  // namespace cards
