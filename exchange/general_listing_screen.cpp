@@ -408,14 +408,7 @@ class Screen : private headcount::Held, public PersonListScreen {
     return rows;
   }
 
-  std::vector<ListingRow> shown() const {
-    std::vector<ListingRow> out;
-    for (const PersonListRow& r : shown_rows()) {
-      const qint64 i = r.values.last().toLongLong();
-      if (i >= 0 && i < qint64(built_.size())) out.push_back(built_[size_t(i)]);
-    }
-    return out;
-  }
+  std::vector<ListingRow> shown() const { return headcount::shown_of(*this, built_); }
 
   void spreadsheet() {
     if (size() == 0) {
