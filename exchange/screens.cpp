@@ -8,6 +8,7 @@
 #include "exchange/photo_folder.h"
 #include "exchange/staff_import.h"
 #include "exchange/diskette_lists.h"
+#include "exchange/general_listing_screen.h"
 #include "exchange/sgk.h"
 #include "frame/screen_registry.h"
 
@@ -26,6 +27,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("yok1"), [](frame::ScreenContext& c, qint64) { yok1(c); });
   frame::register_screen(QStringLiteral("asklst"), [](frame::ScreenContext& c, qint64) { asklst(c); });
   frame::register_screen(QStringLiteral("email"), [](frame::ScreenContext& c, qint64) { email(c); });
+  frame::register_screen(QStringLiteral("ayedek"), [](frame::ScreenContext& c, qint64) { ayedek(c); });
   frame::register_screen(QStringLiteral("sgk"), [](frame::ScreenContext& c, qint64) { sgk(c); });
 }
 

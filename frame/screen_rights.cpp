@@ -317,6 +317,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"asklst", {{}, {120}}},
       {"email", {{}, {122}}},
       {"sgk", {{}, {123}}},
+      {"ayedek", {{}, {118}}},
       // Screens that open without a right of their own: the finder and the directory, look-up
       // aids that many screens offer and that change nothing; the user's own rights and password.
       {"perbul", free},
