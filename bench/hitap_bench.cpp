@@ -75,36 +75,12 @@ qint64 service_bare(db::Database& db, bool leavers) {
   return bench::bare(db, sql, binds(db, leavers));
 }
 
-// The university keeps no service lines of its leavers, so the leavers' service
-// documents would build from nothing: for the run, in a unit never committed, every
-// leaver is given the lines of the working person who has the most.
-const bool leavers_have_service_lines = bench::setup("hitap/service_documents_leavers", [](db::Database& db) {
-  const db::TableDef& t = schema::Sicoz::def();
-  const qint64 donor = bench::first_number(
-      db, QStringLiteral("SELECT SIC_NUM FROM %1 GROUP BY SIC_NUM ORDER BY COUNT(*) DESC, SIC_NUM LIMIT 1").arg(db.table_ref(t)));
-  QStringList names, values;
-  for (const db::ColumnDef& c : t.columns) {
-    names << c.name;
-    // A person's lines carry consecutive numbers, so 16 to a leaver keep them apart.
-    values << (c.name == QLatin1String("SIC_NUM") ? QStringLiteral("l.SIC_NUM")
-               : c.name == QLatin1String("SATNUM") ? QStringLiteral("1000000000 + l.SIC_NUM * 16 + s.SATNUM % 16")
-                                                    : QStringLiteral("s.") + c.name);
-  }
-  db.begin(0);
-  db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 l JOIN %1 s ON s.SIC_NUM = :donor")
-              .arg(db.table_ref(t), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
-                   db.table_ref(schema::Fterk::def())),
-          {{QStringLiteral(":donor"), donor}});
-});
-
 const bool registered =
     bench::pair("hitap/personal_data_working", [](db::Database& db) { return build(db, 1, false); },
                 [](db::Database& db) { return personal_bare(db, false); }) &&
     bench::pair("hitap/personal_data_leavers", [](db::Database& db) { return build(db, 1, true); },
                 [](db::Database& db) { return personal_bare(db, true); }) &&
     bench::pair("hitap/service_documents_working", [](db::Database& db) { return build(db, 8, false); },
-                [](db::Database& db) { return service_bare(db, false); }) &&
-    bench::pair("hitap/service_documents_leavers", [](db::Database& db) { return build(db, 8, true); },
-                [](db::Database& db) { return service_bare(db, true); });
+                [](db::Database& db) { return service_bare(db, false); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The transfer tools over the whole university: tcaktar saving a file of 20,000 new cadre
-// rows, flaktar's list of every non-working row and kimakt dating every row without a
-// promotion date, each beside the bare insert, fetch or update of the same rows. The writes
+// rows and kimakt dating every row without a promotion date, each beside the bare insert
+// or update of the same rows. The writes
 // run inside a unit that is taken back, so every run finds the university as it was.
 #include <QSqlQuery>
 
@@ -90,16 +90,6 @@ qint64 tcaktar_save_bare(db::Database& db) {
   return added;
 }
 
-// Every cadre row is made non-working for the run, in a unit never committed: the
-// university has none, and the process ends with the unit taken back.
-const bool all_non_working = bench::setup("flaktar/", [](db::Database& db) {
-  db.begin(0);
-  db.exec(QStringLiteral("UPDATE fpkad SET CAL_KOD = 0"));
-});
-
-qint64 flaktar_list(db::Database& db) { return qint64(exchange::non_working_rows(db).size()); }
-qint64 flaktar_list_bare(db::Database& db) { return bench::bare(db, exchange::non_working_statement(db)); }
-
 std::vector<qint64> undated(db::Database& db) {
   std::vector<qint64> out;
   for (const exchange::UndatedRow& r : exchange::undated_rows(db)) out.push_back(r.sic_num);
@@ -127,7 +117,6 @@ qint64 kimakt_date_bare(db::Database& db) {
 }
 
 const bool tcaktar_registered = bench::pair("tcaktar/save_20000", tcaktar_save, tcaktar_save_bare);
-const bool flaktar_registered = bench::pair("flaktar/list_all", flaktar_list, flaktar_list_bare);
 const bool kimakt_registered = bench::pair("kimakt/date_undated", kimakt_date, kimakt_date_bare);
 
 }  // namespace

@@ -313,32 +313,32 @@ QString entry_tip(F f) {
 
 class CardRunScreen : public ui::Screen {
  public:
-  CardRunScreen(const CardRunSpec& spec, frame::ScreenContext& context)
-      : ui::Screen(spec.title, context.parent), spec_(spec), context_(context) {
+  CardRunScreen(const CardRunSpec& decl, frame::ScreenContext& context)
+      : ui::Screen(decl.title, context.parent), decl_(decl), context_(context) {
     frame::ReportState& shared = context.state.report;
     const frame::CodeLists* lists = context.state.code_lists.get();
     static const frame::CodeList none;
-    if (spec.preset_units && lists) {
+    if (decl.preset_units && lists) {
       shared.FAK1 = lists->main_unit_code_first;
       shared.FAK2 = lists->main_unit_code_last;
     }
     // The paired view puts this column beside the pages (below); otherwise it is the window's.
-    auto* main = spec.paired_pages ? new QVBoxLayout : new QVBoxLayout(this);
+    auto* main = decl.paired_pages ? new QVBoxLayout : new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     main->addLayout(top);
 
     // The find.
     auto* find = new QGridLayout;
-    find->addWidget(new QLabel(spec.registry_prompt, this), 0, 0);
+    find->addWidget(new QLabel(decl.registry_prompt, this), 0, 0);
     registry_ = new person::RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, this);
-    if (registry_->lineEdit()) registry_->lineEdit()->setMaxLength(spec.registry_width);
+    if (registry_->lineEdit()) registry_->lineEdit()->setMaxLength(decl.registry_width);
     find->addWidget(registry_, 0, 1, 1, 2);
-    find->addWidget(new QLabel(spec.unit_prompt, this), 1, 0);
+    find->addWidget(new QLabel(decl.unit_prompt, this), 1, 0);
     fak1_ = frame::code_filter(this, QStringLiteral("FAK1"), lists ? lists->HANAKODQUE : none, shared.FAK1);
     fak2_ = frame::code_filter(this, QStringLiteral("FAK2"), lists ? lists->HANAKODQUE : none, shared.FAK2);
     find->addWidget(fak1_, 1, 1);
     find->addWidget(fak2_, 1, 2);
-    find->addWidget(new QLabel(spec.title_prompt, this), 2, 0);
+    find->addWidget(new QLabel(decl.title_prompt, this), 2, 0);
     unv1_ = frame::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQUE : none, shared.UNV1);
     unv2_ = frame::code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQUE : none, shared.UNV2);
     find->addWidget(unv1_, 2, 1);
@@ -356,19 +356,19 @@ class CardRunScreen : public ui::Screen {
     range->setObjectName(QStringLiteral("BAS"));
     auto* range_box = new QGridLayout(range);
     ranges_ = new QButtonGroup(this);
-    for (size_t i = 0; i < spec.print_choices.size(); ++i) {
-      auto* radio = new QRadioButton(spec.print_choices[i].text, range);
+    for (size_t i = 0; i < decl.print_choices.size(); ++i) {
+      auto* radio = new QRadioButton(decl.print_choices[i].text, range);
       radio->setObjectName(QStringLiteral("BAS%1").arg(i + 1));
-      ranges_->addButton(radio, int(spec.print_choices[i].range));
+      ranges_->addButton(radio, int(decl.print_choices[i].range));
       range_box->addWidget(radio, int(i), 0, 1, 2);
-      if (spec.print_choices[i].range == spec.preset_range) radio->setChecked(true);
+      if (decl.print_choices[i].range == decl.preset_range) radio->setChecked(true);
     }
     ss1_ = row_number(range, QStringLiteral("SS1"), shared.SS1, &frame::ReportState::SS1);
     ss2_ = row_number(range, QStringLiteral("SS2"), shared.SS2, &frame::ReportState::SS2);
-    const int after = int(spec.print_choices.size());
+    const int after = int(decl.print_choices.size());
     range_box->addWidget(ss1_, after, 0);
     range_box->addWidget(ss2_, after, 1);
-    const bool between = std::any_of(spec.print_choices.begin(), spec.print_choices.end(),
+    const bool between = std::any_of(decl.print_choices.begin(), decl.print_choices.end(),
                                      [](const PrintChoice& c) { return c.range == PrintRange::between; });
     ss1_->setVisible(between);
     ss2_->setVisible(between);
@@ -377,7 +377,7 @@ class CardRunScreen : public ui::Screen {
     auto* actions = new QVBoxLayout;
     QPushButton* prepare = make_button(QStringLiteral("BHAZIR"), QStringLiteral("HAZIRLA"));
     connect(prepare, &QPushButton::clicked, this, [this] { prepare_cards(); });
-    const QSize image = spec.paired_pages ? QSize(400, 225) : QSize(520, 292);
+    const QSize image = decl.paired_pages ? QSize(400, 225) : QSize(520, 292);
     view_ = new report::PageView(image,
                                  {QStringLiteral("RESIM"), QStringLiteral("BSONRASAYFA"), QStringLiteral("BONCESAYFA")},
                                  this);
@@ -386,7 +386,7 @@ class CardRunScreen : public ui::Screen {
     QPushButton* print = make_button(QStringLiteral("YAZ"), QStringLiteral("YAZ"));
     connect(print, &QPushButton::clicked, this, [this] { view_->print(&ui::current_printer()); });
     actions->addWidget(prepare);
-    if (!spec.paired_pages) {
+    if (!decl.paired_pages) {
       auto* paging = new QHBoxLayout;
       paging->addWidget(view_->previous_button());
       paging->addWidget(view_->next_button());
@@ -400,7 +400,7 @@ class CardRunScreen : public ui::Screen {
     top->addLayout(find);
     top->addLayout(actions);
     QVBoxLayout* pair_column = nullptr;
-    if (spec.paired_pages) {
+    if (decl.paired_pages) {
       view2_ = new report::PageView(image, {QStringLiteral("RESIM2"), QStringLiteral("BSONRASAYFA2"), QStringLiteral("BONCESAYFA2")},
                                     this);
       view2_->previous_button()->hide();
@@ -424,13 +424,13 @@ class CardRunScreen : public ui::Screen {
 
     // The edit entries.
     auto* edits = new QHBoxLayout;
-    for (const CardEntry& e : spec.entries) {
+    for (const CardEntry& e : decl.entries) {
       auto* entry = new QLineEdit(this);
       entry->setObjectName(field_name(e.field));
       entry->setMaxLength(e.width);
       edits->addWidget(entry, 1);
       entries_.push_back(entry);
-      if (spec.entry_use == EntryUse::own_buttons) {
+      if (decl.entry_use == EntryUse::own_buttons) {
         QPushButton* b = make_button(QStringLiteral("B") + field_name(e.field), e.button);
         b->setToolTip(entry_tip(e.field));
         entry->setToolTip(entry_tip(e.field));
@@ -438,11 +438,11 @@ class CardRunScreen : public ui::Screen {
         edits->addWidget(b);
       }
     }
-    if (spec.entry_use == EntryUse::loaded) {
+    if (decl.entry_use == EntryUse::loaded) {
       QPushButton* b = make_button(QStringLiteral("BATA"), QStringLiteral("ATA"));
       connect(b, &QPushButton::clicked, this, [this] {
         std::vector<std::pair<F, QLineEdit*>> all;
-        for (size_t i = 0; i < entries_.size(); ++i) all.emplace_back(spec_.entries[i].field, entries_[i]);
+        for (size_t i = 0; i < entries_.size(); ++i) all.emplace_back(decl_.entries[i].field, entries_[i]);
         write_entries(all);
       });
       edits->addWidget(b);
@@ -455,8 +455,8 @@ class CardRunScreen : public ui::Screen {
     list_->set_multi_select(true);
     std::vector<ui::ListColumn> columns = {ui::unsorted(ui::column(QString(), 2)),
                                            ui::unsorted(ui::column(QString(), 4, Qt::AlignRight))};
-    for (const CardColumn& c : spec.columns) columns.push_back(ui::unsorted(ui::column(c.heading, c.width)));
-    for (int i = 0; i < std::min(spec.sorted_columns, int(columns.size())); ++i) columns[size_t(i)].sortable = true;
+    for (const CardColumn& c : decl.columns) columns.push_back(ui::unsorted(ui::column(c.heading, c.width)));
+    for (int i = 0; i < std::min(decl.sorted_columns, int(columns.size())); ++i) columns[size_t(i)].sortable = true;
     list_->list()->set_columns(std::move(columns));
     connect(list_->list(), &QAbstractItemModel::layoutChanged, this, [this] { follow_sort(); });
     connect(list_, &ui::ListBox::marks_changed, this, [this] { take_marks(); });
@@ -468,8 +468,8 @@ class CardRunScreen : public ui::Screen {
       connect(remove, &QAction::triggered, this, [this] { delete_card_row(list_->current_row()); });
       menu.exec(at);
     });
-    if (!spec.note.isEmpty()) {
-      auto* note = new QLabel(spec.note, this);
+    if (!decl.note.isEmpty()) {
+      auto* note = new QLabel(decl.note, this);
       note->setObjectName(QStringLiteral("NOTE"));
       note->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
       note->setStyleSheet(QStringLiteral("color: red"));
@@ -493,7 +493,7 @@ class CardRunScreen : public ui::Screen {
       whole->addLayout(pair_column);
       setLayout(whole);
     }
-    resize(spec.size);
+    resize(decl.size);
   }
 
  private:
@@ -514,7 +514,7 @@ class CardRunScreen : public ui::Screen {
 
   QVariantList list_values(const CardRow& r) const {
     QVariantList v{r.FLG ? QStringLiteral("*") : QString(), r.SS};
-    for (const CardColumn& c : spec_.columns) v.push_back(r[c.field]);
+    for (const CardColumn& c : decl_.columns) v.push_back(r[c.field]);
     return v;
   }
 
@@ -536,11 +536,11 @@ class CardRunScreen : public ui::Screen {
     s.FAK2 = shared.FAK2;
     s.UNV1 = shared.UNV1;
     s.UNV2 = shared.UNV2;
-    s.columns = spec_.range_columns;
-    s.titles_allowed = spec_.titles_allowed;
-    s.doctor = spec_.doctor;
+    s.columns = decl_.range_columns;
+    s.titles_allowed = decl_.titles_allowed;
+    s.doctor = decl_.doctor;
     const CardFound found = find_card_people(context_.db, s);
-    rows_ = card_rows(found.people, CardNames(context_.state.code_lists.get()), spec_.fill);
+    rows_ = card_rows(found.people, CardNames(context_.state.code_lists.get()), decl_.fill);
     show_rows();
     if (found.code != db::status::ok) ui::message(db::code_shown(found.code));
     if (found.not_found != 0) ui::message(QString::number(found.not_found) + QStringLiteral(" sicil nolu kişi sistemde yoktur.."));
@@ -587,8 +587,8 @@ class CardRunScreen : public ui::Screen {
   }
 
   void row_chosen(int row) {
-    if (spec_.entry_use != EntryUse::loaded || row < 0 || row >= int(rows_.size())) return;
-    for (size_t i = 0; i < entries_.size(); ++i) entries_[i]->setText(clip(rows_[size_t(row)][spec_.entries[i].field]));
+    if (decl_.entry_use != EntryUse::loaded || row < 0 || row >= int(rows_.size())) return;
+    for (size_t i = 0; i < entries_.size(); ++i) entries_[i]->setText(clip(rows_[size_t(row)][decl_.entries[i].field]));
   }
 
   void write_entries(const std::vector<std::pair<F, QLineEdit*>>& entries) {
@@ -609,7 +609,7 @@ class CardRunScreen : public ui::Screen {
   void prepare_cards() {
     take_marks();
     const auto range = PrintRange(std::max(0, ranges_->checkedId()));
-    view_->set_pages(card_pages(spec_.layout, rows_, chosen_cards(rows_, range, ss1_->value(), ss2_->value())));
+    view_->set_pages(card_pages(decl_.layout, rows_, chosen_cards(rows_, range, ss1_->value(), ss2_->value())));
     if (view2_) {
       view2_->clear();
       if (view_->count() == 0) pair_text_->clear();
@@ -617,7 +617,7 @@ class CardRunScreen : public ui::Screen {
     }
   }
 
-  const CardRunSpec& spec_;
+  const CardRunSpec& decl_;
   frame::ScreenContext& context_;
   person::RegistryNumberCombo* registry_ = nullptr;
   QComboBox *fak1_ = nullptr, *fak2_ = nullptr, *unv1_ = nullptr, *unv2_ = nullptr;
@@ -635,8 +635,8 @@ class CardRunScreen : public ui::Screen {
 
 }  // namespace
 
-void run_card_screen(const CardRunSpec& spec, frame::ScreenContext& context) {
-  CardRunScreen s(spec, context);
+void run_card_screen(const CardRunSpec& decl, frame::ScreenContext& context) {
+  CardRunScreen s(decl, context);
   s.exec();
 }
 

@@ -220,7 +220,7 @@ QString page_pair_text(int pages, int pair);
 // The print-range radios of most card screens.
 std::vector<PrintChoice> three_print_ranges(bool numbered = false);
 
-// Opens the card run of `spec` and runs it until it is closed.
-void run_card_screen(const CardRunSpec& spec, frame::ScreenContext& context);
+// Opens the card run of `decl` and runs it until it is closed.
+void run_card_screen(const CardRunSpec& decl, frame::ScreenContext& context);
 
 }  // namespace cards
