@@ -43,6 +43,15 @@ const bool filled = bench::setup("hitap/", [](db::Database& db) {
   tx.commit();
 });
 
+// The synthetic university gives every person both parents' names, so nobody would be a
+// candidate: every 97th person (about 220, half of them with an even identity number)
+// loses them, more than the list's 100.
+const bool candidates_made = bench::setup("mrncek/", [](db::Database& db) {
+  if (!exchange::candidates(db).empty()) return;
+  db.exec(QStringLiteral("UPDATE %1 SET BAB_ADI = '', ANA_ADI = '' WHERE SIC_NUM % 97 = 0")
+              .arg(db.table_ref(schema::Pnk::def())));
+});
+
 qint64 bare(db::Database& db, const db::TableDef& t, const QString& tail) {
   QSqlQuery q(db.sql());
   q.setForwardOnly(true);
