@@ -1187,6 +1187,10 @@ class Generator {
       case Leaving::AgeLimit: a.SEB_KOD = 5; a.ACIK = QStringLiteral("Yaş haddinden emeklilik"); break;
       case Leaving::None: break;
     }
+    // One leaver in three carries a reason of the HITAP files' lists, so both of their modes find leavers;
+    // chosen by the leaving number, the random sequence of the university stays as it was.
+    static const int hitap_reasons[] = {10, 15, 20, 35, 45, 55};
+    if (p.leaving != Leaving::None && number % 3 == 0) a.SEB_KOD = hitap_reasons[(number / 3) % 6];
     if (a.ADRES.isEmpty() && p.leaving != Leaving::Death) a.ADRES = address();
     a.USRNAME = user();
     a.KAY_TAR = stamp_after(p.career_end);

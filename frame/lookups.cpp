@@ -245,6 +245,10 @@ QDate Lookups::earliest_service_date(qint64 sic_num) {
       entry = db::to_date(c.value(1));
     }
   }
+  return earlier_service_date(entry, commission);
+}
+
+QDate earlier_service_date(const QDate& entry, const QDate& commission) {
   if (!entry.isValid()) return commission;
   if (!commission.isValid()) return entry;
   return std::min(entry, commission);
@@ -574,8 +578,12 @@ ServiceReason Lookups::load_service_reason_code(double code) {
 
 int Lookups::service_reason_kind(double code) {
   ServiceReason r = load_service_reason_code(code);
-  if (r.BIT == 1) return 2;
-  if (r.BAS == 1) return 1;
+  return service_reason_kind_of(r.BAS, r.BIT);
+}
+
+int service_reason_kind_of(int bas, int bit) {
+  if (bit == 1) return 2;
+  if (bas == 1) return 1;
   return 0;
 }
 

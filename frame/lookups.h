@@ -77,6 +77,13 @@ struct ServiceReason {
   int AKD = 0, IDA = 0, BAS = 0, BIT = 0, NEV = 0;
 };
 
+// The rules of service_reason_kind and earliest_service_date on values already read,
+// for the lists that read the reason rows or the dates of many persons in one statement.
+// Kind: 2 when the reason ends a period (BIT 1), else 1 when it starts one (BAS 1), else 0.
+int service_reason_kind_of(int bas, int bit);
+// The earlier of the cadre's civil-service start and the military date; the other when one is empty.
+QDate earlier_service_date(const QDate& entry, const QDate& commission);
+
 class Lookups {
  public:
   explicit Lookups(db::Database& db, const CodeLists* lists = nullptr) : db_(db), lists_(lists) {}

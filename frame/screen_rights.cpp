@@ -105,6 +105,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"sozkar", {{}, {158}}},  // the menu item's flag; the register tests only its delete flag
       {"hitpud", {G{58}, {}}},
       {"hitmah", {G{59}, {}}},
+      {"hitap", {{}, {123}}},
       {"idadef", {G{45}, {}}},
       {"ataaka", {G{45}, {153}}},
       {"ataida", {G{45}, {152}}},
@@ -303,6 +304,17 @@ QHash<QString, OpenRight> declared_rights() {
       {"arkabos", {{}, {137}}},
       {"okd", {{}, {140}}},
       {"erasmus", {{}, {149}}},
+      // transfers of the special section: the cadre record's rights are tested at the writes
+      {"tcaktar", {{}, {175}}},
+      {"flaktar", {{}, {175}}},
+      {"kimakt", {{}, {175}}},
+      {"pfoto", {{}, {175}}},
+      {"sfib", {{}, {175}}},
+      // lists for outside bodies on diskette, and the SGK dumps
+      {"yok1", {{}, {119}}},
+      {"asklst", {{}, {120}}},
+      {"email", {{}, {122}}},
+      {"sgk", {{}, {123}}},
       // Screens that open without a right of their own: the finder and the directory, look-up
       // aids that many screens offer and that change nothing; the user's own rights and password.
       {"perbul", free},

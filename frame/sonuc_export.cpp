@@ -59,7 +59,8 @@ SonucChoice::SonucChoice(QWidget* parent, const QString& name, int drive, const 
   box->setObjectName(QStringLiteral("SSS"));
   auto* buttons = new QHBoxLayout(box);
   drive_ = new QButtonGroup(this);
-  const QString captions[] = {texts.a, texts.c};
+  a_id_ = texts.c_first ? 2 : 1;
+  const QString captions[] = {texts.c_first ? texts.c : texts.a, texts.c_first ? texts.a : texts.c};
   for (int id = 1; id <= 2; ++id) {
     auto* r = new QRadioButton(captions[id - 1], box);
     r->setObjectName(QStringLiteral("SSS%1").arg(id));
@@ -79,7 +80,7 @@ SonucChoice::SonucChoice(QWidget* parent, const QString& name, int drive, const 
 QString SonucChoice::typed_name() const { return name_->text(); }
 
 textfile::ExportTarget SonucChoice::target() const {
-  return drive_->checkedId() == 1 ? textfile::ExportTarget::a : textfile::ExportTarget::c;
+  return drive_->checkedId() == a_id_ ? textfile::ExportTarget::a : textfile::ExportTarget::c;
 }
 
 textfile::Outcome sonuc_to_chosen(const QStringList& lines, const SonucChoice& choice, const QString& completion,

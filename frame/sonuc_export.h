@@ -54,8 +54,9 @@ class SonucChoice : public QWidget {
     QString name_label = QStringLiteral(" Dosya Adı ..");
     QString a = QStringLiteral(" A:/");
     QString c = QStringLiteral(" C:/");
+    bool c_first = false;  // C: is button 1 and A: button 2, as some windows number them
   };
-  // `drive`: the button chosen at first (1 A:, 2 C:, 0 none, which writes to C:).
+  // `drive`: the button chosen at first (1 A:, 2 C: unless `c_first`; 0 none, which writes to C:).
   SonucChoice(QWidget* parent, const QString& name, int drive, const Texts& texts);
   SonucChoice(QWidget* parent, const QString& name, int drive) : SonucChoice(parent, name, drive, Texts{}) {}
 
@@ -66,6 +67,7 @@ class SonucChoice : public QWidget {
  private:
   QLineEdit* name_ = nullptr;
   QButtonGroup* drive_ = nullptr;
+  int a_id_ = 1;
 };
 
 // The diskette button of the chosen name: the name refused with the checker's

@@ -74,6 +74,21 @@ std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where,
   return out;
 }
 
+namespace {
+
+const std::vector<PersonListColumn>& set_columns(const PersonListSpec& spec, int set) {
+  return spec.column_sets.empty() ? spec.columns : spec.column_sets[size_t(set)].columns;
+}
+
+void set_list_columns(ui::ListModel* model, const std::vector<PersonListColumn>& columns) {
+  std::vector<ui::ListColumn> views;
+  views.reserve(columns.size());
+  for (const auto& c : columns) views.push_back(c.view);
+  model->set_columns(std::move(views));
+}
+
+}  // namespace
+
 bool unit_allows(const frame::LoginState& state, int gor_ana, int kad_ana) {
   if (state.user_main_unit == 99) return true;
   return state.user_main_unit == gor_ana || state.user_main_unit == kad_ana;
@@ -95,16 +110,16 @@ PersonListScreen::PersonListScreen(const PersonListSpec& decl, frame::ScreenCont
 
   list_ = new ui::ListBox(this);
   list_->setObjectName(decl.list_name);
-  std::vector<ui::ListColumn> views;
-  views.reserve(decl.columns.size());
-  for (const auto& c : decl.columns) views.push_back(c.view);
-  list_->list()->set_columns(std::move(views));
-  const bool coloured_columns =
-      std::any_of(decl.columns.begin(), decl.columns.end(), [](const auto& c) { return c.colour.isValid(); });
+  hidden_sets_.resize(size_t(column_set_count()));
+  set_list_columns(list_->list(), columns_on_show());
+  bool coloured_columns = false;
+  for (int set = 0; set < column_set_count(); ++set)
+    for (const auto& c : set_columns(spec_, set)) coloured_columns = coloured_columns || c.colour.isValid();
   if (coloured_columns || !decl.styles.empty())
     list_->list()->foreground = [this](int row, int column) {
-      if (column >= 0 && column < int(spec_.columns.size()) && spec_.columns[size_t(column)].colour.isValid())
-        return spec_.columns[size_t(column)].colour;
+      const std::vector<PersonListColumn>& columns = columns_on_show();
+      if (column >= 0 && column < int(columns.size()) && columns[size_t(column)].colour.isValid())
+        return columns[size_t(column)].colour;
       const CellStyle* s = style_of(row, column);
       return s ? s->foreground : QColor();
     };
@@ -252,6 +267,39 @@ QPushButton* PersonListScreen::add_button(const QString& use_label, const QStrin
 }
 
 int PersonListScreen::size() const { return list_->list()->size(); }
+
+int PersonListScreen::column_set_count() const {
+  return spec_.column_sets.empty() ? 1 : int(spec_.column_sets.size());
+}
+
+int PersonListScreen::column_set_named(const QString& name) const {
+  for (size_t i = 0; i < spec_.column_sets.size(); ++i)
+    if (spec_.column_sets[i].name == name) return int(i);
+  return -1;
+}
+
+const std::vector<PersonListColumn>& PersonListScreen::columns_on_show() const { return set_columns(spec_, set_); }
+
+bool PersonListScreen::show_column_set(int set) {
+  if (set < 0 || set >= column_set_count()) return false;
+  if (set == set_) return true;
+  hidden_sets_[size_t(set_)] = {shown_rows(), list_->current_row()};
+  SetRows next = std::move(hidden_sets_[size_t(set)]);
+  hidden_sets_[size_t(set)] = {};
+  set_ = set;
+  // The old set's rows go before its columns, so no row is ever shown under columns not its own.
+  rows_.clear();
+  list_->list()->clear();
+  set_list_columns(list_->list(), columns_on_show());
+  reorder(std::move(next.rows), next.selected);
+  return true;
+}
+
+std::vector<PersonListRow> PersonListScreen::rows_of_set(int set) const {
+  if (set == set_) return shown_rows();
+  if (set < 0 || set >= column_set_count()) return {};
+  return hidden_sets_[size_t(set)].rows;
+}
 
 const PersonListRow* PersonListScreen::row_at(int row) const {
   if (row < 0 || row >= list_->list()->size()) return nullptr;

@@ -96,10 +96,22 @@ struct PersonListColumn {
 
 class PersonListScreen;
 
+// A named set of columns with rows of its own. A screen that shows several
+// lists in one list box (one per choice of its own, or a general listing whose
+// clerk picks the columns) declares one set per list; switching between them
+// keeps each set's rows, order and selection as they were, without a search.
+struct PersonListColumnSet {
+  QString name;
+  std::vector<PersonListColumn> columns;
+};
+
 struct PersonListSpec {
   QString title;
   QString list_name = QStringLiteral("LIST");  // objectName of the list
+  // The columns of a list of one set; ignored when `column_sets` is given.
   std::vector<PersonListColumn> columns;
+  // The named sets, the first shown at open. A search fills the set on show.
+  std::vector<PersonListColumnSet> column_sets;
   // The search: one query over the screen's filters (read from the screen).
   std::function<std::vector<PersonListRow>(PersonListScreen&, int* code)> search;
   QString find_label = QStringLiteral("BBUL");
@@ -160,6 +172,16 @@ class PersonListScreen : public ui::Screen {
   // A button in the button row, before the find and close buttons.
   QPushButton* add_button(const QString& use_label, const QString& text, std::function<void()> run);
 
+  // The column sets (the one of `columns` when none are named) and the one on show.
+  int column_set_count() const;
+  int column_set() const { return set_; }
+  int column_set_named(const QString& name) const;  // -1 when none is
+  const std::vector<PersonListColumn>& columns_on_show() const;
+  // Shows another set with the rows it held; false for a set not declared.
+  bool show_column_set(int set);
+  // A set's rows in the order it shows them, whether or not it is on show.
+  std::vector<PersonListRow> rows_of_set(int set) const;
+
   int size() const;
   // The row at a list position (as shown, after sorting), or nullptr.
   const PersonListRow* row_at(int row) const;
@@ -199,9 +221,17 @@ class PersonListScreen : public ui::Screen {
   void reorder(std::vector<PersonListRow> rows, int select);
   void selection_changed(int row);
 
+  // The rows and selection a set held when another was put on show.
+  struct SetRows {
+    std::vector<PersonListRow> rows;
+    int selected = -1;
+  };
+
   const PersonListSpec& spec_;
   frame::ScreenContext& context_;
   std::vector<PersonListRow> rows_;  // by list row id
+  int set_ = 0;
+  std::vector<SetRows> hidden_sets_;  // by set; the one on show lives in rows_ and the list
   ui::ListBox* list_ = nullptr;
   ui::PhotoControl* photo_ = nullptr;
   QPushButton* find_ = nullptr;

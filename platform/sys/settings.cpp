@@ -32,6 +32,8 @@ struct Default {
 const Default defaults[] = {
     {key::scramble_key, "73-29-1301", "73-29-1301"},
     {key::photo_folder, "X:\\vesika\\", "~/personel/vesika/"},
+    {key::local_photo_folder, "", ""},
+    {key::transfer_stamp_user, "", ""},
     {key::output_folder, "C:\\perdok\\", "~/perdok/"},
     {key::export_a, "A:\\", "~/personel/A/"},
     {key::export_c, "C:\\", "~/personel/C/"},
@@ -66,6 +68,7 @@ const Default defaults[] = {
     {key::union_dues_account, "", ""},  // the department's to set
     {key::province_name, "NORVEST", "NORVEST"},
     {key::district_name, "MERKEZ", "MERKEZ"},
+    {key::hitap_reference_date, "2012-04-14", "2012-04-14"},
 };
 
 std::unique_ptr<QSettings> open_store() {

@@ -12,6 +12,8 @@ namespace key {
 inline constexpr const char* connection = "Software/Platform/ORACLE/ppdc";  // scrambled connection text
 inline constexpr const char* scramble_key = "personel/scramble_key";
 inline constexpr const char* photo_folder = "personel/photo_folder";
+inline constexpr const char* local_photo_folder = "personel/local_photo_folder";  // the workstation's own photos; unset: photo_folder
+inline constexpr const char* transfer_stamp_user = "personel/transfer_stamp_user";  // user name of rows moved by the transfer tools
 inline constexpr const char* output_folder = "personel/output_folder";
 inline constexpr const char* export_a = "personel/export_a";  // the diskette A: of the original
 inline constexpr const char* export_c = "personel/export_c";  // drive C: of the original
@@ -46,6 +48,7 @@ inline constexpr const char* union_dues_account = "personel/union_dues_account";
 inline constexpr const char* province_name = "personel/province_name";
 inline constexpr const char* district_name = "personel/district_name";
 inline constexpr const char* sgk_number_prefix = "personel/sgk_number_prefix";  // the social-security directorate's letter numbers, ending in "/"
+inline constexpr const char* hitap_reference_date = "personel/hitap_reference_date";  // AYRTAR of the HITAP screen, yyyy-mm-dd
 }  // namespace key
 
 // The value of a setting, or its default for this system when unset.

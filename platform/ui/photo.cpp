@@ -36,6 +36,11 @@ bool PhotoControl::show_person(qint64 sic_num) {
     if (!QFileInfo::exists(lower)) return false;
     path = lower;
   }
+  return show_file(path);
+}
+
+bool PhotoControl::show_file(const QString& path) {
+  clear_photo();
   QImageReader reader(path);
   reader.setAutoTransform(true);
   QImage img = reader.read();

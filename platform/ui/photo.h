@@ -26,6 +26,8 @@ class PhotoControl : public QLabel {
   explicit PhotoControl(QWidget* parent = nullptr);
   // Shows the person's photo; false (and an empty control) when there is none.
   bool show_person(qint64 sic_num);
+  // Shows the picture file itself; false (and an empty control) when it is none.
+  bool show_file(const QString& path);
   void clear_photo();
   bool has_photo() const { return has_photo_; }
 

@@ -35,4 +35,19 @@ inline void expect_golden(const QString& relative, const QString& actual) {
   EXPECT_EQ(got.toStdString(), want.toStdString()) << relative.toStdString();
 }
 
+// The bytes of a written file beside its golden file (code page 1254, CR LF, kept
+// byte for byte). With PERSONEL_WRITE_GOLDEN=1 the file is written instead.
+inline void expect_golden_bytes(const QString& relative, const QByteArray& actual) {
+  QFile f(source_path(relative));
+  if (qEnvironmentVariable("PERSONEL_WRITE_GOLDEN") == QLatin1String("1")) {
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << relative.toStdString();
+    f.write(actual);
+    return;
+  }
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no golden file " << relative.toStdString();
+  const QByteArray want = f.readAll();
+  EXPECT_EQ(actual, want) << relative.toStdString() << "\n got: " << actual.toStdString() << "\nwant: "
+                          << want.toStdString();
+}
+
 }  // namespace testing_support

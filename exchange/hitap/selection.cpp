@@ -1,0 +1,164 @@
+#include "exchange/hitap/selection.h"
+
+#include <algorithm>
+
+#include "platform/db/status.h"
+#include "platform/text/text_utils.h"
+#include "platform/ui/progress.h"
+#include "schema/catalogue.h"
+
+namespace hitap {
+
+namespace {
+
+QString fit(const QVariant& v, int width) { return text::clip_blanks(v.toString().left(width)); }
+
+// The identity columns every selection reads, from column `at` on.
+const char* const identity_columns = "n.SIC_NUM, n.TC_NUM, n.PER_ADI, n.SOY_ADI, n.SOY_AD1, n.EME_NUM, n.DOG_TAR, n.CIN_KOD";
+
+PersonTexts read_person(const db::Cursor& c, int at) {
+  PersonTexts p;
+  if (c.is_null(at)) return p;
+  p.found = true;
+  p.tc_number = fit(c.value(at + 1), 11);
+  p.first_name = fit(c.value(at + 2), 30);
+  p.surname = fit(c.value(at + 3), 30);
+  p.maiden_surname = fit(c.value(at + 4), 30);
+  p.pension_number = fit(c.value(at + 5), 8);
+  p.birth_date = c.date_at(at + 6);
+  p.sex_code = int(c.int_at(at + 7));
+  return p;
+}
+
+QString original_leaver_query(const RunInputs& in) {
+  QStringList reasons;
+  for (int r : leaving_reasons(in.SECXX)) reasons << QStringLiteral("seb_kod = %1").arg(r);
+  if (in.SECXX == 8 && in.SIC_NUM != 0)
+    return QStringLiteral("SELECT * FROM fayri WHERE sic_num = %1 AND (%2)").arg(in.SIC_NUM).arg(reasons.join(QStringLiteral(" OR ")));
+  return QStringLiteral("SELECT * FROM fayri WHERE ") + reasons.join(QStringLiteral(" OR ")) +
+         (in.SECXX == 1 || in.SECXX == 8 ? QString() : QStringLiteral(" "));
+}
+
+}  // namespace
+
+std::vector<qint64> Selection::persons() const {
+  std::vector<qint64> out;
+  out.reserve(rows.size());
+  for (const Occurrence& o : rows) out.push_back(o.sic_num);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+const std::vector<int>& leaving_reasons(int category) {
+  static const std::vector<int> wide{10, 15, 20, 35, 45, 55};
+  static const std::vector<int> narrow{10, 15, 35};
+  return category == 1 || category == 8 ? wide : narrow;
+}
+
+void note_failure(Selection& s, int code) {
+  s.code = code;
+  s.error = db::code_shown(code);
+}
+
+Selection select_leaver_rows(db::Database& db, const RunInputs& in) {
+  Selection s;
+  s.leaver_query_text = original_leaver_query(in);
+  const bool one_person = in.SECXX == 8 && in.SIC_NUM != 0;
+  db::Binds binds{{QStringLiteral(":reasons"), db.number_set({leaving_reasons(in.SECXX).begin(), leaving_reasons(in.SECXX).end()})}};
+  QString where = db.one_of(QStringLiteral("a.SEB_KOD"), QStringLiteral(":reasons"));
+  if (one_person) {
+    where += QStringLiteral(" AND a.SIC_NUM = :sic");
+    binds.push_back({QStringLiteral(":sic"), in.SIC_NUM});
+  } else {
+    // The unit the person left, from the leaver cadre row.
+    if (in.FKOD1 != 0) {
+      where += QStringLiteral(" AND t.KAD_ANA = :ana");
+      binds.push_back({QStringLiteral(":ana"), in.FKOD1});
+    }
+    if (in.FK2 != 0) {
+      where += QStringLiteral(" AND t.KAD_ALT = :alt");
+      binds.push_back({QStringLiteral(":alt"), in.FK2});
+    }
+  }
+  if (in.AYRTAR.isValid()) {
+    where += QStringLiteral(" AND a.AYR_TAR >= :ayrtar");
+    binds.push_back({QStringLiteral(":ayrtar"), in.AYRTAR});
+  }
+  const QString sql = QStringLiteral(
+                          "SELECT a.SIC_NUM, a.SEB_KOD, a.AYR_TAR, %4 FROM %1 a JOIN %2 t ON t.SIC_NUM = a.SIC_NUM "
+                          "LEFT JOIN %3 n ON n.SIC_NUM = a.SIC_NUM WHERE %5 ORDER BY a.SIC_NUM, a.AYR_TAR")
+                          .arg(db.table_ref(schema::Fayri::def()), db.table_ref(schema::Fterk::def()),
+                               db.table_ref(schema::Pnk::def()), QString::fromLatin1(identity_columns), where);
+  db::Cursor c = db.stream(sql, binds);
+  int st;
+  while ((st = c.next()) == db::status::ok) {
+    Occurrence o;
+    o.sic_num = c.int_at(0);
+    o.seb_kod = int(c.int_at(1));
+    o.ayr_tar = c.date_at(2);
+    o.person = read_person(c, 3);
+    s.rows.push_back(std::move(o));
+  }
+  if (st != db::status::end_of_data) note_failure(s, st);
+  return s;
+}
+
+bool taken_by_article35(bool md35_wanted, int fpkad_md35) { return md35_wanted || fpkad_md35 != 1; }
+
+bool taken_by_entry_date(int tero, const QDate& uni_tar, const QDate& ayrtar) {
+  // An empty date counts as earlier than any date.
+  auto later = [](const QDate& a, const QDate& b) { return a.isValid() && (!b.isValid() || a > b); };
+  if (tero == 2) return !later(uni_tar, ayrtar);
+  if (tero == 3) return later(uni_tar, ayrtar);
+  return true;
+}
+
+Selection select_working_staff(db::Database& db, const RunInputs& in) {
+  Selection s;
+  db::Binds binds;
+  QString where;
+  if (in.SIC_NUM != 0) {
+    where = QStringLiteral("p.SIC_NUM = :sic");
+    binds.push_back({QStringLiteral(":sic"), in.SIC_NUM});
+  } else {
+    where = QStringLiteral("p.CAL_KOD = 1 AND p.KAD_ANA = :ana");
+    binds.push_back({QStringLiteral(":ana"), in.FKOD1});
+    if (in.FK2 != 0) {
+      where += QStringLiteral(" AND p.KAD_ALT = :alt");
+      binds.push_back({QStringLiteral(":alt"), in.FK2});
+    }
+  }
+  const QString sql = QStringLiteral(
+                          "SELECT p.SIC_NUM, p.MD35, p.UNI_TAR, p.BAS_NED, %3 FROM %1 p "
+                          "LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM WHERE %4 ORDER BY p.SIC_NUM")
+                          .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()),
+                               QString::fromLatin1(identity_columns), where);
+  db::Cursor c = db.stream(sql, binds);
+  int st;
+  while ((st = c.next()) == db::status::ok) {
+    if (!taken_by_article35(in.MD35, int(c.int_at(1)))) continue;
+    if (!taken_by_entry_date(in.TERO, c.date_at(2), in.AYRTAR)) continue;
+    Occurrence o;
+    o.sic_num = c.int_at(0);
+    o.bas_ned = fit(c.value(3), 40);
+    o.person = read_person(c, 4);
+    s.rows.push_back(std::move(o));
+  }
+  if (st != db::status::end_of_data) note_failure(s, st);
+  return s;
+}
+
+Selection select_run(db::Database& db, const RunInputs& in) {
+  return in.AYRX ? select_leaver_rows(db, in) : select_working_staff(db, in);
+}
+
+QString hitap_date_text(const QDate& d) { return d.isValid() ? d.toString(u"yyyy-MM-dd") : QString(); }
+
+void BuildProgress::step_build_progress() {
+  bar = ui::progress_step(bar, 30, ui::WrapForm::add_then_wrap);
+  ++counter;
+  if (shown) shown(*this);
+}
+
+}  // namespace hitap
