@@ -95,7 +95,7 @@ qint64 petk_save_bare(db::Database& db) {
   return q.numRowsAffected();
 }
 
-const bool registered = bench::pair("labels/akdeti", akdeti_pages, akdeti_bare) &&
+const bool labels_registered = bench::pair("labels/akdeti", akdeti_pages, akdeti_bare) &&
                         bench::pair("labels/islist", islist_list, islist_bare) &&
                         bench::pair("labels/kimkont", kimkont_list, kimkont_bare) &&
                         bench::pair("labels/petk_build", petk_build, petk_build_bare) &&
