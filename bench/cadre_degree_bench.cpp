@@ -2,6 +2,7 @@
 // whole university, each beside the cheapest fetch of the rows it reads: the
 // unit rows and the cadre book grouped by unit, title and degree.
 #include "bench/bench_support.h"
+#include "schema/catalogue.h"
 #include "reports/cadre/campus_degree_tables.h"
 #include "reports/cadre/dilo2.h"
 

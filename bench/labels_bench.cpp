@@ -1,6 +1,9 @@
 // The roll labels of units 1 to 50, the name list and the check list over all
 // staff, and a label list of about 2,000 built, each beside the bare
-// statement that fetches (or writes) the same rows.
+// statement that fetches the same rows; the list saved beside a bare multi-row insert.
+#include <QSqlQuery>
+#include <QVariant>
+
 #include "bench/bench_support.h"
 #include "cards/labels/check_sheet.h"
 #include "cards/labels/label_lists.h"
@@ -38,9 +41,64 @@ qint64 petk_build_bare(db::Database& db) {
   return bench::bare(db, labels::label_statement(db, two_thousand()), labels::label_binds(two_thousand()));
 }
 
-const bool registered = bench::pair("labels/akdeti", akdeti_pages, akdeti_bare) &&
+// The same list saved under a name of its own: each side first empties the name, so
+// both write 2,000 new rows. The bare side writes them in one multi-row insert with
+// positional values, in one transaction.
+const QString bench_list = QStringLiteral("BENCHLIST");
+const std::vector<labels::Label>& built(db::Database& db) {
+  static const std::vector<labels::Label> rows = labels::build_label_list(db, code_lists(db), two_thousand(), nullptr);
+  return rows;
+}
+QString empty_list(db::Database& db) {
+  return QStringLiteral("DELETE FROM %1 WHERE EAD = :ead").arg(db.table_ref(schema::Petk::def()));
+}
+qint64 petk_save(db::Database& db) {
+  if (db.exec(empty_list(db), {{QStringLiteral(":ead"), bench_list}}) != 0) return -1;
+  const labels::SaveOutcome out = labels::save_label_list(db, bench_list, built(db));
+  return out.code == 0 ? out.saved : -1;
+}
+qint64 petk_save_bare(db::Database& db) {
+  const auto& rows = built(db);
+  if (db.exec(empty_list(db), {{QStringLiteral(":ead"), bench_list}}) != 0) return -1;
+  QStringList marks;
+  marks.reserve(qsizetype(rows.size()));
+  for (size_t i = 0; i < rows.size(); ++i) marks << QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+  QSqlQuery q(db.sql());
+  if (!db.sql().transaction()) return -1;
+  if (!q.prepare(QStringLiteral("INSERT INTO %1 (SIC_NUM, EAD, ANA, ALT, ABD, SN, UNV_ADI, PER_ADI, SOY_ADI, FAK_ADI, "
+                                "ABD_ADI, AD, ADRES, ST) VALUES ")
+                     .arg(db.table_ref(schema::Petk::def())) +
+                 marks.join(u','))) {
+    db.sql().rollback();
+    return -1;
+  }
+  for (const labels::Label& r : rows) {
+    q.addBindValue(r.SIC_NUM);
+    q.addBindValue(bench_list);
+    q.addBindValue(r.ANA);
+    q.addBindValue(r.ALT);
+    q.addBindValue(r.ABD);
+    q.addBindValue(r.SN.left(5));
+    q.addBindValue(r.UNV_ADI.left(30));
+    q.addBindValue(r.PER_ADI.left(20));
+    q.addBindValue(r.SOY_ADI.left(20));
+    q.addBindValue(r.FAK_ADI.left(30));
+    q.addBindValue(r.ABD_ADI.left(30));
+    q.addBindValue(r.AD.left(30));
+    q.addBindValue(r.ADRES.left(30));
+    q.addBindValue(r.ST.left(1));
+  }
+  if (!q.exec() || !db.sql().commit()) {
+    db.sql().rollback();
+    return -1;
+  }
+  return q.numRowsAffected();
+}
+
+const bool labels_registered = bench::pair("labels/akdeti", akdeti_pages, akdeti_bare) &&
                         bench::pair("labels/islist", islist_list, islist_bare) &&
                         bench::pair("labels/kimkont", kimkont_list, kimkont_bare) &&
-                        bench::pair("labels/petk_build", petk_build, petk_build_bare);
+                        bench::pair("labels/petk_build", petk_build, petk_build_bare) &&
+                        bench::pair("labels/petk_save", petk_save, petk_save_bare);
 
 }  // namespace

@@ -258,11 +258,12 @@ report::Pages card_pages(const CardLayout& layout, const std::vector<CardRow>& r
       if (item.kind == report::ItemKind::picture && !item.field.isEmpty() && item.field != photo_field)
         pictures.insert(item.field, card_picture(item.field));
   report::Composer composer(layout.report);
+  const ui::PhotoPaths photos;
   for (int i : chosen) {
     const CardRow& row = rows[size_t(i)];
     report::Values values = layout.lines(row);
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) values.insert(it.key(), it.value());
-    values.insert(photo_field, ui::photo_path(layout.photo_number ? layout.photo_number(row) : row.SCC));
+    values.insert(photo_field, photos.of(layout.photo_number ? layout.photo_number(row) : row.SCC));
     composer.print(layout.front, values);
     composer.print(layout.back, values);
     composer.end_page();

@@ -169,10 +169,11 @@ report::Pages check_sheets(db::Database& db, const frame::CodeLists* lists, cons
   frame::Lookups names(db, lists);
   const report::Report r = sheet_report();
   report::Composer composer(r);
+  const ui::PhotoPaths photos;
   for (const CheckRow* row : chosen) {
     report::Values v;
     v.insert(QStringLiteral("SIC_NUM"), five_digits(row->SIC_NUM));
-    const QString photo = ui::photo_path(row->SIC_NUM);
+    const QString photo = photos.of(row->SIC_NUM);
     if (QFile::exists(photo))
       v.insert(QStringLiteral("FOTO"), photo);
     else

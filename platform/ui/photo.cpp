@@ -13,6 +13,8 @@ QString photo_file_name(qint64 sic_num) { return text::zero_padded(sic_num, 6) +
 
 QString photo_path(qint64 sic_num) { return sys::folder_setting(sys::key::photo_folder) + photo_file_name(sic_num); }
 
+PhotoPaths::PhotoPaths() : folder_(sys::folder_setting(sys::key::photo_folder)) {}
+
 PhotoControl::PhotoControl(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);
   setMinimumSize(90, 120);

@@ -9,6 +9,16 @@ namespace ui {
 // and its name alone.
 QString photo_path(qint64 sic_num);
 QString photo_file_name(qint64 sic_num);
+// The photo folder setting read once, for a run naming the photos of many persons:
+// reading the setting opens the settings file.
+class PhotoPaths {
+ public:
+  PhotoPaths();
+  QString of(qint64 sic_num) const { return folder_ + photo_file_name(sic_num); }
+
+ private:
+  QString folder_;
+};
 
 class PhotoControl : public QLabel {
   Q_OBJECT

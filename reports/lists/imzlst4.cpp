@@ -168,6 +168,7 @@ report::Pages imzlst4_pages(const std::vector<Lst4Row>& rows, int from, int to) 
   from = std::max(from, 1);
   to = std::min(to, int(rows.size()));
   std::vector<report::Values> values;
+  const ui::PhotoPaths photos;
   for (int i = from; i <= to; ++i) {
     const Lst4Row& r = rows[size_t(i - 1)];
     values.push_back({{QStringLiteral("WNUM"), r.NUM},
@@ -175,7 +176,7 @@ report::Pages imzlst4_pages(const std::vector<Lst4Row>& rows, int from, int to) 
                       {QStringLiteral("WFAK_ADI"), r.FAK_ADI.trimmed()},
                       {QStringLiteral("WBOL_ADI"),
                        r.BOL_ADI.trimmed() + QStringLiteral("  ") + r.ABD_ADI.trimmed() + QStringLiteral("  ABD")},
-                      {QStringLiteral("FOTO"), ui::photo_path(r.SIC_NUM)}});
+                      {QStringLiteral("FOTO"), photos.of(r.SIC_NUM)}});
   }
   static const report::Report report = page_report();
   static const report::Band heading = heading_band(), detail = detail_band();
