@@ -180,7 +180,8 @@ int collect(db::Database& db, const frame::CodeLists* lists, const ListingCondit
           "LEFT JOIN %5 u ON u.UNV_KOD = p.KAD_UNV WHERE %6 ORDER BY p.SIC_NUM")
           .arg(QLatin1String(candidate_columns), cadre, db.table_ref(schema::Pnk::def()),
                db.table_ref(schema::Fask::def()), db.table_ref(schema::Funv::def()), sel.where);
-  db::Cursor p = db.stream(sql, sel.binds);
+  // Not streamed: a title or unit missing from the login's lists is read while the rows are walked.
+  db::Cursor p = db.query(sql, sel.binds);
   auto width = [](int field) { return listing_column(field).width; };
   auto copy = [&p, &width](int col, int field) { return ctext(p, col).left(width(field)); };
   auto num = [&p](int col) { return QString::number(p.int_at(col)); };
