@@ -121,11 +121,44 @@ bool name_begins(const QString& name, const QString& typed) {
   return person::clip(name).startsWith(person::clip(typed));
 }
 
-int collect(db::Database& db, const frame::CodeLists* lists, const ListingConditions& c, const ListingUser& user,
-            const QDate& today, std::vector<ListingRow>& rows, const ListingProgress& progress, bool leavers) {
+}  // namespace
+
+ListingReads listing_reads(db::Database& db, const ListingConditions& c, const ListingUser& user, const QDate& today,
+                           bool leavers) {
   const QString cadre = leavers ? db.table_ref(schema::Fterk::def()) : db.table_ref(schema::Fpkad::def());
   const Selection sel = selection(c, user, leavers);
   const QString candidates = QStringLiteral("SELECT p.SIC_NUM FROM %1 p WHERE %2").arg(cadre, sel.where);
+  ListingReads r;
+  r.binds = sel.binds;
+  r.candidates =
+      QStringLiteral(
+          "SELECT %1 FROM %2 p LEFT JOIN %3 n ON n.SIC_NUM = p.SIC_NUM LEFT JOIN %4 f ON f.SIC_NUM = p.SIC_NUM "
+          "LEFT JOIN %5 u ON u.UNV_KOD = p.KAD_UNV WHERE %6 ORDER BY p.SIC_NUM")
+          .arg(QLatin1String(candidate_columns), cadre, db.table_ref(schema::Pnk::def()),
+               db.table_ref(schema::Fask::def()), db.table_ref(schema::Funv::def()), sel.where);
+  r.education = QStringLiteral(
+                    "SELECT e.SIC_NUM, e.EGI_KOD, e.OKU_ADI, e.FAK_ADI, e.BOL_ADI, e.BIT_TAR FROM %1 e "
+                    "WHERE e.SIC_NUM IN (%2) ORDER BY e.SIC_NUM, %3")
+                    .arg(db.table_ref(schema::Fegi::def()), candidates, frame::education::graduation_order("e"));
+  r.dated_binds = sel.binds;
+  if (leavers) {
+    r.dated = QStringLiteral("SELECT a.SIC_NUM, a.AYR_TAR, a.SEB_KOD FROM %1 a WHERE a.SIC_NUM IN (%2) "
+                             "ORDER BY a.SIC_NUM, a.AYR_TAR")
+                  .arg(db.table_ref(schema::Fayri::def()), candidates);
+  } else {
+    r.dated = QStringLiteral("SELECT s.SIC_NUM, s.BIT_TAR FROM %1 s WHERE s.SIC_NUM IN (%2) "
+                             "AND s.BAS_TAR <= :today AND s.BIT_TAR >= :today ORDER BY s.SIC_NUM, s.BAS_TAR")
+                  .arg(db.table_ref(schema::Eimz::def()), candidates);
+    r.dated_binds.push_back({QStringLiteral(":today"), today});
+  }
+  return r;
+}
+
+namespace {
+
+int collect(db::Database& db, const frame::CodeLists* lists, const ListingConditions& c, const ListingUser& user,
+            const QDate& today, std::vector<ListingRow>& rows, const ListingProgress& progress, bool leavers) {
+  const ListingReads reads = listing_reads(db, c, user, today, leavers);
 
   const bool level_on = c.egi_kod1 != 0 || c.egi_kod2 != 0;
   const bool school_on = !person::clip(c.oku_adi).isEmpty();
@@ -135,11 +168,7 @@ int collect(db::Database& db, const frame::CodeLists* lists, const ListingCondit
   // The education rows of all candidates, the latest last.
   std::unordered_map<qint64, std::vector<Education>> educations;
   {
-    db::Cursor e = db.stream(
-        QStringLiteral("SELECT e.SIC_NUM, e.EGI_KOD, e.OKU_ADI, e.FAK_ADI, e.BOL_ADI, e.BIT_TAR FROM %1 e "
-                       "WHERE e.SIC_NUM IN (%2) ORDER BY e.SIC_NUM, %3")
-            .arg(db.table_ref(schema::Fegi::def()), candidates, frame::education::graduation_order("e")),
-        sel.binds);
+    db::Cursor e = db.stream(reads.education, reads.binds);
     int st;
     while ((st = e.next()) == db::status::ok)
       educations[e.int_at(0)].push_back({e.int_at(1), ctext(e, 2), ctext(e, 3), ctext(e, 4), e.date_at(5)});
@@ -149,19 +178,7 @@ int collect(db::Database& db, const frame::CodeLists* lists, const ListingCondit
   std::unordered_map<qint64, QDate> signatures;
   std::unordered_map<qint64, Leaving> leavings;
   {
-    db::Binds binds = sel.binds;
-    QString sql;
-    if (leavers) {
-      sql = QStringLiteral("SELECT a.SIC_NUM, a.AYR_TAR, a.SEB_KOD FROM %1 a WHERE a.SIC_NUM IN (%2) "
-                           "ORDER BY a.SIC_NUM, a.AYR_TAR")
-                .arg(db.table_ref(schema::Fayri::def()), candidates);
-    } else {
-      sql = QStringLiteral("SELECT s.SIC_NUM, s.BIT_TAR FROM %1 s WHERE s.SIC_NUM IN (%2) "
-                           "AND s.BAS_TAR <= :today AND s.BIT_TAR >= :today ORDER BY s.SIC_NUM, s.BAS_TAR")
-                .arg(db.table_ref(schema::Eimz::def()), candidates);
-      binds.push_back({QStringLiteral(":today"), today});
-    }
-    db::Cursor s = db.stream(sql, binds);
+    db::Cursor s = db.stream(reads.dated, reads.dated_binds);
     int st;
     while ((st = s.next()) == db::status::ok) {
       if (leavers)
@@ -174,14 +191,8 @@ int collect(db::Database& db, const frame::CodeLists* lists, const ListingCondit
 
   person::DisplayNames names(db, lists);
   lists::UnitNameCache units(db, lists);
-  const QString sql =
-      QStringLiteral(
-          "SELECT %1 FROM %2 p LEFT JOIN %3 n ON n.SIC_NUM = p.SIC_NUM LEFT JOIN %4 f ON f.SIC_NUM = p.SIC_NUM "
-          "LEFT JOIN %5 u ON u.UNV_KOD = p.KAD_UNV WHERE %6 ORDER BY p.SIC_NUM")
-          .arg(QLatin1String(candidate_columns), cadre, db.table_ref(schema::Pnk::def()),
-               db.table_ref(schema::Fask::def()), db.table_ref(schema::Funv::def()), sel.where);
   // Not streamed: a title or unit missing from the login's lists is read while the rows are walked.
-  db::Cursor p = db.query(sql, sel.binds);
+  db::Cursor p = db.query(reads.candidates, reads.binds);
   auto width = [](int field) { return listing_column(field).width; };
   auto copy = [&p, &width](int col, int field) { return ctext(p, col).left(width(field)); };
   auto num = [&p](int col) { return QString::number(p.int_at(col)); };

@@ -69,6 +69,16 @@ struct ListingRow {
 // Called after every appended row with the rows so far (the running count, the progress bar).
 using ListingProgress = std::function<void(const std::vector<ListingRow>&)>;
 
+// The three reads of one side of a search (working staff or leavers): the
+// candidates with their identity, military record and title class; their
+// education rows; their e-signatures valid today or their leavings.
+struct ListingReads {
+  QString candidates, education, dated;
+  db::Binds binds, dated_binds;
+};
+ListingReads listing_reads(db::Database& db, const ListingConditions& c, const ListingUser& user, const QDate& today,
+                           bool leavers);
+
 // Empties `rows` and appends the accepted working staff. A failed read ends
 // the rows there and gives the driver's code (0 when all was read).
 int collect_working_staff(db::Database& db, const frame::CodeLists* lists, const ListingConditions& c,
