@@ -130,12 +130,13 @@ ListingReads listing_reads(db::Database& db, const ListingConditions& c, const L
   const QString candidates = QStringLiteral("SELECT p.SIC_NUM FROM %1 p WHERE %2").arg(cadre, sel.where);
   ListingReads r;
   r.binds = sel.binds;
-  r.candidates =
-      QStringLiteral(
-          "SELECT %1 FROM %2 p LEFT JOIN %3 n ON n.SIC_NUM = p.SIC_NUM LEFT JOIN %4 f ON f.SIC_NUM = p.SIC_NUM "
-          "LEFT JOIN %5 u ON u.UNV_KOD = p.KAD_UNV WHERE %6 ORDER BY p.SIC_NUM")
-          .arg(QLatin1String(candidate_columns), cadre, db.table_ref(schema::Pnk::def()),
-               db.table_ref(schema::Fask::def()), db.table_ref(schema::Funv::def()), sel.where);
+  r.columns = QLatin1String(candidate_columns);
+  r.tables = QStringLiteral("%1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM LEFT JOIN %3 f ON f.SIC_NUM = p.SIC_NUM "
+                            "LEFT JOIN %4 u ON u.UNV_KOD = p.KAD_UNV")
+                 .arg(cadre, db.table_ref(schema::Pnk::def()), db.table_ref(schema::Fask::def()),
+                      db.table_ref(schema::Funv::def()));
+  r.where = sel.where;
+  r.candidates = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY p.SIC_NUM").arg(r.columns, r.tables, r.where);
   r.education = QStringLiteral(
                     "SELECT e.SIC_NUM, e.EGI_KOD, e.OKU_ADI, e.FAK_ADI, e.BOL_ADI, e.BIT_TAR FROM %1 e "
                     "WHERE e.SIC_NUM IN (%2) ORDER BY e.SIC_NUM, %3")

@@ -74,6 +74,7 @@ using ListingProgress = std::function<void(const std::vector<ListingRow>&)>;
 // education rows; their e-signatures valid today or their leavings.
 struct ListingReads {
   QString candidates, education, dated;
+  QString columns, tables, where;  // the parts of `candidates` (aliases p, n, f, u)
   db::Binds binds, dated_binds;
 };
 ListingReads listing_reads(db::Database& db, const ListingConditions& c, const ListingUser& user, const QDate& today,
