@@ -1,13 +1,12 @@
 // The general listing's search over a whole university: the default search
 // (working staff, then the leavers) and one narrowed by e-signature and
-// birthplace, beside the same reads of both sides bare (the narrowed one with
-// its conditions in SQL). The education conditions test each person's latest
+// birthplace (one letter, which its statement tests whole), beside the same
+// reads of both sides bare. The education conditions test each person's latest
 // row, which among rows of one graduation date is the one read last: no bare
 // statement names that row, so they have no pair of their own.
 #include "bench/bench_support.h"
 #include "exchange/general_listing.h"
 #include "frame/login_state.h"
-#include "schema/catalogue.h"
 
 namespace {
 
@@ -35,27 +34,11 @@ qint64 searched(db::Database& db, const exchange::ListingConditions& c) {
   return qint64(rows.size());
 }
 
-// Both sides' reads; with `in_sql` the candidates read is narrowed as the
-// search narrows them: no e-signature valid today (working staff only) and a
-// birthplace beginning with A (a person without identity passes).
-qint64 bare(db::Database& db, const exchange::ListingConditions& c, bool in_sql = false) {
+qint64 bare(db::Database& db, const exchange::ListingConditions& c) {
   qint64 n = 0;
   for (bool leavers : {false, true}) {
     const exchange::ListingReads r = exchange::listing_reads(db, c, clerk, QDate::currentDate(), leavers);
-    if (!in_sql) {
-      n += bench::bare(db, r.candidates, r.binds);
-    } else {
-      QString where = r.where + QStringLiteral(" AND (n.SIC_NUM IS NULL OR substr(n.DOG_YER, 1, 1) IN ('A', 'a'))");
-      db::Binds binds = r.binds;
-      if (!leavers) {
-        where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 s WHERE s.SIC_NUM = p.SIC_NUM "
-                                "AND s.BAS_TAR <= :today AND s.BIT_TAR >= :today)")
-                     .arg(db.table_ref(schema::Eimz::def()));
-        binds.push_back({QStringLiteral(":today"), QDate::currentDate()});
-      }
-      n += bench::bare(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY p.SIC_NUM").arg(r.columns, r.tables, where),
-                       binds);
-    }
+    n += bench::bare(db, r.candidates, r.binds);
     bench::bare(db, r.education, r.binds);
     bench::bare(db, r.dated, r.dated_binds);
   }
@@ -66,6 +49,6 @@ const bool registered =
     bench::pair("ayedek/default_search", [](db::Database& db) { return searched(db, every_unit_and_title()); },
                 [](db::Database& db) { return bare(db, every_unit_and_title()); }) &&
     bench::pair("ayedek/signature_birthplace", [](db::Database& db) { return searched(db, narrowed()); },
-                [](db::Database& db) { return bare(db, narrowed(), true); });
+                [](db::Database& db) { return bare(db, narrowed()); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "exchange/general_listing.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "frame/education_levels.h"
@@ -87,6 +88,51 @@ Selection selection(const ListingConditions& c, const ListingUser& user, bool le
     parts << QStringLiteral("p.CAL_KOD = :cal");
     s.binds.push_back({QStringLiteral(":cal"), c.cal_kod});
   }
+  if (leavers) {
+    // Leavers are held to every degree and step bound: those out of them need not be read.
+    const struct {
+      const char* column;
+      int lo, hi;
+    } bounds[] = {{"KAD_DER", c.kad_der1, c.kad_der2}, {"EME_DER", c.eme_der1, c.eme_der2},
+                  {"EME_KAD", c.eme_kad1, c.eme_kad2}, {"KAZ_DER", c.kaz_der1, c.kaz_der2},
+                  {"KAZ_KAD", c.kaz_kad1, c.kaz_kad2}, {"ODE_DER", c.ode_der1, c.ode_der2},
+                  {"ODE_KAD", c.ode_kad1, c.ode_kad2}};
+    for (const auto& b : bounds) {
+      const QString column = QLatin1String(b.column);
+      parts << QStringLiteral("p.%1 BETWEEN :%1_lo AND :%1_hi").arg(column);
+      s.binds.push_back({QStringLiteral(":%1_lo").arg(column), b.lo});
+      s.binds.push_back({QStringLiteral(":%1_hi").arg(column), b.hi});
+    }
+  }
+  s.where = parts.join(QStringLiteral(" AND "));
+  return s;
+}
+
+// What of the identity and e-signature conditions SQL can test, over `p` and the
+// identity `n`: the e-signature choice of working staff, and the first letter of
+// each place prefix in either case (the whole prefix, in Turkish upper case, is
+// tested on the rows read). A person without identity passes the place tests.
+Selection narrowing(const ListingConditions& c, bool leavers, const QDate& today, const QString& signatures) {
+  Selection s;
+  QStringList parts;
+  if (!leavers && (c.se14 == 2 || c.se14 == 3)) {
+    parts << QStringLiteral("%1EXISTS (SELECT 1 FROM %2 s WHERE s.SIC_NUM = p.SIC_NUM AND s.BAS_TAR <= :today "
+                            "AND s.BIT_TAR >= :today)")
+                 .arg(c.se14 == 3 ? QStringLiteral("NOT ") : QString(), signatures);
+    s.binds.push_back({QStringLiteral(":today"), today});
+  }
+  const struct {
+    const QString& typed;
+    const char* column;
+  } places[] = {{c.dog_yer, "DOG_YER"}, {c.nuf_il, "NUF_IL"}, {c.nuf_ilc, "NUF_ILC"}};
+  for (const auto& pl : places) {
+    const QString t = person::clip(pl.typed);
+    if (t.isEmpty()) continue;
+    const QString column = QLatin1String(pl.column);
+    parts << QStringLiteral("(n.SIC_NUM IS NULL OR substr(n.%1, 1, 1) IN (:%1_u, :%1_l))").arg(column);
+    s.binds.push_back({QStringLiteral(":%1_u").arg(column), QString(t.at(0))});
+    s.binds.push_back({QStringLiteral(":%1_l").arg(column), QString(text::turkish_lower(t.at(0)))});
+  }
   s.where = parts.join(QStringLiteral(" AND "));
   return s;
 }
@@ -126,15 +172,20 @@ bool name_begins(const QString& name, const QString& typed) {
 ListingReads listing_reads(db::Database& db, const ListingConditions& c, const ListingUser& user, const QDate& today,
                            bool leavers) {
   const QString cadre = leavers ? db.table_ref(schema::Fterk::def()) : db.table_ref(schema::Fpkad::def());
-  const Selection sel = selection(c, user, leavers);
-  const QString candidates = QStringLiteral("SELECT p.SIC_NUM FROM %1 p WHERE %2").arg(cadre, sel.where);
+  Selection sel = selection(c, user, leavers);
+  const Selection narrow = narrowing(c, leavers, today, db.table_ref(schema::Eimz::def()));
+  if (!narrow.where.isEmpty()) {
+    sel.where += QStringLiteral(" AND ") + narrow.where;
+    sel.binds.insert(sel.binds.end(), narrow.binds.begin(), narrow.binds.end());
+  }
+  const QString identity = QStringLiteral("%1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM")
+                               .arg(cadre, db.table_ref(schema::Pnk::def()));
+  const QString candidates = QStringLiteral("SELECT p.SIC_NUM FROM %1 WHERE %2").arg(identity, sel.where);
   ListingReads r;
   r.binds = sel.binds;
   r.columns = QLatin1String(candidate_columns);
-  r.tables = QStringLiteral("%1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM LEFT JOIN %3 f ON f.SIC_NUM = p.SIC_NUM "
-                            "LEFT JOIN %4 u ON u.UNV_KOD = p.KAD_UNV")
-                 .arg(cadre, db.table_ref(schema::Pnk::def()), db.table_ref(schema::Fask::def()),
-                      db.table_ref(schema::Funv::def()));
+  r.tables = QStringLiteral("%1 LEFT JOIN %2 f ON f.SIC_NUM = p.SIC_NUM LEFT JOIN %3 u ON u.UNV_KOD = p.KAD_UNV")
+                 .arg(identity, db.table_ref(schema::Fask::def()), db.table_ref(schema::Funv::def()));
   r.where = sel.where;
   r.candidates = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY p.SIC_NUM").arg(r.columns, r.tables, r.where);
   r.education = QStringLiteral(
@@ -150,7 +201,9 @@ ListingReads listing_reads(db::Database& db, const ListingConditions& c, const L
     r.dated = QStringLiteral("SELECT s.SIC_NUM, s.BIT_TAR FROM %1 s WHERE s.SIC_NUM IN (%2) "
                              "AND s.BAS_TAR <= :today AND s.BIT_TAR >= :today ORDER BY s.SIC_NUM, s.BAS_TAR")
                   .arg(db.table_ref(schema::Eimz::def()), candidates);
-    r.dated_binds.push_back({QStringLiteral(":today"), today});
+    if (std::none_of(r.dated_binds.begin(), r.dated_binds.end(),
+                     [](const auto& b) { return b.first == QLatin1String(":today"); }))
+      r.dated_binds.push_back({QStringLiteral(":today"), today});
   }
   return r;
 }

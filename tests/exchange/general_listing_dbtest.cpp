@@ -7,16 +7,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QTreeWidget>
 
 #include "exchange/general_listing.h"
+#include "exchange/general_listing_screen.h"
 #include "exchange/listing_outputs.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/golden.h"
 #include "tests/support/person_records.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
+#include "tests/support/ui_driver.h"
 
 using namespace testing_support;
 using namespace exchange;
@@ -344,6 +349,77 @@ TEST_F(GeneralListing, TextFileGoldenAndAFailedCopy) {
   ASSERT_EQ(prompts.texts().size(), 1);
   EXPECT_TRUE(prompts.last_text().contains("**")) << prompts.last_text().toStdString();
   EXPECT_FALSE(prompts.last_text().contains("Tamamlandı"));
+}
+
+TEST_F(GeneralListing, TheWindowWithItsButtons) {
+  std::vector<qint64> viewed;
+  frame::register_screen("kimgos", [&](frame::ScreenContext&, qint64 sic) { viewed.push_back(sic); });
+  // Field 10 of the list's column 9: 2 before 11 before 1, the others blank.
+  for (const auto& [sic, value] : {std::pair{2, 1}, std::pair{11, 2}, std::pair{1, 3}})
+    ASSERT_EQ(t->exec("UPDATE pnk SET SAK_DUR = :v WHERE SIC_NUM = :s", {{":v", value}, {":s", sic}}), 0);
+  ui::ScriptedPrompts prompts;
+  auto registry_column = [](ui::ListBox* list) {
+    std::vector<qint64> out;
+    for (int i = 0; i < list->list()->size(); ++i) out.push_back(list->list()->display_text(i, 0).trimmed().toLongLong());
+    return out;
+  };
+  struct User {
+    const char* name;
+    const char* iban_users;
+    int entries;
+  };
+  for (const User& u : {User{"memur", "", 76}, User{"veli", "ali, veli", 77}}) {
+    state.UAD = u.name;
+    ASSERT_TRUE(sys::set_setting(sys::key::iban_column_users, u.iban_users));
+    with_screen([](frame::ScreenContext& c) { ayedek(c); }, [&](QDialog* d) {
+      auto* alst = child<QTreeWidget>(d, "ALST");
+      ASSERT_EQ(alst->topLevelItemCount(), u.entries) << u.name;
+      press(d, "OPTXX_2");
+      EXPECT_EQ(alst->selectedItems().size(), u.entries) << u.name;
+      press(d, "OPTXX_1");
+      EXPECT_EQ(alst->selectedItems().size(), 0) << u.name;
+    });
+  }
+  ASSERT_TRUE(sys::set_setting(sys::key::iban_column_users, ""));
+  state.UAD = "memur";
+
+  with_screen([](frame::ScreenContext& c) { ayedek(c); }, [&](QDialog* d) {
+    auto* list = child<ui::ListBox>(d, "LST");
+    ASSERT_TRUE(list);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(viewed.empty()) << "a double click without a row opens nothing";
+
+    // Both ranges reversed: the unit's message alone, and no list.
+    type(d, "FAK1", "12");
+    type(d, "FAK2", "3");
+    type(d, "UNV1", "250");
+    type(d, "UNV2", "101");
+    press(d, "BBUL");
+    EXPECT_EQ(prompts.texts(), QStringList{"İkinci seçilen birim birinci seçimden büyük olması gerekir.."});
+    EXPECT_EQ(list->list()->size(), 0);
+
+    prompts.clear();
+    type(d, "FAK1", "1");
+    type(d, "FAK2", "99");
+    type(d, "UNV1", "100");
+    type(d, "UNV2", "300");
+    press(d, "BBUL");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(registry_column(list), (std::vector<qint64>{1, 2, 3, 11, 13}));
+    expect_fits_screen(d);
+
+    // Column 9 shows and sorts by field 10; column 40 by the cadre codes, not the unit's name.
+    click_header(list->header(), 8);
+    const auto by_field_10 = registry_column(list);
+    ASSERT_EQ(by_field_10.size(), 5u);
+    EXPECT_EQ(std::vector<qint64>(by_field_10.end() - 3, by_field_10.end()), (std::vector<qint64>{2, 11, 1}));
+    click_header(list->header(), 39);
+    EXPECT_EQ(registry_column(list), (std::vector<qint64>{1, 11, 3, 2, 13}));
+
+    double_click_row(list, 0);
+    EXPECT_EQ(viewed, std::vector<qint64>{1});
+  });
+  frame::register_screen("kimgos", [](frame::ScreenContext&, qint64) {});
 }
 
 }  // namespace
