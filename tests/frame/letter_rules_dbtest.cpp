@@ -46,7 +46,11 @@ const char* codes =
     "1\t103\t1\t4\n"
     "1\t103\t2\tyok\n"
     "1\t103\t3\t5\n"
-    "1\t103\t10\tB.30-ÖZEL\n";
+    "1\t103\t10\tB.30-ÖZEL\n"
+    "1\t104\t0\tYıllı numara\n"
+    "1\t104\t10\t2026/15\n"
+    "1\t105\t0\tSayı\n"
+    "1\t105\t10\t15\n";
 
 class LetterRules : public ::testing::Test {
  protected:
@@ -116,6 +120,22 @@ TEST_F(LetterRules, LetterProfilePick) {
     QString number = "önce";
     const bool replaced = pick_letter_profile(s, number, rows(c.code), lookups, c.code);
     EXPECT_EQ(shown(s), c.expected) << c.code;
+    EXPECT_EQ(number, c.number) << c.code;
+    EXPECT_EQ(replaced, c.number != "önce") << c.code;
+  }
+}
+
+// The letter frame's row 10 passes only a text that reads whole as a number
+// other than 0: "2026/15" reads as no number, like a text beginning with a letter.
+TEST_F(LetterRules, NumericRowTenOfTheLetterFrame) {
+  const struct {
+    int code;
+    QString number;
+  } cases[] = {{103, "önce"}, {104, "önce"}, {105, "15"}};
+  for (const auto& c : cases) {
+    InitialsSlots s = old_slots();
+    QString number = "önce";
+    const bool replaced = pick_letter_profile(s, number, rows(c.code), lookups, c.code, ProfileNumber::numeric);
     EXPECT_EQ(number, c.number) << c.code;
     EXPECT_EQ(replaced, c.number != "önce") << c.code;
   }
