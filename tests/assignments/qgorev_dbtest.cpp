@@ -286,6 +286,20 @@ TEST_F(Qgorev, TheFormsDropListsShowTheirHeadingsAndColumns) {
   });
 }
 
+TEST_F(Qgorev, TheRegistryNumberFilterListsNumberMarkAndName) {
+  run([&](person::PersonRegisterScreen* s) {
+    QComboBox* staff = s->registry_number();
+    EXPECT_EQ(drop_headings(staff), (QStringList{"SİCİL", "", "AD SOYAD"}));
+    auto row_of = [&](const QString& sic) {
+      for (int r = 0; r < staff->count(); ++r)
+        if (drop_row(staff, r).value(0) == sic) return drop_row(staff, r);
+      return QStringList();
+    };
+    EXPECT_EQ(row_of("12"), (QStringList{"12", "", "Dilek Demir"}));
+    EXPECT_EQ(row_of("13"), (QStringList{"13", "X", "Cem Arslan"})) << "a leaver carries the mark";
+  });
+}
+
 TEST_F(Qgorev, AfterANewSearchChangeAndDeleteWaitForAChosenRow) {
   ui::ScriptedPrompts prompts;
   run([&](person::PersonRegisterScreen* s) {
