@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "assignments/qgorev.h"
+#include "person/registry_number.h"
 #include "platform/ui/list_box.h"
 #include "platform/db/status.h"
 #include "platform/report/page_print.h"

@@ -292,10 +292,13 @@ TEST_F(HitapRuns, ABuildSendsAFixedHandfulOfStatementsAndAWriteNone) {
     leaving(sic + 100, d("2013-01-01"), reasons[sic % 6]);
     service(sic + 100, d("2000-01-01"), d("2001-01-01"), 101, 1);
   }
-  for (int category : {1, 8})
+  // The selection and one read per source table: three for personal data, two for service
+  // documents, whatever the reasons; on PostgreSQL at most a prepare beside each.
+  for (auto [category, statements] : {std::pair{1, 3}, std::pair{8, 2}})
     for (bool leavers : {false, true}) {
       BuildResult b;
-      EXPECT_TRUE(testing_support::sends_at_most(t.db(), 0, 0, [&] { b = build(unit12(category, leavers)); }))
+      EXPECT_TRUE(testing_support::sends_at_most(t.db(), statements, 2 * statements,
+                                                 [&] { b = build(unit12(category, leavers)); }))
           << category << " " << leavers;
       EXPECT_GE(b.records.size(), 40u);
       testing_support::OwnSettings settings;
