@@ -189,6 +189,10 @@ class QgorevScreen : public person::PersonRegisterScreen {
     // A new search leaves no row chosen: "Düzelt", "Sil" and the letter wait for the user's choice.
     own_spec().select_last_after_fill = false;
     own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // no person popup
+    // The filter's staff list: number, the leaver mark and name, under the headings of the other staff lists.
+    registry_number()->show_columns({{QStringLiteral("SIC_NUM"), QStringLiteral("SİCİL")},
+                                     {QStringLiteral("STAT"), QString()},
+                                     {QStringLiteral("ADSOY"), QStringLiteral("AD SOYAD")}});
     build_filters();
     two_rows_ = make_button(QStringLiteral("BCIFT"), QStringLiteral("Çift Satır"));
     one_row_ = make_button(QStringLiteral("BTEK"), QStringLiteral("Tek Satır"));

@@ -34,10 +34,11 @@ qint64 build(db::Database& db, int category, bool leavers) {
 QString persons_join(db::Database& db, bool leavers) {
   const QString identity = QStringLiteral("n.TC_NUM, n.PER_ADI, n.SOY_ADI, n.SOY_AD1, n.EME_NUM, n.DOG_TAR, n.CIN_KOD");
   if (leavers)
-    return QStringLiteral("SELECT a.SIC_NUM, a.SEB_KOD, a.AYR_TAR, %4 FROM %1 a JOIN %2 t ON t.SIC_NUM = a.SIC_NUM "
-                          "LEFT JOIN %3 n ON n.SIC_NUM = a.SIC_NUM")
+    return QStringLiteral("SELECT a.SIC_NUM, a.SEB_KOD, a.AYR_TAR, %4, k.MANA FROM %1 a JOIN %2 t ON t.SIC_NUM = a.SIC_NUM "
+                          "LEFT JOIN %3 n ON n.SIC_NUM = a.SIC_NUM "
+                          "LEFT JOIN %5 k ON k.PKOD = 1 AND k.KOD1 = 20 AND k.KOD2 = a.SEB_KOD")
         .arg(db.table_ref(schema::Fayri::def()), db.table_ref(schema::Fterk::def()), db.table_ref(schema::Pnk::def()),
-             identity);
+             identity, db.table_ref(schema::Kodlar::def()));
   return QStringLiteral("SELECT p.SIC_NUM, p.MD35, p.UNI_TAR, p.BAS_NED, %3 FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM")
       .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()), identity);
 }

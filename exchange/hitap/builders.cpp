@@ -167,7 +167,7 @@ QString approval_date_text(const QDate& d) {
   return QStringLiteral("%1-%2-%3").arg(d.year()).arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0'));
 }
 
-BuildResult build_service_document_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
+BuildResult build_service_document_records(db::Database& db, const frame::CodeLists* /*lists*/, const RunInputs& in,
                                            BuildProgress& progress) {
   BuildResult result;
   const Selection s = select_run(db, in);
@@ -219,14 +219,6 @@ BuildResult build_service_document_records(db::Database& db, const frame::CodeLi
       });
 
   if (!result.ok()) return result;
-  frame::Lookups lookups(db, lists);
-  std::map<int, QString> reason_texts;  // at most the six leaving reasons
-  auto reason_text = [&](int code) -> const QString& {
-    auto it = reason_texts.find(code);
-    if (it == reason_texts.end()) it = reason_texts.emplace(code, lookups.code_text(1, 20, code).left(30)).first;
-    return it->second;
-  };
-
   const Layout& l = category_layout(8);
   int stnm = 0;
   for (const Occurrence& o : s.rows) {
@@ -238,7 +230,7 @@ BuildResult build_service_document_records(db::Database& db, const frame::CodeLi
       set_field(l, r, q8::STNM, ++stnm);
       if (in.AYRX) {
         set_field(l, r, q8::SEB_KOD, o.seb_kod);
-        set_field(l, r, q8::SEBEP, reason_text(o.seb_kod));
+        set_field(l, r, q8::SEBEP, o.reason_text);
         set_field(l, r, q8::AYR_TAR, o.ayr_tar);
       }
       set_field(l, r, q8::SIC_NUM, double(o.sic_num));

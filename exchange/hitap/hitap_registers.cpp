@@ -142,28 +142,53 @@ std::vector<person::PersonRow> hitpud_rows(db::Database& db, const HitpudFilter&
 
 // ---------------------------------------------------------------- declarations
 
-frame::RegisterSpec hitmah_spec(std::shared_ptr<HitapInput> in) {
+namespace {
+
+// What both declarations open with: table, title, rights, the shared parts, the
+// load of the rows `rows` reads, the four leading columns, the stamps and the
+// person on the form.
+template <class Rows>
+frame::RegisterSpec opened_spec(const std::shared_ptr<HitapInput>& in, const db::TableDef& table, const QString& title,
+                                int rights_group, Rows rows) {
   frame::RegisterSpec s;
-  s.table = &schema::Hitapmahkeme::def();
-  s.title = court_title;
-  s.rights_group = hitmah_rights_group;
+  s.table = &table;
+  s.title = title;
+  s.rights_group = rights_group;
   common(s, in);
-  s.load = [in](db::Database& db, const frame::LoginState&, int* code) {
-    return in->take(hitmah_rows(db, in->sic_num, code));
+  s.load = [in, rows](db::Database& db, const frame::LoginState&, int* code) { return in->take(rows(db, *in, code)); };
+  auto at = [&table](const char* c) { return person::column_value(table, c); };
+  using ui::column;
+  s.columns = {
+      {column("SICIL", 6, Qt::AlignRight), {}, at("SIC_NUM")},
+      {column("TC NUM", 11), {}, at("TC_NUM")},
+      {column("ADI - SOYADI", 20), {}, [in](const db::Record& r) { return in->person_of(r).full_name(); }},
+      {column("KAYIT NO", 10), {}, at("KAY_NUM")},
   };
-  auto at = [](const char* c) { return person::column_value(schema::Hitapmahkeme::def(), c); };
-  auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
+  s.decorate_form = [](frame::RegisterForm& form) {
+    person::show_stamps(form);
+    person_on_form(form);
+  };
+  return s;
+}
+
+frame::RegisterColumn date_column(const db::TableDef& table, const char* heading, const char* column) {
+  return {ui::column(heading, 10, Qt::AlignLeft, "d06"), {}, person::column_value(table, column)};
+}
+
+}  // namespace
+
+frame::RegisterSpec hitmah_spec(std::shared_ptr<HitapInput> in) {
+  const db::TableDef& table = schema::Hitapmahkeme::def();
+  frame::RegisterSpec s = opened_spec(in, table, court_title, hitmah_rights_group,
+                                      [](db::Database& db, HitapInput& input, int* code) {
+                                        return hitmah_rows(db, input.sic_num, code);
+                                      });
+  auto at = [&table](const char* c) { return person::column_value(table, c); };
   const auto reason = at("SEBEP");
   using ui::column;
   const auto right = Qt::AlignRight;
-  auto date = [&](const char* heading, const char* c) {
-    return frame::RegisterColumn{column(heading, 10, Qt::AlignLeft, "d06"), {}, at(c)};
-  };
-  s.columns = {
-      {column("SICIL", 6, right), {}, at("SIC_NUM")},
-      {column("TC NUM", 11), {}, at("TC_NUM")},
-      {column("ADI - SOYADI", 20), {}, [person](const db::Record& r) { return person(r).full_name(); }},
-      {column("KAYIT NO", 10), {}, at("KAY_NUM")},
+  auto date = [&table](const char* heading, const char* c) { return date_column(table, heading, c); };
+  s.columns.insert(s.columns.end(), {
       {column("", 3, right), {}, reason},
       {column("SEBEP", 16), {}, [in, reason](const db::Record& r) {
          return in->names.code_text(53, reason(r).toInt()).trimmed();
@@ -173,7 +198,7 @@ frame::RegisterSpec hitmah_spec(std::shared_ptr<HitapInput> in) {
       {column("GUN", 4, right), {}, at("GUN_SAY")},
       {column("KARAR SAY", 8, right), {}, at("KAR_SAY")},
       {column("MAHKEME", 20), {}, at("MAH_ADI")},
-  };
+  });
   const frame::CodeLists* lists = in->state.code_lists.get();
   auto reasons = [lists] {
     return with_blank(lists ? frame::choices_of(lists->qq(53)) : std::vector<frame::Choice>{}, qint64(0));
@@ -222,36 +247,22 @@ frame::RegisterSpec hitmah_spec(std::shared_ptr<HitapInput> in) {
                                               frame::outbox::hitmah_delete),
                                     court_decision_layout(), m);
   };
-  s.decorate_form = [](frame::RegisterForm& form) {
-    person::show_stamps(form);
-    person_on_form(form);
-  };
   return s;
 }
 
 frame::RegisterSpec hitpud_spec(std::shared_ptr<HitapInput> in) {
-  frame::RegisterSpec s;
-  s.table = &schema::Hitapunvan::def();
-  s.title = title_change_title;
-  s.rights_group = hitpud_rights_group;
-  common(s, in);
-  s.load = [in](db::Database& db, const frame::LoginState&, int* code) {
-    return in->take(hitpud_rows(db, in->filter, code));
-  };
-  auto at = [](const char* c) { return person::column_value(schema::Hitapunvan::def(), c); };
-  auto person = [in](const db::Record& r) -> const person::PersonColumns& { return in->person_of(r); };
+  const db::TableDef& table = schema::Hitapunvan::def();
+  frame::RegisterSpec s = opened_spec(in, table, title_change_title, hitpud_rights_group,
+                                      [](db::Database& db, HitapInput& input, int* code) {
+                                        return hitpud_rows(db, input.filter, code);
+                                      });
+  auto at = [&table](const char* c) { return person::column_value(table, c); };
   const auto title = at("UNV_KOD");
   const frame::CodeLists* lists = in->state.code_lists.get();
   using ui::column;
   const auto right = Qt::AlignRight;
-  auto date = [&](const char* heading, const char* c) {
-    return frame::RegisterColumn{column(heading, 10, Qt::AlignLeft, "d06"), {}, at(c)};
-  };
-  s.columns = {
-      {column("SICIL", 6, right), {}, at("SIC_NUM")},
-      {column("TC NUM", 11), {}, at("TC_NUM")},
-      {column("ADI - SOYADI", 20), {}, [person](const db::Record& r) { return person(r).full_name(); }},
-      {column("KAYIT NO", 10), {}, at("KAY_NUM")},
+  auto date = [&table](const char* heading, const char* c) { return date_column(table, heading, c); };
+  s.columns.insert(s.columns.end(), {
       {column("", 4, right), {}, title},
       {column("UNVAN", 16), {}, [lists, title](const db::Record& r) {
          const schema::Funv* t = lists ? lists->title_by_gen_code(title(r).toLongLong()) : nullptr;
@@ -266,7 +277,7 @@ frame::RegisterSpec hitpud_spec(std::shared_ptr<HitapInput> in) {
       {column("AKTIF", 3, right), {}, at("AKTIF")},
       date("KAY TAR", "KAY_TAR"),
       {column("USER", 8), {}, at("USRNAME")},
-  };
+  });
   auto titles = [lists] {
     std::vector<frame::Choice> out{{qint64(0), QString(), {}}};
     if (!lists) return out;
@@ -341,10 +352,6 @@ frame::RegisterSpec hitpud_spec(std::shared_ptr<HitapInput> in) {
                                     writer_of(kind, frame::outbox::hitpud_add, frame::outbox::hitpud_change,
                                               frame::outbox::hitpud_delete),
                                     title_change_layout(removing), m);
-  };
-  s.decorate_form = [](frame::RegisterForm& form) {
-    person::show_stamps(form);
-    person_on_form(form);
   };
   return s;
 }

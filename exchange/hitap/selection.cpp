@@ -85,11 +85,15 @@ Selection select_leaver_rows(db::Database& db, const RunInputs& in) {
     where += QStringLiteral(" AND a.AYR_TAR >= :ayrtar");
     binds.push_back({QStringLiteral(":ayrtar"), in.AYRTAR});
   }
+  // The reason's text comes with the row, so no build looks the reasons up one by one.
   const QString sql = QStringLiteral(
-                          "SELECT a.SIC_NUM, a.SEB_KOD, a.AYR_TAR, %4 FROM %1 a JOIN %2 t ON t.SIC_NUM = a.SIC_NUM "
-                          "LEFT JOIN %3 n ON n.SIC_NUM = a.SIC_NUM WHERE %5 ORDER BY a.SIC_NUM, a.AYR_TAR")
+                          "SELECT a.SIC_NUM, a.SEB_KOD, a.AYR_TAR, %4, k.MANA FROM %1 a JOIN %2 t ON t.SIC_NUM = a.SIC_NUM "
+                          "LEFT JOIN %3 n ON n.SIC_NUM = a.SIC_NUM "
+                          "LEFT JOIN %6 k ON k.PKOD = 1 AND k.KOD1 = 20 AND k.KOD2 = a.SEB_KOD "
+                          "WHERE %5 ORDER BY a.SIC_NUM, a.AYR_TAR")
                           .arg(db.table_ref(schema::Fayri::def()), db.table_ref(schema::Fterk::def()),
-                               db.table_ref(schema::Pnk::def()), QString::fromLatin1(identity_columns), where);
+                               db.table_ref(schema::Pnk::def()), QString::fromLatin1(identity_columns), where,
+                               db.table_ref(schema::Kodlar::def()));
   db::Cursor c = db.stream(sql, binds);
   int st;
   while ((st = c.next()) == db::status::ok) {
@@ -98,6 +102,7 @@ Selection select_leaver_rows(db::Database& db, const RunInputs& in) {
     o.seb_kod = int(c.int_at(1));
     o.ayr_tar = c.date_at(2);
     o.person = read_person(c, 3);
+    if (o.seb_kod != 0) o.reason_text = fit(c.value(11), 200).left(30);
     s.rows.push_back(std::move(o));
   }
   if (st != db::status::end_of_data) note_failure(s, st);

@@ -41,6 +41,7 @@ struct PersonTexts {
 struct Occurrence {
   qint64 sic_num = 0;
   int seb_kod = 0;  // leaving reason (leavers)
+  QString reason_text;  // that reason's text in code list 1/20, first 30 letters (leavers)
   QDate ayr_tar;    // leaving date (leavers)
   QString bas_ned;  // FPKAD:BAS_NED, the reason the person started (working staff)
   PersonTexts person;

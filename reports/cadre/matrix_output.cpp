@@ -132,8 +132,17 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
     if (text.size() * char_width > rect.width()) rect.setLeft(rect.right() - int(text.size()) * char_width);
     band.items.push_back(text_item(rect, text, {}, right));
   };
-  auto line = [&](bool takes_line, const std::function<void()>& fill) {
+  // The last row's band is held until the next line comes: the totals lines join
+  // it, so a page break never leaves them alone on a page of their own.
+  report::Band held;
+  bool holding = false;
+  auto release = [&] {
+    if (holding) composer.print(held);
+    holding = false;
+  };
+  auto line = [&](bool takes_line, bool with_previous, const std::function<void()>& fill) {
     if (decl.rows_per_page > 0 && on_page == decl.rows_per_page) {
+      release();
       composer.end_page();
       composer.print(heading);
       on_page = 0;
@@ -141,14 +150,24 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
     if (takes_line) ++on_page;
     band.items.clear();
     fill();
-    composer.print(band);
+    if (with_previous && holding) {
+      for (report::Item item : band.items) {
+        item.rect.translate(0, held.height);
+        held.items.push_back(std::move(item));
+      }
+      held.height += band.height;
+      return;
+    }
+    release();
+    held = band;
+    holding = true;
   };
   for (int row = 0; row < m.rows(); ++row) {
     if (decl.prints_row && !decl.prints_row(m, row)) continue;
     const bool totals = row == m.totals_row();
     if (totals && !decl.totals_lines.empty()) {
       for (const auto& t : decl.totals_lines)
-        line(decl.totals_take_lines, [&] {
+        line(decl.totals_take_lines, true, [&] {
           band.items.push_back(text_item(QRect(0, 0, names.front().chars * char_width, line_height), t.caption));
           for (int group = 0; group <= shown_groups; ++group) {
             const int c = m.column(group, t.position);
@@ -157,7 +176,7 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
         });
       continue;
     }
-    line(!totals || decl.totals_take_lines, [&] {
+    line(!totals || decl.totals_take_lines, totals, [&] {
       for (size_t n = 0; n < names.size(); ++n) {
         const QString name = totals ? (n == 0 ? m.caption(row) : QString())
                              : decl.name_of ? decl.name_of(m, row, int(n))
@@ -167,6 +186,7 @@ report::Pages matrix_pages(const CountMatrix& m, const MatrixReportDecl& decl) {
       for (int c = 0; c < shown; ++c) count_text(m.at(row, c, decl.layer), cell_rect(c, 0));
     });
   }
+  release();
   if (!decl.footnote_left.isEmpty() || !decl.footnote_right.isEmpty()) {
     report::Band foot;
     foot.height = 2 * line_height;

@@ -42,11 +42,7 @@ db::Binds gen25_binds(const Gen25Choice& c) {
 
 std::vector<Gen25Row> gen25_rows(db::Database& db, const frame::CodeLists* lists, const Gen25Choice& choice, int* code) {
   PlaceNames names(db, lists);
-  std::vector<Gen25Row> out;
-  // Held whole: a name missing from the login's lists is read while the rows are walked.
-  db::Cursor c = db.query(gen25_statement(db, choice), gen25_binds(choice));
-  int st;
-  while ((st = c.next()) == db::status::ok) {
+  return listed_rows<Gen25Row>(db, gen25_statement(db, choice), gen25_binds(choice), code, [&](const db::Cursor& c) {
     Gen25Row r;
     r.SIC_NUM = c.int_at(0);
     r.UNV_ADI = names.title(int(c.int_at(1)));
@@ -56,10 +52,8 @@ std::vector<Gen25Row> gen25_rows(db::Database& db, const frame::CodeLists* lists
     r.KAD_TAR = c.date_at(7);
     r.UNV_TAR = c.date_at(8);
     r.AD_SOY = listed_name(!c.is_null(9), c.value(10).toString(), c.value(11).toString());
-    out.push_back(std::move(r));
-  }
-  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
-  return out;
+    return r;
+  });
 }
 
 namespace {
@@ -119,27 +113,22 @@ cadre::ReportDecl gen25_decl() {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     const frame::CodeList& units = lists ? lists->HANAKODQUE : none;
-    const frame::CodeList& titles = lists ? lists->UNVQUE : none;
     auto [box, grid] = choice_box(parent);
     w->fak1 = frame::code_filter(box, QStringLiteral("FAK1"), units, lists ? lists->main_unit_code_first : 0);
     w->fak2 = frame::code_filter(box, QStringLiteral("FAK2"), units, lists ? lists->main_unit_code_last : 0);
-    w->unv1 = frame::code_filter(box, QStringLiteral("UNV1"), titles, 101);
-    w->unv2 = frame::code_filter(box, QStringLiteral("UNV2"), titles, 300);
     cadre::add_choice_row(grid, QStringLiteral("Birim ....."), w->fak1, w->fak2);
-    cadre::add_choice_row(grid, QStringLiteral("Ünvan ....."), w->unv1, w->unv2);
+    std::tie(w->unv1, w->unv2) = title_range_row(box, grid, context, QStringLiteral("Ünvan ....."));
     return box;
   };
-  d.run = [w](db::Database& db, const cadre::ReportChoices& choices, const cadre::ReportStep& step) {
-    Gen25Choice c;
-    c.fak1 = ui::chosen_code(w->fak1);
-    c.fak2 = ui::chosen_code(w->fak2);
-    c.unv1 = ui::chosen_code(w->unv1);
-    c.unv2 = ui::chosen_code(w->unv2);
-    c.secim = choices.options.empty() ? 1 : choices.options[0];
-    int code = 0;
-    const std::vector<Gen25Row> rows = gen25_rows(db, choices.lists, c, &code);
-    return printed_run(code, rows, step, &gen25_pages);
-  };
+  d.run = listed_run(
+      [w](const cadre::ReportChoices& choices) {
+        Gen25Choice c;
+        std::tie(c.fak1, c.fak2) = chosen_range(w->fak1, w->fak2);
+        std::tie(c.unv1, c.unv2) = chosen_range(w->unv1, w->unv2);
+        c.secim = chosen_option(choices);
+        return c;
+      },
+      &gen25_rows, &gen25_pages);
   return d;
 }
 

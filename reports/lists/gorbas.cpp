@@ -52,21 +52,15 @@ db::Binds gorbas_binds(const GorbasChoice& c) {
 std::vector<GorbasRow> gorbas_rows(db::Database& db, const frame::CodeLists* lists, const GorbasChoice& choice,
                                    int* code) {
   PlaceNames names(db, lists);
-  std::vector<GorbasRow> out;
-  // Held whole: a name missing from the login's lists is read while the rows are walked.
-  db::Cursor c = db.query(gorbas_statement(db, choice), gorbas_binds(choice));
-  int st;
-  while ((st = c.next()) == db::status::ok) {
+  return listed_rows<GorbasRow>(db, gorbas_statement(db, choice), gorbas_binds(choice), code, [&](const db::Cursor& c) {
     GorbasRow r;
     r.SIC_NUM = c.int_at(0);
     r.UNV_ADI = names.title(int(c.int_at(1)));
     r.BIRIM = names.simple(int(c.int_at(2)), 0, 0).main;
     r.UNI_TAR = c.date_at(3);
     r.AD_SOY = listed_name(!c.is_null(4), c.value(5).toString(), c.value(6).toString());
-    out.push_back(std::move(r));
-  }
-  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
-  return out;
+    return r;
+  });
 }
 
 QPageSize gorbas_paper() { return report::custom_paper(279.4, 381); }
@@ -114,28 +108,23 @@ cadre::ReportDecl gorbas_decl() {
                 QStringLiteral("Sıralama Seçenekleri")}};
   auto w = std::make_shared<GorbasControls>();
   d.own_control = [w](frame::ScreenContext& context, QWidget* parent) {
-    static const frame::CodeList none;
-    const frame::CodeList& titles = context.state.code_lists ? context.state.code_lists->UNVQUE : none;
     auto [box, grid] = choice_box(parent);
     w->tar1 = ui::date_picker(box, QStringLiteral("TAR1"), {});
     w->tar2 = ui::date_picker(box, QStringLiteral("TAR2"), {});
-    w->unv1 = frame::code_filter(box, QStringLiteral("UNV1"), titles, 101);
-    w->unv2 = frame::code_filter(box, QStringLiteral("UNV2"), titles, 300);
     cadre::add_choice_row(grid, QStringLiteral("Göreve Başlama Tarihi ........ :"), w->tar1, w->tar2);
-    cadre::add_choice_row(grid, QStringLiteral("Ünvan Aralığı ......"), w->unv1, w->unv2);
+    std::tie(w->unv1, w->unv2) = title_range_row(box, grid, context, QStringLiteral("Ünvan Aralığı ......"));
     return box;
   };
-  d.run = [w](db::Database& db, const cadre::ReportChoices& choices, const cadre::ReportStep& step) {
-    GorbasChoice c;
-    c.tar1 = ui::picked_date(w->tar1);
-    c.tar2 = ui::picked_date(w->tar2);
-    c.unv1 = ui::chosen_code(w->unv1);
-    c.unv2 = ui::chosen_code(w->unv2);
-    c.order = choices.options.empty() ? 1 : choices.options[0];
-    int code = 0;
-    const std::vector<GorbasRow> rows = gorbas_rows(db, choices.lists, c, &code);
-    return printed_run(code, rows, step, &gorbas_pages);
-  };
+  d.run = listed_run(
+      [w](const cadre::ReportChoices& choices) {
+        GorbasChoice c;
+        c.tar1 = ui::picked_date(w->tar1);
+        c.tar2 = ui::picked_date(w->tar2);
+        std::tie(c.unv1, c.unv2) = chosen_range(w->unv1, w->unv2);
+        c.order = chosen_option(choices);
+        return c;
+      },
+      &gorbas_rows, &gorbas_pages);
   return d;
 }
 

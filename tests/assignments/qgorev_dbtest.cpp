@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "assignments/qgorev.h"
+#include "person/registry_number.h"
 #include "platform/ui/list_box.h"
 #include "platform/db/status.h"
 #include "platform/report/page_print.h"
@@ -283,6 +284,20 @@ TEST_F(Qgorev, TheFormsDropListsShowTheirHeadingsAndColumns) {
       f->reject();
     });
     press(s, "BEKLE");
+  });
+}
+
+TEST_F(Qgorev, TheRegistryNumberFilterListsNumberMarkAndName) {
+  run([&](person::PersonRegisterScreen* s) {
+    QComboBox* staff = s->registry_number();
+    EXPECT_EQ(drop_headings(staff), (QStringList{"SİCİL", "", "AD SOYAD"}));
+    auto row_of = [&](const QString& sic) {
+      for (int r = 0; r < staff->count(); ++r)
+        if (drop_row(staff, r).value(0) == sic) return drop_row(staff, r);
+      return QStringList();
+    };
+    EXPECT_EQ(row_of("12"), (QStringList{"12", "", "Dilek Demir"}));
+    EXPECT_EQ(row_of("13"), (QStringList{"13", "X", "Cem Arslan"})) << "a leaver carries the mark";
   });
 }
 

@@ -278,17 +278,27 @@ TEST_F(HitapRuns, LeaversServiceDocumentsCarryTheLeavingAndTheNote) {
 }
 
 TEST_F(HitapRuns, ABuildSendsAFixedHandfulOfStatementsAndAWriteNone) {
+  // Every leaving reason, with and without a text in the code list, so no reason text is looked up alone.
+  const int reasons[] = {10, 15, 20, 35, 45, 55};
+  for (int kod : {15, 35, 55}) {
+    schema::Kodlar k;
+    k.PKOD = 1, k.KOD1 = 20, k.KOD2 = kod, k.MANA = QStringLiteral("Ayrılış %1").arg(kod);
+    ASSERT_EQ(t->add(k), 0);
+  }
   for (qint64 sic = 300; sic < 340; ++sic) {
     working(sic, 1, 12, 1, 0, d("2010-01-01"), "", QDate());
     service(sic, d("2000-01-01"), d("2001-01-01"), 101, 1);
     leaver(sic + 100, 12, 1);
-    leaving(sic + 100, d("2013-01-01"), 15);
+    leaving(sic + 100, d("2013-01-01"), reasons[sic % 6]);
     service(sic + 100, d("2000-01-01"), d("2001-01-01"), 101, 1);
   }
-  for (int category : {1, 8})
+  // The selection and one read per source table: three for personal data, two for service
+  // documents, whatever the reasons; on PostgreSQL at most a prepare beside each.
+  for (auto [category, statements] : {std::pair{1, 3}, std::pair{8, 2}})
     for (bool leavers : {false, true}) {
       BuildResult b;
-      EXPECT_TRUE(testing_support::sends_at_most(t.db(), 4, 8, [&] { b = build(unit12(category, leavers)); }))
+      EXPECT_TRUE(testing_support::sends_at_most(t.db(), statements, 2 * statements,
+                                                 [&] { b = build(unit12(category, leavers)); }))
           << category << " " << leavers;
       EXPECT_GE(b.records.size(), 40u);
       testing_support::OwnSettings settings;

@@ -85,6 +85,22 @@ TEST(CountMatrix, TotalsBlanksAndSheet) {
   }
 }
 
+TEST(CountMatrix, TheTotalsRowNeverStandsAloneOnAPage) {
+  // Over every count of units up to three pages, so some fill a page to its last line.
+  int page_ends_crossed = 0, pages_before = 1;
+  for (int units = 1; units <= 120; ++units) {
+    const cadre::CountMatrix m = matrix_of(units, {{units - 1, 0, 0, 1}});
+    const report::Pages pages = cadre::matrix_pages(m, report_decl(m));
+    const auto last = page_texts(pages, pages.count() - 1);
+    ASSERT_TRUE(find_text(last, "TOPLAM .:")) << units;
+    EXPECT_TRUE(find_text(last, QStringLiteral("BİRİM %1").arg(units))) << units << " units: the last unit row goes with the totals";
+    for (int p = 0; p + 1 < pages.count(); ++p) EXPECT_FALSE(find_text(page_texts(pages, p), "TOPLAM .:")) << units;
+    if (pages.count() > pages_before) ++page_ends_crossed;
+    pages_before = pages.count();
+  }
+  EXPECT_GE(page_ends_crossed, 2) << "the range crosses page ends";
+}
+
 TEST(CountMatrix, SecondComputationKeepsNothingOfTheFirst) {
   cadre::CountMatrix m = matrix_of(3, {{2, 1, 0, 7}});
   m.reset({{{9, 0, 0}, QStringLiteral("YENİ")}});
