@@ -398,7 +398,7 @@ qint64 drain(QSqlQuery& q, qint64 limit) {
   return rows;
 }
 
-qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds) {
+QSqlQuery bare_query(db::Database& db, const QString& sql, const db::Binds& binds) {
   QSqlQuery q(db.sql());
   q.setForwardOnly(true);
   if (binds.empty()) {
@@ -408,6 +408,11 @@ qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds) {
     for (const auto& [name, value] : binds) q.bindValue(name, db.to_engine(value));
     q.exec();
   }
+  return q;
+}
+
+qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds) {
+  QSqlQuery q = bare_query(db, sql, binds);
   return drain(q);
 }
 

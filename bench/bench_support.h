@@ -52,6 +52,8 @@ qint64 drain(QSqlQuery& q, qint64 limit = -1);
 qint64 first_number(db::Database& db, const QString& sql);
 // One statement run bare: prepared when it has values, forward-only, drained.
 qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds = {});
+// The same statement executed and left for the caller to step through.
+QSqlQuery bare_query(db::Database& db, const QString& sql, const db::Binds& binds = {});
 
 // The rows as a list shows them: every display column of each; the row count.
 qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows);

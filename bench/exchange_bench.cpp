@@ -1,5 +1,5 @@
-// The SGK dumps' lists 1, 2 and 6 over all active staff and the YÖK name list
-// over titles 101 to 109, each beside the same statements read bare.
+// The SGK dumps' lists 1, 2 and 6 over all active staff and the three diskette name lists
+// (YÖK, military, e-mail) over titles 101 to 109, each beside the same statements read bare.
 #include "bench/bench_support.h"
 #include "exchange/diskette_lists.h"
 #include "exchange/sgk.h"
@@ -57,17 +57,26 @@ const bool sgk6 = bench::pair(
 
 const exchange::DisketteChoice professors_to_experts{101, 109, 0, 999, 1, 1, 1};
 
-qint64 yok1_typed(db::Database& db) {
-  return qint64(exchange::diskette_rows(db, bench::university_clerk(db).code_lists.get(), exchange::DisketteKind::yok1,
-                                        professors_to_experts)
-                    .size());
+qint64 diskette_typed(db::Database& db, exchange::DisketteKind kind) {
+  return qint64(
+      exchange::diskette_rows(db, bench::university_clerk(db).code_lists.get(), kind, professors_to_experts).size());
 }
 
-qint64 yok1_bare(db::Database& db) {
+// The three lists share one statement; each builds its own columns from it.
+qint64 diskette_bare(db::Database& db) {
   return bench::bare(db, exchange::diskette_statement(db, professors_to_experts),
                      exchange::diskette_binds(professors_to_experts));
 }
 
-const bool yok = bench::pair("yok1/titles_101_109", yok1_typed, yok1_bare);
+const bool yok = bench::pair(
+    "yok1/titles_101_109", [](db::Database& db) { return diskette_typed(db, exchange::DisketteKind::yok1); },
+    diskette_bare);
+const bool asklst = bench::pair(
+    "asklst/titles_101_109", [](db::Database& db) { return diskette_typed(db, exchange::DisketteKind::asklst); },
+    diskette_bare);
+// "Tümü": every row, with an address or without.
+const bool email = bench::pair(
+    "email/titles_101_109", [](db::Database& db) { return diskette_typed(db, exchange::DisketteKind::email); },
+    diskette_bare);
 
 }  // namespace
