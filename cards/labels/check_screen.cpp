@@ -35,7 +35,7 @@ struct SortedColumn {
   int sort;
 };
 constexpr SortedColumn sorted_columns[] = {
-    {"SICIL", 6, "BSIC_NUM", 1},
+    {"SICIL", 9, "BSIC_NUM", 1},  // room for its button's caption
     {"AD -SOYAD", 25, "BAD_SOY", 2},
     {"UNVAN", 25, "BUNV_ADI", 3},
     {"BİRİM", 30, "BHIZ_ADI", 4},
@@ -85,7 +85,9 @@ class CheckScreen : public ui::Screen {
     // The sort buttons stand over their columns and keep their widths.
     auto* sorts = new QHBoxLayout;
     sorts->setSpacing(0);
-    sorts->addSpacing(list_->header()->sectionSize(0) + list_->frameWidth());
+    auto* before = new QWidget(this);
+    before->setFixedWidth(list_->header()->sectionSize(0) + list_->frameWidth());
+    sorts->addWidget(before);
     for (int i = 0; i < int(std::size(sorted_columns)); ++i) {
       const SortedColumn& c = sorted_columns[i];
       QPushButton* b = make_button(QLatin1String(c.button), QString::fromUtf8(c.header));
@@ -95,8 +97,9 @@ class CheckScreen : public ui::Screen {
       sort_buttons_.push_back(b);
     }
     sorts->addStretch(1);
-    connect(list_->header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-      if (section >= 1 && section <= int(sort_buttons_.size())) sort_buttons_[size_t(section - 1)]->setFixedWidth(size);
+    connect(list_->header(), &QHeaderView::sectionResized, this, [this, before](int section, int, int size) {
+      if (section == 0) before->setFixedWidth(size + list_->frameWidth());
+      else if (section <= int(sort_buttons_.size())) sort_buttons_[size_t(section - 1)]->setFixedWidth(size);
     });
     main->addLayout(sorts);
     main->addWidget(list_, 1);

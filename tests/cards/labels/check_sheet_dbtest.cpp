@@ -217,7 +217,8 @@ TEST_F(CheckWindow, SortRemoveAndPrintRowsOneToTenStraightToThePrinter) {
   EXPECT_EQ(pdf_page_count(pdf), 10);
   EXPECT_TRUE(pdf_page_text(pdf, 1).contains("Ali SOYAD"));
   EXPECT_TRUE(pdf_page_text(pdf, 2).contains("Çelik SOYAD")) << "Cem was removed";
-  EXPECT_TRUE(pdf_page_text(pdf, 10).contains("Kaya SOYAD")) << "rows 10 and 11: Kaya, Oya";
+  EXPECT_TRUE(pdf_page_text(pdf, 9).contains("Kaya SOYAD"));
+  EXPECT_TRUE(pdf_page_text(pdf, 10).contains("Oya SOYAD")) << "row 10 after the removal; Zeki, row 11, not printed";
 }
 
 }  // namespace
