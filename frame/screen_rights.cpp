@@ -104,6 +104,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"idaeti", {{}, {207}}},
       {"etiket1", {{}, {138}}},
       {"islist", {{}, {135}}},
+      {"kimkont", {{}, {139}}},
       {"sozkar", {{}, {158}}},  // the menu item's flag; the register tests only its delete flag
       {"hitpud", {G{58}, {}}},
       {"hitmah", {G{59}, {}}},

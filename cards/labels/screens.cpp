@@ -1,5 +1,6 @@
 #include "cards/labels/screens.h"
 
+#include "cards/labels/check_screen.h"
 #include "cards/labels/petk_screen.h"
 #include "cards/labels/roll_labels.h"
 #include "frame/screen_registry.h"
@@ -17,6 +18,7 @@ void register_screens() {
     cadre::open_report(c, d);
   });
   frame::register_screen(QStringLiteral("petk"), [](frame::ScreenContext& c, qint64) { open_petk(c); });
+  frame::register_screen(QStringLiteral("kimkont"), [](frame::ScreenContext& c, qint64) { open_kimkont(c); });
 }
 
 }  // namespace labels

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSpinBox>
+
+#include "cards/labels/check_screen.h"
 #include "cards/labels/check_sheet.h"
+#include "tests/support/office.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/person_records.h"
+#include "tests/support/session_printer.h"
 #include "tests/support/statement_count.h"
 
 using namespace testing_support;
@@ -104,6 +113,112 @@ TEST_F(CheckSheet, MilitaryDatesOf1900AreEmptyAndNoRecordGivesZero) {
   EXPECT_EQ(field(p, 0, "CUZDAN SERİ NO ..."), "A12/123456");
   EXPECT_EQ(field(p, 1, "GOREV ( UNV-BİRİM ) :"), "Doçent Hukuk Fakültesi");
   EXPECT_TRUE(find_text(page_texts(p, 0), "?")) << "no photo: the question mark";
+}
+
+// ---- the window
+
+class CheckWindow : public CheckSheet {
+ protected:
+  static ui::ListBox* list(QDialog* d) { return child<ui::ListBox>(d, "EKSIKLISTE"); }
+  static QStringList column(QDialog* d, int c) {
+    QStringList out;
+    for (int r = 0; r < list(d)->list()->size(); ++r) out << list(d)->list()->display_text(r, c);
+    return out;
+  }
+  static int value(QDialog* d, const QString& name) { return child<QSpinBox>(d, name)->value(); }
+  static void set(QDialog* d, const QString& name, int v) { child<QSpinBox>(d, name)->setValue(v); }
+  void with_window(const std::function<void(QDialog*)>& steps) {
+    with_screen([](frame::ScreenContext& c) { open_kimkont(c); }, steps);
+  }
+};
+
+TEST_F(CheckWindow, TheUnitRangeAndTheTickDecideWhoIsListed) {
+  staff(1, "Ali", 102, 3, 5);
+  staff(2, "Can", 102, 5, 3);
+  staff(3, "Ece", 250, 5, 5);
+  load_lists();
+  struct Case {
+    bool ticked;
+    int fak1, fak2;
+    QStringList numbers;
+  } const cases[] = {
+      {true, 5, 5, {"00001", "00003"}},  // the duty main unit, not the cadre one
+      {true, 3, 3, {"00002"}},
+      {false, 5, 5, {"00001", "00002", "00003"}},
+  };
+  with_window([&](QDialog* d) {
+    EXPECT_EQ(d->windowTitle(), "   KIMLIK KONTROL  ( 139 - kimkont )");
+    EXPECT_TRUE(child<QCheckBox>(d, "BIRIM")->isChecked());
+    EXPECT_EQ(child<QComboBox>(d, "FAK1")->currentData().toInt(), state.code_lists->main_unit_code_first);
+    EXPECT_EQ(child<QComboBox>(d, "FAK2")->currentData().toInt(), state.code_lists->main_unit_code_last);
+    EXPECT_EQ(value(d, "ST1"), 0);
+    EXPECT_EQ(value(d, "ST2"), 0);
+    for (const Case& c : cases) {
+      child<QCheckBox>(d, "BIRIM")->setChecked(c.ticked);
+      pick_row(d, "FAK1", c.fak1);
+      pick_row(d, "FAK2", c.fak2);
+      EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BBUL"); }));
+      EXPECT_EQ(column(d, 1), c.numbers) << c.ticked << " " << c.fak1;
+      EXPECT_EQ(text_of(d, "KISI"), QString::number(c.numbers.size()));
+      EXPECT_EQ(value(d, "ST1"), 1);
+      EXPECT_EQ(value(d, "ST2"), c.numbers.size());
+    }
+    EXPECT_EQ(column(d, 3), (QStringList{"Doçent", "Doçent", "Memur"}));
+    EXPECT_EQ(column(d, 4), (QStringList{"Hukuk Fakültesi", "Tıp Fakültesi", "Hukuk Fakültesi"})) << "the duty main unit";
+    expect_fits_screen(d);
+    EXPECT_LE(d->height(), 690);
+    screenshot(d, "kimkont.png");
+  });
+}
+
+TEST_F(CheckWindow, SortRemoveAndPrintRowsOneToTenStraightToThePrinter) {
+  const char* const names[] = {"Kaya", "Ali", "Zeki", "Cem", "Çelik", "Deniz", "Ece", "Fuat", "Gül", "Hakan", "İlker", "Oya"};
+  for (int i = 0; i < 12; ++i) staff(i + 1, names[i], 102, 3, 3);
+  load_lists();
+  SessionPrinter printer;
+  ASSERT_TRUE(QDir().mkpath(output_folder()));
+  const QString pdf = output_folder() + "kimkont.pdf", none = output_folder() + "kimkont_none.pdf";
+  with_window([&](QDialog* d) {
+    press(d, "BBUL");
+    ASSERT_EQ(list(d)->list()->size(), 12);
+    press(d, "BAD_SOY");
+    EXPECT_EQ(column(d, 2).mid(0, 3), (QStringList{"Ali SOYAD", "Cem SOYAD", "Çelik SOYAD"}));
+    EXPECT_EQ(column(d, 0).first(), "1");
+    EXPECT_EQ(column(d, 0).last(), "12");
+
+    // "Satır Sil" on Cem: the rows after it move up and are renumbered; the range stays.
+    click_row(list(d), 1);
+    choose_in_next_menu("Satır Sil");
+    right_click_row(list(d), 1);
+    ASSERT_EQ(list(d)->list()->size(), 11);
+    EXPECT_EQ(column(d, 2).mid(0, 2), (QStringList{"Ali SOYAD", "Çelik SOYAD"}));
+    EXPECT_EQ(column(d, 0).mid(0, 3), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(column(d, 0).last(), "11");
+    EXPECT_EQ(value(d, "ST2"), 12) << "removing leaves the range";
+
+    // A range of nothing prints nothing.
+    printer.to_pdf(none);
+    set(d, "ST1", 0);
+    set(d, "ST2", 0);
+    EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BYAZ"); }));
+
+    printer.to_pdf(pdf);
+    set(d, "ST1", 1);
+    set(d, "ST2", 10);
+    ui::ScriptedPrompts prompts;
+    EXPECT_FALSE(opens_a_dialog([&] {
+      EXPECT_TRUE(sends_at_most(t.db(), 3, 6, [&] { press(d, "BYAZ"); }));
+    })) << "no preview";
+    EXPECT_TRUE(prompts.shown().empty()) << prompts.last_text().toStdString();
+  });
+  EXPECT_FALSE(QFile::exists(none));
+  ASSERT_TRUE(QFile::exists(pdf));
+  if (!have_poppler()) GTEST_SKIP() << "no pdfinfo to count the pages";
+  EXPECT_EQ(pdf_page_count(pdf), 10);
+  EXPECT_TRUE(pdf_page_text(pdf, 1).contains("Ali SOYAD"));
+  EXPECT_TRUE(pdf_page_text(pdf, 2).contains("Çelik SOYAD")) << "Cem was removed";
+  EXPECT_TRUE(pdf_page_text(pdf, 9).contains("Kaya SOYAD"));
+  EXPECT_TRUE(pdf_page_text(pdf, 10).contains("Oya SOYAD")) << "row 10 after the removal; Zeki, row 11, not printed";
 }
 
 }  // namespace
