@@ -1,7 +1,7 @@
 #pragma once
 // The identity cards of academic, administrative and retired staff and the
-// collar cards, each a
-// declaration on the card run, with the row rules their tests call.
+// collar cards, each a declaration on the card run, with the row rules their
+// tests call.
 #include "cards/card_run.h"
 
 namespace cards {
