@@ -93,7 +93,7 @@ CardRunSpec faculty_spec(const QString& procedure, const QString& title) {
   d.layout.report.page.margins = {0, 0, 0, 0};
   d.layout.report.font = card_font;
   d.layout.lines = faculty_lines;
-  d.size = QSize(1330, 700);
+  d.size = QSize(1330, 690);  // within the 698 a 768 screen leaves below its title bar
   return d;
 }
 
@@ -222,7 +222,6 @@ const CardRunSpec& girbas_spec() {
       v.insert(QStringLiteral("WSIC_NUM"), r[F::SIC_NUM]);
       return v;
     };
-    d.size = QSize(1330, 690);
     return d;
   }();
   return s;

@@ -413,7 +413,7 @@ const CardRunSpec& kimbas5_spec() {
     const Font heading_font{QStringLiteral("MS Sans Serif"), 10, true};
     d.layout.report = card_report(sans);
     // 8604 by 5000 thousandths of an inch: two collar cards one below the other.
-    d.layout.report.page.paper = report::custom_paper(218.5, 127.0);
+    d.layout.report.page.paper = report::custom_paper(218.54, 127.0);
     d.layout.page_per_card = false;
     Band card;
     card.height = 2208;
