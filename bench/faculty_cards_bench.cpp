@@ -1,6 +1,7 @@
 // The faculty identity cards over a whole university: `zakd` over every unit
-// and the titles 100 to 109, `zida` over 200 to 299, each find with its "Dr."
-// test and its card rows beside the same statement read bare.
+// and the titles 100 to 109, `zida` over 200 to 299, the entry card `girbas`
+// over 200 to 299 of the duty titles, each find with its "Dr." test and its
+// card rows beside the same statement read bare.
 #include "bench/bench_support.h"
 #include "cards/faculty_cards.h"
 #include "frame/login_state.h"
@@ -22,6 +23,7 @@ cards::CardSearch every(int unv1, int unv2, cards::RangeColumns columns, bool (*
 const cards::CardSearch academic = every(100, 109, cards::RangeColumns::cadre, cards::academic_titles);
 const cards::CardSearch administrative =
     every(200, 299, cards::RangeColumns::duty, cards::faculty_administrative_titles);
+const cards::CardSearch entry = every(200, 299, cards::RangeColumns::duty_titles, cards::faculty_administrative_titles);
 
 qint64 found(db::Database& db, const cards::CardSearch& s, const cards::CardRunSpec& spec) {
   const cards::CardFound f = cards::find_card_people(db, s);
@@ -36,6 +38,8 @@ const bool registered =
     bench::pair("cards/zakd_find", [](db::Database& db) { return found(db, academic, cards::zakd_spec()); },
                 [](db::Database& db) { return bare(db, academic); }) &&
     bench::pair("cards/zida_find", [](db::Database& db) { return found(db, administrative, cards::zida_spec()); },
-                [](db::Database& db) { return bare(db, administrative); });
+                [](db::Database& db) { return bare(db, administrative); }) &&
+    bench::pair("cards/girbas_find", [](db::Database& db) { return found(db, entry, cards::girbas_spec()); },
+                [](db::Database& db) { return bare(db, entry); });
 
 }  // namespace

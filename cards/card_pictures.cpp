@@ -14,13 +14,13 @@ namespace cards {
 
 namespace {
 
-// A round seal: a dark-red ring, an open book under a star and the initial.
-QImage velmora_logo() {
+// A round seal: a ring, an open book under a star and the initial, dark red
+// unless the card prints its names in another colour.
+QImage velmora_logo(QColor red = QColor(128, 0, 0)) {
   QImage img(300, 300, QImage::Format_ARGB32);
   img.fill(Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor red(128, 0, 0);
   p.setPen(QPen(red, 14));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(QRectF(12, 12, 276, 276));
@@ -58,7 +58,10 @@ QImage velmora_logo() {
 
 const QHash<QString, std::function<QImage()>>& painters() {
   static const QHash<QString, std::function<QImage()>> all = {
-      {QStringLiteral("Velmora.jpg"), velmora_logo},
+      {QStringLiteral("Velmora.jpg"), [] { return velmora_logo(); }},
+      {QStringLiteral("log2.bmp"), [] { return velmora_logo(QColor(0, 0, 255)); }},
+      {QStringLiteral("gb1.bmp"), entry_card_front},
+      {QStringLiteral("gb2.jpg"), entry_card_back},
       {QStringLiteral("zakd1.jpg"), [] { return faculty_card_front(true); }},
       {QStringLiteral("zakd2.jpg"), [] { return faculty_card_back(true); }},
       {QStringLiteral("zida1.jpg"), [] { return faculty_card_front(false); }},

@@ -149,16 +149,17 @@ bool read_cadre(const db::Cursor& c, int at, CardPerson& p) {
 }  // namespace
 
 QString card_range_statement(db::Database& db, RangeColumns columns, bool doctor) {
-  const bool duty = columns == RangeColumns::duty;
+  const bool duty = columns != RangeColumns::cadre;
+  const QString title = columns == RangeColumns::duty_titles ? QStringLiteral("p.GOR_UNV") : QStringLiteral("p.KAD_UNV");
   const QString unit = duty ? QStringLiteral("p.GOR_ANA") : QStringLiteral("p.KAD_ANA");
   const QString order = duty ? QStringLiteral("p.GOR_ANA, p.GOR_ALT, p.GOR_ABD")
                              : QStringLiteral("p.KAD_ANA, p.KAD_ALT, p.KAD_ABD");
   // The identity row may be missing: the card then prints with blank fields.
   const QString tests = doctor ? QStringLiteral(", ") + doctor_column(db, QStringLiteral("p.SIC_NUM")) : QString();
   return QStringLiteral("SELECT %1, %2%7 FROM %3 p LEFT JOIN %4 n ON n.SIC_NUM = p.SIC_NUM WHERE %5 > :f1 AND %5 < :f2 "
-                        "AND p.KAD_UNV > :u1 AND p.KAD_UNV < :u2 ORDER BY %6, p.SIC_NUM")
+                        "AND %8 > :u1 AND %8 < :u2 ORDER BY %6, p.SIC_NUM")
       .arg(QLatin1String(identity_columns), cadre_columns("p"), db.table_ref(schema::Fpkad::def()),
-           db.table_ref(schema::Pnk::def()), unit, order, tests);
+           db.table_ref(schema::Pnk::def()), unit, order, tests, title);
 }
 
 db::Binds card_range_binds(const CardSearch& s) {
@@ -265,8 +266,8 @@ report::Pages card_pages(const CardLayout& layout, const std::vector<CardRow>& r
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) values.insert(it.key(), it.value());
     values.insert(photo_field, photos.of(layout.photo_number ? layout.photo_number(row) : row.SCC));
     composer.print(layout.front, values);
-    composer.print(layout.back, values);
-    composer.end_page();
+    if (layout.page_per_card || !layout.back.items.empty()) composer.print(layout.back, values);
+    if (layout.page_per_card) composer.end_page();
   }
   return composer.finish();
 }
@@ -378,7 +379,7 @@ class CardRunScreen : public ui::Screen {
     auto* actions = new QVBoxLayout;
     QPushButton* prepare = make_button(QStringLiteral("BHAZIR"), QStringLiteral("HAZIRLA"));
     connect(prepare, &QPushButton::clicked, this, [this] { prepare_cards(); });
-    const QSize image = decl.paired_pages ? QSize(400, 225) : QSize(520, 292);
+    const QSize image = decl.paired_pages || decl.selected_card ? QSize(400, 225) : QSize(520, 292);
     view_ = new report::PageView(image,
                                  {QStringLiteral("RESIM"), QStringLiteral("BSONRASAYFA"), QStringLiteral("BONCESAYFA")},
                                  this);
@@ -494,6 +495,7 @@ class CardRunScreen : public ui::Screen {
       whole->addLayout(pair_column);
       setLayout(whole);
     }
+    if (decl.selected_card) add_selected_card(top);
     resize(decl.size);
   }
 
@@ -618,6 +620,63 @@ class CardRunScreen : public ui::Screen {
     }
   }
 
+  // The window of one selected card: the typed card lines below the find, the
+  // back beside the front, no print range; "HAZIRLA" prepares that card alone.
+  void add_selected_card(QHBoxLayout* top) {
+    if (auto* range = findChild<QWidget*>(QStringLiteral("BAS"))) range->hide();
+    view_->previous_button()->hide();
+    view_->next_button()->hide();
+    view2_ = new report::PageView(QSize(400, 225),
+                                  {QStringLiteral("RESIM2"), QStringLiteral("BSONRASAYFA2"), QStringLiteral("BONCESAYFA2")}, this);
+    view2_->previous_button()->hide();
+    view2_->next_button()->hide();
+    top->insertWidget(top->indexOf(view_) + 1, view2_, 1);
+    auto* texts = new QGridLayout;
+    for (size_t i = 0; i < decl_.card_texts.size(); ++i) {
+      const CardText& t = decl_.card_texts[i];
+      auto* entry = new QLineEdit(this);
+      entry->setObjectName(t.field);
+      entry->setMaxLength(t.width);
+      if (!t.prompt.isEmpty()) texts->addWidget(new QLabel(t.prompt, this), int(i), 0);
+      texts->addWidget(entry, int(i), 1);
+      card_texts_.push_back(entry);
+    }
+    texts->setColumnStretch(2, 1);
+    if (auto* main = qobject_cast<QBoxLayout*>(layout())) main->insertLayout(1, texts);
+    connect(list_, &ui::ListBox::current_row_changed, this, [this](int row) { copy_card_texts(row); });
+    // The run's preparation of a print range gives way to the one card.
+    QPushButton* prepare = findChild<QPushButton*>(QStringLiteral("BHAZIR"));
+    disconnect(prepare, &QPushButton::clicked, this, nullptr);
+    connect(prepare, &QPushButton::clicked, this, [this] { prepare_selected_card(); });
+  }
+
+  void copy_card_texts(int row) {
+    if (row < 0 || row >= int(rows_.size())) return;
+    for (size_t i = 0; i < card_texts_.size(); ++i)
+      if (const auto from = decl_.card_texts[i].from)
+        card_texts_[i]->setText(rows_[size_t(row)][*from].left(decl_.card_texts[i].width));
+  }
+
+  void prepare_selected_card() {
+    const int row = list_->current_row();
+    if (row < 0 || row >= int(rows_.size())) {
+      ui::message(QStringLiteral("Listeden bir satır seçiniz.."));
+      return;
+    }
+    CardLayout layout = decl_.layout;
+    layout.lines = [this](const CardRow& r) {
+      report::Values v = decl_.layout.lines(r);
+      for (size_t i = 0; i < card_texts_.size(); ++i) v.insert(decl_.card_texts[i].field, card_texts_[i]->text());
+      return v;
+    };
+    view_->set_pages(card_pages(layout, rows_, {row}));
+    view2_->clear();
+    if (view_->count() > 1) {
+      view2_->set_pages(view_->pages());
+      view2_->go_to(2);
+    }
+  }
+
   const CardRunSpec& decl_;
   frame::ScreenContext& context_;
   person::RegistryNumberCombo* registry_ = nullptr;
@@ -632,6 +691,7 @@ class CardRunScreen : public ui::Screen {
   int pair_ = 1;
   std::vector<CardRow> rows_;
   std::vector<int> ids_;  // the list's id of each row, to follow a header sort
+  std::vector<QLineEdit*> card_texts_;  // the typed card lines of a selected card
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "frame/screen_registry.h"
@@ -103,8 +104,9 @@ QString clipped(const CardRow& row, F f);
 
 // ---------------------------------------------------------------- the find
 
-// Which unit and title columns a range search bounds and orders by.
-enum class RangeColumns { cadre, duty };
+// Which unit and title columns a range search bounds and orders by: the cadre
+// unit and title, the duty unit with the cadre title, or the duty unit and title.
+enum class RangeColumns { cadre, duty, duty_titles };
 
 struct CardSearch {
   qint64 sic_num = 0;  // 0: the ranges
@@ -150,6 +152,9 @@ struct CardLayout {
   std::function<report::Values(const CardRow& row)> lines;
   // The photo's registry number; the row's SCC when empty.
   std::function<qint64(const CardRow& row)> photo_number;
+  // False: the cards follow one another down the page (one-sided cards, as many
+  // as fit a page) and an empty back band prints nothing.
+  bool page_per_card = true;
 };
 
 // The field of the photo item.
@@ -183,6 +188,16 @@ struct PrintChoice {
   PrintRange range;
 };
 
+// A line of the card typed in the window (CardRunSpec::selected_card): the
+// entry is named as the layout's field it prints into.
+struct CardText {
+  QString field;   // "WAD_SOY"
+  QString prompt;  // blank: an entry without a label
+  int width = 30;
+  // Choosing a row copies this field, cut to the width, into the entry.
+  std::optional<F> from;
+};
+
 struct CardRunSpec {
   QString procedure;  // "kimbasaka"
   QString title;      // the window title
@@ -212,6 +227,11 @@ struct CardRunSpec {
   // sort the list by a click on their heading; the row numbers stay, the cards
   // follow the new order.
   int sorted_columns = 0;
+  // One card, the selected row's, from the lines typed in `card_texts`: its front
+  // and back pages side by side (`RESIM` left, `RESIM2` right); no print range.
+  // Without a selected row "HAZIRLA" says so and prepares nothing.
+  bool selected_card = false;
+  std::vector<CardText> card_texts;
 };
 
 // The page display of the paired view: "3 (1 - 2)" for pair 1 of three pages.

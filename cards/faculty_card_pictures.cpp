@@ -42,23 +42,55 @@ QImage faculty_card_front(bool academic) {
   return img;
 }
 
-QImage faculty_card_back(bool academic) {
+namespace {
+
+// A framed back with the words of the card's owner.
+QImage card_back(QColor c, const QString& words) {
   QImage img(width, height, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor c = tone(academic);
   p.setPen(QPen(c, 8));
   p.drawRect(QRect(12, 12, width - 24, height - 24));
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(26);
   p.setFont(f);
   p.setPen(Qt::black);
-  p.drawText(QRect(60, 80, width - 120, height - 160), Qt::AlignCenter | Qt::TextWordWrap,
-             QStringLiteral("Bu kart kişiye özeldir, başkasına kullandırılamaz.\n"
-                            "Kaybedildiğinde Personel Daire Başkanlığına bildiriniz.\n\n"
-                            "Bulanların en yakın posta kutusuna atması rica olunur."));
+  p.drawText(QRect(60, 80, width - 120, height - 160), Qt::AlignCenter | Qt::TextWordWrap, words);
   return img;
+}
+
+const QColor entry_tone(150, 30, 30);
+
+}  // namespace
+
+QImage entry_card_front() {
+  QImage img(width, height, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  // The names across the top; the photo at the left, its number below it, and
+  // the four text lines on the white at the right.
+  p.fillRect(QRect(0, 0, width, 140), entry_tone);
+  p.fillRect(QRect(0, height - 20, width, 20), entry_tone);
+  heading(p, QRect(0, 14, width, 60), 44, QStringLiteral("VELMORA ÜNİVERSİTESİ"), Qt::white);
+  heading(p, QRect(0, 76, width, 50), 34, QStringLiteral("GİRİŞ KARTI"), Qt::white);
+  p.setPen(QPen(entry_tone, 3));
+  p.drawRect(QRect(14, 160, 296, 398));
+  p.drawRect(QRect(84, 552, 210, 60));
+  return img;
+}
+
+QImage entry_card_back() {
+  return card_back(entry_tone, QStringLiteral("Bu kart yalnızca sahibinin kampüse girişi içindir.\n"
+                                              "Görevliye sorulduğunda gösteriniz.\n\n"
+                                              "Bulanların Personel Daire Başkanlığına teslim etmesi rica olunur."));
+}
+
+QImage faculty_card_back(bool academic) {
+  return card_back(tone(academic), QStringLiteral("Bu kart kişiye özeldir, başkasına kullandırılamaz.\n"
+                                                  "Kaybedildiğinde Personel Daire Başkanlığına bildiriniz.\n\n"
+                                                  "Bulanların en yakın posta kutusuna atması rica olunur."));
 }
 
 }  // namespace cards

@@ -52,8 +52,7 @@ report::Values faculty_lines(const CardRow& r) {
   auto front = [&](const char* name, const QString& s) { v.insert(QLatin1String(name), s.left(50)); };
   front("WSIC_NUM", r[F::SIC_NUM]);
   front("WAD_SOY", r[F::AD_SOY]);
-  // Without "Dr." the title ends where it ends, no blank after it.
-  front("WKAD_UNV", (clipped(r, F::KAD_UNV) + QStringLiteral(" ") + clipped(r, F::DRR)).trimmed());
+  front("WKAD_UNV", clipped(r, F::KAD_UNV) + QStringLiteral(" ") + clipped(r, F::DRR));
   front("WHIZ_ADI", r[F::HIZ_ADI]);
   front("WABD_ADI", r[F::ABD_ADI]);
   v.insert(QStringLiteral("WOGUYEL"), r[F::OGUYEL].left(30));
@@ -94,7 +93,7 @@ CardRunSpec faculty_spec(const QString& procedure, const QString& title) {
   d.layout.report.page.margins = {0, 0, 0, 0};
   d.layout.report.font = card_font;
   d.layout.lines = faculty_lines;
-  d.size = QSize(1330, 690);
+  d.size = QSize(1330, 690);  // within the 698 a 768 screen leaves below its title bar
   return d;
 }
 
@@ -175,6 +174,60 @@ const CardRunSpec& zida_spec() {
   return s;
 }
 
+void girbas_row(const CardPerson& p, const CardNames& names, CardRow& row) {
+  zida_row(p, names, row);
+  row[F::KAD_UNV].clear();
+  row.set(F::GOR_UNV, names.title_name(p.GOR_UNV), 30);
+}
+
+const CardRunSpec& girbas_spec() {
+  static const CardRunSpec s = [] {
+    CardRunSpec d = faculty_spec(QStringLiteral("girbas"), QStringLiteral("    GİRİŞ KARTI BASIMI ( 181 - girbas )"));
+    d.registry_width = 6;
+    d.paired_pages = false;
+    d.selected_card = true;
+    d.print_choices.clear();
+    d.range_columns = RangeColumns::duty_titles;
+    d.titles_allowed = faculty_administrative_titles;
+    d.fill = girbas_row;
+    d.columns = {{"SICIL", F::SIC_NUM, 7},    {"AD-SOYAD", F::AD_SOY, 22}, {"KAD-UNV", F::GOR_UNV, 18},
+                 {"DR.", F::DRR, 4},          {"BİRİMİ", F::HIZ_ADI, 20},  {"ABD ADI", F::ABD_ADI, 20},
+                 {"TC NUM", F::TC_NUM, 11}};
+    d.entries = {{F::HIZ_ADI, 30, QStringLiteral("BİRİM")},
+                 {F::GOR_UNV, 30, QStringLiteral("KAD-UNV")},
+                 {F::ABD_ADI, 40, QStringLiteral("ABD")}};
+    d.card_texts = {{QStringLiteral("WAD_SOY"), QStringLiteral("Ad - Soyad ..."), 30, F::AD_SOY},
+                    {QStringLiteral("WUNVAN"), QStringLiteral("Unvan ..........."), 30, F::GOR_UNV},
+                    {QStringLiteral("WBIRIM"), QStringLiteral("Birim .................."), 30, F::HIZ_ADI},
+                    {QStringLiteral("WSERBEST"), QString(), 30, std::nullopt}};
+    // The card's title line is the title text: the "Dr." stays in the list's column.
+    Band front;
+    front.height = 2177;
+    front.offset = QPoint(10, 10);
+    front.ends_page = true;  // the back on a page of its own, shown beside the front
+    front.items.push_back(picture(10, 0, 3365, 2188, QStringLiteral("gb1.bmp")));
+    front.items.push_back(picture(63, 563, 990, 1344, photo_field));
+    struct Line {
+      const char* name;
+      int x, y, w;
+    };
+    for (const Line& l : {Line{"WAD_SOY", 1135, 750, 2104}, Line{"WUNVAN", 1135, 979, 2104},
+                          Line{"WBIRIM", 1125, 1250, 2125}, Line{"WSERBEST", 1125, 1490, 2115},
+                          Line{"WSIC_NUM", 302, 1927, 698}})
+      front.items.push_back(report::field_item(QRect(l.x, l.y, l.w, 167), QLatin1String(l.name), card_font));
+    d.layout.front = front;
+    d.layout.back = faculty_back(QStringLiteral("gb2.jpg"));
+    d.layout.lines = [](const CardRow& r) {
+      report::Values v;
+      v.insert(QStringLiteral("WSIC_NUM"), r[F::SIC_NUM]);
+      return v;
+    };
+    return d;
+  }();
+  return s;
+}
+
+void girbas(frame::ScreenContext& context) { run_card_screen(girbas_spec(), context); }
 void zakd(frame::ScreenContext& context) { run_card_screen(zakd_spec(), context); }
 void zida(frame::ScreenContext& context) { run_card_screen(zida_spec(), context); }
 

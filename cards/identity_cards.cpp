@@ -383,9 +383,81 @@ const CardRunSpec& kimbas2_spec() {
   return s;
 }
 
+void kimbas5_row(const CardPerson& p, const CardNames& names, CardRow& row) {
+  row.SCC = p.SIC_NUM;
+  // Numbers of six digits are written whole after the five of the stock.
+  row.set(F::SIC_NUM, registry_text(p.SIC_NUM, 5), 15);
+  row.set(F::EME_NUM, clip(p.EME_NUM), 10);
+  row.set(F::PER_ADI, clip(p.PER_ADI), 14);
+  row.set(F::SOY_ADI, clip(p.SOY_ADI), 16);
+  row.set(F::KAD_UNV, names.title_name(p.KAD_UNV), 30);
+  row.set(F::GOR_UNV, names.title_name(p.GOR_UNV), 30);
+  row.set(F::HIZ_ADI, names.main_unit_name(p.GOR_ANA), 30);
+  row.set(F::BAB_ADI, clip(p.BAB_ADI), 14);
+  row.set(F::ANA_ADI, clip(p.ANA_ADI), 14);
+}
+
+const CardRunSpec& kimbas5_spec() {
+  static const CardRunSpec s = [] {
+    CardRunSpec d;
+    d.procedure = QStringLiteral("kimbas5");
+    d.title = QStringLiteral("PERSONEL KİMLİK BASIMI-YAKA KARTI ( 128 - kimbas5 )");
+    d.registry_width = 5;
+    d.fill = kimbas5_row;
+    d.columns = {{"SICIL", F::SIC_NUM, 13},    {"EME-NO", F::EME_NUM, 10},  {"AD", F::PER_ADI, 14},
+                 {"SOYAD", F::SOY_ADI, 16},    {"KAD-UNV", F::KAD_UNV, 18}, {"GOR-UNV", F::GOR_UNV, 18},
+                 {"BİRİMİ", F::HIZ_ADI, 20},   {"BABA-ADI", F::BAB_ADI, 12}, {"ANNE-ADI", F::ANA_ADI, 12}};
+    d.print_choices = three_print_ranges();
+    const Font sans{QStringLiteral("MS Sans Serif"), 8};
+    const Font line_font{QStringLiteral("MS Sans Serif"), 10};
+    const Font heading_font{QStringLiteral("MS Sans Serif"), 10, true};
+    d.layout.report = card_report(sans);
+    // 8604 by 5000 thousandths of an inch: two collar cards one below the other.
+    d.layout.report.page.paper = report::custom_paper(218.54, 127.0);
+    d.layout.page_per_card = false;
+    Band card;
+    card.height = 2208;
+    card.offset = QPoint(21, 104);
+    card.items.push_back(rule(125, 188, 3240, 52));
+    card.items.push_back(rule(125, 188, 63, 1740));
+    card.items.push_back(rule(125, 1885, 3250, 52));
+    card.items.push_back(rule(3313, 208, 63, 1719));
+    card.items.push_back(picture(219, 281, 740, 750, QStringLiteral("log2.bmp")));
+    const QColor blue(0, 0, 255);
+    Item name1 = report::text_item(QRect(1000, 385, 990, 240), QStringLiteral("VELMORA"), heading_font);
+    name1.color = blue;
+    Item name2 = report::text_item(QRect(990, 594, 1100, 240), QStringLiteral("ÜNİVERSİTESİ"), heading_font);
+    name2.color = blue;
+    card.items.push_back(name1);
+    card.items.push_back(name2);
+    card.items.push_back(report::text_item(QRect(1302, 802, 400, 167), QStringLiteral("2002"), sans));
+    card.items.push_back(field(427, 1073, 1031, 167, QStringLiteral("WSIC_NUM"), sans));
+    for (const auto& [name, y] : {std::pair{"WAD_SOY", 1240}, std::pair{"WGOR_UNV", 1406}, std::pair{"WHIZ_ADI", 1573}})
+      card.items.push_back(field(427, y, 1604, 167, QLatin1String(name), line_font));
+    card.items.push_back(picture(2146, 333, 1100, 1430, photo_field));
+    d.layout.front = card;
+    d.layout.lines = [](const CardRow& r) {
+      report::Values v;
+      v.insert(QStringLiteral("WSIC_NUM"), r[F::SIC_NUM]);
+      v.insert(QStringLiteral("WAD_SOY"), (clipped(r, F::PER_ADI) + QStringLiteral(" ") + clipped(r, F::SOY_ADI)).left(14));
+      v.insert(QStringLiteral("WGOR_UNV"), r[F::GOR_UNV]);
+      v.insert(QStringLiteral("WHIZ_ADI"), r[F::HIZ_ADI]);
+      return v;
+    };
+    return d;
+  }();
+  return s;
+}
+
 void kimbasaka(frame::ScreenContext& context) { run_card_screen(kimbasaka_spec(), context); }
 void kimbasida(frame::ScreenContext& context) { run_card_screen(kimbasida_spec(), context); }
 void kimbas2(frame::ScreenContext& context) { run_card_screen(kimbas2_spec(), context); }
+void kimbas5(frame::ScreenContext& context) {
+  // The administrative titles at open; the next card screen starts from them.
+  context.state.report.UNV1 = 201;
+  context.state.report.UNV2 = 299;
+  run_card_screen(kimbas5_spec(), context);
+}
 void emebas(frame::ScreenContext& context) { run_card_screen(emebas_spec(), context); }
 
 }  // namespace cards

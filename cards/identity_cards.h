@@ -1,6 +1,7 @@
 #pragma once
-// The identity cards of academic, administrative and retired staff, each a
-// declaration on the card run, with the row rules their tests call.
+// The identity cards of academic, administrative and retired staff and the
+// collar cards, each a declaration on the card run, with the row rules their
+// tests call.
 #include "cards/card_run.h"
 
 namespace cards {
@@ -8,12 +9,14 @@ namespace cards {
 const CardRunSpec& kimbasaka_spec();
 const CardRunSpec& kimbasida_spec();
 const CardRunSpec& kimbas2_spec();
+const CardRunSpec& kimbas5_spec();  // collar cards, two one-sided cards a page
 const CardRunSpec& emebas_spec();
 
 // The row fillers.
 void kimbasaka_row(const CardPerson& p, const CardNames& names, CardRow& row);
 void kimbasida_row(const CardPerson& p, const CardNames& names, CardRow& row);
 void kimbas2_row(const CardPerson& p, const CardNames& names, CardRow& row);
+void kimbas5_row(const CardPerson& p, const CardNames& names, CardRow& row);
 void emebas_row(const CardPerson& p, const CardNames& names, CardRow& row);
 
 // The position line of the academic cards, by the duty title.
@@ -22,6 +25,7 @@ QString academic_position(int duty_title);
 void kimbasaka(frame::ScreenContext& context);
 void kimbasida(frame::ScreenContext& context);
 void kimbas2(frame::ScreenContext& context);
+void kimbas5(frame::ScreenContext& context);
 void emebas(frame::ScreenContext& context);
 
 }  // namespace cards

@@ -73,6 +73,8 @@ QHash<QString, OpenRight> declared_rights() {
       {"kimbasaka", {G{}, {124}}},
       {"kimbasida", {G{}, {144}}},
       {"kimbas2", {G{}, {125}}},
+      {"kimbas5", {G{}, {128}}},
+      {"girbas", {G{}, {181}}},
       {"emebas", {G{}, {134}}},
       {"zakd", {G{}, {203}}},
       {"zida", {G{}, {204}}},

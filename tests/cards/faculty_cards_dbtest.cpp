@@ -4,12 +4,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include "cards/card_pictures.h"
 #include "cards/doctor_rule.h"
 #include "cards/faculty_cards.h"
 #include "platform/report/page_view.h"
+#include "platform/ui/prompt.h"
+#include "tests/support/office.h"
 #include "tests/support/page_texts.h"
+#include "tests/support/photos.h"
+#include "tests/support/session_printer.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -255,6 +260,118 @@ TEST_F(FacultyCards, TheWindowsFitTheScreen) {
       screenshot(d, d->windowTitle().section(' ', -2, -2) + ".png");
     });
   }
+}
+
+// The entry card: the duty unit and the duty title bound its find.
+TEST_F(FacultyCards, TheEntryCardFindsByDutyUnitAndDutyTitle) {
+  staff(51, "Deniz", 250, 260, {5, 2, 0}, {6, 0, 0});
+  levels(51, {8, 13});
+  staff(52, "Eren", 104, 250, {6, 0, 0});          // an academic cadre on an administrative duty
+  staff(53, "Fatma", 250, 104, {5, 0, 0});         // the other way round: not an entry card's
+  staff(54, "Gül", 260, 250, {6, 1, 0}, {5, 0, 0}, false);  // a leaver
+  load_lists();
+  auto girbas_line = [](const CardRow& r) {
+    return QStringList{r[F::SIC_NUM], r[F::AD_SOY], r[F::GOR_UNV], r[F::DRR], r[F::HIZ_ADI], r[F::ABD_ADI]}.join("|");
+  };
+  struct Case {
+    int unv1, unv2;
+    QStringList found;
+  };
+  const Case cases[] = {{250, 250, {}},
+                        {199, 299, {}},
+                        {200, 300, {}},
+                        {200, 299,
+                         {"000051|Deniz Toprak|Şef|Dr.|Ziraat Fakültesi|Bahçe Bitkileri Bölümü",
+                          "000052|Eren Toprak|Memur||Rektörlük|"}}};
+  for (const Case& c : cases) {
+    QStringList got;
+    for (const CardRow& r : rows_of(find(0, c.unv1, c.unv2, RangeColumns::duty_titles, faculty_administrative_titles),
+                                    girbas_row))
+      got << girbas_line(r);
+    EXPECT_EQ(got, c.found) << c.unv1 << "-" << c.unv2;
+  }
+  EXPECT_EQ(girbas_line(rows_of(find(54), girbas_row).at(0)), "000054|Gül Toprak|Memur||Rektörlük|Personel Daire Başkanlığı")
+      << "the leaver's record";
+  EXPECT_TRUE(rows_of(find(54), girbas_row).at(0)[F::KAD_UNV].isEmpty());
+}
+
+TEST_F(FacultyCards, TheEntryCardPrintsTheChosenRowFromItsTypedLines) {
+  staff(61, "Deniz", 250, 260, {5, 2, 0});
+  levels(61, {15});
+  staff(62, "Eren", 250, 250, {6, 0, 0});
+  load_lists();
+  ASSERT_TRUE(save_photo(61, Qt::darkGreen));
+  state.report.UNV1 = 200;
+  state.report.UNV2 = 299;
+  ui::ScriptedPrompts prompts;
+  with_screen([](frame::ScreenContext& c) { girbas(c); }, [&](QDialog* d) {
+    expect_fits_screen(d);
+    EXPECT_EQ(child<QLabel>(d, "NOTE")->text(), doctor_note);
+    EXPECT_TRUE(child<QWidget>(d, "BAS")->isHidden()) << "no print range";
+    EXPECT_EQ(d->findChild<QWidget*>("BSS"), nullptr);
+    report::PageView* front = image(d, "RESIM");
+    report::PageView* back = image(d, "RESIM2");
+    ASSERT_TRUE(front && back);
+    press(d, "BHAZIR");
+    EXPECT_EQ(prompts.last_text(), "Listeden bir satır seçiniz..");
+    EXPECT_EQ(front->count(), 0) << "nothing prepared without a row";
+
+    press(d, "BBUL");
+    ASSERT_EQ(card_list(d)->list()->size(), 2);
+    EXPECT_EQ(text_of(d, "WAD_SOY"), "Eren Toprak") << "the row the find selected last";
+    click_row(card_list(d), 0);
+    EXPECT_EQ(text_of(d, "WAD_SOY"), "Deniz Toprak");
+    EXPECT_EQ(text_of(d, "WUNVAN"), "Şef");
+    EXPECT_EQ(text_of(d, "WBIRIM"), "Ziraat Fakültesi");
+    EXPECT_EQ(card_list(d)->list()->display_text(0, 5), "Dr.");
+    type(d, "WSERBEST", "Otopark A-12");
+    // The replacements change the row, not the card's typed lines.
+    const std::pair<const char*, const char*> replacements[] = {
+        {"HIZ_ADI", "Kütüphane"}, {"GOR_UNV", "Şef Yardımcısı"}, {"ABD_ADI", "Arşiv"}};
+    for (const auto& [entry, text] : replacements) {
+      type(d, entry, text);
+      press(d, QString("B") + entry);
+    }
+    EXPECT_EQ(card_list(d)->list()->display_text(0, 4), "Şef Yardımcısı");
+    EXPECT_EQ(card_list(d)->list()->display_text(0, 6), "Kütüphane");
+    EXPECT_EQ(card_list(d)->list()->display_text(0, 7), "Arşiv");
+    EXPECT_EQ(text_of(d, "WBIRIM"), "Ziraat Fakültesi");
+
+    press(d, "BHAZIR");
+    ASSERT_EQ(front->count(), 2) << "the front and the back of one card";
+    EXPECT_EQ(front->page(), 1);
+    EXPECT_EQ(back->page(), 2);
+    const std::vector<PageText> texts = page_texts(front->pages(), 0);
+    for (const char* line : {"Deniz Toprak", "Şef", "Ziraat Fakültesi", "Otopark A-12", "000061"})
+      EXPECT_NE(find_text(texts, line), nullptr) << line;
+    EXPECT_EQ(find_text(texts, "Eren Toprak"), nullptr) << "only the chosen row";
+    EXPECT_EQ(find_text(texts, "Şef Dr."), nullptr) << "the card's title is the typed title";
+    EXPECT_TRUE(page_texts(front->pages(), 1).empty()) << "the back is its picture";
+    const QImage page = report::page_image(front->pages(), 0, QSize(8906 / 10, 5000 / 10));
+    const QColor photo = page.pixelColor((10 + 63 + 495) / 10, (10 + 563 + 672) / 10);
+    EXPECT_TRUE(photo.green() > 80 && photo.red() < 50 && photo.blue() < 50) << "the photo of the chosen row";
+
+    // "YAZ" prints the card last prepared: the other row now, front and back.
+    click_row(card_list(d), 1);
+    EXPECT_EQ(text_of(d, "WSERBEST"), "Otopark A-12") << "the free line stays as typed";
+    click_row(card_list(d), 0);
+    EXPECT_EQ(text_of(d, "WBIRIM"), "Kütüphane") << "selected again, the row's replaced unit";
+    click_row(card_list(d), 1);
+    press(d, "BHAZIR");
+    QTemporaryDir out;
+    {
+      SessionPrinter printer;
+      printer.to_pdf(out.filePath("girbas.pdf"));
+      press(d, "YAZ");
+    }
+    if (have_poppler()) {
+      EXPECT_EQ(pdf_page_count(out.filePath("girbas.pdf")), 2);
+      const QString first = pdf_page_text(out.filePath("girbas.pdf"), 1);
+      EXPECT_TRUE(first.contains("Eren Toprak") && first.contains("000062")) << first.toStdString();
+      EXPECT_FALSE(first.contains("Deniz")) << first.toStdString();
+    }
+    screenshot(d, "girbas.png");
+  });
 }
 
 }  // namespace

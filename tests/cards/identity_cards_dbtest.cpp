@@ -331,6 +331,80 @@ TEST_F(IdentityCards, TheStockCardLoadsItsEntriesFromTheChosenRowAndPrintsNothin
   });
 }
 
+TEST_F(IdentityCards, CollarCardsTwoAPageWithTheNameInBlue) {
+  staff();
+  card_person(8, "Ayşegül", "Karabekiroğlu");
+  cadre(8, 2, 0, 260, 2, 260);
+  card_person(9, "Emre", "Su");
+  cadre(9, 2, 1, 260, 5, 260);
+  card_person(10, "Filiz", "Ok");
+  cadre(10, 5, 0, 260, 2, 260);
+  load_lists();
+  EXPECT_EQ(rows_of(find(7), kimbas5_row).at(0)[F::SIC_NUM], "VLM - 00007");
+  EXPECT_EQ(rows_of(find(123456), kimbas5_row).at(0)[F::SIC_NUM], "VLM - 123456") << "six digits whole";
+  state.report.UNV1 = 100;
+  state.report.UNV2 = 109;
+  report::Pages pages;
+  on_screen(kimbas5, [&](QDialog* d) {
+    expect_fits_screen(d);
+    EXPECT_EQ(child<QComboBox>(d, "UNV1")->currentData().toInt(), 201);
+    EXPECT_EQ(child<QComboBox>(d, "UNV2")->currentData().toInt(), 299);
+    EXPECT_TRUE(child<QRadioButton>(d, "BAS1")->isChecked()) << "\" Tüm Liste\" preset";
+    EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BBUL"); }));
+    EXPECT_EQ(row_numbers(d), QStringList({"1:VLM - 00008", "2:VLM - 00009", "3:VLM - 00010"})) << "administrative staff only";
+    press(d, "BHAZIR");
+    pages = view(d)->pages();
+    screenshot(d, "kimbas5.png");
+  });
+  EXPECT_EQ(state.report.UNV1, 201);
+  on_screen(kimbas2, [&](QDialog* d) {
+    EXPECT_EQ(child<QComboBox>(d, "UNV1")->currentData().toInt(), 201) << "the next card screen starts there";
+  });
+  ASSERT_EQ(pages.count(), 2) << "two cards a page, the third on its own";
+  EXPECT_EQ(pages.setup.size(), QSize(8604, 5000));
+  // Each card at its band: the number, the name cut to 14, the duty title and the unit.
+  const std::vector<PageText> texts = page_texts(pages, 0);
+  struct Place {
+    const char* text;
+    int x, y;
+  };
+  const Place places[] = {{"VLM - 00008", 21 + 427, 104 + 1073},      {"Ayşegül Karabe", 21 + 427, 104 + 1240},
+                          {"Sözleşmeli Teknisyen", 21 + 427, 104 + 1406}, {"Fen Fakültesi", 21 + 427, 104 + 1573},
+                          {"2002", 21 + 1302, 104 + 802},             {"VLM - 00009", 21 + 427, 2208 + 104 + 1073},
+                          {"Hukuk Fakültesi", 21 + 427, 2208 + 104 + 1573}};
+  for (const Place& p : places) {
+    const PageText* found = nullptr;
+    for (const PageText& t : texts)
+      if (t.text.trimmed() == QString::fromUtf8(p.text) && t.at.y() > p.y && t.at.y() < p.y + 200) found = &t;
+    ASSERT_NE(found, nullptr) << p.text;
+    EXPECT_NEAR(found->at.x(), p.x, 5) << p.text;
+  }
+  EXPECT_NE(find_text(page_texts(pages, 1), "VLM - 00010"), nullptr);
+  // The university's name is blue in the page image on both cards, the name lines are not.
+  const QImage img = report::page_image(pages, 0, QSize(8604 / 4, 5000 / 4));
+  auto blue_in = [&](QRect r) {
+    for (int y = r.top() / 4; y <= r.bottom() / 4; ++y)
+      for (int x = r.left() / 4; x <= r.right() / 4; ++x)
+        if (const QColor c = img.pixelColor(x, y); c.blue() > 150 && c.red() < 80 && c.green() < 80) return true;
+    return false;
+  };
+  for (int card = 0; card < 2; ++card) {
+    const int top = 104 + card * 2208;
+    EXPECT_TRUE(blue_in(QRect(21 + 1000, top + 385, 990, 240))) << card;
+    EXPECT_TRUE(blue_in(QRect(21 + 990, top + 594, 900, 240))) << card;
+    EXPECT_FALSE(blue_in(QRect(21 + 427, top + 1240, 1604, 167))) << card;
+  }
+  EXPECT_FALSE(card_picture("log2.bmp").isNull());
+  if (have_poppler()) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(report::write_pdf(pages, dir.filePath("yaka.pdf")));
+    EXPECT_EQ(pdf_page_count(dir.filePath("yaka.pdf")), 2);
+    const QString first = pdf_page_text(dir.filePath("yaka.pdf"), 1);
+    EXPECT_EQ(first.count("VELMORA"), 2) << first.toStdString();
+    EXPECT_EQ(first.count("ÜNİVERSİTESİ"), 2) << first.toStdString();
+  }
+}
+
 TEST_F(IdentityCards, CardsInPdfStandWhereTheirLayoutsPutThem) {
   if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
   staff();
