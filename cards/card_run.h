@@ -16,6 +16,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "frame/screen_registry.h"
@@ -183,6 +184,30 @@ struct PrintChoice {
   PrintRange range;
 };
 
+// A font size the user chooses for some lines of the card (`FOSI`), applied as
+// the cards are prepared.
+struct FontSizeEntry {
+  QString prompt = QStringLiteral("Font Büyüklüğü ..");
+  int initial = 8, minimum = 6, maximum = 20;
+  std::vector<QString> fields;  // the layout's field items that take it
+};
+
+// The layout with the text items of both bands that show the named fields at `points`.
+CardLayout with_font_size(const CardLayout& layout, const std::vector<QString>& fields, double points);
+
+// A second list in memory beside the card list (`LST`): `BELST` appends the
+// selected card row, F5 deletes the chosen entry, choosing an entry shows its
+// photo in the page image until the next page step, and `BEXCEL` exports it.
+struct PrintedCardList {
+  std::vector<CardColumn> columns;
+  QString hint = QStringLiteral("Silmek için listeden satır seçip F5 tuşuna basınız..");
+  // The export of the entries, in list order; its error text, empty when done.
+  std::function<QString(const std::vector<CardRow>& entries)> export_entries;
+};
+
+// An entry of the printed-card list: the row's fields its columns show and the photo's number.
+CardRow printed_entry(const CardRow& row, const std::vector<CardColumn>& columns);
+
 struct CardRunSpec {
   QString procedure;  // "kimbasaka"
   QString title;      // the window title
@@ -212,6 +237,10 @@ struct CardRunSpec {
   // sort the list by a click on their heading; the row numbers stay, the cards
   // follow the new order.
   int sorted_columns = 0;
+  // The font size entry of the card's lines; none: the layout's own fonts.
+  std::optional<FontSizeEntry> front_font_size;
+  // The list of the printed cards beside the card list; none: the card list alone.
+  std::optional<PrintedCardList> printed_card_list;
 };
 
 // The page display of the paired view: "3 (1 - 2)" for pair 1 of three pages.

@@ -9,12 +9,14 @@ const CardRunSpec& kimbasaka_spec();
 const CardRunSpec& kimbasida_spec();
 const CardRunSpec& kimbas2_spec();
 const CardRunSpec& emebas_spec();
+const CardRunSpec& kimidabo_spec();
 
 // The row fillers.
 void kimbasaka_row(const CardPerson& p, const CardNames& names, CardRow& row);
 void kimbasida_row(const CardPerson& p, const CardNames& names, CardRow& row);
 void kimbas2_row(const CardPerson& p, const CardNames& names, CardRow& row);
 void emebas_row(const CardPerson& p, const CardNames& names, CardRow& row);
+void kimidabo_row(const CardPerson& p, const CardNames& names, CardRow& row);
 
 // The position line of the academic cards, by the duty title.
 QString academic_position(int duty_title);
@@ -23,5 +25,6 @@ void kimbasaka(frame::ScreenContext& context);
 void kimbasida(frame::ScreenContext& context);
 void kimbas2(frame::ScreenContext& context);
 void emebas(frame::ScreenContext& context);
+void kimidabo(frame::ScreenContext& context);
 
 }  // namespace cards

@@ -74,6 +74,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"kimbasida", {G{}, {144}}},
       {"kimbas2", {G{}, {125}}},
       {"emebas", {G{}, {134}}},
+      {"kimidabo", {G{}, {159}}},
       {"zakd", {G{}, {203}}},
       {"zida", {G{}, {204}}},
       {"mispnk", {G{40}, {216}}},

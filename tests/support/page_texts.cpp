@@ -42,7 +42,11 @@ class TextEngine : public QPaintEngine {
   }
   void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
-    texts.push_back({item.text(), transform_.map(p)});
+    // The report sets its fonts in pixels of the page's resolution.
+    const QFont f = item.font();
+    double points = f.pointSizeF();
+    if (points <= 0 && paintDevice()) points = f.pixelSize() * 72.0 / paintDevice()->logicalDpiY();
+    texts.push_back({item.text(), transform_.map(p), points});
   }
   Type type() const override { return QPaintEngine::User; }
 
