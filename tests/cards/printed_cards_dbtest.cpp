@@ -155,7 +155,7 @@ TEST_F(PrintedCards, TheListOfPrintedCardsGrowsByTheButtonAndShrinksByF5) {
   ASSERT_TRUE(save_photo(124, Qt::darkRed));
   const QString folder = QDir::currentPath();
   with_screen([](frame::ScreenContext& c) { kimidabo(c); }, [&](QDialog* d) {
-    EXPECT_EQ(text_of(d, "LSTHINT"), "Silmek için listeden satır seçip F5 tuşuna basınız..");
+    EXPECT_EQ(child<QLabel>(d, "LSTHINT")->text(), "Silmek için listeden satır seçip F5 tuşuna basınız..");
     press(d, "BBUL");
     ASSERT_EQ(card_list(d)->list()->size(), 2);
     card_list(d)->clearSelection();

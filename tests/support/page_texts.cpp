@@ -42,10 +42,12 @@ class TextEngine : public QPaintEngine {
   }
   void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
-    // The report sets its fonts in pixels of the page's resolution.
+    // The report sizes its fonts in the page's unit, thousandths of an inch; a played
+    // picture may hand the size back as points at the device's resolution.
     const QFont f = item.font();
-    double points = f.pointSizeF();
-    if (points <= 0 && paintDevice()) points = f.pixelSize() * 72.0 / paintDevice()->logicalDpiY();
+    const double dpi = paintDevice() ? paintDevice()->logicalDpiY() : 96;
+    const double mils = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * dpi / 72.0;
+    const double points = mils * 72.0 / 1000.0;
     texts.push_back({item.text(), transform_.map(p), points});
   }
   Type type() const override { return QPaintEngine::User; }
