@@ -5,7 +5,9 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -286,6 +288,24 @@ std::vector<PrintChoice> three_print_ranges(bool numbered) {
           {QStringLiteral(" Listeden İşaretli Olanlar"), PrintRange::marked}};
 }
 
+// ---------------------------------------------------------------- font size and printed-card list
+
+CardLayout with_font_size(const CardLayout& layout, const std::vector<QString>& fields, double points) {
+  CardLayout out = layout;
+  for (report::Band* band : {&out.front, &out.back})
+    for (report::Item& item : band->items)
+      if (item.kind == report::ItemKind::text && std::find(fields.begin(), fields.end(), item.field) != fields.end())
+        item.font.points = points;
+  return out;
+}
+
+CardRow printed_entry(const CardRow& row, const std::vector<CardColumn>& columns) {
+  CardRow entry;
+  entry.SCC = row.SCC;
+  for (const CardColumn& c : columns) entry[c.field] = row[c.field];
+  return entry;
+}
+
 // ---------------------------------------------------------------- the window
 
 namespace {
@@ -479,6 +499,7 @@ class CardRunScreen : public ui::Screen {
       main->addWidget(note);
     }
     main->addWidget(list_, 1);
+    add_printed_card_options(find, main);
 
     auto* foot = new QHBoxLayout;
     foot->addStretch(1);
@@ -612,7 +633,7 @@ class CardRunScreen : public ui::Screen {
   void prepare_cards() {
     take_marks();
     const auto range = PrintRange(std::max(0, ranges_->checkedId()));
-    view_->set_pages(card_pages(decl_.layout, rows_, chosen_cards(rows_, range, ss1_->value(), ss2_->value())));
+    view_->set_pages(card_pages(prepared_layout(), rows_, chosen_cards(rows_, range, ss1_->value(), ss2_->value())));
     if (view2_) {
       view2_->clear();
       if (view_->count() == 0) pair_text_->clear();
@@ -677,6 +698,109 @@ class CardRunScreen : public ui::Screen {
     }
   }
 
+  // The font size entry and the printed-card list, when the screen has them.
+  void add_printed_card_options(QGridLayout* find, QVBoxLayout* main) {
+    if (const auto& size = decl_.front_font_size) {
+      find->addWidget(new QLabel(size->prompt, this), 4, 0);
+      font_size_ = new QSpinBox(this);
+      font_size_->setObjectName(QStringLiteral("FOSI"));
+      font_size_->setRange(size->minimum, size->maximum);
+      font_size_->setValue(size->initial);
+      find->addWidget(font_size_, 4, 1);
+    }
+    if (!decl_.printed_card_list) return;
+    const PrintedCardList& printed = *decl_.printed_card_list;
+    auto* side = new QVBoxLayout;
+    auto* hint = new QLabel(printed.hint, this);
+    hint->setObjectName(QStringLiteral("LSTHINT"));
+    side->addWidget(hint);
+    printed_ = new ui::ListBox(this);
+    printed_->setObjectName(QStringLiteral("LST"));
+    std::vector<ui::ListColumn> columns;
+    for (const CardColumn& c : printed.columns) columns.push_back(ui::unsorted(ui::column(c.heading, c.width)));
+    printed_->list()->set_columns(std::move(columns));
+    printed_->installEventFilter(this);
+    connect(printed_, &ui::ListBox::current_row_changed, this, [this](int row) { show_entry_photo(row); });
+    side->addWidget(printed_, 1);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* add = make_button(QStringLiteral("BELST"), QStringLiteral("Listeye Ekle"));
+    add->setToolTip(QStringLiteral("Seçili kartı basılan kartlar listesine ekler"));
+    connect(add, &QPushButton::clicked, this, [this] { add_printed_entry(); });
+    QPushButton* sheet = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
+    sheet->setToolTip(QStringLiteral("Basılan kartlar listesini Excel'e aktarır"));
+    connect(sheet, &QPushButton::clicked, this, [this] {
+      if (!decl_.printed_card_list->export_entries) return;
+      const QString error = decl_.printed_card_list->export_entries(printed_rows_);
+      if (!error.isEmpty()) ui::message(error);
+    });
+    buttons->addWidget(add);
+    buttons->addWidget(sheet);
+    buttons->addStretch(1);
+    side->addLayout(buttons);
+    // The card list keeps the larger part of the width.
+    const int at = main->indexOf(list_);
+    main->removeWidget(list_);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(list_, 3);
+    lists->addLayout(side, 2);
+    main->insertLayout(at, lists, 1);
+    // A page step puts the page back in place of an entry's photo.
+    connect(view_, &report::PageView::page_shown, this, [this] {
+      if (QLabel* image = view_->findChild<QLabel*>(QStringLiteral("RESIM"))) image->setProperty("photo", QString());
+    });
+  }
+
+  CardLayout prepared_layout() const {
+    if (!font_size_) return decl_.layout;
+    return with_font_size(decl_.layout, decl_.front_font_size->fields, font_size_->value());
+  }
+
+  void add_printed_entry() {
+    const int row = list_->current_row();
+    if (row < 0 || row >= int(rows_.size())) return;
+    const CardRow entry = printed_entry(rows_[size_t(row)], decl_.printed_card_list->columns);
+    printed_rows_.push_back(entry);
+    printed_->list()->append_row(entry_values(entry));
+  }
+
+  QVariantList entry_values(const CardRow& entry) const {
+    QVariantList v;
+    for (const CardColumn& c : decl_.printed_card_list->columns) v.push_back(entry[c.field]);
+    return v;
+  }
+
+  void delete_printed_entry() {
+    const int row = printed_->current_row();
+    if (row < 0 || row >= int(printed_rows_.size())) return;
+    printed_rows_.erase(printed_rows_.begin() + row);
+    printed_->list()->remove_row(row);
+  }
+
+  // The entry's photo in the page image, by the photo folder setting; the folder is not made current.
+  void show_entry_photo(int row) {
+    QLabel* image = view_->findChild<QLabel*>(QStringLiteral("RESIM"));
+    if (!image || row < 0 || row >= int(printed_rows_.size())) return;
+    const CardRow& entry = printed_rows_[size_t(row)];
+    const QString path = ui::photo_path(decl_.layout.photo_number ? decl_.layout.photo_number(entry) : entry.SCC);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage photo = reader.read();
+    image->clear();
+    image->setProperty("photo", photo.isNull() ? QString() : path);
+    if (photo.isNull()) return;
+    const QSize room = image->parentWidget() ? image->parentWidget()->size() : image->size();
+    image->setPixmap(QPixmap::fromImage(photo.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (printed_ && watched == printed_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5) {
+      delete_printed_entry();
+      return true;
+    }
+    return ui::Screen::eventFilter(watched, event);
+  }
+
   const CardRunSpec& decl_;
   frame::ScreenContext& context_;
   person::RegistryNumberCombo* registry_ = nullptr;
@@ -692,6 +816,9 @@ class CardRunScreen : public ui::Screen {
   std::vector<CardRow> rows_;
   std::vector<int> ids_;  // the list's id of each row, to follow a header sort
   std::vector<QLineEdit*> card_texts_;  // the typed card lines of a selected card
+  QSpinBox* font_size_ = nullptr;
+  ui::ListBox* printed_ = nullptr;
+  std::vector<CardRow> printed_rows_;  // the printed-card list, in its order
 };
 
 }  // namespace

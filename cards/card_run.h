@@ -198,6 +198,30 @@ struct CardText {
   std::optional<F> from;
 };
 
+// A font size the user chooses for some lines of the card (`FOSI`), applied as
+// the cards are prepared.
+struct FontSizeEntry {
+  QString prompt = QStringLiteral("Font Büyüklüğü ..");
+  int initial = 8, minimum = 6, maximum = 20;
+  std::vector<QString> fields;  // the layout's field items that take it
+};
+
+// The layout with the text items of both bands that show the named fields at `points`.
+CardLayout with_font_size(const CardLayout& layout, const std::vector<QString>& fields, double points);
+
+// A second list in memory beside the card list (`LST`): `BELST` appends the
+// selected card row, F5 deletes the chosen entry, choosing an entry shows its
+// photo in the page image until the next page step, and `BEXCEL` exports it.
+struct PrintedCardList {
+  std::vector<CardColumn> columns;
+  QString hint = QStringLiteral("Silmek için listeden satır seçip F5 tuşuna basınız..");
+  // The export of the entries, in list order; its error text, empty when done.
+  std::function<QString(const std::vector<CardRow>& entries)> export_entries;
+};
+
+// An entry of the printed-card list: the row's fields its columns show and the photo's number.
+CardRow printed_entry(const CardRow& row, const std::vector<CardColumn>& columns);
+
 struct CardRunSpec {
   QString procedure;  // "kimbasaka"
   QString title;      // the window title
@@ -232,6 +256,10 @@ struct CardRunSpec {
   // Without a selected row "HAZIRLA" says so and prepares nothing.
   bool selected_card = false;
   std::vector<CardText> card_texts;
+  // The font size entry of the card's lines; none: the layout's own fonts.
+  std::optional<FontSizeEntry> front_font_size;
+  // The list of the printed cards beside the card list; none: the card list alone.
+  std::optional<PrintedCardList> printed_card_list;
 };
 
 // The page display of the paired view: "3 (1 - 2)" for pair 1 of three pages.

@@ -1,5 +1,6 @@
 #include "cards/identity_cards.h"
 
+#include "cards/printed_card_sheet.h"
 #include "person/stored_text.h"
 
 namespace cards {
@@ -193,6 +194,18 @@ void emebas_row(const CardPerson& p, const CardNames& names, CardRow& row) {
   row.set(F::HIZ_ADI, names.main_unit_name(p.GOR_ANA), 30);
 }
 
+void kimidabo_row(const CardPerson& p, const CardNames& names, CardRow& row) {
+  fill_register_fields(p, names, row);
+  row.set(F::SIC_NUM, registry_text(p.SIC_NUM), 12);
+  row.set(F::KAD_UNV, names.title_name(p.KAD_UNV), 30);
+  row.set(F::GOR_UNV, names.title_name(p.GOR_UNV), 30);
+  row.set(F::HIZ_ADI, names.main_unit_name(p.GOR_ANA), 30);
+  // Without a sub-unit the second level is the main unit itself.
+  row.set(F::BOL_ADI, names.unit_name(p.GOR_ANA, p.GOR_ALT, 0), 30);
+  row.set(F::NUF_NUM, clip(p.NUF_NUM), 10);
+  row.set(F::SER_NUM, clip(p.SER_NUM), 16);
+}
+
 // ---------------------------------------------------------------- declarations
 
 const CardRunSpec& kimbasaka_spec() {
@@ -239,6 +252,46 @@ const CardRunSpec& emebas_spec() {
       w.mah_koy_length = 80;
       return academic_lines(r, 16, 16, w);
     };
+    return d;
+  }();
+  return s;
+}
+
+const CardRunSpec& kimidabo_spec() {
+  static const CardRunSpec s = [] {
+    CardRunSpec d = kimbasaka_spec();
+    d.procedure = QStringLiteral("kimidabo");
+    d.title = QStringLiteral("İDARİ PERSONEL KİMLİK BASIMI ( Boş Karta ) ( 159 - kimidabo )");
+    // Its staff hold titles above 200: the academic bound would find none of them.
+    d.titles_allowed = nullptr;
+    d.fill = kimidabo_row;
+    d.columns = {{"SICIL", F::SIC_NUM, 12},     {"EME-NO", F::EME_NUM, 10},   {"AD", F::PER_ADI, 14},
+                 {"SOYAD", F::SOY_ADI, 14},     {"KAD-UNV", F::KAD_UNV, 18},  {"GOR-UNV", F::GOR_UNV, 14},
+                 {"BİRİMİ", F::HIZ_ADI, 18},    {"BOLUM ADI", F::BOL_ADI, 18}, {"BABA-ADI", F::BAB_ADI, 10},
+                 {"ANNE-ADI", F::ANA_ADI, 10},  {"DOG-YER", F::DOG_YER_YIL, 20}, {"KAN GUR", F::KAN_GUR, 8},
+                 {"İL-İLÇE", F::NUF_IL_ILC, 20}, {"KÜTÜK", F::KUTUK, 6},      {"MAH/KÖY", F::MAH_KOY, 14},
+                 {"CÜZDAN NO", F::NUF_NUM, 10}, {"VAT NO", F::TC_NUM, 11},    {"CİLT", F::CILT, 6},
+                 {"SERi NO", F::SER_NUM, 16},   {"VER-TAR", F::VER_TAR, 10},  {"SAYFA", F::SAYFA, 6}};
+    d.layout.front =
+        labelled_front(QStringLiteral("İDARİ PERSONEL KİMLİK KARTI"), QStringLiteral("ADMINISTRATIVE STAFF IDENTIFICATION"));
+    for (Item& i : d.layout.back.items)
+      if (i.field == QLatin1String("WSER_NUM")) i.field = QStringLiteral("WSERI_NO");
+    d.layout.lines = [](const CardRow& r) {
+      BackWords w;
+      w.card = QStringLiteral("NÜFUS CÜZDAN SERİ - NO : ");
+      report::Values v = academic_lines(r, 25, 25, w);
+      v.insert(QStringLiteral("WSERI_NO"), v.take(QStringLiteral("WSER_NUM")));
+      return v;
+    };
+    d.front_font_size = FontSizeEntry{};
+    d.front_font_size->fields = {QStringLiteral("WSIC_NUM"), QStringLiteral("WPER_ADI"), QStringLiteral("WSOY_ADI"),
+                                 QStringLiteral("WKAD_UNV"), QStringLiteral("WGOR_UNV"), QStringLiteral("WHIZ_ADI")};
+    PrintedCardList printed;
+    printed.columns = {{"SICIL", F::SIC_NUM, 12},  {"TC NO", F::TC_NUM, 11}, {"KAD-UNV", F::KAD_UNV, 14},
+                       {"GOR-UNV", F::GOR_UNV, 14}, {"AD", F::PER_ADI, 10},   {"SOYAD", F::SOY_ADI, 10},
+                       {"GOREV BİRİMİ", F::HIZ_ADI, 16}, {"GOREV BOLUMU", F::BOL_ADI, 16}};
+    printed.export_entries = export_printed_cards;
+    d.printed_card_list = std::move(printed);
     return d;
   }();
   return s;
@@ -459,5 +512,6 @@ void kimbas5(frame::ScreenContext& context) {
   run_card_screen(kimbas5_spec(), context);
 }
 void emebas(frame::ScreenContext& context) { run_card_screen(emebas_spec(), context); }
+void kimidabo(frame::ScreenContext& context) { run_card_screen(kimidabo_spec(), context); }
 
 }  // namespace cards

@@ -11,6 +11,7 @@ const CardRunSpec& kimbasida_spec();
 const CardRunSpec& kimbas2_spec();
 const CardRunSpec& kimbas5_spec();  // collar cards, two one-sided cards a page
 const CardRunSpec& emebas_spec();
+const CardRunSpec& kimidabo_spec();
 
 // The row fillers.
 void kimbasaka_row(const CardPerson& p, const CardNames& names, CardRow& row);
@@ -18,6 +19,7 @@ void kimbasida_row(const CardPerson& p, const CardNames& names, CardRow& row);
 void kimbas2_row(const CardPerson& p, const CardNames& names, CardRow& row);
 void kimbas5_row(const CardPerson& p, const CardNames& names, CardRow& row);
 void emebas_row(const CardPerson& p, const CardNames& names, CardRow& row);
+void kimidabo_row(const CardPerson& p, const CardNames& names, CardRow& row);
 
 // The position line of the academic cards, by the duty title.
 QString academic_position(int duty_title);
@@ -27,5 +29,6 @@ void kimbasida(frame::ScreenContext& context);
 void kimbas2(frame::ScreenContext& context);
 void kimbas5(frame::ScreenContext& context);
 void emebas(frame::ScreenContext& context);
+void kimidabo(frame::ScreenContext& context);
 
 }  // namespace cards

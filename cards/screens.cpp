@@ -17,6 +17,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("kimbas5"), [](frame::ScreenContext& c, qint64) { kimbas5(c); });
   frame::register_screen(QStringLiteral("girbas"), [](frame::ScreenContext& c, qint64) { girbas(c); });
   frame::register_screen(QStringLiteral("emebas"), [](frame::ScreenContext& c, qint64) { emebas(c); });
+  frame::register_screen(QStringLiteral("kimidabo"), [](frame::ScreenContext& c, qint64) { kimidabo(c); });
   frame::register_screen(QStringLiteral("zakd"), [](frame::ScreenContext& c, qint64) { zakd(c); });
   frame::register_screen(QStringLiteral("zida"), [](frame::ScreenContext& c, qint64) { zida(c); });
 }

@@ -76,6 +76,7 @@ QHash<QString, OpenRight> declared_rights() {
       {"kimbas5", {G{}, {128}}},
       {"girbas", {G{}, {181}}},
       {"emebas", {G{}, {134}}},
+      {"kimidabo", {G{}, {159}}},
       {"zakd", {G{}, {203}}},
       {"zida", {G{}, {204}}},
       {"mispnk", {G{40}, {216}}},

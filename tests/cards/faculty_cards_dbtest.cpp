@@ -12,6 +12,7 @@
 #include "platform/report/page_view.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/office.h"
+#include "tests/support/card_records.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/photos.h"
 #include "tests/support/session_printer.h"
@@ -24,10 +25,10 @@ using namespace cards;
 
 namespace {
 
-class FacultyCards : public PersonRecords {
+class FacultyCards : public CardRecords {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    CardRecords::SetUp();
     add_unit(5, 0, 0, "Ziraat Fakültesi", 1, 1);
     add_unit(5, 2, 0, "Bahçe Bitkileri Bölümü", 2, 1);
     add_unit(5, 2, 3, "Meyve Yetiştiriciliği", 3, 1);
@@ -44,26 +45,7 @@ class FacultyCards : public PersonRecords {
   void staff(qint64 sic, const QString& first, int kad_unv, int gor_unv, std::array<int, 3> duty,
              std::array<int, 3> cadre_unit = {5, 0, 0}, bool active = true) {
     add_person(sic, QString::number(20000000000 + sic), first, "Toprak");
-    auto fill = [&](auto& c) {
-      c.SIC_NUM = sic;
-      c.KAD_UNV = kad_unv;
-      c.GOR_UNV = gor_unv;
-      c.KAD_ANA = cadre_unit[0];
-      c.KAD_ALT = cadre_unit[1];
-      c.KAD_ABD = cadre_unit[2];
-      c.GOR_ANA = duty[0];
-      c.GOR_ALT = duty[1];
-      c.GOR_ABD = duty[2];
-    };
-    if (active) {
-      schema::Fpkad c;
-      fill(c);
-      ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
-    } else {
-      schema::Fterk c;
-      fill(c);
-      ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
-    }
+    add_card_cadre({sic, kad_unv, gor_unv, cadre_unit, duty}, active);
   }
   void levels(qint64 sic, std::initializer_list<int> codes) {
     int year = 1990;

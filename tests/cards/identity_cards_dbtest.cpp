@@ -12,6 +12,7 @@
 #include "platform/db/status.h"
 #include "platform/report/page_view.h"
 #include "platform/ui/prompt.h"
+#include "tests/support/card_records.h"
 #include "tests/support/office.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/person_records.h"
@@ -25,10 +26,10 @@ using namespace cards;
 
 namespace {
 
-class IdentityCards : public PersonRecords {
+class IdentityCards : public CardRecords {
  protected:
   void SetUp() override {
-    PersonRecords::SetUp();
+    CardRecords::SetUp();
     add_unit(2, 0, 0, "Fen Fakültesi", 1, 1);
     add_unit(2, 1, 0, "Fizik Bölümü", 2, 1);
     add_unit(5, 0, 0, "Hukuk Fakültesi", 3, 1);
@@ -69,24 +70,8 @@ class IdentityCards : public PersonRecords {
   }
   // Cadre unit and title, duty unit and title; a leaver's record in fterk.
   void cadre(qint64 sic, int kad_ana, int kad_alt, int kad_unv, int gor_ana, int gor_unv, bool active = true) {
-    auto fill = [&](auto& c) {
-      c.SIC_NUM = sic;
-      c.CAL_KOD = 2;  // the working flag is not tested
-      c.KAD_ANA = kad_ana;
-      c.KAD_ALT = kad_alt;
-      c.KAD_UNV = kad_unv;
-      c.GOR_ANA = gor_ana;
-      c.GOR_UNV = gor_unv;
-    };
-    if (active) {
-      schema::Fpkad c;
-      fill(c);
-      ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
-    } else {
-      schema::Fterk c;
-      fill(c);
-      ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
-    }
+    // The working flag is not tested.
+    add_card_cadre({sic, kad_unv, gor_unv, {kad_ana, kad_alt, 0}, {gor_ana, 0, 0}, 2}, active);
   }
   // The staff the cases share: 7, 12345 and 123456 active, 900 a leaver.
   void staff() {

@@ -42,7 +42,13 @@ class TextEngine : public QPaintEngine {
   }
   void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
-    texts.push_back({item.text(), transform_.map(p)});
+    // The report sizes its fonts in the page's unit, thousandths of an inch; a played
+    // picture may hand the size back as points at the device's resolution.
+    const QFont f = item.font();
+    const double dpi = paintDevice() ? paintDevice()->logicalDpiY() : 96;
+    const double mils = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * dpi / 72.0;
+    const double points = mils * 72.0 / 1000.0;
+    texts.push_back({item.text(), transform_.map(p), points});
   }
   Type type() const override { return QPaintEngine::User; }
 

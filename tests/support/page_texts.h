@@ -15,6 +15,7 @@ namespace testing_support {
 struct PageText {
   QString text;
   QPointF at;
+  double points = 0;  // the font's size in points
 };
 
 std::vector<PageText> page_texts(const report::Pages& pages, int index = 0);
