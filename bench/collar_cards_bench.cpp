@@ -24,10 +24,12 @@ std::vector<cards::CardRow> found_rows(db::Database& db) {
 
 qint64 kimbas5_find(db::Database& db) { return qint64(found_rows(db).size()); }
 
+// The cards laid out, counted as the rows they show (two cards a page) so both sides count rows.
 qint64 kimbas5_prepare(db::Database& db) {
   const std::vector<cards::CardRow> rows = found_rows(db);
-  return cards::card_pages(cards::kimbas5_spec().layout, rows, cards::chosen_cards(rows, cards::PrintRange::all, 0, 0))
-      .count();
+  const std::vector<int> chosen = cards::chosen_cards(rows, cards::PrintRange::all, 0, 0);
+  const qint64 pages = cards::card_pages(cards::kimbas5_spec().layout, rows, chosen).count();
+  return pages == (qint64(chosen.size()) + 1) / 2 ? qint64(chosen.size()) : -1;
 }
 
 qint64 kimbas5_bare(db::Database& db) {

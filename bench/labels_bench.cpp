@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 #include "bench/bench_support.h"
 #include "cards/labels/check_sheet.h"
 #include "cards/labels/label_lists.h"
@@ -57,42 +59,52 @@ qint64 petk_save(db::Database& db) {
   const labels::SaveOutcome out = labels::save_label_list(db, bench_list, built(db));
   return out.code == 0 ? out.saved : -1;
 }
+// The same rows as plain multi-row inserts in one unit, 100 rows a statement:
+// one statement of all 28,000 values costs the driver's binding far more than
+// the server's writing (50 s on SQLite), which is no honest baseline.
 qint64 petk_save_bare(db::Database& db) {
   const auto& rows = built(db);
   if (db.exec(empty_list(db), {{QStringLiteral(":ead"), bench_list}}) != 0) return -1;
-  QStringList marks;
-  marks.reserve(qsizetype(rows.size()));
-  for (size_t i = 0; i < rows.size(); ++i) marks << QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-  QSqlQuery q(db.sql());
+  constexpr size_t chunk = 100;
   if (!db.sql().transaction()) return -1;
-  if (!q.prepare(QStringLiteral("INSERT INTO %1 (SIC_NUM, EAD, ANA, ALT, ABD, SN, UNV_ADI, PER_ADI, SOY_ADI, FAK_ADI, "
-                                "ABD_ADI, AD, ADRES, ST) VALUES ")
-                     .arg(db.table_ref(schema::Petk::def())) +
-                 marks.join(u','))) {
-    db.sql().rollback();
-    return -1;
+  qint64 written = 0;
+  for (size_t first = 0; first < rows.size(); first += chunk) {
+    const size_t last = std::min(rows.size(), first + chunk);
+    QStringList marks;
+    for (size_t i = first; i < last; ++i) marks << QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    QSqlQuery q(db.sql());
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 (SIC_NUM, EAD, ANA, ALT, ABD, SN, UNV_ADI, PER_ADI, SOY_ADI, FAK_ADI, "
+                                  "ABD_ADI, AD, ADRES, ST) VALUES ")
+                       .arg(db.table_ref(schema::Petk::def())) +
+                   marks.join(u','))) {
+      db.sql().rollback();
+      return -1;
+    }
+    for (size_t i = first; i < last; ++i) {
+      const labels::Label& r = rows[i];
+      q.addBindValue(r.SIC_NUM);
+      q.addBindValue(bench_list);
+      q.addBindValue(r.ANA);
+      q.addBindValue(r.ALT);
+      q.addBindValue(r.ABD);
+      q.addBindValue(r.SN.left(5));
+      q.addBindValue(r.UNV_ADI.left(30));
+      q.addBindValue(r.PER_ADI.left(20));
+      q.addBindValue(r.SOY_ADI.left(20));
+      q.addBindValue(r.FAK_ADI.left(30));
+      q.addBindValue(r.ABD_ADI.left(30));
+      q.addBindValue(r.AD.left(30));
+      q.addBindValue(r.ADRES.left(30));
+      q.addBindValue(r.ST.left(1));
+    }
+    if (!q.exec()) {
+      db.sql().rollback();
+      return -1;
+    }
+    written += q.numRowsAffected();
   }
-  for (const labels::Label& r : rows) {
-    q.addBindValue(r.SIC_NUM);
-    q.addBindValue(bench_list);
-    q.addBindValue(r.ANA);
-    q.addBindValue(r.ALT);
-    q.addBindValue(r.ABD);
-    q.addBindValue(r.SN.left(5));
-    q.addBindValue(r.UNV_ADI.left(30));
-    q.addBindValue(r.PER_ADI.left(20));
-    q.addBindValue(r.SOY_ADI.left(20));
-    q.addBindValue(r.FAK_ADI.left(30));
-    q.addBindValue(r.ABD_ADI.left(30));
-    q.addBindValue(r.AD.left(30));
-    q.addBindValue(r.ADRES.left(30));
-    q.addBindValue(r.ST.left(1));
-  }
-  if (!q.exec() || !db.sql().commit()) {
-    db.sql().rollback();
-    return -1;
-  }
-  return q.numRowsAffected();
+  if (!db.sql().commit()) return -1;
+  return written;
 }
 
 const bool labels_registered = bench::pair("labels/akdeti", akdeti_pages, akdeti_bare) &&

@@ -52,7 +52,8 @@ report::Values faculty_lines(const CardRow& r) {
   auto front = [&](const char* name, const QString& s) { v.insert(QLatin1String(name), s.left(50)); };
   front("WSIC_NUM", r[F::SIC_NUM]);
   front("WAD_SOY", r[F::AD_SOY]);
-  front("WKAD_UNV", clipped(r, F::KAD_UNV) + QStringLiteral(" ") + clipped(r, F::DRR));
+  // Without "Dr." the title ends where it ends, no blank after it.
+  front("WKAD_UNV", (clipped(r, F::KAD_UNV) + QStringLiteral(" ") + clipped(r, F::DRR)).trimmed());
   front("WHIZ_ADI", r[F::HIZ_ADI]);
   front("WABD_ADI", r[F::ABD_ADI]);
   v.insert(QStringLiteral("WOGUYEL"), r[F::OGUYEL].left(30));

@@ -6,6 +6,7 @@
 #include "frame/education_levels.h"
 #include "person/person_register.h"
 #include "person/stored_text.h"
+#include "platform/text/pictures.h"
 #include "platform/text/turkish.h"
 #include "reports/lists/unit_names.h"
 #include "schema/catalogue.h"
@@ -23,16 +24,7 @@ ListingConditions default_listing_conditions(const QDate& today) {
 
 QString listing_date(const QDate& d) {
   if (!d.isValid() || d == QDate(1900, 1, 1)) return {};
-  int year = 0, month = 0, day = 0;
-  d.getDate(&year, &month, &day);
-  if (year < 1000 || year > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
-  // Laid out by hand: a list of 20,000 persons writes some 300,000 of these.
-  auto digit = [](int v) { return QChar(u'0' + v); };
-  const QChar text[10] = {digit(day / 10),          digit(day % 10),          u'/',
-                          digit(month / 10),        digit(month % 10),        u'/',
-                          digit(year / 1000),       digit(year / 100 % 10),   digit(year / 10 % 10),
-                          digit(year % 10)};
-  return QString(text, 10);
+  return text::day_month_year(d);
 }
 
 QString degree_step(qint64 degree, qint64 step) { return QString::number(degree) + '/' + QString::number(step); }

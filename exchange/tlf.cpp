@@ -112,12 +112,22 @@ std::vector<PhoneRow> phone_rows(db::Database& db, const PhoneSearch& s, int* co
     out.push_back(std::move(r));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
-  // First name, then surname, in Turkish order.
-  std::stable_sort(out.begin(), out.end(), [](const PhoneRow& a, const PhoneRow& b) {
-    const int k = text::turkish_compare(a.first_name, b.first_name);
-    return k != 0 ? k < 0 : text::turkish_compare(a.surname, b.surname) < 0;
+  // First name, then surname, in Turkish order: each name ranked once, then sorted by the ranks.
+  std::vector<QString> firsts, surnames;
+  firsts.reserve(out.size());
+  surnames.reserve(out.size());
+  for (const PhoneRow& r : out) firsts.push_back(r.first_name), surnames.push_back(r.surname);
+  const std::vector<int> first_rank = text::turkish_ranks(firsts);
+  const std::vector<int> surname_rank = text::turkish_ranks(surnames);
+  std::vector<size_t> order(out.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return first_rank[a] != first_rank[b] ? first_rank[a] < first_rank[b] : surname_rank[a] < surname_rank[b];
   });
-  return out;
+  std::vector<PhoneRow> sorted;
+  sorted.reserve(out.size());
+  for (size_t i : order) sorted.push_back(std::move(out[i]));
+  return sorted;
 }
 
 std::vector<UnitChoice> sub_units(db::Database& db, int ana) {
