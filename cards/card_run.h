@@ -251,8 +251,8 @@ struct CardRunSpec {
   // sort the list by a click on their heading; the row numbers stay, the cards
   // follow the new order.
   int sorted_columns = 0;
-  // One card, the selected row's, from the lines typed in `card_texts`: its front
-  // and back pages side by side (`RESIM` left, `RESIM2` right); no print range.
+  // One card, the selected row's, from the lines typed in `card_texts`: its page 1
+  // in `RESIM`, a page 2 (when the layout makes one) beside it in `RESIM2`; no print range.
   // Without a selected row "HAZIRLA" says so and prepares nothing.
   bool selected_card = false;
   std::vector<CardText> card_texts;

@@ -205,7 +205,6 @@ const CardRunSpec& girbas_spec() {
     Band front;
     front.height = 2177;
     front.offset = QPoint(10, 10);
-    front.ends_page = true;  // the back on a page of its own, shown beside the front
     front.items.push_back(picture(10, 0, 3365, 2188, QStringLiteral("gb1.bmp")));
     front.items.push_back(picture(63, 563, 990, 1344, photo_field));
     struct Line {

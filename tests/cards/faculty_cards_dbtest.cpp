@@ -320,15 +320,14 @@ TEST_F(FacultyCards, TheEntryCardPrintsTheChosenRowFromItsTypedLines) {
     EXPECT_EQ(text_of(d, "WBIRIM"), "Ziraat Fakültesi");
 
     press(d, "BHAZIR");
-    ASSERT_EQ(front->count(), 2) << "the front and the back of one card";
+    ASSERT_EQ(front->count(), 1) << "the front and the back of one card share page 1";
     EXPECT_EQ(front->page(), 1);
-    EXPECT_EQ(back->page(), 2);
+    EXPECT_EQ(back->count(), 0) << "the right image shows page 2 only when there is one";
     const std::vector<PageText> texts = page_texts(front->pages(), 0);
     for (const char* line : {"Deniz Toprak", "Şef", "Ziraat Fakültesi", "Otopark A-12", "000061"})
       EXPECT_NE(find_text(texts, line), nullptr) << line;
     EXPECT_EQ(find_text(texts, "Eren Toprak"), nullptr) << "only the chosen row";
     EXPECT_EQ(find_text(texts, "Şef Dr."), nullptr) << "the card's title is the typed title";
-    EXPECT_TRUE(page_texts(front->pages(), 1).empty()) << "the back is its picture";
     const QImage page = report::page_image(front->pages(), 0, QSize(8906 / 10, 5000 / 10));
     const QColor photo = page.pixelColor((10 + 63 + 495) / 10, (10 + 563 + 672) / 10);
     EXPECT_TRUE(photo.green() > 80 && photo.red() < 50 && photo.blue() < 50) << "the photo of the chosen row";
@@ -347,7 +346,7 @@ TEST_F(FacultyCards, TheEntryCardPrintsTheChosenRowFromItsTypedLines) {
       press(d, "YAZ");
     }
     if (have_poppler()) {
-      EXPECT_EQ(pdf_page_count(out.filePath("girbas.pdf")), 2);
+      EXPECT_EQ(pdf_page_count(out.filePath("girbas.pdf")), 1);
       const QString first = pdf_page_text(out.filePath("girbas.pdf"), 1);
       EXPECT_TRUE(first.contains("Eren Toprak") && first.contains("000062")) << first.toStdString();
       EXPECT_FALSE(first.contains("Deniz")) << first.toStdString();
