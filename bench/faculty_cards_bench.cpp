@@ -25,9 +25,9 @@ const cards::CardSearch administrative =
     every(200, 299, cards::RangeColumns::duty, cards::faculty_administrative_titles);
 const cards::CardSearch entry = every(200, 299, cards::RangeColumns::duty_titles, cards::faculty_administrative_titles);
 
-qint64 found(db::Database& db, const cards::CardSearch& s, const cards::CardRunSpec& spec) {
+qint64 found(db::Database& db, const cards::CardSearch& s, const cards::CardRunSpec& decl) {
   const cards::CardFound f = cards::find_card_people(db, s);
-  return qint64(cards::card_rows(f.people, cards::CardNames(bench::university_clerk(db).code_lists.get()), spec.fill).size());
+  return qint64(cards::card_rows(f.people, cards::CardNames(bench::university_clerk(db).code_lists.get()), decl.fill).size());
 }
 
 qint64 bare(db::Database& db, const cards::CardSearch& s) {

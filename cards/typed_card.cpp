@@ -50,16 +50,16 @@ report::Report card_report(const report::Font& band_font) {
   return r;
 }
 
-TypedValues cut_typed(const TypedCardSpec& spec, const TypedValues& typed) {
+TypedValues cut_typed(const TypedCardSpec& decl, const TypedValues& typed) {
   TypedValues out;
-  for (const TypedField& f : spec.fields) out.insert(f.label, typed.value(f.label).left(f.width));
+  for (const TypedField& f : decl.fields) out.insert(f.label, typed.value(f.label).left(f.width));
   return out;
 }
 
-report::Values card_values(const TypedCardSpec& spec, const TypedValues& typed, const QDate& today) {
-  const TypedValues t = cut_typed(spec, typed);
+report::Values card_values(const TypedCardSpec& decl, const TypedValues& typed, const QDate& today) {
+  const TypedValues t = cut_typed(decl, typed);
   report::Values v;
-  for (const CardField& f : spec.card_fields) {
+  for (const CardField& f : decl.card_fields) {
     const QString s = f.text(t, today);
     v.insert(f.name, f.cut > 0 ? s.left(f.cut) : s);
   }
@@ -88,9 +88,9 @@ QString typed_photo(QString name) {
 
 }  // namespace
 
-QString typed_photo_file(const TypedCardSpec& spec, const TypedValues& typed) {
-  const QString value = cut_typed(spec, typed).value(spec.photo_field);
-  switch (spec.photo) {
+QString typed_photo_file(const TypedCardSpec& decl, const TypedValues& typed) {
+  const QString value = cut_typed(decl, typed).value(decl.photo_field);
+  switch (decl.photo) {
     case PhotoRule::none:
       return {};
     case PhotoRule::registry_after_prefix:
@@ -103,25 +103,25 @@ QString typed_photo_file(const TypedCardSpec& spec, const TypedValues& typed) {
   return {};
 }
 
-report::Pages prepare_typed_card(const TypedCardSpec& spec, const TypedValues& typed, const QDate& today) {
-  report::Values v = card_values(spec, typed, today);
-  for (const report::Band& b : spec.bands)
+report::Pages prepare_typed_card(const TypedCardSpec& decl, const TypedValues& typed, const QDate& today) {
+  report::Values v = card_values(decl, typed, today);
+  for (const report::Band& b : decl.bands)
     for (const report::Item& i : b.items)
       if (i.kind == report::ItemKind::picture && !i.field.isEmpty() && i.field != QLatin1String(photo_item_field))
         v.insert(i.field, typed_card_picture(i.field));
-  const QString photo = typed_photo_file(spec, typed);
+  const QString photo = typed_photo_file(decl, typed);
   if (!photo.isEmpty() && QFileInfo::exists(photo)) v.insert(QString::fromLatin1(photo_item_field), photo);
-  report::Composer c(spec.report);
-  for (const report::Band& b : spec.bands) c.print(b, v);
+  report::Composer c(decl.report);
+  for (const report::Band& b : decl.bands) c.print(b, v);
   c.end_page();
   return c.finish();
 }
 
-TypedValues repeat_typed(const TypedCardSpec& spec, const TypedValues& typed) {
+TypedValues repeat_typed(const TypedCardSpec& decl, const TypedValues& typed) {
   TypedValues out;
-  for (const TypedField& f : spec.fields)
-    out.insert(f.label, spec.repeat_keeps.contains(f.label) ? typed.value(f.label) : QString());
-  if (!spec.repeat_field.isEmpty()) out.insert(spec.repeat_field, spec.repeat_text);
+  for (const TypedField& f : decl.fields)
+    out.insert(f.label, decl.repeat_keeps.contains(f.label) ? typed.value(f.label) : QString());
+  if (!decl.repeat_field.isEmpty()) out.insert(decl.repeat_field, decl.repeat_text);
   return out;
 }
 
@@ -134,14 +134,14 @@ constexpr QSize area_size{430, 250};
 
 class TypedCardScreen : public ui::Screen {
  public:
-  TypedCardScreen(const TypedCardSpec& spec, QWidget* parent) : ui::Screen(spec.title, parent), spec_(spec) {
+  TypedCardScreen(const TypedCardSpec& decl, QWidget* parent) : ui::Screen(decl.title, parent), decl_(decl) {
     auto* row = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* grid = new QGridLayout;
     // Long windows take two columns of fields, so every card fits a small screen.
-    const int per_column = spec.fields.size() > 10 ? int(spec.fields.size() + 1) / 2 : int(spec.fields.size());
-    for (int i = 0; i < int(spec.fields.size()); ++i) {
-      const TypedField& f = spec.fields[size_t(i)];
+    const int per_column = decl.fields.size() > 10 ? int(decl.fields.size() + 1) / 2 : int(decl.fields.size());
+    for (int i = 0; i < int(decl.fields.size()); ++i) {
+      const TypedField& f = decl.fields[size_t(i)];
       QLineEdit* e = nullptr;
       switch (f.kind) {
         case TypedKind::number:
@@ -167,7 +167,7 @@ class TypedCardScreen : public ui::Screen {
       grid->addWidget(e, r, c + 1);
     }
     left->addLayout(grid);
-    if (spec.photo_in_window) {
+    if (decl.photo_in_window) {
       photo_ = new QLabel(this);
       photo_->setObjectName(QStringLiteral("FOTO"));
       photo_->setFixedSize(90, 120);
@@ -183,12 +183,12 @@ class TypedCardScreen : public ui::Screen {
     buttons->addWidget(print);
     connect(prepare, &QPushButton::clicked, this, [this] { do_prepare(); });
     connect(print, &QPushButton::clicked, this, [this] { upper_->print(); });
-    if (spec.repeat) {
+    if (decl.repeat) {
       auto* again = make_button(QStringLiteral("BTEKRAR"), QStringLiteral("Tekrar"));
       buttons->addWidget(again);
       connect(again, &QPushButton::clicked, this, [this] { do_repeat(); });
     }
-    auto* close = make_button(QStringLiteral("BIPTAL"), spec.close_text);
+    auto* close = make_button(QStringLiteral("BIPTAL"), decl.close_text);
     buttons->addWidget(close);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addStretch(1);
@@ -199,7 +199,7 @@ class TypedCardScreen : public ui::Screen {
     upper_ = new report::PageView(area_size, this);
     upper_->setObjectName(QStringLiteral("SAYFA1"));
     right->addWidget(upper_);
-    if (spec.page_areas > 1) {
+    if (decl.page_areas > 1) {
       report::PageView::Names names;
       names.image = QStringLiteral("RESIM2");
       names.next = QStringLiteral("BSS2");
@@ -212,7 +212,7 @@ class TypedCardScreen : public ui::Screen {
       lower_->previous_button()->hide();
       right->addWidget(lower_);
     }
-    if (!spec.page_stepping) {
+    if (!decl.page_stepping) {
       upper_->next_button()->hide();
       upper_->previous_button()->hide();
     }
@@ -222,18 +222,18 @@ class TypedCardScreen : public ui::Screen {
 
  private:
   QLineEdit* entry(const QString& label) const {
-    for (size_t i = 0; i < spec_.fields.size(); ++i)
-      if (spec_.fields[i].label == label) return entries_[i];
+    for (size_t i = 0; i < decl_.fields.size(); ++i)
+      if (decl_.fields[i].label == label) return entries_[i];
     return nullptr;
   }
   TypedValues typed() const {
     TypedValues t;
-    for (size_t i = 0; i < spec_.fields.size(); ++i) t.insert(spec_.fields[i].label, entries_[i]->text());
+    for (size_t i = 0; i < decl_.fields.size(); ++i) t.insert(decl_.fields[i].label, entries_[i]->text());
     return t;
   }
   void do_prepare() {
     const TypedValues t = typed();
-    report::Pages pages = prepare_typed_card(spec_, t, QDate::currentDate());
+    report::Pages pages = prepare_typed_card(decl_, t, QDate::currentDate());
     upper_->set_pages(pages);
     if (lower_) {
       lower_->set_pages(pages);
@@ -244,7 +244,7 @@ class TypedCardScreen : public ui::Screen {
     }
     if (photo_) {
       photo_->clear();
-      const QString file = typed_photo_file(spec_, t);
+      const QString file = typed_photo_file(decl_, t);
       QImageReader reader(file);
       reader.setAutoTransform(true);
       const QImage img = file.isEmpty() ? QImage() : reader.read();
@@ -254,12 +254,12 @@ class TypedCardScreen : public ui::Screen {
     }
   }
   void do_repeat() {
-    const TypedValues t = repeat_typed(spec_, typed());
-    for (size_t i = 0; i < spec_.fields.size(); ++i) entries_[i]->setText(t.value(spec_.fields[i].label));
-    if (QLineEdit* e = entry(spec_.repeat_focus)) e->setFocus(Qt::OtherFocusReason);
+    const TypedValues t = repeat_typed(decl_, typed());
+    for (size_t i = 0; i < decl_.fields.size(); ++i) entries_[i]->setText(t.value(decl_.fields[i].label));
+    if (QLineEdit* e = entry(decl_.repeat_focus)) e->setFocus(Qt::OtherFocusReason);
   }
 
-  const TypedCardSpec& spec_;
+  const TypedCardSpec& decl_;
   std::vector<QLineEdit*> entries_;
   report::PageView* upper_ = nullptr;
   report::PageView* lower_ = nullptr;
@@ -268,13 +268,13 @@ class TypedCardScreen : public ui::Screen {
 
 }  // namespace
 
-void run_typed_card(const TypedCardSpec& spec, frame::ScreenContext& context) {
-  TypedCardScreen s(spec, context.parent);
+void run_typed_card(const TypedCardSpec& decl, frame::ScreenContext& context) {
+  TypedCardScreen s(decl, context.parent);
   s.exec();
 }
 
-void register_typed_card(TypedCardSpec spec) {
-  auto held = std::make_shared<const TypedCardSpec>(std::move(spec));
+void register_typed_card(TypedCardSpec decl) {
+  auto held = std::make_shared<const TypedCardSpec>(std::move(decl));
   frame::register_screen(held->procedure,
                          [held](frame::ScreenContext& context, qint64) { run_typed_card(*held, context); });
 }

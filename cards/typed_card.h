@@ -86,18 +86,18 @@ inline constexpr const char* photo_item_field = "FOTO";
 report::Report card_report(const report::Font& band_font);
 
 // Each typed value cut to its field's width (unknown labels dropped, missing ones blank).
-TypedValues cut_typed(const TypedCardSpec& spec, const TypedValues& typed);
+TypedValues cut_typed(const TypedCardSpec& decl, const TypedValues& typed);
 // The card fields' texts from the typed values.
-report::Values card_values(const TypedCardSpec& spec, const TypedValues& typed, const QDate& today);
+report::Values card_values(const TypedCardSpec& decl, const TypedValues& typed, const QDate& today);
 // The photo file the card looks up; empty when the rule gives no file.
-QString typed_photo_file(const TypedCardSpec& spec, const TypedValues& typed);
+QString typed_photo_file(const TypedCardSpec& decl, const TypedValues& typed);
 // "HAZIRLA": the card's pages.
-report::Pages prepare_typed_card(const TypedCardSpec& spec, const TypedValues& typed, const QDate& today);
+report::Pages prepare_typed_card(const TypedCardSpec& decl, const TypedValues& typed, const QDate& today);
 // "Tekrar": what the fields hold afterwards.
-TypedValues repeat_typed(const TypedCardSpec& spec, const TypedValues& typed);
+TypedValues repeat_typed(const TypedCardSpec& decl, const TypedValues& typed);
 
 // Opens the card's window modally.
-void run_typed_card(const TypedCardSpec& spec, frame::ScreenContext& context);
-void register_typed_card(TypedCardSpec spec);
+void run_typed_card(const TypedCardSpec& decl, frame::ScreenContext& context);
+void register_typed_card(TypedCardSpec decl);
 
 }  // namespace cards

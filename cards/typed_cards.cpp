@@ -536,7 +536,7 @@ const std::map<QString, TypedCardSpec>& all_cards() {
 
 QStringList typed_card_procedures() {
   QStringList out;
-  for (const auto& [name, spec] : all_cards()) out << name;
+  for (const auto& [name, decl] : all_cards()) out << name;
   return out;
 }
 
@@ -546,7 +546,7 @@ const TypedCardSpec* typed_card(const QString& procedure) {
 }
 
 void register_typed_cards() {
-  for (const auto& [name, spec] : all_cards()) register_typed_card(spec);
+  for (const auto& [name, decl] : all_cards()) register_typed_card(decl);
 }
 
 }  // namespace cards

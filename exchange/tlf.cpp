@@ -297,7 +297,7 @@ class PhoneForm : public ui::Screen {
 
 class TlfScreen : public person::PersonListScreen {
  public:
-  explicit TlfScreen(frame::ScreenContext& context) : PersonListScreen(spec(), context, context.parent) {
+  explicit TlfScreen(frame::ScreenContext& context) : PersonListScreen(list_declaration(), context, context.parent) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto* grid = new QFormLayout;
@@ -365,7 +365,7 @@ class TlfScreen : public person::PersonListScreen {
                &UnitChoice::abd);
   }
 
-  static const person::PersonListSpec& spec() {
+  static const person::PersonListSpec& list_declaration() {
     static const person::PersonListSpec decl = [] {
       person::PersonListSpec d;
       d.title = QStringLiteral("ÜNİVERSİTE TELEFON REHBERİ (tlf)");

@@ -417,8 +417,8 @@ class AccountScreen : public ui::Screen {
                    parent),
         ctx_(ctx),
         salary_(salary),
-        spec_(eusr_register_spec(salary)),
-        logic_(spec_, ctx.db, ctx.state) {
+        decl_(eusr_register_spec(salary)),
+        logic_(decl_, ctx.db, ctx.state) {
     auto* layout = new QVBoxLayout(this);
     auto* search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("Sicil No ............."), this));
@@ -723,7 +723,7 @@ class AccountScreen : public ui::Screen {
 
   ScreenContext& ctx_;
   bool salary_;
-  RegisterSpec spec_;
+  RegisterSpec decl_;
   Register logic_;
   std::vector<EusrEntry> entries_;
   QLineEdit *sic_, *ad_;

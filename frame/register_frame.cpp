@@ -121,25 +121,25 @@ std::function<QString(int)> code_then_driver_text(const db::Database& db) {
 // ---------------------------------------------------------------- Register
 
 Register::Register(const RegisterSpec& decl, db::Database& db, const LoginState& state)
-    : spec_(decl), db_(db), state_(state) {}
+    : decl_(decl), db_(db), state_(state) {}
 
-bool Register::may_edit() const { return !spec_.whole_university_only || state_.whole_university(); }
+bool Register::may_edit() const { return !decl_.whole_university_only || state_.whole_university(); }
 
 bool Register::button_right(bool adding) const {
-  if (adding) return !spec_.add_right_at_button || add_right(state_, spec_.rights_group);
-  return !spec_.change_right_at_button || change_right(state_, spec_.rights_group);
+  if (adding) return !decl_.add_right_at_button || add_right(state_, decl_.rights_group);
+  return !decl_.change_right_at_button || change_right(state_, decl_.rights_group);
 }
 
 db::Record Register::new_row() const {
-  db::Record r(*spec_.table);
-  if (spec_.init_new) spec_.init_new(r);
+  db::Record r(*decl_.table);
+  if (decl_.init_new) decl_.init_new(r);
   return r;
 }
 
 QString Register::error_text(int code) const { return db::error_message(code); }
 
 void Register::stamp(db::Record& row) const {
-  if (!spec_.stamp) return;
+  if (!decl_.stamp) return;
   if (row.def->column_index(QStringLiteral("USRNAME")) >= 0) row.set(QStringLiteral("USRNAME"), state_.UAD);
   if (row.def->column_index(QStringLiteral("KAY_TAR")) >= 0) row.set(QStringLiteral("KAY_TAR"), QDate::currentDate());
 }
@@ -148,12 +148,12 @@ int Register::write(const std::function<int()>& op, const std::function<QString(
                     const db::Record& as_read, const db::Record& row) {
   int st;
   bool shown = false;
-  if (spec_.transaction || spec_.write_hook) {
+  if (decl_.transaction || decl_.write_hook) {
     db::Transaction tx(db_, 1);
     st = tx.status();
     if (st == db::status::ok) st = op();
-    if (st == db::status::ok && spec_.write_hook) {
-      st = spec_.write_hook(db_, kind, as_read, row);
+    if (st == db::status::ok && decl_.write_hook) {
+      st = decl_.write_hook(db_, kind, as_read, row);
       shown = st != db::status::ok;
     }
     if (st == db::status::ok) st = tx.commit();
@@ -165,82 +165,82 @@ int Register::write(const std::function<int()>& op, const std::function<QString(
     if (!shown) ui::message(failure ? failure(st) : error_text(st));
     return st;
   }
-  if (spec_.after_write) spec_.after_write(*this, kind, row);
+  if (decl_.after_write) decl_.after_write(*this, kind, row);
   return st;
 }
 
 int Register::add(db::Record& row) {
   if (!may_edit()) return refused;
-  const RightCheck at = spec_.add_right;
+  const RightCheck at = decl_.add_right;
   const bool rights_first = at == RightCheck::at_accept;
-  if (rights_first && !add_right(state_, spec_.rights_group)) return refused;
-  if (spec_.refuse_quietly && spec_.refuse_quietly(row, true)) return refused;
-  if (at == RightCheck::after_entries && !add_right(state_, spec_.rights_group)) return refused;
-  if (spec_.validate) {
-    QString why = spec_.validate(db_, row, true);
+  if (rights_first && !add_right(state_, decl_.rights_group)) return refused;
+  if (decl_.refuse_quietly && decl_.refuse_quietly(row, true)) return refused;
+  if (at == RightCheck::after_entries && !add_right(state_, decl_.rights_group)) return refused;
+  if (decl_.validate) {
+    QString why = decl_.validate(db_, row, true);
     if (!why.isEmpty()) {
       ui::message(why);
       return refused;
     }
   }
-  if (at == RightCheck::after_checks && !add_right(state_, spec_.rights_group)) return refused;
+  if (at == RightCheck::after_checks && !add_right(state_, decl_.rights_group)) return refused;
   stamp(row);
-  if (spec_.before_write) spec_.before_write(db_, row);
-  if (spec_.before_add) spec_.before_add(db_, row);
+  if (decl_.before_write) decl_.before_write(db_, row);
+  if (decl_.before_add) decl_.before_add(db_, row);
   return write(
       [&] {
-        if (spec_.number_in_unit)
-          if (const int st = spec_.number_in_unit(db_, row); st != db::status::ok) return st;
+        if (decl_.number_in_unit)
+          if (const int st = decl_.number_in_unit(db_, row); st != db::status::ok) return st;
         return db_.add(row);
       },
-      spec_.add_failure, WriteKind::add, row, row);
+      decl_.add_failure, WriteKind::add, row, row);
 }
 
 int Register::change(const db::Record& as_read, db::Record& row) {
   if (!may_edit()) return refused;
-  const RightCheck at = spec_.change_right;
+  const RightCheck at = decl_.change_right;
   const bool rights_first = at == RightCheck::at_accept;
-  if (rights_first && !change_right(state_, spec_.rights_group)) return refused;
-  if (spec_.refuse_quietly && spec_.refuse_quietly(row, false)) return refused;
-  if (at == RightCheck::after_entries && !change_right(state_, spec_.rights_group)) return refused;
-  QString why = spec_.validate ? spec_.validate(db_, row, false) : QString();
-  if (why.isEmpty() && spec_.validate_change) why = spec_.validate_change(db_, as_read, row);
+  if (rights_first && !change_right(state_, decl_.rights_group)) return refused;
+  if (decl_.refuse_quietly && decl_.refuse_quietly(row, false)) return refused;
+  if (at == RightCheck::after_entries && !change_right(state_, decl_.rights_group)) return refused;
+  QString why = decl_.validate ? decl_.validate(db_, row, false) : QString();
+  if (why.isEmpty() && decl_.validate_change) why = decl_.validate_change(db_, as_read, row);
   if (!why.isEmpty()) {
     ui::message(why);
     return refused;
   }
-  if (at == RightCheck::after_checks && !change_right(state_, spec_.rights_group)) return refused;
+  if (at == RightCheck::after_checks && !change_right(state_, decl_.rights_group)) return refused;
   stamp(row);
-  if (spec_.before_write) spec_.before_write(db_, row);
-  return write([&] { return db_.put(as_read, row); }, spec_.change_failure, WriteKind::change, as_read, row);
+  if (decl_.before_write) decl_.before_write(db_, row);
+  return write([&] { return db_.put(as_read, row); }, decl_.change_failure, WriteKind::change, as_read, row);
 }
 
 int Register::remove(const db::Record& as_read, bool ask) {
-  if (!may_edit() || !delete_right(state_, spec_.rights_group)) return refused;
-  if (ask && !ui::ask_yes_no(spec_.delete_question)) return declined;
-  if (spec_.delete_read_failure) {
+  if (!may_edit() || !delete_right(state_, decl_.rights_group)) return refused;
+  if (ask && !ui::ask_yes_no(decl_.delete_question)) return declined;
+  if (decl_.delete_read_failure) {
     db::Record fresh = as_read;
     if (const int st = db_.get(fresh); st != db::status::ok) {
-      if (const QString why = spec_.delete_read_failure(st); !why.isEmpty()) ui::message(why);
+      if (const QString why = decl_.delete_read_failure(st); !why.isEmpty()) ui::message(why);
       return st;
     }
   }
-  const db::Record row = spec_.list_columns.isEmpty() ? as_read : whole_row(as_read);
-  if (spec_.before_delete) {
-    QString why = spec_.before_delete(db_, row);
+  const db::Record row = decl_.list_columns.isEmpty() ? as_read : whole_row(as_read);
+  if (decl_.before_delete) {
+    QString why = decl_.before_delete(db_, row);
     if (!why.isEmpty()) {
       ui::message(why);
       return refused;
     }
   }
-  return write([&] { return db_.del(row); }, spec_.delete_failure, WriteKind::remove, row, row);
+  return write([&] { return db_.del(row); }, decl_.delete_failure, WriteKind::remove, row, row);
 }
 
 db::Record Register::whole_row(const db::Record& listed) {
   db::Record fresh = listed;
   if (db_.get(fresh) != db::status::ok) return listed;
   // A row changed since the list read it is left as listed, so the delete fails as changed by another.
-  for (const QString& name : spec_.list_columns) {
+  for (const QString& name : decl_.list_columns) {
     const int i = listed.def->column_index(name);
     if (i >= 0 && fresh.values.value(i) != listed.values.value(i)) return listed;
   }
@@ -248,11 +248,11 @@ db::Record Register::whole_row(const db::Record& listed) {
 }
 
 std::vector<db::Record> Register::load(int* code) {
-  if (spec_.load) return spec_.load(db_, state_, code);
+  if (decl_.load) return decl_.load(db_, state_, code);
   std::vector<db::Record> out;
-  const db::KeyDef* k = spec_.table->primary_key();
+  const db::KeyDef* k = decl_.table->primary_key();
   QString order = k ? QStringLiteral("ORDER BY ") + k->columns.join(QStringLiteral(", ")) : QString();
-  db::Cursor c = db_.stream_select(*spec_.table, order);
+  db::Cursor c = db_.stream_select(*decl_.table, order);
   db::Record r;
   int st;
   while ((st = c.next(r)) == db::status::ok) out.push_back(std::move(r));
@@ -265,7 +265,7 @@ std::vector<db::Record> Register::load(int* code) {
 RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const LoginState& state, QWidget* parent)
     : ui::Screen(decl.title_with_rights ? ui::record_title(decl.title, state.rights.group(decl.rights_group)) : decl.title,
                  parent),
-      spec_(decl),
+      decl_(decl),
       logic_(decl, db, state) {
   auto* layout = new QVBoxLayout(this);
   if (!decl.caption.isEmpty()) {
@@ -338,8 +338,8 @@ RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const
   connect(list_, &ui::ListBox::row_activated, this, [this](int) {
     // A double click acts as the change button; most screens want the change flag for it.
     if (!logic_.may_edit()) return;
-    if (spec_.double_click_whole_university_only && !logic_.state().whole_university()) return;
-    if (spec_.double_click_needs_change_flag && !logic_.state().rights.may_change(spec_.rights_group)) return;
+    if (decl_.double_click_whole_university_only && !logic_.state().whole_university()) return;
+    if (decl_.double_click_needs_change_flag && !logic_.state().rights.may_change(decl_.rights_group)) return;
     on_change();
   });
   connect(list_, &ui::ListBox::row_menu, this, &RegisterScreen::popup);
@@ -363,14 +363,14 @@ RegisterScreen::~RegisterScreen() = default;
 
 QVariantList RegisterScreen::values_of(const db::Record& r) const {
   QVariantList v;
-  v.reserve(qsizetype(spec_.columns.size()) + sort_values_.size());
-  for (const auto& c : spec_.columns) v.push_back(c.value ? c.value(r) : r.value(c.column));
+  v.reserve(qsizetype(decl_.columns.size()) + sort_values_.size());
+  for (const auto& c : decl_.columns) v.push_back(c.value ? c.value(r) : r.value(c.column));
   for (const QString& name : sort_values_) v.push_back(r.value(name));
   return v;
 }
 
 void RegisterScreen::reload() {
-  if (spec_.before_load && !spec_.before_load(*this)) return;
+  if (decl_.before_load && !decl_.before_load(*this)) return;
   int code = 0;
   std::vector<db::Record> read = logic_.load(&code);
   if (code != db::status::ok) ui::message(logic_.error_text(code));
@@ -382,16 +382,16 @@ void RegisterScreen::show_records(std::vector<db::Record> records) {
   std::vector<QVariantList> rows;
   std::vector<int> levels;
   rows.reserve(records_.size());
-  ui::RowProgress progress(findChild<QProgressBar*>(QStringLiteral("PB")), qMax(1, spec_.progress_wrap));
+  ui::RowProgress progress(findChild<QProgressBar*>(QStringLiteral("PB")), qMax(1, decl_.progress_wrap));
   for (const auto& r : records_) {
     rows.push_back(values_of(r));
-    if (spec_.tree_level) levels.push_back(spec_.tree_level(r));
+    if (decl_.tree_level) levels.push_back(decl_.tree_level(r));
     progress.step();
   }
   progress.finish();
   list_->list()->set_rows(std::move(rows), std::move(levels));
   search_->setText(QString::number(records_.size()));
-  if (spec_.select_last_after_fill && !records_.empty()) list_->select_row(list_->list()->size() - 1);
+  if (decl_.select_last_after_fill && !records_.empty()) list_->select_row(list_->list()->size() - 1);
   filled();
 }
 
@@ -409,7 +409,7 @@ void RegisterScreen::show_written(const db::Record& r, int at_row) {
     return;
   }
   records_.push_back(r);
-  list_->list()->append_row(values_of(r), spec_.tree_level ? spec_.tree_level(r) : 0);
+  list_->list()->append_row(values_of(r), decl_.tree_level ? decl_.tree_level(r) : 0);
   search_->setText(QString::number(list_->list()->size()));
 }
 
@@ -421,7 +421,7 @@ void RegisterScreen::show_row(const db::Record& r, int at_row) {
     return;
   }
   records_.push_back(r);
-  list_->list()->append_row(values_of(r), spec_.tree_level ? spec_.tree_level(r) : 0);
+  list_->list()->append_row(values_of(r), decl_.tree_level ? decl_.tree_level(r) : 0);
   list_->select_row(list_->list()->row_of_id(int(records_.size()) - 1));
   search_->setText(QString::number(list_->list()->size()));
 }
@@ -429,14 +429,14 @@ void RegisterScreen::show_row(const db::Record& r, int at_row) {
 void RegisterScreen::on_add() {
   if (!logic_.may_edit()) return;
   if (!logic_.button_right(true)) return;
-  if (spec_.own_form) {
-    if (const auto written = spec_.own_form(*this, nullptr)) show_row(*written);
+  if (decl_.own_form) {
+    if (const auto written = decl_.own_form(*this, nullptr)) show_row(*written);
     return;
   }
   RegisterForm form(logic_, logic_.new_row(), true, this);
   form.exec();
   if (form.added().empty()) return;
-  if (spec_.tree_level) {
+  if (decl_.tree_level) {
     // A tree stands in the order its query gives, so added rows are put in
     // their group's place by reading the list again, not hung at the bottom.
     reload();
@@ -453,20 +453,20 @@ void RegisterScreen::on_add() {
 
 void RegisterScreen::on_change() {
   if (!logic_.may_edit()) return;
-  if (spec_.change_right_before_selection && !logic_.button_right(false)) return;
+  if (decl_.change_right_before_selection && !logic_.button_right(false)) return;
   int row = list_->current_row();
   const db::Record* shown = record_at(row);
   if (!shown) return;
-  if (!spec_.change_right_before_selection && !logic_.button_right(false)) return;
+  if (!decl_.change_right_before_selection && !logic_.button_right(false)) return;
   db::Record fresh = *shown;
-  if (const int st = logic_.db().get(fresh, spec_.change_key); st != db::status::ok) {
-    if (spec_.change_read_failure)
-      if (const QString why = spec_.change_read_failure(st); !why.isEmpty()) ui::message(why);
+  if (const int st = logic_.db().get(fresh, decl_.change_key); st != db::status::ok) {
+    if (decl_.change_read_failure)
+      if (const QString why = decl_.change_read_failure(st); !why.isEmpty()) ui::message(why);
     return;
   }
   int id = list_->list()->row_id(row);
-  if (spec_.own_form) {
-    if (const auto written = spec_.own_form(*this, &fresh)) show_row(*written, row);
+  if (decl_.own_form) {
+    if (const auto written = decl_.own_form(*this, &fresh)) show_row(*written, row);
   } else {
     RegisterForm form(logic_, fresh, false, this);
     form.exec();
@@ -480,26 +480,26 @@ void RegisterScreen::on_delete() {
   int row = list_->current_row();
   const db::Record* shown = record_at(row);
   if (!shown) {
-    delete_right(logic_.state(), spec_.rights_group);
+    delete_right(logic_.state(), decl_.rights_group);
     return;
   }
   const int st = logic_.remove(*shown);
-  if (st == Register::declined && spec_.close_when_delete_declined) reject();
+  if (st == Register::declined && decl_.close_when_delete_declined) reject();
   if (st != db::status::ok) return;
   list_->list()->remove_row(row);
   search_->setText(QString::number(list_->list()->size()));
 }
 
 void RegisterScreen::popup(int row, const QPoint& at) {
-  if (spec_.popup) {
-    spec_.popup(*this, row, at);
+  if (decl_.popup) {
+    decl_.popup(*this, row, at);
     return;
   }
   PopupHost host;
   host.add = [this] { on_add(); };
   host.change = [this] { on_change(); };
   host.remove = [this] { on_delete(); };
-  if (spec_.print) host.print = [this] { spec_.print(*this); };
+  if (decl_.print) host.print = [this] { decl_.print(*this); };
   show_popup_menu(popup_menu_short_text(), host, logic_.state(), nullptr, at, this);
 }
 

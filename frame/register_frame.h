@@ -244,7 +244,7 @@ class Register {
   db::Record new_row() const;
   QString error_text(int code) const;
 
-  const RegisterSpec& decl() const { return spec_; }
+  const RegisterSpec& decl() const { return decl_; }
   db::Database& db() { return db_; }
   const LoginState& state() const { return state_; }
 
@@ -254,7 +254,7 @@ class Register {
   void stamp(db::Record& row) const;
   // A row the list read in part, read again whole.
   db::Record whole_row(const db::Record& listed);
-  const RegisterSpec& spec_;
+  const RegisterSpec& decl_;
   db::Database& db_;
   const LoginState& state_;
 };
@@ -293,7 +293,7 @@ class RegisterScreen : public ui::Screen {
   QVariantList values_of(const db::Record& r) const;
   void popup(int row, const QPoint& at);
 
-  const RegisterSpec& spec_;
+  const RegisterSpec& decl_;
   Register logic_;
   ui::ListBox* list_ = nullptr;
   QPushButton* search_ = nullptr;

@@ -88,8 +88,8 @@ std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where,
 
 namespace {
 
-const std::vector<PersonListColumn>& set_columns(const PersonListSpec& spec, int set) {
-  return spec.column_sets.empty() ? spec.columns : spec.column_sets[size_t(set)].columns;
+const std::vector<PersonListColumn>& set_columns(const PersonListSpec& decl, int set) {
+  return decl.column_sets.empty() ? decl.columns : decl.column_sets[size_t(set)].columns;
 }
 
 void set_list_columns(ui::ListModel* model, const std::vector<PersonListColumn>& columns) {
@@ -107,7 +107,7 @@ bool unit_allows(const frame::LoginState& state, int gor_ana, int kad_ana) {
 }
 
 PersonListScreen::PersonListScreen(const PersonListSpec& decl, frame::ScreenContext& context, QWidget* parent)
-    : ui::Screen(decl.title, parent), spec_(decl), context_(context) {
+    : ui::Screen(decl.title, parent), decl_(decl), context_(context) {
   auto* outer = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   filters_ = new QVBoxLayout;
@@ -126,7 +126,7 @@ PersonListScreen::PersonListScreen(const PersonListSpec& decl, frame::ScreenCont
   set_list_columns(list_->list(), columns_on_show());
   bool coloured_columns = false;
   for (int set = 0; set < column_set_count(); ++set)
-    for (const auto& c : set_columns(spec_, set)) coloured_columns = coloured_columns || c.colour.isValid();
+    for (const auto& c : set_columns(decl_, set)) coloured_columns = coloured_columns || c.colour.isValid();
   if (coloured_columns || !decl.styles.empty())
     list_->list()->foreground = [this](int row, int column) {
       const std::vector<PersonListColumn>& columns = columns_on_show();
@@ -182,14 +182,14 @@ PersonListScreen::PersonListScreen(const PersonListSpec& decl, frame::ScreenCont
   connect(find_, &QPushButton::clicked, this, [this] { search(); });
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
   connect(list_, &ui::ListBox::current_row_changed, this, [this](int row) {
-    if (!spec_.photo_on_click) selection_changed(row);
+    if (!decl_.photo_on_click) selection_changed(row);
   });
   if (decl.photo_on_click)
     connect(list_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { selection_changed(list_->list()->row_of_index(index)); });
   connect(list_, &ui::ListBox::row_activated, this, [this](int row) {
-    if (spec_.photo_on_click) selection_changed(row);
-    if (spec_.activated) spec_.activated(*this, row);
+    if (decl_.photo_on_click) selection_changed(row);
+    if (decl_.activated) decl_.activated(*this, row);
   });
   connect(list_, &ui::ListBox::row_menu, this, [this](int row, const QPoint& at) { show_popup(row, at); });
   resize(decl.size);
@@ -199,24 +199,24 @@ void PersonListScreen::showEvent(QShowEvent* e) {
   ui::Screen::showEvent(e);
   if (shown_once_) return;
   shown_once_ = true;
-  if (spec_.search_on_open) search();
+  if (decl_.search_on_open) search();
 }
 
 int PersonListScreen::search() {
-  if (spec_.may_search && !spec_.may_search(*this)) return db::status::ok;
+  if (decl_.may_search && !decl_.may_search(*this)) return db::status::ok;
   find_->setText(QString());
   list_->list()->clear();
   rows_.clear();
   int code = db::status::ok;
-  std::vector<PersonListRow> rows = spec_.search ? spec_.search(*this, &code) : std::vector<PersonListRow>{};
+  std::vector<PersonListRow> rows = decl_.search ? decl_.search(*this, &code) : std::vector<PersonListRow>{};
   set_rows(std::move(rows));
   return code;
 }
 
 void PersonListScreen::set_rows(std::vector<PersonListRow> rows) {
-  if (progress_) progress_->setValue(int(qint64(rows.size()) % (spec_.progress_wrap + 1)));
+  if (progress_) progress_->setValue(int(qint64(rows.size()) % (decl_.progress_wrap + 1)));
   const int last = int(rows.size()) - 1;
-  reorder(std::move(rows), spec_.select_last ? last : -1);
+  reorder(std::move(rows), decl_.select_last ? last : -1);
 }
 
 void PersonListScreen::reorder(std::vector<PersonListRow> rows, int select) {
@@ -227,7 +227,7 @@ void PersonListScreen::reorder(std::vector<PersonListRow> rows, int select) {
   list_->list()->set_rows(std::move(values));
   if (select >= 0 && select < list_->list()->size()) list_->select_row(select);
   else selection_changed(list_->current_row());
-  find_->setText(spec_.count_caption ? spec_.count_caption(rows_) : spec_.find_text);
+  find_->setText(decl_.count_caption ? decl_.count_caption(rows_) : decl_.find_text);
 }
 
 bool PersonListScreen::remove_selected() {
@@ -281,16 +281,16 @@ QPushButton* PersonListScreen::add_button(const QString& use_label, const QStrin
 int PersonListScreen::size() const { return list_->list()->size(); }
 
 int PersonListScreen::column_set_count() const {
-  return spec_.column_sets.empty() ? 1 : int(spec_.column_sets.size());
+  return decl_.column_sets.empty() ? 1 : int(decl_.column_sets.size());
 }
 
 int PersonListScreen::column_set_named(const QString& name) const {
-  for (size_t i = 0; i < spec_.column_sets.size(); ++i)
-    if (spec_.column_sets[i].name == name) return int(i);
+  for (size_t i = 0; i < decl_.column_sets.size(); ++i)
+    if (decl_.column_sets[i].name == name) return int(i);
   return -1;
 }
 
-const std::vector<PersonListColumn>& PersonListScreen::columns_on_show() const { return set_columns(spec_, set_); }
+const std::vector<PersonListColumn>& PersonListScreen::columns_on_show() const { return set_columns(decl_, set_); }
 
 bool PersonListScreen::show_column_set(int set) {
   if (set < 0 || set >= column_set_count()) return false;
@@ -323,8 +323,8 @@ const CellStyle* PersonListScreen::style_of(int row, int column) const {
   // The model asks by its own row position, which is the shown one.
   const PersonListRow* r = row_at(row);
   if (!r || column < 0 || column >= int(r->styles.size())) return nullptr;
-  const auto it = spec_.styles.find(r->styles[size_t(column)]);
-  return it == spec_.styles.end() ? nullptr : &it->second;
+  const auto it = decl_.styles.find(r->styles[size_t(column)]);
+  return it == decl_.styles.end() ? nullptr : &it->second;
 }
 
 const PersonListRow* PersonListScreen::selected() const { return row_at(list_->current_row()); }
@@ -371,8 +371,8 @@ QPushButton* PersonListScreen::add_person_button(const QString& use_label, const
 }
 
 bool PersonListScreen::export_sheet() {
-  if (!spec_.sheet) return false;
-  sheet::SaveResult r = sheet::save_and_open(spec_.sheet(*this), spec_.sheet_file);
+  if (!decl_.sheet) return false;
+  sheet::SaveResult r = sheet::save_and_open(decl_.sheet(*this), decl_.sheet_file);
   if (!r.ok()) ui::message(r.error);
   return r.ok();
 }
@@ -385,20 +385,20 @@ void PersonListScreen::selection_changed(int row) {
 }
 
 void PersonListScreen::show_popup(int row, const QPoint& at) {
-  if (spec_.popup) {
-    spec_.popup(*this, row, at);
+  if (decl_.popup) {
+    decl_.popup(*this, row, at);
     return;
   }
-  if (!spec_.person_popup) return;
+  if (!decl_.person_popup) return;
   frame::PopupHost host;
-  if (spec_.print) host.print = [this] { spec_.print(*this); };
-  if (spec_.cadre_ledger) host.cadre_ledger = [this] { spec_.cadre_ledger(*this); };
+  if (decl_.print) host.print = [this] { decl_.print(*this); };
+  if (decl_.cadre_ledger) host.cadre_ledger = [this] { decl_.cadre_ledger(*this); };
   host.selected_sic_num = [this]() -> std::optional<qint64> {
     const PersonListRow* r = selected();
     if (!r || r->sic_num == 0) return std::nullopt;
     return r->sic_num;
   };
-  host.ignored = spec_.popup_ignored;
+  host.ignored = decl_.popup_ignored;
   frame::ScreenContext inner{context_.db, context_.state, this};
   frame::show_popup_menu(frame::popup_menu_records_text(), host, context_.state, &inner, at, this);
 }

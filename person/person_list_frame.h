@@ -215,7 +215,7 @@ class PersonListScreen : public ui::Screen {
   bool export_sheet();
 
   frame::ScreenContext& context() { return context_; }
-  const PersonListSpec& decl() const { return spec_; }
+  const PersonListSpec& decl() const { return decl_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -232,7 +232,7 @@ class PersonListScreen : public ui::Screen {
     int selected = -1;
   };
 
-  const PersonListSpec& spec_;
+  const PersonListSpec& decl_;
   frame::ScreenContext& context_;
   std::vector<PersonListRow> rows_;  // by list row id
   int set_ = 0;

@@ -123,8 +123,8 @@ class PetkScreen : public ui::Screen {
   explicit PetkScreen(frame::ScreenContext& c)
       : ui::Screen(QStringLiteral("AKADEMİK  PERSONEL  ETİKET  DÖKÜMÜ  ( 146 - petk )"), c.parent),
         c_(c),
-        spec_(label_form_spec(c.db, c.state.code_lists.get())),
-        logic_(spec_, c.db, c.state) {
+        decl_(label_form_spec(c.db, c.state.code_lists.get())),
+        logic_(decl_, c.db, c.state) {
     setObjectName(QStringLiteral("P1$EKRAN"));
     static const frame::CodeList none;
     const frame::CodeLists* lists = c.state.code_lists.get();
@@ -372,7 +372,7 @@ class PetkScreen : public ui::Screen {
   }
 
   frame::ScreenContext& c_;
-  frame::RegisterSpec spec_;
+  frame::RegisterSpec decl_;
   frame::Register logic_;
   LabelChoice choice_;
   int mode_ = 1;

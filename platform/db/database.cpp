@@ -586,7 +586,7 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
     return nullptr;
   }
   std::unique_ptr<Database> db(new Database);
-  db->spec_ = decl;
+  db->params_ = decl;
   db->engine_ = decl.engine;
   db->salary_schema_ = sys::setting(sys::key::salary_schema);
   db->payroll_schema_ = sys::setting(sys::key::payroll_schema);
@@ -666,14 +666,14 @@ bool Database::connect_postgres(QString* error) {
   // A fresh name each time: statements still held from a lost connection die with its driver.
   connection_name_ = QStringLiteral("personel-%1").arg(connection_counter.fetch_add(1));
   sql_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection_name_);
-  sql_.setHostName(spec_.host);
-  sql_.setPort(spec_.port);
-  sql_.setDatabaseName(spec_.database);
-  sql_.setUserName(spec_.user);
-  sql_.setPassword(spec_.password);
-  sql_.setConnectOptions(spec_.options);
+  sql_.setHostName(params_.host);
+  sql_.setPort(params_.port);
+  sql_.setDatabaseName(params_.database);
+  sql_.setUserName(params_.user);
+  sql_.setPassword(params_.password);
+  sql_.setConnectOptions(params_.options);
   if (!sql_.open()) {
-    *error = connect_failure_text(sql_.lastError(), spec_);
+    *error = connect_failure_text(sql_.lastError(), params_);
     return false;
   }
   sent();  // the driver asks the server for its version and settings on opening

@@ -151,7 +151,7 @@ class Database {
 
   Engine engine() const { return engine_; }
   QSqlDatabase& sql() { return sql_; }
-  const ConnectionSpec& connection() const { return spec_; }
+  const ConnectionSpec& connection() const { return params_; }
 
   // The name of a table in statements, and its external name in messages ("personel.fser").
   QString table_ref(const TableDef& t) const;
@@ -301,7 +301,7 @@ class Database {
   void register_collation();
 
   Engine engine_ = Engine::Sqlite;
-  ConnectionSpec spec_;
+  ConnectionSpec params_;
   QSqlDatabase sql_;
   QString connection_name_;
   QHash<QString, std::shared_ptr<QSqlQuery>> statements_;

@@ -27,7 +27,7 @@ using cards::TypedValues;
 
 namespace {
 
-const cards::TypedCardSpec& spec(const char* procedure) {
+const cards::TypedCardSpec& decl(const char* procedure) {
   const cards::TypedCardSpec* s = cards::typed_card(QString::fromLatin1(procedure));
   if (!s) ADD_FAILURE() << "no card " << procedure;
   static const cards::TypedCardSpec none;
@@ -130,7 +130,7 @@ TypedValues others(const QString& procedure) {
 TEST_F(TypedCards, EveryFieldPrintsAtItsPlaceCutToItsField) {
   const QDate in_2025(2025, 3, 1);
   for (const QString& procedure : cards::typed_card_procedures()) {
-    const cards::TypedCardSpec& s = spec(procedure.toLatin1().constData());
+    const cards::TypedCardSpec& s = decl(procedure.toLatin1().constData());
     TypedValues typed = others(procedure);
     for (const Placed& p : placed)
       if (procedure == p.procedure && *p.typed) typed.insert(p.typed, QString::fromUtf8(p.value));
@@ -158,7 +158,7 @@ TEST_F(TypedCards, EveryFieldPrintsAtItsPlaceCutToItsField) {
 
 TEST_F(TypedCards, OkdPlacesNoFieldFillsPrintBlank) {
   const TypedValues typed{{"SIC_NUM", "12345"}, {"KAN_GUR", "A Rh+"}, {"EME_NUM", "E-55"}, {"PER_ADI", "Can"}};
-  const auto texts = page_texts(cards::prepare_typed_card(spec("okd"), typed, QDate(2025, 1, 1)));
+  const auto texts = page_texts(cards::prepare_typed_card(decl("okd"), typed, QDate(2025, 1, 1)));
   EXPECT_TRUE(find_text(texts, "Can"));
   for (const char* unpaired : {"12345", "A Rh+", "E-55"}) EXPECT_FALSE(find_text(texts, unpaired)) << unpaired;
 }
@@ -188,10 +188,10 @@ TEST_F(TypedCards, PhotoFileFollowsEachMembersRule) {
       {"tekno", "", ""},
   };
   for (const Case& c : cases) {
-    const cards::TypedCardSpec& s = spec(c.procedure);
+    const cards::TypedCardSpec& s = decl(c.procedure);
     EXPECT_EQ(cards::typed_photo_file(s, {{s.photo_field, c.typed}}), c.file) << c.procedure << " '" << c.typed << "'";
   }
-  EXPECT_EQ(cards::typed_photo_file(spec("arkabos"), {}), QString());
+  EXPECT_EQ(cards::typed_photo_file(decl("arkabos"), {}), QString());
 }
 
 // The colour in the middle of the card's photo area.
@@ -204,13 +204,13 @@ TEST_F(TypedCards, PhotoFillsItsAreaAndAMissingOneLeavesItEmpty) {
   ASSERT_TRUE(save_photo(1234, Qt::red));
   ASSERT_TRUE(save_picture(photos.filePath("123.JPG"), Qt::blue));
   const QPoint kimbas_photo(63 + 504, 646 + 655), hasbas_photo(31 + 104 + 448, 854 + 583);
-  EXPECT_GT(photo_colour(cards::prepare_typed_card(spec("kimbas4"), {{"SIC_NUM", "1234"}}, {}), kimbas_photo).red(),
+  EXPECT_GT(photo_colour(cards::prepare_typed_card(decl("kimbas4"), {{"SIC_NUM", "1234"}}, {}), kimbas_photo).red(),
             200);
-  EXPECT_EQ(photo_colour(cards::prepare_typed_card(spec("kimbas4"), {{"SIC_NUM", "4321"}}, {}), kimbas_photo),
+  EXPECT_EQ(photo_colour(cards::prepare_typed_card(decl("kimbas4"), {{"SIC_NUM", "4321"}}, {}), kimbas_photo),
             QColor(Qt::white));
-  EXPECT_GT(photo_colour(cards::prepare_typed_card(spec("hasbas"), {{"FOT_NUM", "123  "}}, {}), hasbas_photo).blue(),
+  EXPECT_GT(photo_colour(cards::prepare_typed_card(decl("hasbas"), {{"FOT_NUM", "123  "}}, {}), hasbas_photo).blue(),
             200);
-  EXPECT_EQ(photo_colour(cards::prepare_typed_card(spec("hasbas"), {{"FOT_NUM", "124"}}, {}), hasbas_photo),
+  EXPECT_EQ(photo_colour(cards::prepare_typed_card(decl("hasbas"), {{"FOT_NUM", "124"}}, {}), hasbas_photo),
             QColor(Qt::white));
 }
 
@@ -251,7 +251,7 @@ TEST_F(TypedCards, RepeatKeepsExactlyItsFields) {
       {"okd", {"OGRNO", "BOLADI", "BIRADI", "DOG_TAR", "SIC_NUM", "OGRSNF"}, nullptr, "OGRNO"},
   };
   for (const Repeat& c : cases) {
-    const cards::TypedCardSpec& s = spec(c.procedure);
+    const cards::TypedCardSpec& s = decl(c.procedure);
     run(c.procedure, [&](QDialog* d) {
       for (const cards::TypedField& f : s.fields)
         type(d, f.label,
@@ -292,14 +292,14 @@ TEST_F(TypedCards, SteppingLeavesTheTypedRegisterPageAlone) {
   });
   ASSERT_TRUE(QFileInfo::exists(file));
   if (have_poppler()) EXPECT_TRUE(pdf_page_text(file, 1).simplified().contains("CİLT : 3 SAYFA : 12 KÜTÜK : 45"));
-  const auto texts = page_texts(cards::prepare_typed_card(spec("gisbas"), {{"SAYFA", "12"}}, {}));
+  const auto texts = page_texts(cards::prepare_typed_card(decl("gisbas"), {{"SAYFA", "12"}}, {}));
   EXPECT_TRUE(find_text(texts, "CİLT  :     SAYFA  : 12    KÜTÜK  : "));
 }
 
 TEST_F(TypedCards, TwoAreaCardsShowTheSecondPageBelow) {
   // The staff card's front and back share one page; a card whose bands need two
   // pages shows the second in the lower area.
-  cards::TypedCardSpec tall = spec("kimbas3");
+  cards::TypedCardSpec tall = decl("kimbas3");
   for (report::Band& b : tall.bands) b.height = 3000;
   frame::ScreenContext ctx = context();
   on_next_dialog([&](QDialog* d) {
