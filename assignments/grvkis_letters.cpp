@@ -172,6 +172,8 @@ LetterFill grvkis2_fill(const LetterPanel& p, const AssignmentHeader& a, const s
   }
   letter::Fill& f = out.fill;
   f.template_name = QStringLiteral("grvkis2");
+  // The template has a row for each of the thirty persons it can take; the letter shows the list's.
+  f.drop_unfilled_rows = true;
   f.set("esayi", colon + p.number);
   f.set("ekonu", colon + text::clip_blanks(a.kind_text));
   QStringList numbers;

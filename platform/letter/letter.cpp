@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <pugixml.hpp>
@@ -186,6 +187,22 @@ std::vector<FieldSpan> find_fields(pugi::xml_node root) {
     }
   }
   return out;
+}
+
+// A table row counts as filled when any of its fields is set by the fill; rows without fields stay.
+void drop_unfilled_rows(const std::vector<FieldSpan>& spans, const Fill& fill) {
+  std::vector<std::pair<pugi::xml_node, bool>> rows;  // row, filled
+  for (const FieldSpan& s : spans) {
+    pugi::xml_node tr = s.begin_run;
+    while (tr && !named(tr, "w:tr")) tr = tr.parent();
+    if (!tr) continue;
+    const bool set = std::any_of(fill.fields.begin(), fill.fields.end(), [&](const auto& f) { return f.first == s.name; });
+    auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == tr; });
+    if (it == rows.end()) rows.emplace_back(tr, set);
+    else it->second = it->second || set;
+  }
+  for (const auto& [tr, filled] : rows)
+    if (!filled) tr.parent().remove_child(tr);
 }
 
 // Every value a letter shows is written here, so nothing XML cannot hold reaches a part.
@@ -612,6 +629,7 @@ Result fill_template(const QString& path, const Fill& fill, const QString& file_
   }
   if (!missing.isEmpty())
     return {{}, QStringLiteral("Şablonda bu alanlar yok: %1: %2").arg(shown, missing.join(QStringLiteral(", ")))};
+  if (fill.drop_unfilled_rows) drop_unfilled_rows(spans, fill);
 
   if (fill.footer) {
     const QString part_name = footer_part(pkg, doc);

@@ -64,6 +64,9 @@ struct Fill {
   std::vector<TextBox> boxes;
   // Fields whose result is underlined (true) or not (false), after the values are set.
   std::vector<std::pair<QString, bool>> underline;
+  // Table rows of the template whose every field this fill leaves unset are taken out: a
+  // letter with room for many persons then shows only the rows it names.
+  bool drop_unfilled_rows = false;
 
   void set(const QString& name, const QString& value);
   QString value(const QString& name) const;  // the value set last, or empty

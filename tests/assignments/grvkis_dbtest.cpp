@@ -29,6 +29,7 @@ namespace {
 
 using Fields = std::map<QString, QString>;
 const QString untouched = QString(5, QChar(0x2002));  // a template field's text until it is filled
+const QString gone = QStringLiteral("(no such field: its row was taken out)");
 
 class Grvkis : public PersonRecords {
  protected:
@@ -166,12 +167,12 @@ class Grvkis : public PersonRecords {
     press(s, "BEKLE");
   }
   // The fields of the letter the button made, by name; empty when none was made.
-  Fields letter_of(Screen* s, const char* button, const QString& file) {
+  Fields letter_of(Screen* s, const char* button, const QString& file, int pages = 1) {
     QFile::remove(output_folder() + file);
     press(s, button);
     if (!QFile::exists(output_folder() + file)) return {};
-    // The letter of one person is one page.
-    if (file.startsWith("grvkis-")) expect_office_pages(output_folder() + file, 1);
+    // The letter of one person, and the listed letter of a short list, is one page.
+    expect_office_pages(output_folder() + file, pages);
     QString error;
     Fields out;
     for (const auto& [k, v] : letter::filled_fields(output_folder() + file, &error)) out[k] = v;
@@ -480,7 +481,8 @@ TEST_F(Grvkis, TheLettersReadBackFieldByField) {
         {"b1", "Tıp Fakültesi Anatomi"},
         {"sic2", "345"},
         {"b2", "Rektörlük Strateji"},
-        {"sic3", untouched},
+        {"sic3", gone},
+        {"b30", gone},
         {"dag2", untouched}}},
       {"the listed letter with DG1 and DG3", [&](Screen* s) {
          check(s, "DG1");
@@ -503,7 +505,10 @@ TEST_F(Grvkis, TheLettersReadBackFieldByField) {
       continue;
     }
     EXPECT_EQ(prompts.last_text(), "Dosya kaydedildi: " + output_folder() + file);
-    for (const auto& [name, value] : c.expected) EXPECT_EQ(got[name], value) << name.toStdString();
+    for (const auto& [name, value] : c.expected) {
+      if (value == gone) EXPECT_FALSE(got.count(name)) << name.toStdString();
+      else EXPECT_EQ(got[name], value) << name.toStdString();
+    }
     const letter::Footer footer = letter::filled_footer(output_folder() + file);
     EXPECT_EQ(footer.text, "Alt1 Alt2 Alt3 Alt4");
     EXPECT_EQ(footer.size, 10);
@@ -544,9 +549,18 @@ TEST_F(Grvkis, TheLetterNumberAndBodyFollowTheListAndTheKind) {
 
 TEST_F(Grvkis, TheListedLetterTakesThirtyPersons) {
   std::vector<qint64> many;
-  for (qint64 sic = 1000; sic < 1031; ++sic) many.push_back(sic);
-  store(30, 1, many);
+  for (qint64 sic = 1000; sic < 1030; ++sic) many.push_back(sic);
+  store(29, 1, many);
   ui::ScriptedPrompts prompts;
+  run(29, [&](Screen* s) {
+    // Thirty rows and the letter around them run onto a second page.
+    const Fields got = letter_of(s, "BWORD2", "grvkis2-2024-29.docx", 2);
+    EXPECT_EQ(got.at("sic1"), "1000");
+    EXPECT_EQ(got.at("sic30"), "1029");
+  });
+  many.push_back(1030);
+  store(30, 1, many);
+  prompts.clear();
   run(30, [&](Screen* s) { EXPECT_TRUE(letter_of(s, "BWORD2", "grvkis2-2024-30.docx").empty()); });
   EXPECT_EQ(prompts.texts(), QStringList{"Listeli onay yazısı en fazla 30 kişi alır.."});
 }
