@@ -95,10 +95,7 @@ qint64 service_bare(db::Database& db, bool leavers) {
 // The education codes below 31 a list takes, as one bound set (the education list takes every
 // code from 31 on): the rows it passes over stay on the server.
 QVariant education_codes(db::Database& db, bool postgraduate) {
-  std::vector<qint64> codes;
-  for (int k = 0; k < 31; ++k)
-    if (hitap::education_code(postgraduate, k)) codes.push_back(k);
-  return db.number_set(codes);
+  return db.number_set(hitap::taken_education_codes(postgraduate));
 }
 
 qint64 education_bare(db::Database& db, bool leavers, bool postgraduate) {

@@ -298,8 +298,9 @@ Run start_run(db::Database& db, const RunInputs& in) {
 }
 
 template <class Row, class ReadRow>
-RowsByPerson<Row> read_source(db::Database& db, Run& run, const QString& sql, ReadRow read) {
-  return rows_by_person<Row>(db, sql, {{QStringLiteral(":persons"), run.persons}}, run.result, read);
+RowsByPerson<Row> read_source(db::Database& db, Run& run, const QString& sql, ReadRow read, db::Binds more = {}) {
+  more.push_back({QStringLiteral(":persons"), run.persons});
+  return rows_by_person<Row>(db, sql, more, run.result, read);
 }
 
 template <class Row>
@@ -588,6 +589,13 @@ const EducationCode* education_code(bool postgraduate, int egi_kod) {
   return nullptr;
 }
 
+std::vector<qint64> taken_education_codes(bool postgraduate) {
+  std::vector<qint64> codes;
+  for (int k = 0; k < 31; ++k)
+    if (education_code(postgraduate, k)) codes.push_back(k);
+  return codes;
+}
+
 namespace {
 
 BuildResult build_education_list(db::Database& db, const RunInputs& in, BuildProgress& progress, bool postgraduate) {
@@ -602,14 +610,18 @@ BuildResult build_education_list(db::Database& db, const RunInputs& in, BuildPro
   const auto rows = read_source<Degree>(
       db, run,
       QStringLiteral("SELECT e.SIC_NUM, e.EGI_KOD, e.BIT_TAR, e.KIB_TAR, e.DENK_TAR, e.OKU_ADI, e.BOL_ADI, e.OKU_DENK, "
-                     "e.BOL_DENK, e.YURT, e.HAZ FROM %1 e WHERE %2 "
+                     "e.BOL_DENK, e.YURT, e.HAZ FROM %1 e WHERE %2 AND (%3) "
                      "ORDER BY e.SIC_NUM, CASE WHEN e.BIT_TAR IS NULL THEN 0 ELSE 1 END, e.BIT_TAR")
-          .arg(db.table_ref(schema::Fegi::def()), persons_in(db, "e.SIC_NUM")),
+          .arg(db.table_ref(schema::Fegi::def()), persons_in(db, "e.SIC_NUM"),
+               db.one_of(QStringLiteral("e.EGI_KOD"), QStringLiteral(":codes")) +
+                   (postgraduate ? QString() : QStringLiteral(" OR e.EGI_KOD >= 31"))),
       [](const db::Cursor& c) {
         return Degree{int(c.int_at(1)),   c.date_at(2),        c.date_at(3),        c.date_at(4),
                       fit(c.value(5), 30), fit(c.value(6), 30), fit(c.value(7), 30), fit(c.value(8), 30),
                       int(c.int_at(9)),    int(c.int_at(10))};
-      });
+      },
+      // The rows of codes the list does not take stay on the server.
+      {{QStringLiteral(":codes"), db.number_set(taken_education_codes(postgraduate))}});
   if (!run.result.ok()) return run.result;
   const Layout& l = category_layout(postgraduate ? 3 : 2);
   for (const Occurrence& o : run.selection.rows) {

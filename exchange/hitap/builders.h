@@ -76,6 +76,8 @@ struct EducationCode {
 };
 // Null when the list (education, or postgraduate and courses) does not take the code.
 const EducationCode* education_code(bool postgraduate, int egi_kod);
+// The codes below 31 a list takes; the education list takes every code from 31 on as well.
+std::vector<qint64> taken_education_codes(bool postgraduate);
 
 // The settings a category's records carry, as the screen shows them ("INT_TAR 2012-06-20  KANUN 5434"); empty
 // for a category without any.
