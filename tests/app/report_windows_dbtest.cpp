@@ -175,8 +175,9 @@ TEST_F(ReportWindows, AfterARunTheStatusShowsWhatItsReportSays) {
       c->second.choose(d);
       press(d, own.accept_name);
       if (c->second.after.empty()) {
-        for (QLineEdit* e : d->findChildren<QLineEdit*>())
-          if (e->objectName() == own.status_name) EXPECT_FALSE(e->isVisible()) << "a status line shown";
+        auto* status = d->findChild<QLineEdit*>(own.status_name);
+        ASSERT_TRUE(status);
+        EXPECT_FALSE(status->isVisible()) << "a status line shown";
         EXPECT_TRUE(own.status_fields.empty() && !own.degree_and_title) << "status fields declared";
         return;
       }
