@@ -21,6 +21,8 @@ ReportDecl degree_table(const QString& procedure, const QString& title) {
   return d;
 }
 
+}  // namespace
+
 ReportDecl cetvel1_decl() {
   ReportDecl d = degree_table(QStringLiteral("cetvel1"), QStringLiteral("  1. SAYILI CETVEL ( 109 - cetvel1 )"));
   d.scope = false;
@@ -59,8 +61,6 @@ ReportDecl gen11z_decl() {
   };
   return d;
 }
-
-}  // namespace
 
 void cetvel1(frame::ScreenContext& context) { open_report(context, cetvel1_decl()); }
 void gen11z(frame::ScreenContext& context) { open_report(context, gen11z_decl()); }

@@ -23,8 +23,13 @@ int gen35_matrix(db::Database& db, const ReportChoices& choice, CountMatrix& m, 
   CountSource source;
   source.table = CountSource::book;
   source.sums = {FkadSum::used, FkadSum::empty};
+  // The window names the department and the sub-unit in hand; a sub-unit's row
+  // leaves the last department's name standing, as a department's leaves its sub-unit's.
+  QString department, sub_unit;
   return fill_matrix(db, q, set, source, m, [&](int row, const MatrixColumn& c) {
-    if (step && c.sum == 0) step(m.caption(row).trimmed() + QStringLiteral(" -- ") + QString::number(c.first_title));
+    if (!step || c.sum != 0) return;
+    (m.key(row).abd == 0 ? sub_unit : department) = m.caption(row).trimmed();
+    step(department + QLatin1Char('\t') + sub_unit);
   });
 }
 
@@ -72,9 +77,13 @@ ReportDecl gen35_decl() {
   d.variant = ReportDecl::A;
   d.scope = false;
   d.main_units = ReportDecl::HANAKODQUE;
+  d.main_unit_prompt = QStringLiteral("Fakülte Kodu .... :");
   d.accept_text = QStringLiteral(" Kabül");
   d.page_numbers = true;
   d.wrap = 50;
+  d.status_fields = {{QStringLiteral("ABD_ADI2"), QStringLiteral("ABD adı .................. :"), 30},
+                     {QStringLiteral("BOL_ADI2"), QStringLiteral("Bölüm Adı .............. :"), 30}};
+  d.done_status.clear();
   d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     CountMatrix m(gen35_shape());
     ReportRun r;

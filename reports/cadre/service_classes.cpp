@@ -292,6 +292,10 @@ std::vector<ServiceClass> read_service_classes(db::Database& db, int* code) {
   return out;
 }
 
+namespace {
+const int status_classes = 7;
+}  // namespace
+
 int gen4_table(db::Database& db, frame::CodeLists* lists, const std::vector<MatrixRowHead>& units, int uni,
                CountMatrix& m, const ReportStep& step) {
   int st = 0;
@@ -347,12 +351,16 @@ int gen4_table(db::Database& db, frame::CodeLists* lists, const std::vector<Matr
     // A step per degree, class and unit; the status names the last unit with the pair's sums.
     const QString unit = units.back().caption.leftJustified(30);
     QString last;
+    // Seven classes are gone through whatever the code table holds: past the classes read
+    // the row is the totals row, then rows without a name, and their sums stay 0.
     for (int d = 1; d <= class_degrees; ++d)
-      for (int k = 0; k < m.unit_rows(); ++k) {
-        last = (QStringLiteral("DERECE..:") + QString::number(d) + QStringLiteral("..SINIF..:") +
-                m.caption(k).leftJustified(10) + QStringLiteral("....BİRİM.:") + unit + QStringLiteral("...kul.:") +
-                QString::number(m.at(k, m.column(d - 1, 0))) + QStringLiteral("...bos.:") +
-                QString::number(m.at(k, m.column(d - 1, 1))))
+      for (int k = 0; k < status_classes; ++k) {
+        const bool read = k < m.unit_rows();
+        const QString name = k < m.rows() ? m.caption(k) : QString();
+        last = (QStringLiteral("DERECE..:") + QString::number(d) + QStringLiteral("..SINIF..:") + name.leftJustified(10) +
+                QStringLiteral("....BİRİM.:") + unit + QStringLiteral("...kul.:") +
+                QString::number(read ? m.at(k, m.column(d - 1, 0)) : 0) + QStringLiteral("...bos.:") +
+                QString::number(read ? m.at(k, m.column(d - 1, 1)) : 0))
                    .left(100);
         for (size_t u = 0; u < units.size(); ++u) step(last);
       }

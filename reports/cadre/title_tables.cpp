@@ -240,6 +240,8 @@ ReportDecl gen30_decl() {
   d.sheet_button = true;
   d.sheet_before_run = [](db::Database&) { return gen30_workbook({}, QString(), institution_code()); };
   d.wrap = 45;
+  // The list and the bar follow the run; the window has no status line.
+  d.status_line = false;
   d.done_status.clear();
   d.run = [](db::Database& db, const ReportChoices& choice, const ReportStep& step) {
     ReportRun r;

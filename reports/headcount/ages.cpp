@@ -391,6 +391,8 @@ class YasmemChoices {
   CodePair status_, left_out_;
 };
 
+}  // namespace
+
 cadre::ReportDecl yasmem_decl() {
   cadre::ReportDecl d;
   d.procedure = QStringLiteral("yasmem");
@@ -419,8 +421,6 @@ cadre::ReportDecl yasmem_decl() {
   };
   return d;
 }
-
-}  // namespace
 
 void yasbul(frame::ScreenContext& context) {
   Yasbul screen(context);

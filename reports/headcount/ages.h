@@ -9,6 +9,7 @@
 
 #include "frame/screen_registry.h"
 #include "platform/sheet/workbook.h"
+#include "reports/cadre/report_frame.h"
 
 namespace frame {
 class CodeLists;
@@ -68,6 +69,7 @@ AgeCounts yasmem_counts(db::Database& db, const AgeCountChoice& c, const QDate& 
 sheet::Workbook yasmem_workbook(const AgeCounts& counts, const QDate& today);
 
 void yasbul(frame::ScreenContext& context);
+cadre::ReportDecl yasmem_decl();
 void yasmem(frame::ScreenContext& context);
 
 }  // namespace headcount

@@ -377,7 +377,7 @@ struct MemegWindow {
 
 }  // namespace
 
-void memeg(frame::ScreenContext& context) {
+cadre::ReportDecl memeg_decl() {
   auto shown = std::make_shared<MemegWindow>();
   cadre::ReportDecl d;
   d.procedure = QStringLiteral("memeg");
@@ -389,6 +389,8 @@ void memeg(frame::ScreenContext& context) {
   d.accept_text = QStringLiteral("Bul");
   d.paging = false;
   d.page_numbers = false;
+  // The count on the button and in `KISI` follows the run; there is no status line.
+  d.status_line = false;
   d.done_status.clear();
   d.own_control = [shown](frame::ScreenContext&, QWidget* parent) {
     auto* box = new QWidget(parent);
@@ -416,7 +418,9 @@ void memeg(frame::ScreenContext& context) {
         find->setText(QString::number(count.persons));
     return r;
   };
-  cadre::open_report(context, d);
+  return d;
 }
+
+void memeg(frame::ScreenContext& context) { cadre::open_report(context, memeg_decl()); }
 
 }  // namespace headcount

@@ -14,6 +14,7 @@
 #include "platform/report/pages.h"
 #include "platform/sheet/workbook.h"
 #include "reports/cadre/count_matrix.h"
+#include "reports/cadre/report_frame.h"
 
 namespace headcount {
 
@@ -72,6 +73,7 @@ struct MemegCount {
 MemegCount memeg_count(db::Database& db);
 report::Pages memeg_pages(const cadre::CountMatrix& table, const QDate& day);
 
+cadre::ReportDecl memeg_decl();
 void memeg(frame::ScreenContext& context);
 
 }  // namespace headcount

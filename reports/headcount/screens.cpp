@@ -1,6 +1,7 @@
 #include "reports/headcount/screens.h"
 
 #include "frame/screen_registry.h"
+#include "reports/cadre/report_registry.h"
 #include "reports/headcount/education_classes.h"
 #include "reports/headcount/education_lists.h"
 #include "reports/headcount/egisin.h"
@@ -21,9 +22,7 @@ namespace headcount {
 
 namespace {
 
-void report_screen(const char* name, cadre::ReportDecl (*decl)()) {
-  frame::register_screen(QLatin1String(name), [decl](frame::ScreenContext& c, qint64) { cadre::open_report(c, decl()); });
-}
+void report_screen(const char* name, cadre::ReportDecl (*decl)()) { cadre::register_report(QLatin1String(name), decl); }
 
 }  // namespace
 
@@ -34,7 +33,7 @@ void register_screens() {
   report_screen("akdyas", akdyas_decl);
   report_screen("gen147", gen147_decl);
   frame::register_screen(QStringLiteral("egicin"), [](frame::ScreenContext& c, qint64) { egicin(c); });
-  frame::register_screen(QStringLiteral("memeg"), [](frame::ScreenContext& c, qint64) { memeg(c); });
+  report_screen("memeg", memeg_decl);
   frame::register_screen(QStringLiteral("ek10"), [](frame::ScreenContext& c, qint64) { ek10(c); });
   frame::register_screen(QStringLiteral("yokydc"), [](frame::ScreenContext& c, qint64) { yokydc(c); });
   frame::register_screen(QStringLiteral("egisin"), [](frame::ScreenContext& c, qint64) { egisin(c); });
@@ -50,10 +49,10 @@ void register_screens() {
   frame::register_screen(QStringLiteral("maho2"), [](frame::ScreenContext& c, qint64) { maho2(c); });
   frame::register_screen(QStringLiteral("dogyer"), [](frame::ScreenContext& c, qint64) { dogyer(c); });
   frame::register_screen(QStringLiteral("riko"), [](frame::ScreenContext& c, qint64) { riko(c); });
-  frame::register_screen(QStringLiteral("udbb"), [](frame::ScreenContext& c, qint64) { udbb(c); });
-  frame::register_screen(QStringLiteral("usekdb"), [](frame::ScreenContext& c, qint64) { usekdb(c); });
+  report_screen("udbb", udbb_decl);
+  report_screen("usekdb", usekdb_decl);
   frame::register_screen(QStringLiteral("yasbul"), [](frame::ScreenContext& c, qint64) { yasbul(c); });
-  frame::register_screen(QStringLiteral("yasmem"), [](frame::ScreenContext& c, qint64) { yasmem(c); });
+  report_screen("yasmem", yasmem_decl);
 }
 
 }  // namespace headcount

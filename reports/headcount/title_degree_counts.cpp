@@ -116,6 +116,8 @@ DegreeCountList degree_counts(db::Database& db, const frame::CodeLists* lists, c
         academic_done = true;
       }
       for (int degree = by_degree ? first_degree : 0; degree <= (by_degree ? last_degree : 0); ++degree) {
+        // Every title and degree is named as it is read, counted or not.
+        out.last_shown = t.UNV_ADI.trimmed().left(30) + (degree ? QStringLiteral(" - ") + QString::number(degree) : QString());
         const auto n = counts.find({title, degree});
         if (n == counts.end() || n->second.male + n->second.female == 0) continue;
         DegreeCountRow r;
@@ -409,6 +411,7 @@ cadre::ReportDecl degree_decl(bool cadre_book) {
       if (step && !row.total())
         step(row.UNV_ADI + (row.KAD_DER ? QStringLiteral(" - ") + QString::number(row.KAD_DER) : QString()));
     }
+    if (step && !list.last_shown.isEmpty()) step(list.last_shown);
     if (!list.messages.isEmpty()) ui::message(list.messages.join(QLatin1Char('\n')));
     r.workbook = [w] { return workbook_of(*w); };
     return r;
@@ -418,7 +421,10 @@ cadre::ReportDecl degree_decl(bool cadre_book) {
 
 }  // namespace
 
-void udbb(frame::ScreenContext& context) { cadre::open_report(context, degree_decl(false)); }
-void usekdb(frame::ScreenContext& context) { cadre::open_report(context, degree_decl(true)); }
+cadre::ReportDecl udbb_decl() { return degree_decl(false); }
+cadre::ReportDecl usekdb_decl() { return degree_decl(true); }
+
+void udbb(frame::ScreenContext& context) { cadre::open_report(context, udbb_decl()); }
+void usekdb(frame::ScreenContext& context) { cadre::open_report(context, usekdb_decl()); }
 
 }  // namespace headcount

@@ -42,6 +42,8 @@ struct DegreeCountRow {
 struct DegreeCountList {
   std::vector<DegreeCountRow> rows;
   QStringList messages;  // a line a person not counted
+  // What `TXT` shows last: the last title read, with its last degree when counted by degree.
+  QString last_shown;
 };
 
 extern const QString degree_total_label;  // "T O P L A M ..."
@@ -64,6 +66,9 @@ std::vector<DegreeCountPerson> degree_count_persons(db::Database& db, const fram
 sheet::Workbook udbb_workbook(const std::vector<DegreeCountRow>& rows, const QDate& today);
 sheet::Workbook usekdb_workbook(const std::vector<DegreeCountRow>& rows, const QDate& today);
 
+// The two windows: by the staff's own cadres (`udbb`) and with the cadre book's figures (`usekdb`).
+cadre::ReportDecl udbb_decl();
+cadre::ReportDecl usekdb_decl();
 void udbb(frame::ScreenContext& context);
 void usekdb(frame::ScreenContext& context);
 

@@ -253,6 +253,8 @@ class Yanodeme : private Held, public PersonListScreen {
   person::ListPrint print_;
 };
 
+}  // namespace
+
 cadre::ReportDecl yanode_decl() {
   cadre::ReportDecl d;
   d.procedure = QStringLiteral("yanode");
@@ -283,8 +285,6 @@ cadre::ReportDecl yanode_decl() {
   };
   return d;
 }
-
-}  // namespace
 
 void yanodeme(frame::ScreenContext& context) {
   Yanodeme s(context);

@@ -14,6 +14,7 @@
 #include "person/person_list_print.h"
 #include "platform/db/database.h"
 #include "platform/report/pages.h"
+#include "reports/cadre/report_frame.h"
 
 namespace lists {
 
@@ -68,6 +69,7 @@ inline constexpr int yanode_rows_per_page = 50;
 // On a square paper of 279.4 mm a side.
 report::Pages yanode_pages(const std::vector<YanodeRow>& rows);
 
+cadre::ReportDecl yanode_decl();
 void yanode(frame::ScreenContext& context);
 
 }  // namespace lists

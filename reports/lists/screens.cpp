@@ -23,7 +23,7 @@
 #include "reports/lists/gosuzlst.h"
 #include "reports/lists/imzlst4.h"
 #include "reports/lists/gorbas.h"
-#include "reports/cadre/report_frame.h"
+#include "reports/cadre/report_registry.h"
 
 namespace lists {
 
@@ -33,8 +33,8 @@ void register_screens() {
   frame::register_screen(QStringLiteral("imzlst4"), [](frame::ScreenContext& c, qint64) { imzlst4(c); });
   frame::register_screen(QStringLiteral("basayr"), [](frame::ScreenContext& c, qint64) { basayr(c); });
   frame::register_screen(QStringLiteral("aylik"), [](frame::ScreenContext& c, qint64) { aylik(c); });
-  frame::register_screen(QStringLiteral("gorbas"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gorbas_decl()); });
-  frame::register_screen(QStringLiteral("gen25"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gen25_decl()); });
+  cadre::register_report(QStringLiteral("gorbas"), gorbas_decl);
+  cadre::register_report(QStringLiteral("gen25"), gen25_decl);
   frame::register_screen(QStringLiteral("gen41"), [](frame::ScreenContext& c, qint64) { gen41(c); });
   frame::register_screen(QStringLiteral("akigor"), [](frame::ScreenContext& c, qint64) { akigor(c); });
   frame::register_screen(QStringLiteral("ayrcet"), [](frame::ScreenContext& c, qint64) { ayrcet(c); });
@@ -54,13 +54,13 @@ void register_screens() {
   frame::register_screen(QStringLiteral("akdgf"), [](frame::ScreenContext& c, qint64) { akdgf(c); });
   frame::register_screen(QStringLiteral("apib"), [](frame::ScreenContext& c, qint64) { apib(c); });
   frame::register_screen(QStringLiteral("yanodeme"), [](frame::ScreenContext& c, qint64) { yanodeme(c); });
-  frame::register_screen(QStringLiteral("yanode"), [](frame::ScreenContext& c, qint64) { yanode(c); });
-  frame::register_screen(QStringLiteral("yoklist"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, yoklist_decl()); });
-  frame::register_screen(QStringLiteral("yoklist2"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, yoklist2_decl()); });
-  frame::register_screen(QStringLiteral("gen20"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, gen20_decl()); });
-  frame::register_screen(QStringLiteral("unvsure"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, unvsure_decl()); });
-  frame::register_screen(QStringLiteral("unvsure2"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, unvsure2_decl()); });
-  frame::register_screen(QStringLiteral("unval"), [](frame::ScreenContext& c, qint64) { cadre::open_report(c, unval_decl()); });
+  cadre::register_report(QStringLiteral("yanode"), yanode_decl);
+  cadre::register_report(QStringLiteral("yoklist"), yoklist_decl);
+  cadre::register_report(QStringLiteral("yoklist2"), yoklist2_decl);
+  cadre::register_report(QStringLiteral("gen20"), gen20_decl);
+  cadre::register_report(QStringLiteral("unvsure"), unvsure_decl);
+  cadre::register_report(QStringLiteral("unvsure2"), unvsure2_decl);
+  cadre::register_report(QStringLiteral("unval"), unval_decl);
   frame::register_screen(QStringLiteral("unvsure3"), [](frame::ScreenContext& c, qint64) { unvsure3(c); });
 }
 

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 
 #include "platform/ui/prompt.h"
@@ -113,59 +110,6 @@ TEST_F(ReportWindows, EachWindowShowsItsOwnTexts) {
       screenshot(d, QString(c.name) + "_run.png");
     });
     EXPECT_EQ(prompts.texts(), QStringList{}) << c.name;
-  }
-}
-
-// Every declaration of the report frame shows the prompts, tips and status texts it
-// declares, each before its own control: what is expected is read from the
-// declaration, so a window that falls back to the frame's texts fails here.
-TEST_F(ReportWindows, EveryDeclarationShowsItsOwnPromptsTipsAndStatus) {
-  using Decl = cadre::ReportDecl (*)();
-  const std::pair<const char*, Decl> decls[] = {
-      {"kadharek", cadre::kadharek_decl}, {"gen11", cadre::gen11_decl},       {"gen21", cadre::gen21_decl},
-      {"gen60", cadre::gen60_decl},       {"unvder2", cadre::unvder2_decl},   {"gen145", cadre::gen145_decl},
-      {"gen144", cadre::gen144_decl},     {"gen35", cadre::gen35_decl},       {"sayceta", cadre::sayceta_decl},
-      {"saycetb", cadre::saycetb_decl},   {"saycetc", cadre::saycetc_decl},   {"gen44b", cadre::gen44b_decl},
-      {"gen3", cadre::gen3_decl},         {"gen4", cadre::gen4_decl},         {"gen32", cadre::gen32_decl},
-      {"gen30", cadre::gen30_decl},       {"unsider2", cadre::unsider2_decl}, {"unsider3", cadre::unsider3_decl},
-      {"unsider", cadre::unsider_decl},   {"undedb", cadre::undedb_decl},     {"unvder", cadre::unvder_decl},
-      {"sinhizde", cadre::sinhizde_decl}, {"gen6", cadre::gen6_decl},         {"gen147", headcount::gen147_decl},
-      {"fakegi", headcount::fakegi_decl}, {"fakcin", headcount::fakcin_decl}, {"fbircin", headcount::fbircin_decl},
-      {"cinbir", headcount::cinbir_decl}, {"akdyas", headcount::akdyas_decl}, {"unvcin", headcount::unvcin_decl},
-      {"maho", headcount::maho_decl},
-  };
-  for (const auto& [name, make] : decls) {
-    SCOPED_TRACE(name);
-    const cadre::ReportDecl own = make();
-    ui::ScriptedPrompts prompts;
-    with_screen(decl(make), [&](QDialog* d) {
-      EXPECT_EQ(d->windowTitle(), own.title);
-      if (own.main_units != cadre::ReportDecl::no_main_units)
-        EXPECT_EQ(prompt_of(d, own.main_unit_name), own.main_unit_prompt);
-      if (!own.title_choice.isEmpty()) EXPECT_EQ(prompt_of(d, own.title_choice), own.title_choice_label);
-      if (!own.degree_and_title && !own.status_fields.empty()) {
-        for (const auto& f : own.status_fields) {
-          EXPECT_EQ(prompt_of(d, f.name), f.label) << f.name.toStdString();
-          EXPECT_EQ(text_of(d, f.name), "") << f.name.toStdString() << " before a run";
-        }
-      } else if (!own.degree_and_title && own.variant != cadre::ReportDecl::E && own.status_line) {
-        EXPECT_EQ(prompt_of(d, own.status_name), own.status_label);
-        EXPECT_EQ(text_of(d, own.status_name), "") << "before a run";
-      }
-      if (auto* print = d->findChild<QAbstractButton*>("YAZDIR")) {
-        EXPECT_EQ(print->toolTip(), own.print_tip);
-        EXPECT_EQ(print->text(), own.print_text);
-      }
-      if (auto* accept = d->findChild<QAbstractButton*>(own.accept_name); accept && !own.accept_picture)
-        EXPECT_EQ(accept->text(), own.accept_text);
-      if (!own.article35.isEmpty()) EXPECT_EQ(child<QCheckBox>(d, "MD35")->text(), own.article35);
-      if (own.title_kind && !own.title_kind_caption.isEmpty())
-        EXPECT_EQ(child<QGroupBox>(d, "PEPE")->title(), own.title_kind_caption);
-      QStringList labels;
-      for (QLabel* l : d->findChildren<QLabel*>()) labels << l->text();
-      for (const QString& own : {own.note, own.count_label})
-        if (!own.isEmpty()) EXPECT_TRUE(labels.contains(own)) << own.toStdString();
-    });
   }
 }
 
