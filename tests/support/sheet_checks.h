@@ -120,8 +120,8 @@ inline void expect_laid_out(const BuiltSheet& b, const std::vector<Laid>& laid, 
       continue;
     }
     if (l.kind == Laid::width) {
-      for (int c = r.first_column(); c <= r.last_column(); ++c)
-        EXPECT_NEAR(f.width(c), SheetFile::stored_width(l.value), 1e-9) << where;
+      for (int c = r.first_column(); c <= r.last_column(); ++c)  // 0: the program's default width
+        EXPECT_NEAR(f.width(c), l.value == 0 ? 0 : SheetFile::stored_width(l.value), 1e-9) << where;
       continue;
     }
     if (l.kind == Laid::height) {
@@ -135,15 +135,15 @@ inline void expect_laid_out(const BuiltSheet& b, const std::vector<Laid>& laid, 
         switch (l.kind) {
           case Laid::bold: EXPECT_TRUE(st.bold) << cell; break;
           case Laid::size: EXPECT_EQ(st.size, l.value) << cell; break;
-          case Laid::centre: EXPECT_EQ(st.h_align, "center") << cell; break;
-          case Laid::right: EXPECT_EQ(st.h_align, "right") << cell; break;
-          case Laid::left_edge: EXPECT_EQ(st.edges[left], "thin") << cell; break;
-          case Laid::right_edge: EXPECT_EQ(st.edges[right], "thin") << cell; break;
-          case Laid::bottom_edge: EXPECT_EQ(st.edges[bottom], "thin") << cell; break;
-          case Laid::font: EXPECT_EQ(st.font, QString::fromUtf8(l.text)) << cell; break;
+          case Laid::centre: EXPECT_EQ(st.h_align.toStdString(), "center") << cell; break;
+          case Laid::right: EXPECT_EQ(st.h_align.toStdString(), "right") << cell; break;
+          case Laid::left_edge: EXPECT_EQ(st.edges[left].toStdString(), "thin") << cell; break;
+          case Laid::right_edge: EXPECT_EQ(st.edges[right].toStdString(), "thin") << cell; break;
+          case Laid::bottom_edge: EXPECT_EQ(st.edges[bottom].toStdString(), "thin") << cell; break;
+          case Laid::font: EXPECT_EQ(st.font.toStdString(), l.text) << cell; break;
           case Laid::holds: EXPECT_EQ(b.grid.text(row, c).toStdString(), l.text) << cell; break;
           case Laid::bare:
-            for (int e = 0; e < 4; ++e) EXPECT_EQ(st.edges[size_t(e)], "") << cell << " side " << e;
+            for (int e = 0; e < 4; ++e) EXPECT_EQ(st.edges[size_t(e)].toStdString(), "") << cell << " side " << e;
             break;
           default: break;
         }
