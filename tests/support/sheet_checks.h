@@ -59,7 +59,7 @@ inline bool merged(const sheet::Worksheet& ws, const QString& range) {
 // A property a report gives a range of its sheet: every cell (column, row) of
 // the range is checked, and a failure names the property and the range.
 struct Laid {
-  enum Kind { merge, width, height, bold, size, centre, right, left_edge, right_edge, bottom_edge, font, holds, bare } kind;
+  enum Kind { merge, width, height, bold, size, centre, right, left_edge, right_edge, bottom_edge, font, holds, bare, hairline_bottom, as_text } kind;
   const char* range;
   double value = 0;          // width, height, size
   const char* text = nullptr;  // font; the text every cell of the range holds ("" none)
@@ -67,7 +67,7 @@ struct Laid {
 
 inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>& laid, const std::string& what) {
   static const char* const kinds[] = {"merge", "width",      "height",      "bold", "size", "centre", "right",
-                                      "left edge", "right edge", "bottom edge", "font", "holds", "bare"};
+                                      "left edge", "right edge", "bottom edge", "font", "holds", "bare", "hairline bottom", "text format"};
   for (const Laid& l : laid) {
     const sheet::Range r{QString::fromUtf8(l.range)};
     const std::string where = what + ": " + kinds[l.kind] + " " + l.range;
@@ -110,7 +110,7 @@ inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>&
 // `text` from the values read back, `bare` a cell without any line round it.
 inline void expect_laid_out(const BuiltSheet& b, const std::vector<Laid>& laid, const std::string& what) {
   static const char* const kinds[] = {"merge", "width",      "height",      "bold", "size", "centre", "right",
-                                      "left edge", "right edge", "bottom edge", "font", "holds", "bare"};
+                                      "left edge", "right edge", "bottom edge", "font", "holds", "bare", "hairline bottom", "text format"};
   const SheetFile& f = b.file;
   for (const Laid& l : laid) {
     const sheet::Range r{QString::fromUtf8(l.range)};
@@ -142,6 +142,8 @@ inline void expect_laid_out(const BuiltSheet& b, const std::vector<Laid>& laid, 
           case Laid::bottom_edge: EXPECT_EQ(st.edges[bottom].toStdString(), "thin") << cell; break;
           case Laid::font: EXPECT_EQ(st.font.toStdString(), l.text) << cell; break;
           case Laid::holds: EXPECT_EQ(b.grid.text(row, c).toStdString(), l.text) << cell; break;
+          case Laid::hairline_bottom: EXPECT_EQ(st.edges[bottom].toStdString(), "hair") << cell; break;
+          case Laid::as_text: EXPECT_EQ(st.number_format.toStdString(), "@") << cell; break;
           case Laid::bare:
             for (int e = 0; e < 4; ++e) EXPECT_EQ(st.edges[size_t(e)].toStdString(), "") << cell << " side " << e;
             break;

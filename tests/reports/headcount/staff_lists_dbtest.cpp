@@ -472,7 +472,23 @@ TEST(Maho2Sheet, KeepsItsRangesAndPage) {
     const int n = int(c.rows.size());
     const std::string all = "A1:M" + std::to_string(n + 4);
     const std::string rules_h = "H3:H" + std::to_string(n + 3), rules_j = "J3:J" + std::to_string(n + 3);
-    expect_laid_out(ws,
+    const std::string after = "A" + std::to_string(n + 4) + ":K" + std::to_string(n + 4);
+    expect_laid_out(s,
+                    {{Laid::holds, "A1", 0, "T.C. VELMORA ÜNİVERSİTESİ"}, {Laid::holds, "A2", 0, "BEKLEMELİ PERSONEL"},
+                     {Laid::holds, "A3", 0, "SİCİL"}, {Laid::holds, "B3", 0, "UNVAN"}, {Laid::holds, "C3", 0, "AD-SOYAD"},
+                     {Laid::holds, "D3", 0, "BİRİM"}, {Laid::holds, "E3", 0, "KD"}, {Laid::holds, "F3", 0, "EME"},
+                     {Laid::holds, "G3", 0, ""}, {Laid::holds, "H3", 0, "KAZ"}, {Laid::holds, "I3", 0, ""},
+                     {Laid::holds, "J3", 0, "ODE"}, {Laid::holds, "K3", 0, ""}, {Laid::bare, after.c_str()}},
+                    c.what);
+    if (n > 0)
+      expect_laid_out(s,
+                      {{Laid::as_text, "F4:F5"}, {Laid::as_text, "H4:H5"}, {Laid::as_text, "J4:J5"}, {Laid::right, "G4:G5"},
+                       {Laid::right, "I4:I5"}, {Laid::right, "K4:K5"}, {Laid::hairline_bottom, "A4:K5"},
+                       {Laid::holds, "B4", 0, "Memur"}, {Laid::holds, "E4", 0, "5"}, {Laid::holds, "F4", 0, "5/2"},
+                       {Laid::holds, "K4", 0, "04/03/2020"}, {Laid::holds, "A5", 0, "13"}},
+                      c.what);
+    expect_page(s, {true, 0, 0, 90, 0, false, false}, c.what);
+    expect_laid_out(s,
                     {{Laid::merge, "A1:K1"}, {Laid::merge, "A2:K2"}, {Laid::bold, "A1:K3"},
                      {Laid::height, "A1:A3", 17.75}, {Laid::centre, "A1:A2"}, {Laid::bottom_edge, "A2:K3"},
                      {Laid::left_edge, c.ruled}, {Laid::left_edge, rules_h.c_str()}, {Laid::left_edge, rules_j.c_str()},
