@@ -371,6 +371,73 @@ TEST(EgihiztrPages, TheFortyNinthRowStartsPageTwoUnderTheHeading) {
   EXPECT_GT(row->at.y(), find_text(second, "DERECE")->at.y());
 }
 
+// Both printed staff lists read back page by page: the heading on every page with its
+// column heads between two rules, the rows each page holds below them, the fields of a
+// row on its line, and what the list does not print.
+TEST(StaffListPages, ReadBackTheirHeadingsAndRows) {
+  const QDate day(2026, 3, 4);
+  std::vector<EgcqRow> educated;
+  for (int i = 1; i <= 41; ++i)
+    educated.push_back({100000 + i, "Profesör", QStringLiteral("Kişi %1").arg(i), "Tıp Fakültesi", "Bay", "Lise",
+                        QDate(1995, 1, 2), "Okul", "Fakülte", "Bölüm", 3});
+  std::vector<EgihiztrRow> listed;
+  for (int i = 1; i <= 97; ++i)
+    listed.push_back({500 + i, QStringLiteral("Kişi %1").arg(i), "Memur", "Fen Fakültesi", "Birim", QDate(2000, 1, 1), 3});
+  struct Case {
+    const char* name;
+    report::Pages pages;
+    std::vector<int> rows;  // on each page
+    QStringList university, heads;
+    QStringList first;  // the other texts on the line of "Kişi 1"
+    QStringList never;
+  };
+  const Case cases[] = {
+      {"egicindu",
+       person::list_print_pages(egicindu_print_layout(), egicindu_print_rows(educated), day),
+       {40, 1},
+       {"T.C.  VELMORA  ÜNİVERSİTESİ", "EĞİTİM LİSTESİ", "04/03/2026"},
+       {"SICIL", "ÜNVANI", "ADI - SOYADI", "BİRİM", "CIN", "MEZ-TAR", "OKUL ADI", "BOLUM ADI"},
+       {"100001", "Profesör", "Tıp Fakültesi", "Bay", "02/01/1995.", "Okul", "Bölüm"},
+       {"Fakülte", "Lise", "10000"}},
+      {"egihiztr",
+       person::list_print_pages(egihiztr_print_layout(), egihiztr_print_rows(listed), day),
+       {48, 48, 1},
+       {"T.C. ", " VELMORA  ÜNİVERSİTESİ"},
+       {"ADI - SOYADI", "GÖREV ÜNVANI", "ÖĞRENİM DURUMU", "BİRİMİ", "İŞE.BAŞ.TAR", "DERECE"},
+       {"Memur", "Fen Fakültesi", "Birim", "01/01/2000", "3"},
+       {"501", "04/03/2026"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.pages.count(), int(c.rows.size())) << c.name;
+    for (int p = 0; p < c.pages.count(); ++p) {
+      const std::string where = std::string(c.name) + " page " + std::to_string(p + 1);
+      const auto texts = page_texts(c.pages, p);
+      for (const QString& t : c.university) EXPECT_TRUE(find_text(texts, t)) << where << ": " << t.toStdString();
+      std::vector<double> rules;
+      for (const QLineF& l : page_rules(c.pages, p))
+        if (l.dy() == 0) rules.push_back(l.y1());
+      ASSERT_GE(rules.size(), 2u) << where;
+      std::sort(rules.begin(), rules.end());
+      for (const QString& h : c.heads) {
+        const PageText* head = find_text(texts, h);
+        ASSERT_TRUE(head) << where << ": " << h.toStdString();
+        EXPECT_GT(head->at.y(), rules[0]) << where << ": " << h.toStdString();
+        EXPECT_LT(head->at.y(), rules[1]) << where << ": " << h.toStdString();
+      }
+      int rows = 0;
+      for (const PageText& t : texts)
+        if (t.text.startsWith("Kişi ")) {
+          ++rows;
+          EXPECT_GT(t.at.y(), rules[1]) << where << ": " << t.text.toStdString();
+        }
+      EXPECT_EQ(rows, c.rows[size_t(p)]) << where;
+      for (const QString& t : c.never) EXPECT_FALSE(find_text(texts, t)) << where << ": " << t.toStdString();
+    }
+    EXPECT_EQ(row_texts(page_texts(c.pages, 0), "Kişi 1"), c.first) << c.name;
+    EXPECT_TRUE(find_text(page_texts(c.pages, 1), "Kişi " + QString::number(c.rows[0] + 1))) << c.name << ": the next page goes on";
+  }
+}
+
 // ---------------------------------------------------------------- maho2
 
 TEST_F(StaffLists, Maho2ListsATrackBelowTheCadreDegree) {
