@@ -158,6 +158,7 @@ struct PageLaid {
   bool landscape;
   double top, bottom, left, right;
   bool centre_horizontally, centre_vertically;
+  const char* caption = nullptr;  // the spreadsheet window's caption, when given
 };
 
 inline void expect_page(const BuiltSheet& b, const PageLaid& want, const std::string& what) {
@@ -168,6 +169,7 @@ inline void expect_page(const BuiltSheet& b, const PageLaid& want, const std::st
   EXPECT_EQ(p.centre_horizontally, want.centre_horizontally) << what << ": centred across";
   EXPECT_EQ(p.centre_vertically, want.centre_vertically) << what << ": centred down";
   EXPECT_FALSE(p.gridlines) << what << ": grid lines";
+  if (want.caption) EXPECT_EQ(b.file.caption().toStdString(), want.caption) << what << ": caption";
 }
 
 // The cells that hold a value, one "B15=\"text\"" line each in row order, for a golden text.

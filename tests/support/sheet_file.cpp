@@ -49,7 +49,11 @@ SheetFile::SheetFile(const QString& path) {
   if (!z) return;
   const std::string sheet_xml = entry(z, "xl/worksheets/sheet1.xml");
   const std::string styles_xml = entry(z, "xl/styles.xml");
+  const std::string core_xml = entry(z, "docProps/core.xml");
   zip_discard(z);
+  pugi::xml_document core;
+  if (core.load_string(core_xml.c_str()))
+    caption_ = QString::fromUtf8(core.child("cp:coreProperties").child("dc:title").child_value());
   pugi::xml_document sheet_doc, styles_doc;
   if (!sheet_doc.load_string(sheet_xml.c_str()) || !styles_doc.load_string(styles_xml.c_str())) return;
 

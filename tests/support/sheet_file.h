@@ -44,6 +44,7 @@ class SheetFile {
   const std::vector<sheet::Range>& merges() const { return merges_; }
   bool merged(const sheet::Range& r) const;
   const FilePage& page() const { return page_; }
+  const QString& caption() const { return caption_; }  // the workbook's title
 
   // What a spreadsheet program stores for a width given in characters.
   static double stored_width(double characters);
@@ -61,6 +62,7 @@ class SheetFile {
   std::vector<Col> cols_;
   std::vector<sheet::Range> merges_;
   FilePage page_;
+  QString caption_;
   bool ok_ = false;
 };
 

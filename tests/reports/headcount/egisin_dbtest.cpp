@@ -163,7 +163,7 @@ TEST_F(Egisin, SheetReadsBackItsRanges) {
        {Laid::holds, "A5", 0, "43"}, {Laid::holds, "A6:V6", 0, ""}, {Laid::holds, "A7", 0, "40"},
        {Laid::holds, "I7", 0, "Müdür"}, {Laid::holds, "E7", 0, "Sağlık_Hizmetleri_Sınıfı"}, {Laid::holds, "A10", 0, ""}},
       "egisin");
-  expect_page(b, {false, 0, 0, 0, 0, false, false}, "egisin");
+  expect_page(b, {false, 0, 0, 0, 0, false, false, "PERSONEL EĞİTİM LİSTESİ"}, "egisin");
 }
 
 TEST_F(Egisin, Window) {

@@ -166,7 +166,7 @@ TEST_F(Ek10, SheetReadsBackItsRanges) {
     const BuiltSheet b = written_and_read(headcount::ek10_workbook(c.rows));
     expect_laid_out(b, heading, c.what);
     expect_laid_out(b, c.body, c.what);
-    expect_page(b, {true, 0, 0, 0, 0, true, false}, c.what);
+    expect_page(b, {true, 0, 0, 0, 0, true, false, "EK!= - YÖK EĞİTİM DÜZEYLERİ"}, c.what);
   }
 }
 

@@ -554,7 +554,7 @@ TEST(Maho2Sheet, KeepsItsRangesAndPage) {
                        {Laid::holds, "B4", 0, "Memur"}, {Laid::holds, "E4", 0, "5"}, {Laid::holds, "F4", 0, "5/2"},
                        {Laid::holds, "K4", 0, "04/03/2020"}, {Laid::holds, "A5", 0, "13"}},
                       c.what);
-    expect_page(s, {true, 0, 0, 90, 0, false, false}, c.what);
+    expect_page(s, {true, 0, 0, 90, 0, false, false, "BEKLEMELİ PERSONEL"}, c.what);
     expect_laid_out(s,
                     {{Laid::merge, "A1:K1"}, {Laid::merge, "A2:K2"}, {Laid::bold, "A1:K3"},
                      {Laid::height, "A1:A3", 17.75}, {Laid::centre, "A1:A2"}, {Laid::bottom_edge, "A2:K3"},
