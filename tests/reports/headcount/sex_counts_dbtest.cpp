@@ -283,7 +283,7 @@ TEST_F(SexCounts, SheetsKeepTheirRangesAndPage) {
        {{Laid::merge, "A1:G1"}, {Laid::merge, "A2:G2"}, {Laid::merge, "F3:G3"},
         {Laid::width, "A1:C1", 6}, {Laid::width, "D1", 22}, {Laid::width, "E1:G1", 6},
         {Laid::height, "A1:A2", 14}, {Laid::height, "A4", 14},
-        {Laid::bold, "A1:G2"}, {Laid::size, "A1:G2", 8}, {Laid::size, "A3:G16", 7}, {Laid::font, "A1:G16", 0, "Tahoma"},
+        {Laid::bold, "A1:G2"}, {Laid::size, "A1:G2", 8}, {Laid::size, "A3:G17", 7}, {Laid::font, "A1:G17", 0, "Tahoma"},
         {Laid::centre, "A1:A2"}, {Laid::right, "F3:G3"},
         {Laid::bottom_edge, "A3:G4"}, {Laid::left_edge, "A4:G13"}, {Laid::right_edge, "G4:G13"},
         {Laid::bottom_edge, "A13:G13"}, {Laid::bare, "A14:G14"}, {Laid::as_text, "G5:G13"},
