@@ -388,6 +388,7 @@ TEST(StaffListPages, ReadBackTheirHeadingsAndRows) {
     report::Pages pages;
     std::vector<int> rows;  // on each page
     QStringList university, heads;
+    bool dated;         // the print date beside the title
     QStringList first;  // the other texts on the line of "Kişi 1"
     QStringList never;
   };
@@ -395,8 +396,9 @@ TEST(StaffListPages, ReadBackTheirHeadingsAndRows) {
       {"egicindu",
        person::list_print_pages(egicindu_print_layout(), egicindu_print_rows(educated), day),
        {40, 1},
-       {"T.C.  VELMORA  ÜNİVERSİTESİ", "EĞİTİM LİSTESİ", "04/03/2026"},
+       {"T.C.  VELMORA  ÜNİVERSİTESİ", "EĞİTİM LİSTESİ"},
        {"SICIL", "ÜNVANI", "ADI - SOYADI", "BİRİM", "CIN", "MEZ-TAR", "OKUL ADI", "BOLUM ADI"},
+       true,
        {"100001", "Profesör", "Tıp Fakültesi", "Bay", "02/01/1995.", "Okul", "Bölüm"},
        {"Fakülte", "Lise", "10000"}},
       {"egihiztr",
@@ -404,15 +406,23 @@ TEST(StaffListPages, ReadBackTheirHeadingsAndRows) {
        {48, 48, 1},
        {"T.C. ", " VELMORA  ÜNİVERSİTESİ"},
        {"ADI - SOYADI", "GÖREV ÜNVANI", "ÖĞRENİM DURUMU", "BİRİMİ", "İŞE.BAŞ.TAR", "DERECE"},
+       false,
        {"Memur", "Fen Fakültesi", "Birim", "01/01/2000", "3"},
-       {"501", "04/03/2026"}},
+       {"501"}},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(c.pages.count(), int(c.rows.size())) << c.name;
     for (int p = 0; p < c.pages.count(); ++p) {
       const std::string where = std::string(c.name) + " page " + std::to_string(p + 1);
       const auto texts = page_texts(c.pages, p);
-      for (const QString& t : c.university) EXPECT_TRUE(find_text(texts, t)) << where << ": " << t.toStdString();
+      double above = -1;  // the heading's lines one under the other
+      for (const QString& t : c.university) {
+        const PageText* line = find_text(texts, t);
+        ASSERT_TRUE(line) << where << ": " << t.toStdString();
+        EXPECT_GE(line->at.y(), above) << where << ": " << t.toStdString();
+        above = line->at.y();
+      }
+      EXPECT_EQ(find_text(texts, "04/03/2026") != nullptr, c.dated) << where << ": the print date";
       std::vector<double> rules;
       for (const QLineF& l : page_rules(c.pages, p))
         if (l.dy() == 0) rules.push_back(l.y1());
