@@ -63,14 +63,19 @@ struct Laid {
   const char* range;
   double value = 0;          // width, height, size
   const char* text = nullptr;  // font; the text every cell of the range holds ("" none)
+
+  const char* name() const {
+    static const char* const kinds[] = {"merge",       "width", "height", "bold", "size",           "centre",
+                                        "right",       "left edge", "right edge", "bottom edge", "font",
+                                        "holds",       "bare",  "hairline bottom", "text format"};
+    return kinds[kind];
+  }
 };
 
 inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>& laid, const std::string& what) {
-  static const char* const kinds[] = {"merge", "width",      "height",      "bold", "size", "centre", "right",
-                                      "left edge", "right edge", "bottom edge", "font", "holds", "bare", "hairline bottom", "text format"};
   for (const Laid& l : laid) {
     const sheet::Range r{QString::fromUtf8(l.range)};
-    const std::string where = what + ": " + kinds[l.kind] + " " + l.range;
+    const std::string where = what + ": " + l.name() + " " + l.range;
     if (l.kind == Laid::merge) {
       EXPECT_TRUE(merged(ws, QString::fromUtf8(l.range))) << where;
       continue;
@@ -100,21 +105,19 @@ inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>&
           case Laid::bare:
             for (int e = 0; e < 4; ++e) EXPECT_FALSE(has_edge(ws, row, c, e)) << cell << " side " << e;
             break;
-          default: break;
+          default: ADD_FAILURE() << cell << ": read from the written file only"; break;
         }
       }
   }
 }
 
 // The same properties read back from the written file: widths as the file stores them,
-// `text` from the values read back, `bare` a cell without any line round it.
+// `holds` from the values read back, `bare` a cell without any line round it.
 inline void expect_laid_out(const BuiltSheet& b, const std::vector<Laid>& laid, const std::string& what) {
-  static const char* const kinds[] = {"merge", "width",      "height",      "bold", "size", "centre", "right",
-                                      "left edge", "right edge", "bottom edge", "font", "holds", "bare", "hairline bottom", "text format"};
   const SheetFile& f = b.file;
   for (const Laid& l : laid) {
     const sheet::Range r{QString::fromUtf8(l.range)};
-    const std::string where = what + ": " + kinds[l.kind] + " " + l.range;
+    const std::string where = what + ": " + l.name() + " " + l.range;
     if (l.kind == Laid::merge) {
       EXPECT_TRUE(f.merged(r)) << where;
       continue;
