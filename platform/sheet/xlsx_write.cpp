@@ -207,8 +207,10 @@ QString Workbook::write_xlsx(const QString& path) const {
       c = e + 1;
     }
     auto set_row = [&](int r) {
-      if (s.rows_[r].height >= 0)
-        check(worksheet_set_row(ws, lxw_row_t(r), s.rows_[r].height, nullptr), where + QStringLiteral("satır yüksekliği"));
+      // The writer leaves out a height equal to its default, and the spreadsheet program then fits
+      // the row to its font; the least step above it is still written as that height, and kept.
+      const double h = s.rows_[r].height == LXW_DEF_ROW_HEIGHT ? std::nextafter(LXW_DEF_ROW_HEIGHT, 16.0) : s.rows_[r].height;
+      if (h >= 0) check(worksheet_set_row(ws, lxw_row_t(r), h, nullptr), where + QStringLiteral("satır yüksekliği"));
     };
     // The writer fills a merged area with blanks in the first cell's format, and
     // the cells written after it then take their own formats.

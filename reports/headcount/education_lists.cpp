@@ -385,8 +385,8 @@ sheet::Workbook gen15_sheet(const std::vector<Gen15Row>& rows, const QDate& toda
     alt = r.ALT;
     abd = r.ABD;
   }
-  // The font over every row written, however many.
-  const sheet::Range all(1, 1, row, 12);
+  // The font over the first thousand rows, and over every row written when there are more.
+  const sheet::Range all(1, 1, std::max(row, 1000), 12);
   ws.font_name(all, QStringLiteral("Tahoma"));
   ws.font_size(all, 7);
   return wb;

@@ -466,6 +466,7 @@ TEST_F(SheetFiles, WritesEveryOperationIntoTheFile) {
   ws.column_width("F1", "30");
   ws.column_width("G1", "4,5");
   ws.row_height(Range("1:4"), "17,75");
+  ws.row_height(13, 15);  // the writer's own default, kept all the same
   ws.bold("A1:F4");
   ws.set("F1", q("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.set(3, 6, "15/03/2024");
@@ -564,6 +565,9 @@ TEST_F(SheetFiles, WritesEveryOperationIntoTheFile) {
   pugi::xml_node row4 = p.ws().child("sheetData").find_child_by_attribute("row", "r", "4");
   EXPECT_DOUBLE_EQ(row4.attribute("ht").as_double(), 17.75);
   EXPECT_FALSE(p.ws().child("sheetData").find_child_by_attribute("row", "r", "5").attribute("ht"));
+  pugi::xml_node row13 = p.ws().child("sheetData").find_child_by_attribute("row", "r", "13");
+  EXPECT_DOUBLE_EQ(row13.attribute("ht").as_double(), 15);
+  EXPECT_STREQ(row13.attribute("customHeight").value(), "1");
 
   // Page setup, footer, view.
   pugi::xml_node setup = p.ws().child("pageSetup");

@@ -25,15 +25,25 @@ class TextEngine : public QPaintEngine {
     if (s.state() & QPaintEngine::DirtyBrush) filled_ = s.brush().style() != Qt::NoBrush;
   }
   void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  // Lines, outlines and pictures are not read back.
+  // Outlines and pictures are not read back.
   // A rectangle played back from a picture arrives as a path.
   void drawPath(const QPainterPath& path) override {
     if (filled_) rects.push_back(transform_.map(path).boundingRect());
+    else if (path.elementCount() == 2) lines.push_back(transform_.map(QLineF(path.elementAt(0), path.elementAt(1))));
   }
-  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-  void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-  void drawLines(const QLineF*, int) override {}
-  void drawLines(const QLine*, int) override {}
+  // A line may also come as a polyline of two points.
+  void drawPolygon(const QPointF* p, int n, PolygonDrawMode mode) override {
+    if (mode == PolylineMode && n == 2) lines.push_back(transform_.map(QLineF(p[0], p[1])));
+  }
+  void drawPolygon(const QPoint* p, int n, PolygonDrawMode mode) override {
+    if (mode == PolylineMode && n == 2) lines.push_back(transform_.map(QLineF(p[0], p[1])));
+  }
+  void drawLines(const QLineF* l, int n) override {
+    for (int i = 0; i < n; ++i) lines.push_back(transform_.map(l[i]));
+  }
+  void drawLines(const QLine* l, int n) override {
+    for (int i = 0; i < n; ++i) lines.push_back(transform_.map(QLineF(l[i])));
+  }
   void drawRects(const QRectF* r, int n) override {
     for (int i = 0; filled_ && i < n; ++i) rects.push_back(transform_.mapRect(r[i]));
   }
@@ -54,6 +64,7 @@ class TextEngine : public QPaintEngine {
 
   std::vector<PageText> texts;
   std::vector<QRectF> rects;
+  std::vector<QLineF> lines;
 
  private:
   QTransform transform_;
@@ -97,6 +108,7 @@ namespace {
 struct Played {
   std::vector<PageText> texts;
   std::vector<QRectF> rects;
+  std::vector<QLineF> lines;
 };
 
 Played played(const report::Pages& pages, int index) {
@@ -109,6 +121,7 @@ Played played(const report::Pages& pages, int index) {
   painter.end();
   out.texts = std::move(device.engine.texts);
   out.rects = std::move(device.engine.rects);
+  out.lines = std::move(device.engine.lines);
   return out;
 }
 
@@ -117,6 +130,8 @@ Played played(const report::Pages& pages, int index) {
 std::vector<PageText> page_texts(const report::Pages& pages, int index) { return played(pages, index).texts; }
 
 std::vector<QRectF> page_filled_rects(const report::Pages& pages, int index) { return played(pages, index).rects; }
+
+std::vector<QLineF> page_rules(const report::Pages& pages, int index) { return played(pages, index).lines; }
 
 const PageText* find_text(const std::vector<PageText>& texts, const QString& text) {
   for (const PageText& t : texts)

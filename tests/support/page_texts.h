@@ -2,6 +2,7 @@
 // The texts of a composed report page and where they stand, for tests that read
 // a printed form back: each text item the page draws, with its baseline start
 // in thousandths of an inch from the paper's top left corner.
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -22,6 +23,8 @@ std::vector<PageText> page_texts(const report::Pages& pages, int index = 0);
 // The filled shapes the page draws (filled boxes, barcode bars) as their bounding
 // rectangles, in the same unit.
 std::vector<QRectF> page_filled_rects(const report::Pages& pages, int index = 0);
+// The lines the page draws (rules), in the same unit.
+std::vector<QLineF> page_rules(const report::Pages& pages, int index = 0);
 // The first text equal to `text`; nullptr when the page has none.
 const PageText* find_text(const std::vector<PageText>& texts, const QString& text);
 // The texts with their baseline inside [top, bottom] and their start within

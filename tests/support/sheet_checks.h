@@ -9,25 +9,29 @@
 #include "platform/sheet/reader.h"
 #include "platform/sheet/workbook.h"
 #include "tests/support/office.h"
+#include "tests/support/sheet_file.h"
 
 namespace testing_support {
 
 struct BuiltSheet {
   sheet::Workbook book;
   sheet::Grid grid;
+  SheetFile file;  // the written file's formats, widths, merges and page
 };
 
 // Written, read back and, with an office at hand, laid out by it: the sheet prints on
 // `pages` pages, as the department's spreadsheet program makes them; a list that runs as long
 // as its rows (0) is not counted.
 inline BuiltSheet written_and_read(sheet::Workbook book, int pages = 1) {
-  BuiltSheet b{std::move(book), {}};
+  BuiltSheet b{std::move(book), {}, {}};
   QTemporaryDir dir;
   const QString path = dir.path() + "/k.xlsx";
   EXPECT_EQ(b.book.write_xlsx(path), "");
   sheet::ReadResult r = sheet::read_first_sheet(path);
   EXPECT_TRUE(r.ok());
   b.grid = r.grid;
+  b.file = SheetFile(path);
+  EXPECT_TRUE(b.file.ok());
   if (pages > 0) expect_office_pages(path, pages, b.book.caption());
   return b;
 }
@@ -55,18 +59,23 @@ inline bool merged(const sheet::Worksheet& ws, const QString& range) {
 // A property a report gives a range of its sheet: every cell (column, row) of
 // the range is checked, and a failure names the property and the range.
 struct Laid {
-  enum Kind { merge, width, height, bold, size, centre, right, left_edge, right_edge, bottom_edge, font } kind;
+  enum Kind { merge, width, height, bold, size, centre, right, left_edge, right_edge, bottom_edge, font, holds, bare, hairline_bottom, as_text } kind;
   const char* range;
   double value = 0;          // width, height, size
-  const char* text = nullptr;  // font
+  const char* text = nullptr;  // font; the text every cell of the range holds ("" none)
+
+  const char* name() const {
+    static const char* const kinds[] = {"merge",       "width", "height", "bold", "size",           "centre",
+                                        "right",       "left edge", "right edge", "bottom edge", "font",
+                                        "holds",       "bare",  "hairline bottom", "text format"};
+    return kinds[kind];
+  }
 };
 
 inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>& laid, const std::string& what) {
-  static const char* const kinds[] = {"merge", "width",    "height",     "bold",        "size", "centre",
-                                      "right", "left edge", "right edge", "bottom edge", "font"};
   for (const Laid& l : laid) {
     const sheet::Range r{QString::fromUtf8(l.range)};
-    const std::string where = what + ": " + kinds[l.kind] + " " + l.range;
+    const std::string where = what + ": " + l.name() + " " + l.range;
     if (l.kind == Laid::merge) {
       EXPECT_TRUE(merged(ws, QString::fromUtf8(l.range))) << where;
       continue;
@@ -92,10 +101,78 @@ inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>&
           case Laid::right_edge: EXPECT_TRUE(has_edge(ws, row, c, right)) << cell; break;
           case Laid::bottom_edge: EXPECT_TRUE(has_edge(ws, row, c, bottom)) << cell; break;
           case Laid::font: EXPECT_EQ(ws.font_name_at(row, c), QString::fromUtf8(l.text)) << cell; break;
+          case Laid::holds: EXPECT_EQ(ws.value(row, c).text().toStdString(), l.text) << cell; break;
+          case Laid::bare:
+            for (int e = 0; e < 4; ++e) EXPECT_FALSE(has_edge(ws, row, c, e)) << cell << " side " << e;
+            break;
+          default: ADD_FAILURE() << cell << ": read from the written file only"; break;
+        }
+      }
+  }
+}
+
+// The same properties read back from the written file: widths as the file stores them,
+// `holds` from the values read back, `bare` a cell without any line round it.
+inline void expect_laid_out(const BuiltSheet& b, const std::vector<Laid>& laid, const std::string& what) {
+  const SheetFile& f = b.file;
+  for (const Laid& l : laid) {
+    const sheet::Range r{QString::fromUtf8(l.range)};
+    const std::string where = what + ": " + l.name() + " " + l.range;
+    if (l.kind == Laid::merge) {
+      EXPECT_TRUE(f.merged(r)) << where;
+      continue;
+    }
+    if (l.kind == Laid::width) {
+      for (int c = r.first_column(); c <= r.last_column(); ++c)  // 0: the program's default width
+        EXPECT_NEAR(f.width(c), l.value == 0 ? 0 : SheetFile::stored_width(l.value), 1e-9) << where;
+      continue;
+    }
+    if (l.kind == Laid::height) {
+      for (int row = r.first_row(); row <= r.last_row(); ++row) EXPECT_NEAR(f.height(row), l.value, 1e-9) << where;
+      continue;
+    }
+    for (int row = r.first_row(); row <= r.last_row(); ++row)
+      for (int c = r.first_column(); c <= r.last_column(); ++c) {
+        const FileFormat st = f.format(row, c);
+        const std::string cell = where + " at " + sheet::Range(row, c).address().toStdString();
+        switch (l.kind) {
+          case Laid::bold: EXPECT_TRUE(st.bold) << cell; break;
+          case Laid::size: EXPECT_EQ(st.size, l.value) << cell; break;
+          case Laid::centre: EXPECT_EQ(st.h_align.toStdString(), "center") << cell; break;
+          case Laid::right: EXPECT_EQ(st.h_align.toStdString(), "right") << cell; break;
+          case Laid::left_edge: EXPECT_EQ(st.edges[left].toStdString(), "thin") << cell; break;
+          case Laid::right_edge: EXPECT_EQ(st.edges[right].toStdString(), "thin") << cell; break;
+          case Laid::bottom_edge: EXPECT_EQ(st.edges[bottom].toStdString(), "thin") << cell; break;
+          case Laid::font: EXPECT_EQ(st.font.toStdString(), l.text) << cell; break;
+          case Laid::holds: EXPECT_EQ(b.grid.text(row, c).toStdString(), l.text) << cell; break;
+          case Laid::hairline_bottom: EXPECT_EQ(st.edges[bottom].toStdString(), "hair") << cell; break;
+          case Laid::as_text: EXPECT_EQ(st.number_format.toStdString(), "@") << cell; break;
+          case Laid::bare:
+            for (int e = 0; e < 4; ++e) EXPECT_EQ(st.edges[size_t(e)].toStdString(), "") << cell << " side " << e;
+            break;
           default: break;
         }
       }
   }
+}
+
+// The page a sheet asks for, as the written file holds it; margins in points.
+struct PageLaid {
+  bool landscape;
+  double top, bottom, left, right;
+  bool centre_horizontally, centre_vertically;
+  const char* caption = nullptr;  // the spreadsheet window's caption, when given
+};
+
+inline void expect_page(const BuiltSheet& b, const PageLaid& want, const std::string& what) {
+  const FilePage& p = b.file.page();
+  EXPECT_EQ(p.landscape, want.landscape) << what << ": orientation";
+  const double margins[] = {want.top, want.bottom, want.left, want.right};
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(p.margins[i], margins[i], 1e-6) << what << ": margin " << i;
+  EXPECT_EQ(p.centre_horizontally, want.centre_horizontally) << what << ": centred across";
+  EXPECT_EQ(p.centre_vertically, want.centre_vertically) << what << ": centred down";
+  EXPECT_FALSE(p.gridlines) << what << ": grid lines";
+  if (want.caption) EXPECT_EQ(b.file.caption().toStdString(), want.caption) << what << ": caption";
 }
 
 // The cells that hold a value, one "B15=\"text\"" line each in row order, for a golden text.

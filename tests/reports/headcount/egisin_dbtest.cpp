@@ -143,6 +143,29 @@ TEST_F(Egisin, Sheet) {
   EXPECT_TRUE(ws.style_at(1, 1).bold);
 }
 
+// The sheet read back from its file: the staff of unit 5, the separator and its three duty holders.
+TEST_F(Egisin, SheetReadsBackItsRanges) {
+  const headcount::EgisinList l = run({5}, "1");
+  ASSERT_EQ(l.rows.size(), 6u);
+  const BuiltSheet b = written_and_read(headcount::egisin_workbook(l.rows));
+  expect_laid_out(
+      b,
+      {{Laid::font, "A1:V9", 0, "Tahoma"}, {Laid::size, "A3:V9", 7}, {Laid::size, "A1:J2", 8}, {Laid::bold, "A1:J2"},
+       {Laid::width, "A1", 5}, {Laid::width, "B1", 8}, {Laid::width, "C1:E1", 14}, {Laid::width, "F1:H1", 15},
+       {Laid::width, "I1", 17}, {Laid::width, "J1", 13}, {Laid::height, "A1:A3", 14},
+       {Laid::merge, "A1:J1"}, {Laid::merge, "A2:J2"}, {Laid::centre, "A1:A2"}, {Laid::bottom_edge, "A2:J3"},
+       {Laid::left_edge, "A3:J9"}, {Laid::right_edge, "J3:J9"}, {Laid::bottom_edge, "A9:J9"}, {Laid::bare, "K3:V9"},
+       {Laid::bare, "A10:J10"}, {Laid::right, "Q4:Q9"}, {Laid::right, "U4:V9"},
+       {Laid::holds, "A1", 0, "T.C. VELMORA ÜNİVERSİTESİ"}, {Laid::holds, "A2", 0, "PERSONEL EĞİTİM LİSTESİ"},
+       {Laid::holds, "A3", 0, "SİCİL"}, {Laid::holds, "E3", 0, "SINIF"}, {Laid::holds, "J3", 0, "DURUM"},
+       {Laid::holds, "K3", 0, "GÖREV UNVAN"}, {Laid::holds, "N3", 0, "KADRO BÖLÜM "}, {Laid::holds, "V3", 0, "UNİ TAR"},
+       {Laid::holds, "A4", 0, "30"}, {Laid::holds, "Q4", 0, "01/06/2005"}, {Laid::holds, "U4", 0, "03/02/2001"},
+       {Laid::holds, "A5", 0, "43"}, {Laid::holds, "A6:V6", 0, ""}, {Laid::holds, "A7", 0, "40"},
+       {Laid::holds, "I7", 0, "Müdür"}, {Laid::holds, "E7", 0, "Sağlık_Hizmetleri_Sınıfı"}, {Laid::holds, "A10", 0, ""}},
+      "egisin");
+  expect_page(b, {false, 0, 0, 0, 0, false, false, "PERSONEL EĞİTİM LİSTESİ"}, "egisin");
+}
+
 TEST_F(Egisin, Window) {
   std::vector<std::pair<QString, qint64>> opened;
   frame::register_screen("qpr", [&opened](frame::ScreenContext&, qint64 n) { opened.push_back({"qpr", n}); });

@@ -133,6 +133,43 @@ TEST_F(Ek10, Sheet) {
   EXPECT_EQ(empty.grid.text(6, 1), "");
 }
 
+// The form read back from its file, with the fixture's one person and with none.
+TEST_F(Ek10, SheetReadsBackItsRanges) {
+  const auto rows = headcount::ek10_rows(t.db(), state.code_lists.get(), all());
+  ASSERT_EQ(rows.size(), 1u);
+  const std::vector<Laid> heading = {
+      {Laid::width, "A1", 5}, {Laid::width, "B1", 8}, {Laid::width, "C1", 13}, {Laid::width, "D1:K1", 14},
+      {Laid::font, "A1:K4", 0, "Tahoma"}, {Laid::size, "A1:K4", 8}, {Laid::bold, "A1:K4"},
+      {Laid::merge, "A1:K1"}, {Laid::merge, "A2:K2"}, {Laid::merge, "A3:K3"}, {Laid::centre, "A1:A3"},
+      {Laid::holds, "A1", 0, "EK-10"}, {Laid::holds, "A2", 0, "ÜNİVERSİTENİN ADI :  VELMORA ÜNİVERSİTESİ"},
+      {Laid::holds, "A3", 0, "ÖĞRETİM ELEMANLARININ GİRDİKLERİ DERSLER VE UZMANLIK ALANLARI"},
+      {Laid::bottom_edge, "A4:K5"}, {Laid::left_edge, "A5"}, {Laid::right_edge, "K5"},
+      {Laid::holds, "A5", 0, "SİCİL"}, {Laid::holds, "B5", 0, "TC NUM"}, {Laid::holds, "C5", 0, "UNVAN"},
+      {Laid::holds, "D5", 0, "AD"}, {Laid::holds, "E5", 0, "SOYAD"}, {Laid::holds, "F5", 0, "BİRİM"},
+      {Laid::holds, "G5", 0, "BOLUM"}, {Laid::holds, "H5", 0, "ABD"}, {Laid::holds, "I5", 0, "LİSANS/LİSANSÜSTÜ PROGRAM"},
+      {Laid::holds, "J5", 0, "DOKTORA YAPTIĞI ALAN"}, {Laid::holds, "K5", 0, "DOÇENTLİK ALANI"}};
+  struct Case {
+    const char* what;
+    std::vector<headcount::Ek10Row> rows;
+    std::vector<Laid> body;
+  };
+  const Case cases[] = {
+      {"one person",
+       rows,
+       {{Laid::left_edge, "A6"}, {Laid::right_edge, "K6"}, {Laid::bottom_edge, "A6:K6"}, {Laid::font, "A6:K6", 0, "Tahoma"},
+        {Laid::size, "A6:K6", 7}, {Laid::bare, "A7:K7"}, {Laid::holds, "A6", 0, "20"}, {Laid::holds, "C6", 0, "Profesör"},
+        {Laid::holds, "F6", 0, "Fakülte"}, {Laid::holds, "H6", 0, "Anabilim"}, {Laid::holds, "I6", 0, "Kimya"},
+        {Laid::holds, "J6", 0, "Optik"}, {Laid::holds, "K6", 0, "Fotonik"}}},
+      {"no one", {}, {{Laid::bare, "A6:K6"}, {Laid::holds, "A6:K6", 0, ""}}},
+  };
+  for (const Case& c : cases) {
+    const BuiltSheet b = written_and_read(headcount::ek10_workbook(c.rows));
+    expect_laid_out(b, heading, c.what);
+    expect_laid_out(b, c.body, c.what);
+    expect_page(b, {true, 0, 0, 0, 0, true, false, "EK!= - YÖK EĞİTİM DÜZEYLERİ"}, c.what);
+  }
+}
+
 TEST_F(Ek10, WindowAndPersonPopup) {
   std::vector<std::pair<QString, qint64>> opened;
   for (const frame::PersonEntry& e : frame::person_entries()) {

@@ -224,77 +224,94 @@ TEST_F(SexCounts, SheetsReadBackCellByCell) {
   EXPECT_TRUE(has_edge(none.sheet(), 6, 5, bottom) && has_edge(none.sheet(), 6, 6, left));
 }
 
-// The three sheets of the sex counts as their reports lay them out: merges,
-// widths, heights, bold, alignment, rules and the page, with their rows.
+// The sheets of the sex counts read back from their files: merges, widths, heights,
+// bold, alignment, rules, fixed cells and the page, on the fixture's rows.
 TEST_F(SexCounts, SheetsKeepTheirRangesAndPage) {
   const QDate today(2026, 3, 4);
   const auto units = headcount::fakcin_rows(t.db(), state.code_lists.get(), {1, 1, 1, false});
+  const auto faculty = headcount::fbircin_rows(t.db(), state.code_lists.get(), 2);
   const auto titles = headcount::cinbir_rows(t.db(), 0, false).rows;
   const auto ranged = headcount::akdyas_rows(t.db(), {1, 2, 10, 2101, 1, false, 0}).rows;
   ASSERT_EQ(units.size(), 3u);
-  const int n_titles = int(titles.size());
-  const int n_ranged = int(ranged.size());
-  const QString last_title = QString::number(n_titles + 4);
-  const QString last_ranged = QString::number(n_ranged + 5);
+  ASSERT_EQ(faculty.size(), 4u);
+  ASSERT_EQ(titles.size(), 9u);
+  ASSERT_EQ(ranged.size(), 8u);
+  // Both unit sheets: the title rows, the ten heading pairs, the rules from row 4 down to the last unit.
+  auto unit_sheet = [](std::vector<Laid> rows) {
+    std::vector<Laid> laid = {
+        {Laid::merge, "A1:U1"}, {Laid::merge, "A2:U2"}, {Laid::merge, "A3:U3"}, {Laid::merge, "A4:A5"},
+        {Laid::merge, "B4:C4"}, {Laid::merge, "D4:E4"}, {Laid::merge, "F4:G4"}, {Laid::merge, "H4:I4"},
+        {Laid::merge, "J4:K4"}, {Laid::merge, "L4:M4"}, {Laid::merge, "N4:O4"}, {Laid::merge, "P4:Q4"},
+        {Laid::merge, "R4:S4"}, {Laid::merge, "T4:U4"},
+        {Laid::width, "A1", 30}, {Laid::width, "B1:S1", 4}, {Laid::width, "T1:U1", 5},
+        {Laid::holds, "A1", 0, "T.C. VELMORA ÜNİVERSİTESİ"}, {Laid::holds, "A2", 0, "FAKÜLTELERDEKİ BAY-BAYAN SAYILARI"},
+        {Laid::holds, "A3", 0, "04/03/2026"}, {Laid::holds, "B4", 0, "PROF."}, {Laid::holds, "D4", 0, "DOÇ."},
+        {Laid::holds, "F4", 0, "YRD.DOÇ."}, {Laid::holds, "H4", 0, "ÖĞR.GÖR."}, {Laid::holds, "J4", 0, "OKUTMAN"},
+        {Laid::holds, "L4", 0, "ARŞ.GÖR."}, {Laid::holds, "N4", 0, "UZMAN"}, {Laid::holds, "P4", 0, "ÇEVİRMEN"},
+        {Laid::holds, "R4", 0, "EĞİ.ÖĞR."}, {Laid::holds, "T4", 0, "TOPLAM"}, {Laid::holds, "B5", 0, "BAY"},
+        {Laid::holds, "C5", 0, "BYN"}, {Laid::holds, "T5", 0, "BAY"}, {Laid::holds, "U5", 0, "BYN"},
+        {Laid::centre, "A1:A3"}, {Laid::centre, "B4"}, {Laid::centre, "D4"}, {Laid::centre, "R4"},
+        {Laid::centre, "T4"}, {Laid::centre, "B5:U5"}, {Laid::bottom_edge, "A3:U5"}};
+    laid.insert(laid.end(), rows.begin(), rows.end());
+    return laid;
+  };
   struct Case {
     const char* name;
     std::function<sheet::Workbook()> build;
-    sheet::Orientation orientation;
-    bool centred;
+    PageLaid page;
     std::vector<Laid> laid;
   };
-  const std::string a_title = ("A" + last_title + ":G" + last_title).toStdString();
-  const std::string g_rows = ("G4:G" + last_title).toStdString();
-  const std::string a_rows = ("A4:G" + last_title).toStdString();
-  const std::string body7 = ("A3:G" + last_title).toStdString();
-  const std::string a_ranged = ("A6:A" + last_ranged).toStdString();
-  const std::string f_ranged = ("F6:F" + last_ranged).toStdString();
-  const std::string under_ranged = ("A" + last_ranged + ":E" + last_ranged).toStdString();
   const Case cases[] = {
       {"fakcin",
        [&] { return headcount::sex_rows_workbook(units, today); },
-       sheet::Orientation::Landscape,
-       true,
-       {{Laid::merge, "A1:U1"}, {Laid::merge, "A2:U2"}, {Laid::merge, "A3:U3"}, {Laid::merge, "A4:A5"},
-        {Laid::merge, "B4:C4"}, {Laid::merge, "R4:S4"}, {Laid::merge, "T4:U4"},
-        {Laid::width, "A1", 30}, {Laid::width, "B1:S1", 4}, {Laid::width, "T1:U1", 5},
-        {Laid::centre, "A1:A3"}, {Laid::centre, "B4"}, {Laid::centre, "R4"}, {Laid::centre, "T4"}, {Laid::centre, "B5:U5"},
-        {Laid::bottom_edge, "A3:U5"}, {Laid::bottom_edge, "A6:U8"}, {Laid::left_edge, "A4:V8"},
-        {Laid::font, "A1:U8", 0, "Tahoma"}, {Laid::size, "A1:U8", 7}}},
+       {true, 0, 0, 0, 0, true, true, "FAKÜLTELERDEKİ BAY-BAYAN SAYILARI"},
+       unit_sheet({{Laid::bottom_edge, "A6:U8"}, {Laid::left_edge, "A4:V8"}, {Laid::bare, "A9:V9"},
+                   {Laid::font, "A1:U8", 0, "Tahoma"}, {Laid::size, "A1:U8", 7},
+                   {Laid::holds, "A6", 0, "Rektörlük"}, {Laid::holds, "M6", 0, "1"}, {Laid::holds, "T6", 0, ""},
+                   {Laid::holds, "U6", 0, "1"}, {Laid::holds, "A8", 0, "   TOPLAM ....: "}, {Laid::holds, "U8", 0, "2"}})},
+      {"fbircin",
+       [&] { return headcount::sex_rows_workbook(faculty, today); },
+       {true, 0, 0, 0, 0, true, true, "FAKÜLTELERDEKİ BAY-BAYAN SAYILARI"},
+       unit_sheet({{Laid::bottom_edge, "A6:U9"}, {Laid::left_edge, "A4:V9"}, {Laid::bare, "A10:V10"},
+                   {Laid::font, "A1:U9", 0, "Tahoma"}, {Laid::size, "A1:U9", 7},
+                   {Laid::holds, "A6", 0, "Fen Fakültesi"}, {Laid::holds, "T6", 0, "3"}, {Laid::holds, "U6", 0, "2"},
+                   {Laid::holds, "A7", 0, "      Yetim ABD"}, {Laid::holds, "B7:U7", 0, ""},
+                   {Laid::holds, "A9", 0, "      Katıhal ABD"}, {Laid::holds, "M9", 0, "1"}})},
       {"cinbir",
        [&] { return headcount::cinbir_workbook(titles, "Fen Fakültesi", today); },
-       sheet::Orientation::Portrait,
-       true,
+       {false, 0, 0, 0, 0, true, true, "Fen Fakültesi CİNSİYET DAĞILIMI"},
        {{Laid::merge, "A1:G1"}, {Laid::merge, "A2:G2"}, {Laid::merge, "F3:G3"},
         {Laid::width, "A1:C1", 6}, {Laid::width, "D1", 22}, {Laid::width, "E1:G1", 6},
         {Laid::height, "A1:A2", 14}, {Laid::height, "A4", 14},
-        {Laid::bold, "A1:G2"}, {Laid::size, "A1:G2", 8}, {Laid::size, body7.c_str(), 7},
+        {Laid::bold, "A1:G2"}, {Laid::size, "A1:G2", 8}, {Laid::size, "A3:G17", 7}, {Laid::font, "A1:G17", 0, "Tahoma"},
         {Laid::centre, "A1:A2"}, {Laid::right, "F3:G3"},
-        {Laid::bottom_edge, "A3:G4"}, {Laid::left_edge, a_rows.c_str()}, {Laid::right_edge, g_rows.c_str()},
-        {Laid::bottom_edge, a_title.c_str()}, {Laid::font, "A1:G4", 0, "Tahoma"}}},
+        {Laid::bottom_edge, "A3:G4"}, {Laid::left_edge, "A4:G13"}, {Laid::right_edge, "G4:G13"},
+        {Laid::bottom_edge, "A13:G13"}, {Laid::bare, "A14:G14"}, {Laid::as_text, "G5:G13"},
+        {Laid::holds, "A1", 0, "T.C. VELMORA ÜNİVERSİTESİ"}, {Laid::holds, "A2", 0, "Fen Fakültesi CİNSİYET DAĞILIMI"},
+        {Laid::holds, "G3", 0, "04/03/2026"}, {Laid::holds, "A4", 0, "KOD"}, {Laid::holds, "B4", 0, "GEN KOD"},
+        {Laid::holds, "C4", 0, "SINIF"}, {Laid::holds, "D4", 0, "UNVAN ADI"}, {Laid::holds, "E4", 0, "BAY"},
+        {Laid::holds, "F4", 0, "BAYAN"}, {Laid::holds, "G4", 0, "TOPLAM"},
+        {Laid::holds, "A9:C9", 0, ""}, {Laid::holds, "D9", 0, "AKADEMİK TOPLAM"}, {Laid::holds, "G9", 0, "5"},
+        {Laid::holds, "D13", 0, "İDARİ TOPLAM"}, {Laid::holds, "E13", 0, "1"}}},
       {"akdyas",
        [&] { return headcount::akdyas_workbook(ranged, today); },
-       sheet::Orientation::Portrait,
-       false,
+       {false, 0, 0, 0, 0, false, false, "YAŞLARIN UNVANLARA GÖRE DAĞILIMI"},
        {{Laid::merge, "A1:E1"}, {Laid::merge, "A2:E2"}, {Laid::merge, "C4:D4"},
         {Laid::width, "A1", 4}, {Laid::width, "B1", 25}, {Laid::width, "C1:E1", 8},
         {Laid::centre, "A1:A2"}, {Laid::centre, "A4:E5"},
         {Laid::bottom_edge, "A3:E3"}, {Laid::bottom_edge, "C4:D4"}, {Laid::bottom_edge, "A5:E5"},
-        {Laid::left_edge, "A4:C5"}, {Laid::left_edge, "E4:F5"}, {Laid::left_edge, a_ranged.c_str()},
-        {Laid::left_edge, f_ranged.c_str()}, {Laid::bottom_edge, under_ranged.c_str()},
-        {Laid::font, "A1:H400", 0, "Tahoma"}, {Laid::size, "A1:H400", 8}}},
+        {Laid::left_edge, "A4:C5"}, {Laid::left_edge, "E4:F5"}, {Laid::left_edge, "A6:A13"},
+        {Laid::left_edge, "F6:F13"}, {Laid::bottom_edge, "A6:E13"}, {Laid::bare, "A14:F14"},
+        {Laid::font, "A1:H400", 0, "Tahoma"}, {Laid::size, "A1:H400", 8},
+        {Laid::holds, "A1", 0, "T.C. VELMORA ÜNİVERSİTESİ"}, {Laid::holds, "A2", 0, "YAŞLARIN UNVANLARA GÖRE DAĞILIMI"},
+        {Laid::holds, "E3", 0, "04/03/2026"}, {Laid::holds, "C4", 0, "CİNSİYETİ"}, {Laid::holds, "A5", 0, "SINIF"},
+        {Laid::holds, "B5", 0, "UNVAN"}, {Laid::holds, "C5", 0, "BAY"}, {Laid::holds, "D5", 0, "BAYAN"},
+        {Laid::holds, "E5", 0, "TOPLAM"}, {Laid::holds, "B13", 0, "TOPLAM"}, {Laid::holds, "C13:D13", 0, "3"}, {Laid::holds, "E13", 0, "6"}}},
   };
   for (const Case& c : cases) {
     const BuiltSheet b = written_and_read(c.build());
-    const sheet::Worksheet& ws = b.book.sheet();
-    expect_laid_out(ws, c.laid, c.name);
-    EXPECT_EQ(ws.page().orientation, c.orientation) << c.name;
-    EXPECT_EQ(ws.page().center_horizontally, c.centred) << c.name;
-    EXPECT_EQ(ws.page().center_vertically, c.centred) << c.name;
-    EXPECT_EQ(ws.page().top_margin.value_or(-1), 0) << c.name;
-    EXPECT_EQ(ws.page().left_margin.value_or(-1), 0) << c.name;
-    EXPECT_FALSE(ws.gridlines()) << c.name;
-    EXPECT_EQ(b.grid.text(1, 1), "T.C. VELMORA ÜNİVERSİTESİ") << c.name;
+    expect_laid_out(b, c.laid, c.name);
+    expect_page(b, c.page, c.name);
   }
 }
 

@@ -371,6 +371,83 @@ TEST(EgihiztrPages, TheFortyNinthRowStartsPageTwoUnderTheHeading) {
   EXPECT_GT(row->at.y(), find_text(second, "DERECE")->at.y());
 }
 
+// Both printed staff lists read back page by page: the heading on every page with its
+// column heads between two rules, the rows each page holds below them, the fields of a
+// row on its line, and what the list does not print.
+TEST(StaffListPages, ReadBackTheirHeadingsAndRows) {
+  const QDate day(2026, 3, 4);
+  std::vector<EgcqRow> educated;
+  for (int i = 1; i <= 41; ++i)
+    educated.push_back({100000 + i, "Profesör", QStringLiteral("Kişi %1").arg(i), "Tıp Fakültesi", "Bay", "Lise",
+                        QDate(1995, 1, 2), "Okul", "Fakülte", "Bölüm", 3});
+  std::vector<EgihiztrRow> listed;
+  for (int i = 1; i <= 97; ++i)
+    listed.push_back({500 + i, QStringLiteral("Kişi %1").arg(i), "Memur", "Fen Fakültesi", "Birim", QDate(2000, 1, 1), 3});
+  struct Case {
+    const char* name;
+    report::Pages pages;
+    std::vector<int> rows;  // on each page
+    QStringList university, heads;
+    bool dated;         // the print date beside the title
+    QStringList first;  // the other texts on the line of "Kişi 1"
+    QStringList never;
+  };
+  const Case cases[] = {
+      {"egicindu",
+       person::list_print_pages(egicindu_print_layout(), egicindu_print_rows(educated), day),
+       {40, 1},
+       {"T.C.  VELMORA  ÜNİVERSİTESİ", "EĞİTİM LİSTESİ"},
+       {"SICIL", "ÜNVANI", "ADI - SOYADI", "BİRİM", "CIN", "MEZ-TAR", "OKUL ADI", "BOLUM ADI"},
+       true,
+       {"100001", "Profesör", "Tıp Fakültesi", "Bay", "02/01/1995.", "Okul", "Bölüm"},
+       {"Fakülte", "Lise", "10000"}},
+      {"egihiztr",
+       person::list_print_pages(egihiztr_print_layout(), egihiztr_print_rows(listed), day),
+       {48, 48, 1},
+       {"T.C. ", " VELMORA  ÜNİVERSİTESİ"},
+       {"ADI - SOYADI", "GÖREV ÜNVANI", "ÖĞRENİM DURUMU", "BİRİMİ", "İŞE.BAŞ.TAR", "DERECE"},
+       false,
+       {"Memur", "Fen Fakültesi", "Birim", "01/01/2000", "3"},
+       {"501"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.pages.count(), int(c.rows.size())) << c.name;
+    for (int p = 0; p < c.pages.count(); ++p) {
+      const std::string where = std::string(c.name) + " page " + std::to_string(p + 1);
+      const auto texts = page_texts(c.pages, p);
+      double above = -1;  // the heading's lines one under the other
+      for (const QString& t : c.university) {
+        const PageText* line = find_text(texts, t);
+        ASSERT_TRUE(line) << where << ": " << t.toStdString();
+        EXPECT_GE(line->at.y(), above) << where << ": " << t.toStdString();
+        above = line->at.y();
+      }
+      EXPECT_EQ(find_text(texts, "04/03/2026") != nullptr, c.dated) << where << ": the print date";
+      std::vector<double> rules;
+      for (const QLineF& l : page_rules(c.pages, p))
+        if (l.dy() == 0) rules.push_back(l.y1());
+      ASSERT_GE(rules.size(), 2u) << where;
+      std::sort(rules.begin(), rules.end());
+      for (const QString& h : c.heads) {
+        const PageText* head = find_text(texts, h);
+        ASSERT_TRUE(head) << where << ": " << h.toStdString();
+        EXPECT_GT(head->at.y(), rules[0]) << where << ": " << h.toStdString();
+        EXPECT_LT(head->at.y(), rules[1]) << where << ": " << h.toStdString();
+      }
+      int rows = 0;
+      for (const PageText& t : texts)
+        if (t.text.startsWith("Kişi ")) {
+          ++rows;
+          EXPECT_GT(t.at.y(), rules[1]) << where << ": " << t.text.toStdString();
+        }
+      EXPECT_EQ(rows, c.rows[size_t(p)]) << where;
+      for (const QString& t : c.never) EXPECT_FALSE(find_text(texts, t)) << where << ": " << t.toStdString();
+    }
+    EXPECT_EQ(row_texts(page_texts(c.pages, 0), "Kişi 1"), c.first) << c.name;
+    EXPECT_TRUE(find_text(page_texts(c.pages, 1), "Kişi " + QString::number(c.rows[0] + 1))) << c.name << ": the next page goes on";
+  }
+}
+
 // ---------------------------------------------------------------- maho2
 
 TEST_F(StaffLists, Maho2ListsATrackBelowTheCadreDegree) {
@@ -472,7 +549,23 @@ TEST(Maho2Sheet, KeepsItsRangesAndPage) {
     const int n = int(c.rows.size());
     const std::string all = "A1:M" + std::to_string(n + 4);
     const std::string rules_h = "H3:H" + std::to_string(n + 3), rules_j = "J3:J" + std::to_string(n + 3);
-    expect_laid_out(ws,
+    const std::string after = "A" + std::to_string(n + 4) + ":K" + std::to_string(n + 4);
+    expect_laid_out(s,
+                    {{Laid::holds, "A1", 0, "T.C. VELMORA ÜNİVERSİTESİ"}, {Laid::holds, "A2", 0, "BEKLEMELİ PERSONEL"},
+                     {Laid::holds, "A3", 0, "SİCİL"}, {Laid::holds, "B3", 0, "UNVAN"}, {Laid::holds, "C3", 0, "AD-SOYAD"},
+                     {Laid::holds, "D3", 0, "BİRİM"}, {Laid::holds, "E3", 0, "KD"}, {Laid::holds, "F3", 0, "EME"},
+                     {Laid::holds, "G3", 0, ""}, {Laid::holds, "H3", 0, "KAZ"}, {Laid::holds, "I3", 0, ""},
+                     {Laid::holds, "J3", 0, "ODE"}, {Laid::holds, "K3", 0, ""}, {Laid::bare, after.c_str()}},
+                    c.what);
+    if (n > 0)
+      expect_laid_out(s,
+                      {{Laid::as_text, "F4:F5"}, {Laid::as_text, "H4:H5"}, {Laid::as_text, "J4:J5"}, {Laid::right, "G4:G5"},
+                       {Laid::right, "I4:I5"}, {Laid::right, "K4:K5"}, {Laid::hairline_bottom, "A4:K5"},
+                       {Laid::holds, "B4", 0, "Memur"}, {Laid::holds, "E4", 0, "5"}, {Laid::holds, "F4", 0, "5/2"},
+                       {Laid::holds, "K4", 0, "04/03/2020"}, {Laid::holds, "A5", 0, "13"}},
+                      c.what);
+    expect_page(s, {true, 0, 0, 90, 0, false, false, "BEKLEMELİ PERSONEL"}, c.what);
+    expect_laid_out(s,
                     {{Laid::merge, "A1:K1"}, {Laid::merge, "A2:K2"}, {Laid::bold, "A1:K3"},
                      {Laid::height, "A1:A3", 17.75}, {Laid::centre, "A1:A2"}, {Laid::bottom_edge, "A2:K3"},
                      {Laid::left_edge, c.ruled}, {Laid::left_edge, rules_h.c_str()}, {Laid::left_edge, rules_j.c_str()},
