@@ -9,12 +9,14 @@
 #include "platform/sheet/reader.h"
 #include "platform/sheet/workbook.h"
 #include "tests/support/office.h"
+#include "tests/support/sheet_file.h"
 
 namespace testing_support {
 
 struct BuiltSheet {
   sheet::Workbook book;
   sheet::Grid grid;
+  SheetFile file;  // the formats and the page as the written file holds them
 };
 
 // Written, read back and, with an office at hand, laid out by it: the sheet prints on
@@ -28,6 +30,8 @@ inline BuiltSheet written_and_read(sheet::Workbook book, int pages = 1) {
   sheet::ReadResult r = sheet::read_first_sheet(path);
   EXPECT_TRUE(r.ok());
   b.grid = r.grid;
+  b.file = SheetFile(path);
+  EXPECT_TRUE(b.file.ok());
   if (pages > 0) expect_office_pages(path, pages, b.book.caption());
   return b;
 }
@@ -55,15 +59,20 @@ inline bool merged(const sheet::Worksheet& ws, const QString& range) {
 // A property a report gives a range of its sheet: every cell (column, row) of
 // the range is checked, and a failure names the property and the range.
 struct Laid {
-  enum Kind { merge, width, height, bold, size, centre, right, left_edge, right_edge, bottom_edge, font } kind;
+  enum Kind {
+    merge, width, height, bold, size, centre, right, left_edge, right_edge, bottom_edge, font,
+    top_edge, boxed /* a line on every side */, general /* no alignment of its own */, plain /* not bold */,
+    text_format
+  } kind;
   const char* range;
   double value = 0;          // width, height, size
   const char* text = nullptr;  // font
 };
 
 inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>& laid, const std::string& what) {
-  static const char* const kinds[] = {"merge", "width",    "height",     "bold",        "size", "centre",
-                                      "right", "left edge", "right edge", "bottom edge", "font"};
+  static const char* const kinds[] = {"merge",    "width", "height",  "bold",  "size",       "centre",
+                                      "right",    "left edge", "right edge", "bottom edge", "font", "top edge",
+                                      "boxed",    "general", "plain", "text format"};
   for (const Laid& l : laid) {
     const sheet::Range r{QString::fromUtf8(l.range)};
     const std::string where = what + ": " + kinds[l.kind] + " " + l.range;
@@ -92,9 +101,86 @@ inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>&
           case Laid::right_edge: EXPECT_TRUE(has_edge(ws, row, c, right)) << cell; break;
           case Laid::bottom_edge: EXPECT_TRUE(has_edge(ws, row, c, bottom)) << cell; break;
           case Laid::font: EXPECT_EQ(ws.font_name_at(row, c), QString::fromUtf8(l.text)) << cell; break;
+          case Laid::top_edge: EXPECT_TRUE(has_edge(ws, row, c, top)) << cell; break;
+          case Laid::boxed:
+            for (int side = 0; side < 4; ++side) EXPECT_TRUE(has_edge(ws, row, c, side)) << cell << " side " << side;
+            break;
+          case Laid::general: EXPECT_EQ(st.h_align, sheet::HAlign::General) << cell; break;
+          case Laid::plain: EXPECT_FALSE(st.bold) << cell; break;
+          case Laid::text_format: EXPECT_NE(st.number_format, 0) << cell; break;
           default: break;
         }
       }
+  }
+}
+
+// The same properties as the written file holds them. A line between two cells
+// counts on either side: stored as the left edge of one or the right edge of the
+// cell before it.
+inline void expect_laid_out(const SheetFile& f, const std::vector<Laid>& laid, const std::string& what) {
+  static const char* const kinds[] = {"merge",    "width", "height",  "bold",  "size",       "centre",
+                                      "right",    "left edge", "right edge", "bottom edge", "font", "top edge",
+                                      "boxed",    "general", "plain", "text format"};
+  auto line = [&f](int row, int c, int side) {
+    if (f.format(row, c).edges[size_t(side)]) return true;
+    switch (side) {
+      case left: return c > 1 && f.format(row, c - 1).edges[right];
+      case right: return f.format(row, c + 1).edges[left];
+      case top: return row > 1 && f.format(row - 1, c).edges[bottom];
+      default: return f.format(row + 1, c).edges[top];
+    }
+  };
+  for (const Laid& l : laid) {
+    const sheet::Range r{QString::fromUtf8(l.range)};
+    const std::string where = what + ": " + kinds[l.kind] + " " + l.range;
+    if (l.kind == Laid::merge) {
+      EXPECT_TRUE(f.merged(QString::fromUtf8(l.range))) << where;
+      continue;
+    }
+    if (l.kind == Laid::width) {
+      for (int c = r.first_column(); c <= r.last_column(); ++c) EXPECT_NEAR(f.width(c), stored_width(l.value), 1e-6) << where;
+      continue;
+    }
+    if (l.kind == Laid::height) {
+      for (int row = r.first_row(); row <= r.last_row(); ++row) EXPECT_NEAR(f.height(row), l.value, 1e-9) << where;
+      continue;
+    }
+    for (int row = r.first_row(); row <= r.last_row(); ++row)
+      for (int c = r.first_column(); c <= r.last_column(); ++c) {
+        const FileFormat st = f.format(row, c);
+        const std::string cell = where + " at " + sheet::Range(row, c).address().toStdString();
+        switch (l.kind) {
+          case Laid::bold: EXPECT_TRUE(st.bold) << cell; break;
+          case Laid::plain: EXPECT_FALSE(st.bold) << cell; break;
+          case Laid::size: EXPECT_EQ(st.size, l.value) << cell; break;
+          case Laid::centre: EXPECT_EQ(st.h_align, QStringLiteral("center")) << cell; break;
+          case Laid::right: EXPECT_EQ(st.h_align, QStringLiteral("right")) << cell; break;
+          case Laid::general: EXPECT_EQ(st.h_align, QString()) << cell; break;
+          case Laid::left_edge: EXPECT_TRUE(line(row, c, left)) << cell; break;
+          case Laid::right_edge: EXPECT_TRUE(line(row, c, right)) << cell; break;
+          case Laid::top_edge: EXPECT_TRUE(line(row, c, top)) << cell; break;
+          case Laid::bottom_edge: EXPECT_TRUE(line(row, c, bottom)) << cell; break;
+          case Laid::boxed:
+            for (int side = 0; side < 4; ++side) EXPECT_TRUE(line(row, c, side)) << cell << " side " << side;
+            break;
+          case Laid::font: EXPECT_EQ(st.font, QString::fromUtf8(l.text)) << cell; break;
+          case Laid::text_format: EXPECT_TRUE(st.text_format) << cell; break;
+          default: break;
+        }
+      }
+  }
+}
+
+// Fixed cells of a sheet: every (address, text) as the file gives it back.
+struct Fixed {
+  const char* cell;
+  const char* text;
+};
+
+inline void expect_cells(const sheet::Grid& grid, const std::vector<Fixed>& cells, const std::string& what) {
+  for (const Fixed& f : cells) {
+    const sheet::Range at{QString::fromUtf8(f.cell)};
+    EXPECT_EQ(grid.text(at.first_row(), at.first_column()), QString::fromUtf8(f.text)) << what << ": " << f.cell;
   }
 }
 
