@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <deque>
+#include <string>
 
 #include "platform/sheet/reader.h"
 #include "platform/sheet/workbook.h"
@@ -62,7 +64,7 @@ struct Laid {
   enum Kind {
     merge, width, height, bold, size, centre, right, left_edge, right_edge, bottom_edge, font,
     top_edge, boxed /* a line on every side */, general /* no alignment of its own */, plain /* not bold */,
-    text_format
+    text_format, flush_left
   } kind;
   const char* range;
   double value = 0;          // width, height, size
@@ -72,7 +74,7 @@ struct Laid {
 inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>& laid, const std::string& what) {
   static const char* const kinds[] = {"merge",    "width", "height",  "bold",  "size",       "centre",
                                       "right",    "left edge", "right edge", "bottom edge", "font", "top edge",
-                                      "boxed",    "general", "plain", "text format"};
+                                      "boxed",    "general", "plain", "text format", "left"};
   for (const Laid& l : laid) {
     const sheet::Range r{QString::fromUtf8(l.range)};
     const std::string where = what + ": " + kinds[l.kind] + " " + l.range;
@@ -106,6 +108,7 @@ inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>&
             for (int side = 0; side < 4; ++side) EXPECT_TRUE(has_edge(ws, row, c, side)) << cell << " side " << side;
             break;
           case Laid::general: EXPECT_EQ(st.h_align, sheet::HAlign::General) << cell; break;
+          case Laid::flush_left: EXPECT_EQ(st.h_align, sheet::HAlign::Left) << cell; break;
           case Laid::plain: EXPECT_FALSE(st.bold) << cell; break;
           case Laid::text_format: EXPECT_NE(st.number_format, 0) << cell; break;
           default: break;
@@ -120,7 +123,7 @@ inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>&
 inline void expect_laid_out(const SheetFile& f, const std::vector<Laid>& laid, const std::string& what) {
   static const char* const kinds[] = {"merge",    "width", "height",  "bold",  "size",       "centre",
                                       "right",    "left edge", "right edge", "bottom edge", "font", "top edge",
-                                      "boxed",    "general", "plain", "text format"};
+                                      "boxed",    "general", "plain", "text format", "left"};
   auto line = [&f](int row, int c, int side) {
     if (f.format(row, c).edges[size_t(side)]) return true;
     switch (side) {
@@ -156,6 +159,7 @@ inline void expect_laid_out(const SheetFile& f, const std::vector<Laid>& laid, c
           case Laid::centre: EXPECT_EQ(st.h_align, QStringLiteral("center")) << cell; break;
           case Laid::right: EXPECT_EQ(st.h_align, QStringLiteral("right")) << cell; break;
           case Laid::general: EXPECT_EQ(st.h_align, QString()) << cell; break;
+          case Laid::flush_left: EXPECT_EQ(st.h_align, QStringLiteral("left")) << cell; break;
           case Laid::left_edge: EXPECT_TRUE(line(row, c, left)) << cell; break;
           case Laid::right_edge: EXPECT_TRUE(line(row, c, right)) << cell; break;
           case Laid::top_edge: EXPECT_TRUE(line(row, c, top)) << cell; break;
@@ -170,6 +174,13 @@ inline void expect_laid_out(const SheetFile& f, const std::vector<Laid>& laid, c
       }
   }
 }
+
+// Range texts made while a table of expectations is built (`Laid::range` and
+// `Fixed::cell` point into it), kept for as long as the table is read.
+struct RangeTexts {
+  std::deque<std::string> kept;
+  const char* operator()(const QString& s) { return kept.emplace_back(s.toStdString()).c_str(); }
+};
 
 // Fixed cells of a sheet: every (address, text) as the file gives it back.
 struct Fixed {

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QPicture>
-#include <deque>
 #include <set>
 #include <QTableView>
 
@@ -84,11 +83,6 @@ const cadre::ClassRow* row_named(const std::vector<cadre::ClassRow>& rows, const
   return nullptr;
 }
 
-// Range texts made while a table of expectations is built, kept for as long as it is read.
-struct Texts {
-  std::deque<std::string> kept;
-  const char* operator()(const QString& s) { return kept.emplace_back(s.toStdString()).c_str(); }
-};
 
 QString today_text() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -386,7 +380,7 @@ TEST_F(TitleTables, Tablo2SheetsReadBackTheirRanges) {
         {"B18", "GİH TOPLAMI"}, {"D18", "10"}, {"F20", "0"}}},
   };
   for (const Member& m : members) {
-    Texts at;
+    RangeTexts at;
     const int g = m.g;
     std::vector<Laid> laid = {
         {Laid::font, at(QString("A1:AF%1").arg(g + 20)), 0, "Tahoma"}, {Laid::size, at(QString("A1:AF%1").arg(g + 20)), 8},
@@ -455,7 +449,7 @@ TEST_F(TitleTables, ChartSheetsReadBackTheirRanges) {
       {Laid::merge, "A1:AD1"}, {Laid::merge, "A2:AD2"}, {Laid::merge, "AE2:AH2"}, {Laid::width, "A1", 17},
       {Laid::width, "B1:AF1", 3}, {Laid::width, "AG1:AH1", 4}, {Laid::centre, "A1:AH4"}, {Laid::centre, "B5:B9"},
       {Laid::font, "A1:AH9", 0, "Tahoma"}, {Laid::size, "A1:AH9", 7}, {Laid::boxed, "A3:AH9"}, {Laid::height, "A5:A9", 10}};
-  Texts at;
+  RangeTexts at;
   for (int k = 1; k <= 16; ++k) pairs.push_back({Laid::merge, at(sheet::Range(3, 2 * k + 1, 3, 2 * k + 2).address())});
   const Member members[] = {
       {"undedb", cadre::undedb_decl, {}, pairs,
