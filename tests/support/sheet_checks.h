@@ -141,7 +141,7 @@ inline void expect_laid_out(const SheetFile& f, const std::vector<Laid>& laid, c
       continue;
     }
     if (l.kind == Laid::width) {
-      for (int c = r.first_column(); c <= r.last_column(); ++c) EXPECT_NEAR(f.width(c), stored_width(l.value), 1e-6) << where;
+      for (int c = r.first_column(); c <= r.last_column(); ++c) EXPECT_NEAR(f.width(c), SheetFile::stored_width(l.value), 1e-6) << where;
       continue;
     }
     if (l.kind == Laid::height) {
@@ -188,7 +188,7 @@ struct Fixed {
   const char* text;
 };
 
-inline void expect_cells(const sheet::Grid& grid, const std::vector<Fixed>& cells, const std::string& what) {
+inline void expect_fixed_cells(const sheet::Grid& grid, const std::vector<Fixed>& cells, const std::string& what) {
   for (const Fixed& f : cells) {
     const sheet::Range at{QString::fromUtf8(f.cell)};
     EXPECT_EQ(grid.text(at.first_row(), at.first_column()), QString::fromUtf8(f.text)) << what << ": " << f.cell;

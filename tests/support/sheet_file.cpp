@@ -126,6 +126,6 @@ FileFormat SheetFile::format(int row, int column) const {
   return f;
 }
 
-double stored_width(double w) { return std::floor((std::floor(w * 7 + 0.5) + 5) / 7 * 256) / 256; }
+double SheetFile::stored_width(double w) { return std::floor((std::floor(w * 7 + 0.5) + 5) / 7 * 256) / 256; }
 
 }  // namespace testing_support

@@ -44,6 +44,9 @@ class SheetFile {
   // The format of a cell; a cell the file does not hold has the default format.
   FileFormat format(int row, int column) const;
   const FilePage& page() const { return page_; }
+  // What a spreadsheet program stores for a width given in characters (Calibri 11:
+  // whole pixels at seven a digit, and five of padding).
+  static double stored_width(double characters);
 
  private:
   struct Impl;
@@ -53,8 +56,5 @@ class SheetFile {
   bool ok_ = false;
 };
 
-// What a spreadsheet program stores for a width given in characters (Calibri 11:
-// whole pixels at seven a digit, and five of padding).
-double stored_width(double characters);
 
 }  // namespace testing_support

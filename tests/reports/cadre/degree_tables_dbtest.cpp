@@ -466,7 +466,7 @@ TEST_F(DegreeTables, Unvder2PagesAndSheetReadBack) {
     laid.push_back({Laid::centre, at(sheet::Range(3, c).address())});
   }
   expect_laid_out(s.file, laid, "EK-6 sheet");
-  expect_cells(s.grid,
+  expect_fixed_cells(s.grid,
                {{"A1", "EK-6"}, {"D1", "ÖĞRETİM ELEMANLARININ ÜNVAN VE DERECE BAZINDA"}, {"A2", "KURUMU : VELMORA ÜNİVERSİTESİ"},
                 {"D2", "DOLU-BOŞ DURUMLARINI GÖSTEREN TABLO(*)"}, {"P2", "05/03/2024"}, {"A3", "DERECELER ..........."},
                 {"A4", "KADRO UNVANI"}, {"B3", "1"}, {"N3", "7"}, {"P3", "TOPLAM"}, {"B4", "DOLU"}, {"C4", "BOŞ"},

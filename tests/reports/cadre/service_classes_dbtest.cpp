@@ -437,7 +437,7 @@ TEST_F(ServiceClasses, ClassSheetsReadBackTheirRanges) {
   for (Member& m : members) {
     const BuiltSheet s = written_and_read(std::move(m.book));
     expect_laid_out(s.file, m.laid, m.name);
-    expect_cells(s.grid, m.cells, m.name);
+    expect_fixed_cells(s.grid, m.cells, m.name);
     const sheet::Range first(m.first_figure);
     EXPECT_TRUE(s.grid.at(first.first_row(), first.first_column()).is_number()) << m.name << ": figures as numbers";
     const int below = s.grid.row_count() + 1;
@@ -490,7 +490,7 @@ TEST_F(ServiceClasses, Gen32SheetReadsBackItsRanges) {
     ASSERT_EQ(cadre::gen32_table(t.db(), c.scope, 0, cadre::ClassSource::book, m), 0) << c.what;
     const BuiltSheet s = written_and_read(cadre::gen32_workbook(&m, footer(), QDate(2024, 3, 5)));
     expect_laid_out(s.file, c.laid, c.what);
-    expect_cells(s.grid, c.cells, c.what);
+    expect_fixed_cells(s.grid, c.cells, c.what);
     const int below = m.rows() + 6;
     EXPECT_FALSE(s.file.format(below, 1).edges[bottom] || s.file.format(below, 1).edges[left]) << c.what;
     EXPECT_FALSE(s.file.page().gridlines) << c.what;

@@ -343,7 +343,7 @@ TEST_F(TitleTables, Gen30SheetReadsBackItsRanges) {
   for (const Case& c : cases) {
     const BuiltSheet s = written_and_read(cadre::gen30_workbook(cadre::gen30_list(t.db(), c.unit, 1), "Fen Fakültesi", "38.01"));
     expect_laid_out(s.file, c.laid, c.what);
-    expect_cells(s.grid, c.cells, c.what);
+    expect_fixed_cells(s.grid, c.cells, c.what);
     const int after = s.grid.row_count() + 1;  // the row under the total entry
     EXPECT_FALSE(s.file.format(after, 1).edges[bottom]) << c.what << ": no line under the last entry's row";
     EXPECT_FALSE(s.file.format(after, 7).edges[left]) << c.what;
@@ -419,7 +419,7 @@ TEST_F(TitleTables, Tablo2SheetsReadBackTheirRanges) {
     const SheetFile file(path);
     ASSERT_TRUE(file.ok()) << m.name;
     expect_laid_out(file, laid, m.name);
-    expect_cells(saved_sheet(m.name), cells, m.name);
+    expect_fixed_cells(saved_sheet(m.name), cells, m.name);
     EXPECT_EQ(saved_sheet(m.name).text(3, 1), today_text() + " tarihi itibariyledir") << m.name;
     EXPECT_FALSE(file.format(g + 11, 1).edges[bottom]) << m.name << ": the lines end with the grand total";
     EXPECT_TRUE(file.page().landscape) << m.name;
@@ -479,7 +479,7 @@ TEST_F(TitleTables, ChartSheetsReadBackTheirRanges) {
     ASSERT_TRUE(file.ok()) << m.name;
     expect_laid_out(file, m.laid, m.name);
     const sheet::Grid grid = saved_sheet(m.name);
-    expect_cells(grid, m.cells, m.name);
+    expect_fixed_cells(grid, m.cells, m.name);
     const int date_column = std::string(m.name) == "undedb" ? 31 : 17;
     EXPECT_EQ(grid.text(2, date_column), today_text()) << m.name;
     EXPECT_FALSE(file.format(10, 1).edges[bottom] || file.format(10, 1).edges[left]) << m.name << ": the lines end with the total";
