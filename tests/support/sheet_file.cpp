@@ -19,7 +19,7 @@ struct SheetFile::Impl {
 
 namespace {
 
-std::string part(zip_t* z, const char* name) {
+std::string entry(zip_t* z, const char* name) {
   zip_stat_t st;
   if (zip_stat(z, name, 0, &st) != 0) return {};
   zip_file_t* f = zip_fopen(z, name, 0);
@@ -43,7 +43,7 @@ SheetFile::SheetFile(const QString& path) {
   int err = 0;
   zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
   if (!z) return;
-  const std::string sheet = part(z, "xl/worksheets/sheet1.xml"), styles = part(z, "xl/styles.xml");
+  const std::string sheet = entry(z, "xl/worksheets/sheet1.xml"), styles = entry(z, "xl/styles.xml");
   zip_discard(z);
   if (!impl->sheet.load_string(sheet.c_str()) || !impl->styles.load_string(styles.c_str())) return;
   const pugi::xml_node ws = impl->ws();

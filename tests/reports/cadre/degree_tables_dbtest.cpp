@@ -474,11 +474,18 @@ TEST_F(DegreeTables, Unvder2PagesAndSheetReadBack) {
                 {"A7", "Araştırma Görevlisi"}, {"B7", ""}, {"A8", "TOPLAM ................ : "}, {"P8", "1245"}, {"Q8", "7"},
                 {"A9", "(*) Her ay sonu itibariyle düzenlenerek Bakanlığımıza gönderilecektir"}, {"N9", "Kayıtlarımıza Uygundur"}},
                "EK-6 sheet");
+  for (const auto [row, column] : {std::pair{5, 2}, std::pair{6, 4}, std::pair{8, 16}})
+    EXPECT_TRUE(s.grid.at(row, column).is_text()) << "figures as texts of their picture, " << row << "," << column;
   EXPECT_FALSE(s.file.format(9, 1).edges[bottom] || s.file.format(9, 1).edges[left]) << "the lines end with the total line";
   EXPECT_FALSE(s.file.page().gridlines);
   EXPECT_TRUE(s.file.page().centred_horizontally && s.file.page().centred_vertically);
   EXPECT_EQ(s.file.page().margins, (std::array<double, 4>{0, 0, 0, 0}));
   EXPECT_EQ(s.file.page().footer, "&LAdres   Tel   Faks");
+
+  // Article 35 can leave a filled figure below 0: it goes out with its sign.
+  cadre::CountMatrix negative = m;
+  negative.set(0, negative.column(0, 0), -3);
+  EXPECT_EQ(written_and_read(cadre::unvder2_workbook(&negative, {}, QDate(2024, 3, 5)), 0).grid.text(5, 2), "-3");
 }
 
 TEST_F(DegreeTables, WindowsOnTheirButtons) {

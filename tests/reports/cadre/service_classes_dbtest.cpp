@@ -491,6 +491,7 @@ TEST_F(ServiceClasses, Gen32SheetReadsBackItsRanges) {
     const BuiltSheet s = written_and_read(cadre::gen32_workbook(&m, footer(), QDate(2024, 3, 5)));
     expect_laid_out(s.file, c.laid, c.what);
     expect_fixed_cells(s.grid, c.cells, c.what);
+    if (m.rows() > 1) EXPECT_TRUE(s.grid.at(6, 2).is_text()) << c.what << ": figures as texts of their picture";
     const int below = m.rows() + 6;
     EXPECT_FALSE(s.file.format(below, 1).edges[bottom] || s.file.format(below, 1).edges[left]) << c.what;
     EXPECT_FALSE(s.file.page().gridlines) << c.what;

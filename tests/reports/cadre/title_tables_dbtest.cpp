@@ -421,6 +421,8 @@ TEST_F(TitleTables, Tablo2SheetsReadBackTheirRanges) {
     expect_laid_out(file, laid, m.name);
     expect_fixed_cells(saved_sheet(m.name), cells, m.name);
     EXPECT_EQ(saved_sheet(m.name).text(3, 1), today_text() + " tarihi itibariyledir") << m.name;
+    EXPECT_TRUE(saved_sheet(m.name).at(g + 10, 32).is_text()) << m.name << ": the table's figures as texts of their picture";
+    if (std::string(m.name) == "unsider") EXPECT_TRUE(saved_sheet(m.name).at(20, 6).is_number()) << "the summary's sums as numbers";
     EXPECT_FALSE(file.format(g + 11, 1).edges[bottom]) << m.name << ": the lines end with the grand total";
     EXPECT_TRUE(file.page().landscape) << m.name;
     EXPECT_FALSE(file.page().gridlines) << m.name;
@@ -482,8 +484,9 @@ TEST_F(TitleTables, ChartSheetsReadBackTheirRanges) {
     expect_fixed_cells(grid, m.cells, m.name);
     const int date_column = std::string(m.name) == "undedb" ? 31 : 17;
     EXPECT_EQ(grid.text(2, date_column), today_text()) << m.name;
+    EXPECT_TRUE(grid.at(5, 3).is_text()) << m.name << ": figures as texts of their picture";
     EXPECT_FALSE(file.format(10, 1).edges[bottom] || file.format(10, 1).edges[left]) << m.name << ": the lines end with the total";
-    if (std::string(m.name) == "unvder") EXPECT_TRUE(file.merges().size() == 3u) << "one column a degree, no pairs merged";
+    if (std::string(m.name) == "unvder") EXPECT_EQ(file.merges().size(), 3u) << "one column a degree, no pairs merged";
     EXPECT_EQ(file.page().footer, QString::fromUtf8(m.footer)) << m.name;
     EXPECT_TRUE(file.page().landscape) << m.name;
     EXPECT_FALSE(file.page().gridlines) << m.name;
