@@ -84,7 +84,11 @@ const cadre::ClassRow* row_named(const std::vector<cadre::ClassRow>& rows, const
 }
 
 
-QString today_text() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+// The day a sheet was built on: `before` the run began, or today when midnight fell between.
+QString sheet_day(const QDate& before, const QString& written) {
+  const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+  return written.startsWith(today) ? today : before.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 TEST_F(TitleTables, Gen30ListsTheUnitsTitlesOfOneCampus) {
   struct Case {
@@ -410,6 +414,7 @@ TEST_F(TitleTables, Tablo2SheetsReadBackTheirRanges) {
     cells.insert(cells.end(), m.figures.begin(), m.figures.end());
     if (std::string(m.name) == "unsider") laid.push_back({Laid::merge, "F17:G17"});
 
+    const QDate before = QDate::currentDate();
     with_screen([&](frame::ScreenContext& c) { cadre::open_report(c, m.decl()); }, [&](QDialog* d) {
       for (const char* p : m.presses) press(d, p);
       press(d, "BKABUL");
@@ -420,7 +425,8 @@ TEST_F(TitleTables, Tablo2SheetsReadBackTheirRanges) {
     ASSERT_TRUE(file.ok()) << m.name;
     expect_laid_out(file, laid, m.name);
     expect_fixed_cells(saved_sheet(m.name), cells, m.name);
-    EXPECT_EQ(saved_sheet(m.name).text(3, 1), today_text() + " tarihi itibariyledir") << m.name;
+    const QString dated = saved_sheet(m.name).text(3, 1);
+    EXPECT_EQ(dated, sheet_day(before, dated) + " tarihi itibariyledir") << m.name;
     EXPECT_TRUE(saved_sheet(m.name).at(g + 10, 32).is_text()) << m.name << ": the table's figures as texts of their picture";
     if (std::string(m.name) == "unsider") EXPECT_TRUE(saved_sheet(m.name).at(20, 6).is_number()) << "the summary's sums as numbers";
     EXPECT_FALSE(file.format(g + 11, 1).edges[bottom]) << m.name << ": the lines end with the grand total";
@@ -471,6 +477,7 @@ TEST_F(TitleTables, ChartSheetsReadBackTheirRanges) {
        "&LAdres satırı   Telefon   Faks"},
   };
   for (const Member& m : members) {
+    const QDate before = QDate::currentDate();
     with_screen([&](frame::ScreenContext& c) { cadre::open_report(c, m.decl()); }, [&](QDialog* d) {
       for (const char* p : m.presses) press(d, p);
       press(d, "BKABUL");
@@ -483,7 +490,7 @@ TEST_F(TitleTables, ChartSheetsReadBackTheirRanges) {
     const sheet::Grid grid = saved_sheet(m.name);
     expect_fixed_cells(grid, m.cells, m.name);
     const int date_column = std::string(m.name) == "undedb" ? 31 : 17;
-    EXPECT_EQ(grid.text(2, date_column), today_text()) << m.name;
+    EXPECT_EQ(grid.text(2, date_column), sheet_day(before, grid.text(2, date_column))) << m.name;
     EXPECT_TRUE(grid.at(5, 3).is_text()) << m.name << ": figures as texts of their picture";
     EXPECT_FALSE(file.format(10, 1).edges[bottom] || file.format(10, 1).edges[left]) << m.name << ": the lines end with the total";
     if (std::string(m.name) == "unvder") EXPECT_EQ(file.merges().size(), 3u) << "one column a degree, no pairs merged";
