@@ -71,13 +71,17 @@ struct Laid {
   const char* text = nullptr;  // font
 };
 
+inline const char* kind_name(Laid::Kind k) {
+  static const char* const kinds[] = {"merge",      "width",       "height", "bold",     "size",  "centre",
+                                      "right",      "left edge",   "right edge", "bottom edge", "font", "top edge",
+                                      "boxed",      "general",     "plain",  "text format", "left"};
+  return kinds[k];
+}
+
 inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>& laid, const std::string& what) {
-  static const char* const kinds[] = {"merge",    "width", "height",  "bold",  "size",       "centre",
-                                      "right",    "left edge", "right edge", "bottom edge", "font", "top edge",
-                                      "boxed",    "general", "plain", "text format", "left"};
   for (const Laid& l : laid) {
     const sheet::Range r{QString::fromUtf8(l.range)};
-    const std::string where = what + ": " + kinds[l.kind] + " " + l.range;
+    const std::string where = what + ": " + kind_name(l.kind) + " " + l.range;
     if (l.kind == Laid::merge) {
       EXPECT_TRUE(merged(ws, QString::fromUtf8(l.range))) << where;
       continue;
@@ -121,9 +125,6 @@ inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>&
 // counts on either side: stored as the left edge of one or the right edge of the
 // cell before it.
 inline void expect_laid_out(const SheetFile& f, const std::vector<Laid>& laid, const std::string& what) {
-  static const char* const kinds[] = {"merge",    "width", "height",  "bold",  "size",       "centre",
-                                      "right",    "left edge", "right edge", "bottom edge", "font", "top edge",
-                                      "boxed",    "general", "plain", "text format", "left"};
   auto line = [&f](int row, int c, int side) {
     if (f.format(row, c).edges[size_t(side)]) return true;
     switch (side) {
@@ -135,7 +136,7 @@ inline void expect_laid_out(const SheetFile& f, const std::vector<Laid>& laid, c
   };
   for (const Laid& l : laid) {
     const sheet::Range r{QString::fromUtf8(l.range)};
-    const std::string where = what + ": " + kinds[l.kind] + " " + l.range;
+    const std::string where = what + ": " + kind_name(l.kind) + " " + l.range;
     if (l.kind == Laid::merge) {
       EXPECT_TRUE(f.merged(QString::fromUtf8(l.range))) << where;
       continue;
