@@ -581,7 +581,9 @@ sheet::Workbook unvder2_workbook(const CountMatrix* m, const QString& left_foote
   ws.set(lines + 5, 14, QStringLiteral("Kayıtlarımıza Uygundur"));
   for (int r = 0; r < lines; ++r) {
     ws.set(r + 5, 1, m->caption(r));
-    for (int k = 0; k < m->columns(); ++k) count_cell(ws, r + 5, k + 2, m->at(r, k));
+    // The EK-6 figures go out as texts of the picture "n5b", blank for 0.
+    for (int k = 0; k < m->columns(); ++k)
+      if (const QString shown = picture_text(m->at(r, k), QStringLiteral("n5b")); !shown.isEmpty()) ws.set(r + 5, k + 2, shown);
   }
   sheet_page(ws);
   ws.page().left_footer = left_footer;

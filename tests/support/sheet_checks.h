@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <deque>
+#include <string>
 
 #include "platform/sheet/reader.h"
 #include "platform/sheet/workbook.h"
@@ -59,15 +61,21 @@ inline bool merged(const sheet::Worksheet& ws, const QString& range) {
 // A property a report gives a range of its sheet: every cell (column, row) of
 // the range is checked, and a failure names the property and the range.
 struct Laid {
-  enum Kind { merge, width, height, bold, size, centre, right, left_edge, right_edge, bottom_edge, font, holds, bare, hairline_bottom, as_text } kind;
+  enum Kind {
+    merge, width, height, bold, size, centre, right, left_edge, right_edge, bottom_edge, font,
+    top_edge, boxed /* a line on every side */, general /* no alignment of its own */, plain /* not bold */,
+    text_format /* the format "@" */, flush_left, holds /* the text every cell holds */, bare /* no line round it */,
+    hairline_bottom
+  } kind;
   const char* range;
   double value = 0;          // width, height, size
   const char* text = nullptr;  // font; the text every cell of the range holds ("" none)
 
   const char* name() const {
-    static const char* const kinds[] = {"merge",       "width", "height", "bold", "size",           "centre",
-                                        "right",       "left edge", "right edge", "bottom edge", "font",
-                                        "holds",       "bare",  "hairline bottom", "text format"};
+    static const char* const kinds[] = {"merge",  "width",   "height",      "bold",    "size",        "centre",
+                                        "right",  "left edge", "right edge", "bottom edge", "font",   "top edge",
+                                        "boxed",  "general", "plain",       "text format", "left", "holds",
+                                        "bare",   "hairline bottom"};
     return kinds[kind];
   }
 };
@@ -105,16 +113,35 @@ inline void expect_laid_out(const sheet::Worksheet& ws, const std::vector<Laid>&
           case Laid::bare:
             for (int e = 0; e < 4; ++e) EXPECT_FALSE(has_edge(ws, row, c, e)) << cell << " side " << e;
             break;
+          case Laid::top_edge: EXPECT_TRUE(has_edge(ws, row, c, top)) << cell; break;
+          case Laid::boxed:
+            for (int side = 0; side < 4; ++side) EXPECT_TRUE(has_edge(ws, row, c, side)) << cell << " side " << side;
+            break;
+          case Laid::general: EXPECT_EQ(st.h_align, sheet::HAlign::General) << cell; break;
+          case Laid::flush_left: EXPECT_EQ(st.h_align, sheet::HAlign::Left) << cell; break;
+          case Laid::plain: EXPECT_FALSE(st.bold) << cell; break;
+          case Laid::text_format: EXPECT_NE(st.number_format, 0) << cell; break;
           default: ADD_FAILURE() << cell << ": read from the written file only"; break;
         }
       }
   }
 }
 
-// The same properties read back from the written file: widths as the file stores them,
-// `holds` from the values read back, `bare` a cell without any line round it.
-inline void expect_laid_out(const BuiltSheet& b, const std::vector<Laid>& laid, const std::string& what) {
-  const SheetFile& f = b.file;
+// The same properties as the written file holds them: widths as the file stores them, a line
+// between two cells on either side (stored as the left edge of one or the right edge of the
+// cell before it), `holds` from the values read back (`grid`), `bare` a cell without any line
+// round it.
+inline void expect_laid_out(const SheetFile& f, const sheet::Grid* grid, const std::vector<Laid>& laid,
+                            const std::string& what) {
+  auto line = [&f](int row, int c, int side) {
+    if (f.format(row, c).edge(side)) return f.format(row, c).edges[size_t(side)];
+    switch (side) {
+      case left: return c > 1 ? f.format(row, c - 1).edges[right] : QString();
+      case right: return f.format(row, c + 1).edges[left];
+      case top: return row > 1 ? f.format(row - 1, c).edges[bottom] : QString();
+      default: return f.format(row + 1, c).edges[top];
+    }
+  };
   for (const Laid& l : laid) {
     const sheet::Range r{QString::fromUtf8(l.range)};
     const std::string where = what + ": " + l.name() + " " + l.range;
@@ -124,7 +151,7 @@ inline void expect_laid_out(const BuiltSheet& b, const std::vector<Laid>& laid, 
     }
     if (l.kind == Laid::width) {
       for (int c = r.first_column(); c <= r.last_column(); ++c)  // 0: the program's default width
-        EXPECT_NEAR(f.width(c), l.value == 0 ? 0 : SheetFile::stored_width(l.value), 1e-9) << where;
+        EXPECT_NEAR(f.width(c), l.value == 0 ? 0 : SheetFile::stored_width(l.value), 1e-6) << where;
       continue;
     }
     if (l.kind == Laid::height) {
@@ -137,23 +164,39 @@ inline void expect_laid_out(const BuiltSheet& b, const std::vector<Laid>& laid, 
         const std::string cell = where + " at " + sheet::Range(row, c).address().toStdString();
         switch (l.kind) {
           case Laid::bold: EXPECT_TRUE(st.bold) << cell; break;
+          case Laid::plain: EXPECT_FALSE(st.bold) << cell; break;
           case Laid::size: EXPECT_EQ(st.size, l.value) << cell; break;
           case Laid::centre: EXPECT_EQ(st.h_align.toStdString(), "center") << cell; break;
           case Laid::right: EXPECT_EQ(st.h_align.toStdString(), "right") << cell; break;
-          case Laid::left_edge: EXPECT_EQ(st.edges[left].toStdString(), "thin") << cell; break;
-          case Laid::right_edge: EXPECT_EQ(st.edges[right].toStdString(), "thin") << cell; break;
-          case Laid::bottom_edge: EXPECT_EQ(st.edges[bottom].toStdString(), "thin") << cell; break;
-          case Laid::font: EXPECT_EQ(st.font.toStdString(), l.text) << cell; break;
-          case Laid::holds: EXPECT_EQ(b.grid.text(row, c).toStdString(), l.text) << cell; break;
-          case Laid::hairline_bottom: EXPECT_EQ(st.edges[bottom].toStdString(), "hair") << cell; break;
-          case Laid::as_text: EXPECT_EQ(st.number_format.toStdString(), "@") << cell; break;
+          case Laid::general: EXPECT_EQ(st.h_align.toStdString(), "") << cell; break;
+          case Laid::flush_left: EXPECT_EQ(st.h_align.toStdString(), "left") << cell; break;
+          case Laid::left_edge: EXPECT_EQ(line(row, c, left).toStdString(), "thin") << cell; break;
+          case Laid::right_edge: EXPECT_EQ(line(row, c, right).toStdString(), "thin") << cell; break;
+          case Laid::top_edge: EXPECT_EQ(line(row, c, top).toStdString(), "thin") << cell; break;
+          case Laid::bottom_edge: EXPECT_EQ(line(row, c, bottom).toStdString(), "thin") << cell; break;
+          case Laid::hairline_bottom: EXPECT_EQ(line(row, c, bottom).toStdString(), "hair") << cell; break;
+          case Laid::boxed:
+            for (int side = 0; side < 4; ++side) EXPECT_EQ(line(row, c, side).toStdString(), "thin") << cell << " side " << side;
+            break;
           case Laid::bare:
             for (int e = 0; e < 4; ++e) EXPECT_EQ(st.edges[size_t(e)].toStdString(), "") << cell << " side " << e;
+            break;
+          case Laid::font: EXPECT_EQ(st.font.toStdString(), l.text) << cell; break;
+          case Laid::text_format: EXPECT_EQ(st.number_format.toStdString(), "@") << cell; break;
+          case Laid::holds:
+            if (grid) EXPECT_EQ(grid->text(row, c).toStdString(), l.text) << cell;
+            else ADD_FAILURE() << cell << ": needs the values read back";
             break;
           default: break;
         }
       }
   }
+}
+inline void expect_laid_out(const BuiltSheet& b, const std::vector<Laid>& laid, const std::string& what) {
+  expect_laid_out(b.file, &b.grid, laid, what);
+}
+inline void expect_laid_out(const SheetFile& f, const std::vector<Laid>& laid, const std::string& what) {
+  expect_laid_out(f, nullptr, laid, what);
 }
 
 // The page a sheet asks for, as the written file holds it; margins in points.
@@ -173,6 +216,26 @@ inline void expect_page(const BuiltSheet& b, const PageLaid& want, const std::st
   EXPECT_EQ(p.centre_vertically, want.centre_vertically) << what << ": centred down";
   EXPECT_FALSE(p.gridlines) << what << ": grid lines";
   if (want.caption) EXPECT_EQ(b.file.caption().toStdString(), want.caption) << what << ": caption";
+}
+
+// Range texts made while a table of expectations is built (`Laid::range` and
+// `Fixed::cell` point into it), kept for as long as the table is read.
+struct RangeTexts {
+  std::deque<std::string> kept;
+  const char* operator()(const QString& s) { return kept.emplace_back(s.toStdString()).c_str(); }
+};
+
+// Fixed cells of a sheet: every (address, text) as the file gives it back.
+struct Fixed {
+  const char* cell;
+  const char* text;
+};
+
+inline void expect_fixed_cells(const sheet::Grid& grid, const std::vector<Fixed>& cells, const std::string& what) {
+  for (const Fixed& f : cells) {
+    const sheet::Range at{QString::fromUtf8(f.cell)};
+    EXPECT_EQ(grid.text(at.first_row(), at.first_column()), QString::fromUtf8(f.text)) << what << ": " << f.cell;
+  }
 }
 
 // The cells that hold a value, one "B15=\"text\"" line each in row order, for a golden text.

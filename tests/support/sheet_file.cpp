@@ -68,9 +68,14 @@ SheetFile::SheetFile(const QString& path) {
     f.size = font.child("sz").attribute("val").as_double();
     f.bold = !font.child("b").empty() && font.child("b").attribute("val").as_int(1) != 0;
     f.h_align = text(xf.child("alignment").attribute("horizontal"));
+    if (f.h_align == QLatin1String("general")) f.h_align.clear();
     const pugi::xml_node border = nth(ss.child("borders"), xf.attribute("borderId").as_int());
     int side = 0;
-    for (const char* name : {"left", "top", "bottom", "right"}) f.edges[size_t(side++)] = text(border.child(name).attribute("style"));
+    for (const char* name : {"left", "top", "bottom", "right"}) {
+      QString& edge = f.edges[size_t(side++)];
+      edge = text(border.child(name).attribute("style"));
+      if (edge == QLatin1String("none")) edge.clear();
+    }
     f.number_format = number_formats[xf.attribute("numFmtId").as_int()];
     formats_.push_back(f);
   }
@@ -90,6 +95,12 @@ SheetFile::SheetFile(const QString& path) {
   const pugi::xml_node setup = ws.child("pageSetup");
   page_.landscape = std::string(setup.attribute("orientation").value()) == "landscape";
   page_.paper = setup.attribute("paperSize").as_int(0);
+  page_.scale = setup.attribute("scale").as_int(100);
+  if (ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").as_bool()) {
+    page_.fit_wide = setup.attribute("fitToWidth").as_int(1);
+    page_.fit_tall = setup.attribute("fitToHeight").as_int(1);
+  }
+  page_.footer = QString::fromUtf8(ws.child("headerFooter").child("oddFooter").child_value());
   const pugi::xml_node m = ws.child("pageMargins");
   int side = 0;
   for (const char* name : {"top", "bottom", "left", "right"})

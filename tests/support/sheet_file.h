@@ -18,6 +18,7 @@ struct FileFormat {
   bool bold = false;
   QString h_align;               // "" general, "left", "center", "right" ...
   std::array<QString, 4> edges;  // left, top, bottom, right: "" none, "thin", "hair" ...
+  bool edge(int side) const { return !edges[size_t(side)].isEmpty(); }
   QString number_format;         // "" general, "@" text ...
 };
 
@@ -28,6 +29,9 @@ struct FilePage {
   bool centre_horizontally = false;
   bool centre_vertically = false;
   bool gridlines = true;
+  int scale = 100;
+  int fit_wide = -1, fit_tall = -1;  // -1 when the sheet does not fit to pages
+  QString footer;                    // as stored ("&L...")
 };
 
 class SheetFile {
@@ -43,6 +47,7 @@ class SheetFile {
   double height(int row) const;  // 0 when the row keeps the default height
   const std::vector<sheet::Range>& merges() const { return merges_; }
   bool merged(const sheet::Range& r) const;
+  bool merged(const QString& range) const { return merged(sheet::Range(range)); }
   const FilePage& page() const { return page_; }
   const QString& caption() const { return caption_; }  // the workbook's title
 

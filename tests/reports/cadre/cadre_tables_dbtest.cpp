@@ -520,6 +520,67 @@ TEST_F(CadreTables, KadharekRowsAndPages) {
   });
 }
 
+TEST_F(CadreTables, KadharekPagesReadBackTheirBands) {
+  for (int i = 0; i < 31; ++i) {
+    unit(100 + i, 0, 0, "Ana " + QString::number(i), 10 + i, 1, 1);
+    cadre(100 + i, 0, 0, 107, 2, 0, 1, 1, 0, 0, 1);
+  }
+  const QString totals = "TOPLAM ................ : ";
+  struct Line {
+    QString caption;
+    QStringList figures;  // left to right, blanks left out
+  };
+  struct Case {
+    const char* what;
+    int title;
+    const char* title_name;
+    int pages;
+    std::vector<Line> last_page;  // the totals line last
+  };
+  const Case cases[] = {
+      {"a unit with cadres from degree 5", 2050, "ŞEF", 1, {{"Fen Fakültesi", {"2", "2"}}, {totals, {"2", "2"}}}},
+      {"a title without cadres", 105, "OKUTMAN", 1, {{totals, {}}}},
+      {"31 units", 107, "UZMAN", 2, {{"Ana 30", {"1", "1", "1", "1"}}, {totals, {"31", "31", "31", "31"}}}},
+  };
+  for (const Case& c : cases) {
+    CountMatrix m;
+    ASSERT_EQ(cadre::kadharek_matrix(t.db(), c.title, m), 0) << c.what;
+    const report::Pages pages = cadre::kadharek_pages(m, c.title_name);
+    ASSERT_EQ(pages.count(), c.pages) << c.what;
+    const QSizeF inches = pages.setup.paper.size(QPageSize::Inch);
+    EXPECT_NEAR(inches.width(), 11, 0.01) << c.what << ": 11 inches across the sheet as it stands";
+    EXPECT_NEAR(inches.height(), 15, 0.01) << c.what;
+    EXPECT_EQ(pages.setup.orientation, QPageLayout::Landscape) << c.what << ": turned, 15 inches wide";
+    for (int p = 0; p < c.pages; ++p) {
+      const auto texts = page_texts(pages, p);
+      for (const QString& head : {QString("T.C.  VELMORA  ÜNİVERSİTESİ"), QString("BİRİMLER BAZINDA DOLU - BOŞ KADROLAR"),
+                                  "ÜNVAN ... : " + QString(c.title_name), QString("HİZMET BİRİMİ"), QString("1"), QString("14"),
+                                  QString("TOPLAM"), QString("D         B")})
+        EXPECT_TRUE(find_text(texts, head)) << c.what << ": page " << p + 1 << " " << head.toStdString();
+    }
+    const auto last = page_texts(pages, c.pages - 1);
+    for (const Line& l : c.last_page) EXPECT_EQ(testing_support::row_texts(last, l.caption), l.figures) << c.what << ": " << l.caption.toStdString();
+    // The empty ruled line: the totals line stands two lines below the last unit's.
+    if (c.pages > 1) {
+      const auto first = page_texts(pages, 0);
+      const PageText *a = find_text(first, "Ana 28"), *b = find_text(first, "Ana 29");
+      const PageText *unit_line = find_text(last, c.last_page[0].caption), *total_line = find_text(last, totals);
+      ASSERT_TRUE(a && b && unit_line && total_line) << c.what;
+      EXPECT_NEAR(total_line->at.y() - unit_line->at.y(), 2 * (b->at.y() - a->at.y()), 1) << c.what;
+    }
+  }
+  // Degree 5's empty figure under the heading of degree 5.
+  CountMatrix m;
+  ASSERT_EQ(cadre::kadharek_matrix(t.db(), 2050, m), 0);
+  const auto texts = page_texts(cadre::kadharek_pages(m, "ŞEF"));
+  const PageText* five = find_text(texts, "5");
+  const PageText* six = find_text(texts, "6");
+  const auto figures = texts_beside(texts, "Fen Fakültesi");
+  ASSERT_TRUE(five && six && !figures.empty());
+  EXPECT_GT(figures[0].at.x(), five->at.x());
+  EXPECT_LT(figures[0].at.x(), six->at.x());
+}
+
 TEST_F(CadreTables, TwoStatementsARun) {
   for (int i = 0; i < 50; ++i) {
     unit(1, 30 + i, 0, "Birim " + QString::number(i), 1, 1, 1);

@@ -11,6 +11,7 @@
 #include "tests/support/page_texts.h"
 #include "tests/support/person_records.h"
 #include "tests/support/session_printer.h"
+#include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
 
@@ -366,6 +367,125 @@ TEST_F(DegreeTables, Unvder2TitlesDegreesCampusAndSheet) {
   const sheet::Grid before = written(cadre::unvder2_workbook(nullptr, {}, QDate(2024, 3, 5)));
   EXPECT_EQ(before.text(5, 1), "(*) Her ay sonu itibariyle düzenlenerek Bakanlığımıza gönderilecektir");
   EXPECT_EQ(before.text(3, 16), "TOPLAM");
+}
+
+// Every text of `wanted` on the page; the ones missing named in the failure.
+void expect_texts(const std::vector<PageText>& texts, const QStringList& wanted, const std::string& what) {
+  for (const QString& w : wanted) EXPECT_TRUE(find_text(texts, w)) << what << ": " << w.toStdString();
+}
+
+TEST_F(DegreeTables, Gen35PagesReadBackTheirBands) {
+  ASSERT_TRUE(sys::set_setting(sys::key::institution_code, "38.01"));
+  for (int i = 1; i <= 60; ++i) add_unit(7, 1, i, "Bölüm ABD " + QString::number(i), 7, 1);
+  add_unit(7, 0, 0, "Geniş Fakülte", 7, 1);
+  add_unit(7, 1, 0, "Geniş Bölüm", 7, 1);
+  book({7, 1, 60}, 109, 1, 2, 0);
+  const QStringList title_band = {
+      "2914 SAYILI YÜKSEKÖĞRETİM PERSONEL KANUNUNA  TABİ",
+      "ÖĞRETİM ELEMANLARININ KADROLARINA İLİŞKİN (II) SAYILI CETVEL",
+      "ÜNİVERSITE ADI .......................................................................... : T.C.  VELMORA  ÜNİVERSİTESİ",
+      "ÜNİVERSİTE KODU ...................................................................... :  38.01",
+      "BİRİMİ .......................................................................................... :",
+      "BİRİMDEKİ ÖĞRETIM ELEMANLARI KADROLARI TOPLAM SAYISI . :",
+      "BİRİMDEKİ ÖĞRENCİLERİN TOPLAM SAYISI ................................. :",
+      "BİRİME BAĞLI", "BÖLÜM ADI", "BÖLÜMÜN ALTINDAKİ", "ANABİLİM ADI", "BÖLÜMDEKİ", "ÖĞRENCİ", "SAYISI",
+      "AKADEMİK KADROLAR", "PROF", "DOÇ", "Y.DOÇ.", "ÖĞR.GÖR.", "OKUT.", "ARŞ.GÖR.", "UZMAN", "ÇEVİRİCİ", "EĞ.ÖĞ.PL.",
+      "TOPLAM", "D", "B"};
+  struct Line {
+    const char* caption;
+    QStringList figures;  // the line's other texts, left to right
+  };
+  struct Case {
+    const char* what;
+    int unit;
+    int pages;
+    std::vector<Line> first_page, last_page;
+  };
+  const Case cases[] = {
+      {"a sub-unit and its department", 1, 1,
+       {{"Fizik Bölümü", {"2", "4", "2", "4"}}, {"Fizik ABD", {"1", "1"}}},
+       {{"TOPLAM ( DOLU ) ..... : ", {"3", "3"}}, {"TOPLAM ( BOS  ) ..... : ", {"4", "4"}}}},
+      {"no sub-units: the two total lines, blank", 2, 1, {}, {{"TOPLAM ( DOLU ) ..... : ", {}}, {"TOPLAM ( BOS  ) ..... : ", {}}}},
+      {"lines past a page", 7, 2, {{"Geniş Bölüm", {}}, {"Bölüm ABD 1", {}}},
+       {{"Bölüm ABD 60", {"2", "2"}}, {"TOPLAM ( DOLU ) ..... : ", {"2", "2"}}, {"TOPLAM ( BOS  ) ..... : ", {}}}},
+  };
+  for (const Case& c : cases) {
+    cadre::CountMatrix m(cadre::gen35_shape());
+    ASSERT_EQ(cadre::gen35_matrix(t.db(), {2, c.unit}, m), 0) << c.what;
+    const report::Pages pages = cadre::gen35_pages(m, sys::setting(sys::key::institution_code));
+    ASSERT_EQ(pages.count(), c.pages) << c.what;
+    EXPECT_EQ(pages.setup.orientation, QPageLayout::Landscape) << c.what;
+    const auto first = page_texts(pages, 0), last = page_texts(pages, c.pages - 1);
+    expect_texts(first, title_band, c.what);
+    for (const Line& l : c.first_page) EXPECT_EQ(row_texts(first, l.caption), l.figures) << c.what << ": " << l.caption;
+    for (const Line& l : c.last_page) EXPECT_EQ(row_texts(last, l.caption), l.figures) << c.what << ": " << l.caption;
+    for (int p = 1; p < c.pages; ++p) {
+      const auto later = page_texts(pages, p);
+      EXPECT_FALSE(find_text(later, title_band[0]) || find_text(later, "BİRİME BAĞLI")) << c.what << ": no heading on page " << p + 1;
+    }
+  }
+}
+
+TEST_F(DegreeTables, Unvder2PagesAndSheetReadBack) {
+  cadre::CountMatrix m(cadre::unvder2_shape());
+  ASSERT_EQ(cadre::unvder2_matrix(t.db(), {1, 0, 1, 1}, m), 0);
+  ASSERT_EQ(m.rows(), 4) << "three titles and the total line";
+
+  const report::Pages pages = cadre::unvder2_pages(m);
+  ASSERT_EQ(pages.count(), 1);
+  EXPECT_EQ(pages.setup.orientation, QPageLayout::Portrait);
+  const auto texts = page_texts(pages);
+  expect_texts(texts,
+               {"EK - 6", "ÖĞRETİM ELEMANI KADROLARININ ÜNVAN VE DERECE BAZINDA", "DOLU - BOŞ DURUMLARINI GÖSTERİR TABLO (*)",
+                "KURUMU  :  VELMORA  ÜNİVERSİTESİ", "DERECELER ...................... :", "KADRO ÜNVANI", "1", "7", "TOPLAM",
+                "D", "B"},
+               "EK-6 pages");
+  const std::pair<const char*, QStringList> lines[] = {
+      {"Profesör", {"1239", "2", "1239", "2"}},
+      {"Öğretim Görevlisi", {"6", "5", "6", "5"}},
+      {"Araştırma Görevlisi", {}},
+      {"TOPLAM ................ : ", {"1239", "2", "6", "5", "1245", "7"}},
+  };
+  for (const auto& [caption, figures] : lines) EXPECT_EQ(row_texts(texts, caption), figures) << caption;
+  const PageText* note = find_text(texts, "(*) Her ay sonu itibariyle düzenlenerek Bakanlığımıza gönderilecektir");
+  const PageText* approval = find_text(texts, "Kayıtlarımıza uygundur.");
+  const PageText* total = find_text(texts, "TOPLAM ................ : ");
+  ASSERT_TRUE(note && approval && total);
+  EXPECT_GT(note->at.y(), total->at.y()) << "the footnote after the last line";
+  EXPECT_GT(approval->at.x(), note->at.x()) << "the approval at the right";
+
+  // The sheet of the same lines: sheet rows 5 to 8, the footnote in row 9.
+  const BuiltSheet s = written_and_read(cadre::unvder2_workbook(&m, "Adres   Tel   Faks", QDate(2024, 3, 5)));
+  RangeTexts at;
+  std::vector<Laid> laid = {
+      {Laid::font, "A1:Q9", 0, "Tahoma"}, {Laid::size, "A1:Q9", 8}, {Laid::boxed, "A3:Q8"}, {Laid::width, "A1", 18},
+      {Laid::width, "B1:Q1", 4.1}, {Laid::merge, "D1:O1"}, {Laid::merge, "A2:C2"}, {Laid::merge, "D2:O2"},
+      {Laid::merge, "P3:Q3"}, {Laid::general, "A2"}, {Laid::centre, "P3"}, {Laid::centre, "B4:Q4"}};
+  for (int c = 2; c <= 14; c += 2) {
+    laid.push_back({Laid::merge, at(sheet::Range(3, c, 3, c + 1).address())});
+    laid.push_back({Laid::centre, at(sheet::Range(3, c).address())});
+  }
+  expect_laid_out(s.file, laid, "EK-6 sheet");
+  expect_fixed_cells(s.grid,
+               {{"A1", "EK-6"}, {"D1", "ÖĞRETİM ELEMANLARININ ÜNVAN VE DERECE BAZINDA"}, {"A2", "KURUMU : VELMORA ÜNİVERSİTESİ"},
+                {"D2", "DOLU-BOŞ DURUMLARINI GÖSTEREN TABLO(*)"}, {"P2", "05/03/2024"}, {"A3", "DERECELER ..........."},
+                {"A4", "KADRO UNVANI"}, {"B3", "1"}, {"N3", "7"}, {"P3", "TOPLAM"}, {"B4", "DOLU"}, {"C4", "BOŞ"},
+                {"P4", "DOLU"}, {"Q4", "BOŞ"}, {"A6", "Öğretim Görevlisi"}, {"D6", "6"}, {"E6", "5"}, {"Q6", "5"},
+                {"A7", "Araştırma Görevlisi"}, {"B7", ""}, {"A8", "TOPLAM ................ : "}, {"P8", "1245"}, {"Q8", "7"},
+                {"A9", "(*) Her ay sonu itibariyle düzenlenerek Bakanlığımıza gönderilecektir"}, {"N9", "Kayıtlarımıza Uygundur"}},
+               "EK-6 sheet");
+  for (const auto [row, column] : {std::pair{5, 2}, std::pair{6, 4}, std::pair{8, 16}})
+    EXPECT_TRUE(s.grid.at(row, column).is_text()) << "figures as texts of their picture, " << row << "," << column;
+  EXPECT_FALSE(s.file.format(9, 1).edge(bottom) || s.file.format(9, 1).edge(left)) << "the lines end with the total line";
+  EXPECT_FALSE(s.file.page().gridlines);
+  EXPECT_TRUE(s.file.page().centre_horizontally && s.file.page().centre_vertically);
+  EXPECT_EQ(s.file.page().margins, (std::array<double, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(s.file.page().footer, "&LAdres   Tel   Faks");
+
+  // Article 35 can leave a filled figure below 0: it goes out with its sign.
+  cadre::CountMatrix negative = m;
+  negative.set(0, negative.column(0, 0), -3);
+  EXPECT_EQ(written_and_read(cadre::unvder2_workbook(&negative, {}, QDate(2024, 3, 5)), 0).grid.text(5, 2), "-3");
 }
 
 TEST_F(DegreeTables, WindowsOnTheirButtons) {

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 
 #include "platform/report/page_view.h"
 #include "platform/sheet/reader.h"
@@ -135,6 +136,56 @@ TEST_F(FilledPosts, Gen145PagesReadBack) {
   const double tenth = 30 * 90 + 50 + 9 * (4 * 90 + 50);
   EXPECT_GE(line[2].at.x() - caption->at.x(), tenth);
   EXPECT_LE(line[2].at.x() - caption->at.x(), tenth + 4 * 90);
+}
+
+TEST_F(FilledPosts, Gen145PagesReadBackEveryLine) {
+  struct Line {
+    const char* caption;
+    std::vector<std::pair<int, const char*>> cells;  // (cell from 1, text), left to right; the others blank
+  };
+  struct Case {
+    const char* what;
+    cadre::ReportChoices choice;
+    std::vector<Line> lines;  // the totals line last
+  };
+  using C = cadre::ReportChoices;
+  const Case cases[] = {
+      {"main units by duty title", C{1, 0, 1},
+       {{"Tıp Fakültesi", {{1, "1"}, {10, "1"}}}, {"Fen Fakültesi", {{1, "2"}, {3, "1"}, {10, "3"}}},
+        {"Dervin Fakültesi", {{1, "1"}, {10, "1"}}}, {"TOPLAM ( DOLU ) ..... : ", {{1, "4"}, {3, "1"}, {10, "5"}}}}},
+      {"one main unit's units by cadre title", C{2, 1, 2},
+       {{"Fen Fakültesi", {{2, "1"}, {10, "1"}}}, {"Fizik Bölümü", {{1, "1"}, {10, "1"}}}, {"Fizik ABD", {{3, "1"}, {10, "1"}}},
+        {"TOPLAM ( DOLU ) ..... : ", {{1, "1"}, {2, "1"}, {3, "1"}, {10, "3"}}}}},
+      {"a skipped main unit: the totals line alone, blank", C{2, 86, 1}, {{"TOPLAM ( DOLU ) ..... : ", {}}}},
+  };
+  for (const Case& c : cases) {
+    cadre::CountMatrix m(cadre::filled_posts_shape());
+    ASSERT_EQ(cadre::gen145_matrix(t.db(), c.choice, m), 0) << c.what;
+    const report::Pages pages = cadre::gen145_pages(m);
+    ASSERT_EQ(pages.count(), 1) << c.what;
+    const auto texts = page_texts(pages);
+    EXPECT_TRUE(find_text(texts, "T.C.  VELMORA  ÜNİVERSİTESİ")) << c.what;
+    EXPECT_TRUE(find_text(texts, "İDARİ PERSONELİN ÜNİVERSİTEDEKİ DOLU SAYILARI")) << c.what;
+    // A cell's figures stand at one place on every line, the cells in the order of their codes.
+    std::map<int, double> x_of_cell;
+    double last_y = -1;
+    for (const Line& l : c.lines) {
+      const PageText* caption = find_text(texts, l.caption);
+      ASSERT_TRUE(caption) << c.what << ": " << l.caption;
+      EXPECT_GT(caption->at.y(), last_y) << c.what << ": lines in order, " << l.caption;
+      last_y = caption->at.y();
+      const auto beside = texts_beside(texts, l.caption);
+      ASSERT_EQ(beside.size(), l.cells.size()) << c.what << ": " << l.caption;
+      for (size_t i = 0; i < beside.size(); ++i) {
+        const auto [cell, text] = l.cells[i];
+        EXPECT_EQ(beside[i].text, text) << c.what << ": " << l.caption << " cell " << cell;
+        const auto [at, fresh] = x_of_cell.emplace(cell, beside[i].at.x());
+        if (!fresh) EXPECT_NEAR(beside[i].at.x(), at->second, 1) << c.what << ": " << l.caption << " cell " << cell;
+      }
+    }
+    for (auto it = x_of_cell.begin(); it != x_of_cell.end() && std::next(it) != x_of_cell.end(); ++it)
+      EXPECT_LT(it->second, std::next(it)->second) << c.what << ": cell " << it->first << " left of the next";
+  }
 }
 
 TEST_F(FilledPosts, Gen144SheetCellByCell) {

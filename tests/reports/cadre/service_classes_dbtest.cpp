@@ -388,6 +388,119 @@ TEST_F(ServiceClasses, Gen32SheetCellByCell) {
   EXPECT_EQ(long_one.book.sheet().style_at(m.rows() + 5, 1).font_size, 7);
 }
 
+
+TEST_F(ServiceClasses, ClassSheetsReadBackTheirRanges) {
+  struct Member {
+    const char* name;
+    sheet::Workbook book;
+    std::vector<Laid> laid;
+    std::vector<Fixed> cells;
+    bool landscape, centred;
+    const char* footer;
+    const char* first_figure;  // a figure, written as a number
+  };
+  RangeTexts at;
+  const cadre::CountMatrix by_unit = gen3(1);  // two units and the totals: sheet rows 5 to 7
+  std::vector<Laid> gen3_laid = {
+      {Laid::font, "A1:Q7", 0, "Tahoma"}, {Laid::size, "A1:Q7", 8}, {Laid::boxed, "A3:Q7"}, {Laid::merge, "A1:N1"},
+      {Laid::merge, "A2:N2"}, {Laid::merge, "O2:Q2"}, {Laid::width, "A1", 18}, {Laid::width, "B1:Q1", 4},
+      {Laid::centre, "A1:A2"}, {Laid::centre, "B4:Q4"}};
+  for (int c = 2; c <= 16; c += 2) {
+    gen3_laid.push_back({Laid::merge, at(sheet::Range(3, c, 3, c + 1).address())});
+    gen3_laid.push_back({Laid::centre, at(sheet::Range(3, c).address())});
+  }
+  cadre::CountMatrix by_degree;  // seven classes and the totals: sheet rows 6 to 13
+  EXPECT_EQ(cadre::gen4_table(t.db(), state.code_lists.get(), marked(), 1, by_degree), 0);
+  std::vector<Laid> gen4_laid = {
+      {Laid::font, "A1:AE20", 0, "Tahoma"}, {Laid::size, "A1:AE20", 8}, {Laid::boxed, "A3:AE13"},
+      {Laid::merge, "A1:AE1"}, {Laid::merge, "A2:AB2"}, {Laid::merge, "AC2:AE2"}, {Laid::merge, "AD3:AE3"},
+      {Laid::merge, "B3:AC3"}, {Laid::width, "A1", 7.3}, {Laid::width, "B1:AC1", 3.9}, {Laid::width, "AD1:AE1", 3.7},
+      {Laid::right, "AC2"}, {Laid::centre, "A1:A2"}, {Laid::centre, "B3"}, {Laid::centre, "B5:AE5"}};
+  for (int c = 2; c <= 30; c += 2) {
+    gen4_laid.push_back({Laid::merge, at(sheet::Range(4, c, 4, c + 1).address())});
+    gen4_laid.push_back({Laid::centre, at(sheet::Range(4, c).address())});
+  }
+  Member members[] = {
+      {"gen3", cadre::gen3_workbook(&by_unit, cadre::gen3_headers(state.code_lists.get()), footer(), QDate(2024, 3, 5)),
+       gen3_laid,
+       {{"A1", "T.C. VELMORA ÜNİVERSİTESİ"}, {"A2", "HİZMET SINIFLARININ ANA BİRİMLERE GÖRE DOLU - BOŞ SAYILARI"},
+        {"O2", "05/03/2024"}, {"A4", "ANA BİRİM ADI"}, {"B3", "GİH"}, {"N3", "EÖH"}, {"P3", "TOPLAM"}, {"B4", "Dolu"},
+        {"C4", "Boş"}, {"Q4", "Boş"}, {"A7", "TOPLAM ..... : "}, {"P7", "16"}, {"A8", ""}},
+       false, true, "&LAdres   Telefon   Faks", "B5"},
+      {"gen4", cadre::gen4_workbook(&by_degree, QDate(2024, 3, 5)), gen4_laid,
+       {{"A1", "T.C. VELMORA ÜNİVERSİTESİ"}, {"A2", "HİZMET SINIFLARININ DERECELERE GÖRE DOLU - BOŞ DAĞILIMI"},
+        {"AC2", "05/03/2024"}, {"B3", "DERECELER"}, {"A4", "HZM"}, {"A5", "SNF"}, {"B4", "1"}, {"AB4", "14"},
+        {"AD4", "TOPLAM"}, {"B5", "Dolu"}, {"C5", "Boş"}, {"AE5", "Boş"}, {"A6", "GİH"}, {"A13", "TOPLAM..:"},
+        {"AD13", "15"}, {"A14", ""}},
+       true, false, "", "B6"},
+  };
+  for (Member& m : members) {
+    const BuiltSheet s = written_and_read(std::move(m.book));
+    expect_laid_out(s.file, m.laid, m.name);
+    expect_fixed_cells(s.grid, m.cells, m.name);
+    const sheet::Range first(m.first_figure);
+    EXPECT_TRUE(s.grid.at(first.first_row(), first.first_column()).is_number()) << m.name << ": figures as numbers";
+    const int below = s.grid.row_count() + 1;
+    EXPECT_FALSE(s.file.format(below, 1).edge(bottom) || s.file.format(below, 1).edge(left)) << m.name;
+    EXPECT_EQ(s.file.page().landscape, m.landscape) << m.name;
+    EXPECT_EQ(s.file.page().centre_horizontally, m.centred) << m.name;
+    EXPECT_EQ(s.file.page().centre_vertically, m.centred) << m.name;
+    EXPECT_FALSE(s.file.page().gridlines) << m.name;
+    EXPECT_EQ(s.file.page().margins, (std::array<double, 4>{0, 0, 0, 0})) << m.name;
+    EXPECT_EQ(s.file.page().footer, QString::fromUtf8(m.footer)) << m.name;
+  }
+}
+
+TEST_F(ServiceClasses, Gen32SheetReadsBackItsRanges) {
+  struct Case {
+    const char* what;
+    int scope;
+    std::vector<Laid> laid;  // the table's rows from sheet row 6
+    std::vector<Fixed> cells;
+  };
+  std::vector<Laid> fixed = {
+      {Laid::font, "A1:S60", 0, "Tahoma"}, {Laid::size, "A1:S60", 7}, {Laid::merge, "A1:O1"}, {Laid::merge, "A2:O2"},
+      {Laid::merge, "N3:O3"}, {Laid::width, "A1", 22}, {Laid::width, "B1:O1", 3.5}, {Laid::centre, "A1:A2"},
+      {Laid::flush_left, "A3"}, {Laid::centre, "B5:O5"}};
+  RangeTexts at;
+  for (int c = 2; c <= 14; c += 2) {
+    fixed.push_back({Laid::merge, at(sheet::Range(4, c, 4, c + 1).address())});
+    fixed.push_back({Laid::centre, at(sheet::Range(4, c).address())});
+  }
+  auto with = [&fixed](std::vector<Laid> more) {
+    more.insert(more.begin(), fixed.begin(), fixed.end());
+    return more;
+  };
+  const std::vector<Fixed> heads = {{"A1", "T.C. VELMORA ÜNİVERSİTESİ"}, {"A2", "Hizmet Sınıflarının Ana Birimlere Göre SER-KUL Dağılımı"},
+                                    {"N3", "05/03/2024"}, {"B4", "GIH"}, {"D4", "SHS"}, {"F4", "THS"}, {"H4", "AHS"},
+                                    {"J4", "DHS"}, {"L4", "YHS"}, {"N4", "TOPLAM"}, {"B5", "SER"}, {"C5", "KUL"},
+                                    {"N5", "SER"}, {"O5", "KUL"}};
+  auto and_heads = [&heads](std::vector<Fixed> more) {
+    more.insert(more.begin(), heads.begin(), heads.end());
+    return more;
+  };
+  const Case cases[] = {
+      {"three main units", 1, with({{Laid::general, "B6:O9"}, {Laid::boxed, "A4:O9"}}),
+       and_heads({{"A6", "Rektörlük"}, {"B6", "11"}, {"H7", "5"}, {"A9", "TOPLAM ..... : "}, {"N9", "29"}, {"O9", "22"}, {"A10", ""}})},
+      {"no unit: the totals row alone", 2, with({{Laid::general, "B6:O6"}, {Laid::boxed, "A4:O6"}}),
+       and_heads({{"A6", "TOPLAM ..... : "}, {"B6", ""}, {"N6", ""}})},
+  };
+  for (const Case& c : cases) {
+    cadre::CountMatrix m;
+    ASSERT_EQ(cadre::gen32_table(t.db(), c.scope, 0, cadre::ClassSource::book, m), 0) << c.what;
+    const BuiltSheet s = written_and_read(cadre::gen32_workbook(&m, footer(), QDate(2024, 3, 5)));
+    expect_laid_out(s.file, c.laid, c.what);
+    expect_fixed_cells(s.grid, c.cells, c.what);
+    if (m.rows() > 1) EXPECT_TRUE(s.grid.at(6, 2).is_text()) << c.what << ": figures as texts of their picture";
+    const int below = m.rows() + 6;
+    EXPECT_FALSE(s.file.format(below, 1).edge(bottom) || s.file.format(below, 1).edge(left)) << c.what;
+    EXPECT_FALSE(s.file.page().gridlines) << c.what;
+    EXPECT_TRUE(s.file.page().centre_horizontally && s.file.page().centre_vertically) << c.what;
+    EXPECT_EQ(s.file.page().margins, (std::array<double, 4>{0, 0, 0, 0})) << c.what;
+    EXPECT_EQ(s.file.page().footer, "&LAdres   Telefon   Faks") << c.what;
+  }
+}
+
 TEST_F(ServiceClasses, WindowsPressTheirButtons) {
   with_screen([](frame::ScreenContext& c) { cadre::open_report(c, cadre::gen3_decl()); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "HİZMET SINIFLARININ DOLU - BOŞ DAĞILIMI ( 69 - gen3 )");

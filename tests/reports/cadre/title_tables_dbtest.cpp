@@ -83,6 +83,13 @@ const cadre::ClassRow* row_named(const std::vector<cadre::ClassRow>& rows, const
   return nullptr;
 }
 
+
+// The day a sheet was built on: `before` the run began, or today when midnight fell between.
+QString sheet_day(const QDate& before, const QString& written) {
+  const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+  return written.startsWith(today) ? today : before.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 TEST_F(TitleTables, Gen30ListsTheUnitsTitlesOfOneCampus) {
   struct Case {
     const char* what;
@@ -313,6 +320,187 @@ TEST_F(TitleTables, ChartsByDegree) {
   EXPECT_EQ(none.grid.text(2, 1), "");
   EXPECT_EQ(none.grid.text(4, 1), "KADRO UNVANI");
   EXPECT_EQ(none.grid.text(5, 1), "");
+}
+
+TEST_F(TitleTables, Gen30SheetReadsBackItsRanges) {
+  struct Case {
+    const char* what;
+    int unit;
+    std::vector<Laid> laid;
+    std::vector<Fixed> cells;
+  };
+  const Case cases[] = {
+      {"three entries",
+       2,
+       {{Laid::font, "A1:L13", 0, "Tahoma"}, {Laid::size, "G1:L13", 7}, {Laid::size, "A8:F13", 7}, {Laid::size, "A1:F7", 8},
+        {Laid::bold, "A1:F7"}, {Laid::plain, "A8:F10"}, {Laid::width, "A1", 25}, {Laid::width, "B1", 7},
+        {Laid::width, "C1:F1", 6}, {Laid::height, "A1:A3", 14}, {Laid::height, "A7", 14}, {Laid::merge, "A1:F1"},
+        {Laid::merge, "A2:F2"}, {Laid::centre, "A1"}, {Laid::centre, "A2"}, {Laid::bottom_edge, "A6:F10"},
+        {Laid::left_edge, "A7:G10"}, {Laid::text_format, "D8:F10"}, {Laid::right, "D8:F10"}, {Laid::general, "A8:C10"}},
+       {{"B6", ":  Fen Fakültesi"}, {"A8", "Şef"}, {"F8", "3"}, {"B9", ""}, {"A10", "TOPLAM ......"}, {"D10", "4"}}},
+      {"the total entry alone",
+       4,
+       {{Laid::font, "A1:L11", 0, "Tahoma"}, {Laid::size, "A8:L11", 7}, {Laid::bottom_edge, "A6:F8"},
+        {Laid::left_edge, "A7:G8"}, {Laid::text_format, "D8:F8"}, {Laid::right, "D8:F8"}},
+       {{"A8", "TOPLAM ......"}, {"D8", ""}, {"F8", ""}}},
+  };
+  for (const Case& c : cases) {
+    const BuiltSheet s = written_and_read(cadre::gen30_workbook(cadre::gen30_list(t.db(), c.unit, 1), "Fen Fakültesi", "38.01"));
+    expect_laid_out(s.file, c.laid, c.what);
+    expect_fixed_cells(s.grid, c.cells, c.what);
+    const int after = s.grid.row_count() + 1;  // the row under the total entry
+    EXPECT_FALSE(s.file.format(after, 1).edge(bottom)) << c.what << ": no line under the last entry's row";
+    EXPECT_FALSE(s.file.format(after, 7).edge(left)) << c.what;
+    EXPECT_FALSE(s.file.page().landscape) << c.what;
+    EXPECT_FALSE(s.file.page().gridlines) << c.what;
+    EXPECT_FALSE(s.file.page().centre_horizontally || s.file.page().centre_vertically) << c.what;
+    EXPECT_EQ(s.file.page().margins, (std::array<double, 4>{0, 0, 0, 0})) << c.what;
+  }
+}
+
+TEST_F(TitleTables, Tablo2SheetsReadBackTheirRanges) {
+  struct Member {
+    const char* name;
+    cadre::ReportDecl (*decl)();
+    std::vector<const char*> presses;  // before the run
+    int g;                             // the grand total row of the table
+    const char* title;
+    const char* first_head;
+    const char* second_head;
+    int scale;
+    std::vector<Fixed> figures;
+  };
+  const Member members[] = {
+      {"unsider2", cadre::unsider2_decl, {"TMT_1"}, 11, "UNVAN, SINIF VE DERECELER İTİBARİYLE KADROLARIN DOLU-BOŞ DURUMUNA İLİŞKİN TABLO",
+       "DOLU", "BOŞ", 85,
+       {{"B11", "Şef"}, {"D11", "6"}, {"E11", "1"}, {"AD11", "7"}, {"AE11", "3"}, {"AF11", "10"}, {"B14", "GİH TOPLAMI"},
+        {"B21", "GENEL TOPLAM"}, {"AF21", "15"}}},
+      {"unsider3", cadre::unsider3_decl, {"TMT_1", "UNI_2"}, 11,
+       "UNVAN, SINIF VE DERECELER İTİBARİYLE KADROLARIN SER-DOL DURUMUNA İLİŞKİN TABLO", "SER", "DOL", 85,
+       {{"B15", "Teknisyen"}, {"H15", "5"}, {"I15", "1"}, {"AF15", "6"}, {"D11", ""}, {"AF21", "6"}}},
+      {"unsider", cadre::unsider_decl, {}, 5, "UNVAN, SINIF VE DERECELER İTİBARİYLE KADROLARIN DOLU-BOŞ DURUMUNA İLİŞKİN TABLO",
+       "DOLU", "BOŞ", 100,
+       {{"B13", "Teknisyen"}, {"B15", "GENEL TOPLAM"}, {"AF15", "15"}, {"D17", "DOLU"}, {"E17", "BOŞ"}, {"F17", "TOPLAM"},
+        {"B18", "GİH TOPLAMI"}, {"D18", "10"}, {"F20", "0"}}},
+  };
+  for (const Member& m : members) {
+    RangeTexts at;
+    const int g = m.g;
+    std::vector<Laid> laid = {
+        {Laid::font, at(QString("A1:AF%1").arg(g + 20)), 0, "Tahoma"}, {Laid::size, at(QString("A1:AF%1").arg(g + 20)), 8},
+        {Laid::width, "A1", 5}, {Laid::width, "B1", 18}, {Laid::width, "C1", 4}, {Laid::width, "D1:AC1", 4},
+        {Laid::width, "AD1:AF1", 5}, {Laid::height, "A1:A100", 10},
+        {Laid::merge, "A1:AD1"}, {Laid::merge, "A2:AD2"}, {Laid::merge, "A3:AF3"}, {Laid::merge, "A4:B4"},
+        {Laid::merge, "A5:B5"}, {Laid::merge, "A6:B6"}, {Laid::merge, "A7:B7"}, {Laid::merge, "D8:AF8"},
+        {Laid::merge, "B8:B10"}, {Laid::merge, "C8:C10"}, {Laid::merge, "AD9:AF9"},
+        {Laid::centre, "A1:A3"}, {Laid::centre, "D8"}, {Laid::centre, "A8:C8"}, {Laid::centre, "AD9"},
+        {Laid::centre, "D10:AF10"},
+        {Laid::boxed, "D8:AF8"}, {Laid::boxed, "A8:A10"}, {Laid::boxed, "B8:C10"}, {Laid::boxed, "D9:AF9"},
+        {Laid::boxed, at(QString("A10:AF%1").arg(g + 10))}};
+    for (int c = 4; c <= 28; c += 2) {
+      laid.push_back({Laid::merge, at(sheet::Range(9, c, 9, c + 1).address())});
+      laid.push_back({Laid::centre, at(sheet::Range(9, c).address())});
+    }
+    for (int i = 0; i < 4; ++i) laid.push_back({Laid::merge, at(QString("U%1:Z%1").arg(g + 13 + i))});
+    std::vector<Fixed> cells = {
+        {"A1", "TABLO 2"}, {"A2", m.title}, {"A4", "KURUM KODU"}, {"A5", "KURUM ADI"}, {"A6", "TEŞKİLATI"},
+        {"A7", "BÜTÇE TÜRÜ"}, {"C4", ": 38.01"}, {"C5", ": VELMORA ÜNİVERSİTESİ"}, {"C6", ": MERKEZ"}, {"C7", ": ÖZEL"},
+        {"D8", "DERECELER"}, {"A9", "ÜNVAN"}, {"A10", "KODU"}, {"B8", "UNVANI"}, {"C8", "SINIF"}, {"D9", "1"},
+        {"F9", "2"}, {"AB9", "13"}, {"AD9", "GENEL TOPLAM"}, {"D10", m.first_head}, {"E10", m.second_head},
+        {"AB10", m.first_head}, {"AC10", m.second_head}, {"AD10", m.first_head}, {"AE10", m.second_head},
+        {"AF10", "TOP."}};
+    const char* approval[] = {"Kayıtlarımıza uygundur", "KURUM YETKİLİSİNİN", "ADI-SOYADI : ", "UNVANI : "};
+    for (int i = 0; i < 4; ++i) cells.push_back({at(QString("U%1").arg(g + 13 + i)), approval[i]});
+    cells.insert(cells.end(), m.figures.begin(), m.figures.end());
+    if (std::string(m.name) == "unsider") laid.push_back({Laid::merge, "F17:G17"});
+
+    const QDate before = QDate::currentDate();
+    with_screen([&](frame::ScreenContext& c) { cadre::open_report(c, m.decl()); }, [&](QDialog* d) {
+      for (const char* p : m.presses) press(d, p);
+      press(d, "BKABUL");
+      press(d, "BEXCEL");
+    });
+    const QString path = output_folder() + m.name + ".xlsx";
+    const SheetFile file(path);
+    ASSERT_TRUE(file.ok()) << m.name;
+    expect_laid_out(file, laid, m.name);
+    expect_fixed_cells(saved_sheet(m.name), cells, m.name);
+    const QString dated = saved_sheet(m.name).text(3, 1);
+    EXPECT_EQ(dated, sheet_day(before, dated) + " tarihi itibariyledir") << m.name;
+    EXPECT_TRUE(saved_sheet(m.name).at(g + 10, 32).is_text()) << m.name << ": the table's figures as texts of their picture";
+    if (std::string(m.name) == "unsider") EXPECT_TRUE(saved_sheet(m.name).at(20, 6).is_number()) << "the summary's sums as numbers";
+    EXPECT_FALSE(file.format(g + 11, 1).edge(bottom)) << m.name << ": the lines end with the grand total";
+    EXPECT_TRUE(file.page().landscape) << m.name;
+    EXPECT_FALSE(file.page().gridlines) << m.name;
+    EXPECT_TRUE(file.page().centre_horizontally && file.page().centre_vertically) << m.name;
+    EXPECT_EQ(file.page().margins, (std::array<double, 4>{0, 0, 0, 0})) << m.name;
+    EXPECT_EQ(file.page().scale, m.scale) << m.name;
+    expect_office_pages(path, 1, m.name);
+  }
+}
+
+TEST_F(TitleTables, ChartSheetsReadBackTheirRanges) {
+  add_code(70, 1, "Adres satırı  ");
+  add_code(70, 2, "Telefon");
+  add_code(70, 3, "Faks");
+  load_lists();
+  mark_only({1, 2});
+  struct Member {
+    const char* name;
+    cadre::ReportDecl (*decl)();
+    std::vector<const char*> presses;
+    std::vector<Laid> laid;  // five chart rows: sheet rows 5 to 9
+    std::vector<Fixed> cells;
+    const char* footer;
+  };
+  std::vector<Laid> pairs = {
+      {Laid::merge, "A1:AD1"}, {Laid::merge, "A2:AD2"}, {Laid::merge, "AE2:AH2"}, {Laid::width, "A1", 17},
+      {Laid::width, "B1:AF1", 3}, {Laid::width, "AG1:AH1", 4}, {Laid::centre, "A1:AH4"}, {Laid::centre, "B5:B9"},
+      {Laid::font, "A1:AH9", 0, "Tahoma"}, {Laid::size, "A1:AH9", 7}, {Laid::boxed, "A3:AH9"}, {Laid::height, "A5:A9", 10}};
+  RangeTexts at;
+  for (int k = 1; k <= 16; ++k) pairs.push_back({Laid::merge, at(sheet::Range(3, 2 * k + 1, 3, 2 * k + 2).address())});
+  const Member members[] = {
+      {"undedb", cadre::undedb_decl, {}, pairs,
+       {{"A1", "T.C. VELMORA ÜNİVERSİTESİ"}, {"A2", "İDARİ PERSONEL UNVAN-DERECE DOLU-BOŞ DAĞILIMI"}, {"A3", "DERECELER"},
+        {"A4", "KADRO UNVANI"}, {"B4", "SNF"}, {"C3", "1"}, {"AA3", "13"}, {"AC3", "(1-13)"}, {"AE3", "(3-12)"},
+        {"AG3", "TOPLAM"}, {"C4", "D"}, {"D4", "B"}, {"AH4", "B"}, {"A5", "Şef"}, {"B5", "GİH"}, {"C5", "6"}, {"D5", "1"},
+        {"AA5", "1"}, {"AB5", "2"}, {"AG5", "7"}, {"AH5", "3"}, {"A8", "Hizmetli"}, {"C8", ""},
+        {"A9", "TOPLAM ................ : "}, {"AC9", ""}, {"AG9", "11"}, {"AH9", "4"}},
+       ""},
+      {"unvder", cadre::unvder_decl, {"PEPE_2"},
+       {{Laid::merge, "A1:P1"}, {Laid::merge, "A2:P2"}, {Laid::merge, "Q2:R2"}, {Laid::width, "A1", 18},
+        {Laid::width, "B1:R1", 4}, {Laid::centre, "A1:R4"}, {Laid::centre, "B5:B9"}, {Laid::general, "C5:R9"},
+        {Laid::font, "A1:R9", 0, "Tahoma"}, {Laid::size, "A1:R9", 6}, {Laid::boxed, "A3:R9"}, {Laid::height, "A5:A9", 11}},
+       {{"A1", "T.C. VELMORA ÜNİVERSİTESİ"}, {"A2", "UNVAN DERECE BOŞ DAĞILIMI"}, {"A3", "DERECELER"},
+        {"A4", "KADRO UNVANI"}, {"B4", "SINIFI"}, {"C3", "1"}, {"O3", "13"}, {"P3", "(1-13)"}, {"Q3", "(3-12)"},
+        {"R3", "TOPLAM"}, {"C4", "Boş"}, {"R4", "Boş"}, {"C5", "1"}, {"O5", "2"}, {"R5", "3"}, {"P9", ""}, {"R9", "4"}},
+       "&LAdres satırı   Telefon   Faks"},
+  };
+  for (const Member& m : members) {
+    const QDate before = QDate::currentDate();
+    with_screen([&](frame::ScreenContext& c) { cadre::open_report(c, m.decl()); }, [&](QDialog* d) {
+      for (const char* p : m.presses) press(d, p);
+      press(d, "BKABUL");
+      press(d, "BEXCEL");
+    });
+    const QString path = output_folder() + m.name + ".xlsx";
+    const SheetFile file(path);
+    ASSERT_TRUE(file.ok()) << m.name;
+    expect_laid_out(file, m.laid, m.name);
+    const sheet::Grid grid = saved_sheet(m.name);
+    expect_fixed_cells(grid, m.cells, m.name);
+    const int date_column = std::string(m.name) == "undedb" ? 31 : 17;
+    EXPECT_EQ(grid.text(2, date_column), sheet_day(before, grid.text(2, date_column))) << m.name;
+    EXPECT_TRUE(grid.at(5, 3).is_text()) << m.name << ": figures as texts of their picture";
+    EXPECT_FALSE(file.format(10, 1).edge(bottom) || file.format(10, 1).edge(left)) << m.name << ": the lines end with the total";
+    if (std::string(m.name) == "unvder") EXPECT_EQ(file.merges().size(), 3u) << "one column a degree, no pairs merged";
+    EXPECT_EQ(file.page().footer, QString::fromUtf8(m.footer)) << m.name;
+    EXPECT_TRUE(file.page().landscape) << m.name;
+    EXPECT_FALSE(file.page().gridlines) << m.name;
+    EXPECT_TRUE(file.page().centre_horizontally && file.page().centre_vertically) << m.name;
+    EXPECT_EQ(file.page().margins, (std::array<double, 4>{0, 0, 0, 0})) << m.name;
+    expect_office_pages(path, 1, m.name);
+  }
 }
 
 TEST_F(TitleTables, WindowsMarkUnitsPickTheOfficialAndWriteTheirSheets) {

@@ -113,6 +113,39 @@ TEST_F(UnitHolders, WithoutAUnitTheCodesAreNoughts) {
   EXPECT_EQ(said, QStringList{"Seçilen birimde bu ünvanlarda personel bulunamadı.."}) << "a run that finds no one says so";
 }
 
+TEST_F(UnitHolders, PagesReadBackTheirBandsOverSeveralPages) {
+  const QDate today(2024, 3, 5);
+  const QStringList heading = {"T.C.  VELMORA  ÜNİVERSİTESİ", "ANA BİLİM DALLARINDAKİ KADROLARDA BULUNAN PERSONELLER",
+                               "05/03/2024", "Ana Bilim Dalı ......... : | 05 | 01 | 02 | Anatomi"};
+  struct Case {
+    const char* what;
+    int holders;  // of the one cadre row
+    bool several_pages;
+  };
+  const Case cases[] = {{"a cadre row without holders", 0, false}, {"holders past a page", 120, true}};
+  for (const Case& c : cases) {
+    cadre::UnitHolders list;
+    list.unit = {5, 1, 2};
+    list.unit_name = "Anatomi";
+    cadre::HeldCadre h;
+    h.title = 7;
+    h.title_name = "Uzman";
+    h.degree = 4;
+    h.free = 3;
+    h.used = 120;
+    for (int i = 1; i <= c.holders; ++i) h.holders.push_back({1000 + i, "Kişi " + QString::number(i)});
+    list.cadres.push_back(h);
+    const report::Pages pages = cadre::gen6_pages(list, today);
+    EXPECT_EQ(pages.count() > 1, c.several_pages) << c.what;
+    QStringList expected = heading;
+    expected << cadre_line("007", "Uzman", "4", "03 | 120 | 00 | 00");
+    for (int i = 1; i <= c.holders; ++i) expected << QString("%1 | Kişi %2").arg(1000 + i).arg(i);
+    EXPECT_EQ(all_page_lines(pages), expected) << c.what << ": the heading once, then every band in order";
+    for (int p = 1; p < pages.count(); ++p)
+      EXPECT_FALSE(page_lines(pages, p).contains(heading[0])) << c.what << ": no heading on page " << p + 1;
+  }
+}
+
 TEST_F(UnitHolders, OpensOnEntries11And97OfTheTitleList) {
   // 39 titles and the list's blank entry: entry 11 is the tenth title, 97 falls on the last.
   for (int k = 1; k <= 34; ++k) add_title(2200 + k, QString("Ünvan %1").arg(k));

@@ -286,7 +286,7 @@ TEST_F(SexCounts, SheetsKeepTheirRangesAndPage) {
         {Laid::bold, "A1:G2"}, {Laid::size, "A1:G2", 8}, {Laid::size, "A3:G17", 7}, {Laid::font, "A1:G17", 0, "Tahoma"},
         {Laid::centre, "A1:A2"}, {Laid::right, "F3:G3"},
         {Laid::bottom_edge, "A3:G4"}, {Laid::left_edge, "A4:G13"}, {Laid::right_edge, "G4:G13"},
-        {Laid::bottom_edge, "A13:G13"}, {Laid::bare, "A14:G14"}, {Laid::as_text, "G5:G13"},
+        {Laid::bottom_edge, "A13:G13"}, {Laid::bare, "A14:G14"}, {Laid::text_format, "G5:G13"},
         {Laid::holds, "A1", 0, "T.C. VELMORA ÜNİVERSİTESİ"}, {Laid::holds, "A2", 0, "Fen Fakültesi CİNSİYET DAĞILIMI"},
         {Laid::holds, "G3", 0, "04/03/2026"}, {Laid::holds, "A4", 0, "KOD"}, {Laid::holds, "B4", 0, "GEN KOD"},
         {Laid::holds, "C4", 0, "SINIF"}, {Laid::holds, "D4", 0, "UNVAN ADI"}, {Laid::holds, "E4", 0, "BAY"},

@@ -559,7 +559,7 @@ TEST(Maho2Sheet, KeepsItsRangesAndPage) {
                     c.what);
     if (n > 0)
       expect_laid_out(s,
-                      {{Laid::as_text, "F4:F5"}, {Laid::as_text, "H4:H5"}, {Laid::as_text, "J4:J5"}, {Laid::right, "G4:G5"},
+                      {{Laid::text_format, "F4:F5"}, {Laid::text_format, "H4:H5"}, {Laid::text_format, "J4:J5"}, {Laid::right, "G4:G5"},
                        {Laid::right, "I4:I5"}, {Laid::right, "K4:K5"}, {Laid::hairline_bottom, "A4:K5"},
                        {Laid::holds, "B4", 0, "Memur"}, {Laid::holds, "E4", 0, "5"}, {Laid::holds, "F4", 0, "5/2"},
                        {Laid::holds, "K4", 0, "04/03/2020"}, {Laid::holds, "A5", 0, "13"}},
