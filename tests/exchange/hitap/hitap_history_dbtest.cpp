@@ -311,6 +311,12 @@ TEST_F(HitapHistory, EveryCategoryKeepsTheRulesOfTheSelection) {
   ASSERT_EQ(t->add(late), 0);
   rows_for(105);
   rows_for(106);
+  // Two disability rows: still one personal-data record, the later row deciding.
+  for (auto [gir_dur, key] : {std::pair{1, "a"}, std::pair{2, "b"}}) {
+    schema::Psak ps;
+    ps.SIC_NUM = 105, ps.YAK_DER = 1, ps.GIR_DUR = gir_dur, ps.AD_SOY = QString::fromLatin1(key);
+    ASSERT_EQ(t->add(ps), 0);
+  }
   rows_for(201);
   schema::Fayri again;
   again.SIC_NUM = 201, again.AYR_TAR = d("2014-01-01"), again.SEB_KOD = 15;
@@ -341,6 +347,7 @@ TEST_F(HitapHistory, EveryCategoryKeepsTheRulesOfTheSelection) {
         if (sic >= 105) got.push_back(sic);
       }
       EXPECT_EQ(got, c.taken) << category << " " << c.what;
+      if (category == 1 && c.md35) EXPECT_EQ(field(1, b.records[3], "MAL_KOD"), "2") << c.what;
     }
     // Each leaving is a record of its own, the rows read again for it, in leaving order.
     const BuildResult l = build(category, true);
