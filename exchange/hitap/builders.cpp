@@ -573,11 +573,18 @@ bool dropped_title(double title) { return title == 22522 || title == 22533; }
 BuildResult build_title_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
                                 BuildProgress& progress) {
   BuildResult result;
-  const SelectionQuery q = selection_query(db, in);
+  const Selection s = select_run(db, in);
+  take_selection_failure(result, s);
+  if (!result.ok() || s.rows.empty()) return result;
+  // The lines are read beside the selection, not joined to it: nearly every person has lines,
+  // and a person's identity repeated on each of them would be carried through their sort.
   // Service-record lines by start date, an empty start first on both engines.
-  const QString sql = joined_sql(q, QStringLiteral("s.SIC_NUM, s.BAS_TAR, s.BIT_TAR, s.UNV_KOD, s.SIN_ADI"),
-                                 QStringLiteral("JOIN %1 s ON s.SIC_NUM = %2").arg(db.table_ref(schema::Sicoz::def()), q.key),
-                                 {}, QStringLiteral("CASE WHEN s.BAS_TAR IS NULL THEN 0 ELSE 1 END, s.BAS_TAR, s.SATNUM"));
+  const SelectionQuery q = selection_query(db, in);
+  const QString sql =
+      QStringLiteral("SELECT s.SIC_NUM, s.BAS_TAR, s.BIT_TAR, s.UNV_KOD, s.SIN_ADI FROM %1 s "
+                     "WHERE s.SIC_NUM IN (SELECT %2 FROM %3 WHERE %4) "
+                     "ORDER BY s.SIC_NUM, CASE WHEN s.BAS_TAR IS NULL THEN 0 ELSE 1 END, s.BAS_TAR, s.SATNUM")
+          .arg(db.table_ref(schema::Sicoz::def()), q.key, q.tables, q.where);
   const Layout& l = category_layout(4);
   const QString teb_tar = sys::setting(sys::key::hitap_title_date);
   const int unv = l.index(QStringLiteral("UNV_KOD")), asvek = l.index(QStringLiteral("ASVEK")),
@@ -585,26 +592,43 @@ BuildResult build_title_records(db::Database& db, const frame::CodeLists*, const
             hiz = l.index(QStringLiteral("HIZ_SIN")), unv_tar = l.index(QStringLiteral("UNV_TAR")),
             ayr = l.index(QStringLiteral("AYR_TAR"));
   std::vector<Record> built;
-  read_joined<TitleLine>(
-      db, in, sql, q.binds, result,
-      [](const db::Cursor& c, int at) {
-        return TitleLine{c.date_at(at + 1), c.date_at(at + 2), c.real_at(at + 3), c.text_at(at + 4, 4)};
-      },
-      [&](const Occurrence& o, const std::vector<TitleLine>& lines) {
-        for (const TitleLine& p : title_periods(lines)) {
-          Record r = blank_record(l);
-          person_fields(l, r, o, in);
-          set_field(l, r, asvek, QStringLiteral("A"));
-          set_field(l, r, ata, 1);
-          set_field(l, r, teb, teb_tar);
-          set_field(l, r, unv, p.title);
-          set_field(l, r, hiz, p.service_class);
-          set_field(l, r, unv_tar, hitap_date_text(p.start));
-          set_field(l, r, ayr, hitap_date_text(p.end));
-          built.push_back(std::move(r));
-        }
-      });
-  if (!result.ok()) return result;
+  // Both come by registry number: the lines of each person are taken as the walk reaches him
+  // (a leaver who left twice uses them twice), those of persons the selection leaves out passed over.
+  db::Cursor c = db.stream(sql, q.binds);
+  int st = c.next();
+  std::vector<TitleLine> lines;
+  bool read_once = false;
+  qint64 person = 0;
+  for (const Occurrence& o : s.rows) {
+    if (!read_once || o.sic_num != person) {
+      read_once = true;
+      person = o.sic_num;
+      lines.clear();
+      while (st == db::status::ok && c.int_at(0) < person) st = c.next();
+      while (st == db::status::ok && c.int_at(0) == person) {
+        lines.push_back(TitleLine{c.date_at(1), c.date_at(2), c.real_at(3), c.text_at(4, 4)});
+        st = c.next();
+      }
+    }
+    for (const TitleLine& p : title_periods(lines)) {
+      Record r = blank_record(l);
+      person_fields(l, r, o, in);
+      set_field(l, r, asvek, QStringLiteral("A"));
+      set_field(l, r, ata, 1);
+      set_field(l, r, teb, teb_tar);
+      set_field(l, r, unv, p.title);
+      set_field(l, r, hiz, p.service_class);
+      set_field(l, r, unv_tar, hitap_date_text(p.start));
+      set_field(l, r, ayr, hitap_date_text(p.end));
+      built.push_back(std::move(r));
+    }
+  }
+  while (st == db::status::ok) st = c.next();
+  if (st != db::status::end_of_data) {
+    result.code = st;
+    result.error = db::code_shown(st);
+    return result;
+  }
   for (Record& r : built) append_record(result, std::move(r), progress);
   // Periods of these two titles are formed with the others, so they still split runs, and only then removed.
   auto& records = result.records;
