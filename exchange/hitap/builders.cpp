@@ -75,7 +75,7 @@ void read_joined(db::Database& db, const RunInputs& in, const QString& sql, cons
   std::vector<Row> rows;
   int st;
   while ((st = c.next()) == db::status::ok) {
-    if (!open || !same_occurrence(c, in, o.sic_num, o.ayr_tar)) {
+    if (!open || !same_occurrence(c, in, o)) {
       if (taken) each(o, rows);
       rows.clear();
       o = Occurrence{};

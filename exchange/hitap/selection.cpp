@@ -93,7 +93,8 @@ SelectionQuery leaver_query(db::Database& db, const RunInputs& in) {
                             "LEFT JOIN %4 k ON k.PKOD = 1 AND k.KOD1 = 20 AND k.KOD2 = a.SEB_KOD")
                  .arg(db.table_ref(schema::Fayri::def()), db.table_ref(schema::Fterk::def()),
                       db.table_ref(schema::Pnk::def()), db.table_ref(schema::Kodlar::def()));
-  // A person leaves once on a day (the leaving rows are unique by person and date).
+  // A person leaves once on a day: the leaving rows are unique by person and date, an empty
+  // date included.
   q.order = QStringLiteral("a.SIC_NUM, a.AYR_TAR");
   q.key = QStringLiteral("a.SIC_NUM");
   return q;
@@ -157,8 +158,8 @@ bool read_occurrence(const db::Cursor& c, const RunInputs& in, Occurrence& o) {
   return true;
 }
 
-bool same_occurrence(const db::Cursor& c, const RunInputs& in, qint64 sic_num, const QDate& ayr_tar) {
-  return c.int_at(0) == sic_num && (!in.AYRX || c.date_at(2) == ayr_tar);
+bool same_occurrence(const db::Cursor& c, const RunInputs& in, const Occurrence& o) {
+  return c.int_at(0) == o.sic_num && (!in.AYRX || c.date_at(2) == o.ayr_tar);
 }
 
 Selection select_leaver_rows(db::Database& db, const RunInputs& in) {

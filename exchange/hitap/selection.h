@@ -88,8 +88,8 @@ inline constexpr int selection_columns = 12;
 SelectionQuery selection_query(db::Database& db, const RunInputs& in);
 // The occurrence of a row of such a statement; false when the working-staff rules leave it out.
 bool read_occurrence(const db::Cursor& c, const RunInputs& in, Occurrence& o);
-// Whether a row of such a statement belongs to the occurrence of this person (and leaving date).
-bool same_occurrence(const db::Cursor& c, const RunInputs& in, qint64 sic_num, const QDate& ayr_tar);
+// Whether a row of such a statement belongs to the occurrence (a leaver's: the same leaving row).
+bool same_occurrence(const db::Cursor& c, const RunInputs& in, const Occurrence& o);
 
 // The working-staff rules on one person's cadre row.
 bool taken_by_article35(bool md35_wanted, int fpkad_md35);
