@@ -430,7 +430,7 @@ QString insurance_kind_code(int kur_kod) {
 BuildResult build_other_institution_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
                                             BuildProgress& progress) {
   BuildResult result;
-  const SelectionQuery q = selection_query(db, in);
+  const SelectionQuery q = selection_query(db, in, Identity::names);
   struct Period {
     QDate bas, bit;
     int kur_kod;
@@ -502,7 +502,7 @@ int military_kind_code(int ask_kod) {
 BuildResult build_military_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
                                    BuildProgress& progress) {
   BuildResult result;
-  const SelectionQuery q = selection_query(db, in);
+  const SelectionQuery q = selection_query(db, in, Identity::names);
   struct Service {
     int ask_kod;
     QDate bas, bit, mez, teg;
@@ -573,7 +573,7 @@ bool dropped_title(double title) { return title == 22522 || title == 22533; }
 BuildResult build_title_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
                                 BuildProgress& progress) {
   BuildResult result;
-  const Selection s = select_run(db, in);
+  const Selection s = select_run(db, in, Identity::names);
   take_selection_failure(result, s);
   if (!result.ok() || s.rows.empty()) return result;
   // The lines are read beside the selection, not joined to it: nearly every person has lines,
@@ -670,7 +670,7 @@ namespace {
 
 BuildResult build_education_list(db::Database& db, const RunInputs& in, BuildProgress& progress, bool postgraduate) {
   BuildResult result;
-  const SelectionQuery q = selection_query(db, in);
+  const SelectionQuery q = selection_query(db, in, Identity::names);
   struct Degree {
     int egi_kod;
     QDate bit, kib, denk;

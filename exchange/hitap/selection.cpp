@@ -13,8 +13,13 @@ namespace {
 
 QString fit(const QVariant& v, int width) { return text::clip_blanks(v.toString().left(width)); }
 
-// The identity columns every selection reads, from column `at` on.
-const char* const identity_columns = "n.SIC_NUM, n.TC_NUM, n.PER_ADI, n.SOY_ADI, n.SOY_AD1, n.EME_NUM, n.DOG_TAR, n.CIN_KOD";
+// The identity columns every selection reads, from column `at` on; a build that writes only the
+// names leaves the rest on the server, their places kept by empty columns.
+QString identity_columns(Identity wanted) {
+  return wanted == Identity::full
+             ? QStringLiteral("n.SIC_NUM, n.TC_NUM, n.PER_ADI, n.SOY_ADI, n.SOY_AD1, n.EME_NUM, n.DOG_TAR, n.CIN_KOD")
+             : QStringLiteral("n.SIC_NUM, n.TC_NUM, n.PER_ADI, n.SOY_ADI, NULL, NULL, NULL, n.CIN_KOD");
+}
 
 PersonTexts read_person(const db::Cursor& c, int at) {
   PersonTexts p;
@@ -63,7 +68,7 @@ void note_failure(Selection& s, int code) {
 
 namespace {
 
-SelectionQuery leaver_query(db::Database& db, const RunInputs& in) {
+SelectionQuery leaver_query(db::Database& db, const RunInputs& in, Identity wanted) {
   SelectionQuery q;
   const bool one_person = in.SECXX == 8 && in.SIC_NUM != 0;
   q.binds = {{QStringLiteral(":reasons"),
@@ -88,7 +93,8 @@ SelectionQuery leaver_query(db::Database& db, const RunInputs& in) {
     q.binds.push_back({QStringLiteral(":ayrtar"), in.AYRTAR});
   }
   // The reason's text comes with the row, so no build looks the reasons up one by one.
-  q.columns = QStringLiteral("a.SIC_NUM, a.SEB_KOD, a.AYR_TAR, %1, k.MANA").arg(QString::fromLatin1(identity_columns));
+  q.columns = QStringLiteral("a.SIC_NUM, a.SEB_KOD, a.AYR_TAR, %1, %2")
+                  .arg(identity_columns(wanted), wanted == Identity::full ? QStringLiteral("k.MANA") : QStringLiteral("NULL"));
   q.tables = QStringLiteral("%1 a JOIN %2 t ON t.SIC_NUM = a.SIC_NUM LEFT JOIN %3 n ON n.SIC_NUM = a.SIC_NUM "
                             "LEFT JOIN %4 k ON k.PKOD = 1 AND k.KOD1 = 20 AND k.KOD2 = a.SEB_KOD")
                  .arg(db.table_ref(schema::Fayri::def()), db.table_ref(schema::Fterk::def()),
@@ -100,7 +106,7 @@ SelectionQuery leaver_query(db::Database& db, const RunInputs& in) {
   return q;
 }
 
-SelectionQuery working_query(db::Database& db, const RunInputs& in) {
+SelectionQuery working_query(db::Database& db, const RunInputs& in, Identity wanted) {
   SelectionQuery q;
   if (in.SIC_NUM != 0) {
     q.where = QStringLiteral("p.SIC_NUM = :sic");
@@ -113,7 +119,9 @@ SelectionQuery working_query(db::Database& db, const RunInputs& in) {
       q.binds.push_back({QStringLiteral(":alt"), in.FK2});
     }
   }
-  q.columns = QStringLiteral("p.SIC_NUM, p.MD35, p.UNI_TAR, p.BAS_NED, %1").arg(QString::fromLatin1(identity_columns));
+  q.columns = QStringLiteral("p.SIC_NUM, p.MD35, p.UNI_TAR, %1, %2")
+                  .arg(wanted == Identity::full ? QStringLiteral("p.BAS_NED") : QStringLiteral("NULL"),
+                       identity_columns(wanted));
   q.tables = QStringLiteral("%1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM")
                  .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()));
   q.order = QStringLiteral("p.SIC_NUM");
@@ -121,9 +129,9 @@ SelectionQuery working_query(db::Database& db, const RunInputs& in) {
   return q;
 }
 
-Selection read_selection(db::Database& db, const RunInputs& in) {
+Selection read_selection(db::Database& db, const RunInputs& in, Identity wanted) {
   Selection s;
-  const SelectionQuery q = selection_query(db, in);
+  const SelectionQuery q = selection_query(db, in, wanted);
   db::Cursor c = db.stream(
       QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4").arg(q.columns, q.tables, q.where, q.order), q.binds);
   int st;
@@ -137,8 +145,8 @@ Selection read_selection(db::Database& db, const RunInputs& in) {
 
 }  // namespace
 
-SelectionQuery selection_query(db::Database& db, const RunInputs& in) {
-  return in.AYRX ? leaver_query(db, in) : working_query(db, in);
+SelectionQuery selection_query(db::Database& db, const RunInputs& in, Identity wanted) {
+  return in.AYRX ? leaver_query(db, in, wanted) : working_query(db, in, wanted);
 }
 
 bool read_occurrence(const db::Cursor& c, const RunInputs& in, Occurrence& o) {
@@ -162,10 +170,10 @@ bool same_occurrence(const db::Cursor& c, const RunInputs& in, const Occurrence&
   return c.int_at(0) == o.sic_num && (!in.AYRX || c.date_at(2) == o.ayr_tar);
 }
 
-Selection select_leaver_rows(db::Database& db, const RunInputs& in) {
+Selection select_leaver_rows(db::Database& db, const RunInputs& in, Identity wanted) {
   RunInputs leavers = in;
   leavers.AYRX = true;
-  Selection s = read_selection(db, leavers);
+  Selection s = read_selection(db, leavers, wanted);
   s.leaver_query_text = original_leaver_query(in);
   return s;
 }
@@ -180,14 +188,14 @@ bool taken_by_entry_date(int tero, const QDate& uni_tar, const QDate& ayrtar) {
   return true;
 }
 
-Selection select_working_staff(db::Database& db, const RunInputs& in) {
+Selection select_working_staff(db::Database& db, const RunInputs& in, Identity wanted) {
   RunInputs working = in;
   working.AYRX = false;
-  return read_selection(db, working);
+  return read_selection(db, working, wanted);
 }
 
-Selection select_run(db::Database& db, const RunInputs& in) {
-  return in.AYRX ? select_leaver_rows(db, in) : select_working_staff(db, in);
+Selection select_run(db::Database& db, const RunInputs& in, Identity wanted) {
+  return in.AYRX ? select_leaver_rows(db, in, wanted) : select_working_staff(db, in, wanted);
 }
 
 QString hitap_date_text(const QDate& d) {
