@@ -576,15 +576,14 @@ BuildResult build_title_records(db::Database& db, const frame::CodeLists*, const
   const Selection s = select_run(db, in, Identity::names);
   take_selection_failure(result, s);
   if (!result.ok() || s.rows.empty()) return result;
-  // The lines are read beside the selection, not joined to it: nearly every person has lines,
-  // and a person's identity repeated on each of them would be carried through their sort.
-  // Service-record lines by start date, an empty start first on both engines.
-  const SelectionQuery q = selection_query(db, in);
+  // The lines are read beside the selection, for the persons it took, not joined to it: nearly
+  // every person has lines, and a person's identity repeated on each of them would be carried
+  // through their sort. Service-record lines by start date, an empty start first on both engines.
   const QString sql =
       QStringLiteral("SELECT s.SIC_NUM, s.BAS_TAR, s.BIT_TAR, s.UNV_KOD, s.SIN_ADI FROM %1 s "
-                     "WHERE s.SIC_NUM IN (SELECT %2 FROM %3 WHERE %4) "
+                     "WHERE %2 "
                      "ORDER BY s.SIC_NUM, CASE WHEN s.BAS_TAR IS NULL THEN 0 ELSE 1 END, s.BAS_TAR, s.SATNUM")
-          .arg(db.table_ref(schema::Sicoz::def()), q.key, q.tables, q.where);
+          .arg(db.table_ref(schema::Sicoz::def()), persons_in(db, "s.SIC_NUM"));
   const Layout& l = category_layout(4);
   const QString teb_tar = sys::setting(sys::key::hitap_title_date);
   const int unv = l.index(QStringLiteral("UNV_KOD")), asvek = l.index(QStringLiteral("ASVEK")),
@@ -593,8 +592,8 @@ BuildResult build_title_records(db::Database& db, const frame::CodeLists*, const
             ayr = l.index(QStringLiteral("AYR_TAR"));
   std::vector<Record> built;
   // Both come by registry number: the lines of each person are taken as the walk reaches him
-  // (a leaver who left twice uses them twice), those of persons the selection leaves out passed over.
-  db::Cursor c = db.stream(sql, q.binds);
+  // (a leaver who left twice uses them twice).
+  db::Cursor c = db.stream(sql, {{QStringLiteral(":persons"), db.number_set(s.persons())}});
   int st = c.next();
   std::vector<TitleLine> lines;
   bool read_once = false;
