@@ -2,10 +2,10 @@
 // The HITAP builders: each turns the run's selection (selection.h) and its
 // category's source rows into the records of its layout (records.h). A build
 // reads the selection joined with its source table in one statement (the
-// persons without rows never come across), or, where one source table is not
-// enough (service documents, buy-back), the selection and then each source
-// table once for all the persons selected; whatever the number of persons, and
-// it writes nothing.
+// persons without rows never come across), or (service documents, titles,
+// buy-back) the selection and then each source table once for all the persons
+// selected; the same few statements whatever the number of persons, and it
+// writes nothing.
 //
 // For a further category: join its source table to selection_query(db, in) and
 // step through the rows an occurrence at a time (read_joined in builders.cpp),
