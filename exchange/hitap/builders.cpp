@@ -52,12 +52,47 @@ void take_selection_failure(BuildResult& result, const Selection& s) {
   result.error = s.error;
 }
 
-// ------------------------------------------------------------ category 1
+// The run's selection joined with a source table, as one statement: the occurrence's columns,
+// then `columns` (from selection_columns on), the first of them the source's registry number.
+QString joined_sql(const SelectionQuery& q, const QString& columns, const QString& joins, const QString& filter,
+                   const QString& order) {
+  return QStringLiteral("SELECT %1, %2 FROM %3 %4 WHERE %5%6 ORDER BY %7%8")
+      .arg(q.columns, columns, q.tables, joins, q.where, filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter,
+           q.order, order.isEmpty() ? QString() : QStringLiteral(", ") + order);
+}
 
-struct ServiceDates {
-  bool have_entry = false;
-  QDate entry, commission;
-};
+// Steps through a joined_sql statement and hands each occurrence the selection takes to
+// `each`, with its source rows in order; an occurrence a LEFT JOIN found nothing for gets
+// none (`every_row` keeps such rows: the reader sees the empty columns). `read` gets the
+// cursor and the position of the first source column. A failed read ends it as the end of
+// data would, its status kept in `result`.
+template <class Row, class ReadRow, class Each>
+void read_joined(db::Database& db, const RunInputs& in, const QString& sql, const db::Binds& binds,
+                 BuildResult& result, ReadRow read, Each each, bool every_row = false) {
+  db::Cursor c = db.stream(sql, binds);
+  Occurrence o;
+  bool open = false, taken = false;
+  std::vector<Row> rows;
+  int st;
+  while ((st = c.next()) == db::status::ok) {
+    if (!open || !same_occurrence(c, in, o)) {
+      if (taken) each(o, rows);
+      rows.clear();
+      o = Occurrence{};
+      taken = read_occurrence(c, in, o);
+      open = true;
+    }
+    if (taken && (every_row || !c.is_null(selection_columns))) rows.push_back(read(c, selection_columns));
+  }
+  if (st != db::status::end_of_data) {
+    result.code = st;
+    result.error = db::code_shown(st);
+    return;
+  }
+  if (taken) each(o, rows);
+}
+
+// ------------------------------------------------------------ category 1
 
 }  // namespace
 
@@ -86,70 +121,56 @@ int disability_code_after(int current, int gir_dur) {
 BuildResult build_personal_data_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
                                         BuildProgress& progress) {
   BuildResult result;
-  const Selection s = select_run(db, in);
-  take_selection_failure(result, s);
-  const std::vector<qint64> persons = s.persons();
-  if (persons.empty() || !result.ok()) return result;
-  const QVariant set = db.number_set(persons);
-
-  // earliest_service_date of every person: the cadre's start (active row first) and the military date of status 1.
-  const QString dates_sql =
-      QStringLiteral(
-          "SELECT SIC_NUM, 1 AS SRC, MEM_TAR FROM %1 WHERE %4 UNION ALL SELECT SIC_NUM, 2 AS SRC, MEM_TAR FROM %2 "
-          "WHERE %5 UNION ALL SELECT SIC_NUM, 3 AS SRC, MEZ_TAR FROM %3 WHERE ASK_KOD = 1 AND %6 ORDER BY 1, 2")
-          .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Fterk::def()), db.table_ref(schema::Fask::def()),
-               db.one_of(QStringLiteral("SIC_NUM"), QStringLiteral(":p1")),
-               db.one_of(QStringLiteral("SIC_NUM"), QStringLiteral(":p2")),
-               db.one_of(QStringLiteral("SIC_NUM"), QStringLiteral(":p3")));
-  struct DateRow {
-    int src;
-    QDate date;
+  const SelectionQuery q = selection_query(db, in);
+  // earliest_service_date of every person: the cadre's start (the active row first, else the
+  // leaver's) and the military date of status 1; beside them the disability rows of YAK_DER 1,
+  // each a row of its own.
+  struct Dates {
+    QDate entry, commission;
+    int gir_dur;
   };
-  const auto date_rows = rows_by_person<DateRow>(
-      db, dates_sql, {{QStringLiteral(":p1"), set}, {QStringLiteral(":p2"), set}, {QStringLiteral(":p3"), set}}, result,
-      [](const db::Cursor& c) { return DateRow{int(c.int_at(1)), c.date_at(2)}; });
-
-  const QString disability_sql =
-      QStringLiteral("SELECT SIC_NUM, GIR_DUR FROM %1 WHERE YAK_DER = 1 AND %2 ORDER BY SIC_NUM, AD_SOY")
-          .arg(db.table_ref(schema::Psak::def()), db.one_of(QStringLiteral("SIC_NUM"), QStringLiteral(":persons")));
-  const auto disability_rows = rows_by_person<int>(db, disability_sql, {{QStringLiteral(":persons"), set}}, result,
-                                                   [](const db::Cursor& c) { return int(c.int_at(1)); });
-
-  if (!result.ok()) return result;
+  const QString sql = joined_sql(
+      q, QStringLiteral("pc.SIC_NUM, pc.MEM_TAR, pl.MEM_TAR, pf.MEZ_TAR, ps.GIR_DUR"),
+      QStringLiteral("LEFT JOIN %1 pc ON pc.SIC_NUM = %5 LEFT JOIN %2 pl ON pl.SIC_NUM = %5 "
+                     "LEFT JOIN %3 pf ON pf.SIC_NUM = %5 AND pf.ASK_KOD = 1 "
+                     "LEFT JOIN %4 ps ON ps.SIC_NUM = %5 AND ps.YAK_DER = 1")
+          .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Fterk::def()), db.table_ref(schema::Fask::def()),
+               db.table_ref(schema::Psak::def()), q.key),
+      {}, QStringLiteral("ps.AD_SOY"));
   const Layout& l = category_layout(1);
-  for (const Occurrence& o : s.rows) {
-    Record r = blank_record(l);
-    set_field(l, r, q1::SIC_NUMX, double(o.sic_num));
-    set_field(l, r, q1::SIC_NUM, double(o.sic_num));
-    mark_leaver(l, r, in);
-    set_field(l, r, q1::TC_NUM, o.person.tc_number);
-    set_field(l, r, q1::EME_NUM, o.person.pension_number.leftJustified(8, u' ', true) + QLatin1Char('0'));
-    set_field(l, r, q1::PER_ADI, o.person.first_name);
-    set_field(l, r, q1::SOY_ADI, o.person.surname);
-    set_field(l, r, q1::SOY_AD1, o.person.maiden_surname);
-    set_field(l, r, q1::DOG_TAR, hitap_date_text(o.person.birth_date));
-    set_field(l, r, q1::CINS, o.person.sex_code == 1 ? QStringLiteral("E") : o.person.sex_code == 2 ? QStringLiteral("K") : QString());
-    ServiceDates d;
-    if (auto it = date_rows.find(o.sic_num); it != date_rows.end()) {
-      for (const DateRow& row : it->second) {
-        if (row.src == 3) {
-          d.commission = row.date;
-        } else if (!d.have_entry) {
-          d.have_entry = true;
-          d.entry = row.date;
-        }
-      }
-    }
-    set_field(l, r, q1::MEM_TAR, hitap_date_text(frame::earlier_service_date(d.entry, d.commission)));
-    int mal_kod = 0;
-    if (auto it = disability_rows.find(o.sic_num); it != disability_rows.end())
-      for (int gir_dur : it->second) mal_kod = disability_code_after(mal_kod, gir_dur);
-    set_field(l, r, q1::MAL_KOD, mal_kod);
-    set_field(l, r, q1::YET_SEV, 3);
-    set_field(l, r, q1::SEBEP, in.AYRX ? leaving_reason_code(o.seb_kod) : entry_reason_code(o.bas_ned));
-    set_field(l, r, q1::DURUM, in.AYRX ? QStringLiteral("1") : QStringLiteral("0"));
-    append_record(result, std::move(r), progress);
-  }
+  std::vector<Record> built;
+  read_joined<Dates>(
+      db, in, sql, q.binds, result,
+      [](const db::Cursor& c, int at) {
+        return Dates{c.is_null(at) ? c.date_at(at + 2) : c.date_at(at + 1), c.date_at(at + 3), int(c.int_at(at + 4))};
+      },
+      [&](const Occurrence& o, const std::vector<Dates>& rows) {
+        Record r = blank_record(l);
+        set_field(l, r, q1::SIC_NUMX, double(o.sic_num));
+        set_field(l, r, q1::SIC_NUM, double(o.sic_num));
+        mark_leaver(l, r, in);
+        set_field(l, r, q1::TC_NUM, o.person.tc_number);
+        set_field(l, r, q1::EME_NUM, o.person.pension_number.leftJustified(8, u' ', true) + QLatin1Char('0'));
+        set_field(l, r, q1::PER_ADI, o.person.first_name);
+        set_field(l, r, q1::SOY_ADI, o.person.surname);
+        set_field(l, r, q1::SOY_AD1, o.person.maiden_surname);
+        set_field(l, r, q1::DOG_TAR, hitap_date_text(o.person.birth_date));
+        set_field(l, r, q1::CINS,
+                  o.person.sex_code == 1 ? QStringLiteral("E") : o.person.sex_code == 2 ? QStringLiteral("K") : QString());
+        // The dates repeat on every disability row of the person.
+        const Dates& d = rows.front();
+        set_field(l, r, q1::MEM_TAR, hitap_date_text(frame::earlier_service_date(d.entry, d.commission)));
+        int mal_kod = 0;
+        for (const Dates& row : rows) mal_kod = disability_code_after(mal_kod, row.gir_dur);
+        set_field(l, r, q1::MAL_KOD, mal_kod);
+        set_field(l, r, q1::YET_SEV, 3);
+        set_field(l, r, q1::SEBEP, in.AYRX ? leaving_reason_code(o.seb_kod) : entry_reason_code(o.bas_ned));
+        set_field(l, r, q1::DURUM, in.AYRX ? QStringLiteral("1") : QStringLiteral("0"));
+        built.push_back(std::move(r));
+      },
+      true);
+  if (!result.ok()) return result;
+  for (Record& r : built) append_record(result, std::move(r), progress);
   return result;
 }
 
@@ -408,50 +429,55 @@ QString insurance_kind_code(int kur_kod) {
 
 BuildResult build_other_institution_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
                                             BuildProgress& progress) {
-  Run run = start_run(db, in);
-  if (!run.go) return run.result;
+  BuildResult result;
+  const SelectionQuery q = selection_query(db, in, Identity::names);
   struct Period {
     QDate bas, bit;
     int kur_kod;
     double gun_top;
     QString hiz_yer, ssk, bag;
   };
-  // The person's insurance numbers come with the periods: a person without periods needs none.
-  const auto periods = read_source<Period>(
-      db, run,
-      QStringLiteral("SELECT f.SIC_NUM, f.BAS_TAR, f.BIT_TAR, f.KUR_KOD, f.GUN_TOP, f.HIZ_YER, n.SSK_NUM, n.BAG_NUM "
-                     "FROM %1 f LEFT JOIN %2 n ON n.SIC_NUM = f.SIC_NUM WHERE %3 "
-                     "ORDER BY f.SIC_NUM, CASE WHEN f.BAS_TAR IS NULL THEN 0 ELSE 1 END, f.BAS_TAR")
-          .arg(db.table_ref(schema::Fsb::def()), db.table_ref(schema::Pnk::def()), persons_in(db, "f.SIC_NUM")),
-      [](const db::Cursor& c) {
-        return Period{c.date_at(1), c.date_at(2), int(c.int_at(3)), c.real_at(4), fit(c.value(5), 60),
-                      fit(c.value(6), 11), fit(c.value(7), 11)};
-      });
-  if (!run.result.ok()) return run.result;
+  // The person's insurance numbers come from the identity row the selection joins.
+  const QString sql = joined_sql(
+      q, QStringLiteral("f.SIC_NUM, f.BAS_TAR, f.BIT_TAR, f.KUR_KOD, f.GUN_TOP, f.HIZ_YER, n.SSK_NUM, n.BAG_NUM"),
+      QStringLiteral("JOIN %1 f ON f.SIC_NUM = %2").arg(db.table_ref(schema::Fsb::def()), q.key), {},
+      QStringLiteral("CASE WHEN f.BAS_TAR IS NULL THEN 0 ELSE 1 END, f.BAS_TAR"));
   const Layout& l = category_layout(6);
   const QString int_tar = sys::setting(sys::key::hitap_other_service_date);
-  const int nek = l.index(QStringLiteral("SGK_NEK"));
-  for (const Occurrence& o : run.selection.rows) {
-    for (const Period& p : rows_of(periods, o.sic_num)) {
-      Record r = blank_record(l);
-      person_fields(l, r, o, in);
-      set_field(l, r, l.index(QStringLiteral("SSK_NUM")), p.ssk);
-      set_field(l, r, l.index(QStringLiteral("BAG_NUM")), p.bag);
-      set_field(l, r, l.index(QStringLiteral("BAS_TAR")), hitap_date_text(p.bas));
-      set_field(l, r, l.index(QStringLiteral("BIT_TAR")), hitap_date_text(p.bit));
-      set_field(l, r, nek, insurance_kind_code(p.kur_kod));
-      if (p.kur_kod == 1) set_field(l, r, l.index(QStringLiteral("SSK_KAM")), p.hiz_yer);
-      if (p.kur_kod == 2) set_field(l, r, l.index(QStringLiteral("SSK_OZE")), p.hiz_yer);
-      set_field(l, r, l.index(QStringLiteral("SURE")), p.gun_top);
-      set_field(l, r, l.index(QStringLiteral("INT_TAR")), int_tar);
-      append_record(run.result, std::move(r), progress);
-    }
-  }
+  const int nek = l.index(QStringLiteral("SGK_NEK")), ssk = l.index(QStringLiteral("SSK_NUM")),
+            bag = l.index(QStringLiteral("BAG_NUM")), bas = l.index(QStringLiteral("BAS_TAR")),
+            bit = l.index(QStringLiteral("BIT_TAR")), kam = l.index(QStringLiteral("SSK_KAM")),
+            oze = l.index(QStringLiteral("SSK_OZE")), sure = l.index(QStringLiteral("SURE")),
+            tar = l.index(QStringLiteral("INT_TAR")), sgk = l.index(QStringLiteral("SGK"));
+  std::vector<Record> built;
+  read_joined<Period>(
+      db, in, sql, q.binds, result,
+      [](const db::Cursor& c, int at) {
+        return Period{c.date_at(at + 1),        c.date_at(at + 2),        int(c.int_at(at + 3)),
+                      c.real_at(at + 4),        c.text_at(at + 5, 60),    c.text_at(at + 6, 11),
+                      c.text_at(at + 7, 11)};
+      },
+      [&](const Occurrence& o, const std::vector<Period>& periods) {
+        for (const Period& p : periods) {
+          Record r = blank_record(l);
+          person_fields(l, r, o, in);
+          set_field(l, r, ssk, p.ssk);
+          set_field(l, r, bag, p.bag);
+          set_field(l, r, bas, hitap_date_text(p.bas));
+          set_field(l, r, bit, hitap_date_text(p.bit));
+          set_field(l, r, nek, insurance_kind_code(p.kur_kod));
+          if (p.kur_kod == 1) set_field(l, r, kam, p.hiz_yer);
+          if (p.kur_kod == 2) set_field(l, r, oze, p.hiz_yer);
+          set_field(l, r, sure, p.gun_top);
+          set_field(l, r, tar, int_tar);
+          built.push_back(std::move(r));
+        }
+      });
+  if (!result.ok()) return result;
+  for (Record& r : built) append_record(result, std::move(r), progress);
   // The final pass over the whole list: the number the period's kind is insured under.
-  const int sgk = l.index(QStringLiteral("SGK")), ssk = l.index(QStringLiteral("SSK_NUM")),
-            bag = l.index(QStringLiteral("BAG_NUM"));
-  for (Record& r : run.result.records) r[sgk] = r[nek].toString() == QLatin1String("3") ? r[bag] : r[ssk];
-  return std::move(run.result);
+  for (Record& r : result.records) r[sgk] = r[nek].toString() == QLatin1String("3") ? r[bag] : r[ssk];
+  return result;
 }
 
 int military_kind_code(int ask_kod) {
@@ -475,47 +501,58 @@ int military_kind_code(int ask_kod) {
 
 BuildResult build_military_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
                                    BuildProgress& progress) {
-  Run run = start_run(db, in);
-  if (!run.go) return run.result;
+  BuildResult result;
+  const SelectionQuery q = selection_query(db, in, Identity::names);
   struct Service {
     int ask_kod;
     QDate bas, bit, mez, teg;
     double say_gun;
     QString sin_no, muaf, gor_yer;
   };
-  const auto rows = read_source<Service>(
-      db, run,
-      QStringLiteral("SELECT f.SIC_NUM, f.ASK_KOD, f.BAS_TAR, f.BIT_TAR, f.MEZ_TAR, f.TEG_NAS, f.SAY_GUN, f.SIN_NO, "
-                     "f.MUAF, f.GOR_YER FROM %1 f WHERE %2 ORDER BY f.SIC_NUM")
-          .arg(db.table_ref(schema::Fask::def()), persons_in(db, "f.SIC_NUM")),
-      [](const db::Cursor& c) {
-        return Service{int(c.int_at(1)), c.date_at(2),        c.date_at(3),        c.date_at(4),       c.date_at(5),
-                       c.real_at(6),     fit(c.value(7), 20), fit(c.value(8), 50), fit(c.value(9), 20)};
-      });
-  if (!run.result.ok()) return run.result;
+  // Women get no record: their rows stay on the server. A man, or a person without identity,
+  // gets one with his row or without one.
+  const QString sql = joined_sql(
+      q, QStringLiteral("f.SIC_NUM, f.ASK_KOD, f.BAS_TAR, f.BIT_TAR, f.MEZ_TAR, f.TEG_NAS, f.SAY_GUN, f.SIN_NO, f.MUAF, "
+                        "f.GOR_YER"),
+      QStringLiteral("LEFT JOIN %1 f ON f.SIC_NUM = %2").arg(db.table_ref(schema::Fask::def()), q.key),
+      QStringLiteral("(n.CIN_KOD IS NULL OR n.CIN_KOD <> 2)"), {});
   const Layout& l = category_layout(5);
   const QString ibr_tar = sys::setting(sys::key::hitap_military_date);
-  for (const Occurrence& o : run.selection.rows) {
-    if (o.person.sex_code == 2) continue;
-    Record r = blank_record(l);
-    person_fields(l, r, o, in);
-    const auto& found = rows_of(rows, o.sic_num);
-    if (!found.empty()) {
-      const Service& f = found.front();
-      set_field(l, r, l.index(QStringLiteral("ANK")), military_kind_code(f.ask_kod));
-      set_field(l, r, l.index(QStringLiteral("BAS_TAR")), hitap_date_text(f.bas));
-      set_field(l, r, l.index(QStringLiteral("SGS")), f.bas.isValid() ? f.say_gun : 0.0);
-      set_field(l, r, l.index(QStringLiteral("BIT_TAR")), hitap_date_text(f.bit));
-      set_field(l, r, l.index(QStringLiteral("ASN_TAR")), hitap_date_text(f.mez));
-      set_field(l, r, l.index(QStringLiteral("TEN_TAR")), hitap_date_text(f.teg));
-      set_field(l, r, l.index(QStringLiteral("SIN_DON")), f.sin_no);
-      set_field(l, r, l.index(QStringLiteral("MUA_NED")), f.muaf);
-      set_field(l, r, l.index(QStringLiteral("YEG_YER")), f.gor_yer);
-      set_field(l, r, l.index(QStringLiteral("IBR_TAR")), ibr_tar);
-    }
-    append_record(run.result, std::move(r), progress);
-  }
-  return std::move(run.result);
+  const int ank = l.index(QStringLiteral("ANK")), bas = l.index(QStringLiteral("BAS_TAR")),
+            sgs = l.index(QStringLiteral("SGS")), bit = l.index(QStringLiteral("BIT_TAR")),
+            asn = l.index(QStringLiteral("ASN_TAR")), ten = l.index(QStringLiteral("TEN_TAR")),
+            sin = l.index(QStringLiteral("SIN_DON")), mua = l.index(QStringLiteral("MUA_NED")),
+            yeg = l.index(QStringLiteral("YEG_YER")), ibr = l.index(QStringLiteral("IBR_TAR"));
+  std::vector<Record> built;
+  read_joined<Service>(
+      db, in, sql, q.binds, result,
+      [](const db::Cursor& c, int at) {
+        return Service{int(c.int_at(at + 1)), c.date_at(at + 2),     c.date_at(at + 3),
+                       c.date_at(at + 4),     c.date_at(at + 5),     c.real_at(at + 6),
+                       c.text_at(at + 7, 20), c.text_at(at + 8, 50), c.text_at(at + 9, 20)};
+      },
+      [&](const Occurrence& o, const std::vector<Service>& found) {
+        if (o.person.sex_code == 2) return;
+        Record r = blank_record(l);
+        person_fields(l, r, o, in);
+        if (!found.empty()) {
+          const Service& f = found.front();
+          set_field(l, r, ank, military_kind_code(f.ask_kod));
+          set_field(l, r, bas, hitap_date_text(f.bas));
+          set_field(l, r, sgs, f.bas.isValid() ? f.say_gun : 0.0);
+          set_field(l, r, bit, hitap_date_text(f.bit));
+          set_field(l, r, asn, hitap_date_text(f.mez));
+          set_field(l, r, ten, hitap_date_text(f.teg));
+          set_field(l, r, sin, f.sin_no);
+          set_field(l, r, mua, f.muaf);
+          set_field(l, r, yeg, f.gor_yer);
+          set_field(l, r, ibr, ibr_tar);
+        }
+        built.push_back(std::move(r));
+      });
+  if (!result.ok()) return result;
+  for (Record& r : built) append_record(result, std::move(r), progress);
+  return result;
 }
 
 std::vector<TitleLine> title_periods(const std::vector<TitleLine>& lines) {
@@ -535,39 +572,71 @@ bool dropped_title(double title) { return title == 22522 || title == 22533; }
 
 BuildResult build_title_records(db::Database& db, const frame::CodeLists*, const RunInputs& in,
                                 BuildProgress& progress) {
-  Run run = start_run(db, in);
-  if (!run.go) return run.result;
-  const auto lines = read_source<TitleLine>(db, run, sicoz_lines(db, "s.BAS_TAR, s.BIT_TAR, s.UNV_KOD, s.SIN_ADI"),
-                                            [](const db::Cursor& c) {
-                                              return TitleLine{c.date_at(1), c.date_at(2), c.real_at(3),
-                                                               fit(c.value(4), 4)};
-                                            });
-  if (!run.result.ok()) return run.result;
+  BuildResult result;
+  const Selection s = select_run(db, in, Identity::names);
+  take_selection_failure(result, s);
+  if (!result.ok() || s.rows.empty()) return result;
+  // The lines are read beside the selection, for the persons it took, not joined to it: nearly
+  // every person has lines, and a person's identity repeated on each of them would be carried
+  // through their sort. Service-record lines by start date, an empty start first on both engines.
+  const QString sql =
+      QStringLiteral("SELECT s.SIC_NUM, s.BAS_TAR, s.BIT_TAR, s.UNV_KOD, s.SIN_ADI FROM %1 s "
+                     "WHERE %2 "
+                     "ORDER BY s.SIC_NUM, CASE WHEN s.BAS_TAR IS NULL THEN 0 ELSE 1 END, s.BAS_TAR, s.SATNUM")
+          .arg(db.table_ref(schema::Sicoz::def()), persons_in(db, "s.SIC_NUM"));
   const Layout& l = category_layout(4);
   const QString teb_tar = sys::setting(sys::key::hitap_title_date);
-  const int unv = l.index(QStringLiteral("UNV_KOD"));
-  for (const Occurrence& o : run.selection.rows) {
-    for (const TitleLine& p : title_periods(rows_of(lines, o.sic_num))) {
+  const int unv = l.index(QStringLiteral("UNV_KOD")), asvek = l.index(QStringLiteral("ASVEK")),
+            ata = l.index(QStringLiteral("ATA_SEK")), teb = l.index(QStringLiteral("TEB_TAR")),
+            hiz = l.index(QStringLiteral("HIZ_SIN")), unv_tar = l.index(QStringLiteral("UNV_TAR")),
+            ayr = l.index(QStringLiteral("AYR_TAR"));
+  std::vector<Record> built;
+  // Both come by registry number: the lines of each person are taken as the walk reaches him
+  // (a leaver who left twice uses them twice).
+  db::Cursor c = db.stream(sql, {{QStringLiteral(":persons"), db.number_set(s.persons())}});
+  int st = c.next();
+  std::vector<TitleLine> lines;
+  bool read_once = false;
+  qint64 person = 0;
+  for (const Occurrence& o : s.rows) {
+    if (!read_once || o.sic_num != person) {
+      read_once = true;
+      person = o.sic_num;
+      lines.clear();
+      while (st == db::status::ok && c.int_at(0) < person) st = c.next();
+      while (st == db::status::ok && c.int_at(0) == person) {
+        lines.push_back(TitleLine{c.date_at(1), c.date_at(2), c.real_at(3), c.text_at(4, 4)});
+        st = c.next();
+      }
+    }
+    for (const TitleLine& p : title_periods(lines)) {
       Record r = blank_record(l);
       person_fields(l, r, o, in);
-      set_field(l, r, l.index(QStringLiteral("ASVEK")), QStringLiteral("A"));
-      set_field(l, r, l.index(QStringLiteral("ATA_SEK")), 1);
-      set_field(l, r, l.index(QStringLiteral("TEB_TAR")), teb_tar);
+      set_field(l, r, asvek, QStringLiteral("A"));
+      set_field(l, r, ata, 1);
+      set_field(l, r, teb, teb_tar);
       set_field(l, r, unv, p.title);
-      set_field(l, r, l.index(QStringLiteral("HIZ_SIN")), p.service_class);
-      set_field(l, r, l.index(QStringLiteral("UNV_TAR")), hitap_date_text(p.start));
-      set_field(l, r, l.index(QStringLiteral("AYR_TAR")), hitap_date_text(p.end));
-      append_record(run.result, std::move(r), progress);
+      set_field(l, r, hiz, p.service_class);
+      set_field(l, r, unv_tar, hitap_date_text(p.start));
+      set_field(l, r, ayr, hitap_date_text(p.end));
+      built.push_back(std::move(r));
     }
   }
+  while (st == db::status::ok) st = c.next();
+  if (st != db::status::end_of_data) {
+    result.code = st;
+    result.error = db::code_shown(st);
+    return result;
+  }
+  for (Record& r : built) append_record(result, std::move(r), progress);
   // Periods of these two titles are formed with the others, so they still split runs, and only then removed.
-  auto& records = run.result.records;
+  auto& records = result.records;
   records.erase(std::remove_if(records.begin(), records.end(),
                                [unv](const Record& r) { return dropped_title(r[unv].toDouble()); }),
                 records.end());
   progress.counter = int(records.size());
   if (progress.shown) progress.shown(progress);
-  return std::move(run.result);
+  return result;
 }
 
 const EducationCode* education_code(bool postgraduate, int egi_kod) {
@@ -599,56 +668,65 @@ std::vector<qint64> taken_education_codes(bool postgraduate) {
 namespace {
 
 BuildResult build_education_list(db::Database& db, const RunInputs& in, BuildProgress& progress, bool postgraduate) {
-  Run run = start_run(db, in);
-  if (!run.go) return run.result;
+  BuildResult result;
+  const SelectionQuery q = selection_query(db, in, Identity::names);
   struct Degree {
     int egi_kod;
     QDate bit, kib, denk;
     QString oku, bol, oku_denk, bol_denk;
     int yurt, haz;
   };
-  const auto rows = read_source<Degree>(
-      db, run,
-      QStringLiteral("SELECT e.SIC_NUM, e.EGI_KOD, e.BIT_TAR, e.KIB_TAR, e.DENK_TAR, e.OKU_ADI, e.BOL_ADI, e.OKU_DENK, "
-                     "e.BOL_DENK, e.YURT, e.HAZ FROM %1 e WHERE %2 AND (%3) "
-                     "ORDER BY e.SIC_NUM, CASE WHEN e.BIT_TAR IS NULL THEN 0 ELSE 1 END, e.BIT_TAR")
-          .arg(db.table_ref(schema::Fegi::def()), persons_in(db, "e.SIC_NUM"),
-               db.one_of(QStringLiteral("e.EGI_KOD"), QStringLiteral(":codes")) +
-                   (postgraduate ? QString() : QStringLiteral(" OR e.EGI_KOD >= 31"))),
-      [](const db::Cursor& c) {
-        return Degree{int(c.int_at(1)),   c.date_at(2),        c.date_at(3),        c.date_at(4),
-                      fit(c.value(5), 30), fit(c.value(6), 30), fit(c.value(7), 30), fit(c.value(8), 30),
-                      int(c.int_at(9)),    int(c.int_at(10))};
-      },
-      // The rows of codes the list does not take stay on the server.
-      {{QStringLiteral(":codes"), db.number_set(taken_education_codes(postgraduate))}});
-  if (!run.result.ok()) return run.result;
+  // The rows of codes the list does not take stay on the server.
+  const QString sql = joined_sql(
+      q, QStringLiteral("e.SIC_NUM, e.EGI_KOD, e.BIT_TAR, e.KIB_TAR, e.DENK_TAR, e.OKU_ADI, e.BOL_ADI, e.OKU_DENK, "
+                        "e.BOL_DENK, e.YURT, e.HAZ"),
+      QStringLiteral("JOIN %1 e ON e.SIC_NUM = %2").arg(db.table_ref(schema::Fegi::def()), q.key),
+      QStringLiteral("(%1)").arg(db.one_of(QStringLiteral("e.EGI_KOD"), QStringLiteral(":codes")) +
+                                 (postgraduate ? QString() : QStringLiteral(" OR e.EGI_KOD >= 31"))),
+      QStringLiteral("CASE WHEN e.BIT_TAR IS NULL THEN 0 ELSE 1 END, e.BIT_TAR"));
+  db::Binds binds = q.binds;
+  binds.push_back({QStringLiteral(":codes"), db.number_set(taken_education_codes(postgraduate))});
   const Layout& l = category_layout(postgraduate ? 3 : 2);
-  for (const Occurrence& o : run.selection.rows) {
-    for (const Degree& e : rows_of(rows, o.sic_num)) {
-      const EducationCode* code = education_code(postgraduate, e.egi_kod);
-      if (!code) continue;
-      Record r = blank_record(l);
-      person_fields(l, r, o, in);
-      set_field(l, r, l.index(postgraduate ? QStringLiteral("NK") : QStringLiteral("ODK")), code->level);
-      set_field(l, r, l.index(QStringLiteral("OGR_SUR")), code->duration);
-      set_field(l, r, l.index(QStringLiteral("MEZ_TAR")), hitap_date_text(e.bit));
-      set_field(l, r, l.index(QStringLiteral("KIB_TAR")), hitap_date_text(e.kib));
-      set_field(l, r, l.index(QStringLiteral("OKU_ADI")), e.oku);
-      set_field(l, r, l.index(QStringLiteral("BOL_ADI")), e.bol);
-      const bool abroad = e.yurt == 1;
-      set_field(l, r, l.index(QStringLiteral("YURT")), abroad ? QStringLiteral("2") : QStringLiteral("1"));
-      set_field(l, r, l.index(QStringLiteral("DENK_TAR")),
-                abroad && e.denk.isValid() ? hitap_date_text(e.denk) : blank_date_text);
-      if (abroad) {
-        set_field(l, r, l.index(QStringLiteral("DENK_OKU")), e.oku_denk);
-        set_field(l, r, l.index(QStringLiteral("DENK_BOL")), e.bol_denk);
-      }
-      if (!postgraduate) set_field(l, r, l.index(QStringLiteral("HAZ")), e.haz == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-      append_record(run.result, std::move(r), progress);
-    }
-  }
-  return std::move(run.result);
+  const int level = l.index(postgraduate ? QStringLiteral("NK") : QStringLiteral("ODK")),
+            sur = l.index(QStringLiteral("OGR_SUR")), mez = l.index(QStringLiteral("MEZ_TAR")),
+            kib = l.index(QStringLiteral("KIB_TAR")), oku = l.index(QStringLiteral("OKU_ADI")),
+            bol = l.index(QStringLiteral("BOL_ADI")), yurt = l.index(QStringLiteral("YURT")),
+            denk = l.index(QStringLiteral("DENK_TAR")), denk_oku = l.index(QStringLiteral("DENK_OKU")),
+            denk_bol = l.index(QStringLiteral("DENK_BOL")), haz = l.index(QStringLiteral("HAZ"));
+  std::vector<Record> built;
+  read_joined<Degree>(
+      db, in, sql, binds, result,
+      [](const db::Cursor& c, int at) {
+        return Degree{int(c.int_at(at + 1)),  c.date_at(at + 2),      c.date_at(at + 3),      c.date_at(at + 4),
+                      c.text_at(at + 5, 30),  c.text_at(at + 6, 30),  c.text_at(at + 7, 30),  c.text_at(at + 8, 30),
+                      int(c.int_at(at + 9)),  int(c.int_at(at + 10))};
+      },
+      [&](const Occurrence& o, const std::vector<Degree>& degrees) {
+        for (const Degree& e : degrees) {
+          const EducationCode* code = education_code(postgraduate, e.egi_kod);
+          if (!code) continue;
+          Record r = blank_record(l);
+          person_fields(l, r, o, in);
+          set_field(l, r, level, code->level);
+          set_field(l, r, sur, code->duration);
+          set_field(l, r, mez, hitap_date_text(e.bit));
+          set_field(l, r, kib, hitap_date_text(e.kib));
+          set_field(l, r, oku, e.oku);
+          set_field(l, r, bol, e.bol);
+          const bool abroad = e.yurt == 1;
+          set_field(l, r, yurt, abroad ? QStringLiteral("2") : QStringLiteral("1"));
+          set_field(l, r, denk, abroad && e.denk.isValid() ? hitap_date_text(e.denk) : blank_date_text);
+          if (abroad) {
+            set_field(l, r, denk_oku, e.oku_denk);
+            set_field(l, r, denk_bol, e.bol_denk);
+          }
+          if (!postgraduate) set_field(l, r, haz, e.haz == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+          built.push_back(std::move(r));
+        }
+      });
+  if (!result.ok()) return result;
+  for (Record& r : built) append_record(result, std::move(r), progress);
+  return result;
 }
 
 }  // namespace

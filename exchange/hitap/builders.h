@@ -1,13 +1,15 @@
 #pragma once
 // The HITAP builders: each turns the run's selection (selection.h) and its
 // category's source rows into the records of its layout (records.h). A build
-// sends one statement for the selection and one per source table, whatever
-// the number of persons, and writes nothing.
+// reads the selection joined with its source table in one statement (the
+// persons without rows never come across), or (service documents, titles,
+// buy-back) the selection and then each source table once for all the persons
+// selected; the same few statements whatever the number of persons, and it
+// writes nothing.
 //
-// For a further category: read its source table once with
-//   db.one_of("s.SIC_NUM", ":persons"), {{":persons", db.number_set(selection.persons())}}
-// group the rows by registry number (rows_by_person), walk selection.rows in
-// order and append each record through the progress (append_record).
+// For a further category: join its source table to selection_query(db, in) and
+// step through the rows an occurrence at a time (read_joined in builders.cpp),
+// appending each record through the progress (append_record).
 #include <QString>
 #include <vector>
 
@@ -38,7 +40,7 @@ BuildResult build_personal_data_records(db::Database& db, const frame::CodeLists
                                         BuildProgress& progress);
 BuildResult build_service_document_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
                                            BuildProgress& progress);
-// Categories 2 to 7, each in the run's mode; one statement per source table.
+// Categories 2 to 7, each in the run's mode.
 BuildResult build_education_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,
                                     BuildProgress& progress);
 BuildResult build_postgraduate_records(db::Database& db, const frame::CodeLists* lists, const RunInputs& in,

@@ -2,8 +2,9 @@
 // Who a HITAP build takes, in which order, with the person's identity texts:
 // the staff working in a unit now, or the leaving rows of the staff who left
 // it. Each selection is one bound statement joined with the identity table;
-// a builder then reads its source table once for all the persons selected
-// (persons() and db::Database::one_of), never once per person.
+// a builder joins its source table to it (selection_query), or reads its
+// source table once for all the persons selected (persons() and
+// db::Database::one_of), never once per person.
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -60,6 +61,10 @@ struct Selection {
   std::vector<qint64> persons() const;
 };
 
+// What of a person's identity a build writes: all of PersonTexts and the reason texts, or only
+// the TC number, the names and the sex (the rest, and BAS_NED and the reason text, read as empty).
+enum class Identity { full, names };
+
 // The leaving reasons a category's leavers are taken for (code list 1/20).
 const std::vector<int>& leaving_reasons(int category);
 
@@ -67,12 +72,28 @@ const std::vector<int>& leaving_reasons(int category);
 // AYRTAR is empty), a leaver cadre row in the unit (category 8 with one
 // person: that person's rows, wherever the person left). Ordered by registry
 // number and leaving date.
-Selection select_leaver_rows(db::Database& db, const RunInputs& in);
+Selection select_leaver_rows(db::Database& db, const RunInputs& in, Identity wanted = Identity::full);
 // Working staff of the unit by registry number (one person: whatever unit and
 // status), less article-35 staff when MD35 is off and by the entry-date mode.
-Selection select_working_staff(db::Database& db, const RunInputs& in);
+Selection select_working_staff(db::Database& db, const RunInputs& in, Identity wanted = Identity::full);
 // The selection of the run's mode.
-Selection select_run(db::Database& db, const RunInputs& in);
+Selection select_run(db::Database& db, const RunInputs& in, Identity wanted = Identity::full);
+
+// The selection of the run's mode as pieces of one statement, so a builder can join its source
+// table to it and read the persons with their rows in one statement:
+//   SELECT <columns>, ... FROM <tables> JOIN source ON ... = <key> WHERE <where> ORDER BY <order>, ...
+// The occurrence's columns come first, selection_columns of them.
+struct SelectionQuery {
+  QString columns, tables, where, order;
+  QString key;  // the registry number a source table joins on
+  db::Binds binds;
+};
+inline constexpr int selection_columns = 12;
+SelectionQuery selection_query(db::Database& db, const RunInputs& in, Identity wanted = Identity::full);
+// The occurrence of a row of such a statement; false when the working-staff rules leave it out.
+bool read_occurrence(const db::Cursor& c, const RunInputs& in, Occurrence& o);
+// Whether a row of such a statement belongs to the occurrence (a leaver's: the same leaving row).
+bool same_occurrence(const db::Cursor& c, const RunInputs& in, const Occurrence& o);
 
 // The working-staff rules on one person's cadre row.
 bool taken_by_article35(bool md35_wanted, int fpkad_md35);

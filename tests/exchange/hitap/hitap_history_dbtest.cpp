@@ -292,6 +292,71 @@ TEST_F(HitapHistory, LeaversRowsAreMarked) {
   }
 }
 
+// Every category reads its persons with its rows in one go: the working-staff rules and a
+// leaver's two leavings must hold there as they do for the selection alone.
+TEST_F(HitapHistory, EveryCategoryKeepsTheRulesOfTheSelection) {
+  auto rows_for = [&](qint64 sic) {
+    line(sic, d("2000-01-01"), d("2001-01-01"), 101);
+    buyback(sic, 1, d("1999-01-01"), d("1999-02-01"), 0, 1, 0, 1, 0);
+    insured(sic, d("1990-01-01"), 1, 10);
+    military(sic, 7, d("1995-01-01"), 10);
+    degree(sic, 20, d("1990-06-01"), 0, 0);
+  };
+  schema::Fpkad article35;
+  article35.SIC_NUM = 105, article35.CAL_KOD = 1, article35.KAD_ANA = 12, article35.MD35 = 1;
+  article35.UNI_TAR = d("2010-01-01");
+  ASSERT_EQ(t->add(article35), 0);
+  schema::Fpkad late = article35;
+  late.SIC_NUM = 106, late.MD35 = 0, late.UNI_TAR = d("2013-01-01");
+  ASSERT_EQ(t->add(late), 0);
+  rows_for(105);
+  rows_for(106);
+  // Two disability rows: still one personal-data record, the later row deciding.
+  for (auto [gir_dur, key] : {std::pair{1, "a"}, std::pair{2, "b"}}) {
+    schema::Psak ps;
+    ps.SIC_NUM = 105, ps.YAK_DER = 1, ps.GIR_DUR = gir_dur, ps.AD_SOY = QString::fromLatin1(key);
+    ASSERT_EQ(t->add(ps), 0);
+  }
+  rows_for(201);
+  schema::Fayri again;
+  again.SIC_NUM = 201, again.AYR_TAR = d("2014-01-01"), again.SEB_KOD = 15;
+  ASSERT_EQ(t->add(again), 0);
+
+  struct Case {
+    const char* what;
+    bool md35;
+    int tero;
+    std::vector<qint64> taken;  // of 105 and 106
+  };
+  const Case cases[] = {
+      {"everybody", true, 0, {105, 106}},
+      {"without article-35 staff", false, 0, {106}},
+      {"entered by AYRTAR", true, 2, {105}},
+      {"entered after AYRTAR, less article-35 staff", false, 3, {106}},
+  };
+  for (int category = 1; category <= 7; ++category) {
+    for (const Case& c : cases) {
+      RunInputs in = unit12(category);
+      in.MD35 = c.md35, in.TERO = c.tero;
+      BuildProgress p;
+      const BuildResult b = build_records(t.db(), nullptr, in, p);
+      ASSERT_TRUE(b.ok()) << b.error.toStdString();
+      std::vector<qint64> got;
+      for (const Record& r : b.records) {
+        const qint64 sic = field(category, r, "SIC_NUM").toLongLong();
+        if (sic >= 105) got.push_back(sic);
+      }
+      EXPECT_EQ(got, c.taken) << category << " " << c.what;
+      if (category == 1 && c.md35) EXPECT_EQ(field(1, b.records[3], "MAL_KOD"), "2") << c.what;
+    }
+    // Each leaving is a record of its own, the rows read again for it, in leaving order.
+    const BuildResult l = build(category, true);
+    ASSERT_EQ(l.records.size(), 2u) << category;
+    for (const Record& r : l.records) EXPECT_EQ(field(category, r, "SIC_NUM"), "201") << category;
+    if (category == 1) EXPECT_EQ(field(1, l.records[1], "SEBEP"), "4") << "the later leaving, reason 15";
+  }
+}
+
 TEST_F(HitapHistory, ABuildSendsAFixedHandfulOfStatements) {
   for (qint64 sic = 300; sic < 340; ++sic) {
     working(sic);
