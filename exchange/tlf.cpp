@@ -209,31 +209,53 @@ QString tlx_statement(db::Database& db) {
 QStringList tlx_lines(db::Database& db, const frame::CodeLists* lists, int* code) {
   const QString sql = tlx_statement(db);
   frame::Lookups names(db, lists);
-  // Names by code, looked up once per run: thousands of staff share a few hundred codes.
+  const QString sep = QStringLiteral("; ");
+  // The fields of a title and of a unit, written once per code: thousands of staff share a
+  // few hundred codes.
   std::unordered_map<int, QString> titles;
-  std::unordered_map<qint64, frame::UnitNames> units;
+  std::unordered_map<qint64, QString> units;
   QStringList out;
   db::Cursor c = db.query(sql, {});
+  if (const qint64 n = c.size_hint(); n > 0) out.reserve(n);
   int st;
   while ((st = c.next()) == db::status::ok) {
-    const qint64 sic = c.value(0).toLongLong();
-    const int title = c.value(1).toInt(), ana = c.value(2).toInt(), alt = c.value(3).toInt(), abd = c.value(4).toInt();
+    const qint64 sic = c.int_at(0);
+    const int title = int(c.int_at(1)), ana = int(c.int_at(2)), alt = int(c.int_at(3)), abd = int(c.int_at(4));
     auto t = titles.find(title);
-    if (t == titles.end()) t = titles.emplace(title, names.title_name(title)).first;
+    if (t == titles.end())
+      t = titles.emplace(title, QString::number(title) + sep + names.title_name(title).leftJustified(31, u' ', true)).first;
     const qint64 key = qint64(ana) * 1000000 + qint64(alt) * 1000 + abd;
     auto u = units.find(key);
-    if (u == units.end()) u = units.emplace(key, names.unit_name_path_simple(ana, alt, abd)).first;
+    if (u == units.end()) {
+      const frame::UnitNames n = names.unit_name_path_simple(ana, alt, abd);
+      u = units.emplace(key, n.main.leftJustified(60, u' ', true) + sep + n.sub.leftJustified(60, u' ', true) + sep +
+                                 n.department.leftJustified(60, u' ', true) + sep +
+                                 QString::number(ana).rightJustified(2) + sep + QString::number(alt).rightJustified(2) +
+                                 sep + QString::number(abd).rightJustified(2))
+              .first;
+    }
     const ExtensionParts ext = split_extension(c.value(8).toString());
-    const QString sep = QStringLiteral("; ");
-    QStringList f;
-    f << text::zero_padded(sic, 5) << QString::number(title) << t->second.leftJustified(31, u' ', true)
-      << u->second.main.leftJustified(60, u' ', true) << u->second.sub.leftJustified(60, u' ', true)
-      << u->second.department.leftJustified(60, u' ', true) << QString::number(ana).rightJustified(2)
-      << QString::number(alt).rightJustified(2) << QString::number(abd).rightJustified(2)
-      << person::clip(c.value(5).toString()) << person::clip(c.value(6).toString())
-      << c.value(7).toString().leftJustified(12, u' ', true) << ext.first << ext.second
-      << person::clip(c.value(9).toString());
-    out << f.join(sep).left(500);
+    QString line;
+    line.reserve(360);
+    line += text::zero_padded(sic, 5);
+    line += sep;
+    line += t->second;
+    line += sep;
+    line += u->second;
+    line += sep;
+    line += person::clip(c.value(5).toString());
+    line += sep;
+    line += person::clip(c.value(6).toString());
+    line += sep;
+    line += c.value(7).toString().leftJustified(12, u' ', true);
+    line += sep;
+    line += ext.first;
+    line += sep;
+    line += ext.second;
+    line += sep;
+    line += person::clip(c.value(9).toString());
+    line.truncate(500);
+    out << std::move(line);
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
