@@ -120,7 +120,7 @@ std::vector<PhoneRow> phone_rows(db::Database& db, const PhoneSearch& s, int* co
   std::vector<PhoneRow> out;
   std::vector<std::pair<int, int>> names;  // each row's first name and surname among the sets
   NameSet firsts, surnames;
-  db::Cursor c = db.query(sql, binds);
+  db::Cursor c = db.stream(sql, binds);
   if (const qint64 n = c.size_hint(); n > 0) out.reserve(size_t(n)), names.reserve(size_t(n));
   int st;
   while ((st = c.next()) == db::status::ok) {
@@ -207,57 +207,71 @@ QString tlx_statement(db::Database& db) {
 }
 
 QStringList tlx_lines(db::Database& db, const frame::CodeLists* lists, int* code) {
-  const QString sql = tlx_statement(db);
+  // The rows are read to the end first and named after: a name missing from the login's
+  // lists is read from the server, which takes no statement while a streamed read is open.
+  struct Read {
+    qint64 sic;
+    int title, ana, alt, abd;
+    QString first_name, surname, phone, extension, mail;
+  };
+  std::vector<Read> read;
+  db::Cursor c = db.stream(tlx_statement(db), {});
+  int st;
+  while ((st = c.next()) == db::status::ok)
+    read.push_back({c.int_at(0), int(c.int_at(1)), int(c.int_at(2)), int(c.int_at(3)), int(c.int_at(4)),
+                    c.value(5).toString(), c.value(6).toString(), c.value(7).toString(), c.value(8).toString(),
+                    c.value(9).toString()});
+  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  QStringList out;
   frame::Lookups names(db, lists);
   const QString sep = QStringLiteral("; ");
   // The fields of a title and of a unit, written once per code: thousands of staff share a
   // few hundred codes.
   std::unordered_map<int, QString> titles;
   std::unordered_map<qint64, QString> units;
-  QStringList out;
-  db::Cursor c = db.query(sql, {});
-  if (const qint64 n = c.size_hint(); n > 0) out.reserve(n);
-  int st;
-  while ((st = c.next()) == db::status::ok) {
-    const qint64 sic = c.int_at(0);
-    const int title = int(c.int_at(1)), ana = int(c.int_at(2)), alt = int(c.int_at(3)), abd = int(c.int_at(4));
-    auto t = titles.find(title);
+  out.reserve(qsizetype(read.size()));
+  for (const Read& r : read) {
+    auto t = titles.find(r.title);
     if (t == titles.end())
-      t = titles.emplace(title, QString::number(title) + sep + names.title_name(title).leftJustified(31, u' ', true)).first;
-    const qint64 key = qint64(ana) * 1000000 + qint64(alt) * 1000 + abd;
+      t = titles.emplace(r.title, QString::number(r.title) + sep + names.title_name(r.title).leftJustified(31, u' ', true))
+              .first;
+    const qint64 key = qint64(r.ana) * 1000000 + qint64(r.alt) * 1000 + r.abd;
     auto u = units.find(key);
     if (u == units.end()) {
-      const frame::UnitNames n = names.unit_name_path_simple(ana, alt, abd);
+      const frame::UnitNames n = names.unit_name_path_simple(r.ana, r.alt, r.abd);
       u = units.emplace(key, n.main.leftJustified(60, u' ', true) + sep + n.sub.leftJustified(60, u' ', true) + sep +
                                  n.department.leftJustified(60, u' ', true) + sep +
-                                 QString::number(ana).rightJustified(2) + sep + QString::number(alt).rightJustified(2) +
-                                 sep + QString::number(abd).rightJustified(2))
+                                 QString::number(r.ana).rightJustified(2) + sep +
+                                 QString::number(r.alt).rightJustified(2) + sep + QString::number(r.abd).rightJustified(2))
               .first;
     }
-    const ExtensionParts ext = split_extension(c.value(8).toString());
-    QString line;
-    line.reserve(360);
-    line += text::zero_padded(sic, 5);
-    line += sep;
-    line += t->second;
-    line += sep;
-    line += u->second;
-    line += sep;
-    line += person::clip(c.value(5).toString());
-    line += sep;
-    line += person::clip(c.value(6).toString());
-    line += sep;
-    line += c.value(7).toString().leftJustified(12, u' ', true);
-    line += sep;
-    line += ext.first;
-    line += sep;
-    line += ext.second;
-    line += sep;
-    line += person::clip(c.value(9).toString());
-    line.truncate(500);
+    const ExtensionParts ext = split_extension(r.extension);
+    const QString fields[] = {text::zero_padded(r.sic, 5),
+                              t->second,
+                              u->second,
+                              person::clip(r.first_name),
+                              person::clip(r.surname),
+                              r.phone.leftJustified(12, u' ', true),
+                              ext.first,
+                              ext.second,
+                              person::clip(r.mail)};
+    // The line in one piece of its own length, cut to 500.
+    qsizetype length = sep.size() * (std::size(fields) - 1);
+    for (const QString& f : fields) length += f.size();
+    QString line(std::min<qsizetype>(length, 500), Qt::Uninitialized);
+    QChar* at = line.data();
+    QChar* const stop = at + line.size();
+    auto put = [&](const QString& piece) {
+      const qsizetype n = std::min<qsizetype>(piece.size(), stop - at);
+      std::copy_n(piece.constData(), n, at);
+      at += n;
+    };
+    for (size_t i = 0; i < std::size(fields); ++i) {
+      if (i > 0) put(sep);
+      put(fields[i]);
+    }
     out << std::move(line);
   }
-  if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
 }
 
