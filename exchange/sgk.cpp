@@ -84,7 +84,23 @@ QString duration_or_blank(double years, double months, double days) {
   return yymmdd(int(years), int(months), int(days));
 }
 
-QString number_or_blank(qint64 n) { return n == 0 ? QString() : QString::number(n); }
+// Classes, degrees, steps and indicators are small whole numbers repeated on every row:
+// their texts are made once.
+constexpr int small_numbers = 1000;
+const QString& small_number(int n) {
+  static const std::vector<QString> texts = [] {
+    std::vector<QString> t;
+    t.reserve(small_numbers);
+    for (int i = 0; i < small_numbers; ++i) t.push_back(QString::number(i));
+    return t;
+  }();
+  return texts[size_t(n)];
+}
+
+QString number_or_blank(qint64 n) {
+  if (n > 0 && n < small_numbers) return small_number(int(n));
+  return n == 0 ? QString() : QString::number(n);
+}
 
 // The earlier of the entry into civil service and the commission date of a reserve officer.
 QDate earliest_service(const QDate& entry, const QDate& commission) {
@@ -265,7 +281,10 @@ QString amount_text(double amount) {
   return textfile::fit_right(QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 2), 14);
 }
 
-QString as_text(double n, int width) { return textfile::plain_number(n).left(width); }
+QString as_text(double n, int width) {
+  if (n >= 0 && n < small_numbers && n == double(int(n))) return small_number(int(n)).left(width);
+  return textfile::plain_number(n).left(width);
+}
 
 // Lists 2 to 7: one statement over the cadre register and the list's own, in registry order.
 SgkBuild register_rows(db::Database& db, int list, const SgkChoice& choice) {
@@ -282,6 +301,7 @@ SgkBuild register_rows(db::Database& db, int list, const SgkChoice& choice) {
     r.values = std::move(values);
     out.rows.push_back(std::move(r));
   };
+  const QString zeros = QStringLiteral("0000");
   int st;
   qint64 education_of = 0;  // list 6: the person whose row is being filled
   QVariantList education;
@@ -291,10 +311,14 @@ SgkBuild register_rows(db::Database& db, int list, const SgkChoice& choice) {
     switch (list) {
       case 2: {
         const int hiz = service_class(int(c.int_at(2)));
-        add(sic, {sic, tc, unfilled(3), unfilled(4), text(5, 45), QString(), QStringLiteral("0000"),
-                  QStringLiteral("0000"), number_or_blank(hiz), as_text(c.real_at(6), 2), as_text(c.real_at(7), 2),
-                  as_text(c.real_at(8), 1), as_text(c.real_at(9), 4), as_text(c.real_at(10), 4),
-                  as_text(c.real_at(11), 2), as_text(c.real_at(12), 1), QString(), QString(), text(13, 30)});
+        // Built in its place: a list of values written out would be copied once more.
+        QVariantList v;
+        v.reserve(19);
+        v << sic << tc << unfilled(3) << unfilled(4) << text(5, 45) << QString() << zeros << zeros
+          << number_or_blank(hiz) << as_text(c.real_at(6), 2) << as_text(c.real_at(7), 2) << as_text(c.real_at(8), 1)
+          << as_text(c.real_at(9), 4) << as_text(c.real_at(10), 4) << as_text(c.real_at(11), 2)
+          << as_text(c.real_at(12), 1) << QString() << QString() << text(13, 30);
+        add(sic, std::move(v));
         break;
       }
       case 3:

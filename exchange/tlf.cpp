@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,45 +89,72 @@ QString phone_statement(db::Database& db, const PhoneSearch& s, db::Binds& binds
       (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
 }
 
+namespace {
+
+// The names of a list, each text kept once: a few hundred first names and surnames recur
+// over the whole staff, and each is ranked once rather than once per person.
+class NameSet {
+ public:
+  // The index of the text among those seen, and the text as kept.
+  int add(QString&& name, QString* kept) {
+    auto it = index_.constFind(name);
+    if (it == index_.cend()) {
+      it = index_.insert(name, int(names_.size()));
+      names_.push_back(std::move(name));
+    }
+    *kept = names_[size_t(it.value())];
+    return it.value();
+  }
+  std::vector<int> ranks() const { return text::turkish_ranks(names_); }
+
+ private:
+  QHash<QString, int> index_;
+  std::vector<QString> names_;
+};
+
+}  // namespace
+
 std::vector<PhoneRow> phone_rows(db::Database& db, const PhoneSearch& s, int* code) {
   db::Binds binds;
   const QString sql = phone_statement(db, s, binds);
   std::vector<PhoneRow> out;
-  db::Cursor c = db.query(sql, binds);
+  std::vector<std::pair<int, int>> names;  // each row's first name and surname among the sets
+  NameSet firsts, surnames;
+  db::Cursor c = db.stream(sql, binds);
+  if (const qint64 n = c.size_hint(); n > 0) out.reserve(size_t(n)), names.reserve(size_t(n));
   int st;
   while ((st = c.next()) == db::status::ok) {
-    PhoneRow r;
-    r.sic_num = c.value(0).toLongLong();
-    r.first_name = person::clip(c.value(1).toString());
-    r.surname = person::clip(c.value(2).toString());
+    PhoneRow& r = out.emplace_back();
+    r.sic_num = c.int_at(0);
+    const int first = firsts.add(person::clip(c.value(1).toString()), &r.first_name);
+    const int surname = surnames.add(person::clip(c.value(2).toString()), &r.surname);
+    names.emplace_back(first, surname);
     r.home_phone = c.value(3).toString();
     r.work_phone = c.value(4).toString();
     r.extension = c.value(5).toString();
     r.usrname = c.value(6).toString();
-    r.kay_tar = c.value(7).toDate();
-    r.active = !c.value(8).isNull();
-    r.duty_title = c.value(9).toInt();
-    r.ana = c.value(10).toInt();
-    r.alt = c.value(11).toInt();
-    r.abd = c.value(12).toInt();
-    out.push_back(std::move(r));
+    r.kay_tar = c.date_at(7);
+    r.active = !c.is_null(8);
+    r.duty_title = int(c.int_at(9));
+    r.ana = int(c.int_at(10));
+    r.alt = int(c.int_at(11));
+    r.abd = int(c.int_at(12));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
-  // First name, then surname, in Turkish order: each name ranked once, then sorted by the ranks.
-  std::vector<QString> firsts, surnames;
-  firsts.reserve(out.size());
-  surnames.reserve(out.size());
-  for (const PhoneRow& r : out) firsts.push_back(r.first_name), surnames.push_back(r.surname);
-  const std::vector<int> first_rank = text::turkish_ranks(firsts);
-  const std::vector<int> surname_rank = text::turkish_ranks(surnames);
-  std::vector<size_t> order(out.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    return first_rank[a] != first_rank[b] ? first_rank[a] < first_rank[b] : surname_rank[a] < surname_rank[b];
-  });
+  // First name, then surname, in Turkish order, rows of the same names as they came.
+  const std::vector<int> first_rank = firsts.ranks(), surname_rank = surnames.ranks();
+  struct Place {
+    qint64 key;
+    size_t row;
+    bool operator<(const Place& o) const { return key != o.key ? key < o.key : row < o.row; }
+  };
+  std::vector<Place> order(out.size());
+  for (size_t i = 0; i < order.size(); ++i)
+    order[i] = {qint64(first_rank[size_t(names[i].first)]) << 32 | qint64(surname_rank[size_t(names[i].second)]), i};
+  std::sort(order.begin(), order.end());
   std::vector<PhoneRow> sorted;
   sorted.reserve(out.size());
-  for (size_t i : order) sorted.push_back(std::move(out[i]));
+  for (const Place& p : order) sorted.push_back(std::move(out[p.row]));
   return sorted;
 }
 
@@ -179,35 +207,71 @@ QString tlx_statement(db::Database& db) {
 }
 
 QStringList tlx_lines(db::Database& db, const frame::CodeLists* lists, int* code) {
-  const QString sql = tlx_statement(db);
-  frame::Lookups names(db, lists);
-  // Names by code, looked up once per run: thousands of staff share a few hundred codes.
-  std::unordered_map<int, QString> titles;
-  std::unordered_map<qint64, frame::UnitNames> units;
-  QStringList out;
-  db::Cursor c = db.query(sql, {});
+  // The rows are read to the end first and named after: a name missing from the login's
+  // lists is read from the server, which takes no statement while a streamed read is open.
+  struct Read {
+    qint64 sic;
+    int title, ana, alt, abd;
+    QString first_name, surname, phone, extension, mail;
+  };
+  std::vector<Read> read;
+  db::Cursor c = db.stream(tlx_statement(db), {});
   int st;
-  while ((st = c.next()) == db::status::ok) {
-    const qint64 sic = c.value(0).toLongLong();
-    const int title = c.value(1).toInt(), ana = c.value(2).toInt(), alt = c.value(3).toInt(), abd = c.value(4).toInt();
-    auto t = titles.find(title);
-    if (t == titles.end()) t = titles.emplace(title, names.title_name(title)).first;
-    const qint64 key = qint64(ana) * 1000000 + qint64(alt) * 1000 + abd;
-    auto u = units.find(key);
-    if (u == units.end()) u = units.emplace(key, names.unit_name_path_simple(ana, alt, abd)).first;
-    const ExtensionParts ext = split_extension(c.value(8).toString());
-    const QString sep = QStringLiteral("; ");
-    QStringList f;
-    f << text::zero_padded(sic, 5) << QString::number(title) << t->second.leftJustified(31, u' ', true)
-      << u->second.main.leftJustified(60, u' ', true) << u->second.sub.leftJustified(60, u' ', true)
-      << u->second.department.leftJustified(60, u' ', true) << QString::number(ana).rightJustified(2)
-      << QString::number(alt).rightJustified(2) << QString::number(abd).rightJustified(2)
-      << person::clip(c.value(5).toString()) << person::clip(c.value(6).toString())
-      << c.value(7).toString().leftJustified(12, u' ', true) << ext.first << ext.second
-      << person::clip(c.value(9).toString());
-    out << f.join(sep).left(500);
-  }
+  while ((st = c.next()) == db::status::ok)
+    read.push_back({c.int_at(0), int(c.int_at(1)), int(c.int_at(2)), int(c.int_at(3)), int(c.int_at(4)),
+                    c.value(5).toString(), c.value(6).toString(), c.value(7).toString(), c.value(8).toString(),
+                    c.value(9).toString()});
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
+  QStringList out;
+  frame::Lookups names(db, lists);
+  const QString sep = QStringLiteral("; ");
+  // The fields of a title and of a unit, written once per code: thousands of staff share a
+  // few hundred codes.
+  std::unordered_map<int, QString> titles;
+  std::unordered_map<qint64, QString> units;
+  out.reserve(qsizetype(read.size()));
+  for (const Read& r : read) {
+    auto t = titles.find(r.title);
+    if (t == titles.end())
+      t = titles.emplace(r.title, QString::number(r.title) + sep + names.title_name(r.title).leftJustified(31, u' ', true))
+              .first;
+    const qint64 key = qint64(r.ana) * 1000000 + qint64(r.alt) * 1000 + r.abd;
+    auto u = units.find(key);
+    if (u == units.end()) {
+      const frame::UnitNames n = names.unit_name_path_simple(r.ana, r.alt, r.abd);
+      u = units.emplace(key, n.main.leftJustified(60, u' ', true) + sep + n.sub.leftJustified(60, u' ', true) + sep +
+                                 n.department.leftJustified(60, u' ', true) + sep +
+                                 QString::number(r.ana).rightJustified(2) + sep +
+                                 QString::number(r.alt).rightJustified(2) + sep + QString::number(r.abd).rightJustified(2))
+              .first;
+    }
+    const ExtensionParts ext = split_extension(r.extension);
+    const QString fields[] = {text::zero_padded(r.sic, 5),
+                              t->second,
+                              u->second,
+                              person::clip(r.first_name),
+                              person::clip(r.surname),
+                              r.phone.leftJustified(12, u' ', true),
+                              ext.first,
+                              ext.second,
+                              person::clip(r.mail)};
+    // The line in one piece of its own length, cut to 500.
+    qsizetype length = sep.size() * (std::size(fields) - 1);
+    for (const QString& f : fields) length += f.size();
+    QString line(std::min<qsizetype>(length, 500), Qt::Uninitialized);
+    QChar* at = line.data();
+    QChar* const stop = at + line.size();
+    auto put = [&](const QString& piece) {
+      const qsizetype n = std::min<qsizetype>(piece.size(), stop - at);
+      std::copy_n(piece.constData(), n, at);
+      at += n;
+    };
+    for (size_t i = 0; i < std::size(fields); ++i) {
+      if (i > 0) put(sep);
+      put(fields[i]);
+    }
+    out << std::move(line);
+  }
   return out;
 }
 

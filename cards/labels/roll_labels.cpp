@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <memory>
+#include <unordered_map>
 
 #include "frame/code_controls.h"
 #include "frame/code_lists.h"
@@ -90,28 +91,47 @@ std::vector<RollLabel> roll_labels(db::Database& db, const frame::CodeLists* lis
                                    const RollRange& range, int* code) {
   frame::Lookups names(db, lists);
   std::vector<RollLabel> out;
+  // A title's and a unit's lines, made once per code: thousands of labels share a few hundred.
+  struct UnitLines {
+    QString department, main_unit;
+  };
+  std::unordered_map<int, QString> titles;
+  std::unordered_map<qint64, UnitLines> units;
   // Held whole: a name missing from the login's lists is read while the rows are walked.
   db::Cursor c = db.query(roll_statement(db), roll_binds(range));
+  if (const qint64 n = c.size_hint(); n > 0) out.reserve(size_t(n));
   int st;
   while ((st = c.next()) == db::status::ok) {
-    RollLabel l;
+    RollLabel& l = out.emplace_back();
     const bool person = !c.is_null(4);
     const QString first = person ? cut(c.text_at(5, 20), 14) : QString();
     const QString surname = person ? cut(c.text_at(6, 20), 16) : QString();
     l.name = kind.name_padded ? (first.leftJustified(14) + surname).left(30) : (first + QLatin1Char(' ') + surname).left(30);
-    if (kind.title_line) l.title = names.title_name(int(c.int_at(0))).left(30);
-    const int ana = int(c.int_at(1)), alt = int(c.int_at(2)), abd = int(c.int_at(3));
-    const frame::UnitNames u = names.unit_name_path_simple(ana, alt, abd);
-    if (kind.department_rule) {
-      // The department level reads the unit itself: empty when the unit is unknown.
-      const bool found = !u.department.isEmpty();
-      l.main_unit = found ? u.main.left(30) : QString();
-      l.department = (abd != 0 ? u.department : alt != 0 ? u.sub : QString()).left(30);
-    } else {
-      l.main_unit = u.main.left(30);
-      l.department = u.department.left(30);
+    if (kind.title_line) {
+      const int title = int(c.int_at(0));
+      auto t = titles.find(title);
+      if (t == titles.end()) t = titles.emplace(title, names.title_name(title).left(30)).first;
+      l.title = t->second;
     }
-    out.push_back(std::move(l));
+    const int ana = int(c.int_at(1)), alt = int(c.int_at(2)), abd = int(c.int_at(3));
+    const qint64 key = qint64(ana) * 1000000 + qint64(alt) * 1000 + abd;
+    auto u = units.find(key);
+    if (u == units.end()) {
+      const frame::UnitNames n = names.unit_name_path_simple(ana, alt, abd);
+      UnitLines lines;
+      if (kind.department_rule) {
+        // The department level reads the unit itself: empty when the unit is unknown.
+        const bool found = !n.department.isEmpty();
+        lines.main_unit = found ? n.main.left(30) : QString();
+        lines.department = (abd != 0 ? n.department : alt != 0 ? n.sub : QString()).left(30);
+      } else {
+        lines.main_unit = n.main.left(30);
+        lines.department = n.department.left(30);
+      }
+      u = units.emplace(key, std::move(lines)).first;
+    }
+    l.main_unit = u->second.main_unit;
+    l.department = u->second.department;
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
@@ -167,11 +187,15 @@ report::Report roll_report(const RollKind& kind) {
 }
 
 void fill(report::Values& v, int side, const RollLabel& l) {
-  const QString n = QString::number(side);
-  v.insert(QStringLiteral("UNV_AD") + n, l.title);
-  v.insert(QStringLiteral("KISI") + n, l.name.left(32));
-  v.insert(QStringLiteral("ABD_AD") + n, l.department);
-  v.insert(QStringLiteral("ANA_AD") + n, l.main_unit);
+  // The field names once for the run: the values of every page are refilled under them.
+  static const QString keys[2][4] = {
+      {QStringLiteral("UNV_AD1"), QStringLiteral("KISI1"), QStringLiteral("ABD_AD1"), QStringLiteral("ANA_AD1")},
+      {QStringLiteral("UNV_AD2"), QStringLiteral("KISI2"), QStringLiteral("ABD_AD2"), QStringLiteral("ANA_AD2")}};
+  const QString* k = keys[side - 1];
+  v.insert(k[0], l.title);
+  v.insert(k[1], l.name.left(32));
+  v.insert(k[2], l.department);
+  v.insert(k[3], l.main_unit);
 }
 
 }  // namespace
@@ -179,8 +203,9 @@ void fill(report::Values& v, int side, const RollLabel& l) {
 report::Pages roll_pages(const RollKind& kind, const std::vector<RollLabel>& labels, int scale_percent) {
   const report::Report r = scaled(roll_report(kind), scale_percent);
   report::Composer composer(r);
+  // One set of values refilled for each page: every page sets the same eight fields.
+  report::Values v;
   for (size_t i = 0; i < labels.size(); i += 2) {
-    report::Values v;
     fill(v, 1, labels[i]);
     if (i + 1 < labels.size()) {
       fill(v, 2, labels[i + 1]);

@@ -223,6 +223,10 @@ struct Composer::State {
   void place(const Band& band, const Values& values, Mils top) {
     static const QVariant no_value;
     auto& marks = pages.back();
+    // Room for the band's marks at once: a mark is copied, not moved, when its page's list
+    // grows, and a page of one band would grow it item by item.
+    if (marks.capacity() < marks.size() + band.items.size())
+      marks.reserve(std::max(marks.size() + band.items.size(), 2 * marks.capacity()));
     const QPoint offset = QPoint(body.left(), top) + band.offset;
     for (const Item& item : band.items) {
       Mark m{item.kind, item.rect.translated(offset), {}, {}, item.align, item.frame, item.wrap, false,

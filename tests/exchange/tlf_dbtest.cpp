@@ -116,6 +116,15 @@ TEST_F(Phones, SearchByNamesWorkingStaffAndUnits) {
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { (void)exchange::phone_rows(t.db(), {}); }));
 }
 
+// Persons of one first name, entered out of order, go by their surnames in Turkish order.
+TEST_F(Phones, OneFirstNameGoesBySurname) {
+  add_person(16, "66666666660", "Ali", "Ünal");
+  add_cadre(16, 5, 5, 120);
+  add_person(17, "77777777770", "Ali", "Çakır");
+  add_cadre(17, 7, 7, 50, false);
+  EXPECT_EQ(numbers(exchange::phone_rows(t.db(), {})), (std::vector<qint64>{17, 12, 16, 15, 11, 13}));
+}
+
 TEST_F(Phones, TheDirectoryFindsMarksAndCorrectsPhones) {
   ui::ScriptedPrompts prompts;
   run([&](person::PersonListScreen* s) {

@@ -112,8 +112,13 @@ TEST(TextFileLayout, WritesNumbersAndDatesAsTheExportsDo) {
   const std::pair<double, const char*> plain[] = {{2, "2"}, {0, "0"}, {-7, "-7"}, {12.5, "12.5"}, {1234.25, "1234.25"}};
   for (const auto& [n, text] : plain) EXPECT_EQ(plain_number(n), q(text)) << n;
 
-  EXPECT_EQ(date_dmy(QDate(2024, 1, 5)), q("05/01/2024"));
-  EXPECT_EQ(date_dmy(QDate()), QString());
+  const std::pair<QDate, const char*> dates[] = {{QDate(2024, 1, 5), "05/01/2024"}, {QDate(1999, 12, 31), "31/12/1999"},
+                                                 {QDate(1000, 10, 20), "20/10/1000"}, {QDate(9999, 9, 9), "09/09/9999"},
+                                                 {QDate(2008, 2, 29), "29/02/2008"}, {QDate(), ""}};
+  for (const auto& [date, text] : dates) EXPECT_EQ(date_dmy(date), q(text)) << date.toString(Qt::ISODate).toStdString();
+  // Years of other widths as the date's own text gives them.
+  for (const QDate& far : {QDate(999, 1, 2), QDate(12345, 6, 7), QDate(-44, 3, 15)})
+    EXPECT_EQ(date_dmy(far), far.toString(u"dd/MM/yyyy"));
 }
 
 // Free-cadre lines: code in 5 with thousands, the 42-character name, the
