@@ -114,7 +114,11 @@ sheet::Workbook book_sheet(BookKind book, const std::vector<db::Record>& rows, c
         case As::date: s.set(row, column, day_text(v.toDate())); break;
         case As::kind: s.set(row, column, kind_text ? kind_text(v.toInt()) : QString()); break;
         case As::number: s.set(row, column, v.toDouble()); break;
-        case As::text: s.set(row, column, v.toString()); break;
+        // A stored text is taken as it is; only another kind of value is converted.
+        case As::text:
+          if (v.metaType().id() == QMetaType::QString) s.set(row, column, *static_cast<const QString*>(v.constData()));
+          else s.set(row, column, v.toString());
+          break;
       }
     }
   }
