@@ -57,7 +57,9 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
   sql += q.kind == UnitQuery::of_main_unit && !q.display_order ? QStringLiteral(" ORDER BY ANA_H, ALT_H, ABD_H")
                                            : QStringLiteral(" ORDER BY ANA_HX, ALT_H, ABD_H, ANA_H");
   std::vector<MatrixRowHead> out;
-  db::Cursor c = db.query(sql, binds);
+  // Read through to its end with nothing sent in between: PostgreSQL hands the rows over as
+  // they come, with no copy of the whole result kept for going back.
+  db::Cursor c = db.stream(sql, binds);
   int st = 0;
   while ((st = c.next()) == db::status::ok) {
     QString name = c.text_at(3, 39);
@@ -91,7 +93,8 @@ int each_fkad_sum(db::Database& db, const FkadQuery& q, const std::vector<FkadSu
     binds.emplace_back(QStringLiteral(":ana"), q.main_unit);
   }
   sql += QStringLiteral(" GROUP BY ") + group;
-  db::Cursor c = db.query(sql, binds);
+  // Streamed as the units are: `row` sends nothing while the read is open.
+  db::Cursor c = db.stream(sql, binds);
   const int codes = q.by_degree ? 2 : 1;
   int st = 0;
   while ((st = c.next()) == db::status::ok) {
