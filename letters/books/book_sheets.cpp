@@ -113,7 +113,10 @@ sheet::Workbook book_sheet(BookKind book, const std::vector<db::Record>& rows, c
       switch (cell.as) {
         case As::date: s.set(row, column, day_text(v.toDate())); break;
         case As::kind: s.set(row, column, kind_text ? kind_text(v.toInt()) : QString()); break;
-        case As::number: s.set(row, column, v.toDouble()); break;
+        case As::number:
+          s.set(row, column, v.metaType().id() == QMetaType::LongLong ? double(*static_cast<const qlonglong*>(v.constData()))
+                                                                     : v.toDouble());
+          break;
         // A stored text is taken as it is; only another kind of value is converted.
         case As::text:
           if (v.metaType().id() == QMetaType::QString) s.set(row, column, *static_cast<const QString*>(v.constData()));
