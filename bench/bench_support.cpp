@@ -534,9 +534,23 @@ int run(int argc, char** argv) {
 }
 
 qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows) {
+  // As the screen fills its list: each stored column's place found once per table, the
+  // value of every cell copied out.
   qint64 cells = 0;
-  for (const auto& r : rows)
-    for (const auto& c : decl.columns) cells += (c.value ? c.value(r) : r.value(c.column)).isValid() ? 1 : 0;
+  const db::TableDef* def = nullptr;
+  std::vector<int> places;
+  for (const auto& r : rows) {
+    if (places.empty() || r.def != def) {
+      def = r.def;
+      places.clear();
+      for (const auto& c : decl.columns) places.push_back(def && !c.value ? def->column_index(c.column) : -1);
+    }
+    for (size_t k = 0; k < places.size(); ++k) {
+      const auto& c = decl.columns[k];
+      const QVariant v = c.value ? c.value(r) : places[k] >= 0 ? r.values.value(places[k]) : QVariant();
+      cells += v.isValid() ? 1 : 0;
+    }
+  }
   return cells > 0 ? qint64(rows.size()) : 0;
 }
 

@@ -357,16 +357,39 @@ bool same_key(const db::Record& a, const db::Record& b) {
     if (a.value(c) != b.value(c)) return false;
   return true;
 }
+
+// Where a list's stored columns and sort columns lie in rows of one table (-1: a
+// computed column, or one the table lacks): found once for a whole list rather than
+// by name for every cell of it.
+struct ListPlaces {
+  const db::TableDef* def = nullptr;
+  std::vector<int> shown, sorted;
+};
+
+ListPlaces places_in(const db::TableDef* def, const RegisterSpec& decl, const QStringList& sort_values) {
+  ListPlaces p{def, {}, {}};
+  p.shown.reserve(decl.columns.size());
+  for (const auto& c : decl.columns) p.shown.push_back(def && !c.value ? def->column_index(c.column) : -1);
+  for (const QString& name : sort_values) p.sorted.push_back(def ? def->column_index(name) : -1);
+  return p;
+}
+
+QVariantList values_at(const db::Record& r, const RegisterSpec& decl, const ListPlaces& p) {
+  QVariantList v;
+  v.reserve(qsizetype(p.shown.size() + p.sorted.size()));
+  for (size_t k = 0; k < p.shown.size(); ++k) {
+    const auto& c = decl.columns[k];
+    v.push_back(c.value ? c.value(r) : p.shown[k] >= 0 ? r.values.value(p.shown[k]) : QVariant());
+  }
+  for (int i : p.sorted) v.push_back(i >= 0 ? r.values.value(i) : QVariant());
+  return v;
+}
 }  // namespace
 
 RegisterScreen::~RegisterScreen() = default;
 
 QVariantList RegisterScreen::values_of(const db::Record& r) const {
-  QVariantList v;
-  v.reserve(qsizetype(decl_.columns.size()) + sort_values_.size());
-  for (const auto& c : decl_.columns) v.push_back(c.value ? c.value(r) : r.value(c.column));
-  for (const QString& name : sort_values_) v.push_back(r.value(name));
-  return v;
+  return values_at(r, decl_, places_in(r.def, decl_, sort_values_));
 }
 
 void RegisterScreen::reload() {
@@ -383,8 +406,11 @@ void RegisterScreen::show_records(std::vector<db::Record> records) {
   std::vector<int> levels;
   rows.reserve(records_.size());
   ui::RowProgress progress(findChild<QProgressBar*>(QStringLiteral("PB")), qMax(1, decl_.progress_wrap));
+  ListPlaces places;
+  bool placed = false;
   for (const auto& r : records_) {
-    rows.push_back(values_of(r));
+    if (!placed || r.def != places.def) places = places_in(r.def, decl_, sort_values_), placed = true;
+    rows.push_back(values_at(r, decl_, places));
     if (decl_.tree_level) levels.push_back(decl_.tree_level(r));
     progress.step();
   }

@@ -1,5 +1,7 @@
 #include "letters/books/books.h"
 
+#include <unordered_map>
+
 #include "platform/sheet/workbook.h"
 #include "platform/text/pictures.h"
 #include "platform/ui/list_box.h"
@@ -92,17 +94,34 @@ sheet::Workbook book_sheet(BookKind book, const std::vector<db::Record>& rows, c
     else if (name == QLatin1String("SIR_NUM") || name == QLatin1String("SIC_NUM")) as = As::number;
     cells.push_back({table.column_index(name), as});
   }
+  // A year's book has a few hundred days among its thousands of dates: each day is
+  // written out once and its text shared by every cell of it.
+  std::unordered_map<qint64, QString> day_texts;
+  auto day_text = [&day_texts](const QDate& d) -> const QString& {
+    auto [at, fresh] = day_texts.try_emplace(d.toJulianDay());
+    if (fresh) at->second = text::day_month_year(d);
+    return at->second;
+  };
+  static const QVariant none;
   for (int i = 0; i < n; ++i) {
     const QVariantList& values = rows[size_t(i)].values;
     for (size_t c = 0; c < cells.size(); ++c) {
       const Cell& cell = cells[c];
       const int row = i + 5, column = int(c) + 1;
-      const QVariant& v = cell.index >= 0 && cell.index < values.size() ? values[cell.index] : QVariant();
+      // Read where it lies: both branches name a value, so none is copied.
+      const QVariant& v = cell.index >= 0 && cell.index < values.size() ? values[cell.index] : none;
       switch (cell.as) {
-        case As::date: s.set(row, column, text::day_month_year(v.toDate())); break;
+        case As::date: s.set(row, column, day_text(v.toDate())); break;
         case As::kind: s.set(row, column, kind_text ? kind_text(v.toInt()) : QString()); break;
-        case As::number: s.set(row, column, v.toDouble()); break;
-        case As::text: s.set(row, column, v.toString()); break;
+        case As::number:
+          s.set(row, column, v.metaType().id() == QMetaType::LongLong ? double(*static_cast<const qlonglong*>(v.constData()))
+                                                                     : v.toDouble());
+          break;
+        // A stored text is taken as it is; only another kind of value is converted.
+        case As::text:
+          if (v.metaType().id() == QMetaType::QString) s.set(row, column, *static_cast<const QString*>(v.constData()));
+          else s.set(row, column, v.toString());
+          break;
       }
     }
   }

@@ -236,6 +236,8 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
   frame::LoginState* state = &context.state;
   if (decrees) {
     const auto kind_text = kind_texts(*state);
+    // The kind's place in the row, found once rather than by name for every row listed.
+    const int kind_at = s.table->column_index(QStringLiteral("KAR_TUR"));
     s.columns = {
         {column("SIRA NO", 7, Qt::AlignRight), "SIR_NUM"},
         {column("SİCİL NO", 8, Qt::AlignRight), "SIC_NUM"},
@@ -243,8 +245,8 @@ frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std:
         {column("AD - SOYAD", 25), "AD_SOY"},
         {column("KAR - TARİH", 10, Qt::AlignLeft, "d06"), "KAR_TAR"},
         {column("KAY-TAR", 10, Qt::AlignLeft, "d06"), "KAY_TAR"},
-        {column("TÜRÜ", 25), {}, [kind_text](const db::Record& r) {
-           return QVariant(kind_text(r.value(QStringLiteral("KAR_TUR")).toInt()));
+        {column("TÜRÜ", 25), {}, [kind_text, kind_at](const db::Record& r) {
+           return QVariant(kind_text(r.values.value(kind_at).toInt()));
          }},
         {column("", 1), "TS"},
     };

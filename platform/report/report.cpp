@@ -251,7 +251,11 @@ struct Composer::State {
   }
 
   void open_page(const Values& values) {
+    // A report's pages hold about as many marks as the one before: room for them is made
+    // once, not grown mark by mark with every mark moved again.
+    const size_t before = pages.empty() ? 0 : pages.back().size();
     pages.emplace_back();
+    pages.back().reserve(before);
     page_open = true;
     y = body.top();
     bottom = body.bottom() + 1 - report.page_footer.height;

@@ -177,19 +177,27 @@ void Worksheet::apply_edge(const Range& r, Edge edge, const std::function<void(E
   }
 }
 
-void Worksheet::set(int row, int column, CellValue value) { set(Range(row, column), std::move(value)); }
-
-void Worksheet::set(const Range& r, CellValue value) {
-  if (!usable(r, false)) return;
+void Worksheet::set(int row, int column, CellValue value) {
+  // A sheet is written cell by cell: a cell inside the sheet is written without the
+  // range (and its address text) that only a failure needs.
+  if (row < 1 || column < 1 || row > max_rows || column > max_columns) {
+    usable(Range(row, column), false);  // the failure, with the address
+    return;
+  }
   if (const double* n = value.number_ptr(); n && !std::isfinite(*n)) {
-    fail(QStringLiteral("%1 hücresine geçersiz sayı").arg(Range(r.first_row(), r.first_column()).address()));
+    fail(QStringLiteral("%1 hücresine geçersiz sayı").arg(Range(row, column).address()));
     return;
   }
   if (const QString* t = value.text_ptr(); t && t->size() > max_text_length) {
-    fail(QStringLiteral("%1 hücresinin metni çok uzun").arg(Range(r.first_row(), r.first_column()).address()));
+    fail(QStringLiteral("%1 hücresinin metni çok uzun").arg(Range(row, column).address()));
     return;
   }
-  cell(r.first_row(), r.first_column()).value = std::move(value);
+  cell(row, column).value = std::move(value);
+}
+
+void Worksheet::set(const Range& r, CellValue value) {
+  if (!usable(r, false)) return;
+  set(r.first_row(), r.first_column(), std::move(value));
 }
 
 const CellValue& Worksheet::value(int row, int column) const {

@@ -57,7 +57,9 @@ std::vector<MatrixRowHead> unit_rows(db::Database& db, const UnitQuery& q, int* 
   sql += q.kind == UnitQuery::of_main_unit && !q.display_order ? QStringLiteral(" ORDER BY ANA_H, ALT_H, ABD_H")
                                            : QStringLiteral(" ORDER BY ANA_HX, ALT_H, ABD_H, ANA_H");
   std::vector<MatrixRowHead> out;
-  db::Cursor c = db.query(sql, binds);
+  // Read through to its end with nothing sent in between: PostgreSQL hands the rows over as
+  // they come, with no copy of the whole result kept for going back.
+  db::Cursor c = db.stream(sql, binds);
   int st = 0;
   while ((st = c.next()) == db::status::ok) {
     QString name = c.text_at(3, 39);
@@ -75,7 +77,8 @@ GroupedCounts fkad_sums(db::Database& db, bool by_main_unit, const std::vector<F
   return fkad_sums(db, q, sums, code);
 }
 
-GroupedCounts fkad_sums(db::Database& db, const FkadQuery& q, const std::vector<FkadSum>& sums, int* code) {
+int each_fkad_sum(db::Database& db, const FkadQuery& q, const std::vector<FkadSum>& sums,
+                  const std::function<void(const UnitKey&, int, const GroupedCounts::Values&)>& row) {
   static const char* const columns[] = {"SUM(KUL_SAY)", "SUM(BOS_SAY)", "SUM(MD35)", "SUM(SER_SAY)", "SUM(BLO_SAY)", "SUM(SER_SAY + BLO_SAY)"};
   const int keys = q.grouping == Grouping::main_unit ? 1 : q.grouping == Grouping::sub_unit ? 2 : 3;
   const QString unit = QStringList{QStringLiteral("ANA_K"), QStringLiteral("ALT_K"), QStringLiteral("ABD_K")}.mid(0, keys).join(", ");
@@ -90,8 +93,8 @@ GroupedCounts fkad_sums(db::Database& db, const FkadQuery& q, const std::vector<
     binds.emplace_back(QStringLiteral(":ana"), q.main_unit);
   }
   sql += QStringLiteral(" GROUP BY ") + group;
-  GroupedCounts out;
-  db::Cursor c = db.query(sql, binds);
+  // Streamed as the units are: `row` sends nothing while the read is open.
+  db::Cursor c = db.stream(sql, binds);
   const int codes = q.by_degree ? 2 : 1;
   int st = 0;
   while ((st = c.next()) == db::status::ok) {
@@ -100,9 +103,15 @@ GroupedCounts fkad_sums(db::Database& db, const FkadQuery& q, const std::vector<
     const int title = int(c.int_at(keys));
     GroupedCounts::Values v{};
     for (size_t i = 0; i < sums.size(); ++i) v[i] = c.int_at(keys + codes + int(i));
-    out.add(k, q.by_degree ? degree_code(title, int(c.int_at(keys + 1))) : title, v);
+    row(k, q.by_degree ? degree_code(title, int(c.int_at(keys + 1))) : title, v);
   }
-  if (code) *code = end_code(st);
+  return end_code(st);
+}
+
+GroupedCounts fkad_sums(db::Database& db, const FkadQuery& q, const std::vector<FkadSum>& sums, int* code) {
+  GroupedCounts out;
+  const int st = each_fkad_sum(db, q, sums, [&out](const UnitKey& k, int c, const GroupedCounts::Values& v) { out.add(k, c, v); });
+  if (code) *code = st;
   return out;
 }
 

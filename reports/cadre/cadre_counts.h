@@ -55,6 +55,11 @@ struct FkadQuery {
   std::function<UnitKey(const UnitKey&)> fold;
 };
 GroupedCounts fkad_sums(db::Database& db, const FkadQuery& q, const std::vector<FkadSum>& sums, int* code = nullptr);
+// The same statement's rows handed over one at a time, as it gives them (a unit and code
+// come more than once where `fold` joins units), for a caller that puts them straight
+// where they go; the read's status.
+int each_fkad_sum(db::Database& db, const FkadQuery& q, const std::vector<FkadSum>& sums,
+                  const std::function<void(const UnitKey& key, int code, const GroupedCounts::Values& values)>& row);
 constexpr int degree_code(int title, int degree) { return title * 100 + degree; }
 
 // Personal cadre records per unit and cadre title, counted by their cadre place

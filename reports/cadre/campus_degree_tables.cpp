@@ -1,5 +1,7 @@
 #include "reports/cadre/campus_degree_tables.h"
 
+#include <algorithm>
+
 #include "platform/report/report.h"
 #include "reports/cadre/cadre_counts.h"
 #include "reports/cadre/degree_tables.h"
@@ -23,16 +25,39 @@ constexpr int first_title = 101, last_title = 107;
 
 const QString& title_text(int title) { return campus_titles()[size_t(title - first_title)].status; }
 
+// The position of a title's degree among the columns; -1 for a degree the tables have no column for.
+int position_of(int title, int degree) {
+  constexpr int degrees = 10;
+  static const std::vector<int> table = [] {
+    std::vector<int> out(size_t((last_title - first_title + 1) * degrees), -1);
+    const auto& positions = degree_positions();
+    for (size_t p = 0; p < positions.size(); ++p)
+      out[size_t((positions[p].title - first_title) * degrees + positions[p].degree)] = int(p);
+    return out;
+  }();
+  if (title < first_title || title > last_title || degree < 0 || degree >= degrees) return -1;
+  return table[size_t((title - first_title) * degrees + degree)];
+}
+
 // Units of the chosen level with their cadre-book sums by title and degree, in
-// two grouped statements, matched to the rows in memory.
+// two grouped statements. Each row of the sums goes straight into its unit's
+// cells, the i-th sum into the i-th column of the degree's group: one look-up
+// per row read, none per cell.
 void fill_degree_matrix(db::Database& db, const UnitQuery& units, const FkadQuery& book, const std::vector<FkadSum>& sums,
-                        CountMatrix& m, const std::function<void(int row, int position, const GroupedCounts::Values&)>& cell) {
+                        CountMatrix& m) {
   m.reset(unit_rows(db, units));
-  const GroupedCounts counts = fkad_sums(db, book, sums);
-  const auto& positions = degree_positions();
-  for (int row = 0; row < m.unit_rows(); ++row)
-    for (int p = 0; p < degree_position_count; ++p)
-      cell(row, p, counts.find(m.key(row), degree_code(positions[size_t(p)].title, positions[size_t(p)].degree)));
+  std::vector<std::pair<UnitKey, int>> rows;
+  rows.reserve(size_t(m.unit_rows()));
+  for (int row = 0; row < m.unit_rows(); ++row) rows.emplace_back(m.key(row), row);
+  std::sort(rows.begin(), rows.end());
+  const int columns = std::min<int>(m.shape().group_size, int(sums.size()));
+  each_fkad_sum(db, book, sums, [&](const UnitKey& key, int code, const GroupedCounts::Values& v) {
+    const int p = position_of(code / 100, code % 100);
+    if (p < 0) return;
+    auto at = std::lower_bound(rows.begin(), rows.end(), key, [](const auto& r, const UnitKey& k) { return r.first < k; });
+    for (; at != rows.end() && at->first == key; ++at)
+      for (int i = 0; i < columns; ++i) m.set(at->second, m.column(p, i), m.at(at->second, m.column(p, i)) + v[size_t(i)]);
+  });
 }
 
 struct DegreeReport {
@@ -192,12 +217,9 @@ void cetvel1_matrix(db::Database& db, int faculty, CountMatrix& m, const std::fu
   book.first_title = first_title;
   book.last_title = last_title;
   book.main_unit = faculty;
-  int shown = -1;
-  fill_degree_matrix(db, units, book, {FkadSum::free_and_blocked}, m, [&](int row, int p, const GroupedCounts::Values& v) {
-    if (status && row != shown) status(m.caption(row));
-    shown = row;
-    m.set(row, p, v[0]);
-  });
+  fill_degree_matrix(db, units, book, {FkadSum::free_and_blocked}, m);
+  if (status)
+    for (int row = 0; row < m.unit_rows(); ++row) status(m.caption(row));
   if (status) status(QStringLiteral("SATIR TOPLAMI....."));
   m.total();
   if (status) status(QStringLiteral("SÜTUN TOPLAMI....."));
@@ -226,15 +248,12 @@ void gen11z_matrix(db::Database& db, int mode, int faculty, CountMatrix& m, cons
   book.first_title = first_title;
   book.last_title = last_title;
   book.main_unit = mode == 2 ? faculty : 0;
-  const auto& positions = degree_positions();
-  fill_degree_matrix(db, units, book, {FkadSum::used, FkadSum::empty}, m, [&](int row, int p, const GroupedCounts::Values& v) {
-    const DegreePosition& at = positions[size_t(p)];
-    if (status)
-      status(m.caption(row).trimmed() + QStringLiteral("--") + title_text(at.title) + QStringLiteral("--") +
-             QString::number(at.degree));
-    m.set(row, m.column(p, 0), v[0]);
-    m.set(row, m.column(p, 1), v[1]);
-  });
+  fill_degree_matrix(db, units, book, {FkadSum::used, FkadSum::empty}, m);
+  if (status)
+    for (int row = 0; row < m.unit_rows(); ++row)
+      for (const DegreePosition& at : degree_positions())
+        status(m.caption(row).trimmed() + QStringLiteral("--") + title_text(at.title) + QStringLiteral("--") +
+               QString::number(at.degree));
   m.total();
 }
 

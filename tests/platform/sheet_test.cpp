@@ -438,6 +438,7 @@ TEST_F(SheetFiles, MisuseFailsTheSaveWithItsReason) {
       {"colour", [](Workbook& wb) { wb.sheet().interior_color("A1", 57); }, "57"},
       {"huge range", [](Workbook& wb) { wb.sheet().font_name("A:XFD", "Tahoma"); }, "XFD1048576"},
       {"number", [](Workbook& wb) { wb.sheet().set(1, 1, std::nan("")); }, "A1"},
+      {"cell", [](Workbook& wb) { wb.sheet().set(0, 3, "x"); }, "R0C3"},
       {"name", [](Workbook& wb) { wb.define_name("TAB1", "A1"); }, "TAB1"},
       {"sheet", [](Workbook& wb) { wb.sheet(2).set(1, 1, "x"); }, "2. sayfa"},
       {"footer", [](Workbook& wb) { wb.sheet().page().left_footer = QString(300, QLatin1Char('x')); }, "alt bilgi"},
