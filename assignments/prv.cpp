@@ -39,7 +39,7 @@ std::vector<db::Record> acting_rector_rows(db::Database& db, const PrvFilter& f,
   db::Cursor c = db.stream_select(schema::Prv::def(), w.text() + QStringLiteral(" ORDER BY SIC_NUM, BAS_TAR"), binds);
   db::Record r(schema::Prv::def());
   int st;
-  while ((st = c.next(r)) == db::status::ok) out.push_back(r);
+  while ((st = c.next(r)) == db::status::ok) out.push_back(std::move(r));
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
 }
