@@ -62,14 +62,20 @@ QString assignment_lines_tail(const db::Database& db, const GrvFilter& f, db::Bi
   return w.text() + QStringLiteral(" ORDER BY YIL, GRV_NUM");
 }
 
-std::vector<db::Record> assignment_records(db::Database& db, const GrvFilter& f, int* code) {
+std::vector<db::Record> assignment_records(db::Database& db, const GrvFilter& f, int* code, qint64* persons) {
   db::Binds binds;
   const QString tail = assignment_lines_tail(db, f, binds);
   std::vector<db::Record> out;
   db::Cursor c = db.stream_select(schema::Grv::def(), tail, binds);
+  static const int count = schema::Grv::def().column_index(QStringLiteral("KIS_SAY"));
+  qint64 sum = 0;
   db::Record r(schema::Grv::def());
   int st;
-  while ((st = c.next(r)) == db::status::ok) out.push_back(r);
+  while ((st = c.next(r)) == db::status::ok) {
+    sum += db::int_value(r.values.value(count));
+    out.push_back(std::move(r));
+  }
+  if (persons) *persons = sum;
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
 }

@@ -88,8 +88,10 @@ QString assignment_lines_tail(const db::Database& db, const GrvFilter& f, db::Bi
 // The one statement of the person view.
 QString assignment_persons_statement(db::Database& db, const frame::LoginState& state, const GrvFilter& f,
                                     db::Binds& binds);
-// The stored rows of the assignment list, as the window holds them.
-std::vector<db::Record> assignment_records(db::Database& db, const GrvFilter& f, int* code = nullptr);
+// The stored rows of the assignment list, as the window holds them; `persons`, when given,
+// gets the sum of their person counts, taken as the rows are read.
+std::vector<db::Record> assignment_records(db::Database& db, const GrvFilter& f, int* code = nullptr,
+                                           qint64* persons = nullptr);
 // A stored row as the list shows it: city and country cut to 20, the remark to 50, the codes' texts.
 AssignmentLine assignment_line(person::DisplayNames& names, const schema::Grv& g);
 // The persons of the assignments the filter admits, by year, number and person, in one statement.

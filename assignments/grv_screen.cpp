@@ -70,26 +70,33 @@ struct LastRow {
   }
 };
 
-// By position, found once: the list asks for every cell of thousands of rows.
+// By position, found once: the list asks for every cell of thousands of rows. Each
+// cell reads its value in place and makes only what it shows.
 std::vector<frame::RegisterColumn> assignment_columns(std::shared_ptr<GrvInput> in) {
   const db::TableDef& t = schema::Grv::def();
-  auto at = [&t](const char* c) { return person::column_value(t, c); };
-  auto blank = [at](const char* c) {
-    auto v = at(c);
-    return [v](const db::Record& r) { return blank_zero(v(r).toLongLong()); };
+  auto place = [&t](const char* c) {
+    const int i = t.column_index(QString::fromLatin1(c));
+    Q_ASSERT(i >= 0);
+    return i;
   };
-  auto cut = [at](const char* c, int n) {
-    auto v = at(c);
-    return [v, n](const db::Record& r) { return QVariant(v(r).toString().left(n)); };
+  static const QVariant none;
+  auto cell = [](const db::Record& r, int i) -> const QVariant& { return i < r.values.size() ? r.values[i] : none; };
+  auto at = [place, cell](const char* c) { return [i = place(c), cell](const db::Record& r) { return cell(r, i); }; };
+  auto blank = [place, cell](const char* c) {
+    return [i = place(c), cell](const db::Record& r) { return blank_zero(db::int_value(cell(r, i))); };
   };
-  auto text = [in, at](const char* c, int group, int n) {
-    auto v = at(c);
-    return [in, v, group, n](const db::Record& r) {
-      return QVariant(in->names.code_text(group, int(v(r).toLongLong())).left(n));
+  auto cut = [place, cell](const char* c, int n) {
+    return [i = place(c), cell, n](const db::Record& r) { return QVariant(cell(r, i).toString().left(n)); };
+  };
+  auto text = [in, place, cell](const char* c, int group, int n) {
+    return [in, i = place(c), cell, group, n](const db::Record& r) {
+      return QVariant(in->names.code_text(group, int(db::int_value(cell(r, i)))).left(n));
     };
   };
   auto start = at("BAS_TAR"), end = at("BIT_TAR");
-  auto days = [start, end](const db::Record& r) { return blank_zero(assignment_days(start(r).toDate(), end(r).toDate())); };
+  auto days = [from = place("BAS_TAR"), to = place("BIT_TAR"), cell](const db::Record& r) {
+    return blank_zero(assignment_days(cell(r, from).toDate(), cell(r, to).toDate()));
+  };
   return {
       {column("YIL", 5, Qt::AlignRight), {}, at("YIL")},
       {column("NUM", 5, Qt::AlignRight), {}, blank("GRV_NUM")},
@@ -277,9 +284,7 @@ frame::RegisterSpec grv_spec(std::shared_ptr<GrvInput> in) {
       }
       in->total = qint64(out.size());
     } else {
-      out = assignment_records(db, in->filter, code);
-      const int count = schema::Grv::def().column_index(QStringLiteral("KIS_SAY"));
-      for (const db::Record& r : out) in->total += r.values[count].toLongLong();
+      out = assignment_records(db, in->filter, code, &in->total);
     }
     return out;
   };

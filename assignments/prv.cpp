@@ -39,7 +39,7 @@ std::vector<db::Record> acting_rector_rows(db::Database& db, const PrvFilter& f,
   db::Cursor c = db.stream_select(schema::Prv::def(), w.text() + QStringLiteral(" ORDER BY SIC_NUM, BAS_TAR"), binds);
   db::Record r(schema::Prv::def());
   int st;
-  while ((st = c.next(r)) == db::status::ok) out.push_back(r);
+  while ((st = c.next(r)) == db::status::ok) out.push_back(std::move(r));
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;
 }
@@ -107,23 +107,31 @@ frame::RegisterSpec prv_spec(std::shared_ptr<PrvInput> in, const frame::LoginSta
   s.delete_question = QStringLiteral("Silinecek Eminmisin ..!");
   using ui::column;
   using ui::unsorted;
-  auto cut = [](const char* c, int n) {
-    const QString name = QString::fromLatin1(c);
-    return [name, n](const db::Record& r) { return QVariant(r.value(name).toString().left(n)); };
+  // Each cell by its column's place, found once: a name is looked up column by column.
+  auto place = [](const char* c) {
+    const int i = schema::Prv::def().column_index(QString::fromLatin1(c));
+    Q_ASSERT(i >= 0);
+    return i;
+  };
+  auto at = [place](const char* c) {
+    return [i = place(c)](const db::Record& r) { return r.values.value(i); };
+  };
+  auto cut = [place](const char* c, int n) {
+    return [i = place(c), n](const db::Record& r) { return QVariant(r.values.value(i).toString().left(n)); };
   };
   s.columns = {
-      {column("SİCİL", 5, Qt::AlignRight), QStringLiteral("SIC_NUM"), {}, {"SIC_NUM"}},
+      {column("SİCİL", 5, Qt::AlignRight), {}, at("SIC_NUM"), {"SIC_NUM"}},
       {column("AD-SOYAD", 18), {}, cut("AD_SOY", 30), {"AD_SOY"}},
-      {column("BAS-TAR", 10, Qt::AlignRight, "d06"), QStringLiteral("BAS_TAR")},
-      {column("BIT-TAR", 10, Qt::AlignRight, "d06"), QStringLiteral("BIT_TAR")},
+      {column("BAS-TAR", 10, Qt::AlignRight, "d06"), {}, at("BAS_TAR")},
+      {column("BIT-TAR", 10, Qt::AlignRight, "d06"), {}, at("BIT_TAR")},
       {column("KONU", 12), {}, cut("KONU", 30), {"KONU"}},
       {column("İL", 9), {}, cut("IL", 10), {"IL"}},
       {column(" ULKE", 10), {}, cut("ULKE", 12), {"ULKE"}},
       {column("VEKİL", 28), {}, cut("VEK", 200), {"VEK"}},
       {column("AÇIKLAMA", 20), {}, cut("ACIK", 60), {"ACIK"}},
       {unsorted(column("YIL", 5, Qt::AlignRight)), {},
-       [](const db::Record& r) {
-         const qint64 y = r.value(QStringLiteral("YIL")).toLongLong();
+       [i = place("YIL")](const db::Record& r) {
+         const qint64 y = r.values.value(i).toLongLong();
          return y ? QVariant(y) : QVariant(QString());
        }},
       {unsorted(column("", 1)), {}, [](const db::Record&) { return QVariant(QString()); }},

@@ -16,35 +16,47 @@ struct Read {
   QString first_name, surname;
 };
 
+// The columns of a cadre row, in the order the statement sends them.
+const QStringList cadre_columns = {
+    "p.sic_num", "p.kad_unv", "p.kad_der", "p.kad_ana", "p.trf_lst", "p.son_tar", "p.eme_der", "p.eme_kad",
+    "p.eme_tar", "p.kaz_der", "p.kaz_kad", "p.kaz_tar", "p.ode_der", "p.ode_kad", "p.ode_tar", "p.mem_tar",
+    "n.sic_num", "n.per_adi", "n.soy_adi", "h.ana_hx",  "p.kad_alt", "p.kad_abd"};
+
 // The cadre rows of the selection in list order, read in one statement; the program
-// sorts them, which both engines' plans make cheaper than a sort by the server.
+// sorts them, which both engines' plans make cheaper than a sort by the server. The
+// columns cross as the wire carries them best: some ten thousand rows of twenty-two
+// numbers and dates cost more to convert one by one than to read.
 std::vector<Read> read_cadres(db::Database& db, const AdminBuildParams& p, bool listed_only, int* code, QString* error) {
   db::Cursor c = db.query(QStringLiteral(
-      "SELECT p.sic_num, p.kad_unv, p.kad_der, p.kad_ana, p.trf_lst, p.son_tar, p.eme_der, p.eme_kad, p.eme_tar, "
-      "p.kaz_der, p.kaz_kad, p.kaz_tar, p.ode_der, p.ode_kad, p.ode_tar, p.mem_tar, n.sic_num, n.per_adi, n.soy_adi, "
-      "h.ana_hx, p.kad_alt, p.kad_abd "
+      "SELECT %1 "
       "FROM fhiz h JOIN fpkad p ON p.kad_ana = h.ana_h LEFT JOIN pnk n ON n.sic_num = p.sic_num "
       "WHERE h.ana_h >= :fak1 AND h.ana_h <= :fak2 AND h.alt_h = 0 AND h.abd_h = 0 "
-      "AND p.kad_unv >= :unv1 AND p.kad_unv <= :unv2 AND (p.trf_lst <> 0 OR :all = 1)"),
+      "AND p.kad_unv >= :unv1 AND p.kad_unv <= :unv2 AND (p.trf_lst <> 0 OR :all = 1)").arg(db::wire_columns(db, cadre_columns)),
       {{":fak1", p.FAK1}, {":fak2", p.FAK2}, {":unv1", p.UNV1}, {":unv2", p.UNV2}, {":all", listed_only ? 0 : 1}});
   std::vector<Read> out;
+  db::WireRow w(db, int(cadre_columns.size()));
+  auto track = [&w](int at) { return Track{int(w.number(at)), int(w.number(at + 1)), w.date(at + 2)}; };
+  auto name = [&w](int at) { return db::text_value(QVariant(w.text(at)), 45); };
   int st;
   while ((st = c.next()) == db::status::ok) {
+    w.read(c, 0);
     Read r;
     AdminCadre& t = r.cadre;
-    t.sic_num = c.int_at(0);
-    t.post_degree = int(c.int_at(2));
-    t.trf_lst = c.real_at(4);
-    t.son_tar = c.date_at(5);
-    read_tracks(c, 6, t.em, t.kha, t.ga);
-    t.mem_tar = c.date_at(15);
-    r.has_identity = !c.is_null(16);
+    t.sic_num = w.number(0);
+    t.post_degree = int(w.number(2));
+    t.trf_lst = w.real(4);
+    t.son_tar = w.date(5);
+    t.em = track(6);
+    t.kha = track(9);
+    t.ga = track(12);
+    t.mem_tar = w.date(15);
+    r.has_identity = !w.empty(16);
     if (r.has_identity) {
-      r.first_name = c.text_at(17, 45);
-      r.surname = c.text_at(18, 45);
+      r.first_name = name(17);
+      r.surname = name(18);
     }
-    r.title = int(c.int_at(1));
-    r.order = {c.int_at(19), c.int_at(3), c.int_at(20), c.int_at(21), t.sic_num};
+    r.title = int(w.number(1));
+    r.order = {w.number(19), w.number(3), w.number(20), w.number(21), t.sic_num};
     out.push_back(std::move(r));
   }
   std::sort(out.begin(), out.end(), [](const Read& a, const Read& b) { return a.order < b.order; });

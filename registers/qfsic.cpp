@@ -324,7 +324,6 @@ sheet::Workbook step_candidates_sheet(const std::vector<GradeEntry>& entries, co
     if (*heads[c]) ws.set(4, c + 1, QString::fromUtf8(heads[c]));
   int r = 5;
   for (const GradeEntry& e : entries) {
-    for (int c : {11, 13, 15}) ws.number_format(sheet::Range(r, c), QStringLiteral("@"));
     const GradePerson& p = e.person();
     ws.set(r, 1, double(e.SIC_NUM));
     ws.set(r, 2, p.UNV_ADI);
@@ -345,6 +344,10 @@ sheet::Workbook step_candidates_sheet(const std::vector<GradeEntry>& entries, co
     ws.select(sheet::Range(r, 1));
     ++r;
   }
+  // The three tracks stay texts ("3/4" is no date): one format over each column's rows,
+  // not three a row, which cost more than the rest of the sheet.
+  if (r > 5)
+    for (int c : {11, 13, 15}) ws.number_format(sheet::Range(5, c, r - 1, c), QStringLiteral("@"));
   const std::pair<const char*, int> widths[] = {{"A1", 4}, {"B1:D1", 15}, {"E1:H1", 3}, {"I1", 7}, {"J1", 2},
                                                 {"K1", 3}, {"L1", 7},     {"M1", 3},    {"N1", 7}, {"O1", 3},
                                                 {"P1", 7}};

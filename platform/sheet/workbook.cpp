@@ -121,7 +121,13 @@ bool Worksheet::usable(const Range& r, bool cells) {
 Worksheet::Cell& Worksheet::cell(int row, int column) {
   if (int(rows_.size()) < row) rows_.resize(row);
   auto& cells = rows_[row - 1].cells;
-  if (int(cells.size()) < column) cells.resize(column);
+  if (int(cells.size()) < column) {
+    // A row is filled from left to right: made as wide as the row above at once, it is
+    // not moved to a larger place again and again as its cells come.
+    if (int(cells.capacity()) < column && row > 1)
+      cells.reserve(std::max(size_t(column), rows_[row - 2].cells.size()));
+    cells.resize(column);
+  }
   return cells[column - 1];
 }
 

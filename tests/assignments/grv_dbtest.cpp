@@ -163,6 +163,32 @@ TEST_F(Grv, AssignmentFilters) {
   EXPECT_EQ(lines[2].days, 0) << "no end date";
 }
 
+TEST_F(Grv, AssignmentListCellsAndPersonTotal) {
+  ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Grv::def()) +
+                    " SET KIS_SAY = 3, MAKAM = 0, ACIK = 'Rektörlük oluru ile, yolluk ve gündelik ödenerek görevli sayılmıştır'"
+                    " WHERE YIL = 2024 AND GRV_NUM = 2"),
+            0);
+  ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Grv::def()) + " SET KIS_SAY = 4 WHERE YIL = 2024 AND GRV_NUM = 4"), 0);
+  auto in = std::make_shared<assignments::GrvInput>(t.db(), state, QDate(2024, 6, 1));
+  const frame::RegisterSpec spec = assignments::grv_spec(in);
+  int code = -1;
+  qint64 persons = -1;
+  const std::vector<db::Record> rows = assignments::assignment_records(t.db(), year(2024), &code, &persons);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(persons, 7) << "the person counts of the year's rows";
+  ASSERT_EQ(rows.size(), 3u);
+  auto cells = [&](const db::Record& r) {
+    QStringList out;
+    for (const frame::RegisterColumn& c : spec.columns) out << (c.value ? c.value(r) : r.value(c.column)).toString();
+    return out;
+  };
+  EXPECT_EQ(cells(rows[1]), QStringList({"2024", "2", "3", "Yurtiçi", "2024-04-01", "2024-04-11", "10", "Yolluklu",
+                                         "Antalya", "TÜRKİYE", "Toplantı 2", "Gündelikli", "",
+                                         "Rektörlük oluru ile, yolluk ve gündelik ödenerek g", "", "", "", "", "2", "1",
+                                         "3", "", "2024-04-01", ""}));
+  EXPECT_EQ(cells(rows[2]).mid(2, 5), QStringList({"4", "Yurtdışı", "2024-05-01", "", ""})) << "no end: no days";
+}
+
 TEST_F(Grv, PersonView) {
   struct Case {
     const char* what;

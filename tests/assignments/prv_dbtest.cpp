@@ -75,6 +75,35 @@ TEST_F(Prv, ListFilters) {
   }
 }
 
+TEST_F(Prv, ListCellsInColumnOrder) {
+  schema::Prv p;
+  p.SIC_NUM = 13;
+  p.BAS_TAR = QDate(2024, 6, 3);
+  p.BIT_TAR = QDate(2024, 6, 9);
+  p.YIL = 2024;
+  p.AD_SOY = "Ayşe Vekiloğlu";
+  p.KONU = "Rektörün yurt dışı görevi sırasında vekalet";  // cut to 30
+  p.IL = "Eskişehir Merkez";                               // cut to 10
+  p.ULKE = "TÜRKİYE";
+  p.VEK = "Rektör Yardımcısı";
+  p.ACIK = "Onaylı";
+  ASSERT_EQ(t->add(p), 0) << t->driver_text().toStdString();
+  const frame::RegisterSpec spec = assignments::prv_spec(std::make_shared<assignments::PrvInput>(), state);
+  auto cells = [&](qint64 sic) {
+    assignments::PrvFilter f;
+    f.sic_num = sic;
+    const std::vector<db::Record> rows = assignments::acting_rector_rows(t.db(), f, nullptr);
+    QStringList out;
+    if (rows.empty()) return out;
+    for (const frame::RegisterColumn& c : spec.columns) out << (c.value ? c.value(rows.front()) : rows.front().value(c.column)).toString();
+    return out;
+  };
+  EXPECT_EQ(cells(13), QStringList({"13", "Ayşe Vekiloğlu", "2024-06-03", "2024-06-09", "Rektörün yurt dışı görevi sıra",
+                                    "Eskişehir ", "TÜRKİYE", "Rektör Yardımcısı", "Onaylı", "2024", ""}));
+  EXPECT_EQ(cells(12), QStringList({"12", "Kişi 12", "2023-05-01", "2023-05-07", "", "Ankara", "", "Vekil", "", "", ""}))
+      << "a year of 0 is blank";
+}
+
 TEST_F(Prv, SheetPlaces) {
   schema::Prv a, b;
   a.SIC_NUM = 11;

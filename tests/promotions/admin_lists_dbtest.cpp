@@ -125,6 +125,19 @@ TEST_F(AdminLists, PeriodListInUnitOrderInOneStatement) {
       << "TRF off takes TRF_LST 0 as well";
 }
 
+TEST_F(AdminLists, PeriodListNamesACadreWithoutItsIdentityRow) {
+  schema::Fpkad c = cadre_at_3_2(208, 3, 0, 201);
+  c.MEM_TAR = QDate(2000, 1, 1);
+  c.ODE_TAR = apr10;
+  ASSERT_EQ(t->add(c), 0) << t->driver_text().toStdString();
+  const std::vector<PromotionRow> rows = promotions::build_admin_promotion_list(t.db(), state.code_lists.get(), params());
+  EXPECT_EQ(numbers(rows), (std::vector<qint64>{202, 201, 206, 207, 208, 203}));
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[4].AD_SOY, "---");
+  EXPECT_EQ(rows[4].ODE2, "3/3");
+  EXPECT_EQ(rows[3].AD_SOY, frame::person_full_name("KİŞİ", "No207")) << "the row before keeps its own";
+}
+
 TEST_F(AdminLists, MonthListCasesTracksAndStylesInOneStatement) {
   std::vector<PromotionRow> rows;
   EXPECT_TRUE(sends_at_most(t.db(), 3, [&] { rows = promotions::build_admin_month_list(t.db(), state.code_lists.get(), params()); }));

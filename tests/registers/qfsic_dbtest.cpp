@@ -252,6 +252,10 @@ TEST_F(Grades, TheStepSheetKeepsDegreeAndStepAsText) {
   const auto v = registers::load_grade_list(t.db(), names);
   const sheet::Workbook book = registers::step_candidates_sheet(v, QDate(2024, 3, 9));
   for (int c : {11, 13, 15}) EXPECT_EQ(book.sheet().style_at(5, c).number_format != 0, true) << c;
+  // Every entry's row, the last one too; the dates beside the tracks keep the general format.
+  for (int c : {11, 13, 15}) EXPECT_NE(book.sheet().style_at(6, c).number_format, 0) << c;
+  for (int c : {12, 14, 16}) EXPECT_EQ(book.sheet().style_at(6, c).number_format, 0) << c;
+  EXPECT_EQ(book.sheet().style_at(7, 11).number_format, 0) << "no row past the last entry";
   const sheet::SaveResult r = book.save("qfsic", output_folder());
   ASSERT_TRUE(r.ok()) << r.error.toStdString();
   const sheet::ReadResult back = sheet::read_first_sheet(r.path);
