@@ -106,7 +106,27 @@ struct Mark {
   QColor fill;
   QColor color;
   QImage image;
+  QString image_file;  // a picture read from its file when its page is drawn
   std::vector<QRectF> bars;
+};
+
+// Picture files are read when their page is drawn, not when it is laid out: a
+// run of cards with a photo each reads only the photos of the pages shown, and
+// holds no photo once its page is drawn. A file on more than one mark (a logo
+// on every page) is read once and kept.
+class PictureFiles {
+ public:
+  void placed(const QString& file) { ++uses_[file]; }
+  QImage image(const QString& file) {
+    if (uses_.value(file) < 2) return QImage(file);  // a missing file stays empty
+    auto it = kept_.find(file);
+    if (it == kept_.end()) it = kept_.insert(file, QImage(file));
+    return *it;
+  }
+
+ private:
+  QHash<QString, int> uses_;
+  QHash<QString, QImage> kept_;
 };
 
 QString page_text(QString text, int page, int count) {
@@ -129,7 +149,7 @@ constexpr Mils frame_padding = 30;
 
 // `font` is the font last set on the painter: setting the same again costs a
 // resolve and, on a picture, a font record per text.
-void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font) {
+void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font, PictureFiles& files) {
   switch (m.kind) {
     case ItemKind::text: {
       if (m.fill.isValid()) p.fillRect(m.rect, m.fill);
@@ -160,11 +180,12 @@ void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font) {
       p.drawRect(m.rect);
       break;
     case ItemKind::picture: {
-      if (m.image.isNull()) break;
-      QSize fitted = m.image.size().scaled(m.rect.size(), Qt::KeepAspectRatio);
+      const QImage image = m.image_file.isEmpty() ? m.image : files.image(m.image_file);
+      if (image.isNull()) break;
+      QSize fitted = image.size().scaled(m.rect.size(), Qt::KeepAspectRatio);
       QRect target(QPoint(0, 0), fitted);
       target.moveCenter(m.rect.center());
-      p.drawImage(target, m.image);
+      p.drawImage(target, image);
       break;
     }
     case ItemKind::barcode:
@@ -187,7 +208,7 @@ struct Composer::State {
   Mils y = 0;       // where the next band goes
   Mils bottom = 0;  // where the page footer begins
   Values last_values;
-  QHash<QString, QImage> images;  // a logo on every page is read once
+  PictureFiles files;
   std::vector<std::pair<Font, QFont>> fonts;  // a report has a few looks
 
   // One QFont per look, shared by every text that has it.
@@ -211,13 +232,14 @@ struct Composer::State {
     return font;
   }
 
-  QImage image_of(const QVariant& v) {
-    if (v.typeId() == QMetaType::QImage) return v.value<QImage>();
-    const QString file = v.toString();
-    if (file.isEmpty()) return {};
-    auto it = images.find(file);
-    if (it == images.end()) it = images.insert(file, QImage(file));  // a missing file stays empty
-    return *it;
+  // The picture of `v`: an image at once, a file's name for when the page is drawn.
+  void take_picture(const QVariant& v, Mark& m) {
+    if (v.typeId() == QMetaType::QImage) {
+      m.image = v.value<QImage>();
+      return;
+    }
+    m.image_file = v.toString();
+    if (!m.image_file.isEmpty()) files.placed(m.image_file);
   }
 
   void place(const Band& band, const Values& values, Mils top) {
@@ -226,7 +248,7 @@ struct Composer::State {
     const QPoint offset = QPoint(body.left(), top) + band.offset;
     for (const Item& item : band.items) {
       Mark m{item.kind, item.rect.translated(offset), {}, {}, item.align, item.frame, item.wrap, false,
-             item.line_width, item.fill, item.color, {}};
+             item.line_width, item.fill, item.color, {}, {}, {}};
       if (item.kind == ItemKind::text) {
         if (item.field.isEmpty()) {
           m.text = item.text;
@@ -238,7 +260,12 @@ struct Composer::State {
         }
         m.font = font_of(item.font);
       } else if (item.kind == ItemKind::picture) {
-        m.image = image_of(item.field.isEmpty() ? QVariant(item.text) : values.value(item.field));
+        if (item.field.isEmpty()) {
+          take_picture(QVariant(item.text), m);
+        } else {
+          const auto at = values.constFind(item.field);
+          take_picture(at != values.constEnd() ? *at : no_value, m);
+        }
       } else if (item.kind == ItemKind::barcode) {
         m.bars = bar_rects(item.field.isEmpty() ? item.text : value_text(values.value(item.field)), m.rect);
       }
@@ -308,8 +335,8 @@ namespace {
 // The marks of every page, painted into a page's picture when it is first wanted.
 class MarkedPages : public PageSource {
  public:
-  explicit MarkedPages(std::vector<std::vector<Mark>> pages)
-      : pages_(std::move(pages)), pictures_(pages_.size()), drawn_(pages_.size(), false) {}
+  MarkedPages(std::vector<std::vector<Mark>> pages, PictureFiles files)
+      : pages_(std::move(pages)), files_(std::move(files)), pictures_(pages_.size()), drawn_(pages_.size(), false) {}
   int count() const override { return static_cast<int>(pages_.size()); }
   const QPicture& picture(int index) const override {
     const auto i = static_cast<size_t>(index);
@@ -317,7 +344,7 @@ class MarkedPages : public PageSource {
       QPainter painter(&pictures_[i]);
       painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
       const QFont* font = nullptr;
-      for (const Mark& m : pages_[i]) draw(painter, m, index + 1, count(), font);
+      for (const Mark& m : pages_[i]) draw(painter, m, index + 1, count(), font, files_);
       painter.end();
       drawn_[i] = true;
       // What is drawn is not needed again.
@@ -328,6 +355,7 @@ class MarkedPages : public PageSource {
 
  private:
   mutable std::vector<std::vector<Mark>> pages_;
+  mutable PictureFiles files_;
   mutable std::vector<QPicture> pictures_;
   mutable std::vector<bool> drawn_;
 };
@@ -338,7 +366,7 @@ Pages Composer::finish() {
   d->close_page();
   Pages out;
   out.setup = d->report.page;
-  out.source = std::make_shared<MarkedPages>(std::move(d->pages));
+  out.source = std::make_shared<MarkedPages>(std::move(d->pages), std::move(d->files));
   Report report = std::move(d->report);
   d = std::make_unique<State>();
   d->report = std::move(report);

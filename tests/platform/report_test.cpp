@@ -294,6 +294,43 @@ TEST(ReportBarcode, BarsFollowTheCode39TableAcrossTheirRectangle) {
   }
 }
 
+// A logo file on every page and a photo file of each page's own, read when the pages are drawn.
+TEST(ReportPictures, FilesShowOnTheirPagesWhenDrawn) {
+  QTemporaryDir dir;
+  auto save = [&](const QString& name, QColor colour) {
+    QImage img(40, 40, QImage::Format_RGB32);
+    img.fill(colour);
+    return img.save(dir.filePath(name), "PNG");
+  };
+  ASSERT_TRUE(save("logo.png", Qt::red));
+  ASSERT_TRUE(save("1.png", Qt::green));
+  Report r;
+  r.page.margins = {0, 0, 0, 0};
+  Band card;
+  card.height = 2000;
+  card.items = {picture_item({0, 0, 1000, 1000}, dir.filePath("logo.png")), picture_item({1000, 0, 1000, 1000}, {})};
+  card.items[1].field = "FOTO";
+  card.ends_page = true;
+  Composer composer(r);
+  for (const char* photo : {"1.png", "2.png", "none.png"}) composer.print(card, {{"FOTO", dir.filePath(photo)}});
+  const Pages pages = composer.finish();
+  ASSERT_EQ(pages.count(), 3);
+  // Written after the layout: the page still shows it.
+  ASSERT_TRUE(save("2.png", Qt::blue));
+  struct Case {
+    int page;
+    QColor photo;
+  };
+  // Drawn out of order; a missing file leaves its place white.
+  const Case cases[] = {{1, Qt::blue}, {0, Qt::green}, {2, Qt::white}};
+  const QSize size = pages.setup.size() / 20;
+  for (const Case& c : cases) {
+    const QImage img = page_image(pages, c.page, size);
+    EXPECT_EQ(img.pixelColor(25, 25), QColor(Qt::red)) << "logo, page " << c.page + 1;
+    EXPECT_EQ(img.pixelColor(75, 25), c.photo) << "photo, page " << c.page + 1;
+  }
+}
+
 TEST(ReportValues, DefaultTexts) {
   EXPECT_EQ(value_text(QDate(2004, 3, 5)), "05/03/2004");
   EXPECT_EQ(value_text(12345.0), "12345") << "registry numbers never show a decimal point";
