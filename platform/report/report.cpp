@@ -91,8 +91,9 @@ QString value_text(const QVariant& value) {
 
 namespace {
 
-// One thing to draw, placed on its page: the band's items with their values
-// already taken, so the bands need not outlive the print call.
+// One thing to draw, made from a band's item at the band's top 0 (the page
+// position of a printed band is added when it is drawn). A field item's mark
+// waits for the value of each print.
 struct Mark {
   ItemKind kind;
   QRect rect;
@@ -108,6 +109,32 @@ struct Mark {
   QImage image;
   QString image_file;  // a picture read from its file when its page is drawn
   std::vector<QRectF> bars;
+  bool takes_value;  // a field item: its text, picture or bars come with each print
+};
+
+// The marks of a band, made once for every print of it: a card run prints the
+// same band thousands of times, and only its fields change. `items` is what
+// the marks were made from, to tell the same band printed again from another
+// one at the same address.
+struct BandMarks {
+  std::vector<Item> items;
+  QPoint offset;
+  std::vector<Mark> marks;
+  size_t fields = 0;  // marks that take a value
+};
+
+// What a field mark shows on one print: its text (or a picture file's name), image or bars.
+struct Filled {
+  QString text;
+  QImage image;
+  std::vector<QRectF> bars;
+};
+
+// A band printed on a page: its marks, where it stands, and its fields' values in mark order.
+struct Placed {
+  const BandMarks* band;
+  Mils top;
+  std::vector<Filled> filled;
 };
 
 // Picture files are read when their page is drawn, not when it is laid out: a
@@ -117,6 +144,8 @@ struct Mark {
 class PictureFiles {
  public:
   void placed(const QString& file) { ++uses_[file]; }
+  // A band's own file: on every print of the band.
+  void keep(const QString& file) { uses_[file] = 2; }
   QImage image(const QString& file) {
     if (uses_.value(file) < 2) return QImage(file);  // a missing file stays empty
     auto it = kept_.find(file);
@@ -149,16 +178,18 @@ constexpr Mils frame_padding = 30;
 
 // `font` is the font last set on the painter: setting the same again costs a
 // resolve and, on a picture, a font record per text.
-void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font, PictureFiles& files) {
+void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, int count, const QFont*& font,
+          PictureFiles& files) {
+  const QRect rect = m.rect.translated(0, top);
   switch (m.kind) {
     case ItemKind::text: {
-      if (m.fill.isValid()) p.fillRect(m.rect, m.fill);
-      QRect inner = m.rect;
+      if (m.fill.isValid()) p.fillRect(rect, m.fill);
+      QRect inner = rect;
       if (m.frame) {
         p.setPen(QPen(Qt::black, m.line_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(m.rect);
-        inner = m.rect.adjusted(frame_padding, 0, -frame_padding, 0);
+        p.drawRect(rect);
+        inner = rect.adjusted(frame_padding, 0, -frame_padding, 0);
       }
       p.setPen(m.color.isValid() ? m.color : QColor(Qt::black));
       if (!font || !(*font == m.font)) {
@@ -166,35 +197,63 @@ void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font, P
         font = &m.font;
       }
       const int flags = int(m.align) | (m.wrap ? Qt::TextWordWrap : 0);
-      p.drawText(inner, flags, m.page_fields ? page_text(m.text, page, count) : m.text);
+      p.drawText(inner, flags, filled ? filled->text : m.page_fields ? page_text(m.text, page, count) : m.text);
       break;
     }
     case ItemKind::line:
       p.setPen(QPen(Qt::black, m.line_width, Qt::SolidLine, Qt::SquareCap));
-      p.drawLine(m.rect.topLeft(), m.rect.topLeft() + QPoint(m.rect.width(), m.rect.height()));
+      p.drawLine(rect.topLeft(), rect.topLeft() + QPoint(rect.width(), rect.height()));
       break;
     case ItemKind::box:
       p.setBrush(m.fill.isValid() ? QBrush(m.fill) : QBrush(Qt::NoBrush));
       p.setPen(m.line_width > 0 ? QPen(Qt::black, m.line_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
                                 : QPen(Qt::NoPen));
-      p.drawRect(m.rect);
+      p.drawRect(rect);
       break;
     case ItemKind::picture: {
-      const QImage image = m.image_file.isEmpty() ? m.image : files.image(m.image_file);
+      const QString& file = filled ? filled->text : m.image_file;
+      const QImage image = !file.isEmpty() ? files.image(file) : filled ? filled->image : m.image;
       if (image.isNull()) break;
-      QSize fitted = image.size().scaled(m.rect.size(), Qt::KeepAspectRatio);
+      QSize fitted = image.size().scaled(rect.size(), Qt::KeepAspectRatio);
       QRect target(QPoint(0, 0), fitted);
-      target.moveCenter(m.rect.center());
+      target.moveCenter(rect.center());
       p.drawImage(target, image);
       break;
     }
-    case ItemKind::barcode:
+    case ItemKind::barcode: {
+      if (filled) {
+        // A field's bars were spread over the rectangle where the band stands.
+        if (filled->bars.empty()) break;
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRects(filled->bars.data(), int(filled->bars.size()));
+        break;
+      }
       if (m.bars.empty()) break;
       p.setPen(Qt::NoPen);
       p.setBrush(Qt::black);
-      p.drawRects(m.bars.data(), int(m.bars.size()));
+      std::vector<QRectF> bars = m.bars;
+      for (QRectF& b : bars) b.translate(0, top);
+      p.drawRects(bars.data(), int(bars.size()));
       break;
+    }
   }
+}
+
+// Two items draw alike: what a field item shows comes with each print.
+bool same_look(const Item& a, const Item& b) {
+  return a.kind == b.kind && a.rect == b.rect && a.text == b.text && a.field == b.field &&
+         a.font.family == b.font.family && a.font.points == b.font.points && a.font.bold == b.font.bold &&
+         a.font.italic == b.font.italic && a.font.underline == b.font.underline && a.align == b.align &&
+         a.frame == b.frame && a.wrap == b.wrap && a.line_width == b.line_width && a.fill == b.fill &&
+         a.color == b.color;
+}
+
+bool same_items(const std::vector<Item>& a, const std::vector<Item>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!same_look(a[i], b[i])) return false;
+  return true;
 }
 
 }  // namespace
@@ -202,7 +261,7 @@ void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font, P
 struct Composer::State {
   Report report;
   QRect body;
-  std::vector<std::vector<Mark>> pages;
+  std::vector<std::vector<Placed>> pages;
   bool page_open = false;
   bool title_pending = true;
   Mils y = 0;       // where the next band goes
@@ -210,6 +269,9 @@ struct Composer::State {
   Values last_values;
   PictureFiles files;
   std::vector<std::pair<Font, QFont>> fonts;  // a report has a few looks
+  // Every band's marks made so far (the pages point into them), and the last made of each band.
+  std::vector<std::unique_ptr<BandMarks>> bands;
+  QHash<const Band*, const BandMarks*> band_marks;
 
   // One QFont per look, shared by every text that has it.
   QFont font_of(const Font& f) {
@@ -232,45 +294,71 @@ struct Composer::State {
     return font;
   }
 
-  // The picture of `v`: an image at once, a file's name for when the page is drawn.
-  void take_picture(const QVariant& v, Mark& m) {
-    if (v.typeId() == QMetaType::QImage) {
-      m.image = v.value<QImage>();
-      return;
+  // The marks of `band`, made when it is first printed or has changed since.
+  const BandMarks& marks_of(const Band& band) {
+    const auto known = band_marks.constFind(&band);
+    if (known != band_marks.constEnd() && (*known)->offset == band.offset && same_items((*known)->items, band.items))
+      return **known;
+    auto made = std::make_unique<BandMarks>();
+    made->items = band.items;
+    made->offset = band.offset;
+    made->marks.reserve(band.items.size());
+    const QPoint offset = QPoint(body.left(), 0) + band.offset;
+    for (const Item& item : band.items) {
+      Mark m{item.kind, item.rect.translated(offset), {}, {}, item.align, item.frame, item.wrap, false,
+             item.line_width, item.fill, item.color, {}, {}, {}, !item.field.isEmpty()};
+      if (item.kind == ItemKind::text) {
+        if (!m.takes_value) {
+          m.text = item.text;
+          m.page_fields = m.text.contains(QLatin1String("&P")) || m.text.contains(QLatin1String("&N"));
+        }
+        m.font = font_of(item.font);
+      } else if (item.kind == ItemKind::picture) {
+        if (!m.takes_value) {
+          m.image_file = item.text;
+          if (!m.image_file.isEmpty()) files.keep(m.image_file);
+        }
+      } else if (item.kind == ItemKind::barcode) {
+        if (!m.takes_value) m.bars = bar_rects(item.text, m.rect);
+      } else {
+        m.takes_value = false;  // a line or a box shows no value
+      }
+      if (m.takes_value) ++made->fields;
+      made->marks.push_back(std::move(m));
     }
-    m.image_file = v.toString();
-    if (!m.image_file.isEmpty()) files.placed(m.image_file);
+    bands.push_back(std::move(made));
+    band_marks.insert(&band, bands.back().get());
+    return *bands.back();
   }
 
   void place(const Band& band, const Values& values, Mils top) {
     static const QVariant no_value;
-    auto& marks = pages.back();
-    const QPoint offset = QPoint(body.left(), top) + band.offset;
-    for (const Item& item : band.items) {
-      Mark m{item.kind, item.rect.translated(offset), {}, {}, item.align, item.frame, item.wrap, false,
-             item.line_width, item.fill, item.color, {}, {}, {}};
-      if (item.kind == ItemKind::text) {
-        if (item.field.isEmpty()) {
-          m.text = item.text;
-          m.page_fields = m.text.contains(QLatin1String("&P")) || m.text.contains(QLatin1String("&N"));
+    const BandMarks& marks = marks_of(band);
+    Placed placed{&marks, top, {}};
+    placed.filled.reserve(marks.fields);
+    for (size_t i = 0; i < marks.marks.size(); ++i) {
+      const Mark& m = marks.marks[i];
+      if (!m.takes_value) continue;
+      const Item& item = band.items[i];
+      const auto at = values.constFind(item.field);
+      const QVariant& v = at != values.constEnd() ? *at : no_value;
+      Filled f;
+      if (m.kind == ItemKind::text) {
+        f.text = item.format ? item.format(v) : value_text(v);
+      } else if (m.kind == ItemKind::picture) {
+        // An image at once, a file's name for when the page is drawn.
+        if (v.typeId() == QMetaType::QImage) {
+          f.image = v.value<QImage>();
         } else {
-          const auto at = values.constFind(item.field);
-          const QVariant& v = at != values.constEnd() ? *at : no_value;
-          m.text = item.format ? item.format(v) : value_text(v);
+          f.text = v.toString();
+          if (!f.text.isEmpty()) files.placed(f.text);
         }
-        m.font = font_of(item.font);
-      } else if (item.kind == ItemKind::picture) {
-        if (item.field.isEmpty()) {
-          take_picture(QVariant(item.text), m);
-        } else {
-          const auto at = values.constFind(item.field);
-          take_picture(at != values.constEnd() ? *at : no_value, m);
-        }
-      } else if (item.kind == ItemKind::barcode) {
-        m.bars = bar_rects(item.field.isEmpty() ? item.text : value_text(values.value(item.field)), m.rect);
+      } else if (m.kind == ItemKind::barcode) {
+        f.bars = bar_rects(value_text(v), m.rect.translated(0, top));
       }
-      marks.push_back(std::move(m));
+      placed.filled.push_back(std::move(f));
     }
+    pages.back().push_back(std::move(placed));
   }
 
   void open_page(const Values& values) {
@@ -332,11 +420,13 @@ int Composer::page_count() const { return static_cast<int>(d->pages.size()); }
 
 namespace {
 
-// The marks of every page, painted into a page's picture when it is first wanted.
+// The bands of every page, painted into a page's picture when it is first wanted.
 class MarkedPages : public PageSource {
  public:
-  MarkedPages(std::vector<std::vector<Mark>> pages, PictureFiles files)
-      : pages_(std::move(pages)), files_(std::move(files)), pictures_(pages_.size()), drawn_(pages_.size(), false) {}
+  MarkedPages(std::vector<std::vector<Placed>> pages, std::vector<std::unique_ptr<BandMarks>> bands,
+              PictureFiles files)
+      : pages_(std::move(pages)), bands_(std::move(bands)), files_(std::move(files)), pictures_(pages_.size()),
+        drawn_(pages_.size(), false) {}
   int count() const override { return static_cast<int>(pages_.size()); }
   const QPicture& picture(int index) const override {
     const auto i = static_cast<size_t>(index);
@@ -344,17 +434,22 @@ class MarkedPages : public PageSource {
       QPainter painter(&pictures_[i]);
       painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
       const QFont* font = nullptr;
-      for (const Mark& m : pages_[i]) draw(painter, m, index + 1, count(), font, files_);
+      for (const Placed& band : pages_[i]) {
+        size_t field = 0;
+        for (const Mark& m : band.band->marks)
+          draw(painter, m, band.top, m.takes_value ? &band.filled[field++] : nullptr, index + 1, count(), font, files_);
+      }
       painter.end();
       drawn_[i] = true;
       // What is drawn is not needed again.
-      std::vector<Mark>().swap(pages_[i]);
+      std::vector<Placed>().swap(pages_[i]);
     }
     return pictures_[i];
   }
 
  private:
-  mutable std::vector<std::vector<Mark>> pages_;
+  mutable std::vector<std::vector<Placed>> pages_;
+  std::vector<std::unique_ptr<BandMarks>> bands_;
   mutable PictureFiles files_;
   mutable std::vector<QPicture> pictures_;
   mutable std::vector<bool> drawn_;
@@ -366,7 +461,7 @@ Pages Composer::finish() {
   d->close_page();
   Pages out;
   out.setup = d->report.page;
-  out.source = std::make_shared<MarkedPages>(std::move(d->pages), std::move(d->files));
+  out.source = std::make_shared<MarkedPages>(std::move(d->pages), std::move(d->bands), std::move(d->files));
   Report report = std::move(d->report);
   d = std::make_unique<State>();
   d->report = std::move(report);
