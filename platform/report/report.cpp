@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPen>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace report {
@@ -139,23 +140,22 @@ struct Placed {
 
 // Picture files are read when their page is drawn, not when it is laid out: a
 // run of cards with a photo each reads only the photos of the pages shown, and
-// holds no photo once its page is drawn. A file on more than one mark (a logo
-// on every page) is read once and kept.
+// holds no photo once its page is drawn. A band's own file (a logo on every
+// page) is read once and kept.
 class PictureFiles {
  public:
-  void placed(const QString& file) { ++uses_[file]; }
-  // A band's own file: on every print of the band.
-  void keep(const QString& file) { uses_[file] = 2; }
+  void keep(const QString& file) {
+    if (!kept_.contains(file)) kept_.insert(file, std::nullopt);
+  }
   QImage image(const QString& file) {
-    if (uses_.value(file) < 2) return QImage(file);  // a missing file stays empty
-    auto it = kept_.find(file);
-    if (it == kept_.end()) it = kept_.insert(file, QImage(file));
-    return *it;
+    const auto it = kept_.find(file);
+    if (it == kept_.end()) return QImage(file);  // a missing file stays empty
+    if (!it->has_value()) *it = QImage(file);
+    return **it;
   }
 
  private:
-  QHash<QString, int> uses_;
-  QHash<QString, QImage> kept_;
+  QHash<QString, std::optional<QImage>> kept_;
 };
 
 QString page_text(QString text, int page, int count) {
@@ -351,7 +351,6 @@ struct Composer::State {
           f.image = v.value<QImage>();
         } else {
           f.text = v.toString();
-          if (!f.text.isEmpty()) files.placed(f.text);
         }
       } else if (m.kind == ItemKind::barcode) {
         f.bars = bar_rects(value_text(v), m.rect.translated(0, top));
