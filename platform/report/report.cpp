@@ -424,13 +424,13 @@ class MarkedPages : public PageSource {
  public:
   MarkedPages(std::vector<std::vector<Placed>> pages, std::vector<std::unique_ptr<BandMarks>> bands,
               PictureFiles files)
-      : pages_(std::move(pages)), bands_(std::move(bands)), files_(std::move(files)), pictures_(pages_.size()),
-        drawn_(pages_.size(), false) {}
+      : pages_(std::move(pages)), bands_(std::move(bands)), files_(std::move(files)), pictures_(pages_.size()) {}
   int count() const override { return static_cast<int>(pages_.size()); }
   const QPicture& picture(int index) const override {
     const auto i = static_cast<size_t>(index);
-    if (!drawn_[i]) {
-      QPainter painter(&pictures_[i]);
+    if (!pictures_[i]) {
+      // A page's picture is made when it is drawn: most pages of a long run never are.
+      QPainter painter(&pictures_[i].emplace());
       painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
       const QFont* font = nullptr;
       for (const Placed& band : pages_[i]) {
@@ -439,19 +439,17 @@ class MarkedPages : public PageSource {
           draw(painter, m, band.top, m.takes_value ? &band.filled[field++] : nullptr, index + 1, count(), font, files_);
       }
       painter.end();
-      drawn_[i] = true;
       // What is drawn is not needed again.
       std::vector<Placed>().swap(pages_[i]);
     }
-    return pictures_[i];
+    return *pictures_[i];
   }
 
  private:
   mutable std::vector<std::vector<Placed>> pages_;
   std::vector<std::unique_ptr<BandMarks>> bands_;
   mutable PictureFiles files_;
-  mutable std::vector<QPicture> pictures_;
-  mutable std::vector<bool> drawn_;
+  mutable std::vector<std::optional<QPicture>> pictures_;
 };
 
 }  // namespace
