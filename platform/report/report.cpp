@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -98,7 +99,9 @@ namespace {
 struct Mark {
   ItemKind kind;
   QRect rect;
-  QString text;
+  QString text;  // the item's: a fixed text, a picture's file, a barcode's text
+  QString field;
+  Font look;
   QFont font;
   Qt::Alignment align;
   bool frame;
@@ -107,18 +110,13 @@ struct Mark {
   Mils line_width;
   QColor fill;
   QColor color;
-  QImage image;
-  QString image_file;  // a picture read from its file when its page is drawn
   std::vector<QRectF> bars;
   bool takes_value;  // a field item: its text, picture or bars come with each print
 };
 
 // The marks of a band, made once for every print of it: a card run prints the
-// same band thousands of times, and only its fields change. `items` is what
-// the marks were made from, to tell the same band printed again from another
-// one at the same address.
+// same band thousands of times, and only its fields change.
 struct BandMarks {
-  std::vector<Item> items;
   QPoint offset;
   std::vector<Mark> marks;
   size_t fields = 0;  // marks that take a value
@@ -211,8 +209,9 @@ void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, 
       p.drawRect(rect);
       break;
     case ItemKind::picture: {
-      const QString& file = filled ? filled->text : m.image_file;
-      const QImage image = !file.isEmpty() ? files.image(file) : filled ? filled->image : m.image;
+      // A picture file is read when its page is drawn.
+      const QString& file = filled ? filled->text : m.text;
+      const QImage image = !file.isEmpty() ? files.image(file) : filled ? filled->image : QImage();
       if (image.isNull()) break;
       QSize fitted = image.size().scaled(rect.size(), Qt::KeepAspectRatio);
       QRect target(QPoint(0, 0), fitted);
@@ -240,20 +239,13 @@ void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, 
   }
 }
 
-// Two items draw alike: what a field item shows comes with each print.
-bool same_look(const Item& a, const Item& b) {
-  return a.kind == b.kind && a.rect == b.rect && a.text == b.text && a.field == b.field &&
-         a.font.family == b.font.family && a.font.points == b.font.points && a.font.bold == b.font.bold &&
-         a.font.italic == b.font.italic && a.font.underline == b.font.underline && a.align == b.align &&
-         a.frame == b.frame && a.wrap == b.wrap && a.line_width == b.line_width && a.fill == b.fill &&
-         a.color == b.color;
-}
-
-bool same_items(const std::vector<Item>& a, const std::vector<Item>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (!same_look(a[i], b[i])) return false;
-  return true;
+// The mark was made from an item that draws as `item` does (what a field shows comes with each print).
+bool made_from(const Mark& m, const Item& item, QPoint offset) {
+  return m.kind == item.kind && m.rect == item.rect.translated(offset) && m.text == item.text && m.field == item.field &&
+         m.look.family == item.font.family && m.look.points == item.font.points && m.look.bold == item.font.bold &&
+         m.look.italic == item.font.italic && m.look.underline == item.font.underline && m.align == item.align &&
+         m.frame == item.frame && m.wrap == item.wrap && m.line_width == item.line_width && m.fill == item.fill &&
+         m.color == item.color;
 }
 
 }  // namespace
@@ -296,28 +288,25 @@ struct Composer::State {
 
   // The marks of `band`, made when it is first printed or has changed since.
   const BandMarks& marks_of(const Band& band) {
+    const QPoint offset = QPoint(body.left(), 0) + band.offset;
     const auto known = band_marks.constFind(&band);
-    if (known != band_marks.constEnd() && (*known)->offset == band.offset && same_items((*known)->items, band.items))
+    if (known != band_marks.constEnd() && (*known)->offset == band.offset &&
+        (*known)->marks.size() == band.items.size() &&
+        std::equal(band.items.begin(), band.items.end(), (*known)->marks.begin(),
+                   [&](const Item& item, const Mark& m) { return made_from(m, item, offset); }))
       return **known;
     auto made = std::make_unique<BandMarks>();
-    made->items = band.items;
     made->offset = band.offset;
     made->marks.reserve(band.items.size());
-    const QPoint offset = QPoint(body.left(), 0) + band.offset;
     for (const Item& item : band.items) {
-      Mark m{item.kind, item.rect.translated(offset), {}, {}, item.align, item.frame, item.wrap, false,
-             item.line_width, item.fill, item.color, {}, {}, {}, !item.field.isEmpty()};
+      Mark m{item.kind, item.rect.translated(offset), item.text, item.field, item.font, {}, item.align, item.frame,
+             item.wrap, false, item.line_width, item.fill, item.color, {}, !item.field.isEmpty()};
       if (item.kind == ItemKind::text) {
-        if (!m.takes_value) {
-          m.text = item.text;
+        if (!m.takes_value)
           m.page_fields = m.text.contains(QLatin1String("&P")) || m.text.contains(QLatin1String("&N"));
-        }
         m.font = font_of(item.font);
       } else if (item.kind == ItemKind::picture) {
-        if (!m.takes_value) {
-          m.image_file = item.text;
-          if (!m.image_file.isEmpty()) files.keep(m.image_file);
-        }
+        if (!m.takes_value && !m.text.isEmpty()) files.keep(m.text);
       } else if (item.kind == ItemKind::barcode) {
         if (!m.takes_value) m.bars = bar_rects(item.text, m.rect);
       } else {
