@@ -10,6 +10,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -239,13 +240,21 @@ void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, 
   }
 }
 
+// A band printed again unchanged shares its texts and colours with its marks:
+// those are equal at once, and only others are compared in full.
+bool same_text(const QString& a, const QString& b) {
+  return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+bool same_colour(const QColor& a, const QColor& b) { return std::memcmp(&a, &b, sizeof(QColor)) == 0 || a == b; }
+
 // The mark was made from an item that draws as `item` does (what a field shows comes with each print).
 bool made_from(const Mark& m, const Item& item, QPoint offset) {
-  return m.kind == item.kind && m.rect == item.rect.translated(offset) && m.text == item.text && m.field == item.field &&
-         m.look.family == item.font.family && m.look.points == item.font.points && m.look.bold == item.font.bold &&
-         m.look.italic == item.font.italic && m.look.underline == item.font.underline && m.align == item.align &&
-         m.frame == item.frame && m.wrap == item.wrap && m.line_width == item.line_width && m.fill == item.fill &&
-         m.color == item.color;
+  return m.kind == item.kind && m.rect == item.rect.translated(offset) && same_text(m.text, item.text) &&
+         same_text(m.field, item.field) && same_text(m.look.family, item.font.family) &&
+         m.look.points == item.font.points && m.look.bold == item.font.bold && m.look.italic == item.font.italic &&
+         m.look.underline == item.font.underline && m.align == item.align && m.frame == item.frame &&
+         m.wrap == item.wrap && m.line_width == item.line_width && same_colour(m.fill, item.fill) &&
+         same_colour(m.color, item.color);
 }
 
 }  // namespace
