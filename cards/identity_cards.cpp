@@ -1,5 +1,7 @@
 #include "cards/identity_cards.h"
 
+#include <algorithm>
+
 #include "cards/printed_card_sheet.h"
 #include "person/stored_text.h"
 
@@ -94,30 +96,71 @@ struct BackWords {
   int mah_koy_length = 60;
 };
 
+// A card line made in one string: labels, and fields padded or cut to their widths.
+class Line {
+ public:
+  explicit Line(qsizetype room) { s_.reserve(room); }
+  Line& add(const QString& text) {
+    s_ += text;
+    return *this;
+  }
+  // As padded(): the field at exactly `width` characters.
+  Line& field(const CardRow& r, F f, int width) {
+    const qsizetype end = s_.size() + width;
+    s_ += QStringView(r[f]).first(std::min<qsizetype>(width, r[f].size()));
+    s_.resize(end, u' ');
+    return *this;
+  }
+  QString cut(qsizetype length) {
+    s_.truncate(length);
+    return std::move(s_);
+  }
+
+ private:
+  QString s_;
+};
+
 void back_lines(const CardRow& r, report::Values& v, const BackWords& w = {}) {
-  auto put = [&](const char* name, const QString& s, int length = 60) { v.insert(QLatin1String(name), s.left(length)); };
-  put("WDOG_YER_YIL", QStringLiteral("DOĞUM YERİ / YILI : ") + padded(r, F::DOG_YER_YIL, 30));
-  put("WBAB_ANA_ADI",
-      QStringLiteral("BABA ADI : ") + padded(r, F::BAB_ADI, 14) + QStringLiteral("    ANNE ADI : ") + padded(r, F::ANA_ADI, 14));
-  put("WNUF_IL_ILC", QStringLiteral("İL / İLÇESİ : ") + padded(r, F::NUF_IL_ILC, 40));
-  put("WMAH_KOY", w.mah_koy + clipped(r, F::MAH_KOY) + w.blood + padded(r, F::KAN_GUR, 20), w.mah_koy_length);
-  put("WCSK", QStringLiteral("CİLT : ") + padded(r, F::CILT, 8) + QStringLiteral("    SAYFA : ") + padded(r, F::SAYFA, 6) +
-                  QStringLiteral("    KÜTÜK : ") + padded(r, F::KUTUK, 6));
-  put("WSER_NUM", w.card + clipped(r, F::SER_NUM));
-  put("WVER_TAR", QStringLiteral("VERİLİŞ TARİHİ : ") + padded(r, F::VER_TAR, 10));
-  put("WEME_TC_NUM",
-      QStringLiteral("EMEKLİLİK SİC. NO : ") + padded(r, F::EME_NUM, 10) + QStringLiteral("  TC.NO : ") + padded(r, F::TC_NUM, 11));
+  v.insert(QStringLiteral("WDOG_YER_YIL"), Line(50).add(QStringLiteral("DOĞUM YERİ / YILI : ")).field(r, F::DOG_YER_YIL, 30).cut(60));
+  v.insert(QStringLiteral("WBAB_ANA_ADI"), Line(60)
+                                               .add(QStringLiteral("BABA ADI : "))
+                                               .field(r, F::BAB_ADI, 14)
+                                               .add(QStringLiteral("    ANNE ADI : "))
+                                               .field(r, F::ANA_ADI, 14)
+                                               .cut(60));
+  v.insert(QStringLiteral("WNUF_IL_ILC"), Line(60).add(QStringLiteral("İL / İLÇESİ : ")).field(r, F::NUF_IL_ILC, 40).cut(60));
+  v.insert(QStringLiteral("WMAH_KOY"),
+           Line(80).add(w.mah_koy).add(clipped(r, F::MAH_KOY)).add(w.blood).field(r, F::KAN_GUR, 20).cut(w.mah_koy_length));
+  v.insert(QStringLiteral("WCSK"), Line(60)
+                                       .add(QStringLiteral("CİLT : "))
+                                       .field(r, F::CILT, 8)
+                                       .add(QStringLiteral("    SAYFA : "))
+                                       .field(r, F::SAYFA, 6)
+                                       .add(QStringLiteral("    KÜTÜK : "))
+                                       .field(r, F::KUTUK, 6)
+                                       .cut(60));
+  v.insert(QStringLiteral("WSER_NUM"), Line(60).add(w.card).add(clipped(r, F::SER_NUM)).cut(60));
+  v.insert(QStringLiteral("WVER_TAR"), Line(60).add(QStringLiteral("VERİLİŞ TARİHİ : ")).field(r, F::VER_TAR, 10).cut(60));
+  v.insert(QStringLiteral("WEME_TC_NUM"), Line(60)
+                                              .add(QStringLiteral("EMEKLİLİK SİC. NO : "))
+                                              .field(r, F::EME_NUM, 10)
+                                              .add(QStringLiteral("  TC.NO : "))
+                                              .field(r, F::TC_NUM, 11)
+                                              .cut(60));
 }
 
 report::Values academic_lines(const CardRow& r, int name_width, int surname_width, const BackWords& w = {}) {
   report::Values v;
-  auto front = [&](const char* name, const QString& s) { v.insert(QLatin1String(name), s.left(50)); };
-  front("WSIC_NUM", QStringLiteral("ÜN.SİC.NO / OFF.REG.NO : ") + padded(r, F::SIC_NUM, 12));
-  front("WPER_ADI", QStringLiteral("ADI / NAME : ") + padded(r, F::PER_ADI, name_width));
-  front("WSOY_ADI", QStringLiteral("SOYADI / SURNAME : ") + padded(r, F::SOY_ADI, surname_width));
-  front("WKAD_UNV", QStringLiteral("UNVANI / TITLE : ") + padded(r, F::KAD_UNV, 30));
-  front("WGOR_UNV", QStringLiteral("GÖREVİ / POSITION : ") + padded(r, F::GOR_UNV, 30));
-  front("WHIZ_ADI", QStringLiteral("BİRİMİ / DEPT. : ") + padded(r, F::HIZ_ADI, 30));
+  v.reserve(14);
+  auto front = [&](const QString& name, const QString& label, F f, int width) {
+    v.insert(name, Line(label.size() + width).add(label).field(r, f, width).cut(50));
+  };
+  front(QStringLiteral("WSIC_NUM"), QStringLiteral("ÜN.SİC.NO / OFF.REG.NO : "), F::SIC_NUM, 12);
+  front(QStringLiteral("WPER_ADI"), QStringLiteral("ADI / NAME : "), F::PER_ADI, name_width);
+  front(QStringLiteral("WSOY_ADI"), QStringLiteral("SOYADI / SURNAME : "), F::SOY_ADI, surname_width);
+  front(QStringLiteral("WKAD_UNV"), QStringLiteral("UNVANI / TITLE : "), F::KAD_UNV, 30);
+  front(QStringLiteral("WGOR_UNV"), QStringLiteral("GÖREVİ / POSITION : "), F::GOR_UNV, 30);
+  front(QStringLiteral("WHIZ_ADI"), QStringLiteral("BİRİMİ / DEPT. : "), F::HIZ_ADI, 30);
   back_lines(r, v, w);
   return v;
 }

@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 namespace report {
@@ -91,12 +94,15 @@ QString value_text(const QVariant& value) {
 
 namespace {
 
-// One thing to draw, placed on its page: the band's items with their values
-// already taken, so the bands need not outlive the print call.
+// One thing to draw, made from a band's item at the band's top 0 (the page
+// position of a printed band is added when it is drawn). A field item's mark
+// waits for the value of each print.
 struct Mark {
   ItemKind kind;
   QRect rect;
-  QString text;
+  QString text;  // the item's: a fixed text, a picture's file, a barcode's text
+  QString field;
+  Font look;
   QFont font;
   Qt::Alignment align;
   bool frame;
@@ -105,8 +111,50 @@ struct Mark {
   Mils line_width;
   QColor fill;
   QColor color;
+  std::vector<QRectF> bars;
+  bool takes_value;  // a field item: its text, picture or bars come with each print
+};
+
+// The marks of a band, made once for every print of it: a card run prints the
+// same band thousands of times, and only its fields change.
+struct BandMarks {
+  QPoint offset;
+  std::vector<Mark> marks;
+  size_t fields = 0;  // marks that take a value
+};
+
+// What a field mark shows on one print: its text (or a picture file's name), image or bars.
+struct Filled {
+  QString text;
   QImage image;
   std::vector<QRectF> bars;
+};
+
+// A band printed on a page: its marks, where it stands, and its fields' values in mark order.
+struct Placed {
+  const BandMarks* band;
+  Mils top;
+  std::vector<Filled> filled;
+};
+
+// Picture files are read when their page is drawn, not when it is laid out: a
+// run of cards with a photo each reads only the photos of the pages shown, and
+// holds no photo once its page is drawn. A band's own file (a logo on every
+// page) is read once and kept.
+class PictureFiles {
+ public:
+  void keep(const QString& file) {
+    if (!kept_.contains(file)) kept_.insert(file, std::nullopt);
+  }
+  QImage image(const QString& file) {
+    const auto it = kept_.find(file);
+    if (it == kept_.end()) return QImage(file);  // a missing file stays empty
+    if (!it->has_value()) *it = QImage(file);
+    return **it;
+  }
+
+ private:
+  QHash<QString, std::optional<QImage>> kept_;
 };
 
 QString page_text(QString text, int page, int count) {
@@ -129,16 +177,18 @@ constexpr Mils frame_padding = 30;
 
 // `font` is the font last set on the painter: setting the same again costs a
 // resolve and, on a picture, a font record per text.
-void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font) {
+void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, int count, const QFont*& font,
+          PictureFiles& files) {
+  const QRect rect = m.rect.translated(0, top);
   switch (m.kind) {
     case ItemKind::text: {
-      if (m.fill.isValid()) p.fillRect(m.rect, m.fill);
-      QRect inner = m.rect;
+      if (m.fill.isValid()) p.fillRect(rect, m.fill);
+      QRect inner = rect;
       if (m.frame) {
         p.setPen(QPen(Qt::black, m.line_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(m.rect);
-        inner = m.rect.adjusted(frame_padding, 0, -frame_padding, 0);
+        p.drawRect(rect);
+        inner = rect.adjusted(frame_padding, 0, -frame_padding, 0);
       }
       p.setPen(m.color.isValid() ? m.color : QColor(Qt::black));
       if (!font || !(*font == m.font)) {
@@ -146,34 +196,65 @@ void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font) {
         font = &m.font;
       }
       const int flags = int(m.align) | (m.wrap ? Qt::TextWordWrap : 0);
-      p.drawText(inner, flags, m.page_fields ? page_text(m.text, page, count) : m.text);
+      p.drawText(inner, flags, filled ? filled->text : m.page_fields ? page_text(m.text, page, count) : m.text);
       break;
     }
     case ItemKind::line:
       p.setPen(QPen(Qt::black, m.line_width, Qt::SolidLine, Qt::SquareCap));
-      p.drawLine(m.rect.topLeft(), m.rect.topLeft() + QPoint(m.rect.width(), m.rect.height()));
+      p.drawLine(rect.topLeft(), rect.topLeft() + QPoint(rect.width(), rect.height()));
       break;
     case ItemKind::box:
       p.setBrush(m.fill.isValid() ? QBrush(m.fill) : QBrush(Qt::NoBrush));
       p.setPen(m.line_width > 0 ? QPen(Qt::black, m.line_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
                                 : QPen(Qt::NoPen));
-      p.drawRect(m.rect);
+      p.drawRect(rect);
       break;
     case ItemKind::picture: {
-      if (m.image.isNull()) break;
-      QSize fitted = m.image.size().scaled(m.rect.size(), Qt::KeepAspectRatio);
+      // A picture file is read when its page is drawn.
+      const QString& file = filled ? filled->text : m.text;
+      const QImage image = !file.isEmpty() ? files.image(file) : filled ? filled->image : QImage();
+      if (image.isNull()) break;
+      QSize fitted = image.size().scaled(rect.size(), Qt::KeepAspectRatio);
       QRect target(QPoint(0, 0), fitted);
-      target.moveCenter(m.rect.center());
-      p.drawImage(target, m.image);
+      target.moveCenter(rect.center());
+      p.drawImage(target, image);
       break;
     }
-    case ItemKind::barcode:
+    case ItemKind::barcode: {
+      if (filled) {
+        // A field's bars were spread over the rectangle where the band stands.
+        if (filled->bars.empty()) break;
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRects(filled->bars.data(), int(filled->bars.size()));
+        break;
+      }
       if (m.bars.empty()) break;
       p.setPen(Qt::NoPen);
       p.setBrush(Qt::black);
-      p.drawRects(m.bars.data(), int(m.bars.size()));
+      std::vector<QRectF> bars = m.bars;
+      for (QRectF& b : bars) b.translate(0, top);
+      p.drawRects(bars.data(), int(bars.size()));
       break;
+    }
   }
+}
+
+// A band printed again unchanged shares its texts and colours with its marks:
+// those are equal at once, and only others are compared in full.
+bool same_text(const QString& a, const QString& b) {
+  return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+bool same_colour(const QColor& a, const QColor& b) { return std::memcmp(&a, &b, sizeof(QColor)) == 0 || a == b; }
+
+// The mark was made from an item that draws as `item` does (what a field shows comes with each print).
+bool made_from(const Mark& m, const Item& item, QPoint offset) {
+  return m.kind == item.kind && m.rect == item.rect.translated(offset) && same_text(m.text, item.text) &&
+         same_text(m.field, item.field) && same_text(m.look.family, item.font.family) &&
+         m.look.points == item.font.points && m.look.bold == item.font.bold && m.look.italic == item.font.italic &&
+         m.look.underline == item.font.underline && m.align == item.align && m.frame == item.frame &&
+         m.wrap == item.wrap && m.line_width == item.line_width && same_colour(m.fill, item.fill) &&
+         same_colour(m.color, item.color);
 }
 
 }  // namespace
@@ -181,14 +262,17 @@ void draw(QPainter& p, const Mark& m, int page, int count, const QFont*& font) {
 struct Composer::State {
   Report report;
   QRect body;
-  std::vector<std::vector<Mark>> pages;
+  std::vector<std::vector<Placed>> pages;
   bool page_open = false;
   bool title_pending = true;
   Mils y = 0;       // where the next band goes
   Mils bottom = 0;  // where the page footer begins
   Values last_values;
-  QHash<QString, QImage> images;  // a logo on every page is read once
+  PictureFiles files;
   std::vector<std::pair<Font, QFont>> fonts;  // a report has a few looks
+  // Every band's marks made so far (the pages point into them), and the last made of each band.
+  std::vector<std::unique_ptr<BandMarks>> bands;
+  QHash<const Band*, const BandMarks*> band_marks;
 
   // One QFont per look, shared by every text that has it.
   QFont font_of(const Font& f) {
@@ -211,43 +295,67 @@ struct Composer::State {
     return font;
   }
 
-  QImage image_of(const QVariant& v) {
-    if (v.typeId() == QMetaType::QImage) return v.value<QImage>();
-    const QString file = v.toString();
-    if (file.isEmpty()) return {};
-    auto it = images.find(file);
-    if (it == images.end()) it = images.insert(file, QImage(file));  // a missing file stays empty
-    return *it;
+  // The marks of `band`, made when it is first printed or has changed since.
+  const BandMarks& marks_of(const Band& band) {
+    const QPoint offset = QPoint(body.left(), 0) + band.offset;
+    const auto known = band_marks.constFind(&band);
+    if (known != band_marks.constEnd() && (*known)->offset == band.offset &&
+        (*known)->marks.size() == band.items.size() &&
+        std::equal(band.items.begin(), band.items.end(), (*known)->marks.begin(),
+                   [&](const Item& item, const Mark& m) { return made_from(m, item, offset); }))
+      return **known;
+    auto made = std::make_unique<BandMarks>();
+    made->offset = band.offset;
+    made->marks.reserve(band.items.size());
+    for (const Item& item : band.items) {
+      Mark m{item.kind, item.rect.translated(offset), item.text, item.field, item.font, {}, item.align, item.frame,
+             item.wrap, false, item.line_width, item.fill, item.color, {}, !item.field.isEmpty()};
+      if (item.kind == ItemKind::text) {
+        if (!m.takes_value)
+          m.page_fields = m.text.contains(QLatin1String("&P")) || m.text.contains(QLatin1String("&N"));
+        m.font = font_of(item.font);
+      } else if (item.kind == ItemKind::picture) {
+        if (!m.takes_value && !m.text.isEmpty()) files.keep(m.text);
+      } else if (item.kind == ItemKind::barcode) {
+        if (!m.takes_value) m.bars = bar_rects(item.text, m.rect);
+      } else {
+        m.takes_value = false;  // a line or a box shows no value
+      }
+      if (m.takes_value) ++made->fields;
+      made->marks.push_back(std::move(m));
+    }
+    bands.push_back(std::move(made));
+    band_marks.insert(&band, bands.back().get());
+    return *bands.back();
   }
 
   void place(const Band& band, const Values& values, Mils top) {
     static const QVariant no_value;
-    auto& marks = pages.back();
-    // Room for the band's marks at once: a mark is copied, not moved, when its page's list
-    // grows, and a page of one band would grow it item by item.
-    if (marks.capacity() < marks.size() + band.items.size())
-      marks.reserve(std::max(marks.size() + band.items.size(), 2 * marks.capacity()));
-    const QPoint offset = QPoint(body.left(), top) + band.offset;
-    for (const Item& item : band.items) {
-      Mark m{item.kind, item.rect.translated(offset), {}, {}, item.align, item.frame, item.wrap, false,
-             item.line_width, item.fill, item.color, {}};
-      if (item.kind == ItemKind::text) {
-        if (item.field.isEmpty()) {
-          m.text = item.text;
-          m.page_fields = m.text.contains(QLatin1String("&P")) || m.text.contains(QLatin1String("&N"));
+    const BandMarks& marks = marks_of(band);
+    Placed placed{&marks, top, {}};
+    placed.filled.reserve(marks.fields);
+    for (size_t i = 0; i < marks.marks.size(); ++i) {
+      const Mark& m = marks.marks[i];
+      if (!m.takes_value) continue;
+      const Item& item = band.items[i];
+      const auto at = values.constFind(item.field);
+      const QVariant& v = at != values.constEnd() ? *at : no_value;
+      Filled f;
+      if (m.kind == ItemKind::text) {
+        f.text = item.format ? item.format(v) : value_text(v);
+      } else if (m.kind == ItemKind::picture) {
+        // An image at once, a file's name for when the page is drawn.
+        if (v.typeId() == QMetaType::QImage) {
+          f.image = v.value<QImage>();
         } else {
-          const auto at = values.constFind(item.field);
-          const QVariant& v = at != values.constEnd() ? *at : no_value;
-          m.text = item.format ? item.format(v) : value_text(v);
+          f.text = v.toString();
         }
-        m.font = font_of(item.font);
-      } else if (item.kind == ItemKind::picture) {
-        m.image = image_of(item.field.isEmpty() ? QVariant(item.text) : values.value(item.field));
-      } else if (item.kind == ItemKind::barcode) {
-        m.bars = bar_rects(item.field.isEmpty() ? item.text : value_text(values.value(item.field)), m.rect);
+      } else if (m.kind == ItemKind::barcode) {
+        f.bars = bar_rects(value_text(v), m.rect.translated(0, top));
       }
-      marks.push_back(std::move(m));
+      placed.filled.push_back(std::move(f));
     }
+    pages.back().push_back(std::move(placed));
   }
 
   void open_page(const Values& values) {
@@ -313,31 +421,37 @@ int Composer::page_count() const { return static_cast<int>(d->pages.size()); }
 
 namespace {
 
-// The marks of every page, painted into a page's picture when it is first wanted.
+// The bands of every page, painted into a page's picture when it is first wanted.
 class MarkedPages : public PageSource {
  public:
-  explicit MarkedPages(std::vector<std::vector<Mark>> pages)
-      : pages_(std::move(pages)), pictures_(pages_.size()), drawn_(pages_.size(), false) {}
+  MarkedPages(std::vector<std::vector<Placed>> pages, std::vector<std::unique_ptr<BandMarks>> bands,
+              PictureFiles files)
+      : pages_(std::move(pages)), bands_(std::move(bands)), files_(std::move(files)), pictures_(pages_.size()) {}
   int count() const override { return static_cast<int>(pages_.size()); }
   const QPicture& picture(int index) const override {
     const auto i = static_cast<size_t>(index);
-    if (!drawn_[i]) {
-      QPainter painter(&pictures_[i]);
+    if (!pictures_[i]) {
+      // A page's picture is made when it is drawn: most pages of a long run never are.
+      QPainter painter(&pictures_[i].emplace());
       painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
       const QFont* font = nullptr;
-      for (const Mark& m : pages_[i]) draw(painter, m, index + 1, count(), font);
+      for (const Placed& band : pages_[i]) {
+        size_t field = 0;
+        for (const Mark& m : band.band->marks)
+          draw(painter, m, band.top, m.takes_value ? &band.filled[field++] : nullptr, index + 1, count(), font, files_);
+      }
       painter.end();
-      drawn_[i] = true;
       // What is drawn is not needed again.
-      std::vector<Mark>().swap(pages_[i]);
+      std::vector<Placed>().swap(pages_[i]);
     }
-    return pictures_[i];
+    return *pictures_[i];
   }
 
  private:
-  mutable std::vector<std::vector<Mark>> pages_;
-  mutable std::vector<QPicture> pictures_;
-  mutable std::vector<bool> drawn_;
+  mutable std::vector<std::vector<Placed>> pages_;
+  std::vector<std::unique_ptr<BandMarks>> bands_;
+  mutable PictureFiles files_;
+  mutable std::vector<std::optional<QPicture>> pictures_;
 };
 
 }  // namespace
@@ -346,7 +460,7 @@ Pages Composer::finish() {
   d->close_page();
   Pages out;
   out.setup = d->report.page;
-  out.source = std::make_shared<MarkedPages>(std::move(d->pages));
+  out.source = std::make_shared<MarkedPages>(std::move(d->pages), std::move(d->bands), std::move(d->files));
   Report report = std::move(d->report);
   d = std::make_unique<State>();
   d->report = std::move(report);

@@ -70,6 +70,16 @@ TEST(CardRows, EmptyDatesAndBloodGroupLeaveTheirFieldsBlank) {
   EXPECT_EQ(row[F::VER_TAR], "30/11/2001");
 }
 
+TEST(CardRows, DatesAreDayMonthAndFourDigitYear) {
+  const struct {
+    QDate date;
+    const char* text;
+  } cases[] = {{QDate(1999, 12, 31), "31/12/1999"}, {QDate(2000, 1, 9), "09/01/2000"},
+               {QDate(950, 10, 1), "01/10/0950"},   {QDate(1, 1, 1), "01/01/0001"},
+               {QDate(9999, 12, 31), "31/12/9999"}, {QDate(), ""}};
+  for (const auto& c : cases) EXPECT_EQ(card_date(c.date), QString::fromLatin1(c.text)) << c.text;
+}
+
 TEST(CardRows, TheLongNamesAreCutToTheirCards) {
   const CardNames names(nullptr);
   CardPerson p = person(5, active, 104, 104);

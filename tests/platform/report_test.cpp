@@ -210,6 +210,42 @@ TEST(ReportComposer, PageBreakBandsEndPagesWithoutBlankOnes) {
   }
 }
 
+// The same band printed again after a change prints as changed, its fields with the new values.
+TEST(ReportComposer, ABandChangedBetweenPrintsPrintsItsNewItems) {
+  struct Case {
+    const char* what;
+    std::function<void(Band&)> change;
+    QString text, value;
+    double dx, points;
+  };
+  const Case cases[] = {
+      {"unchanged", [](Band&) {}, "A", "2", 0, 10},
+      {"text", [](Band& b) { b.items[0].text = "B"; }, "B", "2", 0, 10},
+      {"moved", [](Band& b) { b.items[0].rect.translate(1000, 0); }, "A", "2", 1000, 10},
+      {"offset", [](Band& b) { b.offset = QPoint(500, 0); }, "A", "2", 500, 10},
+      {"font", [](Band& b) { b.items[0].font.points = 14; }, "A", "2", 0, 14},
+      {"field", [](Band& b) { b.items[1].field = "M"; }, "A", "3", 0, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Report r;
+    Band band{500, {text_item({0, 0, 3000, 200}, "A", {{}, 10}), field_item({0, 250, 3000, 200}, "N", {{}, 10})}, false};
+    Composer composer(r);
+    composer.print(band, {{"N", 1}, {"M", 9}});
+    c.change(band);
+    composer.print(band, {{"N", 2}, {"M", 3}});
+    std::vector<PageText> texts = page_texts(composer.finish());
+    ASSERT_EQ(texts.size(), 4u);
+    std::sort(texts.begin(), texts.end(), [](const PageText& a, const PageText& b) { return a.at.y() < b.at.y(); });
+    EXPECT_EQ(texts[0].text, "A");
+    EXPECT_EQ(texts[1].text, "1");
+    EXPECT_EQ(texts[2].text, c.text);
+    EXPECT_NEAR(texts[2].at.x() - texts[0].at.x(), c.dx, 1);
+    EXPECT_NEAR(texts[2].points, c.points, 0.1);
+    EXPECT_EQ(texts[3].text, c.value);
+  }
+}
+
 TEST(ReportPages, PdfPaperFollowsTheSetUp) {
   if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
   struct Case {
@@ -291,6 +327,43 @@ TEST(ReportBarcode, BarsFollowTheCode39TableAcrossTheirRectangle) {
     }
     EXPECT_NEAR(left, placed.left(), 1e-6) << "the symbol spans the rectangle";
     EXPECT_NEAR(right, placed.left() + placed.width(), 1e-6);
+  }
+}
+
+// A logo file on every page and a photo file of each page's own, read when the pages are drawn.
+TEST(ReportPictures, FilesShowOnTheirPagesWhenDrawn) {
+  QTemporaryDir dir;
+  auto save = [&](const QString& name, QColor colour) {
+    QImage img(40, 40, QImage::Format_RGB32);
+    img.fill(colour);
+    return img.save(dir.filePath(name), "PNG");
+  };
+  ASSERT_TRUE(save("logo.png", Qt::red));
+  ASSERT_TRUE(save("1.png", Qt::green));
+  Report r;
+  r.page.margins = {0, 0, 0, 0};
+  Band card;
+  card.height = 2000;
+  card.items = {picture_item({0, 0, 1000, 1000}, dir.filePath("logo.png")), picture_item({1000, 0, 1000, 1000}, {})};
+  card.items[1].field = "FOTO";
+  card.ends_page = true;
+  Composer composer(r);
+  for (const char* photo : {"1.png", "2.png", "none.png"}) composer.print(card, {{"FOTO", dir.filePath(photo)}});
+  const Pages pages = composer.finish();
+  ASSERT_EQ(pages.count(), 3);
+  // Written after the layout: the page still shows it.
+  ASSERT_TRUE(save("2.png", Qt::blue));
+  struct Case {
+    int page;
+    QColor photo;
+  };
+  // Drawn out of order; a missing file leaves its place white.
+  const Case cases[] = {{1, Qt::blue}, {0, Qt::green}, {2, Qt::white}};
+  const QSize size = pages.setup.size() / 20;
+  for (const Case& c : cases) {
+    const QImage img = page_image(pages, c.page, size);
+    EXPECT_EQ(img.pixelColor(25, 25), QColor(Qt::red)) << "logo, page " << c.page + 1;
+    EXPECT_EQ(img.pixelColor(75, 25), c.photo) << "photo, page " << c.page + 1;
   }
 }
 
