@@ -18,7 +18,6 @@ CardPerson person(qint64 sic, CardPerson::Source source, int kad_unv, int gor_un
 }
 
 constexpr auto active = CardPerson::Source::active;
-constexpr auto leaver = CardPerson::Source::leaver;
 
 TEST(CardRows, RegistryTextsPadToTheirDigitsAndLongerNumbersStayWhole) {
   struct Case {
