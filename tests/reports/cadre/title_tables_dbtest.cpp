@@ -63,6 +63,15 @@ class TitleTables : public PersonRecords {
     for (int r = 0; r < q.size(); ++r) q.set_value(r, flg, units.count(int(q.number(r, "ANA_H"))) ? 1 : 0);
   }
   std::vector<cadre::MarkedUnit> marked() { return cadre::marked_main_units(state.code_lists.get()); }
+  // The sheet a report window saves after the presses and its run, as the file holds it.
+  SheetFile run_and_save(cadre::ReportDecl (*decl)(), const std::vector<const char*>& presses, const char* name) {
+    with_screen([&](frame::ScreenContext& c) { cadre::open_report(c, decl()); }, [&](QDialog* d) {
+      for (const char* p : presses) press(d, p);
+      press(d, "BKABUL");
+      press(d, "BEXCEL");
+    });
+    return SheetFile(output_folder() + name + ".xlsx");
+  }
   sheet::Grid saved_sheet(const QString& name) {
     sheet::ReadResult r = sheet::read_first_sheet(output_folder() + name + ".xlsx");
     EXPECT_TRUE(r.ok()) << name.toStdString();
@@ -415,13 +424,7 @@ TEST_F(TitleTables, Tablo2SheetsReadBackTheirRanges) {
     if (std::string(m.name) == "unsider") laid.push_back({Laid::merge, "F17:G17"});
 
     const QDate before = QDate::currentDate();
-    with_screen([&](frame::ScreenContext& c) { cadre::open_report(c, m.decl()); }, [&](QDialog* d) {
-      for (const char* p : m.presses) press(d, p);
-      press(d, "BKABUL");
-      press(d, "BEXCEL");
-    });
-    const QString path = output_folder() + m.name + ".xlsx";
-    const SheetFile file(path);
+    const SheetFile file = run_and_save(m.decl, m.presses, m.name);
     ASSERT_TRUE(file.ok()) << m.name;
     expect_laid_out(file, laid, m.name);
     expect_fixed_cells(saved_sheet(m.name), cells, m.name);
@@ -435,7 +438,7 @@ TEST_F(TitleTables, Tablo2SheetsReadBackTheirRanges) {
     EXPECT_TRUE(file.page().centre_horizontally && file.page().centre_vertically) << m.name;
     EXPECT_EQ(file.page().margins, (std::array<double, 4>{0, 0, 0, 0})) << m.name;
     EXPECT_EQ(file.page().scale, m.scale) << m.name;
-    expect_office_pages(path, 1, m.name);
+    expect_office_pages(output_folder() + m.name + ".xlsx", 1, m.name);
   }
 }
 
@@ -478,13 +481,7 @@ TEST_F(TitleTables, ChartSheetsReadBackTheirRanges) {
   };
   for (const Member& m : members) {
     const QDate before = QDate::currentDate();
-    with_screen([&](frame::ScreenContext& c) { cadre::open_report(c, m.decl()); }, [&](QDialog* d) {
-      for (const char* p : m.presses) press(d, p);
-      press(d, "BKABUL");
-      press(d, "BEXCEL");
-    });
-    const QString path = output_folder() + m.name + ".xlsx";
-    const SheetFile file(path);
+    const SheetFile file = run_and_save(m.decl, m.presses, m.name);
     ASSERT_TRUE(file.ok()) << m.name;
     expect_laid_out(file, m.laid, m.name);
     const sheet::Grid grid = saved_sheet(m.name);
@@ -499,7 +496,7 @@ TEST_F(TitleTables, ChartSheetsReadBackTheirRanges) {
     EXPECT_FALSE(file.page().gridlines) << m.name;
     EXPECT_TRUE(file.page().centre_horizontally && file.page().centre_vertically) << m.name;
     EXPECT_EQ(file.page().margins, (std::array<double, 4>{0, 0, 0, 0})) << m.name;
-    expect_office_pages(path, 1, m.name);
+    expect_office_pages(output_folder() + m.name + ".xlsx", 1, m.name);
   }
 }
 
