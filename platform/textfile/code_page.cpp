@@ -53,39 +53,44 @@ int byte_of(char16_t c) {
 
 }  // namespace
 
-QByteArray encode_1254(QStringView text, qsizetype* unmapped) {
+void append_1254(QStringView text, QByteArray& out, qsizetype* unmapped) {
   // Text made only of the code page's own characters is its own composed form
   // (the page holds no combining mark), so most lines need no normalizing.
-  {
-    QByteArray direct(text.size(), Qt::Uninitialized);
-    qsizetype i = 0;
-    for (; i < text.size(); ++i) {
-      const int b = byte_of(text[i].unicode());
-      if (b < 0) break;
-      direct[i] = char(b);
-    }
-    if (i == text.size()) {
-      if (unmapped) *unmapped = 0;
-      return direct;
-    }
+  const qsizetype start = out.size();
+  out.resize(start + text.size());
+  char* direct = out.data() + start;
+  qsizetype i = 0;
+  for (; i < text.size(); ++i) {
+    const int b = byte_of(text[i].unicode());
+    if (b < 0) break;
+    direct[i] = char(b);
   }
+  if (i == text.size()) {
+    if (unmapped) *unmapped = 0;
+    return;
+  }
+  out.truncate(start);
   const QString composed = text.toString().normalized(QString::NormalizationForm_C);
-  QByteArray out;
-  out.reserve(composed.size());
+  out.reserve(start + composed.size());
   qsizetype missing = 0;
-  for (qsizetype i = 0; i < composed.size(); ++i) {
-    const QChar c = composed.at(i);
+  for (qsizetype k = 0; k < composed.size(); ++k) {
+    const QChar c = composed.at(k);
     const int b = byte_of(c.unicode());
     if (b >= 0) {
       out.append(char(b));
       continue;
     }
     // A character outside the basic plane is one character, not two.
-    if (c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate()) ++i;
+    if (c.isHighSurrogate() && k + 1 < composed.size() && composed.at(k + 1).isLowSurrogate()) ++k;
     out.append(unmapped_byte);
     ++missing;
   }
   if (unmapped) *unmapped = missing;
+}
+
+QByteArray encode_1254(QStringView text, qsizetype* unmapped) {
+  QByteArray out;
+  append_1254(text, out, unmapped);
   return out;
 }
 
