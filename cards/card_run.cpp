@@ -62,7 +62,8 @@ QString registry_text(qint64 sic_num, int digits) {
   return QStringLiteral("VLM - ") + text::zero_padded(sic_num, digits);
 }
 
-QString card_date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+// Digit by digit: two dates a card over thousands of cards, where the format parser was most of a row's cost.
+QString card_date(const QDate& d) { return text::day_month_year(d); }
 
 QString birth_place_and_date(const CardPerson& p) {
   if (!p.DOG_TAR.isValid()) return clip(p.DOG_YER);
