@@ -38,13 +38,21 @@ constexpr std::array<char16_t, 256> make_decode_table() {
 }
 constexpr auto decode_table = make_decode_table();
 
+// The byte of each Latin-1 character, -1 where the code page has none: an export encodes
+// every character of every line.
+constexpr std::array<short, 256> make_latin1_bytes() {
+  std::array<short, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = short(c);
+  for (int c = 0x80; c < 0xA0; ++c) t[c] = -1;
+  for (const auto& x : turkish) t[x.latin1] = -1;  // Ð Ý Þ ð ý þ have no place
+  for (int b = 0x80; b < 0xA0; ++b)
+    if (high_controls[b - 0x80] == b) t[b] = short(b);  // the undefined bytes stand for themselves
+  return t;
+}
+constexpr auto latin1_bytes = make_latin1_bytes();
+
 int byte_of(char16_t c) {
-  if (c < 0x80) return c;
-  if (c >= 0xA0 && c <= 0xFF) {
-    for (const auto& x : turkish)
-      if (x.latin1 == c) return -1;  // Ð Ý Þ ð ý þ have no place
-    return c;
-  }
+  if (c < 0x100 && latin1_bytes[c] >= 0) return latin1_bytes[c];
   // Few characters of our texts fall outside Latin-1; a scan is enough.
   for (int b = 0x80; b < 0x100; ++b)
     if (decode_table[b] == c) return b;
