@@ -62,19 +62,8 @@ QString registry_text(qint64 sic_num, int digits) {
   return QStringLiteral("VLM - ") + text::zero_padded(sic_num, digits);
 }
 
-QString card_date(const QDate& d) {
-  if (!d.isValid()) return {};
-  int year = 0, month = 0, day = 0;
-  d.getDate(&year, &month, &day);
-  // The locale's date formatting costs more than the rest of a card row; outside
-  // four-digit years it still writes the date.
-  if (year < 1 || year > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
-  const char16_t text[] = {char16_t(u'0' + day / 10),   char16_t(u'0' + day % 10),          u'/',
-                           char16_t(u'0' + month / 10), char16_t(u'0' + month % 10),        u'/',
-                           char16_t(u'0' + year / 1000), char16_t(u'0' + year / 100 % 10),
-                           char16_t(u'0' + year / 10 % 10), char16_t(u'0' + year % 10)};
-  return QString(reinterpret_cast<const QChar*>(text), 10);
-}
+// Digit by digit: two dates a card over thousands of cards, where the format parser was most of a row's cost.
+QString card_date(const QDate& d) { return text::day_month_year(d); }
 
 QString birth_place_and_date(const CardPerson& p) {
   if (!p.DOG_TAR.isValid()) return clip(p.DOG_YER);

@@ -251,23 +251,24 @@ int collect(db::Database& db, const frame::CodeLists* lists, const ListingCondit
   auto width = [](int field) { return listing_column(field).width; };
   auto copy = [&p, &width](int col, int field) { return ctext(p, col).left(width(field)); };
   auto num = [&p](int col) { return QString::number(p.int_at(col)); };
+  // A date condition left off reads no date.
+  auto outside = [&p](const DateRange& r, int col) { return r.on && !in_range(r, p.date_at(col)); };
   int st;
   while ((st = p.next()) == db::status::ok) {
     const qint64 sic = p.int_at(P_SIC);
     // Conditions on the cadre row, in their order.
     if (c.se13 && p.int_at(P_MD35) == 0) continue;
     if (!leavers && c.se15 && p.int_at(P_TRF) == 0) continue;
-    if (!in_range(c.uni_tar, p.date_at(P_UNI_TAR)) || !in_range(c.mem_tar, p.date_at(P_MEM_TAR)) ||
-        !in_range(c.son_tar, p.date_at(P_SON_TAR)) || !in_range(c.asa_tar, p.date_at(P_ASA_TAR)) ||
-        !in_range(c.kad_tar, p.date_at(P_KAD_TAR)) || !in_range(c.unv_tar, p.date_at(P_UNV_TAR)))
+    if (outside(c.uni_tar, P_UNI_TAR) || outside(c.mem_tar, P_MEM_TAR) || outside(c.son_tar, P_SON_TAR) ||
+        outside(c.asa_tar, P_ASA_TAR) || outside(c.kad_tar, P_KAD_TAR) || outside(c.unv_tar, P_UNV_TAR))
       continue;
     // Leavers are held to every degree and step bound; working staff only to a non-zero upper one.
     auto bounded = [&](int col, int lo, int hi) { return (!leavers && hi == 0) || between(p.int_at(col), lo, hi); };
     if (!bounded(P_EME_DER, c.eme_der1, c.eme_der2) || !bounded(P_EME_KAD, c.eme_kad1, c.eme_kad2) ||
-        !in_range(c.eme_tar, p.date_at(P_EME_TAR)) || !bounded(P_KAZ_DER, c.kaz_der1, c.kaz_der2) ||
-        !bounded(P_KAZ_KAD, c.kaz_kad1, c.kaz_kad2) || !in_range(c.kaz_tar, p.date_at(P_KAZ_TAR)) ||
+        outside(c.eme_tar, P_EME_TAR) || !bounded(P_KAZ_DER, c.kaz_der1, c.kaz_der2) ||
+        !bounded(P_KAZ_KAD, c.kaz_kad1, c.kaz_kad2) || outside(c.kaz_tar, P_KAZ_TAR) ||
         !bounded(P_ODE_DER, c.ode_der1, c.ode_der2) || !bounded(P_ODE_KAD, c.ode_kad1, c.ode_kad2) ||
-        !in_range(c.ode_tar, p.date_at(P_ODE_TAR)))
+        outside(c.ode_tar, P_ODE_TAR))
       continue;
     const bool degree_tested = leavers || (c.kad_der1 != 0 && c.kad_der2 != 0);
     if (degree_tested && !between(p.int_at(P_KAD_DER), c.kad_der1, c.kad_der2)) continue;
@@ -281,7 +282,7 @@ int collect(db::Database& db, const frame::CodeLists* lists, const ListingCondit
       if (c.med_kod != 0 && p.int_at(N_MED_KOD) != c.med_kod) continue;
       if (c.kan_kod != 0 && p.int_at(N_KAN_KOD) != c.kan_kod) continue;
       if (!person::clip(c.dog_yer).isEmpty() && !place_begins(p.value(N_DOG_YER).toString(), c.dog_yer)) continue;
-      if (!in_range(c.dog_tar, p.date_at(N_DOG_TAR))) continue;
+      if (outside(c.dog_tar, N_DOG_TAR)) continue;
       if (!person::clip(c.nuf_il).isEmpty() && !place_begins(p.value(N_NUF_IL).toString(), c.nuf_il)) continue;
       if (!person::clip(c.nuf_ilc).isEmpty() && !place_begins(p.value(N_NUF_ILC).toString(), c.nuf_ilc)) continue;
     }
@@ -360,7 +361,8 @@ int collect(db::Database& db, const frame::CodeLists* lists, const ListingCondit
       r[74] = copy(N_EV_IL, 74);
       if (user.iban) r[77] = copy(N_IBN_NUM, 77);
     }
-    r[26] = num(P_KAD_DER);
+    const qint64 kad_der = p.int_at(P_KAD_DER);
+    r[26] = QString::number(kad_der);
     const int dates[] = {P_UNI_TAR, P_MEM_TAR, P_SON_TAR, P_ASA_TAR, P_KAD_TAR, P_UNV_TAR};
     for (int i = 0; i < 6; ++i) r[27 + i] = listing_date(p.date_at(dates[i]));
     r[33] = degree_step(p.int_at(P_EME_DER), p.int_at(P_EME_KAD));
@@ -371,16 +373,18 @@ int collect(db::Database& db, const frame::CodeLists* lists, const ListingCondit
     r[38] = num(P_KHA_GOS);
     r[39] = degree_step(p.int_at(P_ODE_DER), p.int_at(P_ODE_KAD));
     r[40] = listing_date(p.date_at(P_ODE_TAR));
-    const struct {
-      int ana, alt, abd, unv, field;
-    } places[] = {{P_KAD_ANA, P_KAD_ALT, P_KAD_ABD, P_KAD_UNV, 41}, {P_GOR_ANA, P_GOR_ALT, P_GOR_ABD, P_GOR_UNV, 45}};
-    for (const auto& pl : places) {
-      const int ana = int(p.int_at(pl.ana)), alt = int(p.int_at(pl.alt)), abd = int(p.int_at(pl.abd));
+    // The cadre and duty places (unit, sub-unit, department, title), each code read once.
+    const int codes[] = {P_KAD_ANA, P_KAD_ALT, P_KAD_ABD, P_KAD_UNV, P_GOR_ANA, P_GOR_ALT, P_GOR_ABD, P_GOR_UNV};
+    qint64 code[8];
+    for (int i = 0; i < 8; ++i) code[i] = p.int_at(codes[i]);
+    for (int at : {0, 4}) {
+      const int ana = int(code[at]), alt = int(code[at + 1]), abd = int(code[at + 2]);
+      const int field = at == 0 ? 41 : 45;
       const frame::UnitNames& u = units.of(ana, alt, abd);
-      r[pl.field] = u.main.left(40);
-      r[pl.field + 1] = alt ? u.sub.left(40) : QString();
-      r[pl.field + 2] = abd ? u.department.left(40) : QString();
-      r[pl.field + 3] = names.title_name(int(p.int_at(pl.unv))).left(40);
+      r[field] = u.main.left(40);
+      r[field + 1] = alt ? u.sub.left(40) : QString();
+      r[field + 2] = abd ? u.department.left(40) : QString();
+      r[field + 3] = names.title_name(int(code[at + 3])).left(40);
     }
     if (military) {
       r[49] = names.code_text(12, int(p.int_at(F_ASK_KOD))).left(width(49));
@@ -397,9 +401,8 @@ int collect(db::Database& db, const frame::CodeLists* lists, const ListingCondit
     r[58] = copy(P_MEC_HIZ, 58);
     r[59] = copy(P_BAS_NED, 59);
     r[60] = ctext(p, U_SIN_ADI).left(width(60));
-    const int codes[] = {P_KAD_ANA, P_KAD_ALT, P_KAD_ABD, P_KAD_UNV, P_GOR_ANA, P_GOR_ALT, P_GOR_ABD, P_GOR_UNV};
-    for (int i = 0; i < 8; ++i) r[61 + i] = p.int_at(codes[i]);
-    r[69] = p.int_at(P_KAD_DER);
+    for (int i = 0; i < 8; ++i) r[61 + i] = code[i];
+    r[69] = kad_der;
     r[70] = leavers ? 0 : 1;
     if (!leavers && signature.isValid()) r[71] = listing_date(signature);
     if (leavers) {

@@ -121,6 +121,7 @@ std::vector<MkRow> load_mk_rows(db::Database& db, const MkChoice& choice, int* c
 std::vector<db::Record> MkNameCache::take(std::vector<MkRow> rows) {
   last_ = nullptr;
   names_.clear();
+  names_.reserve(rows.size());
   std::vector<db::Record> out;
   out.reserve(rows.size());
   for (MkRow& r : rows) {

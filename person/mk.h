@@ -5,7 +5,7 @@
 // fields as `miskad` and its rules (rights group 35; below 100000 only the
 // duty code changes and nothing is added).
 #include <QString>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/register_frame.h"
@@ -44,7 +44,8 @@ class MkNameCache {
   void refresh(db::Database& db, qint64 sic_num);
 
  private:
-  std::map<qint64, MkNames> names_;
+  // Asked once a row over the whole list: hashed, not a tree of twenty thousand nodes.
+  std::unordered_map<qint64, MkNames> names_;
   // A row's columns ask for its names one after another; map elements stay put until erased.
   qint64 last_sic_ = 0;
   const MkNames* last_ = nullptr;

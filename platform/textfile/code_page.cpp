@@ -38,13 +38,21 @@ constexpr std::array<char16_t, 256> make_decode_table() {
 }
 constexpr auto decode_table = make_decode_table();
 
+// The byte of each Latin-1 character, -1 where the code page has none: an export encodes
+// every character of every line.
+constexpr std::array<short, 256> make_latin1_bytes() {
+  std::array<short, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = short(c);
+  for (int c = 0x80; c < 0xA0; ++c) t[c] = -1;
+  for (const auto& x : turkish) t[x.latin1] = -1;  // Ð Ý Þ ð ý þ have no place
+  for (int b = 0x80; b < 0xA0; ++b)
+    if (high_controls[b - 0x80] == b) t[b] = short(b);  // the undefined bytes stand for themselves
+  return t;
+}
+constexpr auto latin1_bytes = make_latin1_bytes();
+
 int byte_of(char16_t c) {
-  if (c < 0x80) return c;
-  if (c >= 0xA0 && c <= 0xFF) {
-    for (const auto& x : turkish)
-      if (x.latin1 == c) return -1;  // Ð Ý Þ ð ý þ have no place
-    return c;
-  }
+  if (c < 0x100 && latin1_bytes[c] >= 0) return latin1_bytes[c];
   // Few characters of our texts fall outside Latin-1; a scan is enough.
   for (int b = 0x80; b < 0x100; ++b)
     if (decode_table[b] == c) return b;
@@ -53,39 +61,44 @@ int byte_of(char16_t c) {
 
 }  // namespace
 
-QByteArray encode_1254(QStringView text, qsizetype* unmapped) {
+void append_1254(QStringView text, QByteArray& out, qsizetype* unmapped) {
   // Text made only of the code page's own characters is its own composed form
   // (the page holds no combining mark), so most lines need no normalizing.
-  {
-    QByteArray direct(text.size(), Qt::Uninitialized);
-    qsizetype i = 0;
-    for (; i < text.size(); ++i) {
-      const int b = byte_of(text[i].unicode());
-      if (b < 0) break;
-      direct[i] = char(b);
-    }
-    if (i == text.size()) {
-      if (unmapped) *unmapped = 0;
-      return direct;
-    }
+  const qsizetype start = out.size();
+  out.resize(start + text.size());
+  char* direct = out.data() + start;
+  qsizetype i = 0;
+  for (; i < text.size(); ++i) {
+    const int b = byte_of(text[i].unicode());
+    if (b < 0) break;
+    direct[i] = char(b);
   }
+  if (i == text.size()) {
+    if (unmapped) *unmapped = 0;
+    return;
+  }
+  out.truncate(start);
   const QString composed = text.toString().normalized(QString::NormalizationForm_C);
-  QByteArray out;
-  out.reserve(composed.size());
+  out.reserve(start + composed.size());
   qsizetype missing = 0;
-  for (qsizetype i = 0; i < composed.size(); ++i) {
-    const QChar c = composed.at(i);
+  for (qsizetype k = 0; k < composed.size(); ++k) {
+    const QChar c = composed.at(k);
     const int b = byte_of(c.unicode());
     if (b >= 0) {
       out.append(char(b));
       continue;
     }
     // A character outside the basic plane is one character, not two.
-    if (c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate()) ++i;
+    if (c.isHighSurrogate() && k + 1 < composed.size() && composed.at(k + 1).isLowSurrogate()) ++k;
     out.append(unmapped_byte);
     ++missing;
   }
   if (unmapped) *unmapped = missing;
+}
+
+QByteArray encode_1254(QStringView text, qsizetype* unmapped) {
+  QByteArray out;
+  append_1254(text, out, unmapped);
   return out;
 }
 

@@ -17,6 +17,8 @@ inline constexpr char unmapped_byte = '?';
 // above becomes İ); each character that is still not in the code page
 // becomes unmapped_byte and is counted in *unmapped when given.
 QByteArray encode_1254(QStringView text, qsizetype* unmapped = nullptr);
+// The same, put after what out holds (a file's lines encoded into one buffer).
+void append_1254(QStringView text, QByteArray& out, qsizetype* unmapped = nullptr);
 
 // Code page 1254 to text. The five bytes the code page leaves undefined
 // (81 8D 8E 8F 90 9D 9E) come back as the control characters of the same

@@ -107,27 +107,60 @@ Outcome ExportFile::open(const ReplaceQuestion& ask) {
   return {Outcome::Status::ok, native(path_), {}};
 }
 
-void ExportFile::write_line(const QString& line) {
-  if (!save_ || !write_error_.isEmpty()) return;
-  QString text = line;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  text.replace(u'\r', u' ');
-  text.replace(u'\n', u' ');
-  if (options_.line_width > 0) text.truncate(options_.line_width);
-  if (options_.drop_trailing_blanks) {
+namespace {
+
+// One line as the file holds it, with its CR LF, put after what out holds.
+void append_line(const QString& line, const WriteOptions& options, QByteArray& out, qsizetype& unmapped) {
+  QStringView text = line;
+  QString joined;
+  // Most lines hold no line break: they are encoded where they lie.
+  if (text.contains(u'\r') || text.contains(u'\n')) {
+    joined = line;
+    joined.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    joined.replace(u'\r', u' ');
+    joined.replace(u'\n', u' ');
+    text = joined;
+  }
+  if (options.line_width > 0 && text.size() > options.line_width) text = text.first(options.line_width);
+  if (options.drop_trailing_blanks) {
     qsizetype n = text.size();
     while (n > 0 && text.at(n - 1) == u' ') --n;
-    text.truncate(n);
+    text = text.first(n);
   }
   qsizetype missing = 0;
-  QByteArray bytes = encode_1254(text, &missing);
-  unmapped_ += missing;
-  bytes += "\r\n";
+  append_1254(text, out, &missing);
+  unmapped += missing;
+  out.append("\r\n", 2);
+}
+
+// Lines are handed to the file in pieces of about this many bytes.
+constexpr qsizetype write_piece = 64 * 1024;
+
+}  // namespace
+
+void ExportFile::write_line(const QString& line) {
+  if (!save_ || !write_error_.isEmpty()) return;
+  QByteArray bytes;
+  append_line(line, options_, bytes, unmapped_);
   if (save_->write(bytes) != bytes.size()) write_error_ = save_->errorString();
 }
 
 void ExportFile::write_lines(const QStringList& lines) {
-  for (const QString& line : lines) write_line(line);
+  if (!save_ || !write_error_.isEmpty()) return;
+  QByteArray bytes;
+  bytes.reserve(write_piece + 1024);
+  for (const QString& line : lines) {
+    append_line(line, options_, bytes, unmapped_);
+    if (bytes.size() >= write_piece) {
+      if (save_->write(bytes) != bytes.size()) {
+        write_error_ = save_->errorString();
+        return;
+      }
+      bytes.clear();
+      bytes.reserve(write_piece + 1024);
+    }
+  }
+  if (!bytes.isEmpty() && save_->write(bytes) != bytes.size()) write_error_ = save_->errorString();
 }
 
 Outcome ExportFile::commit() {

@@ -137,13 +137,41 @@ std::vector<report::Values> gen55_print_rows(const std::vector<TsqRow>& rows) {
   return out;
 }
 
+namespace {
+
+// A text left in its field: cut to the width or followed by blanks.
+QChar* put_left(QChar* p, QStringView v, int width) {
+  const qsizetype n = std::min<qsizetype>(v.size(), width);
+  std::copy_n(v.data(), n, p);
+  std::fill_n(p + n, width - n, QChar(u' '));
+  return p + width;
+}
+
+}  // namespace
+
 QString tap55_line(const TsqRow& r) {
-  using textfile::Field;
-  static const textfile::Layout layout{{Field::text(7), Field::text(30), Field::text(2), Field::text(31),
-                                        Field::text(2), Field::text(2), Field::text(2), Field::text(30),
-                                        Field::text(2), Field::text(10)}};
-  return layout.format({QString::number(r.SIC_NUM).rightJustified(5, u'0'), r.UNV_ADI, {}, r.AD_SOY, {}, r.KAD_DER,
-                        {}, r.HIZ_ADI, {}, text::day_month_year(r.TARIH)});
+  // The record's fields: number 7, title 30, 2, name 31, 2, degree 2, 2, unit 30, 2, date 10.
+  constexpr int width = 7 + 30 + 2 + 31 + 2 + 2 + 2 + 30 + 2 + 10;
+  char16_t number[24];
+  qsizetype digits = 0;
+  {
+    const QString n = QString::number(r.SIC_NUM);
+    for (qsizetype k = n.size(); k < 5; ++k) number[digits++] = u'0';
+    for (QChar c : n) number[digits++] = c.unicode();
+  }
+  QString line(width, Qt::Uninitialized);
+  QChar* p = line.data();
+  p = put_left(p, QStringView(number, digits), 7);
+  p = put_left(p, r.UNV_ADI, 30);
+  p = put_left(p, {}, 2);
+  p = put_left(p, r.AD_SOY, 31);
+  p = put_left(p, {}, 2);
+  p = put_left(p, r.KAD_DER, 2);
+  p = put_left(p, {}, 2);
+  p = put_left(p, r.HIZ_ADI, 30);
+  p = put_left(p, {}, 2);
+  put_left(p, text::day_month_year(r.TARIH), 10);
+  return line;
 }
 
 QStringList tap55_lines(const std::vector<TsqRow>& rows) {

@@ -157,6 +157,30 @@ TEST(TextFileExport, KeepsEachLineOneRecordOfItsWidth) {
   EXPECT_EQ(read_bytes(dir.filePath("a.txt")), "adres: Ankara \xC7" "ankaya\r\n" + QByteArray(250, 'x') + "\r\n");
 }
 
+TEST(TextFileExport, WritesEveryLineOfAFileLargerThanOneWrite) {
+  // Several hundred kilobytes, a line to compose and one with a character the code page lacks
+  // among them: each line's bytes follow the last line's, whatever was written before.
+  QStringList lines;
+  QByteArray expected;
+  for (int i = 0; i < 6000; ++i) {
+    const QByteArray n = QByteArray::number(i);
+    if (i % 1000 == 500) {
+      lines << QString::fromUtf8("I\u0307") + QString::fromLatin1(n) + QStringLiteral("   ");
+      expected += "\xDD" + n + "\r\n";
+    } else if (i % 1000 == 700) {
+      lines << QString::fromLatin1(n) + QString::fromUtf8("\u4E2D");
+      expected += n + "?\r\n";
+    } else {
+      lines << QString(100, u'x') + QString::fromLatin1(n) + q("ş ");
+      expected += QByteArray(100, 'x') + n + "\xFE\r\n";
+    }
+  }
+  QTemporaryDir dir;
+  ASSERT_TRUE(write_export(dir.path(), QStringLiteral("b.txt"), lines, {}, {.line_width = 250}).ok());
+  EXPECT_EQ(read_bytes(dir.filePath("b.txt")), expected);
+  ASSERT_GT(expected.size(), 4 * 64 * 1024);
+}
+
 TEST(TextFileExport, RefusesNamesThatLeaveTheFolder) {
   QTemporaryDir root;
   const QString folder = root.filePath("A");
