@@ -74,7 +74,7 @@ QString read_secret(const char* prompt) {
 // Every user of the machine can read a process's command line (ps, /proc), so
 // a password written into the connection text there is refused.
 bool password_on_command_line(const QString& connection) {
-  db::ConnectionSpec conn = db::parse_connection_text(connection);
+  db::ConnectionDecl conn = db::parse_connection_text(connection);
   if (conn.engine != db::Engine::Postgres || conn.password.isEmpty()) return false;
   err << "personel-admin: do not put the password in the connection text: every user of this machine can read\n"
          "  a command line. Leave it out (postgresql://USER@HOST/DATABASE) and type it when asked, give it\n"
@@ -124,7 +124,7 @@ int init(const QString& connection, bool bare) {
 }
 
 int connect(const QString& given) {
-  db::ConnectionSpec decl = db::parse_connection_text(given);
+  db::ConnectionDecl decl = db::parse_connection_text(given);
   if (!decl.valid()) {
     err << "personel-admin: " << decl.error << "\n";
     return 1;

@@ -137,7 +137,7 @@ struct GrvInput {
 };
 
 // The window's register: both views' rows come through its load.
-frame::RegisterSpec grv_spec(std::shared_ptr<GrvInput> in);
+frame::RegisterDecl grv_decl(std::shared_ptr<GrvInput> in);
 
 void grv(frame::ScreenContext& context, qint64 sic_num);
 

@@ -167,8 +167,8 @@ std::vector<frame::RegisterColumn> person_columns(std::shared_ptr<GrvInput> in) 
 
 }  // namespace
 
-frame::RegisterSpec grv_spec(std::shared_ptr<GrvInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl grv_decl(std::shared_ptr<GrvInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Grv::def();
   s.title = grv_title;
   s.rights_group = rights_group;
@@ -336,8 +336,8 @@ namespace {
 class GrvScreen : public person::PersonRegisterScreen {
  public:
   GrvScreen(std::shared_ptr<GrvInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(grv_spec(in), options(), context, context.parent), in_(std::move(in)) {
-    assignment_views_ = own_spec().columns;
+      : PersonRegisterScreen(grv_decl(in), options(), context, context.parent), in_(std::move(in)) {
+    assignment_views_ = own_decl().columns;
     person_views_ = person_columns(in_);
     build_filters();
     registry_number_enabled();
@@ -452,9 +452,9 @@ class GrvScreen : public person::PersonRegisterScreen {
     }
     in_->filter = f;
     // The list's columns follow the view the listing gives.
-    own_spec().columns = person_view(f) ? person_views_ : assignment_views_;
+    own_decl().columns = person_view(f) ? person_views_ : assignment_views_;
     std::vector<ui::ListColumn> views;
-    for (const auto& c : own_spec().columns) views.push_back(c.view);
+    for (const auto& c : own_decl().columns) views.push_back(c.view);
     list()->list()->set_columns(views);
     return true;
   }

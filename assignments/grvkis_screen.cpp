@@ -94,8 +94,8 @@ std::vector<frame::RegisterColumn> person_list_columns(const std::shared_ptr<Grv
   };
 }
 
-frame::RegisterSpec grvkis_spec(std::shared_ptr<GrvkisInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl grvkis_decl(std::shared_ptr<GrvkisInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Grvkis::def();
   s.title = QStringLiteral("   PERSONELE GÖREV TANIMLAMA  ( ??? - grvkis ) ");
   s.rights_group = rights_group;
@@ -119,9 +119,9 @@ frame::RegisterSpec grvkis_spec(std::shared_ptr<GrvkisInput> in) {
   return s;
 }
 
-struct SpecHolder {
-  explicit SpecHolder(frame::RegisterSpec s) : held(std::move(s)) {}
-  frame::RegisterSpec held;
+struct DeclHolder {
+  explicit DeclHolder(frame::RegisterDecl s) : held(std::move(s)) {}
+  frame::RegisterDecl held;
 };
 
 QLineEdit* display(QWidget* parent, const QString& name) {
@@ -149,10 +149,10 @@ QCheckBox* box(QWidget* parent, const QString& name, const QString& text) {
   return b;
 }
 
-class GrvkisScreen : private SpecHolder, public frame::RegisterScreen {
+class GrvkisScreen : private DeclHolder, public frame::RegisterScreen {
  public:
   GrvkisScreen(std::shared_ptr<GrvkisInput> in, frame::ScreenContext& context)
-      : SpecHolder(grvkis_spec(in)), RegisterScreen(held, context.db, context.state, context.parent), in_(std::move(in)),
+      : DeclHolder(grvkis_decl(in)), RegisterScreen(held, context.db, context.state, context.parent), in_(std::move(in)),
         context_(context) {
     build();
     start();

@@ -112,8 +112,8 @@ AssignmentEntry Pgor13bInput::entry(const db::Record& r) {
   return e;
 }
 
-frame::RegisterSpec pgor13b_spec(std::shared_ptr<Pgor13bInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl pgor13b_decl(std::shared_ptr<Pgor13bInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Pgor13b::def();
   s.title = pgor13b_title;
   s.rights_group = rights_group;
@@ -342,8 +342,8 @@ namespace {
 class Pgor13bScreen : public person::PersonRegisterScreen {
  public:
   Pgor13bScreen(std::shared_ptr<Pgor13bInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(pgor13b_spec(in), options(), context, context.parent), in_(std::move(in)) {
-    own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
+      : PersonRegisterScreen(pgor13b_decl(in), options(), context, context.parent), in_(std::move(in)) {
+    own_decl().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
     build_filters();
     frame::add_sheet_button(*this, [this] { save(); });
     person::add_person_search_button(*this, QStringLiteral("Personel Bulma"));

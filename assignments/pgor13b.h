@@ -44,7 +44,7 @@ std::vector<person::PersonRow> assignment_rows(Pgor13bInput& in, int* code = nul
 // 3 ended, 2 in its last ten days, else 1.
 int assignment_style(const QDate& end, const QDate& today);
 
-frame::RegisterSpec pgor13b_spec(std::shared_ptr<Pgor13bInput> in);
+frame::RegisterDecl pgor13b_decl(std::shared_ptr<Pgor13bInput> in);
 sheet::Workbook assignment13b_sheet(const std::vector<AssignmentEntry>& rows, const QDate& today);
 
 void pgor13b(frame::ScreenContext& context, qint64 sic_num);

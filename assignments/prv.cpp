@@ -93,8 +93,8 @@ sheet::Workbook acting_rector_sheet(const std::vector<schema::Prv>& rows) {
   return wb;
 }
 
-frame::RegisterSpec prv_spec(std::shared_ptr<PrvInput> in, const frame::LoginState& state) {
-  frame::RegisterSpec s;
+frame::RegisterDecl prv_decl(std::shared_ptr<PrvInput> in, const frame::LoginState& state) {
+  frame::RegisterDecl s;
   s.table = &schema::Prv::def();
   s.title = prv_title;
   s.title_with_rights = false;
@@ -186,7 +186,7 @@ namespace {
 class PrvScreen : public person::PersonRegisterScreen {
  public:
   PrvScreen(std::shared_ptr<PrvInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(prv_spec(in, context.state), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(prv_decl(in, context.state), options(), context, context.parent), in_(std::move(in)) {
     if (!context.state.whole_university()) registry_number()->setEnabled(false);
     build_filters();
     sheet_ = make_button(QStringLiteral("BLISTE"), QStringLiteral("LİSTE"));

@@ -33,7 +33,7 @@ QString acting_rector_place(const QString& city, const QString& country);
 struct PrvInput {
   PrvFilter filter;
 };
-frame::RegisterSpec prv_spec(std::shared_ptr<PrvInput> in, const frame::LoginState& state);
+frame::RegisterDecl prv_decl(std::shared_ptr<PrvInput> in, const frame::LoginState& state);
 sheet::Workbook acting_rector_sheet(const std::vector<schema::Prv>& rows);
 
 void prv(frame::ScreenContext& context, qint64 unused);

@@ -79,7 +79,7 @@ struct QgorevInput {
   const QString& unit_name(int main, int sub, int department);
 };
 
-frame::RegisterSpec qgorev_spec(std::shared_ptr<QgorevInput> in);
+frame::RegisterDecl qgorev_decl(std::shared_ptr<QgorevInput> in);
 
 // ---- The letter of the chosen row ("YAZI").
 

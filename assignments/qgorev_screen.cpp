@@ -88,8 +88,8 @@ std::vector<frame::RegisterColumn> qgorev_columns(std::shared_ptr<QgorevInput> i
 
 }  // namespace
 
-frame::RegisterSpec qgorev_spec(std::shared_ptr<QgorevInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl qgorev_decl(std::shared_ptr<QgorevInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fgor::def();
   s.title = qgorev_title;
   s.title_with_rights = false;
@@ -185,10 +185,10 @@ QComboBox* pick_list(QWidget* parent, const QString& name, const frame::CodeList
 class QgorevScreen : public person::PersonRegisterScreen {
  public:
   QgorevScreen(std::shared_ptr<QgorevInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(qgorev_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(qgorev_decl(in), options(), context, context.parent), in_(std::move(in)) {
     // A new search leaves no row chosen: "Düzelt", "Sil" and the letter wait for the user's choice.
-    own_spec().select_last_after_fill = false;
-    own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // no person popup
+    own_decl().select_last_after_fill = false;
+    own_decl().popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // no person popup
     // The filter's staff list: number, the leaver mark and name, under the headings of the other staff lists.
     registry_number()->show_columns({{QStringLiteral("SIC_NUM"), QStringLiteral("SİCİL")},
                                      {QStringLiteral("STAT"), QString()},

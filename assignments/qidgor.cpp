@@ -214,8 +214,8 @@ UnionSummary duty_union_summary(db::Database& db, qint64 sic_num, const QDate& t
 
 // ---------------------------------------------------------------- the declaration
 
-frame::RegisterSpec qidgor_spec(std::shared_ptr<QidgorInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl qidgor_decl(std::shared_ptr<QidgorInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fidgor::def();
   s.title = qidgor_title;
   s.rights_group = rights_group;
@@ -526,7 +526,7 @@ namespace {
 class QidgorScreen : public person::PersonRegisterScreen {
  public:
   QidgorScreen(std::shared_ptr<QidgorInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(qidgor_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(qidgor_decl(in), options(), context, context.parent), in_(std::move(in)) {
     build_filters();
     person::add_screen_button(*this, QStringLiteral("BEIMZA"), QStringLiteral("E-imza"), QStringLiteral("eimz"), false,
                               246);
@@ -537,7 +537,7 @@ class QidgorScreen : public person::PersonRegisterScreen {
     button_row()->insertWidget(4, list_sheet);
     connect(contact, &QPushButton::clicked, this, [this] { save(duty_contact_sheet(entries(), in_->today), "qidgor_iletisim"); });
     connect(list_sheet, &QPushButton::clicked, this, [this] { save(duty_list_sheet(entries(), in_->today), "qidgor"); });
-    own_spec().print = [this](frame::RegisterScreen&) { save(duty_list_sheet(entries(), in_->today), "qidgor"); };
+    own_decl().print = [this](frame::RegisterScreen&) { save(duty_list_sheet(entries(), in_->today), "qidgor"); };
     ui::ListModel* model = list()->list();
     model->background = [this](int row, int column) -> QColor {
       if (column != 3) return {};

@@ -81,7 +81,7 @@ struct UnionSummary {
 };
 UnionSummary duty_union_summary(db::Database& db, qint64 sic_num, const QDate& today);
 
-frame::RegisterSpec qidgor_spec(std::shared_ptr<QidgorInput> in);
+frame::RegisterDecl qidgor_decl(std::shared_ptr<QidgorInput> in);
 
 // The two sheets of the shown duties.
 sheet::Workbook duty_list_sheet(const std::vector<DutyEntry>& rows, const QDate& today);

@@ -24,7 +24,7 @@ qint64 duty_list(db::Database& db, const assignments::DutyFilter& f) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<assignments::QidgorInput>(db, state);
   in->filter = f;
-  return bench::fill_register(assignments::qidgor_spec(in), db, state);
+  return bench::fill_register(assignments::qidgor_decl(in), db, state);
 }
 
 qint64 duty_list_bare(db::Database& db, const assignments::DutyFilter& f) {
@@ -43,7 +43,7 @@ qint64 assignment_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<assignments::Pgor13bInput>(db, state);
   in->filter = every_assignment();
-  return bench::fill_register(assignments::pgor13b_spec(in), db, state);
+  return bench::fill_register(assignments::pgor13b_decl(in), db, state);
 }
 
 qint64 assignment_list_bare(db::Database& db) {
@@ -70,7 +70,7 @@ qint64 grv_list(db::Database& db, const assignments::GrvFilter& f) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<assignments::GrvInput>(db, state, QDate::currentDate());
   in->filter = f;
-  return bench::fill_register(assignments::grv_spec(in), db, state);
+  return bench::fill_register(assignments::grv_decl(in), db, state);
 }
 
 assignments::GrvFilter person_view_of_this_year() {
@@ -96,7 +96,7 @@ qint64 grv_persons_bare(db::Database& db) {
 
 qint64 prv_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
-  return bench::fill_register(assignments::prv_spec(std::make_shared<assignments::PrvInput>(), state), db, state);
+  return bench::fill_register(assignments::prv_decl(std::make_shared<assignments::PrvInput>(), state), db, state);
 }
 
 qint64 prv_bare(db::Database& db) {
@@ -208,7 +208,7 @@ qint64 qgorev_list(db::Database& db, const assignments::QgorevFilter& f) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<assignments::QgorevInput>(db, state, QDate::currentDate());
   in->filter = f;
-  return bench::fill_register(assignments::qgorev_spec(in), db, state);
+  return bench::fill_register(assignments::qgorev_decl(in), db, state);
 }
 
 qint64 qgorev_bare(db::Database& db, const assignments::QgorevFilter& f) {

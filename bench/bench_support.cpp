@@ -452,7 +452,7 @@ int run(int argc, char** argv) {
   // reached through the delaying link, and everything below pays for its round trips.
   std::unique_ptr<LanLink> link;
   if (lan) {
-    const db::ConnectionSpec conn = db::parse_connection_text(path);
+    const db::ConnectionDecl conn = db::parse_connection_text(path);
     if (conn.engine != db::Engine::Postgres || !conn.valid()) {
       std::fprintf(stderr, "personel_bench: --lan needs a PostgreSQL server\n");
       return 2;
@@ -533,7 +533,7 @@ int run(int argc, char** argv) {
   return 0;
 }
 
-qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows) {
+qint64 shown(const frame::RegisterDecl& decl, const std::vector<db::Record>& rows) {
   // As the screen fills its list: each stored column's place found once per table, the
   // value of every cell copied out.
   qint64 cells = 0;
@@ -554,7 +554,7 @@ qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& row
   return cells > 0 ? qint64(rows.size()) : 0;
 }
 
-qint64 fill_register(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state) {
+qint64 fill_register(const frame::RegisterDecl& decl, db::Database& db, const frame::LoginState& state) {
   frame::Register reg(decl, db, state);
   return shown(decl, reg.load(nullptr));
 }

@@ -56,20 +56,20 @@ qint64 bare(db::Database& db, const QString& sql, const db::Binds& binds = {});
 QSqlQuery bare_query(db::Database& db, const QString& sql, const db::Binds& binds = {});
 
 // The rows as a list shows them: every display column of each; the row count.
-qint64 shown(const frame::RegisterSpec& decl, const std::vector<db::Record>& rows);
+qint64 shown(const frame::RegisterDecl& decl, const std::vector<db::Record>& rows);
 // A register's list as its screen fills it: the rows, then every display column of each.
-qint64 fill_register(const frame::RegisterSpec& decl, db::Database& db, const frame::LoginState& state);
+qint64 fill_register(const frame::RegisterDecl& decl, db::Database& db, const frame::LoginState& state);
 
 // A register screen's input, declaration and logic as the university clerk's
-// screen holds them, made once per run by `make_decl` (e.g. registers::izin_spec).
+// screen holds them, made once per run by `make_decl` (e.g. registers::izin_decl).
 template <class Input>
 struct Screen {
   std::shared_ptr<Input> in;
-  frame::RegisterSpec decl;
+  frame::RegisterDecl decl;
   std::unique_ptr<frame::Register> reg;
 };
 template <class Input>
-Screen<Input>& screen(db::Database& db, frame::RegisterSpec (*make_decl)(std::shared_ptr<Input>)) {
+Screen<Input>& screen(db::Database& db, frame::RegisterDecl (*make_decl)(std::shared_ptr<Input>)) {
   static Screen<Input> s;
   if (!s.reg) {
     s.in = std::make_shared<Input>(db, university_clerk(db));

@@ -27,7 +27,7 @@ int busiest_year(db::Database& db, BookKind kind) {
 }
 
 struct Book {
-  frame::RegisterSpec decl;
+  frame::RegisterDecl decl;
   std::shared_ptr<letters::books::BookSearch> search;
 };
 
@@ -37,7 +37,7 @@ Book& book_of(db::Database& db, BookKind kind) {
   if (at == books.end()) {
     frame::ScreenContext c{db, bench::university_clerk(db), nullptr};
     auto search = std::make_shared<letters::books::BookSearch>();
-    at = books.emplace(kind, Book{letters::books::book_spec(kind, c, search), search}).first;
+    at = books.emplace(kind, Book{letters::books::book_decl(kind, c, search), search}).first;
   }
   return at->second;
 }

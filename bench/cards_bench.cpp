@@ -20,7 +20,7 @@ cards::CardSearch every_academic() {
 std::vector<cards::CardRow> found_rows(db::Database& db) {
   const cards::CardFound f = cards::find_card_people(db, every_academic());
   return cards::card_rows(f.people, cards::CardNames(bench::university_clerk(db).code_lists.get()),
-                          cards::kimbasaka_spec().fill);
+                          cards::kimbasaka_decl().fill);
 }
 
 qint64 kimbasaka_find(db::Database& db) { return qint64(found_rows(db).size()); }
@@ -29,7 +29,7 @@ qint64 kimbasaka_find(db::Database& db) { return qint64(found_rows(db).size()); 
 qint64 kimbasaka_prepare(db::Database& db) {
   const std::vector<cards::CardRow> rows = found_rows(db);
   const report::Pages pages =
-      cards::card_pages(cards::kimbasaka_spec().layout, rows, cards::chosen_cards(rows, cards::PrintRange::all, 0, 0));
+      cards::card_pages(cards::kimbasaka_decl().layout, rows, cards::chosen_cards(rows, cards::PrintRange::all, 0, 0));
   return pages.count();
 }
 

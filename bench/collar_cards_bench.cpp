@@ -19,7 +19,7 @@ cards::CardSearch every_administrative() {
 std::vector<cards::CardRow> found_rows(db::Database& db) {
   const cards::CardFound f = cards::find_card_people(db, every_administrative());
   return cards::card_rows(f.people, cards::CardNames(bench::university_clerk(db).code_lists.get()),
-                          cards::kimbas5_spec().fill);
+                          cards::kimbas5_decl().fill);
 }
 
 qint64 kimbas5_find(db::Database& db) { return qint64(found_rows(db).size()); }
@@ -28,7 +28,7 @@ qint64 kimbas5_find(db::Database& db) { return qint64(found_rows(db).size()); }
 qint64 kimbas5_prepare(db::Database& db) {
   const std::vector<cards::CardRow> rows = found_rows(db);
   const std::vector<int> chosen = cards::chosen_cards(rows, cards::PrintRange::all, 0, 0);
-  const qint64 pages = cards::card_pages(cards::kimbas5_spec().layout, rows, chosen).count();
+  const qint64 pages = cards::card_pages(cards::kimbas5_decl().layout, rows, chosen).count();
   return pages == (qint64(chosen.size()) + 1) / 2 ? qint64(chosen.size()) : -1;
 }
 

@@ -17,7 +17,7 @@ qint64 fkar_year(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<decrees::FkarInput>(db, state);
   in->filter = a_year();
-  return bench::fill_register(decrees::fkar_spec(in), db, state);
+  return bench::fill_register(decrees::fkar_decl(in), db, state);
 }
 
 qint64 fkar_year_bare(db::Database& db) {
@@ -34,7 +34,7 @@ qint64 fkarolr_year(db::Database& db) {
   in->filter = a_year();
   in->filter.kind_on = true;
   in->filter.no_kind_lists_all = true;
-  return bench::fill_register(decrees::fkarolr_spec(in), db, state);
+  return bench::fill_register(decrees::fkarolr_decl(in), db, state);
 }
 
 const bool fkarolr_registered = bench::pair("fkarolr/year_list", fkarolr_year, fkar_year_bare);
@@ -65,7 +65,7 @@ const std::vector<qint64>& decree_holders(db::Database& db) {
 qint64 yakkar_find(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   static auto in = std::make_shared<decrees::YkarInput>(db, state, decrees::yakkar_variant);
-  static const frame::RegisterSpec decl = decrees::ykar_register_spec(in);
+  static const frame::RegisterDecl decl = decrees::ykar_register_decl(in);
   in->filter.year_on = false;
   qint64 rows = 0;
   for (qint64 sic : decree_holders(db)) {
@@ -136,7 +136,7 @@ qint64 sozkar_all(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<decrees::SozkarInput>(db, state);
   in->one_person = false;
-  return bench::fill_register(decrees::sozkar_register_spec(in), db, state);
+  return bench::fill_register(decrees::sozkar_register_decl(in), db, state);
 }
 
 qint64 sozkar_all_bare(db::Database& db) {

@@ -62,7 +62,7 @@ qint64 bare(db::Database& db, const db::TableDef& t, const QString& tail) {
 qint64 hitmah_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<hitap::HitapInput>(db, state);
-  return bench::fill_register(hitap::hitmah_spec(in), db, state);
+  return bench::fill_register(hitap::hitmah_decl(in), db, state);
 }
 qint64 hitmah_bare(db::Database& db) {
   return bare(db, schema::Hitapmahkeme::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.KAR_TAR"));
@@ -72,7 +72,7 @@ qint64 hitpud_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<hitap::HitapInput>(db, state);
   in->filter = {0, false};
-  return bench::fill_register(hitap::hitpud_spec(in), db, state);
+  return bench::fill_register(hitap::hitpud_decl(in), db, state);
 }
 qint64 hitpud_bare(db::Database& db) {
   return bare(db, schema::Hitapunvan::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR"));

@@ -25,7 +25,7 @@ const cards::CardSearch administrative =
     every(200, 299, cards::RangeColumns::duty, cards::faculty_administrative_titles);
 const cards::CardSearch entry = every(200, 299, cards::RangeColumns::duty_titles, cards::faculty_administrative_titles);
 
-qint64 found(db::Database& db, const cards::CardSearch& s, const cards::CardRunSpec& decl) {
+qint64 found(db::Database& db, const cards::CardSearch& s, const cards::CardRunDecl& decl) {
   const cards::CardFound f = cards::find_card_people(db, s);
   return qint64(cards::card_rows(f.people, cards::CardNames(bench::university_clerk(db).code_lists.get()), decl.fill).size());
 }
@@ -35,11 +35,11 @@ qint64 bare(db::Database& db, const cards::CardSearch& s) {
 }
 
 const bool registered =
-    bench::pair("cards/zakd_find", [](db::Database& db) { return found(db, academic, cards::zakd_spec()); },
+    bench::pair("cards/zakd_find", [](db::Database& db) { return found(db, academic, cards::zakd_decl()); },
                 [](db::Database& db) { return bare(db, academic); }) &&
-    bench::pair("cards/zida_find", [](db::Database& db) { return found(db, administrative, cards::zida_spec()); },
+    bench::pair("cards/zida_find", [](db::Database& db) { return found(db, administrative, cards::zida_decl()); },
                 [](db::Database& db) { return bare(db, administrative); }) &&
-    bench::pair("cards/girbas_find", [](db::Database& db) { return found(db, entry, cards::girbas_spec()); },
+    bench::pair("cards/girbas_find", [](db::Database& db) { return found(db, entry, cards::girbas_decl()); },
                 [](db::Database& db) { return bare(db, entry); });
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-bench::Screen<registers::FihtInput>& screen(db::Database& db) { return bench::screen(db, &registers::fiht_spec); }
+bench::Screen<registers::FihtInput>& screen(db::Database& db) { return bench::screen(db, &registers::fiht_decl); }
 
 qint64 all_staff(db::Database& db) {
   auto& s = screen(db);

@@ -36,9 +36,9 @@ namespace {
 using data::Edu;
 using data::Field;
 using data::Profile;
-using data::TitleSpec;
+using data::TitleDecl;
 using data::UnitKind;
-using data::UnitSpec;
+using data::UnitDecl;
 
 // The highest education a person plans for, by the code of list 1/2 its row
 // mostly carries; a row may carry a neighbouring code of the same level (a
@@ -147,7 +147,7 @@ struct Unit {
   QString name;
   QString department;  // the field its academics studied
   QString faculty;     // name of its main unit
-  const UnitSpec* decl = nullptr;
+  const UnitDecl* decl = nullptr;
 };
 
 struct Slot {
@@ -192,7 +192,7 @@ struct Organisation {
 
 Organisation build_organisation() {
   Organisation o;
-  for (const UnitSpec& s : data::units()) {
+  for (const UnitDecl& s : data::units()) {
     const QString main_name = QString::fromUtf8(s.name);
     const int main_index = int(o.units.size());
     o.units.push_back({s.ana, 0, 0, main_name, main_name, main_name, &s});
@@ -202,7 +202,7 @@ Organisation build_organisation() {
     }
     const bool academic = academic_kind(s.kind);
     for (size_t i = 0; i < s.subs.size(); ++i) {
-      const data::SubSpec& sub = s.subs[i];
+      const data::SubDecl& sub = s.subs[i];
       const int alt = int(i) + 1;
       const QString bare = QString::fromUtf8(sub.name);
       const QString sub_name = academic ? with_suffix(bare, {" Bölümü", " Böl.", ""}) : bare;
@@ -277,7 +277,7 @@ struct Person {
   int order = 0;  // generation order, the tie-breaker of the registry order
   qint64 sic = 0;
   bool male = true;
-  const TitleSpec* title = nullptr;
+  const TitleDecl* title = nullptr;
   int unit = 0, duty_unit = 0;
   int duty_title = 0;
   int kad_der = 0;
@@ -302,9 +302,9 @@ const char* const countries[] = {"ALMANYA", "FRANSA", "İTALYA", "JAPONYA"};
 
 bool academic_title(int code) { return code > 100 && code < 200; }
 
-const TitleSpec& title_of(int code) {
-  static const std::map<int, const TitleSpec*> by_code = [] {
-    std::map<int, const TitleSpec*> m;
+const TitleDecl& title_of(int code) {
+  static const std::map<int, const TitleDecl*> by_code = [] {
+    std::map<int, const TitleDecl*> m;
     for (const auto& t : data::titles()) m[t.code] = &t;
     return m;
   }();
@@ -330,7 +330,7 @@ struct WeightedInt {
 };
 int wi_weight(const WeightedInt& w) { return w.weight; }
 
-int pick_academic_title(Random& r, const UnitSpec& s) {
+int pick_academic_title(Random& r, const UnitDecl& s) {
   static const std::vector<WeightedInt> faculty = {{101, 18}, {102, 11}, {103, 20}, {104, 10},
                                                    {105, 1},  {106, 28}, {107, 3},  {109, 1}};
   static const std::vector<WeightedInt> language = {{104, 35}, {105, 50}, {103, 8}, {101, 2},
@@ -344,7 +344,7 @@ int pick_academic_title(Random& r, const UnitSpec& s) {
   return (*mix)[r.weighted(*mix, wi_weight)].value;
 }
 
-int pick_level(Random& r, Edu e, const UnitSpec* unit) {
+int pick_level(Random& r, Edu e, const UnitDecl* unit) {
   using namespace level;
   auto mix = [&](std::vector<WeightedInt> v) { return v[r.weighted(v, wi_weight)].value; };
   switch (e) {
@@ -560,12 +560,12 @@ class Generator {
 
   void write_reference() {
     int order = 0;
-    const UnitSpec* last_spec = nullptr;
+    const UnitDecl* last_decl = nullptr;
     for (const Unit& u : org_.units) {
-      const UnitSpec& s = *u.decl;
-      if (&s != last_spec) {
+      const UnitDecl& s = *u.decl;
+      if (&s != last_decl) {
         ++order;
-        last_spec = &s;
+        last_decl = &s;
       }
       schema::Fhiz h;
       h.ANA_H = u.ana;
@@ -599,7 +599,7 @@ class Generator {
       f.HIZ_ADI = b.name;
       put(f);
     }
-    for (const TitleSpec& t : data::titles()) {
+    for (const TitleDecl& t : data::titles()) {
       schema::Funv f;
       f.UNV_KOD = t.code;
       f.SIN_ADI = QString::fromUtf8(t.service_class);
@@ -612,7 +612,7 @@ class Generator {
       f.SEN = t.union_bar;
       put(f);
     }
-    for (const data::ReasonSpec& s : data::reasons()) {
+    for (const data::ReasonDecl& s : data::reasons()) {
       schema::Hickod h;
       h.KOD = s.code;
       h.MANA = QString::fromUtf8(s.text);
@@ -626,7 +626,7 @@ class Generator {
   }
 
   QString official_name(const Unit& u) const {
-    const UnitSpec& s = *u.decl;
+    const UnitDecl& s = *u.decl;
     if (u.alt != 0) return s.kind == UnitKind::Rectorate ? u.name : u.faculty + u' ' + u.name;
     switch (s.kind) {
       case UnitKind::Rectorate: return QStringLiteral("Velmora Üniversitesi Rektörlüğü");
@@ -793,9 +793,9 @@ class Generator {
   }
 
   void plan_person(Person& p) {
-    const TitleSpec& t = *p.title;
+    const TitleDecl& t = *p.title;
     const bool academic = academic_title(t.code);
-    const UnitSpec& decl = *unit(p.unit).decl;
+    const UnitDecl& decl = *unit(p.unit).decl;
     p.male = rng_.chance(male_share(t.code));
     p.edu = pick_level(rng_, t.edu, &decl);
     const bool senior = t.edu == Edu::Senior;
@@ -1041,7 +1041,7 @@ class Generator {
 
   template <class R>
   void fill_cadre(R& r, const Person& p) {
-    const TitleSpec& t = *p.title;
+    const TitleDecl& t = *p.title;
     const bool academic = academic_title(t.code);
     const Unit& u = unit(p.unit);
     const Unit& d = unit(p.duty_unit);
@@ -1224,7 +1224,7 @@ class Generator {
 
   void write_education(const Person& p, Pre& pre) {
     namespace e = frame::education;
-    const TitleSpec& t = *p.title;
+    const TitleDecl& t = *p.title;
     const bool academic = academic_title(t.code);
     const Unit& u = unit(p.unit);
     const int bachelor_as = bachelor_code(p, u);
@@ -1897,18 +1897,18 @@ class Generator {
   // every few years of the career, each numbered from SICSATNUM. A last line
   // whose reason dates the start is the period still running: no end date.
   void write_service_record_lines() {
-    std::vector<const data::ReasonSpec*> reasons;
-    for (const data::ReasonSpec& r : data::reasons()) reasons.push_back(&r);
+    std::vector<const data::ReasonDecl*> reasons;
+    for (const data::ReasonDecl& r : data::reasons()) reasons.push_back(&r);
     if (reasons.empty()) return;
     for (const Person& p : people_) {
       if (p.leaving != Leaving::None || !p.title || !p.mem_tar.isValid()) continue;
-      const TitleSpec& t = *p.title;
+      const TitleDecl& t = *p.title;
       const Unit& u = unit(p.unit);
       QDate day = p.mem_tar;
       Track track = start_track(p.edu, false);
       std::optional<schema::Sicoz> pending;
       for (int line = 0; line < 8 && day <= opt_.today; ++line) {
-        const data::ReasonSpec& r = *reasons[size_t(panel_rng().between(0, int(reasons.size()) - 1))];
+        const data::ReasonDecl& r = *reasons[size_t(panel_rng().between(0, int(reasons.size()) - 1))];
         schema::Sicoz s;
         s.SIC_NUM = p.sic;
         s.BAS_TAR = day;
@@ -2194,7 +2194,7 @@ class Generator {
     static const double by_degree[][3] = {{1500, 2200, 3600}, {1100, 1500, 2200}, {900, 1100, 1500}, {0, 900, 1100}};
     for (int year : {opt_.today.year() - 1, opt_.today.year()}) {
       const double rise = year == opt_.today.year() ? 1.0 : 0.9;
-      for (const TitleSpec& t : data::titles()) {
+      for (const TitleDecl& t : data::titles()) {
         if (academic_title(t.code) || !t.in_use || t.xyz <= 0 || t.xyz >= 4000) continue;
         for (int der = std::max(1, t.degree_min); der <= std::min(4, t.degree_max); ++der) {
           const auto& v = by_degree[der - 1];
@@ -2215,7 +2215,7 @@ class Generator {
   // Duty-pay degrees of the office titles with their indicator, for bachelor and associate holders.
   void write_duty_pay_degrees() {
     int n = 0;
-    for (const TitleSpec& t : data::titles()) {
+    for (const TitleDecl& t : data::titles()) {
       if (academic_title(t.code) || !t.in_use || t.xyz <= 0 || t.xyz >= 4000 || t.degree_min > 3) continue;
       for (int der = std::max(1, t.degree_min); der <= std::min(3, t.degree_max); ++der)
         for (int egi : {level::bachelor, level::associate}) {
@@ -2268,7 +2268,7 @@ class Generator {
         k.TC_NUM = identity_number(rng_, tc_used_).toLongLong();
         k.PER_ADI = QString::fromUtf8(rng_.pick(male ? data::male_names() : data::female_names())).left(20);
         k.SOY_ADI = text::turkish_upper(QString::fromUtf8(rng_.pick(data::surnames()))).left(25);
-        const TitleSpec& t = rng_.pick(data::titles());
+        const TitleDecl& t = rng_.pick(data::titles());
         k.ONC_UNV = t.code;
         k.ONC_KDR = rng_.between(std::max(1, t.degree_min), std::max(1, t.degree_max));
         k.KAZ_DER = std::max<qint64>(1, k.ONC_KDR - rng_.between(0, 2));
@@ -2400,7 +2400,7 @@ class Generator {
       static const std::vector<WeightedInt> spare = {{0, 50}, {1, 25}, {2, 15}, {3, 7}, {4, 3}};
       const int empty = int(left.size()) + spare[rng_.weighted(spare, wi_weight)].value + (held.empty() ? 1 : 0);
       const int used = int(held.size());
-      const TitleSpec& t = title_of(key[3]);
+      const TitleDecl& t = title_of(key[3]);
       const Unit& u = unit_of(key[0], key[1], key[2]);
       schema::Fkad f;
       f.ANA_K = key[0];

@@ -24,7 +24,7 @@ int busiest_year(db::Database& db) {
   return year;
 }
 
-bench::Screen<registers::IzinInput>& screen(db::Database& db) { return bench::screen(db, &registers::izin_spec); }
+bench::Screen<registers::IzinInput>& screen(db::Database& db) { return bench::screen(db, &registers::izin_decl); }
 
 registers::IzinFilter year_filter(db::Database& db) {
   registers::IzinFilter f;

@@ -12,7 +12,7 @@ qint64 mk_civil_servants(db::Database& db) {
   person::MkChoice choice{3, 0};
   person::MkNameCache names;
   frame::LoginState state;
-  const frame::RegisterSpec decl = person::mk_spec(state, choice, names, db);
+  const frame::RegisterDecl decl = person::mk_decl(state, choice, names, db);
   frame::Register logic(decl, db, state);
   int code = 0;
   const std::vector<db::Record> rows = logic.load(&code);

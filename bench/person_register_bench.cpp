@@ -21,7 +21,7 @@ qint64 bare(db::Database& db, const db::TableDef& t, const QString& tail) {
 qint64 asker_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<person::AskerInput>(db, state);
-  return bench::fill_register(person::asker_spec(in), db, state);
+  return bench::fill_register(person::asker_decl(in), db, state);
 }
 
 qint64 asker_list_bare(db::Database& db) {
@@ -32,7 +32,7 @@ qint64 fsb_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<service::FsbInput>(db, state);
   in->filter.working_only = false;
-  return bench::fill_register(service::fsb_spec(in), db, state);
+  return bench::fill_register(service::fsb_decl(in), db, state);
 }
 
 qint64 fsb_list_bare(db::Database& db) {

@@ -13,8 +13,8 @@ cards::CardSearch administrative() {
   s.FAK2 = 9999;
   s.UNV1 = 200;
   s.UNV2 = 299;
-  s.columns = cards::kimidabo_spec().range_columns;
-  s.titles_allowed = cards::kimidabo_spec().titles_allowed;
+  s.columns = cards::kimidabo_decl().range_columns;
+  s.titles_allowed = cards::kimidabo_decl().titles_allowed;
   return s;
 }
 
@@ -23,7 +23,7 @@ const bool registered = bench::pair(
     [](db::Database& db) {
       const cards::CardFound f = cards::find_card_people(db, administrative());
       const cards::CardNames names(bench::university_clerk(db).code_lists.get());
-      return qint64(cards::card_rows(f.people, names, cards::kimidabo_spec().fill).size());
+      return qint64(cards::card_rows(f.people, names, cards::kimidabo_decl().fill).size());
     },
     [](db::Database& db) {
       const cards::CardSearch s = administrative();

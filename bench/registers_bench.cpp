@@ -11,7 +11,7 @@ namespace {
 qint64 ayri_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<registers::AyriInput>(db, state);
-  return bench::fill_register(registers::ayri_spec(in), db, state);
+  return bench::fill_register(registers::ayri_decl(in), db, state);
 }
 
 qint64 ayri_list_bare(db::Database& db) {
@@ -30,7 +30,7 @@ qint64 psak_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<registers::PsakInput>(db, state);
   in->filter = every_row();
-  return bench::fill_register(registers::psak_spec(in), db, state);
+  return bench::fill_register(registers::psak_decl(in), db, state);
 }
 
 qint64 psak_list_bare(db::Database& db) {

@@ -26,14 +26,14 @@ qint64 dil_list(db::Database& db) {
   in->filter.title_high = 1000000;
   in->filter.to = QDate(9999, 1, 1);
   in->filter.working_only = false;
-  return bench::fill_register(registers::dil_spec(in), db, state);
+  return bench::fill_register(registers::dil_decl(in), db, state);
 }
 
 qint64 eimz_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<registers::EimzInput>(db, state);
   in->filter.working_only = false;
-  return bench::fill_register(registers::eimz_spec(in), db, state);
+  return bench::fill_register(registers::eimz_decl(in), db, state);
 }
 
 qint64 kurs_list(db::Database& db) {
@@ -41,7 +41,7 @@ qint64 kurs_list(db::Database& db) {
   auto in = std::make_shared<registers::KursInput>(db, state);
   in->filter.dates = false;
   in->filter.working_only = false;
-  return bench::fill_register(registers::kurs_spec(in), db, state);
+  return bench::fill_register(registers::kurs_decl(in), db, state);
 }
 
 const bool dil_registered =

@@ -22,7 +22,7 @@ qint64 fisci_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<person::FisciInput>(db, state);
   in->filter.working_only = false;
-  return bench::fill_register(person::fisci_spec(in), db, state);
+  return bench::fill_register(person::fisci_decl(in), db, state);
 }
 
 qint64 fisci_list_bare(db::Database& db) { return bare(db, person::fisci_statement(db, {})); }
@@ -31,7 +31,7 @@ qint64 pakr_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<person::PakrInput>(db, state);
   in->filter.search = person::PakrSearch::all;
-  return bench::fill_register(person::pakr_spec(in), db, state);
+  return bench::fill_register(person::pakr_decl(in), db, state);
 }
 
 qint64 pakr_list_bare(db::Database& db) {

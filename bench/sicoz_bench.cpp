@@ -28,7 +28,7 @@ const Chosen& chosen(db::Database& db) {
 
 // The screen's list, built once as the screen builds it when it opens; each
 // search then fills it anew.
-bench::Screen<service::SicozInput>& screen(db::Database& db) { return bench::screen(db, &service::sicoz_spec); }
+bench::Screen<service::SicozInput>& screen(db::Database& db) { return bench::screen(db, &service::sicoz_decl); }
 
 qint64 one_reason(db::Database& db) {
   auto& s = screen(db);

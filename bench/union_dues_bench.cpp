@@ -33,7 +33,7 @@ std::shared_ptr<registers::FsenaidInput> last_month_input(db::Database& db) {
 
 qint64 search_month(db::Database& db) {
   auto in = last_month_input(db);
-  return bench::fill_register(registers::fsenaid_spec(in), db, bench::university_clerk(db));
+  return bench::fill_register(registers::fsenaid_decl(in), db, bench::university_clerk(db));
 }
 
 qint64 search_month_bare(db::Database& db) {
@@ -85,7 +85,7 @@ qint64 create_month_bare(db::Database& db) {
 qint64 fsen_list(db::Database& db) {
   frame::LoginState& state = bench::university_clerk(db);
   auto in = std::make_shared<registers::FsenInput>(db, state);
-  return bench::fill_register(registers::fsen_spec(in), db, state);
+  return bench::fill_register(registers::fsen_decl(in), db, state);
 }
 
 qint64 fsen_list_bare(db::Database& db) {

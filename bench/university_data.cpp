@@ -5,8 +5,8 @@ namespace demo::data {
 using K = UnitKind;
 using P = Profile;
 
-const std::vector<UnitSpec>& units() {
-  static const std::vector<UnitSpec> u = {
+const std::vector<UnitDecl>& units() {
+  static const std::vector<UnitDecl> u = {
       {1, "Rektörlük", "Rektörlük", K::Rectorate, 1, true, 0, 3, false,
        {
            {"Genel Sekreterlik", P::Office, 3},
@@ -282,10 +282,10 @@ const std::vector<UnitSpec>& units() {
   return u;
 }
 
-const std::vector<TitleSpec>& titles() {
+const std::vector<TitleDecl>& titles() {
   using E = Edu;
   using F = Field;
-  static const std::vector<TitleSpec> t = {
+  static const std::vector<TitleDecl> t = {
       {101, "ÖÜ", "Profesör", "Prof.", 1001, 1, 0, 1, 1, E::Senior, F::Own, 14, 40},
       {102, "ÖÜ", "Doçent", "Doç.", 1002, 1, 0, 1, 3, E::Senior, F::Own, 8, 32},
       {103, "ÖÜ", "Doktor Öğretim Üyesi", "Dr.Öğr.Üyesi", 1003, 1, 0, 1, 5, E::Senior, F::Own, 3, 26},
@@ -367,8 +367,8 @@ const std::vector<TitleSpec>& titles() {
   return t;
 }
 
-const std::vector<ReasonSpec>& reasons() {
-  static const std::vector<ReasonSpec> r = {
+const std::vector<ReasonDecl>& reasons() {
+  static const std::vector<ReasonDecl> r = {
       {1, "Açıktan Atama", 1, 1, 1, 0, 1},
       {2, "Naklen Atama", 1, 1, 1, 0, 1},
       {3, "Kurumlar Arası Nakil", 1, 1, 1, 0, 1},

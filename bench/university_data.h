@@ -27,7 +27,7 @@ enum class Edu {
   Bachelor, BachelorPlus, Associate, HighSchool, Primary, Medical, Specialist, Nursing
 };
 
-struct SubSpec {
+struct SubDecl {
   const char* name;  // academic units: without "Bölümü"
   Profile profile = Profile::None;
   int weight = 0;  // share of non-academic staff
@@ -35,7 +35,7 @@ struct SubSpec {
   std::vector<const char*> abds = {};
 };
 
-struct UnitSpec {
+struct UnitDecl {
   int ana;
   const char* name;
   const char* short_name;
@@ -45,10 +45,10 @@ struct UnitSpec {
   int academic_weight = 0;  // share of academic staff per department
   int office_weight = 0;    // share of non-academic staff in the main unit's own office
   bool labs = false;        // departments employ technicians
-  std::vector<SubSpec> subs = {};
+  std::vector<SubDecl> subs = {};
 };
 
-struct TitleSpec {
+struct TitleDecl {
   int code;
   const char* service_class;  // SIN_ADI
   const char* name;
@@ -62,7 +62,7 @@ struct TitleSpec {
   int service_min, service_max;  // years in service of holders
 };
 
-struct ReasonSpec {
+struct ReasonDecl {
   int code;
   const char* text;
   int academic, administrative, needs_start, needs_end, kind;
@@ -73,9 +73,9 @@ struct WeightedTitle {
   int weight;
 };
 
-const std::vector<UnitSpec>& units();
-const std::vector<TitleSpec>& titles();
-const std::vector<ReasonSpec>& reasons();
+const std::vector<UnitDecl>& units();
+const std::vector<TitleDecl>& titles();
+const std::vector<ReasonDecl>& reasons();
 const std::vector<WeightedTitle>& profile_titles(Profile p);
 
 const std::vector<const char*>& male_names();

@@ -336,7 +336,7 @@ QString entry_tip(F f) {
 
 class CardRunScreen : public ui::Screen {
  public:
-  CardRunScreen(const CardRunSpec& decl, frame::ScreenContext& context)
+  CardRunScreen(const CardRunDecl& decl, frame::ScreenContext& context)
       : ui::Screen(decl.title, context.parent), decl_(decl), context_(context) {
     frame::ReportState& shared = context.state.report;
     const frame::CodeLists* lists = context.state.code_lists.get();
@@ -802,7 +802,7 @@ class CardRunScreen : public ui::Screen {
     return ui::Screen::eventFilter(watched, event);
   }
 
-  const CardRunSpec& decl_;
+  const CardRunDecl& decl_;
   frame::ScreenContext& context_;
   person::RegistryNumberCombo* registry_ = nullptr;
   QComboBox *fak1_ = nullptr, *fak2_ = nullptr, *unv1_ = nullptr, *unv2_ = nullptr;
@@ -824,7 +824,7 @@ class CardRunScreen : public ui::Screen {
 
 }  // namespace
 
-void run_card_screen(const CardRunSpec& decl, frame::ScreenContext& context) {
+void run_card_screen(const CardRunDecl& decl, frame::ScreenContext& context) {
   CardRunScreen s(decl, context);
   s.exec();
 }

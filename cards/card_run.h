@@ -7,7 +7,7 @@
 // one card (front band above back band) per page, and prints them. Nothing is
 // ever written to the database or to a file.
 //
-// A screen is a `CardRunSpec`: how its rows are filled from a `CardPerson`,
+// A screen is a `CardRunDecl`: how its rows are filled from a `CardPerson`,
 // which row fields its list shows, which entries edit which fields, its print
 // ranges and its card layout. The logic below the window (find_card_people,
 // card_rows, chosen_cards, card_pages) is what tests and benchmarks call.
@@ -188,7 +188,7 @@ struct PrintChoice {
   PrintRange range;
 };
 
-// A line of the card typed in the window (CardRunSpec::selected_card): the
+// A line of the card typed in the window (CardRunDecl::selected_card): the
 // entry is named as the layout's field it prints into.
 struct CardText {
   QString field;   // "WAD_SOY"
@@ -222,7 +222,7 @@ struct PrintedCardList {
 // An entry of the printed-card list: the row's fields its columns show and the photo's number.
 CardRow printed_entry(const CardRow& row, const std::vector<CardColumn>& columns);
 
-struct CardRunSpec {
+struct CardRunDecl {
   QString procedure;  // "kimbasaka"
   QString title;      // the window title
   int registry_width = 6;
@@ -269,6 +269,6 @@ QString page_pair_text(int pages, int pair);
 std::vector<PrintChoice> three_print_ranges(bool numbered = false);
 
 // Opens the card run of `decl` and runs it until it is closed.
-void run_card_screen(const CardRunSpec& decl, frame::ScreenContext& context);
+void run_card_screen(const CardRunDecl& decl, frame::ScreenContext& context);
 
 }  // namespace cards

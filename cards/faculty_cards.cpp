@@ -78,8 +78,8 @@ std::vector<PrintChoice> two_print_ranges() {
 }
 
 // What the two screens share: the find with the rule, the list, the paired pages.
-CardRunSpec faculty_spec(const QString& procedure, const QString& title) {
-  CardRunSpec d;
+CardRunDecl faculty_decl(const QString& procedure, const QString& title) {
+  CardRunDecl d;
   d.procedure = procedure;
   d.title = title;
   d.registry_width = 7;
@@ -142,9 +142,9 @@ bool faculty_administrative_titles(int unv1, int unv2) {
   return unv1 >= 200 && unv1 <= 299 && unv2 >= 201 && unv2 <= 299 && unv1 < unv2;
 }
 
-const CardRunSpec& zakd_spec() {
-  static const CardRunSpec s = [] {
-    CardRunSpec d = faculty_spec(QStringLiteral("zakd"), QStringLiteral("PERSONEL KİMLİK BASIMI ( AKADEMİK ) ( 203 - zakd )"));
+const CardRunDecl& zakd_decl() {
+  static const CardRunDecl s = [] {
+    CardRunDecl d = faculty_decl(QStringLiteral("zakd"), QStringLiteral("PERSONEL KİMLİK BASIMI ( AKADEMİK ) ( 203 - zakd )"));
     d.titles_allowed = academic_titles;
     d.fill = zakd_row;
     d.entries = {{F::KAD_UNV, 50, QStringLiteral("KAD-UNV")},
@@ -158,10 +158,10 @@ const CardRunSpec& zakd_spec() {
   return s;
 }
 
-const CardRunSpec& zida_spec() {
-  static const CardRunSpec s = [] {
-    CardRunSpec d =
-        faculty_spec(QStringLiteral("zida"), QStringLiteral("    PERSONEL İDARİ KİMLİK BASIMI  ( 204 - zida )"));
+const CardRunDecl& zida_decl() {
+  static const CardRunDecl s = [] {
+    CardRunDecl d =
+        faculty_decl(QStringLiteral("zida"), QStringLiteral("    PERSONEL İDARİ KİMLİK BASIMI  ( 204 - zida )"));
     d.range_columns = RangeColumns::duty;
     d.titles_allowed = faculty_administrative_titles;
     d.fill = zida_row;
@@ -181,9 +181,9 @@ void girbas_row(const CardPerson& p, const CardNames& names, CardRow& row) {
   row.set(F::GOR_UNV, names.title_name(p.GOR_UNV), 30);
 }
 
-const CardRunSpec& girbas_spec() {
-  static const CardRunSpec s = [] {
-    CardRunSpec d = faculty_spec(QStringLiteral("girbas"), QStringLiteral("    GİRİŞ KARTI BASIMI ( 181 - girbas )"));
+const CardRunDecl& girbas_decl() {
+  static const CardRunDecl s = [] {
+    CardRunDecl d = faculty_decl(QStringLiteral("girbas"), QStringLiteral("    GİRİŞ KARTI BASIMI ( 181 - girbas )"));
     d.registry_width = 6;
     d.paired_pages = false;
     d.selected_card = true;
@@ -227,8 +227,8 @@ const CardRunSpec& girbas_spec() {
   return s;
 }
 
-void girbas(frame::ScreenContext& context) { run_card_screen(girbas_spec(), context); }
-void zakd(frame::ScreenContext& context) { run_card_screen(zakd_spec(), context); }
-void zida(frame::ScreenContext& context) { run_card_screen(zida_spec(), context); }
+void girbas(frame::ScreenContext& context) { run_card_screen(girbas_decl(), context); }
+void zakd(frame::ScreenContext& context) { run_card_screen(zakd_decl(), context); }
+void zida(frame::ScreenContext& context) { run_card_screen(zida_decl(), context); }
 
 }  // namespace cards

@@ -7,13 +7,13 @@
 
 namespace cards {
 
-const CardRunSpec& zakd_spec();
-const CardRunSpec& zida_spec();
+const CardRunDecl& zakd_decl();
+const CardRunDecl& zida_decl();
 
 void zakd_row(const CardPerson& p, const CardNames& names, CardRow& row);
 void zida_row(const CardPerson& p, const CardNames& names, CardRow& row);
 void girbas_row(const CardPerson& p, const CardNames& names, CardRow& row);
-const CardRunSpec& girbas_spec();
+const CardRunDecl& girbas_decl();
 void girbas(frame::ScreenContext& context);
 
 // The title bound of `zida`: UNV1 from 200 to 299, UNV2 from 201 to 299, UNV1 below UNV2.

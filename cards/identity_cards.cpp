@@ -251,9 +251,9 @@ void kimidabo_row(const CardPerson& p, const CardNames& names, CardRow& row) {
 
 // ---------------------------------------------------------------- declarations
 
-const CardRunSpec& kimbasaka_spec() {
-  static const CardRunSpec s = [] {
-    CardRunSpec d;
+const CardRunDecl& kimbasaka_decl() {
+  static const CardRunDecl s = [] {
+    CardRunDecl d;
     d.procedure = QStringLiteral("kimbasaka");
     d.title = QStringLiteral("PERSONEL KİMLİK BASIMI ( AKADEMİK ) ( 124 - kimbasaka )");
     d.titles_allowed = academic_titles;
@@ -271,9 +271,9 @@ const CardRunSpec& kimbasaka_spec() {
   return s;
 }
 
-const CardRunSpec& emebas_spec() {
-  static const CardRunSpec s = [] {
-    CardRunSpec d = kimbasaka_spec();
+const CardRunDecl& emebas_decl() {
+  static const CardRunDecl s = [] {
+    CardRunDecl d = kimbasaka_decl();
     d.procedure = QStringLiteral("emebas");
     d.title = QStringLiteral("EMEKLİ PERSONEL KİMLİK BASIMI ( 134 - emebas )");
     d.fill = emebas_row;
@@ -300,9 +300,9 @@ const CardRunSpec& emebas_spec() {
   return s;
 }
 
-const CardRunSpec& kimidabo_spec() {
-  static const CardRunSpec s = [] {
-    CardRunSpec d = kimbasaka_spec();
+const CardRunDecl& kimidabo_decl() {
+  static const CardRunDecl s = [] {
+    CardRunDecl d = kimbasaka_decl();
     d.procedure = QStringLiteral("kimidabo");
     d.title = QStringLiteral("İDARİ PERSONEL KİMLİK BASIMI ( Boş Karta ) ( 159 - kimidabo )");
     // Its staff hold titles above 200: the academic bound would find none of them.
@@ -340,9 +340,9 @@ const CardRunSpec& kimidabo_spec() {
   return s;
 }
 
-const CardRunSpec& kimbasida_spec() {
-  static const CardRunSpec s = [] {
-    CardRunSpec d;
+const CardRunDecl& kimbasida_decl() {
+  static const CardRunDecl s = [] {
+    CardRunDecl d;
     d.procedure = QStringLiteral("kimbasida");
     d.title = QStringLiteral("PERSONEL KİMLİK BASIMI ( İDARİ ) ( 144 - kimbasida )");
     d.registry_prompt = QStringLiteral("Sicil ... :");
@@ -402,9 +402,9 @@ const CardRunSpec& kimbasida_spec() {
   return s;
 }
 
-const CardRunSpec& kimbas2_spec() {
-  static const CardRunSpec s = [] {
-    CardRunSpec d;
+const CardRunDecl& kimbas2_decl() {
+  static const CardRunDecl s = [] {
+    CardRunDecl d;
     d.procedure = QStringLiteral("kimbas2");
     d.title = QStringLiteral("PERSONEL KİMLİK BASIMI ( İDARİ ) ( 125 - kimbas2 )");
     d.registry_width = 5;
@@ -493,9 +493,9 @@ void kimbas5_row(const CardPerson& p, const CardNames& names, CardRow& row) {
   row.set(F::ANA_ADI, clip(p.ANA_ADI), 14);
 }
 
-const CardRunSpec& kimbas5_spec() {
-  static const CardRunSpec s = [] {
-    CardRunSpec d;
+const CardRunDecl& kimbas5_decl() {
+  static const CardRunDecl s = [] {
+    CardRunDecl d;
     d.procedure = QStringLiteral("kimbas5");
     d.title = QStringLiteral("PERSONEL KİMLİK BASIMI-YAKA KARTI ( 128 - kimbas5 )");
     d.registry_width = 5;
@@ -545,16 +545,16 @@ const CardRunSpec& kimbas5_spec() {
   return s;
 }
 
-void kimbasaka(frame::ScreenContext& context) { run_card_screen(kimbasaka_spec(), context); }
-void kimbasida(frame::ScreenContext& context) { run_card_screen(kimbasida_spec(), context); }
-void kimbas2(frame::ScreenContext& context) { run_card_screen(kimbas2_spec(), context); }
+void kimbasaka(frame::ScreenContext& context) { run_card_screen(kimbasaka_decl(), context); }
+void kimbasida(frame::ScreenContext& context) { run_card_screen(kimbasida_decl(), context); }
+void kimbas2(frame::ScreenContext& context) { run_card_screen(kimbas2_decl(), context); }
 void kimbas5(frame::ScreenContext& context) {
   // The administrative titles at open; the next card screen starts from them.
   context.state.report.UNV1 = 201;
   context.state.report.UNV2 = 299;
-  run_card_screen(kimbas5_spec(), context);
+  run_card_screen(kimbas5_decl(), context);
 }
-void emebas(frame::ScreenContext& context) { run_card_screen(emebas_spec(), context); }
-void kimidabo(frame::ScreenContext& context) { run_card_screen(kimidabo_spec(), context); }
+void emebas(frame::ScreenContext& context) { run_card_screen(emebas_decl(), context); }
+void kimidabo(frame::ScreenContext& context) { run_card_screen(kimidabo_decl(), context); }
 
 }  // namespace cards

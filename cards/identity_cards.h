@@ -6,12 +6,12 @@
 
 namespace cards {
 
-const CardRunSpec& kimbasaka_spec();
-const CardRunSpec& kimbasida_spec();
-const CardRunSpec& kimbas2_spec();
-const CardRunSpec& kimbas5_spec();  // collar cards, two one-sided cards a page
-const CardRunSpec& emebas_spec();
-const CardRunSpec& kimidabo_spec();
+const CardRunDecl& kimbasaka_decl();
+const CardRunDecl& kimbasida_decl();
+const CardRunDecl& kimbas2_decl();
+const CardRunDecl& kimbas5_decl();  // collar cards, two one-sided cards a page
+const CardRunDecl& emebas_decl();
+const CardRunDecl& kimidabo_decl();
 
 // The row fillers.
 void kimbasaka_row(const CardPerson& p, const CardNames& names, CardRow& row);

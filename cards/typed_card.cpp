@@ -50,13 +50,13 @@ report::Report card_report(const report::Font& band_font) {
   return r;
 }
 
-TypedValues cut_typed(const TypedCardSpec& decl, const TypedValues& typed) {
+TypedValues cut_typed(const TypedCardDecl& decl, const TypedValues& typed) {
   TypedValues out;
   for (const TypedField& f : decl.fields) out.insert(f.label, typed.value(f.label).left(f.width));
   return out;
 }
 
-report::Values card_values(const TypedCardSpec& decl, const TypedValues& typed, const QDate& today) {
+report::Values card_values(const TypedCardDecl& decl, const TypedValues& typed, const QDate& today) {
   const TypedValues t = cut_typed(decl, typed);
   report::Values v;
   for (const CardField& f : decl.card_fields) {
@@ -88,7 +88,7 @@ QString typed_photo(QString name) {
 
 }  // namespace
 
-QString typed_photo_file(const TypedCardSpec& decl, const TypedValues& typed) {
+QString typed_photo_file(const TypedCardDecl& decl, const TypedValues& typed) {
   const QString value = cut_typed(decl, typed).value(decl.photo_field);
   switch (decl.photo) {
     case PhotoRule::none:
@@ -103,7 +103,7 @@ QString typed_photo_file(const TypedCardSpec& decl, const TypedValues& typed) {
   return {};
 }
 
-report::Pages prepare_typed_card(const TypedCardSpec& decl, const TypedValues& typed, const QDate& today) {
+report::Pages prepare_typed_card(const TypedCardDecl& decl, const TypedValues& typed, const QDate& today) {
   report::Values v = card_values(decl, typed, today);
   for (const report::Band& b : decl.bands)
     for (const report::Item& i : b.items)
@@ -117,7 +117,7 @@ report::Pages prepare_typed_card(const TypedCardSpec& decl, const TypedValues& t
   return c.finish();
 }
 
-TypedValues repeat_typed(const TypedCardSpec& decl, const TypedValues& typed) {
+TypedValues repeat_typed(const TypedCardDecl& decl, const TypedValues& typed) {
   TypedValues out;
   for (const TypedField& f : decl.fields)
     out.insert(f.label, decl.repeat_keeps.contains(f.label) ? typed.value(f.label) : QString());
@@ -134,7 +134,7 @@ constexpr QSize area_size{430, 250};
 
 class TypedCardScreen : public ui::Screen {
  public:
-  TypedCardScreen(const TypedCardSpec& decl, QWidget* parent) : ui::Screen(decl.title, parent), decl_(decl) {
+  TypedCardScreen(const TypedCardDecl& decl, QWidget* parent) : ui::Screen(decl.title, parent), decl_(decl) {
     auto* row = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* grid = new QGridLayout;
@@ -259,7 +259,7 @@ class TypedCardScreen : public ui::Screen {
     if (QLineEdit* e = entry(decl_.repeat_focus)) e->setFocus(Qt::OtherFocusReason);
   }
 
-  const TypedCardSpec& decl_;
+  const TypedCardDecl& decl_;
   std::vector<QLineEdit*> entries_;
   report::PageView* upper_ = nullptr;
   report::PageView* lower_ = nullptr;
@@ -268,13 +268,13 @@ class TypedCardScreen : public ui::Screen {
 
 }  // namespace
 
-void run_typed_card(const TypedCardSpec& decl, frame::ScreenContext& context) {
+void run_typed_card(const TypedCardDecl& decl, frame::ScreenContext& context) {
   TypedCardScreen s(decl, context.parent);
   s.exec();
 }
 
-void register_typed_card(TypedCardSpec decl) {
-  auto held = std::make_shared<const TypedCardSpec>(std::move(decl));
+void register_typed_card(TypedCardDecl decl) {
+  auto held = std::make_shared<const TypedCardDecl>(std::move(decl));
   frame::register_screen(held->procedure,
                          [held](frame::ScreenContext& context, qint64) { run_typed_card(*held, context); });
 }

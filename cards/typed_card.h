@@ -1,6 +1,6 @@
 #pragma once
 // The typed card: a one-off card whose texts the clerk types into the window.
-// Each card is a declaration (`TypedCardSpec`): its typed fields, the card
+// Each card is a declaration (`TypedCardDecl`): its typed fields, the card
 // fields they fill (cut or composed), the photo rule, the bands of its layout,
 // its page areas and its repeat button. Nothing is read from or written to a
 // table; only the photo is looked up in the photo folder.
@@ -56,7 +56,7 @@ enum class PhotoRule {
   typed_characters,       // the characters as typed, trailing blanks dropped
 };
 
-struct TypedCardSpec {
+struct TypedCardDecl {
   QString procedure;
   QString title;
   std::vector<TypedField> fields;
@@ -86,18 +86,18 @@ inline constexpr const char* photo_item_field = "FOTO";
 report::Report card_report(const report::Font& band_font);
 
 // Each typed value cut to its field's width (unknown labels dropped, missing ones blank).
-TypedValues cut_typed(const TypedCardSpec& decl, const TypedValues& typed);
+TypedValues cut_typed(const TypedCardDecl& decl, const TypedValues& typed);
 // The card fields' texts from the typed values.
-report::Values card_values(const TypedCardSpec& decl, const TypedValues& typed, const QDate& today);
+report::Values card_values(const TypedCardDecl& decl, const TypedValues& typed, const QDate& today);
 // The photo file the card looks up; empty when the rule gives no file.
-QString typed_photo_file(const TypedCardSpec& decl, const TypedValues& typed);
+QString typed_photo_file(const TypedCardDecl& decl, const TypedValues& typed);
 // "HAZIRLA": the card's pages.
-report::Pages prepare_typed_card(const TypedCardSpec& decl, const TypedValues& typed, const QDate& today);
+report::Pages prepare_typed_card(const TypedCardDecl& decl, const TypedValues& typed, const QDate& today);
 // "Tekrar": what the fields hold afterwards.
-TypedValues repeat_typed(const TypedCardSpec& decl, const TypedValues& typed);
+TypedValues repeat_typed(const TypedCardDecl& decl, const TypedValues& typed);
 
 // Opens the card's window modally.
-void run_typed_card(const TypedCardSpec& decl, frame::ScreenContext& context);
-void register_typed_card(TypedCardSpec decl);
+void run_typed_card(const TypedCardDecl& decl, frame::ScreenContext& context);
+void register_typed_card(TypedCardDecl decl);
 
 }  // namespace cards

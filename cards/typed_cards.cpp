@@ -134,8 +134,8 @@ std::vector<CardField> staff_card_fields(bool blank_stock) {
   return f;
 }
 
-TypedCardSpec kimbas3() {
-  TypedCardSpec s;
+TypedCardDecl kimbas3() {
+  TypedCardDecl s;
   s.procedure = QStringLiteral("kimbas3");
   s.title = QStringLiteral("PERSONEL SERBEST KİMLİK BASIMI ( 126 - kimbas3 )");
   s.fields = staff_fields(false);
@@ -158,8 +158,8 @@ TypedCardSpec kimbas3() {
   return s;
 }
 
-TypedCardSpec kimbas4() {
-  TypedCardSpec s;
+TypedCardDecl kimbas4() {
+  TypedCardDecl s;
   s.procedure = QStringLiteral("kimbas4");
   s.title = QStringLiteral("PERSONEL KİMLİK BASIMI ( 127 - kimbas4 )");
   s.fields = staff_fields(true);
@@ -178,8 +178,8 @@ TypedCardSpec kimbas4() {
 
 // ---------------------------------------------------------------- student-style card
 
-TypedCardSpec okd() {
-  TypedCardSpec s;
+TypedCardDecl okd() {
+  TypedCardDecl s;
   s.procedure = QStringLiteral("okd");
   s.title = QStringLiteral("PERSONEL KİMLİK BASIMI -SERBEST ( 140 - okd )");
   s.fields = {text("OGRNO", 11, QStringLiteral("Öğrenci No .........")),
@@ -234,8 +234,8 @@ TypedCardSpec okd() {
 
 // ---------------------------------------------------------------- visiting lecturer
 
-TypedCardSpec mogbas() {
-  TypedCardSpec s;
+TypedCardDecl mogbas() {
+  TypedCardDecl s;
   s.procedure = QStringLiteral("mogbas");
   s.title = QStringLiteral("MİSAFİR ÖĞRETİM GÖREVLİSİ KİMLİK BASIMI ( 131 - mogbas )");
   s.fields = {number("FOT_NUM", 7, QStringLiteral("Foto No ..........")),
@@ -319,8 +319,8 @@ std::vector<TypedField> worker_fields(bool permanent) {
   return f;
 }
 
-TypedCardSpec worker_card(bool permanent) {
-  TypedCardSpec s;
+TypedCardDecl worker_card(bool permanent) {
+  TypedCardDecl s;
   s.procedure = permanent ? QStringLiteral("iscibas") : QStringLiteral("gisbas");
   s.title = permanent ? QStringLiteral("    İşçi Kimlik Basma   ( 129 - iscibas )")
                       : QStringLiteral("  Geçici İşçi Kimlik Basma ( 130 - gisbas )");
@@ -413,8 +413,8 @@ TypedCardSpec worker_card(bool permanent) {
 
 // ---------------------------------------------------------------- hospital and medical faculty
 
-TypedCardSpec hospital_card(bool faculty) {
-  TypedCardSpec s;
+TypedCardDecl hospital_card(bool faculty) {
+  TypedCardDecl s;
   s.procedure = faculty ? QStringLiteral("tipbas") : QStringLiteral("hasbas");
   s.title = faculty ? QStringLiteral("TIP FAKÜLTESİ KİMLİK BASIMI ( 133 - tipbas )")
                     : QStringLiteral("HASTANE KİMLİK BASIMI ( 132 - hasbas )");
@@ -447,8 +447,8 @@ TypedCardSpec hospital_card(bool faculty) {
 
 // ---------------------------------------------------------------- technology park
 
-TypedCardSpec tekno() {
-  TypedCardSpec s;
+TypedCardDecl tekno() {
+  TypedCardDecl s;
   s.procedure = QStringLiteral("tekno");
   s.title = QStringLiteral("  TEKNOKENT KİMLİK BASIMI ( 136 - tekno )");
   s.fields = {text("FOT_NUM", 5, QStringLiteral("Foto No ..........")),
@@ -469,8 +469,8 @@ TypedCardSpec tekno() {
 
 // ---------------------------------------------------------------- exchange students
 
-TypedCardSpec erasmus() {
-  TypedCardSpec s;
+TypedCardDecl erasmus() {
+  TypedCardDecl s;
   s.procedure = QStringLiteral("erasmus");
   s.title = QStringLiteral("  ERASMUS KİMLİK BASIMI ( 149 - erasmus )");
   s.fields = {text("FOT_NUM", 10, QStringLiteral("Foto No .........."))};
@@ -505,8 +505,8 @@ TypedCardSpec erasmus() {
 
 // ---------------------------------------------------------------- the card back
 
-TypedCardSpec arkabos() {
-  TypedCardSpec s;
+TypedCardDecl arkabos() {
+  TypedCardDecl s;
   s.procedure = QStringLiteral("arkabos");
   s.title = QStringLiteral("ARKA KİMLİK BASIM ( 137 - arkabos )");
   s.report = card_report(sans_font(8));
@@ -521,10 +521,10 @@ TypedCardSpec arkabos() {
   return s;
 }
 
-const std::map<QString, TypedCardSpec>& all_cards() {
-  static const std::map<QString, TypedCardSpec> cards = [] {
-    std::map<QString, TypedCardSpec> m;
-    for (TypedCardSpec s : {kimbas3(), kimbas4(), okd(), mogbas(), worker_card(false), worker_card(true),
+const std::map<QString, TypedCardDecl>& all_cards() {
+  static const std::map<QString, TypedCardDecl> cards = [] {
+    std::map<QString, TypedCardDecl> m;
+    for (TypedCardDecl s : {kimbas3(), kimbas4(), okd(), mogbas(), worker_card(false), worker_card(true),
                             hospital_card(false), hospital_card(true), tekno(), erasmus(), arkabos()})
       m.emplace(s.procedure, std::move(s));
     return m;
@@ -540,7 +540,7 @@ QStringList typed_card_procedures() {
   return out;
 }
 
-const TypedCardSpec* typed_card(const QString& procedure) {
+const TypedCardDecl* typed_card(const QString& procedure) {
   const auto it = all_cards().find(procedure);
   return it == all_cards().end() ? nullptr : &it->second;
 }

@@ -9,7 +9,7 @@ namespace cards {
 // `kimbas3`, `kimbas4`, `okd`, `mogbas`, `gisbas`, `iscibas`, `hasbas`, `tipbas`, `tekno`, `erasmus`, `arkabos`.
 QStringList typed_card_procedures();
 // The declaration of one of them; nullptr for another name.
-const TypedCardSpec* typed_card(const QString& procedure);
+const TypedCardDecl* typed_card(const QString& procedure);
 void register_typed_cards();
 
 }  // namespace cards

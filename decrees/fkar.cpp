@@ -405,8 +405,8 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
   }
 }
 
-frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl fkar_decl(std::shared_ptr<FkarInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fkar::def();
   s.title = fkar_title;
   s.form_title = decree_form_title;
@@ -625,7 +625,7 @@ namespace {
 
 class FkarScreen : public person::PersonRegisterScreen {
  public:
-  FkarScreen(std::shared_ptr<FkarInput> in, frame::RegisterSpec decl, const DecreeBrowse& browse,
+  FkarScreen(std::shared_ptr<FkarInput> in, frame::RegisterDecl decl, const DecreeBrowse& browse,
              frame::ScreenContext& context)
       : PersonRegisterScreen(std::move(decl), options(browse), context, context.parent),
         in_(std::move(in)),
@@ -779,7 +779,7 @@ class FkarScreen : public person::PersonRegisterScreen {
 
 }  // namespace
 
-void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput> in, frame::RegisterSpec decl,
+void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput> in, frame::RegisterDecl decl,
                        const DecreeBrowse& browse, qint64 sic_num) {
   FkarScreen s(in, std::move(decl), browse, context);
   if (sic_num) {
@@ -791,7 +791,7 @@ void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput>
 
 void fkar(frame::ScreenContext& context, qint64 sic_num) {
   auto in = std::make_shared<FkarInput>(context.db, context.state);
-  run_decree_browse(context, in, fkar_spec(in), DecreeBrowse{}, sic_num);
+  run_decree_browse(context, in, fkar_decl(in), DecreeBrowse{}, sic_num);
 }
 
 void register_screens() {

@@ -32,7 +32,7 @@ struct FkarInput : person::PersonListState {
   FormCoverLetter form_letter;
 };
 
-frame::RegisterSpec fkar_spec(std::shared_ptr<FkarInput> in);
+frame::RegisterDecl fkar_decl(std::shared_ptr<FkarInput> in);
 // The decree form's own controls and events; the approval form leaves out the
 // screens of the person's records, the register's sheet and cover letter, and
 // keeps its officials and letter on a tab of its own.
@@ -47,7 +47,7 @@ struct DecreeBrowse {
   bool no_kind_lists_all = false;
 };
 // The browse over `decl`, filled at once for a number not 0.
-void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput> in, frame::RegisterSpec decl,
+void run_decree_browse(frame::ScreenContext& context, std::shared_ptr<FkarInput> in, frame::RegisterDecl decl,
                        const DecreeBrowse& browse, qint64 sic_num);
 
 void fkar(frame::ScreenContext& context, qint64 sic_num);

@@ -191,8 +191,8 @@ void build_letter_tab(frame::RegisterForm& form, FkarolrInput& in) {
 
 }  // namespace
 
-frame::RegisterSpec fkarolr_spec(std::shared_ptr<FkarolrInput> in) {
-  frame::RegisterSpec s = fkar_spec(in);
+frame::RegisterDecl fkarolr_decl(std::shared_ptr<FkarolrInput> in) {
+  frame::RegisterDecl s = fkar_decl(in);
   s.title = fkarolr_title;
   s.form_title = approval_form_title;
   // The approval form has no field for these; a change keeps what the row holds.
@@ -240,7 +240,7 @@ DecreeBrowse fkarolr_browse() {
 
 void fkarolr(frame::ScreenContext& context) {
   auto in = std::make_shared<FkarolrInput>(context.db, context.state);
-  run_decree_browse(context, in, fkarolr_spec(in), fkarolr_browse(), 0);
+  run_decree_browse(context, in, fkarolr_decl(in), fkarolr_browse(), 0);
 }
 
 }  // namespace decrees

@@ -56,7 +56,7 @@ struct FkarolrInput : FkarInput {
   ApprovalLetter letter;
 };
 
-frame::RegisterSpec fkarolr_spec(std::shared_ptr<FkarolrInput> in);
+frame::RegisterDecl fkarolr_decl(std::shared_ptr<FkarolrInput> in);
 DecreeBrowse fkarolr_browse();
 
 void fkarolr(frame::ScreenContext& context);

@@ -71,7 +71,7 @@ struct SozkarInput : person::PersonListState {
   bool one_person = true;
   std::function<qint64()> selected_sic;  // the typed number, else the current entry's
 };
-frame::RegisterSpec sozkar_register_spec(std::shared_ptr<SozkarInput> in);
+frame::RegisterDecl sozkar_register_decl(std::shared_ptr<SozkarInput> in);
 
 void sozkar(frame::ScreenContext& context, qint64 sic_num);
 void register_sozkar_screens();

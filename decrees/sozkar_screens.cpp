@@ -33,8 +33,8 @@ QVariant number_of_text(const QVariant& v) {
 
 }  // namespace
 
-frame::RegisterSpec sozkar_register_spec(std::shared_ptr<SozkarInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl sozkar_register_decl(std::shared_ptr<SozkarInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fsokar::def();
   s.title = QStringLiteral(" SÖZLEŞMELİ PERSONEL -> MEMUR KARARNAME LİSTESİ ( 158 - sozkar )");
   s.title_with_rights = false;
@@ -97,7 +97,7 @@ namespace {
 class SozkarScreen : public person::PersonRegisterScreen {
  public:
   SozkarScreen(std::shared_ptr<SozkarInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(sozkar_register_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(sozkar_register_decl(in), options(), context, context.parent), in_(std::move(in)) {
     auto* panel = new QWidget(this);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);

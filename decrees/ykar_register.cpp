@@ -16,8 +16,8 @@
 
 namespace decrees {
 
-frame::RegisterSpec ykar_register_spec(std::shared_ptr<YkarInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl ykar_register_decl(std::shared_ptr<YkarInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Ykar::def();
   s.title = in->variant.register_title;
   s.title_with_rights = false;
@@ -82,7 +82,7 @@ namespace {
 class YkarScreen : public person::PersonRegisterScreen {
  public:
   YkarScreen(std::shared_ptr<YkarInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(ykar_register_spec(in), options(in->variant), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(ykar_register_decl(in), options(in->variant), context, context.parent), in_(std::move(in)) {
     auto* panel = new QWidget(this);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);

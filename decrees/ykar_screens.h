@@ -32,7 +32,7 @@ struct YkarInput : person::PersonListState {
   std::function<qint64()> selected_sic;  // the typed number, else the chosen row's
 };
 
-frame::RegisterSpec ykar_register_spec(std::shared_ptr<YkarInput> in);
+frame::RegisterDecl ykar_register_decl(std::shared_ptr<YkarInput> in);
 
 // The decree form: mode 1 adds a decree of `kind` for `sic_num`, mode 2
 // changes `row`. Nothing is written before "Kabul".

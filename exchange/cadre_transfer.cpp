@@ -85,8 +85,8 @@ MoveResult move_to_leavers(db::Database& db, const frame::LoginState& state, con
 
 namespace {
 
-person::PersonListSpec flaktar_spec() {
-  person::PersonListSpec s;
+person::PersonListDecl flaktar_decl() {
+  person::PersonListDecl s;
   s.title = QStringLiteral("AKTARMA (flaktar)");
   s.list_name = QStringLiteral("FFQ");
   using ui::column;
@@ -113,7 +113,7 @@ person::PersonListSpec flaktar_spec() {
 }  // namespace
 
 void flaktar(frame::ScreenContext& context) {
-  const person::PersonListSpec decl = flaktar_spec();
+  const person::PersonListDecl decl = flaktar_decl();
   person::PersonListScreen screen(decl, context, context.parent);
   QObject::connect(screen.find_button(), &QPushButton::clicked, &screen, [] {
     // After the last row the list tells the end of the data.
@@ -180,7 +180,7 @@ DatingResult date_rows(db::Database& db, const frame::LoginState& state, const s
 }
 
 void kimakt(frame::ScreenContext& context) {
-  person::PersonListSpec decl;
+  person::PersonListDecl decl;
   decl.title = QStringLiteral("AKTARMA YARDIMCI PROGRAMI");
   decl.list_name = QStringLiteral("LIST");
   using ui::column;

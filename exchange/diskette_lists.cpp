@@ -171,7 +171,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 using ui::sorted_by;
 
@@ -306,8 +306,8 @@ class DisketteList : private headcount::Held, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration(const Family& f) {
-    PersonListSpec d;
+  static PersonListDecl declaration(const Family& f) {
+    PersonListDecl d;
     d.title = QString::fromUtf8(f.title);
     d.list_name = QStringLiteral("LIST");
     d.columns = f.columns;

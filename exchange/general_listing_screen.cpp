@@ -29,7 +29,7 @@ namespace {
 using person::PersonListColumn;
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 
 // The list shows field 1 in its first column and field n + 1 in column n up to field 59;
 // the hidden values after them are the cadre codes column 40 sorts by, then the row's index.
@@ -122,8 +122,8 @@ class Screen : private headcount::Held, public PersonListScreen {
   std::vector<CatalogueEntry>& catalogue() { return catalogue_; }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("  GENEL LİSTELEME VE DÖKÜM PROGRAMI ( 118 - ayedek )");
     d.list_name = QStringLiteral("LST");
     d.columns = list_columns();

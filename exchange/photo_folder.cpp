@@ -89,7 +89,7 @@ QGroupBox* picture_box(QWidget* parent, const QString& caption, const QString& n
 
 void pfoto(frame::ScreenContext& context) {
   auto view = std::make_shared<PhotoView>();
-  person::PersonListSpec decl;
+  person::PersonListDecl decl;
   decl.title = QStringLiteral("RESİM KAYDI ( Klasörden Oracle a foto aktarımı )  (pfoto)");
   decl.list_name = QStringLiteral("KIMLIKLISTE");
   using ui::column;

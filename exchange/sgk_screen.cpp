@@ -25,7 +25,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 
 // The persons of a build that a list had to leave out, all in one message.
 void report_left_out(const std::vector<qint64>& persons, const QString& text) {
@@ -95,8 +95,8 @@ class Sgk : private headcount::Held, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("SGK ( 123 - sgk )");
     d.list_name = QStringLiteral("LIST");
     d.column_sets = sgk_column_sets();

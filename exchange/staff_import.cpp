@@ -195,8 +195,8 @@ struct ImportState {
   QLineEdit* file = nullptr;
 };
 
-person::PersonListSpec tcaktar_spec(std::shared_ptr<ImportState> in) {
-  person::PersonListSpec s;
+person::PersonListDecl tcaktar_decl(std::shared_ptr<ImportState> in) {
+  person::PersonListDecl s;
   s.title = QStringLiteral("AKTARMA (tcaktar) (tcc.txt)");
   s.list_name = QStringLiteral("KODLST");
   using ui::column;
@@ -233,7 +233,7 @@ person::PersonListSpec tcaktar_spec(std::shared_ptr<ImportState> in) {
 
 void tcaktar(frame::ScreenContext& context) {
   auto in = std::make_shared<ImportState>();
-  const person::PersonListSpec decl = tcaktar_spec(in);
+  const person::PersonListDecl decl = tcaktar_decl(in);
   person::PersonListScreen screen(decl, context, context.parent);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(QStringLiteral("LİSTE ADI (TF981B1.KAL):"), &screen));

@@ -429,9 +429,9 @@ class TlfScreen : public person::PersonListScreen {
                &UnitChoice::abd);
   }
 
-  static const person::PersonListSpec& list_declaration() {
-    static const person::PersonListSpec decl = [] {
-      person::PersonListSpec d;
+  static const person::PersonListDecl& list_declaration() {
+    static const person::PersonListDecl decl = [] {
+      person::PersonListDecl d;
       d.title = QStringLiteral("ÜNİVERSİTE TELEFON REHBERİ (tlf)");
       d.list_name = QStringLiteral("TLFQ");
       auto col = [](const char* header, int width, Qt::Alignment align = Qt::AlignLeft, const char* picture = "") {

@@ -29,8 +29,8 @@ const QString lead = QStringLiteral(
 const QString request = QStringLiteral("Bilgilerinizi ve gereğini rica ederim.");
 const QString indent(5, QLatin1Char(' '));
 
-FormSpec askbir_window() {
-  FormSpec d;
+FormDecl askbir_window() {
+  FormDecl d;
   d.procedure = QStringLiteral("askbir");
   d.title = QString(19, QLatin1Char(' ')) + QStringLiteral("ASKERLİK SEVK TEHİRİ (BİRİME)  (askbir)");
   d.chooser = Chooser::staff_list;

@@ -32,8 +32,8 @@ const QString unknown = QStringLiteral("????");
 // Day and month in two digits where the form says so; the birth date as the screens show dates.
 QString date_text(const QDate& d) { return text::day_month_year(d); }
 
-FormSpec ast_window() {
-  FormSpec d;
+FormDecl ast_window() {
+  FormDecl d;
   d.procedure = QStringLiteral("ast");
   d.title = QStringLiteral("ASKERLİK  SEVK TEHİRİ ( 1 - ast)");
   d.chooser = Chooser::staff_list;  // the staff list's own eight columns

@@ -27,8 +27,8 @@ namespace {
 const QString colon = QStringLiteral(": ");
 const QString unknown = QStringLiteral("????");
 
-FormSpec ek4_window() {
-  FormSpec d;
+FormDecl ek4_window() {
+  FormDecl d;
   d.procedure = QStringLiteral("ek4form");
   d.title = QStringLiteral("  EK 4 - KAMU GÖREVLİLERİ SENDİKALARI FORMU ( 155 - ek4form )");
   d.chooser = Chooser::staff_list;

@@ -24,8 +24,8 @@ namespace {
 const QString colon = QStringLiteral(": ");
 const QString institution_head = QStringLiteral("B.13.2.SGK.0.10.02.03/");
 
-FormSpec emek_window() {
-  FormSpec d;
+FormDecl emek_window() {
+  FormDecl d;
   d.procedure = QStringLiteral("emek");
   d.title = QString(21, QLatin1Char(' ')) + QStringLiteral("E M E K L İ L İ K  (emek)");
   d.chooser = Chooser::number_entry;

@@ -21,7 +21,7 @@
 
 namespace forms {
 
-FormWindow::FormWindow(const FormSpec& decl, frame::ScreenContext& context)
+FormWindow::FormWindow(const FormDecl& decl, frame::ScreenContext& context)
     : ui::Screen(decl.title, context.parent),
       decl_(decl),
       context_(context),

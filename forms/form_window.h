@@ -3,7 +3,7 @@
 // chosen from the staff list or by number, the photo shows, the person popup
 // opens the person's record screens, and the screen adds its own fields and
 // output. Nothing of the window writes to the database. A screen declares what
-// differs in a FormSpec and fills in its own part through the accessors.
+// differs in a FormDecl and fills in its own part through the accessors.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -39,7 +39,7 @@ enum class Chooser {
   number_entry,  // a plain entry
 };
 
-struct FormSpec {
+struct FormDecl {
   QString procedure;  // "askbir"
   QString title;      // the window title as the menu opens it
   Chooser chooser = Chooser::staff_list;
@@ -59,9 +59,9 @@ using frame::may_choose;
 class FormWindow : public ui::Screen {
   Q_OBJECT
  public:
-  FormWindow(const FormSpec& decl, frame::ScreenContext& context);
+  FormWindow(const FormDecl& decl, frame::ScreenContext& context);
 
-  const FormSpec& decl() const { return decl_; }
+  const FormDecl& decl() const { return decl_; }
   frame::ScreenContext& context() { return context_; }
   frame::Lookups& lookups() { return lookups_; }
 
@@ -105,7 +105,7 @@ class FormWindow : public ui::Screen {
   void build();
   void show_popup();
 
-  FormSpec decl_;
+  FormDecl decl_;
   frame::ScreenContext& context_;
   frame::Lookups lookups_;
   person::RegistryNumberCombo* staff_ = nullptr;

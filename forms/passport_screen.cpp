@@ -91,8 +91,8 @@ QDate date_of(const QString& text) {
   return frame::parse_date(text, &ok);
 }
 
-FormSpec passport_window(PassportKind kind) {
-  FormSpec d;
+FormDecl passport_window(PassportKind kind) {
+  FormDecl d;
   const bool service = kind == PassportKind::service;
   d.procedure = service ? QStringLiteral("hpasport") : QStringLiteral("pasport3");
   d.title = service ? QStringLiteral("   HİZMET PASAPORTU ( 77 - hpasport )") : QStringLiteral("   YENİ PASAPORT ( 77 - ypasport )");

@@ -30,8 +30,8 @@ namespace {
 const QString colon = QStringLiteral(": ");
 const QChar quote = QLatin1Char('"');
 
-FormSpec senuye_window() {
-  FormSpec d;
+FormDecl senuye_window() {
+  FormDecl d;
   d.procedure = QStringLiteral("senuye");
   d.title = QString(40, QLatin1Char(' ')) + QStringLiteral("SENDİKA ÜYELİĞİ ( 49 - senuye )");
   d.chooser = Chooser::number_entry;

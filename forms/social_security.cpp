@@ -33,8 +33,8 @@ const QString ten(10, QLatin1Char(' '));
 
 QString year_placeholder() { return QStringLiteral(".../.../") + QString::number(QDate::currentDate().year()); }
 
-FormSpec number_window(const QString& procedure, const QString& title, bool print_tab) {
-  FormSpec d;
+FormDecl number_window(const QString& procedure, const QString& title, bool print_tab) {
+  FormDecl d;
   d.procedure = procedure;
   d.title = title;
   d.chooser = Chooser::number_entry;
@@ -61,7 +61,7 @@ LetterDecl letter_decl(const QString& name, int plan_row, const QString& date_na
 // that a letter is made only for the person the fields show.
 class SocialForm : public FormWindow {
  public:
-  SocialForm(const FormSpec& window, frame::ScreenContext& context) : FormWindow(window, context) {
+  SocialForm(const FormDecl& window, frame::ScreenContext& context) : FormWindow(window, context) {
     on_select = [this](qint64 n) { select(n); };
   }
 

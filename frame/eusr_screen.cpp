@@ -244,8 +244,8 @@ int copy_email_from_identity(db::Database& db, const LoginState& op, std::vector
   return count;
 }
 
-RegisterSpec eusr_register_spec(bool salary) {
-  RegisterSpec s;
+RegisterDecl eusr_register_decl(bool salary) {
+  RegisterDecl s;
   s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Eusr::def();
   s.title = salary ? QStringLiteral("İNTERNET KULLANICILARI (meusrst2) ") : QStringLiteral("İNTERNET KULLANICILARI ");
@@ -417,7 +417,7 @@ class AccountScreen : public ui::Screen {
                    parent),
         ctx_(ctx),
         salary_(salary),
-        decl_(eusr_register_spec(salary)),
+        decl_(eusr_register_decl(salary)),
         logic_(decl_, ctx.db, ctx.state) {
     auto* layout = new QVBoxLayout(this);
     auto* search = new QHBoxLayout;
@@ -723,7 +723,7 @@ class AccountScreen : public ui::Screen {
 
   ScreenContext& ctx_;
   bool salary_;
-  RegisterSpec decl_;
+  RegisterDecl decl_;
   Register logic_;
   std::vector<EusrEntry> entries_;
   QLineEdit *sic_, *ad_;

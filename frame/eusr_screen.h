@@ -71,7 +71,7 @@ int reset_password(db::Database& db, const LoginState& op, EusrEntry& entry);
 int copy_email_from_identity(db::Database& db, const LoginState& op, std::vector<EusrEntry>& entries);
 
 // The writes of both forms (rights of group 36, one transaction, the error texts).
-RegisterSpec eusr_register_spec(bool salary);
+RegisterDecl eusr_register_decl(bool salary);
 // Stores a form: adds (`as_read` null) or changes; a blank `new_password` keeps the
 // stored one. Returns the status, -1 for a refusal (the form stays open).
 int save_account(Register& logic, const schema::Eusr* as_read, schema::Eusr row, const QString& new_password);

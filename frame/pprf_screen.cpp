@@ -86,8 +86,8 @@ std::vector<Choice> initials_units(db::Database& db, const CodeLists* lists) {
   return out;
 }
 
-RegisterSpec pprf_spec(db::Database& db, const CodeLists* lists, std::shared_ptr<InitialsNameCache> names) {
-  RegisterSpec s;
+RegisterDecl pprf_decl(db::Database& db, const CodeLists* lists, std::shared_ptr<InitialsNameCache> names) {
+  RegisterDecl s;
   s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Pprf::def();
   s.title = QStringLiteral("KULLANICI PARAFLARI  ( 148 - pprf )");
@@ -187,8 +187,8 @@ RegisterSpec pprf_spec(db::Database& db, const CodeLists* lists, std::shared_ptr
 
 void pprf(ScreenContext& context) {
   auto names = std::make_shared<InitialsNameCache>();
-  const RegisterSpec decl = [&] {
-    RegisterSpec s = pprf_spec(context.db, context.state.code_lists.get(), names);
+  const RegisterDecl decl = [&] {
+    RegisterDecl s = pprf_decl(context.db, context.state.code_lists.get(), names);
     for (auto [label, text, procedure] : {std::tuple{"BKODLAR", "Kodlar", "kodlar"},
                                           std::tuple{"BPERBUL", "Personel Bul", "perbul"}}) {
       const QString p = QString::fromLatin1(procedure);

@@ -30,7 +30,7 @@ std::vector<Choice> initialling_officials(db::Database& db);
 std::vector<Choice> initials_units(db::Database& db, const CodeLists* lists);
 
 // The register's declaration; `names` is filled by its loads and read by its columns.
-RegisterSpec pprf_spec(db::Database& db, const CodeLists* lists, std::shared_ptr<InitialsNameCache> names);
+RegisterDecl pprf_decl(db::Database& db, const CodeLists* lists, std::shared_ptr<InitialsNameCache> names);
 
 void pprf(ScreenContext& context);
 

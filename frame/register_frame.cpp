@@ -120,7 +120,7 @@ std::function<QString(int)> code_then_driver_text(const db::Database& db) {
 
 // ---------------------------------------------------------------- Register
 
-Register::Register(const RegisterSpec& decl, db::Database& db, const LoginState& state)
+Register::Register(const RegisterDecl& decl, db::Database& db, const LoginState& state)
     : decl_(decl), db_(db), state_(state) {}
 
 bool Register::may_edit() const { return !decl_.whole_university_only || state_.whole_university(); }
@@ -262,7 +262,7 @@ std::vector<db::Record> Register::load(int* code) {
 
 // ---------------------------------------------------------------- RegisterScreen
 
-RegisterScreen::RegisterScreen(const RegisterSpec& decl, db::Database& db, const LoginState& state, QWidget* parent)
+RegisterScreen::RegisterScreen(const RegisterDecl& decl, db::Database& db, const LoginState& state, QWidget* parent)
     : ui::Screen(decl.title_with_rights ? ui::record_title(decl.title, state.rights.group(decl.rights_group)) : decl.title,
                  parent),
       decl_(decl),
@@ -366,7 +366,7 @@ struct ListPlaces {
   std::vector<int> shown, sorted;
 };
 
-ListPlaces places_in(const db::TableDef* def, const RegisterSpec& decl, const QStringList& sort_values) {
+ListPlaces places_in(const db::TableDef* def, const RegisterDecl& decl, const QStringList& sort_values) {
   ListPlaces p{def, {}, {}};
   p.shown.reserve(decl.columns.size());
   for (const auto& c : decl.columns) p.shown.push_back(def && !c.value ? def->column_index(c.column) : -1);
@@ -374,7 +374,7 @@ ListPlaces places_in(const db::TableDef* def, const RegisterSpec& decl, const QS
   return p;
 }
 
-QVariantList values_at(const db::Record& r, const RegisterSpec& decl, const ListPlaces& p) {
+QVariantList values_at(const db::Record& r, const RegisterDecl& decl, const ListPlaces& p) {
   QVariantList v;
   v.reserve(qsizetype(p.shown.size() + p.sorted.size()));
   for (size_t k = 0; k < p.shown.size(); ++k) {
@@ -535,7 +535,7 @@ namespace {
 // The frame's form carries the list's title and the flags; a form titled by its
 // own screen shows that title as it is, unless the screen wants the flags too.
 QString form_title_of(const Register& logic) {
-  const RegisterSpec& d = logic.decl();
+  const RegisterDecl& d = logic.decl();
   QString flags = logic.state().rights.group(d.rights_group);
   if (d.form_title.isEmpty()) return ui::record_title(d.title, flags);
   return d.form_title_with_rights ? ui::record_title(d.form_title, flags) : d.form_title;
@@ -831,7 +831,7 @@ bool RegisterForm::take_values() {
 
 void RegisterForm::accept_pressed() {
   if (!take_values()) return;
-  const RegisterSpec& decl = logic_.decl();
+  const RegisterDecl& decl = logic_.decl();
   if (decl.own_accept && decl.own_accept(*this)) return;
   if (adding_) {
     const int st = logic_.add(row_);

@@ -2,7 +2,7 @@
 // The register screen shared by the code tables, registers and administration
 // screens: a list of a table's rows, an add/change form, the four rights flags of
 // the screen's group, the delete question, one transaction per write, the error
-// texts of the runtime and the short popup menu. A screen is a RegisterSpec plus
+// texts of the runtime and the short popup menu. A screen is a RegisterDecl plus
 // the code that is really its own.
 #include <QDate>
 #include <QDialog>
@@ -128,7 +128,7 @@ struct ExtraButton {
   std::function<void(class RegisterScreen&)> run;
 };
 
-struct RegisterSpec {
+struct RegisterDecl {
   const db::TableDef* table = nullptr;
   QString title;    // the window title up to "IEDS:"
   QString caption;  // caption above the list
@@ -228,7 +228,7 @@ struct RegisterSpec {
 // What the screen does, without its widgets; the tests call it directly.
 class Register {
  public:
-  Register(const RegisterSpec& decl, db::Database& db, const LoginState& state);
+  Register(const RegisterDecl& decl, db::Database& db, const LoginState& state);
 
   // Each returns the status code; refusals and failures have been shown.
   int add(db::Record& row);
@@ -244,7 +244,7 @@ class Register {
   db::Record new_row() const;
   QString error_text(int code) const;
 
-  const RegisterSpec& decl() const { return decl_; }
+  const RegisterDecl& decl() const { return decl_; }
   db::Database& db() { return db_; }
   const LoginState& state() const { return state_; }
 
@@ -254,7 +254,7 @@ class Register {
   void stamp(db::Record& row) const;
   // A row the list read in part, read again whole.
   db::Record whole_row(const db::Record& listed);
-  const RegisterSpec& decl_;
+  const RegisterDecl& decl_;
   db::Database& db_;
   const LoginState& state_;
 };
@@ -264,7 +264,7 @@ class RegisterForm;
 class RegisterScreen : public ui::Screen {
   Q_OBJECT
  public:
-  RegisterScreen(const RegisterSpec& decl, db::Database& db, const LoginState& state, QWidget* parent = nullptr);
+  RegisterScreen(const RegisterDecl& decl, db::Database& db, const LoginState& state, QWidget* parent = nullptr);
   ~RegisterScreen() override;
 
   void reload();
@@ -293,7 +293,7 @@ class RegisterScreen : public ui::Screen {
   QVariantList values_of(const db::Record& r) const;
   void popup(int row, const QPoint& at);
 
-  const RegisterSpec& decl_;
+  const RegisterDecl& decl_;
   Register logic_;
   ui::ListBox* list_ = nullptr;
   QPushButton* search_ = nullptr;

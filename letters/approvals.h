@@ -9,10 +9,10 @@
 
 namespace letters {
 
-LetterSpec grv13ba_spec();
-LetterSpec grv13bi_spec();
-LetterSpec ilkesol_spec();
-LetterSpec vekgorol_spec();
+LetterDecl grv13ba_decl();
+LetterDecl grv13bi_decl();
+LetterDecl ilkesol_decl();
+LetterDecl vekgorol_decl();
 
 // The severance proposal: the programme that ended (1 master's, 2 doctorate, 3
 // medicine: no reason named) and the severance date, none when empty.

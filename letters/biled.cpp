@@ -118,8 +118,8 @@ QString slot_file_name(const QString& prefix, const LetterWindow& w) {
   return prefix + QLatin1Char('-') + slots_of(w)->numbers_joined() + QStringLiteral(".docx");
 }
 
-LetterSpec slots_letter() {
-  LetterSpec s;
+LetterDecl slots_letter() {
+  LetterDecl s;
   s.one_person = false;
   s.distribution = false;
   s.date_placeholder = QStringLiteral(".../.../");
@@ -200,8 +200,8 @@ report::Values teblig_values(const TebligPage& p) { return letterhead_values(wit
 
 report::Pages prepare_teblig_page(const TebligPage& p) { return prepare_letterhead_page(with_teblig_part(p)); }
 
-LetterSpec biled_spec() {
-  LetterSpec s = slots_letter();
+LetterDecl biled_decl() {
+  LetterDecl s = slots_letter();
   s.procedure = QStringLiteral("biled");
   s.title = QStringLiteral("BİLGi EDİNME (biled)");
   s.template_name = QStringLiteral("biled");
@@ -222,8 +222,8 @@ LetterSpec biled_spec() {
   return s;
 }
 
-LetterSpec teblig_spec() {
-  LetterSpec s = slots_letter();
+LetterDecl teblig_decl() {
+  LetterDecl s = slots_letter();
   s.procedure = QStringLiteral("teblig");
   s.title = QStringLiteral("TEBELLÜĞ (teblig)");
   s.template_name = QStringLiteral("teblig");

@@ -10,8 +10,8 @@
 
 namespace letters {
 
-LetterSpec biled_spec();
-LetterSpec teblig_spec();
+LetterDecl biled_decl();
+LetterDecl teblig_decl();
 
 // biled's references: "İlgi  : " before the first line and ten blanks before the
 // others, each clipped; none at all when the first is blank.

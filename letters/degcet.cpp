@@ -80,8 +80,8 @@ QStringList month_list(int year) {
   return months;
 }
 
-LetterSpec degcet_spec() {
-  LetterSpec s;
+LetterDecl degcet_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("degcet");
   s.title = QString(29, QLatin1Char(' ')) + QStringLiteral("YÖK değişiklik  (degcet)");
   s.template_name = QStringLiteral("degcet");

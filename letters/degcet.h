@@ -10,6 +10,6 @@ namespace letters {
 // "OCAK/" .. "ARALIK/", each followed by the year.
 QStringList month_list(int year);
 
-LetterSpec degcet_spec();
+LetterDecl degcet_decl();
 
 }  // namespace letters

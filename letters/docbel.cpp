@@ -153,8 +153,8 @@ void fill_documents(letter::Fill& fill, const frame::CodeList& documents) {
   }
 }
 
-LetterSpec docbel_spec() {
-  LetterSpec s;
+LetterDecl docbel_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("docbel");
   s.title = QStringLiteral("DOÇENTLİK BELGESİ ( 157 - docbel )");
   s.template_name = QStringLiteral("docbel");
@@ -178,8 +178,8 @@ LetterSpec docbel_spec() {
   return s;
 }
 
-LetterSpec uzegi_spec() {
-  LetterSpec s;
+LetterDecl uzegi_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("uzegi");
   s.title = QString(40, u' ') + QStringLiteral("UZMANLIK  EĞİTİMİ  (uzegi)");
   s.template_name = QStringLiteral("uzegi");

@@ -6,8 +6,8 @@
 
 namespace letters {
 
-LetterSpec docbel_spec();
-LetterSpec uzegi_spec();
+LetterDecl docbel_decl();
+LetterDecl uzegi_decl();
 
 // The documents of the specialty letter: "ekbas", then for every entry not
 // marked (FLG 1) its two texts at its own position ("eka" n, "ekb" n).

@@ -50,8 +50,8 @@ void soydeg_body(LetterWindow& w) {
 
 }  // namespace
 
-LetterSpec evlilik_spec() {
-  LetterSpec s;
+LetterDecl evlilik_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("evlilik");
   s.title = QStringLiteral("E V L İ L İ K  (evlilik)");
   s.template_name = QStringLiteral("evlilik");
@@ -77,8 +77,8 @@ LetterSpec evlilik_spec() {
   return s;
 }
 
-LetterSpec soydeg_spec() {
-  LetterSpec s;
+LetterDecl soydeg_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("soydeg");
   s.title = QStringLiteral("SOYADI DEĞİŞİKLİĞİ (soydeg)");
   s.template_name = QStringLiteral("soydeg");

@@ -5,7 +5,7 @@
 
 namespace letters {
 
-LetterSpec evlilik_spec();
-LetterSpec soydeg_spec();
+LetterDecl evlilik_decl();
+LetterDecl soydeg_decl();
 
 }  // namespace letters

@@ -93,8 +93,8 @@ QString total_service_line(int days, int months, int years) {
   return s;
 }
 
-LetterSpec gby_spec() {
-  LetterSpec s;
+LetterDecl gby_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("gby");
   s.title = QStringLiteral("GÖREVE BAŞLAMA YAZISI (gby)");
   s.template_name = QStringLiteral("gby");

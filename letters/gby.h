@@ -13,12 +13,12 @@ namespace letters {
 // total in the order days, months, years.
 QString total_service_line(int days, int months, int years);
 
-LetterSpec gby_spec();
+LetterDecl gby_decl();
 
 // gbyh's comparison of the old and new duty values: caption "a1".."a4" and
 // ": " + value "b1".."b4"; the rows follow which new values are given.
 std::vector<std::pair<QString, QString>> comparison_block(const QString& old_title, const QString& new_title,
                                                           const QString& old_unit, const QString& new_unit);
-LetterSpec gbyh_spec();
+LetterDecl gbyh_decl();
 
 }  // namespace letters

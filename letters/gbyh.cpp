@@ -73,8 +73,8 @@ std::vector<std::pair<QString, QString>> comparison_block(const QString& old_tit
   return out;
 }
 
-LetterSpec gbyh_spec() {
-  LetterSpec s;
+LetterDecl gbyh_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("gbyh");
   s.title = QStringLiteral("GÖREVE BAŞLAMA YAZISI HAKKINDA  (gbyh)");
   s.template_name = QStringLiteral("gbyh");

@@ -14,8 +14,8 @@ struct Twin {
   bool administrative;
 };
 
-LetterSpec assignment_spec(const Twin& t) {
-  LetterSpec s = approval_letter(QString::fromLatin1(t.procedure), t.title, QStringLiteral("gorev13b"), 33,
+LetterDecl assignment_decl(const Twin& t) {
+  LetterDecl s = approval_letter(QString::fromLatin1(t.procedure), t.title, QStringLiteral("gorev13b"), 33,
                                  QStringLiteral("gorev13b"));
   s.texts = {QStringLiteral("TXT1"), QStringLiteral("TXT2"), QStringLiteral("TXT3")};
   s.general = t.administrative;
@@ -58,15 +58,15 @@ const QString note = QStringLiteral("Adı, soyadı yazılı Üniversitemiz perso
 
 }  // namespace
 
-LetterSpec grv13ba_spec() {
-  return assignment_spec({"grv13ba", QStringLiteral("AKADEMİK KURUMİÇİ GÖREVLENDİRME ( 154 - grv13ba )"),
+LetterDecl grv13ba_decl() {
+  return assignment_decl({"grv13ba", QStringLiteral("AKADEMİK KURUMİÇİ GÖREVLENDİRME ( 154 - grv13ba )"),
                           QStringLiteral("REKTÖR KARARI"), opening + QStringLiteral("görevlendirilmesi tensip kılınmıştır."),
                           note + QStringLiteral("tensip kararı yukarıdadır."), QStringLiteral("Bilgilerinizi ve gereğini rica ederim."),
                           false});
 }
 
-LetterSpec grv13bi_spec() {
-  return assignment_spec(
+LetterDecl grv13bi_decl() {
+  return assignment_decl(
       {"grv13bi", QString(39, QLatin1Char(' ')) + QStringLiteral("İDARİ KURUMİÇİ GÖREVLENDİRME    (grv13bi)"),
        QStringLiteral("REKTÖRLÜK MAKAMINA"), opening + QStringLiteral("görevlendirilmesini olurlarınıza arz ve teklif ederim."),
        note + QStringLiteral("Rektörlük oluru yukarıdadır."),

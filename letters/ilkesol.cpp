@@ -193,8 +193,8 @@ QString military_reminder(qint64 sic_num, bool has_record, const QString& kind_t
          text::day_month_year(start) + QStringLiteral("  MSB sevk yazısı ?");
 }
 
-LetterSpec ilkesol_spec() {
-  LetterSpec s = approval_letter(QStringLiteral("ilkesol"), QStringLiteral("İLİŞİK KESME  (ilkesol)"), QStringLiteral("ilkesol"),
+LetterDecl ilkesol_decl() {
+  LetterDecl s = approval_letter(QStringLiteral("ilkesol"), QStringLiteral("İLİŞİK KESME  (ilkesol)"), QStringLiteral("ilkesol"),
                                  26, QStringLiteral("ilikes"));
   s.texts = {QStringLiteral("TXT2"), QStringLiteral("TXT3")};
   s.name_width = 41;

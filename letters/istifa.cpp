@@ -48,8 +48,8 @@ void date_form_fields(LetterWindow& w, letter::Fill& f) {
   f.set("ist_tar", QStringLiteral(": ") + dmy(date_of(w, QStringLiteral("IST_TAR"))));
 }
 
-LetterSpec resignation_spec() {
-  LetterSpec s;
+LetterDecl resignation_decl() {
+  LetterDecl s;
   s.variant = Variant::approval;
   s.file_plan_row = 28;
   s.date_placeholder = QStringLiteral(".../.../");
@@ -67,8 +67,8 @@ LetterSpec resignation_spec() {
 
 }  // namespace
 
-LetterSpec istifa_spec() {
-  LetterSpec s = resignation_spec();
+LetterDecl istifa_decl() {
+  LetterDecl s = resignation_decl();
   s.procedure = QStringLiteral("istifa");
   s.title = QStringLiteral("İSTİFA  (istifa)");
   s.template_name = QStringLiteral("istifa");
@@ -80,8 +80,8 @@ LetterSpec istifa_spec() {
   return s;
 }
 
-LetterSpec istolur_spec() {
-  LetterSpec s = resignation_spec();
+LetterDecl istolur_decl() {
+  LetterDecl s = resignation_decl();
   s.procedure = QStringLiteral("istolur");
   s.title = QStringLiteral("OLURLU İSTİFA  (istolur)");
   s.template_name = QStringLiteral("istolur");

@@ -5,7 +5,7 @@
 
 namespace letters {
 
-LetterSpec istifa_spec();
-LetterSpec istolur_spec();
+LetterDecl istifa_decl();
+LetterDecl istolur_decl();
 
 }  // namespace letters

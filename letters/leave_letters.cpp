@@ -210,8 +210,8 @@ std::vector<LeaveEntry> person_leaves(db::Database& db, frame::Lookups& lookups,
   return out;
 }
 
-LetterSpec ucizol_spec() {
-  LetterSpec s = approval_letter(QStringLiteral("ucizol"), QStringLiteral("ÜCRETSİZ İZİN  (ucizol)"), QStringLiteral("ucizol"),
+LetterDecl ucizol_decl() {
+  LetterDecl s = approval_letter(QStringLiteral("ucizol"), QStringLiteral("ÜCRETSİZ İZİN  (ucizol)"), QStringLiteral("ucizol"),
                                  24, QStringLiteral("ücriziolu"));
   s.person_fields = {
       {QStringLiteral("KAD_HIZ"), QStringLiteral("Kadro Birimi .........."), 80, PersonData::cadre_unit, QString()},
@@ -234,8 +234,8 @@ LetterSpec ucizol_spec() {
   return s;
 }
 
-LetterSpec yiy_spec() {
-  LetterSpec s;
+LetterDecl yiy_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("yiy");
   s.title = QStringLiteral("YURT DIŞI İZİN YAZISI (yiy)");
   s.template_name = QStringLiteral("yiy");

@@ -9,8 +9,8 @@
 
 namespace letters {
 
-LetterSpec ucizol_spec();
-LetterSpec yiy_spec();
+LetterDecl ucizol_decl();
+LetterDecl yiy_decl();
 
 // The unpaid kinds of leave a proposal may name.
 bool unpaid_leave_kind(int code);

@@ -47,7 +47,7 @@ W* on_row(QWidget* owner, QGridLayout* g, const QString& caption, W* w) {
 
 }  // namespace
 
-QStringList window_texts(const LetterSpec& decl) {
+QStringList window_texts(const LetterDecl& decl) {
   if (!decl.texts.isEmpty()) return decl.texts;
   QStringList t;
   if (decl.letter_lines) t << QStringLiteral("TXT1") << QStringLiteral("TXT2");
@@ -55,9 +55,9 @@ QStringList window_texts(const LetterSpec& decl) {
   return t;
 }
 
-LetterSpec approval_letter(const QString& procedure, const QString& title, const QString& template_name, int file_plan_row,
+LetterDecl approval_letter(const QString& procedure, const QString& title, const QString& template_name, int file_plan_row,
                            const QString& save_prefix) {
-  LetterSpec s;
+  LetterDecl s;
   s.procedure = procedure;
   s.title = title;
   s.variant = Variant::approval;
@@ -68,7 +68,7 @@ LetterSpec approval_letter(const QString& procedure, const QString& title, const
   return s;
 }
 
-letter::Form letter_form(const LetterSpec& decl) {
+letter::Form letter_form(const LetterDecl& decl) {
   letter::Form f{decl.procedure, decl.template_name, {}};
   const bool approval = decl.variant == Variant::approval;
   if (decl.one_person) f.fields << "tc_num";
@@ -156,7 +156,7 @@ void fill_approval(letter::Fill& fill, bool for_rector, const QString& rector_te
   fill.set(title_field, for_rector ? title : QString());
 }
 
-LetterWindow::LetterWindow(const LetterSpec& decl, frame::ScreenContext& context)
+LetterWindow::LetterWindow(const LetterDecl& decl, frame::ScreenContext& context)
     : ui::Screen(decl.title, context.parent),
       decl_(decl),
       context_(context),
@@ -745,7 +745,7 @@ bool save_letter(const QString& template_folder, const letter::Fill& fill, const
   return r.ok();
 }
 
-void run_letter(const LetterSpec& decl, frame::ScreenContext& context) {
+void run_letter(const LetterDecl& decl, frame::ScreenContext& context) {
   LetterWindow w(decl, context);
   w.exec();
 }

@@ -2,7 +2,7 @@
 // The window every official letter is built on: a person picked by registry
 // number, the letter's editable lines, the initialling officials, and a button
 // that fills the letter's template and saves it. A letter declares what is its
-// own in a LetterSpec; the window does the rest. Nothing is written to the database.
+// own in a LetterDecl; the window does the rest. Nothing is written to the database.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -50,7 +50,7 @@ struct PersonField {
 
 class LetterWindow;
 
-struct LetterSpec {
+struct LetterDecl {
   QString procedure;  // "gby"
   QString title;      // the window title
   Variant variant = Variant::plain;
@@ -149,11 +149,11 @@ struct LetterSpec {
 
 // An approval letter with its distribution letter: its names, template, file-plan
 // row and save prefix, the initials dated ".../.../" + the year.
-LetterSpec approval_letter(const QString& procedure, const QString& title, const QString& template_name, int file_plan_row,
+LetterDecl approval_letter(const QString& procedure, const QString& title, const QString& template_name, int file_plan_row,
                            const QString& save_prefix);
 
 // The form fields a letter fills, for the template checker.
-letter::Form letter_form(const LetterSpec& decl);
+letter::Form letter_form(const LetterDecl& decl);
 
 // The plain letter's attachments: the heading and the pairs up to the first blank one;
 // with `seconds`, each written line also gets its second column ("ek1c"). Past the first
@@ -181,9 +181,9 @@ void fill_approval(letter::Fill& fill, bool for_rector, const QString& rector_te
 class LetterWindow : public ui::Screen {
   Q_OBJECT
  public:
-  LetterWindow(const LetterSpec& decl, frame::ScreenContext& context);
+  LetterWindow(const LetterDecl& decl, frame::ScreenContext& context);
 
-  const LetterSpec& decl() const { return decl_; }
+  const LetterDecl& decl() const { return decl_; }
   frame::ScreenContext& context() { return context_; }
   frame::Lookups& lookups() { return lookups_; }
   QGridLayout* own_grid() { return own_; }
@@ -247,7 +247,7 @@ class LetterWindow : public ui::Screen {
   void pick_profile(int index);
   void show_popup();
 
-  LetterSpec decl_;
+  LetterDecl decl_;
   frame::ScreenContext& context_;
   frame::Lookups lookups_;
   QGridLayout* own_ = nullptr;
@@ -278,6 +278,6 @@ bool save_sheet(const sheet::Workbook& book, const QString& file_name);
 void show_letter_popup(frame::ScreenContext& context, QWidget* parent, const std::function<void()>& print, qint64 sic_num);
 
 // Opens the letter modally.
-void run_letter(const LetterSpec& decl, frame::ScreenContext& context);
+void run_letter(const LetterDecl& decl, frame::ScreenContext& context);
 
 }  // namespace letters

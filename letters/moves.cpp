@@ -426,8 +426,8 @@ QString education_line(const schema::Fegi& e, const QString& level_text) {
   return line.left(140);
 }
 
-LetterSpec gayr_spec() {
-  LetterSpec s;
+LetterDecl gayr_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("gayr");
   s.title = QStringLiteral("GÖREVDEN AYRILMA  (gayr)");
   s.template_name = QStringLiteral("gayr");
@@ -448,8 +448,8 @@ LetterSpec gayr_spec() {
   return s;
 }
 
-LetterSpec muvaf_spec() {
-  LetterSpec s;
+LetterDecl muvaf_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("muvaf");
   s.title = QStringLiteral("MUVAFAKAT (muvaf)");
   s.template_name = QStringLiteral("muvaf");
@@ -467,8 +467,8 @@ LetterSpec muvaf_spec() {
   return s;
 }
 
-LetterSpec sicdos_spec() {
-  LetterSpec s;
+LetterDecl sicdos_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("sicdos");
   s.title = QStringLiteral("SİCİL DOSYASI TESLİMATI (sicdos)");
   s.template_name = QStringLiteral("sicdos");
@@ -488,8 +488,8 @@ LetterSpec sicdos_spec() {
   return s;
 }
 
-LetterSpec imame_spec() {
-  LetterSpec s;
+LetterDecl imame_decl() {
+  LetterDecl s;
   s.procedure = QStringLiteral("imame");
   s.title = QStringLiteral("İLGİLİ MAKAMA (imame)");
   s.template_name = QStringLiteral("imame");
@@ -512,8 +512,8 @@ LetterSpec imame_spec() {
   return s;
 }
 
-std::vector<LetterSpec> move_letters() {
-  return {ataaka_spec(), ataida_spec(), gayr_spec(), muvaf_spec(), sicdos_spec(), imame_spec()};
+std::vector<LetterDecl> move_letters() {
+  return {ataaka_decl(), ataida_decl(), gayr_decl(), muvaf_decl(), sicdos_decl(), imame_decl()};
 }
 
 }  // namespace letters

@@ -52,12 +52,12 @@ struct CertificatePerson {
 };
 CertificatePerson certificate_person(db::Database& db, frame::Lookups& lookups, bool former_staff, qint64 sic_num);
 
-LetterSpec ataaka_spec();
-LetterSpec ataida_spec();
-LetterSpec gayr_spec();
-LetterSpec muvaf_spec();
-LetterSpec sicdos_spec();
-LetterSpec imame_spec();
-std::vector<LetterSpec> move_letters();
+LetterDecl ataaka_decl();
+LetterDecl ataida_decl();
+LetterDecl gayr_decl();
+LetterDecl muvaf_decl();
+LetterDecl sicdos_decl();
+LetterDecl imame_decl();
+std::vector<LetterDecl> move_letters();
 
 }  // namespace letters

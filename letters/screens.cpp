@@ -21,17 +21,17 @@
 
 namespace letters {
 
-std::vector<LetterSpec> window_letters() {
-  std::vector<LetterSpec> all{gby_spec(),      gbyh_spec(),    istifa_spec(),  istolur_spec(), ucizol_spec(),
-                              yiy_spec(),      grv13ba_spec(), grv13bi_spec(), ilkesol_spec(), vekgorol_spec(),
-                              evlilik_spec(),  soydeg_spec(),  biled_spec(),   teblig_spec(),  degcet_spec(),
-                              docbel_spec(),   uzegi_spec()};
-  for (LetterSpec& decl : move_letters()) all.push_back(std::move(decl));
+std::vector<LetterDecl> window_letters() {
+  std::vector<LetterDecl> all{gby_decl(),      gbyh_decl(),    istifa_decl(),  istolur_decl(), ucizol_decl(),
+                              yiy_decl(),      grv13ba_decl(), grv13bi_decl(), ilkesol_decl(), vekgorol_decl(),
+                              evlilik_decl(),  soydeg_decl(),  biled_decl(),   teblig_decl(),  degcet_decl(),
+                              docbel_decl(),   uzegi_decl()};
+  for (LetterDecl& decl : move_letters()) all.push_back(std::move(decl));
   return all;
 }
 
 void declare_letters() {
-  for (const LetterSpec& decl : window_letters()) letter::declare(letter_form(decl));
+  for (const LetterDecl& decl : window_letters()) letter::declare(letter_form(decl));
   letter::declare(bosyaz_form());
   letter::declare(tebrik_form(true));
   letter::declare(tebrik_form(false));
@@ -44,7 +44,7 @@ void register_screens() {
   frame::register_screen(QStringLiteral("yazsab"), [](frame::ScreenContext& c, qint64) { yazsab(c); });
   frame::register_screen(QStringLiteral("docolr"), [](frame::ScreenContext& c, qint64) { docolr(c); });
   frame::register_screen(QStringLiteral("senato"), [](frame::ScreenContext& c, qint64) { senato(c.parent); });
-  for (const LetterSpec& decl : window_letters())
+  for (const LetterDecl& decl : window_letters())
     frame::register_screen(decl.procedure, [decl](frame::ScreenContext& c, qint64) { run_letter(decl, c); });
   books::register_screens();
   declare_letters();

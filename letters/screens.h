@@ -9,6 +9,6 @@ namespace letters {
 void register_screens();
 void declare_letters();
 // The letters that are declarations on the letter window alone.
-std::vector<LetterSpec> window_letters();
+std::vector<LetterDecl> window_letters();
 
 }  // namespace letters

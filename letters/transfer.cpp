@@ -293,8 +293,8 @@ bool ataida_search(LetterWindow& w) {
   return true;
 }
 
-LetterSpec transfer_spec(const TransferWindow& t) {
-  LetterSpec s;
+LetterDecl transfer_decl(const TransferWindow& t) {
+  LetterDecl s;
   s.file_plan_row = 10;
   s.date_placeholder = QStringLiteral(".../.../");
   s.attachments = 0;
@@ -357,8 +357,8 @@ TransferTexts ataaka_texts(int ata, int shr, int tyus, int year, const QString& 
   return x;
 }
 
-LetterSpec ataaka_spec() {
-  LetterSpec s = transfer_spec(academic());
+LetterDecl ataaka_decl() {
+  LetterDecl s = transfer_decl(academic());
   s.procedure = QStringLiteral("ataaka");
   s.title = QStringLiteral("Naklen Atanma Hakkında ( AKADEMİK ) ( 153 - ataaka )");
   s.template_name = QStringLiteral("ataaka");
@@ -368,8 +368,8 @@ LetterSpec ataaka_spec() {
   return s;
 }
 
-LetterSpec ataida_spec() {
-  LetterSpec s = transfer_spec(administrative());
+LetterDecl ataida_decl() {
+  LetterDecl s = transfer_decl(administrative());
   s.procedure = QStringLiteral("ataida");
   s.title = QStringLiteral("Naklen Atanma Hakkında (İdari) ( 152 - ataida )");
   s.template_name = QStringLiteral("ataida");

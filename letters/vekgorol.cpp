@@ -111,8 +111,8 @@ void vekgorol_form_fields(LetterWindow& w, letter::Fill& f) {
 
 }  // namespace
 
-LetterSpec vekgorol_spec() {
-  LetterSpec s = approval_letter(QStringLiteral("vekgorol"), QStringLiteral("OLURLU  VEKALET  GOREVLENDİRMESİ  ( 48 - vekgorol )"), QStringLiteral("vekgorol"), 32,
+LetterDecl vekgorol_decl() {
+  LetterDecl s = approval_letter(QStringLiteral("vekgorol"), QStringLiteral("OLURLU  VEKALET  GOREVLENDİRMESİ  ( 48 - vekgorol )"), QStringLiteral("vekgorol"), 32,
                                  QStringLiteral("vekgorol"));
   s.texts = {QStringLiteral("TXT1"), QStringLiteral("TXT2"), QStringLiteral("TXT3")};
   s.unheaded = {QStringLiteral("esayi"), QStringLiteral("ekonu")};

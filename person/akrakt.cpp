@@ -11,8 +11,8 @@ namespace person {
 
 namespace {
 
-PersonListSpec akrakt_spec(QLabel** counter) {
-  PersonListSpec s;
+PersonListDecl akrakt_decl(QLabel** counter) {
+  PersonListDecl s;
   s.title = QStringLiteral("  PERSONEL AKRABA KAYITLARI DUPLİCATE (pakr)");
   s.list_name = QStringLiteral("PXXQ");
   using ui::column;
@@ -53,7 +53,7 @@ PersonListSpec akrakt_spec(QLabel** counter) {
 
 void akrakt(frame::ScreenContext& context, qint64) {
   QLabel* counter = nullptr;
-  const PersonListSpec decl = akrakt_spec(&counter);
+  const PersonListDecl decl = akrakt_decl(&counter);
   PersonListScreen screen(decl, context, context.parent);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(QStringLiteral("Kayıt sayısı"), &screen));

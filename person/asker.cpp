@@ -91,8 +91,8 @@ std::vector<PersonRow> asker_rows(db::Database& db, const frame::LoginState& sta
   return rows;
 }
 
-frame::RegisterSpec asker_spec(std::shared_ptr<AskerInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl asker_decl(std::shared_ptr<AskerInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fask::def();
   s.title = title_base;
   s.rights_group = asker_rights_group;
@@ -285,7 +285,7 @@ namespace {
 class AskerScreen : public PersonRegisterScreen {
  public:
   AskerScreen(std::shared_ptr<AskerInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(asker_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(asker_decl(in), options(), context, context.parent), in_(std::move(in)) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     filter_row()->addWidget(new QLabel(QStringLiteral("ASKERLİK  STATÜSÜ"), this));
@@ -295,7 +295,7 @@ class AskerScreen : public PersonRegisterScreen {
     auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
     button_row()->insertWidget(3, sheet_button);
     connect(sheet_button, &QPushButton::clicked, this, [this] { export_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       in_->filter.sic_num = sic_num();
       in_->filter.status = ui::chosen_code(status_);

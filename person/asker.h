@@ -46,7 +46,7 @@ struct AskerInput : PersonListState {
 };
 
 // The register of fask over the input; the screen binds its controls to it.
-frame::RegisterSpec asker_spec(std::shared_ptr<AskerInput> input);
+frame::RegisterDecl asker_decl(std::shared_ptr<AskerInput> input);
 
 // The list's sheet: the rows as the list shows them.
 sheet::ListExport asker_sheet(AskerInput& input, const std::vector<db::Record>& rows, const QDate& today);

@@ -133,8 +133,8 @@ std::vector<PersonRow> egitek_rows(db::Database& db, const frame::LoginState& st
   return rows;
 }
 
-frame::RegisterSpec egitek_spec(std::shared_ptr<EgitekInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl egitek_decl(std::shared_ptr<EgitekInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fegi::def();
   s.title = title_base;
   s.rights_group = egitek_rights_group;
@@ -307,7 +307,7 @@ std::vector<RowPeriod> egitek_periods() { return {{QStringLiteral("BAS_TAR"), QS
 class EgitekScreen : public PersonRegisterScreen {
  public:
   EgitekScreen(std::shared_ptr<EgitekInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(egitek_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(egitek_decl(in), options(), context, context.parent), in_(std::move(in)) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     filter_row()->addWidget(new QLabel(QStringLiteral("EĞİTİM DÜZEYİ"), this));
@@ -350,7 +350,7 @@ class EgitekScreen : public PersonRegisterScreen {
     auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
     button_row()->insertWidget(3, sheet_button);
     connect(sheet_button, &QPushButton::clicked, this, [this] { export_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { export_sheet(); };
     add_screen_button(*this, QStringLiteral("BKADRO"), QStringLiteral("Kadro"), QStringLiteral("qpr"));
     add_screen_button(*this, QStringLiteral("BSICOZ"), QStringLiteral("Sicil Ozeti"), QStringLiteral("sicoz"), true);
     before_fill = [this] {
@@ -395,7 +395,7 @@ void egitek(frame::ScreenContext& context, qint64 sic_num) {
 bool egitek_form(frame::ScreenContext& context, int mode, const QDate& bit_tar, int egi_kod, qint64 sic_num) {
   (void)egi_kod;  // the key is the person and the graduation date
   auto in = std::make_shared<EgitekInput>(context.db, context.state);
-  frame::RegisterSpec decl = egitek_spec(in);
+  frame::RegisterDecl decl = egitek_decl(in);
   refuse_rows_of_nobody(decl, egitek_periods());
   frame::Register logic(decl, context.db, context.state);
   db::Record row = logic.new_row();

@@ -43,7 +43,7 @@ struct EgitekInput : PersonListState {
   QStringList notices;
   int sequence_failure = 0;
 };
-frame::RegisterSpec egitek_spec(std::shared_ptr<EgitekInput> input);
+frame::RegisterDecl egitek_decl(std::shared_ptr<EgitekInput> input);
 
 sheet::ListExport egitek_sheet(EgitekInput& input, const std::vector<db::Record>& rows);
 

@@ -52,7 +52,7 @@ std::vector<EksikRow> eksik_rows_of(const std::vector<PersonListRow>& rows) {
 
 // Keeps the declaration alive before the list frame is built on it.
 struct EksikDecl {
-  PersonListSpec held;
+  PersonListDecl held;
 };
 
 class EksikScreen : private EksikDecl, public PersonListScreen {
@@ -105,8 +105,8 @@ class EksikScreen : private EksikDecl, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("PERSONELİN EKSİK KAYITLARI ( 225 - eksik )");
     d.list_name = QStringLiteral("LST");
     using ui::column;

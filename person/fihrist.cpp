@@ -113,7 +113,7 @@ namespace {
 
 class FihristScreen : public PersonListScreen {
  public:
-  explicit FihristScreen(frame::ScreenContext& context) : PersonListScreen(fihrist_spec(), context, context.parent) {
+  explicit FihristScreen(frame::ScreenContext& context) : PersonListScreen(fihrist_decl(), context, context.parent) {
     filter_area()->addWidget(ui::option_group(this, QStringLiteral("MOD"),
                                               {QStringLiteral(" En son 10 personel"), QStringLiteral(" Tüm personel")},
                                               mode_, [this](int m) { mode_ = m; }));
@@ -121,9 +121,9 @@ class FihristScreen : public PersonListScreen {
   int mode() const { return mode_; }
 
  private:
-  static const PersonListSpec& fihrist_spec() {
-    static const PersonListSpec decl = [] {
-      PersonListSpec d;
+  static const PersonListDecl& fihrist_decl() {
+    static const PersonListDecl decl = [] {
+      PersonListDecl d;
       d.title = QStringLiteral("FİHRİST ( 61 - fihrist )");
       d.list_name = QStringLiteral("FIHQ");
       auto col = [](const char* header, int width, Qt::Alignment align = Qt::AlignLeft, const char* picture = "",

@@ -234,8 +234,8 @@ QComboBox* choice_drop(QWidget* parent, const QString& use_label, const std::vec
 
 }  // namespace
 
-frame::RegisterSpec fisci_spec(std::shared_ptr<FisciInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl fisci_decl(std::shared_ptr<FisciInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fisci::def();
   s.title = title_base;
   s.form_title = form_title_base;
@@ -453,7 +453,7 @@ const char* const allowed_person_entries[] = {"Nufus", "Askerlik", "Sendika", "A
 class FisciScreen : public PersonRegisterScreen {
  public:
   FisciScreen(std::shared_ptr<FisciInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(fisci_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(fisci_decl(in), options(), context, context.parent), in_(std::move(in)) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     static const frame::CodeList none;
     auto list = [lists](int group) -> const frame::CodeList& { return lists ? lists->qq(group) : none; };
@@ -520,11 +520,11 @@ class FisciScreen : public PersonRegisterScreen {
     auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
     button_row()->insertWidget(3, sheet_button);
     connect(sheet_button, &QPushButton::clicked, this, [this] { export_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { export_sheet(); };
     add_screen_button(*this, QStringLiteral("BKADRO"), QStringLiteral("Kadro"), QStringLiteral("qpr"));
     add_screen_button(*this, QStringLiteral("BSICOZ"), QStringLiteral("Sicil Ozeti"), QStringLiteral("sicoz"), true);
     // Of the person entries only these four act here.
-    own_spec().popup = [this](frame::RegisterScreen&, int, const QPoint& at) { show_popup(at); };
+    own_decl().popup = [this](frame::RegisterScreen&, int, const QPoint& at) { show_popup(at); };
     before_fill = [this] {
       FisciFilter& f = in_->filter;
       f.sic_num = sic_num();

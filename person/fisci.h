@@ -71,7 +71,7 @@ struct FisciInput : PersonListState {
   const WorkerColumns& worker_of(const db::Record& row) const;
   std::vector<db::Record> take(std::vector<FisciRow> rows);
 };
-frame::RegisterSpec fisci_spec(std::shared_ptr<FisciInput> input);
+frame::RegisterDecl fisci_decl(std::shared_ptr<FisciInput> input);
 
 sheet::ListExport fisci_sheet(FisciInput& input, const std::vector<db::Record>& rows);
 

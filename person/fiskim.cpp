@@ -54,8 +54,8 @@ std::vector<db::Record> fiskim_rows(db::Database& db, const FiskimFilter& f, QSt
   return out;
 }
 
-frame::RegisterSpec fiskim_spec(std::shared_ptr<FiskimInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl fiskim_decl(std::shared_ptr<FiskimInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fiskim::def();
   s.title = QStringLiteral("           İŞÇİ KİMLİK LİSTESİ ( 224 - fiskim )");
   s.title_with_rights = false;
@@ -406,12 +406,12 @@ void lay_out_form(frame::RegisterForm& form, const frame::LoginState& state) {
     });
 }
 
-class FiskimScreen : private RegisterSpecHolder, public frame::RegisterScreen {
+class FiskimScreen : private RegisterDeclHolder, public frame::RegisterScreen {
  public:
-  FiskimScreen(std::shared_ptr<FiskimInput> in, frame::RegisterSpec decl, frame::ScreenContext& context)
-      : RegisterSpecHolder(std::move(decl)),
-        frame::RegisterScreen(held_spec, context.db, context.state, context.parent),
-        decl_(held_spec),
+  FiskimScreen(std::shared_ptr<FiskimInput> in, frame::RegisterDecl decl, frame::ScreenContext& context)
+      : RegisterDeclHolder(std::move(decl)),
+        frame::RegisterScreen(held_decl, context.db, context.state, context.parent),
+        decl_(held_decl),
         in_(std::move(in)) {
     decl_.decorate_form = [this](frame::RegisterForm& form) { lay_out_form(form, in_->state); };
     const frame::CodeLists* lists = in_->state.code_lists.get();
@@ -532,7 +532,7 @@ class FiskimScreen : private RegisterSpecHolder, public frame::RegisterScreen {
     return row < 0 ? -1 : l->list()->row_id(row);
   }
 
-  frame::RegisterSpec& decl_;
+  frame::RegisterDecl& decl_;
   std::shared_ptr<FiskimInput> in_;
   QCheckBox *new_number_ = nullptr, *tc_ = nullptr;
   ui::PhotoControl* photo_ = nullptr;
@@ -543,7 +543,7 @@ class FiskimScreen : private RegisterSpecHolder, public frame::RegisterScreen {
 
 void fiskim(frame::ScreenContext& context, qint64) {
   auto in = std::make_shared<FiskimInput>(context.db, context.state);
-  FiskimScreen s(in, fiskim_spec(in), context);
+  FiskimScreen s(in, fiskim_decl(in), context);
   s.exec();
 }
 

@@ -37,7 +37,7 @@ struct FiskimInput {
 std::vector<db::Record> fiskim_rows(db::Database& db, const FiskimFilter& f, QStringList* messages,
                                     int* code = nullptr);
 
-frame::RegisterSpec fiskim_spec(std::shared_ptr<FiskimInput> in);
+frame::RegisterDecl fiskim_decl(std::shared_ptr<FiskimInput> in);
 
 // The quick-assign keys F8 to F11.
 enum class QuickAssign { cadre_place, duty_place, cadre_title, duty_title };

@@ -150,7 +150,7 @@ QComboBox* main_units(QWidget* parent, const QString& name, const frame::CodeLis
 class HizalScreen : public PersonListScreen {
  public:
   explicit HizalScreen(frame::ScreenContext& context)
-      : PersonListScreen(hizal_spec(), context, context.parent), names_(context.db, context.state.code_lists.get()) {
+      : PersonListScreen(hizal_decl(), context, context.parent), names_(context.db, context.state.code_lists.get()) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto* g = new QGridLayout;
     auto entry = [&](const char* name, int chars) {
@@ -240,9 +240,9 @@ class HizalScreen : public PersonListScreen {
   static constexpr int hidden_index = 12;  // the row's place in rows_, past the shown columns
 
  private:
-  static const PersonListSpec& hizal_spec() {
-    static const PersonListSpec decl = [] {
-      PersonListSpec d;
+  static const PersonListDecl& hizal_decl() {
+    static const PersonListDecl decl = [] {
+      PersonListDecl d;
       d.title = QStringLiteral("   HİZMET ALIMI ( 245 - hizal ) IEDS:1000");
       d.list_name = QStringLiteral("SFBKQ");
       using ui::column;

@@ -16,7 +16,7 @@ namespace {
 
 const QString below_guest_numbers = QStringLiteral("Sicil no > 100.000 olması gerekir..");
 
-IdentityFormDecl mispnk_spec() {
+IdentityFormDecl mispnk_decl() {
   IdentityFormDecl s;
   s.form.table = &schema::Pnk::def();
   s.form.rights_group = mispnk_rights_group;
@@ -72,7 +72,7 @@ GuestSave save_guest_identity(db::Database& db, const frame::LoginState& state, 
 }
 
 MispnkScreen::MispnkScreen(frame::ScreenContext& context, QWidget* parent)
-    : IdentityForm(mispnk_spec(), context, parent) {
+    : IdentityForm(mispnk_decl(), context, parent) {
   show_buttons_by_rights();
   pull_button()->setVisible(context.state.rights.program(registry_pull_right));
   show_placeholder_photo();

@@ -161,10 +161,10 @@ QString mk_delete_refusal(const db::Record& row) {
              : QString();
 }
 
-frame::RegisterSpec mk_spec(const frame::LoginState& state, MkChoice& choice, MkNameCache& names, db::Database& db) {
+frame::RegisterDecl mk_decl(const frame::LoginState& state, MkChoice& choice, MkNameCache& names, db::Database& db) {
   using frame::FieldKind;
   using frame::RegisterField;
-  frame::RegisterSpec s;
+  frame::RegisterDecl s;
   s.table = &schema::Fpkad::def();
   s.title = QStringLiteral("MİS.ÖĞR.GÖR, İŞÇİ, SÖZLEŞMELİ  KADRO  BİLGİLERİ ( 215 - mk )");
   s.title_with_rights = false;
@@ -293,7 +293,7 @@ frame::RegisterSpec mk_spec(const frame::LoginState& state, MkChoice& choice, Mk
 void mk(frame::ScreenContext& c) {
   MkChoice choice;
   MkNameCache names;
-  const frame::RegisterSpec decl = mk_spec(c.state, choice, names, c.db);
+  const frame::RegisterDecl decl = mk_decl(c.state, choice, names, c.db);
   frame::RegisterScreen screen(decl, c.db, c.state, c.parent);
   auto* number = new QLineEdit(&screen);
   number->setObjectName(QStringLiteral("SICNO"));

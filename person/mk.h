@@ -54,7 +54,7 @@ class MkNameCache {
 // "Sicil No > 100.000 olması gerekir.." for a row below 100000.
 QString mk_delete_refusal(const db::Record& row);
 
-frame::RegisterSpec mk_spec(const frame::LoginState& state, MkChoice& choice, MkNameCache& names, db::Database& db);
+frame::RegisterDecl mk_decl(const frame::LoginState& state, MkChoice& choice, MkNameCache& names, db::Database& db);
 
 void mk(frame::ScreenContext& context);
 

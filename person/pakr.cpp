@@ -154,8 +154,8 @@ qint64 pakr_staff_number(db::Database& db, qint64 staff_tc, qint64 fallback) {
   return fallback;
 }
 
-frame::RegisterSpec pakr_spec(std::shared_ptr<PakrInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl pakr_decl(std::shared_ptr<PakrInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Pakr::def();
   s.title = title_text;
   s.title_with_rights = false;
@@ -256,7 +256,7 @@ namespace {
 class PakrScreen : public PersonRegisterScreen {
  public:
   PakrScreen(std::shared_ptr<PakrInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(pakr_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(pakr_decl(in), options(), context, context.parent), in_(std::move(in)) {
     filter_row()->addWidget(new QLabel(QStringLiteral("TC No"), this));
     tc_ = new QLineEdit(this);
     tc_->setObjectName(QStringLiteral("TC_NUM"));
@@ -283,7 +283,7 @@ class PakrScreen : public PersonRegisterScreen {
       frame::ScreenContext inner{this->context().db, this->context().state, this};
       frame::open_screen(QStringLiteral("perbul"), inner);
     });
-    own_spec().print = [](frame::RegisterScreen&) {};  // "Yaz" does nothing here
+    own_decl().print = [](frame::RegisterScreen&) {};  // "Yaz" does nothing here
     // Accepting a registry number lists by the person's identity number.
     connect(registry_number(), &RegistryNumberCombo::accepted, this, [this](qint64 n) {
       photo()->show_person(n);

@@ -48,7 +48,7 @@ struct PakrInput : PersonListState {
   bool by_identity = false;  // the next fill follows an accepted registry number
   qint64 opened_with = 0;
 };
-frame::RegisterSpec pakr_spec(std::shared_ptr<PakrInput> input);
+frame::RegisterDecl pakr_decl(std::shared_ptr<PakrInput> input);
 
 void pakr(frame::ScreenContext& context, qint64 sic_num);
 

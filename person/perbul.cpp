@@ -130,9 +130,9 @@ void view_person(PersonListScreen& s) { s.open_for_selected(QStringLiteral("kimg
 
 }  // namespace
 
-const PersonListSpec& perbul_spec() {
-  static const PersonListSpec decl = [] {
-    PersonListSpec d;
+const PersonListDecl& perbul_decl() {
+  static const PersonListDecl decl = [] {
+    PersonListDecl d;
     d.title = QStringLiteral("PERSONEL  LİSTESİ ( 209 - perbul )");
     d.list_name = QStringLiteral("PBQ");
     auto col = [](const char* header, int width, Qt::Alignment align = Qt::AlignLeft, const char* picture = "",
@@ -178,7 +178,7 @@ const PersonListSpec& perbul_spec() {
 
 namespace {
 
-PerbulScreen::PerbulScreen(frame::ScreenContext& context) : PersonListScreen(perbul_spec(), context, context.parent) {
+PerbulScreen::PerbulScreen(frame::ScreenContext& context) : PersonListScreen(perbul_decl(), context, context.parent) {
   auto* grid = new QGridLayout;
   per_adi_ = entry(grid, 0, QStringLiteral("Adı ...................."), QStringLiteral("PER_ADI"), 14);
   soy_adi_ = entry(grid, 1, QStringLiteral("Soyadı ............."), QStringLiteral("SOY_ADI"), 16);

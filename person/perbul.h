@@ -40,7 +40,7 @@ PerbulResult find_persons(db::Database& db, const frame::CodeLists* lists, const
 QString perbul_missing_text(qint64 sic_num, int status);
 
 // The list's columns; the rows of the result as the list holds them.
-const PersonListSpec& perbul_spec();
+const PersonListDecl& perbul_decl();
 std::vector<PersonListRow> perbul_rows(const PerbulResult& r);
 
 void perbul(frame::ScreenContext& context);

@@ -88,7 +88,7 @@ std::vector<ListedPerson> listed_persons(db::Database& db, const QString& where,
 
 namespace {
 
-const std::vector<PersonListColumn>& set_columns(const PersonListSpec& decl, int set) {
+const std::vector<PersonListColumn>& set_columns(const PersonListDecl& decl, int set) {
   return decl.column_sets.empty() ? decl.columns : decl.column_sets[size_t(set)].columns;
 }
 
@@ -106,7 +106,7 @@ bool unit_allows(const frame::LoginState& state, int gor_ana, int kad_ana) {
   return state.user_main_unit == gor_ana || state.user_main_unit == kad_ana;
 }
 
-PersonListScreen::PersonListScreen(const PersonListSpec& decl, frame::ScreenContext& context, QWidget* parent)
+PersonListScreen::PersonListScreen(const PersonListDecl& decl, frame::ScreenContext& context, QWidget* parent)
     : ui::Screen(decl.title, parent), decl_(decl), context_(context) {
   auto* outer = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;

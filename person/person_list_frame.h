@@ -4,9 +4,9 @@
 // on a header click in Turkish order (a column may break ties by further values),
 // counts the rows on its find button, offers the person popup menu under the
 // program rights and, when declared, gives the list out as a sheet. It changes
-// nothing. A screen is a PersonListSpec plus its own filters and buttons:
+// nothing. A screen is a PersonListDecl plus its own filters and buttons:
 //
-//   PersonListSpec decl;
+//   PersonListDecl decl;
 //   decl.title = "FİHRİST ( 61 - fihrist )";
 //   decl.columns = {{ui::column("NUM", 7, Qt::AlignRight, "n7b")},
 //                   {ui::column("ST", 2), {}, Qt::red}, ...};
@@ -110,7 +110,7 @@ struct PersonListColumnSet {
   std::vector<PersonListColumn> columns;
 };
 
-struct PersonListSpec {
+struct PersonListDecl {
   QString title;
   QString list_name = QStringLiteral("LIST");  // objectName of the list
   // The columns of a list of one set; ignored when `column_sets` is given.
@@ -160,7 +160,7 @@ class PersonListScreen : public ui::Screen {
   Q_OBJECT
  public:
   // `decl` must outlive the screen.
-  PersonListScreen(const PersonListSpec& decl, frame::ScreenContext& context, QWidget* parent = nullptr);
+  PersonListScreen(const PersonListDecl& decl, frame::ScreenContext& context, QWidget* parent = nullptr);
 
   // Runs the search and fills the list; returns the search's status code.
   int search();
@@ -215,7 +215,7 @@ class PersonListScreen : public ui::Screen {
   bool export_sheet();
 
   frame::ScreenContext& context() { return context_; }
-  const PersonListSpec& decl() const { return decl_; }
+  const PersonListDecl& decl() const { return decl_; }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -232,7 +232,7 @@ class PersonListScreen : public ui::Screen {
     int selected = -1;
   };
 
-  const PersonListSpec& decl_;
+  const PersonListDecl& decl_;
   frame::ScreenContext& context_;
   std::vector<PersonListRow> rows_;  // by list row id
   int set_ = 0;

@@ -252,7 +252,7 @@ QString person_row_refusal(db::Database& db, const db::Record& row, const std::v
   return {};
 }
 
-void refuse_rows_of_nobody(frame::RegisterSpec& decl, std::vector<RowPeriod> periods, bool number_free) {
+void refuse_rows_of_nobody(frame::RegisterDecl& decl, std::vector<RowPeriod> periods, bool number_free) {
   decl.validate = [inner = decl.validate, periods = std::move(periods), number_free](
                       db::Database& db, const db::Record& row, bool adding) {
     // The screen's own refusals, in the words of its own, come first.
@@ -363,9 +363,9 @@ std::vector<db::Record> PersonListState::take(std::vector<PersonRow> rows) {
 
 // ---------------------------------------------------------------- the screen
 
-PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const PersonRegisterOptions& options,
+PersonRegisterScreen::PersonRegisterScreen(frame::RegisterDecl decl, const PersonRegisterOptions& options,
                                            frame::ScreenContext& context, QWidget* parent)
-    : RegisterSpecHolder([&] {
+    : RegisterDeclHolder([&] {
         decl.whole_university_only = !options.every_user_edits;
         decl.load_on_open = false;
         // A fill ends on its last row, so "Düzelt", "Sil" and the popup act on it at once.
@@ -373,7 +373,7 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
         if (options.change_right_before_form) decl.change_right_before_selection = true;
         return std::move(decl);
       }()),
-      frame::RegisterScreen(held_spec, context.db, context.state, parent),
+      frame::RegisterScreen(held_decl, context.db, context.state, parent),
       context_(context),
       options_(options) {
   const frame::CodeLists* lists = context.state.code_lists.get();
@@ -434,7 +434,7 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
   photo_->setVisible(options.photo);
   static_cast<QBoxLayout*>(layout())->insertLayout(0, top);
 
-  held_spec.before_load = [this](frame::RegisterScreen&) {
+  held_decl.before_load = [this](frame::RegisterScreen&) {
     if (sic_num() == 0) {
       if (QString why = range_refusal(ranges()); !why.isEmpty()) {
         ui::message(why);
@@ -443,12 +443,12 @@ PersonRegisterScreen::PersonRegisterScreen(frame::RegisterSpec decl, const Perso
     }
     return !before_fill || before_fill();
   };
-  held_spec.popup = [this](frame::RegisterScreen&, int row, const QPoint& at) {
+  held_decl.popup = [this](frame::RegisterScreen&, int row, const QPoint& at) {
     if (options_.popup) show_popup(row, at);
   };
-  refuse_rows_of_nobody(held_spec, options.periods, options.number_free);
-  if (auto inner = held_spec.load)
-    held_spec.load = [this, inner](db::Database& db, const frame::LoginState& state, int* code) {
+  refuse_rows_of_nobody(held_decl, options.periods, options.number_free);
+  if (auto inner = held_decl.load)
+    held_decl.load = [this, inner](db::Database& db, const frame::LoginState& state, int* code) {
       std::vector<db::Record> rows = inner(db, state, code);
       ui::restart_range(progress_, options_.progress_wrap);
       progress_->setValue(int((progress_->value() + qint64(rows.size())) % (options_.progress_wrap + 1)));
@@ -502,7 +502,7 @@ void PersonRegisterScreen::show_popup(int, const QPoint& at) {
     host.change = [this] { on_change(); };
     host.remove = [this] { on_delete(); };
   }
-  if (held_spec.print) host.print = [this] { held_spec.print(*this); };
+  if (held_decl.print) host.print = [this] { held_decl.print(*this); };
   if (!options_.long_popup) {
     frame::show_popup_menu(frame::popup_menu_short_text(), host, context_.state, nullptr, at, this);
     return;

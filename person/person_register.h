@@ -175,7 +175,7 @@ struct RowPeriod {
 QString person_row_refusal(db::Database& db, const db::Record& row, const std::vector<RowPeriod>& periods = {},
                            bool number_free = false);
 // Gives a register's "Kabul" that refusal, after the register's own checks.
-void refuse_rows_of_nobody(frame::RegisterSpec& decl, std::vector<RowPeriod> periods, bool number_free = false);
+void refuse_rows_of_nobody(frame::RegisterDecl& decl, std::vector<RowPeriod> periods, bool number_free = false);
 
 struct PersonRegisterOptions {
   bool ranges = false;           // unit and title range drop lists
@@ -197,15 +197,15 @@ struct PersonRegisterOptions {
 };
 
 // Keeps the register declaration alive before the frame's screen is built on it.
-struct RegisterSpecHolder {
-  explicit RegisterSpecHolder(frame::RegisterSpec s) : held_spec(std::move(s)) {}
-  frame::RegisterSpec held_spec;
+struct RegisterDeclHolder {
+  explicit RegisterDeclHolder(frame::RegisterDecl s) : held_decl(std::move(s)) {}
+  frame::RegisterDecl held_decl;
 };
 
 // No Q_OBJECT: the declaration must exist before the frame's screen, so the holder comes first.
-class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterScreen {
+class PersonRegisterScreen : private RegisterDeclHolder, public frame::RegisterScreen {
  public:
-  PersonRegisterScreen(frame::RegisterSpec decl, const PersonRegisterOptions& options, frame::ScreenContext& context,
+  PersonRegisterScreen(frame::RegisterDecl decl, const PersonRegisterOptions& options, frame::ScreenContext& context,
                        QWidget* parent = nullptr);
 
   // Puts the number in the field and fills the list when it is not 0; the
@@ -230,7 +230,7 @@ class PersonRegisterScreen : private RegisterSpecHolder, public frame::RegisterS
   std::function<bool()> before_fill;
 
  protected:
-  frame::RegisterSpec& own_spec() { return held_spec; }
+  frame::RegisterDecl& own_decl() { return held_decl; }
 
  private:
   void show_person_photo(qint64 sic_num);

@@ -14,7 +14,7 @@ namespace person {
 
 namespace {
 
-IdentityFormDecl pnk_spec(const frame::LoginState& state) {
+IdentityFormDecl pnk_decl(const frame::LoginState& state) {
   IdentityFormDecl s;
   s.form.table = &schema::Pnk::def();
   s.form.rights_group = pnk_rights_group;
@@ -32,7 +32,7 @@ const QStringList bank_columns = {QStringLiteral("BNK_ADI"), QStringLiteral("IBN
 }  // namespace
 
 PnkScreen::PnkScreen(frame::ScreenContext& context, QWidget* parent)
-    : IdentityForm(pnk_spec(context.state), context, parent), context_(context) {
+    : IdentityForm(pnk_decl(context.state), context, parent), context_(context) {
   const frame::LoginState& st = context.state;
   relatives_ = new ui::ListBox(this);
   relatives_->setObjectName(QStringLiteral("PAKRQ"));

@@ -20,14 +20,14 @@ namespace {
 
 using frame::clipped;
 
-const PersonListSpec& pnkkont_spec();
+const PersonListDecl& pnkkont_decl();
 
 QVariantList values_of(const IdentityControlEntry& e) { return {e.SIC_NUM, e.DUR, e.TC_NUM, e.CILT_NO, e.MAH_KOY}; }
 
 class PnkkontScreen : public PersonListScreen {
  public:
   PnkkontScreen(frame::ScreenContext& c, frame::IdentityRegistry& registry)
-      : PersonListScreen(pnkkont_spec(), c, c.parent), registry_(registry) {
+      : PersonListScreen(pnkkont_decl(), c, c.parent), registry_(registry) {
     auto* sides = new QHBoxLayout;
     auto* stored = new QGroupBox(QStringLiteral("PNK"), this);
     auto* answer = new QGroupBox(QStringLiteral("MERNİS"), this);
@@ -160,9 +160,9 @@ class PnkkontScreen : public PersonListScreen {
   RegistrySide side_;
 };
 
-const PersonListSpec& pnkkont_spec() {
-  static const PersonListSpec decl = [] {
-    PersonListSpec d;
+const PersonListDecl& pnkkont_decl() {
+  static const PersonListDecl decl = [] {
+    PersonListDecl d;
     d.title = QStringLiteral("PNK KONTROL LİSTESİ");
     d.list_name = QStringLiteral("NUFUSLISTE");
     d.columns = {{ui::column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b"))},

@@ -83,7 +83,7 @@ const QColor changed_colour(255, 134, 134);
 constexpr int first_style_value = 1 + int(std::size(shown_columns));  // the marks follow the shown values
 
 struct PtpkadDecl {
-  PersonListSpec held;
+  PersonListDecl held;
 };
 
 class PtpkadScreen : private PtpkadDecl, public PersonListScreen {
@@ -141,8 +141,8 @@ class PtpkadScreen : private PtpkadDecl, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("PERSONEL KADRO HAREKETİ  ( 213 - ptpkad )");
     d.list_name = QStringLiteral("LST");
     d.columns = {{ui::column(QStringLiteral("SICIL"), 7, Qt::AlignRight, QStringLiteral("n7b"))}};

@@ -71,7 +71,7 @@ namespace person {
 namespace {
 
 struct SicnumkoDecl {
-  PersonListSpec held;
+  PersonListDecl held;
   std::vector<SicnumkoEntry> entries;  // in number order, as the sheet takes them
 };
 
@@ -82,8 +82,8 @@ class SicnumkoScreen : private SicnumkoDecl, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("sicnumko");
     d.list_name = QStringLiteral("LST");
     using ui::column;

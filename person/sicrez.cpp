@@ -43,8 +43,8 @@ std::vector<PersonRow> sicrez_rows(db::Database& db, const frame::LoginState& st
   return rows;
 }
 
-frame::RegisterSpec sicrez_spec(std::shared_ptr<SicrezInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl sicrez_decl(std::shared_ptr<SicrezInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Sicrez::def();
   s.title = title_text;
   s.title_with_rights = false;
@@ -133,7 +133,7 @@ namespace {
 class SicrezScreen : public PersonRegisterScreen {
  public:
   SicrezScreen(std::shared_ptr<SicrezInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(sicrez_spec(in), options(), context, context.parent), in_(std::move(in)) {}
+      : PersonRegisterScreen(sicrez_decl(in), options(), context, context.parent), in_(std::move(in)) {}
 
  private:
   static PersonRegisterOptions options() {

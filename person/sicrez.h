@@ -20,7 +20,7 @@ struct SicrezInput : PersonListState {
   using PersonListState::PersonListState;
 };
 
-frame::RegisterSpec sicrez_spec(std::shared_ptr<SicrezInput> input);
+frame::RegisterDecl sicrez_decl(std::shared_ptr<SicrezInput> input);
 
 void sicrez(frame::ScreenContext& context, qint64 sic_num);
 

@@ -90,8 +90,8 @@ std::vector<PersonRow> tzmnt_rows(db::Database& db, const frame::LoginState& sta
   return rows;
 }
 
-frame::RegisterSpec tzmnt_spec(std::shared_ptr<TzmntInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl tzmnt_decl(std::shared_ptr<TzmntInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Tzmnt::def();
   s.title = title_base;
   s.rights_group = tzmnt_rights_group;
@@ -147,7 +147,7 @@ namespace {
 class TzmntScreen : public PersonRegisterScreen {
  public:
   TzmntScreen(std::shared_ptr<TzmntInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(tzmnt_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(tzmnt_decl(in), options(), context, context.parent), in_(std::move(in)) {
     before_fill = [this] {
       in_->sic_num = sic_num();
       return true;

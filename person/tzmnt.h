@@ -19,7 +19,7 @@ struct TzmntInput : PersonListState {
   std::function<void()> clear_person_panel;  // the form's person texts, emptied for the next row
 };
 
-frame::RegisterSpec tzmnt_spec(std::shared_ptr<TzmntInput> input);
+frame::RegisterDecl tzmnt_decl(std::shared_ptr<TzmntInput> input);
 
 void tzmnt(frame::ScreenContext& context, qint64 sic_num);
 

@@ -403,7 +403,7 @@ namespace {
 using person::CellStyle;
 using person::PersonListColumn;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
@@ -519,7 +519,7 @@ QLabel* kisi_field(PersonListScreen& s, QGridLayout* grid) {
   return kisi;
 }
 
-void common(PersonListSpec& d, const QString& title, const QString& file) {
+void common(PersonListDecl& d, const QString& title, const QString& file) {
   d.title = title;
   d.list_name = QStringLiteral("LST");
   d.count_caption = [](const std::vector<PersonListRow>& rows) { return QString::number(rows.size()); };
@@ -530,7 +530,7 @@ void common(PersonListSpec& d, const QString& title, const QString& file) {
 
 // The screen's build and its sheet of the rows as shown.
 template <class Screen>
-void bind(PersonListSpec& d, sheet::Workbook (*sheet)(const std::vector<PersonListRow>&, const QDate&)) {
+void bind(PersonListDecl& d, sheet::Workbook (*sheet)(const std::vector<PersonListRow>&, const QDate&)) {
   d.search = [](PersonListScreen& s, int* code) { return static_cast<Screen&>(s).build(code); };
   d.sheet = [sheet](PersonListScreen& s) { return sheet(s.shown_rows(), QDate::currentDate()); };
 }
@@ -557,7 +557,7 @@ std::pair<QSpinBox*, QSpinBox*> day_range(PersonListScreen& s, QGridLayout* grid
 
 class Itd : public PersonListScreen {
  public:
-  Itd(const PersonListSpec& d, frame::ScreenContext& c) : PersonListScreen(d, c) {
+  Itd(const PersonListDecl& d, frame::ScreenContext& c) : PersonListScreen(d, c) {
     auto* grid = new QGridLayout;
     range_ = std::make_unique<RangeFields>(*this, grid, true);
     auto* akd = new QRadioButton(QStringLiteral("AKD"), this);
@@ -618,8 +618,8 @@ class Itd : public PersonListScreen {
   QCheckBox *oketar_, *dk14_, *dt_;
 };
 
-PersonListSpec itd_declaration() {
-  PersonListSpec d;
+PersonListDecl itd_declaration() {
+  PersonListDecl d;
   common(d, QStringLiteral("PERSONEL KADEME TERFİSİ KONTROL LİSTESİ ( 36 - itd )"), QStringLiteral("itd"));
   const QString dates = QStringLiteral("d06");
   d.columns = {{column("SICIL", 7, Qt::AlignRight)},
@@ -658,7 +658,7 @@ PersonListSpec itd_declaration() {
 // control list, the day range, "DT" and "Kişi Sayısı ..".
 class DayRangeScreen : public PersonListScreen {
  protected:
-  DayRangeScreen(const PersonListSpec& d, frame::ScreenContext& c, bool month) : PersonListScreen(d, c) {
+  DayRangeScreen(const PersonListDecl& d, frame::ScreenContext& c, bool month) : PersonListScreen(d, c) {
     auto* grid = new QGridLayout;
     range_ = std::make_unique<RangeFields>(*this, grid, month);
     Choices k(this);
@@ -685,7 +685,7 @@ class DayRangeScreen : public PersonListScreen {
 
 class Itdyil : public DayRangeScreen {
  public:
-  Itdyil(const PersonListSpec& d, frame::ScreenContext& c) : DayRangeScreen(d, c, false) {}
+  Itdyil(const PersonListDecl& d, frame::ScreenContext& c) : DayRangeScreen(d, c, false) {}
   std::vector<PersonListRow> build(int* code) {
     const CadreFilter f = range_->filter();
     return counted(itdyil_rows(context().db, context().state.code_lists.get(), f.fak1, f.unv1, f.unv2, g1_->value(),
@@ -693,8 +693,8 @@ class Itdyil : public DayRangeScreen {
   }
 };
 
-PersonListSpec itdyil_declaration() {
-  PersonListSpec d;
+PersonListDecl itdyil_declaration() {
+  PersonListDecl d;
   common(d, QStringLiteral("  PERSONEL KADEME TERFİSİ KONTROL LİSTESİ ( 37 - itdyil )"), QStringLiteral("itdyil"));
   d.list_name = QStringLiteral("ITDLISTE");
   d.find_label = QStringLiteral("BKABUL");
@@ -723,7 +723,7 @@ PersonListSpec itdyil_declaration() {
 
 class Yenter : public DayRangeScreen {
  public:
-  Yenter(const PersonListSpec& d, frame::ScreenContext& c) : DayRangeScreen(d, c, true) {
+  Yenter(const PersonListDecl& d, frame::ScreenContext& c) : DayRangeScreen(d, c, true) {
     add_button(QStringLiteral("BTERYAP"), QStringLiteral("Terfi Yap"), [this] { run(); });
   }
   std::vector<PersonListRow> build(int* code) {
@@ -744,8 +744,8 @@ class Yenter : public DayRangeScreen {
   int built_month_ = 1;
 };
 
-PersonListSpec yenter_declaration() {
-  PersonListSpec d;
+PersonListDecl yenter_declaration() {
+  PersonListDecl d;
   common(d, QStringLiteral("PERSONEL TERFİ KONTROL LİSTESİ ( 50 - yenter )"), QStringLiteral("yenter"));
   d.find_label = QStringLiteral("BKABUL");
   d.find_text = QStringLiteral("Kabul");
@@ -786,19 +786,19 @@ PersonListSpec yenter_declaration() {
 }  // namespace
 
 void itd(frame::ScreenContext& context) {
-  const PersonListSpec decl = itd_declaration();
+  const PersonListDecl decl = itd_declaration();
   Itd screen(decl, context);
   screen.exec();
 }
 
 void itdyil(frame::ScreenContext& context) {
-  const PersonListSpec decl = itdyil_declaration();
+  const PersonListDecl decl = itdyil_declaration();
   Itdyil screen(decl, context);
   screen.exec();
 }
 
 void yenter(frame::ScreenContext& context) {
-  const PersonListSpec decl = yenter_declaration();
+  const PersonListDecl decl = yenter_declaration();
   Yenter screen(decl, context);
   screen.exec();
 }

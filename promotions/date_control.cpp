@@ -240,7 +240,7 @@ std::vector<person::PersonListColumn> tekoli_columns() {
 
 class Tekoli : public person::PersonListScreen {
  public:
-  Tekoli(const person::PersonListSpec& decl, frame::ScreenContext& context) : PersonListScreen(decl, context) {
+  Tekoli(const person::PersonListDecl& decl, frame::ScreenContext& context) : PersonListScreen(decl, context) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     const QDate today = QDate::currentDate();
     auto* grid = new QGridLayout;
@@ -369,8 +369,8 @@ class Tekoli : public person::PersonListScreen {
   std::vector<TekoliRow> built_;
 };
 
-person::PersonListSpec tekoli_declaration() {
-  person::PersonListSpec d;
+person::PersonListDecl tekoli_declaration() {
+  person::PersonListDecl d;
   d.title = QStringLiteral("TERFİ TARİHLERİ KONTROL LİSTESİ ( 35 - tekoli)");
   d.list_name = QStringLiteral("KIMLST");
   d.columns = tekoli_columns();
@@ -388,7 +388,7 @@ person::PersonListSpec tekoli_declaration() {
 }  // namespace
 
 void tekoli(frame::ScreenContext& context) {
-  person::PersonListSpec decl = tekoli_declaration();
+  person::PersonListDecl decl = tekoli_declaration();
   Tekoli screen(decl, context);
   screen.exec();
 }

@@ -324,7 +324,7 @@ std::vector<person::PersonListColumn> dtd_columns() {
 
 class Dtd : public person::PersonListScreen {
  public:
-  Dtd(const person::PersonListSpec& decl, frame::ScreenContext& context) : PersonListScreen(decl, context) {
+  Dtd(const person::PersonListDecl& decl, frame::ScreenContext& context) : PersonListScreen(decl, context) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     const QString ad = QStringLiteral("AD"), kod = QStringLiteral("KOD");
     fak1_ = range_bound(this, "FAK_ADI1", "FAK1", lists ? &lists->FAKQ : nullptr, ad, kod);
@@ -427,8 +427,8 @@ class Dtd : public person::PersonListScreen {
   qint64 read_ = 0;
 };
 
-person::PersonListSpec dtd_declaration() {
-  person::PersonListSpec d;
+person::PersonListDecl dtd_declaration() {
+  person::PersonListDecl d;
   d.title = QStringLiteral("KADEME TERFİSİ KONTROL LİSTESİ ( 18 - dtd)");
   d.list_name = QStringLiteral("LST");
   d.columns = dtd_columns();
@@ -449,7 +449,7 @@ person::PersonListSpec dtd_declaration() {
 bool ask_to_replace(const QString& path) { return frame::ask_to_replace(path); }
 
 void dtd(frame::ScreenContext& context) {
-  person::PersonListSpec decl = dtd_declaration();
+  person::PersonListDecl decl = dtd_declaration();
   Dtd* built = nullptr;
   // The caption after a build: rows read, " - ", rows listed.
   decl.count_caption = [&built](const std::vector<person::PersonListRow>& rows) {

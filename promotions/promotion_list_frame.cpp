@@ -200,8 +200,8 @@ QString degree_step_problem(const QString& text) {
   return {};
 }
 
-const person::PersonListSpec& PromotionListScreen::completed(PromotionListDecl& decl) {
-  person::PersonListSpec& s = decl.list;
+const person::PersonListDecl& PromotionListScreen::completed(PromotionListDecl& decl) {
+  person::PersonListDecl& s = decl.list;
   s.search = [](person::PersonListScreen& screen, int*) { return static_cast<PromotionListScreen&>(screen).run_build(); };
   s.count_caption = [](const std::vector<person::PersonListRow>& rows) { return QString::number(rows.size()); };
   s.progress_wrap = 40;

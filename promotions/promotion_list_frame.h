@@ -22,7 +22,7 @@ namespace promotions {
 class PromotionListScreen;
 
 struct PromotionListDecl {
-  person::PersonListSpec list;  // search, count caption, find text and sheet are set by the frame
+  person::PersonListDecl list;  // search, count caption, find text and sheet are set by the frame
   SavedList saved = SavedList::academic;
   QString editor_title;
   // The build over the screen's fields; `added` after each row.
@@ -81,7 +81,7 @@ class PromotionListScreen : public person::PersonListScreen {
   bool holds_changes() const override { return corrected_; }
 
  private:
-  static const person::PersonListSpec& completed(PromotionListDecl& decl);
+  static const person::PersonListDecl& completed(PromotionListDecl& decl);
   std::vector<person::PersonListRow> run_build();
   void set_kisi(int n);
 

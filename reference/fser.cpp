@@ -70,8 +70,8 @@ textfile::Outcome export_free_cadres(const std::vector<schema::Fser>& rows, cons
   return frame::export_sonuc_as(lines, folder, typed_name, replace ? replace : frame::ask_to_replace, false);
 }
 
-frame::RegisterSpec fser_spec(FserChoice& choice, const std::vector<TitleChoice>& titles) {
-  frame::RegisterSpec s;
+frame::RegisterDecl fser_decl(FserChoice& choice, const std::vector<TitleChoice>& titles) {
+  frame::RegisterDecl s;
   s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Fser::def();
   s.title = QStringLiteral("  SERBEST KADRO SAYILARI ( 233 - fser ) - ");
@@ -175,7 +175,7 @@ void fser(frame::ScreenContext& c) {
   const std::vector<TitleChoice> titles = cadre_title_choices(c.db, c.state);
   // The form offers every title, so a row of a title without a list group keeps its title when changed.
   const std::vector<TitleChoice> every_title = cadre_title_choices(c.db, c.state, true);
-  const frame::RegisterSpec decl = fser_spec(choice, every_title);
+  const frame::RegisterDecl decl = fser_decl(choice, every_title);
   frame::RegisterScreen screen(decl, c.db, c.state, c.parent);
   screen.list()->setObjectName(QStringLiteral("FSERLISTE"));
 

@@ -46,7 +46,7 @@ QString free_cadre_line(const schema::Fser& row);
 textfile::Outcome export_free_cadres(const std::vector<schema::Fser>& rows, const QString& folder,
                                      const QString& typed_name, const textfile::ReplaceQuestion& replace = {});
 
-frame::RegisterSpec fser_spec(FserChoice& choice, const std::vector<TitleChoice>& titles);
+frame::RegisterDecl fser_decl(FserChoice& choice, const std::vector<TitleChoice>& titles);
 
 void fser(frame::ScreenContext& c);
 

@@ -85,8 +85,8 @@ sheet::Workbook export_reason_code_list(const std::vector<schema::Hickod>& entri
                     {{QStringLiteral("KOD"), 5}, {QStringLiteral("AÇIKLAMA"), 70}}, rows, today);
 }
 
-frame::RegisterSpec hickod_spec(std::shared_ptr<ReasonOption> option) {
-  frame::RegisterSpec s;
+frame::RegisterDecl hickod_decl(std::shared_ptr<ReasonOption> option) {
+  frame::RegisterDecl s;
   s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Hickod::def();
   s.title = QStringLiteral("HİZMET CETVELİ SEBEP KODLARI ( 230 - hickod )");
@@ -141,7 +141,7 @@ frame::RegisterSpec hickod_spec(std::shared_ptr<ReasonOption> option) {
 
 void hickod(db::Database& db, const frame::LoginState& state, QWidget* parent) {
   auto option = std::make_shared<ReasonOption>(ReasonOption::all);
-  const frame::RegisterSpec decl = hickod_spec(option);
+  const frame::RegisterDecl decl = hickod_decl(option);
   frame::RegisterScreen screen(decl, db, state, parent);
   add_option_group(screen, QStringLiteral("KD"),
                    {QStringLiteral("Tüm kodlar"), QStringLiteral("Akademik + İdari"), QStringLiteral("Akademik"),

@@ -19,7 +19,7 @@ bool reason_code_unused(const db::Record& row);
 QString reason_form_refusal(const db::Record& row);
 sheet::Workbook export_reason_code_list(const std::vector<schema::Hickod>& entries, const QDate& today);
 
-frame::RegisterSpec hickod_spec(std::shared_ptr<ReasonOption> option);
+frame::RegisterDecl hickod_decl(std::shared_ptr<ReasonOption> option);
 void hickod(db::Database& db, const frame::LoginState& state, QWidget* parent = nullptr);
 
 // The reason-code sheet: A code, B text, C "Başlama Tarihi" or "Bitiş Tarihi",

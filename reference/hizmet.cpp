@@ -289,8 +289,8 @@ report::Pages print_unit_list(const std::vector<PrintLine>& lines, const QDate& 
   return c.finish();
 }
 
-frame::RegisterSpec hizmet_spec() {
-  frame::RegisterSpec s;
+frame::RegisterDecl hizmet_decl() {
+  frame::RegisterDecl s;
   s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Fhiz::def();
   s.title = QStringLiteral("BİRİM LİSTESİ ( 227 - hizmet )");
@@ -362,7 +362,7 @@ frame::RegisterSpec hizmet_spec() {
 }
 
 void hizmet(db::Database& db, const frame::LoginState& state, QWidget* parent) {
-  static const frame::RegisterSpec decl = hizmet_spec();
+  static const frame::RegisterDecl decl = hizmet_decl();
   frame::RegisterScreen screen(decl, db, state, parent);
   QBoxLayout* row = add_row_above_buttons(screen);
   struct Box {
@@ -397,8 +397,8 @@ std::vector<db::Record> load_science_branch_list(db::Database& db, const frame::
   return read_all(db, schema::Fbd::def(), QStringLiteral("ORDER BY ANA_H, ALT_H, ABD_H, BD_H"), code);
 }
 
-frame::RegisterSpec bd_spec() {
-  frame::RegisterSpec s;
+frame::RegisterDecl bd_decl() {
+  frame::RegisterDecl s;
   s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Fbd::def();
   s.title = QStringLiteral("BİLİM DALLARI ( 228 - bd )");
@@ -433,7 +433,7 @@ frame::RegisterSpec bd_spec() {
 }
 
 void bd(db::Database& db, const frame::LoginState& state, QWidget* parent) {
-  static const frame::RegisterSpec decl = bd_spec();
+  static const frame::RegisterDecl decl = bd_decl();
   frame::RegisterScreen screen(decl, db, state, parent);
   QBoxLayout* row = add_row_above_buttons(screen);
   row->addStretch(1);

@@ -61,7 +61,7 @@ report::Pages print_unit_list(const std::vector<PrintLine>& lines, const QDate& 
 // order; a branch prints the codes of its department.
 std::vector<PrintLine> unit_print_lines(frame::RegisterScreen& screen);
 
-frame::RegisterSpec hizmet_spec();
+frame::RegisterDecl hizmet_decl();
 void hizmet(db::Database& db, const frame::LoginState& state, QWidget* parent = nullptr);
 
 // ---------------------------------------------------------------- science branches
@@ -72,7 +72,7 @@ QString branch_code_text(qint64 main, qint64 sub, qint64 department, qint64 bran
 int branch_tree_level(qint64 sub, qint64 department, qint64 branch);
 std::vector<db::Record> load_science_branch_list(db::Database& db, const frame::LoginState& state, int* code);
 
-frame::RegisterSpec bd_spec();
+frame::RegisterDecl bd_decl();
 void bd(db::Database& db, const frame::LoginState& state, QWidget* parent = nullptr);
 
 }  // namespace reference

@@ -49,8 +49,8 @@ frame::RegisterField count_field(const char* column, const char* prompt, int wid
 
 }  // namespace
 
-frame::RegisterSpec cadre_register_spec(CadreListEntries& entries) {
-  frame::RegisterSpec s;
+frame::RegisterDecl cadre_register_decl(CadreListEntries& entries) {
+  frame::RegisterDecl s;
   s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Fkad::def();
   s.title = QStringLiteral("  KADRO  LİSTESİ ( 232 - kadro ) - ");
@@ -110,8 +110,8 @@ frame::RegisterSpec cadre_register_spec(CadreListEntries& entries) {
   return s;
 }
 
-frame::RegisterSpec kadro_spec(KadroChoice& choice, CadreListEntries& entries) {
-  frame::RegisterSpec s = cadre_register_spec(entries);
+frame::RegisterDecl kadro_decl(KadroChoice& choice, CadreListEntries& entries) {
+  frame::RegisterDecl s = cadre_register_decl(entries);
   s.load = [&choice, &entries](db::Database& db, const frame::LoginState&, int* code) {
     return entries.take(load_cadre_list(db, choice.campus, code));
   };
@@ -121,7 +121,7 @@ frame::RegisterSpec kadro_spec(KadroChoice& choice, CadreListEntries& entries) {
 void kadro(frame::ScreenContext& c) {
   KadroChoice choice;
   CadreListEntries entries(c.db);
-  const frame::RegisterSpec decl = kadro_spec(choice, entries);
+  const frame::RegisterDecl decl = kadro_decl(choice, entries);
   frame::RegisterScreen screen(decl, c.db, c.state, c.parent);
 
   auto* campus = ui::option_group(&screen, QStringLiteral("UNI"), {QStringLiteral(" Velmora Üniv."), QStringLiteral(" Dervin v.s.")}, 1,

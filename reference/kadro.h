@@ -30,8 +30,8 @@ struct KadroChoice {
 std::vector<CadreEntry> load_cadre_list(db::Database& db, qint64 campus, int* code = nullptr);
 
 // The cadre register both cadre screens declare theirs on: columns, form, checks, delete test.
-frame::RegisterSpec cadre_register_spec(CadreListEntries& entries);
-frame::RegisterSpec kadro_spec(KadroChoice& choice, CadreListEntries& entries);
+frame::RegisterDecl cadre_register_decl(CadreListEntries& entries);
+frame::RegisterDecl kadro_decl(KadroChoice& choice, CadreListEntries& entries);
 
 void kadro(frame::ScreenContext& c);
 

@@ -155,8 +155,8 @@ sheet::Workbook export_cadre_list(const std::vector<CadreEntry>& entries,
   return wb;
 }
 
-frame::RegisterSpec katelist_spec(db::Database& db, KatelistChoice& choice, CadreListEntries& entries) {
-  frame::RegisterSpec s = cadre_register_spec(entries);
+frame::RegisterDecl katelist_decl(db::Database& db, KatelistChoice& choice, CadreListEntries& entries) {
+  frame::RegisterDecl s = cadre_register_decl(entries);
   s.title = QStringLiteral("KADRO KODLARI ( 231 - katelist )");
   s.title_with_rights = false;
   s.add_failure = [](int code) { return QStringLiteral("Ekleme Hatası..") + QString::number(code); };
@@ -217,7 +217,7 @@ void katelist(frame::ScreenContext& c, qint64 ana, qint64 alt, qint64 abd) {
   KatelistChoice choice;
   choice.passed = {ana, alt, abd};
   CadreListEntries entries(c.db);
-  const frame::RegisterSpec decl = katelist_spec(c.db, choice, entries);
+  const frame::RegisterDecl decl = katelist_decl(c.db, choice, entries);
   frame::RegisterScreen screen(decl, c.db, c.state, c.parent);
   screen.list()->setObjectName(QStringLiteral("KADROLISTE"));
   screen.list()->list()->foreground = [](int, int column) { return column == 10 ? QColor(Qt::red) : QColor(); };

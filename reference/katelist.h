@@ -39,7 +39,7 @@ KatelistFill load_katelist_cadres(db::Database& db, KatelistChoice& choice, int*
 sheet::Workbook export_cadre_list(const std::vector<CadreEntry>& entries,
                                   const std::map<CadreKey, std::vector<CadreHolder>>* holders, const QDate& today);
 
-frame::RegisterSpec katelist_spec(db::Database& db, KatelistChoice& choice, CadreListEntries& entries);
+frame::RegisterDecl katelist_decl(db::Database& db, KatelistChoice& choice, CadreListEntries& entries);
 
 // Opened with a unit: its cadres are listed at once when the main unit is not 0.
 void katelist(frame::ScreenContext& c, qint64 ana, qint64 alt, qint64 abd);

@@ -27,8 +27,8 @@ std::vector<db::Record> load_code_table_list(db::Database& db, const frame::Logi
   return out;
 }
 
-frame::RegisterSpec kodlar_spec() {
-  frame::RegisterSpec s;
+frame::RegisterDecl kodlar_decl() {
+  frame::RegisterDecl s;
   s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Kodlar::def();
   s.title = QStringLiteral("  PERSONEL KODLAR  LİSTESİ ( 237 - kodlar ) - ");
@@ -86,7 +86,7 @@ frame::RegisterSpec kodlar_spec() {
 }
 
 void kodlar(db::Database& db, const frame::LoginState& state, QWidget* parent) {
-  static const frame::RegisterSpec decl = kodlar_spec();
+  static const frame::RegisterDecl decl = kodlar_decl();
   frame::RegisterScreen screen(decl, db, state, parent);
   screen.exec();
 }

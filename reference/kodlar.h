@@ -4,7 +4,7 @@
 
 namespace reference {
 
-frame::RegisterSpec kodlar_spec();
+frame::RegisterDecl kodlar_decl();
 // The code text of a list entry: " 0026 001".
 QString kodlar_code_text(qint64 kod1, qint64 kod2);
 // Rows of the list: system 1 in key order, group 90 only for level 90.

@@ -209,10 +209,10 @@ sheet::Workbook export_indicator_list(const std::vector<schema::Pekgos>& rows, c
   return wb;
 }
 
-frame::RegisterSpec pekgos_spec(db::Database& db, const frame::LoginState& state, std::shared_ptr<qint64> title_limit,
+frame::RegisterDecl pekgos_decl(db::Database& db, const frame::LoginState& state, std::shared_ptr<qint64> title_limit,
                                 std::shared_ptr<PayNames> names) {
   names->load(db, state);  // rows added before the first load show their names too
-  frame::RegisterSpec s;
+  frame::RegisterDecl s;
   s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Pekgos::def();
   s.title = QStringLiteral("EK GÖSTERGELER ( 240 - pekgos )");
@@ -335,10 +335,10 @@ sheet::Workbook export_duty_pay_list(const std::vector<schema::Pude>& rows, cons
   return wb;
 }
 
-frame::RegisterSpec pude_spec(db::Database& db, const frame::LoginState& state, std::shared_ptr<PayNames> names,
+frame::RegisterDecl pude_decl(db::Database& db, const frame::LoginState& state, std::shared_ptr<PayNames> names,
                               std::shared_ptr<bool> only_working) {
   names->load(db, state);  // rows added before the first load show their names too
-  frame::RegisterSpec s;
+  frame::RegisterDecl s;
   s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::Pude::def();
   s.title = QStringLiteral("GÖREV AYLIĞI DERECE VE EK GÖSTERGELERİ ( 156 - pude )");
@@ -444,10 +444,10 @@ std::vector<db::Record> load_cadre_request_list(db::Database& db, const frame::L
   return out;
 }
 
-frame::RegisterSpec kadtlp_spec(db::Database& db, const frame::LoginState& state, std::shared_ptr<qint64> sic_num,
+frame::RegisterDecl kadtlp_decl(db::Database& db, const frame::LoginState& state, std::shared_ptr<qint64> sic_num,
                                 std::shared_ptr<PayNames> names) {
   names->load(db, state);
-  frame::RegisterSpec s;
+  frame::RegisterDecl s;
   s.table = &schema::Kadtlp::def();
   s.title = QStringLiteral("KADRO TALEPLERİ ( 244 - kadtlp )");
   s.title_with_rights = false;
@@ -560,8 +560,8 @@ std::vector<db::Record> m_sabit_list_load(db::Database& db, int* code) {
   return records<schema::MSabit>(db, QStringLiteral("ORDER BY YIL, AY"), {}, code);
 }
 
-frame::RegisterSpec m_sabit_spec() {
-  frame::RegisterSpec s;
+frame::RegisterDecl m_sabit_decl() {
+  frame::RegisterDecl s;
   s.add_right_at_button = s.change_right_at_button = false;  // the form alone tests the rights
   s.table = &schema::MSabit::def();
   s.title = QStringLiteral("   SABİTLER TABLOSU (msabit)");

@@ -49,7 +49,7 @@ std::vector<frame::Choice> main_unit_choices(db::Database& db, const frame::Logi
 // ------------------------------------------------------------ pekgos
 
 // `title_limit` (0: none) is read at every load, so the screen can change it.
-frame::RegisterSpec pekgos_spec(db::Database& db, const frame::LoginState& state,
+frame::RegisterDecl pekgos_decl(db::Database& db, const frame::LoginState& state,
                                 std::shared_ptr<qint64> title_limit, std::shared_ptr<PayNames> names);
 // One title's rows by year and degree; without a title every row by year, title and degree.
 std::vector<db::Record> load_indicator_list(db::Database& db, qint64 title, int* code = nullptr);
@@ -59,7 +59,7 @@ sheet::Workbook export_indicator_list(const std::vector<schema::Pekgos>& rows, c
 
 // `only_working` (ticked at opening): only the rows of titles that active staff hold,
 // as cadre or duty title.
-frame::RegisterSpec pude_spec(db::Database& db, const frame::LoginState& state, std::shared_ptr<PayNames> names,
+frame::RegisterDecl pude_decl(db::Database& db, const frame::LoginState& state, std::shared_ptr<PayNames> names,
                               std::shared_ptr<bool> only_working = std::make_shared<bool>(false));
 std::vector<db::Record> load_duty_pay_list(db::Database& db, int* code = nullptr, bool only_working = false);
 sheet::Workbook export_duty_pay_list(const std::vector<schema::Pude>& rows, const PayNames& names, QDate today);
@@ -69,7 +69,7 @@ QString new_row_stamp();
 // ------------------------------------------------------------ kadtlp
 
 // `sic_num` (0: everybody) is read at every load.
-frame::RegisterSpec kadtlp_spec(db::Database& db, const frame::LoginState& state, std::shared_ptr<qint64> sic_num,
+frame::RegisterDecl kadtlp_decl(db::Database& db, const frame::LoginState& state, std::shared_ptr<qint64> sic_num,
                                 std::shared_ptr<PayNames> names);
 // The requests by registry number and start date; outside main unit 99
 // only those of persons whose cadre or duty main unit (active staff first,
@@ -79,7 +79,7 @@ std::vector<db::Record> load_cadre_request_list(db::Database& db, const frame::L
 
 // ------------------------------------------------------------ m_sabit
 
-frame::RegisterSpec m_sabit_spec();
+frame::RegisterDecl m_sabit_decl();
 std::vector<db::Record> m_sabit_list_load(db::Database& db, int* code = nullptr);
 
 // ------------------------------------------------------------ m_tahak

@@ -58,7 +58,7 @@ void pair_with_code(QComboBox* combo, QLineEdit* code, const std::vector<frame::
 void pekgos(db::Database& db, const frame::LoginState& state, double, double title, double, QWidget* parent) {
   auto limit = std::make_shared<qint64>(qint64(title));
   auto names = std::make_shared<PayNames>();
-  const frame::RegisterSpec decl = pekgos_spec(db, state, limit, names);
+  const frame::RegisterDecl decl = pekgos_decl(db, state, limit, names);
   frame::RegisterScreen screen(decl, db, state, parent);
   auto* row = new QHBoxLayout;
   auto* combo = new QComboBox(&screen);
@@ -80,7 +80,7 @@ void pekgos(db::Database& db, const frame::LoginState& state, double, double tit
 
 void pude(db::Database& db, const frame::LoginState& state, QWidget* parent) {
   auto only_working = std::make_shared<bool>(true);
-  const frame::RegisterSpec decl = pude_spec(db, state, std::make_shared<PayNames>(), only_working);
+  const frame::RegisterDecl decl = pude_decl(db, state, std::make_shared<PayNames>(), only_working);
   frame::RegisterScreen screen(decl, db, state, parent);
   auto* row = new QGridLayout;
   auto* working = new QCheckBox(QStringLiteral("Sadece çalışanları bul"), &screen);
@@ -122,7 +122,7 @@ void pude(db::Database& db, const frame::LoginState& state, QWidget* parent) {
 
 void kadtlp(db::Database& db, const frame::LoginState& state, qint64 sic_num, QWidget* parent) {
   auto person = std::make_shared<qint64>(sic_num);
-  const frame::RegisterSpec decl = kadtlp_spec(db, state, person, std::make_shared<PayNames>());
+  const frame::RegisterDecl decl = kadtlp_decl(db, state, person, std::make_shared<PayNames>());
   frame::RegisterScreen screen(decl, db, state, parent);
   auto* row = new QHBoxLayout;
   // The staff drop list: choosing a person shows the photo and lists that person's requests.
@@ -181,7 +181,7 @@ void kadtlp(db::Database& db, const frame::LoginState& state, qint64 sic_num, QW
 }
 
 void m_sabit(db::Database& db, const frame::LoginState& state, QWidget* parent) {
-  static const frame::RegisterSpec decl = m_sabit_spec();
+  static const frame::RegisterDecl decl = m_sabit_decl();
   frame::RegisterScreen screen(decl, db, state, parent);
   screen.exec();
 }

@@ -296,8 +296,8 @@ std::vector<db::Record> title_queue_records(const frame::CodeList& queue) {
 
 }  // namespace
 
-frame::RegisterSpec unvan_spec(std::shared_ptr<TitleOption> option) {
-  frame::RegisterSpec s;
+frame::RegisterDecl unvan_decl(std::shared_ptr<TitleOption> option) {
+  frame::RegisterDecl s;
   s.table = &schema::Funv::def();
   s.title = QStringLiteral("ÜNİVERSİTEDE KULLANILAN ÜNVANLAR ( 229 - unvan )");
   s.title_with_rights = false;
@@ -359,7 +359,7 @@ void add_option_group(frame::RegisterScreen& screen, const QString& name, const 
 
 void unvan(db::Database& db, const frame::LoginState& state, QWidget* parent) {
   auto option = std::make_shared<TitleOption>(TitleOption::in_use);
-  const frame::RegisterSpec decl = unvan_spec(option);
+  const frame::RegisterDecl decl = unvan_decl(option);
   frame::RegisterScreen screen(decl, db, state, parent);
   add_option_group(screen, QStringLiteral("KMT"),
                    {QStringLiteral("Kullandığımız ünvanlar"), QStringLiteral("Diğer kodlar"), QStringLiteral("Tümü")},

@@ -111,7 +111,7 @@ QString title_form_refusal(const db::Record& row);
 sheet::Workbook export_title_list(const std::vector<schema::Funv>& entries, const QDate& today);
 
 // The option of the browser lives beside its declaration, read when the list loads.
-frame::RegisterSpec unvan_spec(std::shared_ptr<TitleOption> option);
+frame::RegisterDecl unvan_decl(std::shared_ptr<TitleOption> option);
 void unvan(db::Database& db, const frame::LoginState& state, QWidget* parent = nullptr);
 
 // The title sheet: column A the general code, B the name; the title code is

@@ -178,8 +178,8 @@ db::Record AyriInput::fresh_row() const {
   return r;
 }
 
-frame::RegisterSpec ayri_spec(std::shared_ptr<AyriInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl ayri_decl(std::shared_ptr<AyriInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fayri::def();
   s.title = ayri_title;
   s.rights_group = ayri_rights_group;
@@ -292,7 +292,7 @@ namespace {
 class AyriScreen : public person::PersonRegisterScreen {
  public:
   AyriScreen(std::shared_ptr<AyriInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(ayri_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(ayri_decl(in), options(), context, context.parent), in_(std::move(in)) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     const QDate today = QDate::currentDate();
@@ -330,7 +330,7 @@ class AyriScreen : public person::PersonRegisterScreen {
     filter_row()->addWidget(reason_code_);
 
     frame::add_sheet_button(*this, [this] { export_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       AyriFilter f;
       f.sic_num = sic_num();

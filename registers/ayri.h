@@ -61,7 +61,7 @@ struct AyriInput {
   mutable const LeaverColumns* last_ = nullptr;
 };
 
-frame::RegisterSpec ayri_spec(std::shared_ptr<AyriInput> input);
+frame::RegisterDecl ayri_decl(std::shared_ptr<AyriInput> input);
 
 // "AYRILAN PERSONEL LİSTESİ": the rows as the list shows them.
 sheet::ListExport ayri_sheet(const AyriInput& input, const std::vector<db::Record>& rows, const QDate& today);

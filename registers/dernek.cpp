@@ -14,8 +14,8 @@ std::vector<person::PersonRow> dernek_rows(db::Database& db, const frame::LoginS
   return rows;
 }
 
-frame::RegisterSpec dernek_spec(std::shared_ptr<DernekInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl dernek_decl(std::shared_ptr<DernekInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fder::def();
   s.title = QStringLiteral("   KAYITLI OLUNAN DERNEKLER ( 187 - dernek ) ");
   s.rights_group = dernek_rights_group;
@@ -94,14 +94,14 @@ namespace {
 class DernekScreen : public person::PersonRegisterScreen {
  public:
   DernekScreen(std::shared_ptr<DernekInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(dernek_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(dernek_decl(in), options(), context, context.parent), in_(std::move(in)) {
     before_fill = [this] {
       in_->sic_num = sic_num();
       return true;
     };
     // The short popup: "Yaz" has nothing to print here.
-    own_spec().print = {};
-    own_spec().popup = [this](frame::RegisterScreen&, int, const QPoint& at) {
+    own_decl().print = {};
+    own_decl().popup = [this](frame::RegisterScreen&, int, const QPoint& at) {
       frame::PopupHost host;
       host.add = [this] { on_add(); };
       host.change = [this] { on_change(); };

@@ -17,7 +17,7 @@ struct DernekInput : person::PersonListState {
   qint64 sic_num = 0;
 };
 
-frame::RegisterSpec dernek_spec(std::shared_ptr<DernekInput> input);
+frame::RegisterDecl dernek_decl(std::shared_ptr<DernekInput> input);
 
 void dernek(frame::ScreenContext& context, qint64 sic_num);
 

@@ -77,8 +77,8 @@ QString DilInput::unit_text(const person::PersonColumns& p) {
   return names.main_unit_name(p.kad_ana).left(30);
 }
 
-frame::RegisterSpec dil_spec(std::shared_ptr<DilInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl dil_decl(std::shared_ptr<DilInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fdil::def();
   s.title = dil_title;
   s.rights_group = dil_rights_group;
@@ -186,7 +186,7 @@ namespace {
 class DilScreen : public person::PersonRegisterScreen {
  public:
   DilScreen(std::shared_ptr<DilInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(dil_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(dil_decl(in), options(), context, context.parent), in_(std::move(in)) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto list = [&](const frame::CodeList& (*pick)(const frame::CodeLists&)) -> const frame::CodeList& {
@@ -230,7 +230,7 @@ class DilScreen : public person::PersonRegisterScreen {
     filter_row()->addStretch(1);
 
     frame::add_sheet_button(*this, [this] { export_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       DilFilter& f = in_->filter;
       f.sic_num = sic_num();

@@ -37,7 +37,7 @@ struct DilInput : person::PersonListState {
   std::unordered_map<int, QString> titles2_;
 };
 
-frame::RegisterSpec dil_spec(std::shared_ptr<DilInput> input);
+frame::RegisterDecl dil_decl(std::shared_ptr<DilInput> input);
 sheet::ListExport dil_sheet(DilInput& input, const std::vector<db::Record>& rows, const QDate& today);
 
 void dil(frame::ScreenContext& context, qint64 sic_num);

@@ -63,8 +63,8 @@ std::vector<person::PersonRow> penalty_rows(db::Database& db, const FcezInput& i
   return rows;
 }
 
-frame::RegisterSpec fcez_spec(std::shared_ptr<FcezInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl fcez_decl(std::shared_ptr<FcezInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fcez::def();
   s.title = fcez_title;
   s.rights_group = discipline_rights_group;
@@ -211,8 +211,8 @@ std::vector<BookRow> investigation_book_rows(const std::vector<db::Record>& rows
   return out;
 }
 
-frame::RegisterSpec cezdis_spec(frame::LoginState& state) {
-  frame::RegisterSpec s;
+frame::RegisterDecl cezdis_decl(frame::LoginState& state) {
+  frame::RegisterDecl s;
   s.table = &schema::Pcezdis::def();
   s.title = cezdis_title;
   s.rights_group = discipline_rights_group;
@@ -329,7 +329,7 @@ namespace {
 class FcezScreen : public person::PersonRegisterScreen {
  public:
   FcezScreen(std::shared_ptr<FcezInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(fcez_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(fcez_decl(in), options(), context, context.parent), in_(std::move(in)) {
     // Every user may look up a person's penalties, as in the service record.
     registry_number()->set_read_only(false);
     const frame::CodeLists* lists = context.state.code_lists.get();
@@ -357,7 +357,7 @@ class FcezScreen : public person::PersonRegisterScreen {
     connect(excel, &QPushButton::clicked, this, [this] {
       save_sheet(discipline_book(penalty_book_rows(*in_, person::shown_rows(*this))), QStringLiteral("fcez"));
     });
-    own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
+    own_decl().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
   }
 
  private:
@@ -382,7 +382,7 @@ void fcez(frame::ScreenContext& context) {
 }
 
 void cezdis(frame::ScreenContext& context) {
-  frame::RegisterSpec decl = cezdis_spec(context.state);
+  frame::RegisterDecl decl = cezdis_decl(context.state);
   frame::RegisterScreen s(decl, context.db, context.state, context.parent);
   if (auto* b = s.findChild<QPushButton*>(QStringLiteral("BBUL"))) b->setText(QStringLiteral("BUL"));
   s.exec();

@@ -39,7 +39,7 @@ struct FcezInput : person::PersonListState {
 
 // The penalties of the filter, each with its person, by registry number and decision date.
 std::vector<person::PersonRow> penalty_rows(db::Database& db, const FcezInput& in, int* code = nullptr);
-frame::RegisterSpec fcez_spec(std::shared_ptr<FcezInput> in);
+frame::RegisterDecl fcez_decl(std::shared_ptr<FcezInput> in);
 
 // A row of the discipline book: registry or record number, name, duty, date,
 // offence, the decision (two cells), the objection and its date.
@@ -50,7 +50,7 @@ std::vector<BookRow> penalty_book_rows(FcezInput& in, const std::vector<db::Reco
 // The book rows of the investigations.
 std::vector<BookRow> investigation_book_rows(const std::vector<db::Record>& rows);
 
-frame::RegisterSpec cezdis_spec(frame::LoginState& state);
+frame::RegisterDecl cezdis_decl(frame::LoginState& state);
 
 void fcez(frame::ScreenContext& context);
 void cezdis(frame::ScreenContext& context);

@@ -46,8 +46,8 @@ void eimz_next_entry(db::Record& row, bool keep, const frame::LoginState& state)
   row = next;
 }
 
-frame::RegisterSpec eimz_spec(std::shared_ptr<EimzInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl eimz_decl(std::shared_ptr<EimzInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Eimz::def();
   // The title ends in "İEDS:", not the frame's "IEDS:".
   s.title = eimz_title + in->state.rights.group(frame::rights_group::eimz);
@@ -180,7 +180,7 @@ namespace {
 class EimzScreen : public person::PersonRegisterScreen {
  public:
   EimzScreen(std::shared_ptr<EimzInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(eimz_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(eimz_decl(in), options(), context, context.parent), in_(std::move(in)) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     if (lists) {
       // The ranges open on the first and the last unit and title of the lists.
@@ -190,7 +190,7 @@ class EimzScreen : public person::PersonRegisterScreen {
       set_drop("UNV2", frame::list_code(lists->UNVQ, -1, QStringLiteral("KOD")));
     }
     frame::add_sheet_button(*this, [this] { export_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       in_->filter.sic_num = sic_num();
       in_->filter.ranges = ranges();

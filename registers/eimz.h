@@ -21,7 +21,7 @@ struct EimzInput : person::PersonListState {
   bool keep_for_next = true;  // "Ekleme bilgileri sonraki kayda taşı"
 };
 
-frame::RegisterSpec eimz_spec(std::shared_ptr<EimzInput> input);
+frame::RegisterDecl eimz_decl(std::shared_ptr<EimzInput> input);
 // What the form holds after an add: with `keep` the reason and both types stay.
 void eimz_next_entry(db::Record& row, bool keep, const frame::LoginState& state);
 sheet::ListExport eimz_sheet(EimzInput& input, const std::vector<db::Record>& rows, const QDate& today);

@@ -134,8 +134,8 @@ const FihtListed& FihtInput::listed_of(const db::Record& row) {
   return *l;
 }
 
-frame::RegisterSpec fiht_spec(std::shared_ptr<FihtInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl fiht_decl(std::shared_ptr<FihtInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fiht::def();
   s.title = QStringLiteral("  İHTİSAS SÜRELERİ ( 192 - fiht ) ");
   s.rights_group = fiht_rights_group;

@@ -67,7 +67,7 @@ struct FihtInput : person::PersonListState {
   FihtListed* last_ = nullptr;
 };
 
-frame::RegisterSpec fiht_spec(std::shared_ptr<FihtInput> input);
+frame::RegisterDecl fiht_decl(std::shared_ptr<FihtInput> input);
 
 void fiht(frame::ScreenContext& context, qint64 sic_num);
 

@@ -167,7 +167,7 @@ struct FormLetterWidgets {
 class FihtScreen : public person::PersonRegisterScreen {
  public:
   FihtScreen(std::shared_ptr<FihtInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(fiht_spec(in), options(), context, context.parent),
+      : PersonRegisterScreen(fiht_decl(in), options(), context, context.parent),
         in_(std::move(in)),
         lookups_(context.db, context.state.code_lists.get()) {
     const frame::CodeLists* lists = context.state.code_lists.get();
@@ -199,9 +199,9 @@ class FihtScreen : public person::PersonRegisterScreen {
       in_->filter.month = month_->value();
       return true;
     };
-    own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
-    own_spec().decorate_form = [this](frame::RegisterForm& form) { decorate(form); };
-    own_spec().after_write = [this](frame::Register&, frame::WriteKind kind, const db::Record&) {
+    own_decl().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
+    own_decl().decorate_form = [this](frame::RegisterForm& form) { decorate(form); };
+    own_decl().after_write = [this](frame::Register&, frame::WriteKind kind, const db::Record&) {
       if (kind == frame::WriteKind::add && form_letter_) form_letter_->clear();
       show_count();
     };

@@ -26,8 +26,8 @@ std::vector<person::PersonRow> fist_rows(db::Database& db, const frame::LoginSta
   return rows;
 }
 
-frame::RegisterSpec fist_spec(std::shared_ptr<FistInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl fist_decl(std::shared_ptr<FistInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fist::def();
   s.title = fist_title + in->state.rights.group(fist_rights_group);
   s.title_with_rights = false;
@@ -120,7 +120,7 @@ namespace {
 class FistScreen : public person::PersonRegisterScreen {
  public:
   FistScreen(std::shared_ptr<FistInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(fist_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(fist_decl(in), options(), context, context.parent), in_(std::move(in)) {
     filter_row()->addWidget(
         new QLabel(QStringLiteral("Başlama ve bitiş tarihleri arasında personel çalışmamış gözükmektedir..."), this));
     filter_row()->addStretch(1);

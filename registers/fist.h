@@ -21,7 +21,7 @@ struct FistInput : person::PersonListState {
   QPointer<QWidget> form;  // the form open now
 };
 
-frame::RegisterSpec fist_spec(std::shared_ptr<FistInput> input);
+frame::RegisterDecl fist_decl(std::shared_ptr<FistInput> input);
 
 void fist(frame::ScreenContext& context, qint64 sic_num);
 

@@ -324,8 +324,8 @@ sheet::Workbook folsic_sheet(const std::vector<schema::Folsic>& rows, const QDat
   return book;
 }
 
-frame::RegisterSpec folsic_spec(frame::LoginState& state) {
-  frame::RegisterSpec s;
+frame::RegisterDecl folsic_decl(frame::LoginState& state) {
+  frame::RegisterDecl s;
   s.table = &schema::Folsic::def();
   s.title = folsic_title;
   s.title_with_rights = false;
@@ -485,7 +485,7 @@ namespace {
 class FolsicScreen : public person::PersonRegisterScreen {
  public:
   explicit FolsicScreen(frame::ScreenContext& context)
-      : PersonRegisterScreen(folsic_spec(context.state), options(), context, context.parent) {
+      : PersonRegisterScreen(folsic_decl(context.state), options(), context, context.parent) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     static const frame::CodeList none;
     year_ = ui::digits_entry(this, QStringLiteral("YIL"), 4);
@@ -508,7 +508,7 @@ class FolsicScreen : public person::PersonRegisterScreen {
     // Rows are chosen for "Seçili Satırlar" with Ctrl and Shift, as in any list.
     list()->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    own_spec().load = [this](db::Database& db, const frame::LoginState&, int* code) {
+    own_decl().load = [this](db::Database& db, const frame::LoginState&, int* code) {
       return load_folsic_list(db, filter(), code);
     };
     auto* excel = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
@@ -524,7 +524,7 @@ class FolsicScreen : public person::PersonRegisterScreen {
       const report::Pages p = pages();
       if (!p.empty()) report::print_or_report(p);
     });
-    own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
+    own_decl().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
   }
 
   FolsicFilter filter() const {

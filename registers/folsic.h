@@ -55,7 +55,7 @@ report::Pages print_folsic_list(const std::vector<FolsicLine>& lines, const QDat
 
 sheet::Workbook folsic_sheet(const std::vector<schema::Folsic>& rows, const QDate& today);
 
-frame::RegisterSpec folsic_spec(frame::LoginState& state);
+frame::RegisterDecl folsic_decl(frame::LoginState& state);
 
 void folsic(frame::ScreenContext& context);
 

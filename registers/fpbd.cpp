@@ -111,8 +111,8 @@ QString FpbdInput::department_name(int ana, int alt, int abd) {
   return it->second;
 }
 
-frame::RegisterSpec fpbd_spec(std::shared_ptr<FpbdInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl fpbd_decl(std::shared_ptr<FpbdInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fpbd::def();
   s.title = fpbd_title + in->state.rights.group(fpbd_rights_group);
   s.title_with_rights = false;
@@ -237,7 +237,7 @@ namespace {
 class FpbdScreen : public person::PersonRegisterScreen {
  public:
   FpbdScreen(std::shared_ptr<FpbdInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(fpbd_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(fpbd_decl(in), options(), context, context.parent), in_(std::move(in)) {
     // Anybody may look a person up; only the department changes the periods.
     registry_number()->set_read_only(false);
     progress()->hide();
@@ -281,7 +281,7 @@ class FpbdScreen : public person::PersonRegisterScreen {
     sheet_->setEnabled(false);
     button_row()->insertWidget(3, sheet_);
     connect(sheet_, &QPushButton::clicked, this, [this] { export_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       sheet_->setEnabled(true);
       show_name();

@@ -45,7 +45,7 @@ struct FpbdInput : person::PersonListState {
   std::unordered_map<qint64, QString> departments_;
 };
 
-frame::RegisterSpec fpbd_spec(std::shared_ptr<FpbdInput> input);
+frame::RegisterDecl fpbd_decl(std::shared_ptr<FpbdInput> input);
 sheet::ListExport fpbd_sheet(FpbdInput& input, const std::vector<db::Record>& rows, const QDate& today);
 
 void fpbd(frame::ScreenContext& context, qint64 sic_num);

@@ -131,8 +131,8 @@ std::vector<person::PersonRow> fsen_rows(db::Database& db, const frame::LoginSta
   return rows;
 }
 
-frame::RegisterSpec fsen_spec(std::shared_ptr<FsenInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl fsen_decl(std::shared_ptr<FsenInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fsen::def();
   s.title = fsen_title;
   s.rights_group = fsen_rights_group;
@@ -322,7 +322,7 @@ namespace {
 class FsenScreen : public person::PersonRegisterScreen {
  public:
   FsenScreen(std::shared_ptr<FsenInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(fsen_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(fsen_decl(in), options(), context, context.parent), in_(std::move(in)) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto* panel = new QWidget(this);
@@ -382,7 +382,7 @@ class FsenScreen : public person::PersonRegisterScreen {
     auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
     button_row()->insertWidget(3, sheet_button);
     connect(sheet_button, &QPushButton::clicked, this, [this] { export_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { export_sheet(); };
     auto* finder = make_button(QStringLiteral("BPERBUL"), QStringLiteral("PERSONEL BULMA"));
     button_row()->insertWidget(4, finder);
     finder->setEnabled(frame::screen_exists(QStringLiteral("perbul")));

@@ -63,7 +63,7 @@ std::vector<person::PersonRow> fsen_rows(db::Database& db, const frame::LoginSta
                                          const QDate& today, std::unordered_map<qint64, int>* sexes,
                                          int* code = nullptr);
 
-frame::RegisterSpec fsen_spec(std::shared_ptr<FsenInput> input);
+frame::RegisterDecl fsen_decl(std::shared_ptr<FsenInput> input);
 
 // The list's sheet "SENDİKA LİSTESİ".
 sheet::Workbook fsen_sheet(FsenInput& input, const std::vector<db::Record>& rows, const QDate& today);

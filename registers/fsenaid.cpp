@@ -322,8 +322,8 @@ const QString& FsenaidInput::union_text(int code) {
   return it->second;
 }
 
-frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl fsenaid_decl(std::shared_ptr<FsenaidInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fsenaid::def();
   s.title = fsenaid_title;
   s.rights_group = fsenaid_rights_group;
@@ -652,7 +652,7 @@ namespace {
 class FsenaidScreen : public person::PersonRegisterScreen {
  public:
   FsenaidScreen(std::shared_ptr<FsenaidInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(fsenaid_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(fsenaid_decl(in), options(), context, context.parent), in_(std::move(in)) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     auto* panel = new QWidget(this);
@@ -710,7 +710,7 @@ class FsenaidScreen : public person::PersonRegisterScreen {
     connect(create, &QPushButton::clicked, this, [this] { create_next(); });
     connect(summary, &QPushButton::clicked, this, [this] { summary_sheet(); });
     connect(dues, &QPushButton::clicked, this, [this] { dues_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { dues_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { dues_sheet(); };
     connect(finder, &QPushButton::clicked, this, [this] {
       frame::ScreenContext inner{this->context().db, this->context().state, this};
       frame::open_screen(QStringLiteral("perbul"), inner, 0);

@@ -73,7 +73,7 @@ struct FsenaidInput : person::PersonListState {
   std::unordered_map<int, QString> title_texts, union_texts;
 };
 
-frame::RegisterSpec fsenaid_spec(std::shared_ptr<FsenaidInput> input);
+frame::RegisterDecl fsenaid_decl(std::shared_ptr<FsenaidInput> input);
 
 // The window's values the two workbooks are built from.
 struct DuesSheetInput {

@@ -157,8 +157,8 @@ IzinShown IzinInput::shown(const db::Record& row) {
   return s;
 }
 
-frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl izin_decl(std::shared_ptr<IzinInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fizin::def();
   s.title = browse_title;
   s.title_with_rights = false;
@@ -612,7 +612,7 @@ void edit_leave(IzinInput& in, frame::RegisterForm& form, frame::ScreenContext& 
 class IzinScreen : public person::PersonRegisterScreen {
  public:
   IzinScreen(std::shared_ptr<IzinInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(izin_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(izin_decl(in), options(), context, context.parent), in_(std::move(in)) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     // Every user may choose a person; the choice waits for the search.
@@ -649,8 +649,8 @@ class IzinScreen : public person::PersonRegisterScreen {
     person::add_screen_button(*this, QStringLiteral("BKADRO"), QStringLiteral("Personel kadro bilgileri"),
                               QStringLiteral("qpr"));
 
-    own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // no menu on this list
-    own_spec().decorate_form = [this](frame::RegisterForm& form) { edit_leave(*in_, form, this->context()); };
+    own_decl().popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // no menu on this list
+    own_decl().decorate_form = [this](frame::RegisterForm& form) { edit_leave(*in_, form, this->context()); };
     before_fill = [this] {
       IzinFilter& f = in_->filter;
       f.sic_num = sic_num();

@@ -75,7 +75,7 @@ struct IzinInput : person::PersonListState {
   std::unordered_map<qint64, QString> units_shown;
 };
 
-frame::RegisterSpec izin_spec(std::shared_ptr<IzinInput> input);
+frame::RegisterDecl izin_decl(std::shared_ptr<IzinInput> input);
 
 // The list's sheet "İZİN LİSTESİ" with its fixed layout.
 sheet::Workbook izin_sheet(IzinInput& input, const std::vector<db::Record>& rows, const QDate& today);

@@ -76,8 +76,8 @@ std::vector<StaffName> list_all_staff_names(db::Database& db) {
   return out;
 }
 
-frame::RegisterSpec kurs_spec(std::shared_ptr<KursInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl kurs_decl(std::shared_ptr<KursInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fkurs::def();
   s.title = kurs_title + in->state.rights.group(kurs_rights_group);
   s.title_with_rights = false;
@@ -305,7 +305,7 @@ namespace {
 class KursScreen : public person::PersonRegisterScreen {
  public:
   KursScreen(std::shared_ptr<KursInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(kurs_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(kurs_decl(in), options(), context, context.parent), in_(std::move(in)) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     const KursFilter d = kurs_defaults(lists, QDate::currentDate());
@@ -333,7 +333,7 @@ class KursScreen : public person::PersonRegisterScreen {
     filter_row()->addStretch(1);
 
     frame::add_sheet_button(*this, [this] { export_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       KursFilter& f = in_->filter;
       f.sic_num = sic_num();

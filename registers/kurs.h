@@ -39,7 +39,7 @@ struct KursInput : person::PersonListState {
   std::vector<StaffName> chosen;   // the numbers the bulk entry stores the course for
 };
 
-frame::RegisterSpec kurs_spec(std::shared_ptr<KursInput> input);
+frame::RegisterDecl kurs_decl(std::shared_ptr<KursInput> input);
 sheet::ListExport kurs_sheet(KursInput& input, const std::vector<db::Record>& rows, const QDate& today);
 
 void kurs(frame::ScreenContext& context, qint64 sic_num);

@@ -44,8 +44,8 @@ void focus_later(QWidget* w) {
 
 }  // namespace
 
-frame::RegisterSpec mustafi_spec() {
-  frame::RegisterSpec s;
+frame::RegisterDecl mustafi_decl() {
+  frame::RegisterDecl s;
   s.table = &schema::Fmus::def();
   s.title = QStringLiteral("   MUSTAFİLER ( 189 - mustafi ) ");
   s.rights_group = mustafi_rights_group;
@@ -106,8 +106,8 @@ std::vector<db::Record> sakinca_rows(db::Database& db, const SakincaFilter& f, i
   return records<schema::Fsak>(db, tail + name_order, binds, code);
 }
 
-frame::RegisterSpec sakinca_spec(std::shared_ptr<SakincaInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl sakinca_decl(std::shared_ptr<SakincaInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fsak::def();
   s.title = QStringLiteral("  SAKINCALI PERSONEL LİSTESİ ( 191 - sakinca ) ");
   s.rights_group = sakinca_rights_group;
@@ -194,10 +194,10 @@ frame::RegisterSpec sakinca_spec(std::shared_ptr<SakincaInput> in) {
 
 namespace {
 
-class NameListScreen : private person::RegisterSpecHolder, public frame::RegisterScreen {
+class NameListScreen : private person::RegisterDeclHolder, public frame::RegisterScreen {
  public:
-  NameListScreen(frame::RegisterSpec decl, frame::ScreenContext& context)
-      : RegisterSpecHolder(std::move(decl)), RegisterScreen(held_spec, context.db, context.state, context.parent) {}
+  NameListScreen(frame::RegisterDecl decl, frame::ScreenContext& context)
+      : RegisterDeclHolder(std::move(decl)), RegisterScreen(held_decl, context.db, context.state, context.parent) {}
 };
 
 QLineEdit* search_entry(QWidget* parent, QBoxLayout* row, const QString& prompt, const QString& use_label, int width) {
@@ -213,13 +213,13 @@ QLineEdit* search_entry(QWidget* parent, QBoxLayout* row, const QString& prompt,
 }  // namespace
 
 void mustafi(frame::ScreenContext& context) {
-  NameListScreen s(mustafi_spec(), context);
+  NameListScreen s(mustafi_decl(), context);
   s.exec();
 }
 
 void sakinca(frame::ScreenContext& context) {
   auto in = std::make_shared<SakincaInput>();
-  frame::RegisterSpec decl = sakinca_spec(in);
+  frame::RegisterDecl decl = sakinca_decl(in);
   NameListScreen s(decl, context);
   auto* row = new QHBoxLayout;
   QLineEdit* tc = search_entry(&s, row, QStringLiteral("TC Num"), QStringLiteral("ARA_TC"), 11);

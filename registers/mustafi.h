@@ -14,7 +14,7 @@ namespace registers {
 inline constexpr int mustafi_rights_group = 26;
 inline constexpr int sakinca_rights_group = 27;
 
-frame::RegisterSpec mustafi_spec();
+frame::RegisterDecl mustafi_decl();
 
 struct SakincaFilter {
   QString tc_number, first_name, surname;  // prefixes; the names win over the number
@@ -29,7 +29,7 @@ struct SakincaInput {
   SakincaFilter filter;
   QPointer<QDialog> form;  // the edit form while it is open
 };
-frame::RegisterSpec sakinca_spec(std::shared_ptr<SakincaInput> input);
+frame::RegisterDecl sakinca_decl(std::shared_ptr<SakincaInput> input);
 
 void mustafi(frame::ScreenContext& context);
 void sakinca(frame::ScreenContext& context);

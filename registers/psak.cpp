@@ -83,8 +83,8 @@ std::vector<db::Record> PsakInput::fill(std::vector<person::PersonRow> rows) {
   return take(std::move(rows));
 }
 
-frame::RegisterSpec psak_spec(std::shared_ptr<PsakInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl psak_decl(std::shared_ptr<PsakInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Psak::def();
   s.title = psak_title;
   s.title_with_rights = false;
@@ -209,7 +209,7 @@ namespace {
 class PsakScreen : public person::PersonRegisterScreen {
  public:
   PsakScreen(std::shared_ptr<PsakInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(psak_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(psak_decl(in), options(), context, context.parent), in_(std::move(in)) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     static const frame::CodeList none;
     const QDate today = QDate::currentDate();
@@ -246,7 +246,7 @@ class PsakScreen : public person::PersonRegisterScreen {
     list()->list()->foreground = [](int, int column) -> QColor {
       return column == 2 ? QColor(Qt::red) : QColor();
     };
-    own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // the list has no menu
+    own_decl().popup = [](frame::RegisterScreen&, int, const QPoint&) {};  // the list has no menu
     screen_button("BAYRILMA", "Ayrılma Bilgisi", "ayri");
     screen_button("BKADRO", "Personel Kadro Bilgisi", "qpr");
     frame::add_sheet_button(*this, [this] { export_sheet(); });

@@ -43,7 +43,7 @@ struct PsakInput : person::PersonListState {
   const person::PersonColumns* last_ = nullptr;
 };
 
-frame::RegisterSpec psak_spec(std::shared_ptr<PsakInput> input);
+frame::RegisterDecl psak_decl(std::shared_ptr<PsakInput> input);
 
 // "ÖZÜRLÜ PERSONEL LİSTESİ": the rows as the list shows them.
 sheet::ListExport psak_sheet(PsakInput& input, const std::vector<db::Record>& rows, const QDate& today);

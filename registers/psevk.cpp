@@ -78,8 +78,8 @@ frame::ServerNumber next_referral_number(db::Database& db, int year) {
   return {db::status::ok, (v.isNull() ? 0 : v.toLongLong()) + 1};
 }
 
-frame::RegisterSpec psevk_spec(std::shared_ptr<PsevkInput> in, const frame::LoginState& state) {
-  frame::RegisterSpec s;
+frame::RegisterDecl psevk_decl(std::shared_ptr<PsevkInput> in, const frame::LoginState& state) {
+  frame::RegisterDecl s;
   s.table = &schema::Psevk::def();
   s.title = QStringLiteral("    DIŞ KURUMLAR HASTA SEVKLERİ ( 197 - psevk )");
   s.title_with_rights = false;
@@ -176,11 +176,11 @@ frame::RegisterSpec psevk_spec(std::shared_ptr<PsevkInput> in, const frame::Logi
 
 namespace {
 
-class PsevkScreen : private person::RegisterSpecHolder, public frame::RegisterScreen {
+class PsevkScreen : private person::RegisterDeclHolder, public frame::RegisterScreen {
  public:
   PsevkScreen(std::shared_ptr<PsevkInput> in, frame::ScreenContext& context)
-      : RegisterSpecHolder(psevk_spec(in, context.state)),
-        RegisterScreen(held_spec, context.db, context.state, context.parent),
+      : RegisterDeclHolder(psevk_decl(in, context.state)),
+        RegisterScreen(held_decl, context.db, context.state, context.parent),
         in_(std::move(in)) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
@@ -231,7 +231,7 @@ class PsevkScreen : private person::RegisterSpecHolder, public frame::RegisterSc
       });
     }
     // A failed delete closes the screen: the list may no longer say what is stored.
-    held_spec.delete_failure = [this](int code) {
+    held_decl.delete_failure = [this](int code) {
       QTimer::singleShot(0, this, [this] { reject(); });
       return db::error_message(code) + QStringLiteral("psevk");
     };

@@ -30,7 +30,7 @@ struct PsevkInput {
   db::Database& db;
   ReferralSearch search;
 };
-frame::RegisterSpec psevk_spec(std::shared_ptr<PsevkInput> input, const frame::LoginState& state);
+frame::RegisterDecl psevk_decl(std::shared_ptr<PsevkInput> input, const frame::LoginState& state);
 
 void psevk(frame::ScreenContext& context);
 

@@ -32,8 +32,8 @@ std::vector<person::PersonRow> borc_rows(db::Database& db, const frame::LoginSta
   return rows;
 }
 
-frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl borc_decl(std::shared_ptr<BorcInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fborc::def();
   s.title = title_base;
   s.rights_group = borc_rights_group;
@@ -169,7 +169,7 @@ namespace {
 class BorcScreen : public person::PersonRegisterScreen {
  public:
   BorcScreen(std::shared_ptr<BorcInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(borc_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(borc_decl(in), options(), context, context.parent), in_(std::move(in)) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     filter_row()->addWidget(new QLabel(QStringLiteral("BORC TÜRÜ"), this));

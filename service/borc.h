@@ -21,7 +21,7 @@ struct BorcInput : person::PersonListState {
   using PersonListState::PersonListState;
   BorcFilter filter;
 };
-frame::RegisterSpec borc_spec(std::shared_ptr<BorcInput> input);
+frame::RegisterDecl borc_decl(std::shared_ptr<BorcInput> input);
 
 void borc(frame::ScreenContext& context, qint64 sic_num);
 

@@ -35,11 +35,11 @@ QVariantList values_of(const IndicatorEntry& e) {
 
 class EkgoshesScreen;
 
-const person::PersonListSpec& ekgoshes_spec();
+const person::PersonListDecl& ekgoshes_decl();
 
 class EkgoshesScreen : public person::PersonListScreen {
  public:
-  explicit EkgoshesScreen(frame::ScreenContext& c) : PersonListScreen(ekgoshes_spec(), c, c.parent) {
+  explicit EkgoshesScreen(frame::ScreenContext& c) : PersonListScreen(ekgoshes_decl(), c, c.parent) {
     auto* grid = new QGridLayout;
     const frame::CodeLists* lists = c.state.code_lists.get();
     // A code field with its drop list: picking an entry puts its code into the field.
@@ -145,9 +145,9 @@ class EkgoshesScreen : public person::PersonListScreen {
   QCheckBox* recorded_ = nullptr;
 };
 
-const person::PersonListSpec& ekgoshes_spec() {
-  static const person::PersonListSpec decl = [] {
-    person::PersonListSpec d;
+const person::PersonListDecl& ekgoshes_decl() {
+  static const person::PersonListDecl decl = [] {
+    person::PersonListDecl d;
     d.title = QStringLiteral("    EK GÖSTERGE HESABI ( ekgoshes )");
     d.list_name = QStringLiteral("LST");
     d.find_text = QString();

@@ -125,8 +125,8 @@ void find_period_length(schema::Fsb& r) {
   if (r.BAS_TAR.isValid() && r.BIT_TAR.isValid() && r.BAS_TAR < r.BIT_TAR) r.GUN_TOP = r.BAS_TAR.daysTo(r.BIT_TAR);
 }
 
-frame::RegisterSpec fsb_spec(std::shared_ptr<FsbInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl fsb_decl(std::shared_ptr<FsbInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Fsb::def();
   s.title = title_base;
   s.rights_group = fsb_rights_group;
@@ -312,7 +312,7 @@ namespace {
 class FsbScreen : public person::PersonRegisterScreen {
  public:
   FsbScreen(std::shared_ptr<FsbInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(fsb_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(fsb_decl(in), options(), context, context.parent), in_(std::move(in)) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     filter_row()->addWidget(new QLabel(QStringLiteral("Kurumu"), this));
@@ -325,7 +325,7 @@ class FsbScreen : public person::PersonRegisterScreen {
     auto* sheet_button = make_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"));
     button_row()->insertWidget(3, sheet_button);
     connect(sheet_button, &QPushButton::clicked, this, [this] { export_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { export_sheet(); };
     person::add_screen_button(*this, QStringLiteral("BKADRO"), QStringLiteral("Kadro"), QStringLiteral("qpr"));
     person::add_screen_button(*this, QStringLiteral("BEGITIM"), QStringLiteral("Eğitim"), QStringLiteral("egitek"));
     before_fill = [this] {

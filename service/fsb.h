@@ -44,7 +44,7 @@ struct FsbInput : person::PersonListState {
   FsbFilter filter;
   bool adding = false;
 };
-frame::RegisterSpec fsb_spec(std::shared_ptr<FsbInput> input);
+frame::RegisterDecl fsb_decl(std::shared_ptr<FsbInput> input);
 
 sheet::ListExport fsb_sheet(FsbInput& input, const std::vector<db::Record>& rows, const QDate& today);
 

@@ -281,7 +281,7 @@ namespace {
 
 class KidsrhsScreen;
 
-const person::PersonListSpec& kidsrhs_spec();
+const person::PersonListDecl& kidsrhs_decl();
 
 class KidsrhsScreen : public person::PersonListScreen {
  public:
@@ -314,9 +314,9 @@ std::vector<person::PersonListRow> rows_of(const std::vector<SeniorityEntry>& en
   return rows;
 }
 
-const person::PersonListSpec& kidsrhs_spec() {
-  static const person::PersonListSpec decl = [] {
-    person::PersonListSpec d;
+const person::PersonListDecl& kidsrhs_decl() {
+  static const person::PersonListDecl decl = [] {
+    person::PersonListDecl d;
     d.title = QStringLiteral("PERSONEL KIDEM SURELERİ HESABI ( 19 - kidsrhs )");
     d.list_name = QStringLiteral("KSQ");
     d.find_text = QStringLiteral("Bul");
@@ -353,7 +353,7 @@ const person::PersonListSpec& kidsrhs_spec() {
 }
 
 KidsrhsScreen::KidsrhsScreen(frame::ScreenContext& context, qint64 sic_num)
-    : person::PersonListScreen(kidsrhs_spec(), context, context.parent) {
+    : person::PersonListScreen(kidsrhs_decl(), context, context.parent) {
   const frame::CodeLists* lists = context.state.code_lists.get();
   static const frame::CodeList none;
   auto* top = new QHBoxLayout;

@@ -43,8 +43,8 @@ std::vector<person::PersonRow> list_old_service_rows(db::Database& db, QonceInpu
   return rows;
 }
 
-frame::RegisterSpec qonce_spec(std::shared_ptr<QonceInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl qonce_decl(std::shared_ptr<QonceInput> in) {
+  frame::RegisterDecl s;
   const db::TableDef& t = schema::Fonc::def();
   s.table = &t;
   s.title = qonce_title;
@@ -278,7 +278,7 @@ namespace {
 class QonceScreen : public person::PersonRegisterScreen {
  public:
   QonceScreen(std::shared_ptr<QonceInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(qonce_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(qonce_decl(in), options(), context, context.parent), in_(std::move(in)) {
     registry_number()->set_read_only(false);
     const frame::CodeLists* lists = context.state.code_lists.get();
     workplace_ = new QLineEdit(this);
@@ -353,9 +353,9 @@ class QonceScreen : public person::PersonRegisterScreen {
     connect(list(), &ui::ListBox::current_row_changed, this, [this](int) {
       if (const db::Record* r = selected()) name_->setText(in_->person(r->value(QStringLiteral("SIC_NUM")).toLongLong()).full_name());
     });
-    own_spec().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
-    show_last_examined(own_spec(), registry_number(), [in = in_] { return in->last_examined; });
-    own_spec().before_load = [this](frame::RegisterScreen&) {
+    own_decl().popup = [](frame::RegisterScreen&, int, const QPoint&) {};
+    show_last_examined(own_decl(), registry_number(), [in = in_] { return in->last_examined; });
+    own_decl().before_load = [this](frame::RegisterScreen&) {
       in_->sic_num = sic_num();
       in_->workplace = workplace_->text().trimmed();
       in_->reason = reason_->currentData().toLongLong();
@@ -374,7 +374,7 @@ class QonceScreen : public person::PersonRegisterScreen {
       });
     }
     // A failed delete closes the screen: the list no longer says what is stored.
-    own_spec().delete_failure = [this](int code) {
+    own_decl().delete_failure = [this](int code) {
       QTimer::singleShot(0, this, [this] { reject(); });
       return db::error_message(code) + QStringLiteral("fonc");
     };

@@ -39,7 +39,7 @@ sheet::Workbook qonce_list_workbook(const std::vector<QonceSheetRow>& rows, cons
 // Saves it into the output folder and opens it; a failure is shown.
 void save_qonce_list(const std::vector<QonceSheetRow>& rows);
 
-frame::RegisterSpec qonce_spec(std::shared_ptr<QonceInput> input);
+frame::RegisterDecl qonce_decl(std::shared_ptr<QonceInput> input);
 
 void qonce(frame::ScreenContext& context, qint64 sic_num);
 

@@ -59,8 +59,8 @@ std::vector<person::PersonRow> service_rows_of_reason(db::Database& db, const fr
                                                   {{QStringLiteral(":kod"), reason}}, code));
 }
 
-frame::RegisterSpec sicoz_spec(std::shared_ptr<SicozInput> in) {
-  frame::RegisterSpec s;
+frame::RegisterDecl sicoz_decl(std::shared_ptr<SicozInput> in) {
+  frame::RegisterDecl s;
   s.table = &schema::Sicoz::def();
   s.title = sicoz_title;
   s.title_with_rights = false;
@@ -142,7 +142,7 @@ namespace {
 class SicozScreen : public person::PersonRegisterScreen {
  public:
   SicozScreen(std::shared_ptr<SicozInput> in, frame::ScreenContext& context)
-      : PersonRegisterScreen(sicoz_spec(in), options(), context, context.parent), in_(std::move(in)) {
+      : PersonRegisterScreen(sicoz_decl(in), options(), context, context.parent), in_(std::move(in)) {
     // Every user may look up a person's record; only the department changes it.
     registry_number()->set_read_only(false);
     name_ = new QLabel(this);
@@ -152,7 +152,7 @@ class SicozScreen : public person::PersonRegisterScreen {
     filter_row()->addWidget(name_);
     filter_row()->addStretch(1);
     add_search_controls(*this, in_->search);
-    show_last_examined(own_spec(), registry_number(), [search = in_->search] { return search->last_examined; });
+    show_last_examined(own_decl(), registry_number(), [search = in_->search] { return search->last_examined; });
     filter_row()->addWidget(new QLabel(
         QStringLiteral("** Yeni kayıt girişte personelin son kaydından yararlanmak için bu ekranda personelin sicil "
                        "özetini listeleyin.."),
@@ -194,7 +194,7 @@ class SicozScreen : public person::PersonRegisterScreen {
         name_->setText(in_->person(last_fetched_).full_name());
       }
     });
-    own_spec().popup = [this](frame::RegisterScreen&, int, const QPoint& at) {
+    own_decl().popup = [this](frame::RegisterScreen&, int, const QPoint& at) {
       frame::PopupHost host;
       host.add = [this] { on_add(); };
       host.change = [this] {
@@ -204,7 +204,7 @@ class SicozScreen : public person::PersonRegisterScreen {
       host.print = [this] { write_list(); };
       frame::show_popup_menu(frame::popup_menu_short_text(), host, this->context().state, nullptr, at, this);
     };
-    own_spec().before_load = [this, inner = own_spec().before_load](frame::RegisterScreen& s) {
+    own_decl().before_load = [this, inner = own_decl().before_load](frame::RegisterScreen& s) {
       in_->sic_num = sic_num();
       const ServiceSearch& f = in_->search->search;
       // The row search needs a person, a reason or a workplace.
@@ -215,7 +215,7 @@ class SicozScreen : public person::PersonRegisterScreen {
       return !inner || inner(s);
     };
     // A failed delete closes the screen: the list no longer says what is stored.
-    own_spec().delete_failure = [this](int code) {
+    own_decl().delete_failure = [this](int code) {
       QTimer::singleShot(0, this, [this] { reject(); });
       return db::error_message(code) + QStringLiteral("sicoz");
     };

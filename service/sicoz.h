@@ -31,7 +31,7 @@ std::vector<person::PersonRow> list_service_rows(db::Database& db, const frame::
 std::vector<person::PersonRow> service_rows_of_reason(db::Database& db, const frame::LoginState& state, int reason,
                                                       int* code = nullptr);
 
-frame::RegisterSpec sicoz_spec(std::shared_ptr<SicozInput> input);
+frame::RegisterDecl sicoz_decl(std::shared_ptr<SicozInput> input);
 
 void sicoz(frame::ScreenContext& context, qint64 sic_num);
 

@@ -518,7 +518,7 @@ bool latest_service_row(db::Database& db, qint64 sic_num, db::Record& into) {
   return true;
 }
 
-void add_edit_form(frame::RegisterSpec& s, const frame::LoginState& state) {
+void add_edit_form(frame::RegisterDecl& s, const frame::LoginState& state) {
   auto fs = std::make_shared<FormState>();
   s.fields = form_fields();
   s.form_title = QStringLiteral("   DAHA ÖNCE ÇALIŞILAN YERLER  ( sicoz2 )");

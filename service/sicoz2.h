@@ -59,6 +59,6 @@ void fill_title_choices(QComboBox* c, const frame::CodeList& titles, bool by_cod
 
 // Gives the browse's declaration the form: its fields, checks, stamps, row
 // number and outbox rules. `state` outlives the screen.
-void add_edit_form(frame::RegisterSpec& s, const frame::LoginState& state);
+void add_edit_form(frame::RegisterDecl& s, const frame::LoginState& state);
 
 }  // namespace service

@@ -43,7 +43,7 @@ std::vector<db::Record> browse_fill(person::PersonListState& in, BrowseSearch& b
   return out;
 }
 
-void show_last_examined(frame::RegisterSpec& decl, person::RegistryNumberCombo* selector, std::function<qint64()> last) {
+void show_last_examined(frame::RegisterDecl& decl, person::RegistryNumberCombo* selector, std::function<qint64()> last) {
   decl.load = [selector, last, inner = decl.load](db::Database& db, const frame::LoginState& state, int* code) {
     std::vector<db::Record> rows = inner(db, state, code);
     if (const qint64 n = last()) selector->set_value(n);

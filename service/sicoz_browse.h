@@ -26,7 +26,7 @@ struct BrowseSearch {
 std::vector<db::Record> browse_fill(person::PersonListState& in, BrowseSearch& b, int* code);
 // After each fill the person selector shows the last person a check examined,
 // as `last` tells it (0: the selector stays as it is).
-void show_last_examined(frame::RegisterSpec& decl, person::RegistryNumberCombo* selector, std::function<qint64()> last);
+void show_last_examined(frame::RegisterDecl& decl, person::RegistryNumberCombo* selector, std::function<qint64()> last);
 // The list's mark of a row: the check button's, else "*" without an active cadre record.
 QString browse_mark(const BrowseSearch& b, const person::PersonColumns& p);
 

@@ -59,8 +59,8 @@ std::vector<ui::ListColumn> list_columns() {
 }
 
 // The label form: the register frame's form over `petk`.
-frame::RegisterSpec label_form_spec(db::Database& db, const frame::CodeLists* lists) {
-  frame::RegisterSpec s;
+frame::RegisterDecl label_form_decl(db::Database& db, const frame::CodeLists* lists) {
+  frame::RegisterDecl s;
   s.table = &schema::Petk::def();
   s.title = QStringLiteral("  ETİKET KAYDI");
   s.form_title = s.title;
@@ -123,7 +123,7 @@ class PetkScreen : public ui::Screen {
   explicit PetkScreen(frame::ScreenContext& c)
       : ui::Screen(QStringLiteral("AKADEMİK  PERSONEL  ETİKET  DÖKÜMÜ  ( 146 - petk )"), c.parent),
         c_(c),
-        decl_(label_form_spec(c.db, c.state.code_lists.get())),
+        decl_(label_form_decl(c.db, c.state.code_lists.get())),
         logic_(decl_, c.db, c.state) {
     setObjectName(QStringLiteral("P1$EKRAN"));
     static const frame::CodeList none;
@@ -372,7 +372,7 @@ class PetkScreen : public ui::Screen {
   }
 
   frame::ScreenContext& c_;
-  frame::RegisterSpec decl_;
+  frame::RegisterDecl decl_;
   frame::Register logic_;
   LabelChoice choice_;
   int mode_ = 1;

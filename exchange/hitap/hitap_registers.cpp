@@ -28,7 +28,7 @@ frame::RegisterField field(const char* column, const char* prompt, int width = 0
 
 // What both registers share: the stamps' user, the form's name, the person
 // shown on the form with the identity number taken over, the delete question.
-void common(frame::RegisterSpec& s, const std::shared_ptr<HitapInput>& in) {
+void common(frame::RegisterDecl& s, const std::shared_ptr<HitapInput>& in) {
   s.delete_question = QStringLiteral("Eminmisiniz..!");
   // Mode 1 asks for the registry number before it tests the add flag; mode 2 tests the change flag first.
   s.add_right = frame::RightCheck::after_entries;
@@ -148,9 +148,9 @@ namespace {
 // load of the rows `rows` reads, the four leading columns, the stamps and the
 // person on the form.
 template <class Rows>
-frame::RegisterSpec opened_spec(const std::shared_ptr<HitapInput>& in, const db::TableDef& table, const QString& title,
+frame::RegisterDecl opened_decl(const std::shared_ptr<HitapInput>& in, const db::TableDef& table, const QString& title,
                                 int rights_group, Rows rows) {
-  frame::RegisterSpec s;
+  frame::RegisterDecl s;
   s.table = &table;
   s.title = title;
   s.rights_group = rights_group;
@@ -177,9 +177,9 @@ frame::RegisterColumn date_column(const db::TableDef& table, const char* heading
 
 }  // namespace
 
-frame::RegisterSpec hitmah_spec(std::shared_ptr<HitapInput> in) {
+frame::RegisterDecl hitmah_decl(std::shared_ptr<HitapInput> in) {
   const db::TableDef& table = schema::Hitapmahkeme::def();
-  frame::RegisterSpec s = opened_spec(in, table, court_title, hitmah_rights_group,
+  frame::RegisterDecl s = opened_decl(in, table, court_title, hitmah_rights_group,
                                       [](db::Database& db, HitapInput& input, int* code) {
                                         return hitmah_rows(db, input.sic_num, code);
                                       });
@@ -250,9 +250,9 @@ frame::RegisterSpec hitmah_spec(std::shared_ptr<HitapInput> in) {
   return s;
 }
 
-frame::RegisterSpec hitpud_spec(std::shared_ptr<HitapInput> in) {
+frame::RegisterDecl hitpud_decl(std::shared_ptr<HitapInput> in) {
   const db::TableDef& table = schema::Hitapunvan::def();
-  frame::RegisterSpec s = opened_spec(in, table, title_change_title, hitpud_rights_group,
+  frame::RegisterDecl s = opened_decl(in, table, title_change_title, hitpud_rights_group,
                                       [](db::Database& db, HitapInput& input, int* code) {
                                         return hitpud_rows(db, input.filter, code);
                                       });
@@ -423,7 +423,7 @@ person::PersonRegisterOptions hitap_options(const char* procedure) {
 
 class HitapScreen : public person::PersonRegisterScreen {
  public:
-  HitapScreen(frame::RegisterSpec decl, const char* procedure, std::shared_ptr<HitapInput> in,
+  HitapScreen(frame::RegisterDecl decl, const char* procedure, std::shared_ptr<HitapInput> in,
               frame::ScreenContext& context,
               std::function<sheet::ListExport(HitapInput&, const std::vector<db::Record>&, const QDate&)> sheet)
       : PersonRegisterScreen(std::move(decl), hitap_options(procedure), context, context.parent),
@@ -431,7 +431,7 @@ class HitapScreen : public person::PersonRegisterScreen {
         procedure_(QString::fromLatin1(procedure)),
         sheet_(std::move(sheet)) {
     frame::add_sheet_button(*this, [this] { export_sheet(); });
-    own_spec().print = [this](frame::RegisterScreen&) { export_sheet(); };
+    own_decl().print = [this](frame::RegisterScreen&) { export_sheet(); };
     before_fill = [this] {
       in_->sic_num = in_->filter.sic_num = sic_num();
       return own_filter ? own_filter() : true;
@@ -455,7 +455,7 @@ class HitapScreen : public person::PersonRegisterScreen {
 class HitpudScreen : public HitapScreen {
  public:
   HitpudScreen(std::shared_ptr<HitapInput> in, frame::ScreenContext& context)
-      : HitapScreen(hitpud_spec(in), "hitpud", in, context, hitpud_sheet) {
+      : HitapScreen(hitpud_decl(in), "hitpud", in, context, hitpud_sheet) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     const frame::CodeList& units = lists ? lists->ANAQ : none;
@@ -508,7 +508,7 @@ class HitpudScreen : public HitapScreen {
 
 void hitmah(frame::ScreenContext& context, qint64 sic_num) {
   auto in = std::make_shared<HitapInput>(context.db, context.state);
-  HitapScreen s(hitmah_spec(in), "hitmah", in, context, hitmah_sheet);
+  HitapScreen s(hitmah_decl(in), "hitmah", in, context, hitmah_sheet);
   s.start(sic_num);
   s.exec();
 }

@@ -48,8 +48,8 @@ struct HitapInput : person::PersonListState {
   HitpudFilter filter;
 };
 
-frame::RegisterSpec hitmah_spec(std::shared_ptr<HitapInput> input);
-frame::RegisterSpec hitpud_spec(std::shared_ptr<HitapInput> input);
+frame::RegisterDecl hitmah_decl(std::shared_ptr<HitapInput> input);
+frame::RegisterDecl hitpud_decl(std::shared_ptr<HitapInput> input);
 
 // The lists' sheets, rows in list order.
 sheet::ListExport hitmah_sheet(HitapInput& input, const std::vector<db::Record>& rows, const QDate& today);

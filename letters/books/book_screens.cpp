@@ -21,15 +21,15 @@ namespace letters::books {
 namespace {
 
 // The declaration must exist before the frame's screen, so the holder comes first.
-struct SpecHolder {
-  explicit SpecHolder(frame::RegisterSpec s) : held(std::move(s)) {}
-  frame::RegisterSpec held;
+struct DeclHolder {
+  explicit DeclHolder(frame::RegisterDecl s) : held(std::move(s)) {}
+  frame::RegisterDecl held;
 };
 
-class BookScreen : private SpecHolder, public frame::RegisterScreen {
+class BookScreen : private DeclHolder, public frame::RegisterScreen {
  public:
   BookScreen(BookKind book, frame::ScreenContext& c, std::shared_ptr<BookSearch> search)
-      : SpecHolder(book_spec(book, c, search)), RegisterScreen(held, c.db, c.state, c.parent), search_(search) {
+      : DeclHolder(book_decl(book, c, search)), RegisterScreen(held, c.db, c.state, c.parent), search_(search) {
     const bool decrees = book == BookKind::decrees;
     const QDate today = QDate::currentDate();
     auto* controls = new QHBoxLayout;

@@ -209,13 +209,13 @@ void focus_later(QWidget* w) {
 
 }  // namespace
 
-frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std::shared_ptr<BookSearch> search) {
+frame::RegisterDecl book_decl(BookKind book, frame::ScreenContext& context, std::shared_ptr<BookSearch> search) {
   using ui::column;
   const Texts t = texts_of(book);
   const bool decrees = book == BookKind::decrees;
   const QString place = place_column(book);
   auto holder = std::make_shared<FormHolder>();
-  frame::RegisterSpec s;
+  frame::RegisterDecl s;
   s.table = &table_of(book);
   s.title = QString::fromUtf8(t.title);
   s.form_title = QString::fromUtf8(t.form_title);

@@ -73,7 +73,7 @@ report::Pages book_label_pages(BookKind book, const db::Record& row);
 QRect book_label_area();
 
 // The declaration of a book's register screen, reading its search from `search`.
-frame::RegisterSpec book_spec(BookKind book, frame::ScreenContext& context, std::shared_ptr<BookSearch> search);
+frame::RegisterDecl book_decl(BookKind book, frame::ScreenContext& context, std::shared_ptr<BookSearch> search);
 
 void register_screens();
 

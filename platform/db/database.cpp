@@ -55,7 +55,7 @@ bool pg_connection_bad(const QSqlDatabase& sql) {
 }
 
 // The driver words a server that does not answer in English; the clerk reads it in Turkish.
-QString connect_failure_text(const QSqlError& e, const ConnectionSpec& conn) {
+QString connect_failure_text(const QSqlError& e, const ConnectionDecl& conn) {
   const QString text = e.text();
   if (text.contains(QLatin1String("timeout expired"), Qt::CaseInsensitive) ||
       text.contains(QLatin1String("timed out"), Qt::CaseInsensitive))
@@ -218,8 +218,8 @@ class BoundedCall {
   CallWatch* watch_;
 };
 
-ConnectionSpec parse_connection_text(const QString& raw) {
-  ConnectionSpec s;
+ConnectionDecl parse_connection_text(const QString& raw) {
+  ConnectionDecl s;
   QString text = raw.trimmed();
   if (text.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
     s.engine = Engine::Sqlite;
@@ -580,7 +580,7 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
     if (code) *code = c;
     if (error_text) *error_text = t;
   };
-  ConnectionSpec decl = parse_connection_text(connection_text);
+  ConnectionDecl decl = parse_connection_text(connection_text);
   if (!decl.valid()) {
     set(status::driver_error, decl.error);
     return nullptr;

@@ -22,7 +22,7 @@ namespace db {
 
 enum class Engine { Sqlite, Postgres };
 
-struct ConnectionSpec {
+struct ConnectionDecl {
   Engine engine = Engine::Sqlite;
   QString path;  // SQLite file
   QString host, user, password, database, options;
@@ -33,7 +33,7 @@ struct ConnectionSpec {
 
 // "sqlite:PATH" or "postgresql://user:password@host:port/database?option=value".
 // PostgreSQL texts get a connect time-out and TCP keepalives unless they name their own.
-ConnectionSpec parse_connection_text(const QString& text);
+ConnectionDecl parse_connection_text(const QString& text);
 
 // What a lost server connection is reported with, once per loss.
 QString connection_lost_text();
@@ -151,7 +151,7 @@ class Database {
 
   Engine engine() const { return engine_; }
   QSqlDatabase& sql() { return sql_; }
-  const ConnectionSpec& connection() const { return params_; }
+  const ConnectionDecl& connection() const { return params_; }
 
   // The name of a table in statements, and its external name in messages ("personel.fser").
   QString table_ref(const TableDef& t) const;
@@ -301,7 +301,7 @@ class Database {
   void register_collation();
 
   Engine engine_ = Engine::Sqlite;
-  ConnectionSpec params_;
+  ConnectionDecl params_;
   QSqlDatabase sql_;
   QString connection_name_;
   QHash<QString, std::shared_ptr<QSqlQuery>> statements_;

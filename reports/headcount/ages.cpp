@@ -213,7 +213,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using promotions::RangeBound;
 
 // The cadre main-unit and title ranges over FAKQ and UNVQ, from their first entry to their last.
@@ -303,8 +303,8 @@ class Yasbul : private Held, public PersonListScreen {
   std::vector<AgeListRow> built;
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("BELİRLİ YAŞLARDAKİ PERSONEL LİSTESİ ( 42 - yasbul )");
     d.list_name = QStringLiteral("LST");
     auto fixed = [](ui::ListColumn c) {

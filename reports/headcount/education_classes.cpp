@@ -229,9 +229,9 @@ class EgicinScreen : public person::PersonListScreen {
   }
 
  private:
-  static const person::PersonListSpec& list_declaration() {
-    static const person::PersonListSpec decl = [] {
-      person::PersonListSpec d;
+  static const person::PersonListDecl& list_declaration() {
+    static const person::PersonListDecl decl = [] {
+      person::PersonListDecl d;
       d.title = QStringLiteral("****** MEMURLARIN EĞİTİM - CİNSİYET DAĞILIMI ( 94 - egicin )******");
       d.list_name = QStringLiteral("KIMLST");
       d.columns = {{ui::column(QStringLiteral("SİCİL"), 7, Qt::AlignRight, QStringLiteral("n7b"))},

@@ -25,7 +25,7 @@ namespace {
 using person::PersonListColumn;
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 
 PersonListColumn col(const char* header, int width, Qt::Alignment align = Qt::AlignLeft, const char* picture = "") {
   return {ui::column(QString::fromUtf8(header), width, align, QString::fromLatin1(picture))};
@@ -62,9 +62,9 @@ const QStringList cadre_or_duty = {QStringLiteral(" Kadro"), QStringLiteral(" G�
 // What the education windows declare alike: the window's build and sheet, its
 // sheet file, no person popup, the find button counting the rows.
 template <class Screen>
-PersonListSpec education_list(const QString& title, const QString& list_name, const QString& file,
+PersonListDecl education_list(const QString& title, const QString& list_name, const QString& file,
                               const QString& find_text = QStringLiteral(" BUL")) {
-  PersonListSpec d;
+  PersonListDecl d;
   d.title = title;
   d.list_name = list_name;
   d.find_text = find_text;
@@ -81,7 +81,7 @@ PersonListSpec education_list(const QString& title, const QString& list_name, co
 
 class Gen7Screen : public PersonListScreen {
  public:
-  Gen7Screen(const PersonListSpec& decl, frame::ScreenContext& context) : PersonListScreen(decl, context, context.parent) {
+  Gen7Screen(const PersonListDecl& decl, frame::ScreenContext& context) : PersonListScreen(decl, context, context.parent) {
     ranges_ = range_drops(this, filter_area(), context.state.code_lists.get());
     auto* options = new QHBoxLayout;
     options->addWidget(titled_options(this, QStringLiteral("XUNV"), QStringLiteral(" Ünvan "), cadre_or_duty, 1,
@@ -155,9 +155,9 @@ class Gen7Screen : public PersonListScreen {
   std::vector<Gen7Row> table_;
 };
 
-const PersonListSpec& gen7_spec() {
-  static const PersonListSpec decl = [] {
-    PersonListSpec d = education_list<Gen7Screen>(
+const PersonListDecl& gen7_decl() {
+  static const PersonListDecl decl = [] {
+    PersonListDecl d = education_list<Gen7Screen>(
         QStringLiteral("------    BİRİMLERE GÖRE EĞİTİM DÜZEYLERİ ( 73 - gen7 )  ------"), QStringLiteral("LST"),
         QStringLiteral("gen7"));
     d.columns = {{ui::unsorted(ui::column(QString(), 2))},
@@ -184,7 +184,7 @@ const PersonListSpec& gen7_spec() {
 
 class Gen8Screen : public PersonListScreen {
  public:
-  Gen8Screen(const PersonListSpec& decl, frame::ScreenContext& context) : PersonListScreen(decl, context, context.parent) {
+  Gen8Screen(const PersonListDecl& decl, frame::ScreenContext& context) : PersonListScreen(decl, context, context.parent) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
     const QDate today = QDate::currentDate();
@@ -270,9 +270,9 @@ class Gen8Screen : public PersonListScreen {
   std::vector<Gen8Row> built_;
 };
 
-const PersonListSpec& gen8_spec() {
-  static const PersonListSpec decl = [] {
-    PersonListSpec d = education_list<Gen8Screen>(QStringLiteral(" PERSONEL EĞİTİM DÜZEYLERİ ( 74 - gen8 )"),
+const PersonListDecl& gen8_decl() {
+  static const PersonListDecl decl = [] {
+    PersonListDecl d = education_list<Gen8Screen>(QStringLiteral(" PERSONEL EĞİTİM DÜZEYLERİ ( 74 - gen8 )"),
                                                   QStringLiteral("GEN8LST"), QStringLiteral("gen8"),
                                                   QStringLiteral("BUL"));
     d.columns = {col("SICIL", 7, Qt::AlignRight, "n7b"), col("TC", 11),      col("UNVAN", 16),   col("AD", 12),
@@ -289,7 +289,7 @@ const PersonListSpec& gen8_spec() {
 
 class Gen15Screen : public PersonListScreen {
  public:
-  Gen15Screen(const PersonListSpec& decl, frame::ScreenContext& context)
+  Gen15Screen(const PersonListDecl& decl, frame::ScreenContext& context)
       : PersonListScreen(decl, context, context.parent) {
     static const frame::CodeList none;
     const frame::CodeLists* lists = context.state.code_lists.get();
@@ -354,9 +354,9 @@ class Gen15Screen : public PersonListScreen {
   std::vector<Gen15Row> built_;
 };
 
-const PersonListSpec& gen15_spec() {
-  static const PersonListSpec decl = [] {
-    PersonListSpec d = education_list<Gen15Screen>(
+const PersonListDecl& gen15_decl() {
+  static const PersonListDecl decl = [] {
+    PersonListDecl d = education_list<Gen15Screen>(
         QStringLiteral(" ANA BİRİMLERDEKİ PERSONELİN AD-SOYAD DAĞILIMI ( 110 - gen15 )"), QStringLiteral("LST"),
         QStringLiteral("gen15"));
     d.columns = {col("BİRİM", 18),         col("BOLUM", 16),
@@ -376,17 +376,17 @@ const PersonListSpec& gen15_spec() {
 }  // namespace
 
 void gen7(frame::ScreenContext& context) {
-  Gen7Screen s(gen7_spec(), context);
+  Gen7Screen s(gen7_decl(), context);
   s.exec();
 }
 
 void gen8(frame::ScreenContext& context) {
-  Gen8Screen s(gen8_spec(), context);
+  Gen8Screen s(gen8_decl(), context);
   s.exec();
 }
 
 void gen15(frame::ScreenContext& context) {
-  Gen15Screen s(gen15_spec(), context);
+  Gen15Screen s(gen15_decl(), context);
   s.exec();
 }
 

@@ -345,9 +345,9 @@ class EgisinScreen : public person::PersonListScreen {
     if (marks_) marks_->viewport()->update();
   }
 
-  static const person::PersonListSpec& list_declaration() {
-    static const person::PersonListSpec decl = [] {
-      person::PersonListSpec d;
+  static const person::PersonListDecl& list_declaration() {
+    static const person::PersonListDecl decl = [] {
+      person::PersonListDecl d;
       d.title = QStringLiteral("   EĞİTİM - SINIF ( 251 - egisin ) ");
       d.list_name = QStringLiteral("LST");
       struct C {

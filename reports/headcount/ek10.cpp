@@ -231,9 +231,9 @@ class Ek10Screen : public person::PersonListScreen {
   std::vector<Ek10Row>& rows() { return rows_; }
 
  private:
-  static const person::PersonListSpec& list_declaration() {
-    static const person::PersonListSpec decl = [] {
-      person::PersonListSpec d;
+  static const person::PersonListDecl& list_declaration() {
+    static const person::PersonListDecl decl = [] {
+      person::PersonListDecl d;
       d.title = QStringLiteral("YÖK EĞİTİM DÜZEYLERİ ( 90 - ek10 )");
       d.list_name = QStringLiteral("EK10LST");
       auto col = [](const char* header, int width, Qt::Alignment align = Qt::AlignLeft, const char* picture = "") {

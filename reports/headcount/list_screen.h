@@ -18,7 +18,7 @@ namespace headcount {
 
 // Keeps the declaration alive before the list frame is built on it.
 struct Held {
-  person::PersonListSpec held;
+  person::PersonListDecl held;
 };
 
 // A bound set to a code, whether or not the list holds it (the entry tells the code).

@@ -136,7 +136,7 @@ int code_of(const QComboBox* c) { return c->currentText().trimmed().toInt(); }
 
 class OgrhizScreen : public person::PersonListScreen {
  public:
-  OgrhizScreen(const person::PersonListSpec& decl, frame::ScreenContext& context)
+  OgrhizScreen(const person::PersonListDecl& decl, frame::ScreenContext& context)
       : PersonListScreen(decl, context, context.parent) {
     const frame::CodeLists* lists = context.state.code_lists.get();
     const OgrhizChoice d;
@@ -184,9 +184,9 @@ class OgrhizScreen : public person::PersonListScreen {
   std::vector<OgrhizRow> built_;
 };
 
-const person::PersonListSpec& ogrhiz_spec() {
-  static const person::PersonListSpec decl = [] {
-    person::PersonListSpec d;
+const person::PersonListDecl& ogrhiz_decl() {
+  static const person::PersonListDecl decl = [] {
+    person::PersonListDecl d;
     d.title = QStringLiteral("                ÖĞR.DUR - GÖR_BAŞ_TAR  - HİZMET SÜRESİ ( 28 - ogrhiz )");
     d.list_name = QStringLiteral("LST");
     using ui::column;
@@ -215,7 +215,7 @@ const person::PersonListSpec& ogrhiz_spec() {
 }  // namespace
 
 void ogrhiz(frame::ScreenContext& context) {
-  OgrhizScreen s(ogrhiz_spec(), context);
+  OgrhizScreen s(ogrhiz_decl(), context);
   s.exec();
 }
 

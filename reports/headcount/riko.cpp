@@ -68,7 +68,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 class Riko : private Held, public PersonListScreen {
@@ -108,8 +108,8 @@ class Riko : private Held, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("  AKADEMİK PERSONEL ( 30 - riko )");
     d.list_name = QStringLiteral("LST");
     const QString dmy = QStringLiteral("d06");

@@ -25,14 +25,14 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using promotions::RangeBound;
 using ui::column;
 
 // What the four lists share: no person popup, the identity view on a double click.
-PersonListSpec list_decl(const QString& title, const QString& list_name, std::vector<person::PersonListColumn> columns,
+PersonListDecl list_decl(const QString& title, const QString& list_name, std::vector<person::PersonListColumn> columns,
                          int progress_wrap, QSize size) {
-  PersonListSpec d;
+  PersonListDecl d;
   d.title = title;
   d.list_name = list_name;
   d.columns = std::move(columns);
@@ -108,8 +108,8 @@ class Egicindu : private Held, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d = list_decl(QStringLiteral(".....EĞİTİMİNİ ALMIŞ KİŞİLERİN BİLGİLERİ ( 24 - egicindu )"),
+  static PersonListDecl declaration() {
+    PersonListDecl d = list_decl(QStringLiteral(".....EĞİTİMİNİ ALMIŞ KİŞİLERİN BİLGİLERİ ( 24 - egicindu )"),
                                  QStringLiteral("LST"), {}, 60, QSize(1200, 640));
     d.columns = {{column("SİCİL", 7, Qt::AlignRight, QStringLiteral("n7b"))},
                  {column("UNVAN", 18)},
@@ -193,8 +193,8 @@ class Egihiztr : private Held, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d = list_decl(QStringLiteral("ÖĞR.DUR - GÖR_BİR  - TARİH - KADDER ( 29 - egihiztr )"),
+  static PersonListDecl declaration() {
+    PersonListDecl d = list_decl(QStringLiteral("ÖĞR.DUR - GÖR_BİR  - TARİH - KADDER ( 29 - egihiztr )"),
                                  QStringLiteral("KIMLST"), {}, 60, QSize(1100, 620));
     d.columns = {{column("SICIL", 7, Qt::AlignRight, QStringLiteral("n7b"))},
                  {column("AD - SOY", 20)},
@@ -260,8 +260,8 @@ class Maho2 : private Held, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d = list_decl(QStringLiteral("---- BEKLEMELİ PERSONEL  ( 45 - maho2 )----"), QStringLiteral("LST"),
+  static PersonListDecl declaration() {
+    PersonListDecl d = list_decl(QStringLiteral("---- BEKLEMELİ PERSONEL  ( 45 - maho2 )----"), QStringLiteral("LST"),
                                  {}, 45, QSize(1250, 620));
     d.columns = {{ui::unsorted(column(QString(), 2))},
                  {ui::unsorted(column("SS", 4, Qt::AlignRight))},
@@ -371,8 +371,8 @@ class Dogyer : private Held, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d = list_decl(QStringLiteral("  PERSONEL DOĞUM YERLERİ ( 22 - DOGYER )"), QStringLiteral("LST"), {},
+  static PersonListDecl declaration() {
+    PersonListDecl d = list_decl(QStringLiteral("  PERSONEL DOĞUM YERLERİ ( 22 - DOGYER )"), QStringLiteral("LST"), {},
                                  40, QSize(1200, 640));
     d.columns = {{column("SICNUM", 7, Qt::AlignRight, QStringLiteral("n7b"))},
                  {column("ST", 2), Qt::red},

@@ -294,7 +294,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 
 // What a window keeps between its count and a double click.
 struct DegreeWindow {
@@ -321,7 +321,7 @@ QStringList list_row(const DegreeCountRow& r, bool cadre_book) {
 void show_persons(frame::ScreenContext& context, const std::shared_ptr<DegreeWindow>& w, int row) {
   if (row < 0 || row >= int(w->rows.size())) return;
   const DegreeCountRow counted = w->rows[size_t(row)];
-  PersonListSpec d;
+  PersonListDecl d;
   d.title = counted.UNV_ADI.trimmed() + (counted.KAD_DER ? QStringLiteral(" - ") + QString::number(counted.KAD_DER) : QString());
   d.list_name = QStringLiteral("CLQLST");
   d.columns = {{ui::column(QStringLiteral("SİC-NUM"), 7, Qt::AlignRight)}, {ui::column(QStringLiteral("C"), 2)},

@@ -221,7 +221,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 class Yokydc : private Held, public PersonListScreen {
@@ -258,8 +258,8 @@ class Yokydc : private Held, public PersonListScreen {
   std::vector<YokRow> shown() const { return shown_of(*this, built_); }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QString(9, u' ') + QStringLiteral("ATANAN YARDIMCI DOÇENTLERE İLİŞKİN BİLGİ FORMU ( 116 - yokydc )");
     d.list_name = QStringLiteral("OCLST");
     using ui::sorted_by;

@@ -162,7 +162,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 class Akigor : private headcount::Held, public PersonListScreen {
@@ -184,8 +184,8 @@ class Akigor : private headcount::Held, public PersonListScreen {
   const std::vector<AkigorRow>& built() const { return fill_.rows; }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("                   AKADEMİK PERSONELLER VE İDARİ GÖREVLER ( 117 - akigor )");
     d.list_name = QStringLiteral("IGLST");
     auto fixed = [](ui::ListColumn c) { return person::PersonListColumn{ui::unsorted(std::move(c))}; };

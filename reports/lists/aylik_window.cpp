@@ -20,7 +20,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 using ui::unsorted;
 
@@ -60,8 +60,8 @@ class AylikWindow : private headcount::Held, public PersonListScreen {
   std::vector<AylikRow> shown() const { return headcount::shown_of(*this, built_); }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("AYLIK LİSTESİ ( 54 - aylik )");
     d.list_name = QStringLiteral("LST");
     const QString dmy = QStringLiteral("d06");

@@ -29,14 +29,14 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 using ui::unsorted;
 
 const QString completion = QStringLiteral("Kopyalama Tamamlandı");
 
-PersonListSpec list_spec(const QString& name, std::vector<person::PersonListColumn> columns) {
-  PersonListSpec d;
+PersonListDecl list_decl(const QString& name, std::vector<person::PersonListColumn> columns) {
+  PersonListDecl d;
   d.list_name = name;
   d.columns = std::move(columns);
   d.person_popup = false;
@@ -44,9 +44,9 @@ PersonListSpec list_spec(const QString& name, std::vector<person::PersonListColu
   return d;
 }
 
-PersonListSpec starters_spec() {
+PersonListDecl starters_decl() {
   const QString dmy = QStringLiteral("d06");
-  return list_spec(QStringLiteral("BASLISTE"),
+  return list_decl(QStringLiteral("BASLISTE"),
                    {{column("SİCİL", 6, Qt::AlignRight)}, {unsorted(column("TC", 11))}, {column("KAD_HİZ_ADI", 20)},
                     {column("KAD_ABD_ADI", 20)}, {column("GOR_HİZ_ADI", 20)}, {column("UNVANI", 18)},
                     {column("ESKİ GÖR. UNV.", 12)}, {column("ADI ve SOYADI", 20)},
@@ -54,9 +54,9 @@ PersonListSpec starters_spec() {
                     {unsorted(column("SON İŞLEM", 18))}, {unsorted(column("NOT1", 18))}});
 }
 
-PersonListSpec leavers_spec() {
+PersonListDecl leavers_decl() {
   const QString dmy = QStringLiteral("d06");
-  PersonListSpec d = list_spec(
+  PersonListDecl d = list_decl(
       QStringLiteral("AYRLISTE"),
       {{unsorted(column("ST", 2)), Qt::red}, {column("SİCİL", 7, Qt::AlignRight, QStringLiteral("n7b"))},
        {unsorted(column("TC", 11))}, {column("FAK ADI", 20)}, {column("ABD ADI", 20)}, {column("UNVANI", 18)},
@@ -97,7 +97,7 @@ person::ListPrintLayout leavers_print() {
 }
 
 // A list tab: the person list without its own find and close buttons.
-PersonListScreen* tab_list(const PersonListSpec& decl, frame::ScreenContext& context, QWidget* parent) {
+PersonListScreen* tab_list(const PersonListDecl& decl, frame::ScreenContext& context, QWidget* parent) {
   auto* s = new PersonListScreen(decl, context, parent);
   s->setWindowFlags(Qt::Widget);
   for (QPushButton* b : {s->find_button(), s->findChild<QPushButton*>(QStringLiteral("BCIKIS"))}) {
@@ -326,8 +326,8 @@ class Basayr : public ui::Screen {
 
   frame::ScreenContext& context_;
   headcount::Ranges ranges_;
-  const PersonListSpec starters_decl_ = starters_spec();
-  const PersonListSpec leavers_decl_ = leavers_spec();
+  const PersonListDecl starters_decl_ = starters_decl();
+  const PersonListDecl leavers_decl_ = leavers_decl();
   BasayrChoice choice_;
   QDateEdit *tar1_ = nullptr, *tar2_ = nullptr;
   QLineEdit *bas_ned_ = nullptr, *acik_ = nullptr, *kisi1_ = nullptr, *kisi2_ = nullptr, *ayba_ = nullptr;

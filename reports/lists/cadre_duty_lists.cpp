@@ -254,7 +254,7 @@ using headcount::Held;
 using headcount::Ranges;
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 // The remembered row of the lists whose person and remove buttons act only
@@ -303,8 +303,8 @@ class Gen47 : private Held, public PersonListScreen {
   std::vector<KgRow> shown() const { return headcount::shown_of(*this, built_); }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("  KADRO VE GÖREV ÜNVANLARI DEĞİŞİK KİŞİLER ( 55 - gen47 )");
     d.list_name = QStringLiteral("LST");
     d.columns = {{column("SICIL", 7, Qt::AlignRight)}, {column("AD - SOYAD", 26)},   {column("KADRO ÜNVAN", 22)},
@@ -478,8 +478,8 @@ class Gen53 : private Held, public PersonListScreen {
   std::vector<AyRow> shown() const { return headcount::shown_of(*this, built_); }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("ÜNVAN - HİZMET SINIFLARINDA DERECE DAĞILIMI ( 56 - gen53 )");
     d.list_name = QStringLiteral("AYLISTE");
     d.columns = {{column("SICIL", 7, Qt::AlignRight)}, {column("DER", 3, Qt::AlignRight)}, {column("UNVAN", 26)},

@@ -23,7 +23,7 @@ namespace {
 using person::PersonListColumn;
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 using ui::unsorted;
 
@@ -68,7 +68,7 @@ ui::ListBox* unit_tree(QWidget* parent, const frame::CodeList* units, const QStr
 }
 
 struct Held {
-  PersonListSpec held;
+  PersonListDecl held;
 };
 
 class RegisterScreen : private Held, public PersonListScreen {
@@ -132,8 +132,8 @@ class RegisterScreen : private Held, public PersonListScreen {
   const RegisterFill& fill() const { return fill_; }
 
  private:
-  static PersonListSpec declaration(const RegisterDecl& d) {
-    PersonListSpec s;
+  static PersonListDecl declaration(const RegisterDecl& d) {
+    PersonListDecl s;
     s.title = d.title;
     s.list_name = QStringLiteral("KLST");
     s.columns = columns(d.kind);

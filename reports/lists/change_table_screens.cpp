@@ -24,7 +24,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 using ui::sorted_by;
 
@@ -44,7 +44,7 @@ struct PanelField {
 // the current row with the panel in it. Nothing reaches the database.
 class ChangeTableScreen : private headcount::Held, public PersonListScreen {
  public:
-  ChangeTableScreen(frame::ScreenContext& context, PersonListSpec decl, std::vector<PanelField> fields,
+  ChangeTableScreen(frame::ScreenContext& context, PersonListDecl decl, std::vector<PanelField> fields,
                     const QString& change_text)
       : Held{std::move(decl)}, PersonListScreen(held, context, context.parent), fields_(std::move(fields)) {
     const QDate today = QDate::currentDate();
@@ -154,8 +154,8 @@ class ChangeTableScreen : private headcount::Held, public PersonListScreen {
   std::optional<PersonListRow> current_;  // the row selected last, else the last one filled
 };
 
-PersonListSpec change_table_decl(const QString& title, const QString& list_name) {
-  PersonListSpec d;
+PersonListDecl change_table_decl(const QString& title, const QString& list_name) {
+  PersonListDecl d;
   d.title = title;
   d.list_name = list_name;
   d.person_popup = false;
@@ -229,8 +229,8 @@ class Ayrcet : public ChangeTableScreen {
   bool with_numbers() const { return sc_->isChecked(); }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d = change_table_decl(
+  static PersonListDecl declaration() {
+    PersonListDecl d = change_table_decl(
         QStringLiteral("                  AYRILANLARIN  CETVELİ ( 114 - ayrcet )"), QStringLiteral("ACLST"));
     d.columns = {{column("SİCNUM", 7, Qt::AlignRight, "n7b")},
                  {column("TC NUM", 11)},
@@ -337,8 +337,8 @@ class Ogrcet : public ChangeTableScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d = change_table_decl(
+  static PersonListDecl declaration() {
+    PersonListDecl d = change_table_decl(
         QStringLiteral("   ATANAN ÖĞRETİM ELEMANLARININ KADRO DEĞİŞİKLİK CETVELİ ( 113 - ogrcet )"),
         QStringLiteral("OCLST"));
     using ui::unsorted;

@@ -230,7 +230,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 // The row form: a row of the list changed or a new one typed, nothing recomputed.
@@ -361,8 +361,8 @@ class Gen41 : private headcount::Held, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("PERSONEL TARİH SÜRELERİNİN HESAPLANMASI ( 86 - gen41 )");
     d.list_name = QStringLiteral("KLST");
     // By the time passed, shortest first.

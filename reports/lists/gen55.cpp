@@ -189,7 +189,7 @@ using headcount::Held;
 using headcount::Ranges;
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 const QString sheet_title = QStringLiteral("TARİH ARALIKLARINDAKİ PERSONELLER");
@@ -264,8 +264,8 @@ class Gen55 : private Held, public PersonListScreen {
   std::vector<TsqRow> shown() const { return headcount::shown_of(*this, built_); }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("TARİH ARALIKLARINDAKİ PERSONELLER ( 57 - gen55 )");
     d.list_name = QStringLiteral("LST");
     const QString dmy = QStringLiteral("d06");

@@ -301,7 +301,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 class Gosuzlst : private headcount::Held, public PersonListScreen {
@@ -408,8 +408,8 @@ class Gosuzlst : private headcount::Held, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("GÖREV SÜRESİ UZATIM LİSTESİ  ( 9 - gosuzlst )");
     d.list_name = QStringLiteral("LST");
     d.columns = {{ui::unsorted(column("NUM", 3, Qt::AlignRight, "n3b"))},

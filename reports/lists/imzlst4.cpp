@@ -189,7 +189,7 @@ namespace {
 
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 class Imzlst4 : private headcount::Held, public PersonListScreen {
@@ -233,8 +233,8 @@ class Imzlst4 : private headcount::Held, public PersonListScreen {
   report::PageView* view() const { return view_; }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QString(37, u' ') + QStringLiteral("YOKLAMA LISTESI ( 51 - imzlst4 )");
     d.list_name = QStringLiteral("LST");
     d.find_label = QStringLiteral("BBUL2");

@@ -66,7 +66,7 @@ using headcount::Held;
 using headcount::Ranges;
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using sheet::ListColumn;
 using ui::column;
 
@@ -93,8 +93,8 @@ class Int1 : private Held, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("PERSONEL İNTERNET ADRESLERİ ( 17 - int1)");
     d.list_name = QStringLiteral("LST");
     d.columns = {{column("NUM", 7, Qt::AlignRight, "n7b")},

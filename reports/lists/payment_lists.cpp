@@ -181,7 +181,7 @@ using headcount::Held;
 using headcount::Ranges;
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 class Yanodeme : private Held, public PersonListScreen {
@@ -220,8 +220,8 @@ class Yanodeme : private Held, public PersonListScreen {
   std::vector<YanRow> shown() const { return headcount::shown_of(*this, built_); }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("YAN ÖDEME ( 81 - yanodeme )");
     d.columns = {{column("SICIL", 7, Qt::AlignRight)}, {column("AD - SOY", 26)}, {column("UNVAN", 22)},
                  {column("OGR", 3, Qt::AlignRight)},   {column("KD", 3, Qt::AlignRight)},

@@ -220,7 +220,7 @@ using headcount::Held;
 using headcount::Ranges;
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 QLineEdit* date_entry(QWidget* parent, const char* name, const QDate& d) {
@@ -270,8 +270,8 @@ class Akdgf : private Held, public PersonListScreen {
   std::vector<AkdgfRow> shown() const { return headcount::shown_of(*this, built_); }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("                GÖR_BAŞ_TAR  HİZMET SÜRESİ ( 27 - AKDGF)");
     d.columns = {{column("SICIL", 7, Qt::AlignRight)},
                  {column("AD - SOY", 26)},
@@ -350,8 +350,8 @@ class Apib : private Held, public PersonListScreen {
   std::vector<ApibRow> shown() const { return headcount::shown_of(*this, built_); }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("AKADEMİK PERSONELE İLİŞKİN BİLGİLER ( 115 - apib )");
     d.columns = {{column("AD", 14)},          {column("SOYAD", 14)},  {column("EMAİL", 22)},
                  {column("İDR-GRV", 18)},     {column("UNVAN", 18)},  {column("BİRİM", 20)},

@@ -178,7 +178,7 @@ namespace {
 using headcount::Held;
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using sheet::HAlign;
 using sheet::ListColumn;
 using ui::column;
@@ -251,8 +251,8 @@ class Kadper : private Held, public PersonListScreen {
   }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("    KADRODA BULUNAN PERSONELİN LİSTESİ ( 20 - KADPER)");
     d.list_name = QStringLiteral("LST");
     d.columns = {{column("SICIL", 7, Qt::AlignRight, "n7b")},
@@ -348,8 +348,8 @@ class Sinper : private Held, public PersonListScreen {
   void counted(int n) { count_->setText(QString::number(n)); }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("    ÜNVAN SINIFLARINDAKI PERSONEL LİSTESİ ( 21 - sinper)");
     d.list_name = QStringLiteral("SPQLST");
     d.columns = {{column("SINIF", 5)},

@@ -144,7 +144,7 @@ namespace {
 using headcount::Held;
 using person::PersonListRow;
 using person::PersonListScreen;
-using person::PersonListSpec;
+using person::PersonListDecl;
 using ui::column;
 
 QLineEdit* shown_number(QWidget* parent, QBoxLayout* row, const char* name, int digits) {
@@ -209,8 +209,8 @@ class Unvsure3 : private Held, public PersonListScreen {
   std::vector<Sr3Row> shown() const { return headcount::shown_of(*this, built_); }
 
  private:
-  static PersonListSpec declaration() {
-    PersonListSpec d;
+  static PersonListDecl declaration() {
+    PersonListDecl d;
     d.title = QStringLiteral("BELİRLİ BİR TARİHTEN İTİBAREN ÜNVAN ALIŞ SÜRELERİNİN DOKÜMÜ ( 89 - unvsure3 )");
     d.list_name = QStringLiteral("SR3QLISTE");
     d.columns = {{column("SICIL", 7, Qt::AlignRight)},

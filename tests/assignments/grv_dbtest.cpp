@@ -170,7 +170,7 @@ TEST_F(Grv, AssignmentListCellsAndPersonTotal) {
             0);
   ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Grv::def()) + " SET KIS_SAY = 4 WHERE YIL = 2024 AND GRV_NUM = 4"), 0);
   auto in = std::make_shared<assignments::GrvInput>(t.db(), state, QDate(2024, 6, 1));
-  const frame::RegisterSpec spec = assignments::grv_spec(in);
+  const frame::RegisterDecl decl = assignments::grv_decl(in);
   int code = -1;
   qint64 persons = -1;
   const std::vector<db::Record> rows = assignments::assignment_records(t.db(), year(2024), &code, &persons);
@@ -179,7 +179,7 @@ TEST_F(Grv, AssignmentListCellsAndPersonTotal) {
   ASSERT_EQ(rows.size(), 3u);
   auto cells = [&](const db::Record& r) {
     QStringList out;
-    for (const frame::RegisterColumn& c : spec.columns) out << (c.value ? c.value(r) : r.value(c.column)).toString();
+    for (const frame::RegisterColumn& c : decl.columns) out << (c.value ? c.value(r) : r.value(c.column)).toString();
     return out;
   };
   EXPECT_EQ(cells(rows[1]), QStringList({"2024", "2", "3", "Yurtiçi", "2024-04-01", "2024-04-11", "10", "Yolluklu",

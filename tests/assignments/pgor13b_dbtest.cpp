@@ -253,7 +253,7 @@ TEST_F(Pgor13b, TheFormKeepsTheBatchAndADuplicate) {
 
 TEST_F(Pgor13b, AFailedMessageTakesEveryWriteBack) {
   auto in = std::make_shared<assignments::Pgor13bInput>(t.db(), state, today);
-  const frame::RegisterSpec decl = assignments::pgor13b_spec(in);
+  const frame::RegisterDecl decl = assignments::pgor13b_decl(in);
   frame::Register reg(decl, t.db(), state);
   const db::Record stored = committed<schema::Pgor13b>("WHERE SIC_NUM = 12").at(0).record();
   db::Record changed = stored;
@@ -284,7 +284,7 @@ TEST_F(Pgor13b, AFailedMessageTakesEveryWriteBack) {
 
 TEST_F(Pgor13b, DeleteAndChangeAnnounceTheCadreDutyTitle) {
   auto in = std::make_shared<assignments::Pgor13bInput>(t.db(), state, today);
-  const frame::RegisterSpec decl = assignments::pgor13b_spec(in);
+  const frame::RegisterDecl decl = assignments::pgor13b_decl(in);
   frame::Register reg(decl, t.db(), state);
   const db::Record stored = committed<schema::Pgor13b>("WHERE SIC_NUM = 12").at(0).record();
   db::Record changed = stored;

@@ -88,14 +88,14 @@ TEST_F(Prv, ListCellsInColumnOrder) {
   p.VEK = "Rektör Yardımcısı";
   p.ACIK = "Onaylı";
   ASSERT_EQ(t->add(p), 0) << t->driver_text().toStdString();
-  const frame::RegisterSpec spec = assignments::prv_spec(std::make_shared<assignments::PrvInput>(), state);
+  const frame::RegisterDecl decl = assignments::prv_decl(std::make_shared<assignments::PrvInput>(), state);
   auto cells = [&](qint64 sic) {
     assignments::PrvFilter f;
     f.sic_num = sic;
     const std::vector<db::Record> rows = assignments::acting_rector_rows(t.db(), f, nullptr);
     QStringList out;
     if (rows.empty()) return out;
-    for (const frame::RegisterColumn& c : spec.columns) out << (c.value ? c.value(rows.front()) : rows.front().value(c.column)).toString();
+    for (const frame::RegisterColumn& c : decl.columns) out << (c.value ? c.value(rows.front()) : rows.front().value(c.column)).toString();
     return out;
   };
   EXPECT_EQ(cells(13), QStringList({"13", "Ayşe Vekiloğlu", "2024-06-03", "2024-06-09", "Rektörün yurt dışı görevi sıra",

@@ -236,7 +236,7 @@ TEST_F(Qidgor, FillingFiveOrFiveHundredDutiesSendsTheSameStatements) {
 
 TEST_F(Qidgor, TheRequestTextsOfAddChangeAndDelete) {
   auto in = std::make_shared<assignments::QidgorInput>(t.db(), state, today);
-  const frame::RegisterSpec decl = assignments::qidgor_spec(in);
+  const frame::RegisterDecl decl = assignments::qidgor_decl(in);
   frame::Register reg(decl, t.db(), state);
   ui::ScriptedPrompts prompts({ui::Answer::Yes});
   // A holder without an identity row.
@@ -280,7 +280,7 @@ TEST_F(Qidgor, TheRequestTextsOfAddChangeAndDelete) {
 
 TEST_F(Qidgor, AFailedMessageTakesTheWriteBack) {
   auto in = std::make_shared<assignments::QidgorInput>(t.db(), state, today);
-  const frame::RegisterSpec decl = assignments::qidgor_spec(in);
+  const frame::RegisterDecl decl = assignments::qidgor_decl(in);
   frame::Register reg(decl, t.db(), state);
   const db::Record stored = committed<schema::Fidgor>("WHERE SIC_NUM = 1").at(0).record();
   schema::Fidgor fresh;

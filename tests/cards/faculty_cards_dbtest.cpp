@@ -147,8 +147,8 @@ TEST_F(FacultyCards, TheAcademicCardsTitleUnitAndPositionLines) {
   const CardRow one = rows_of(find(1), zakd_row).at(0);
   EXPECT_EQ(one[F::AD_SOY], "Ali Toprak");
   EXPECT_EQ(one[F::TC_NUM], "20000000001");
-  EXPECT_EQ(card_pages(zakd_spec().layout, {one}, {0}).count(), 1);
-  EXPECT_NE(find_text(page_texts(card_pages(zakd_spec().layout, {one}, {0})), "Doçent Dr."), nullptr);
+  EXPECT_EQ(card_pages(zakd_decl().layout, {one}, {0}).count(), 1);
+  EXPECT_NE(find_text(page_texts(card_pages(zakd_decl().layout, {one}, {0})), "Doçent Dr."), nullptr);
 }
 
 TEST_F(FacultyCards, TheAdministrativeCardsTitleBoundsAndDutyUnits) {

@@ -395,7 +395,7 @@ TEST_F(IdentityCards, CardsInPdfStandWhereTheirLayoutsPutThem) {
   staff();
   ASSERT_TRUE(save_photo(123456, Qt::darkGreen));
   const std::vector<CardRow> rows = rows_of(find(0), kimbasaka_row);  // 123456, 12345, 7
-  const report::Pages pages = card_pages(kimbasaka_spec().layout, rows, {0, 1, 2});
+  const report::Pages pages = card_pages(kimbasaka_decl().layout, rows, {0, 1, 2});
   ASSERT_EQ(pages.count(), 3);
   EXPECT_EQ(pages.setup.size(), QSize(8906, 5000));
   const std::vector<PageText> texts = page_texts(pages, 2);
@@ -444,7 +444,7 @@ TEST_F(IdentityCards, CardsInPdfStandWhereTheirLayoutsPutThem) {
 TEST_F(IdentityCards, TheRetiredCardHasDarkRedHeadingsAndItsOwnBackLines) {
   staff();
   const std::vector<CardRow> rows = rows_of(find(7), emebas_row);
-  const report::Pages pages = card_pages(emebas_spec().layout, rows, {0});
+  const report::Pages pages = card_pages(emebas_decl().layout, rows, {0});
   const std::vector<PageText> texts = page_texts(pages, 0);
   EXPECT_NE(find_text(texts, "EMEKLİ PERSONEL KİMLİK KARTI"), nullptr);
   bool mah = false, card = false;

@@ -63,7 +63,7 @@ class PrintedCards : public CardRecords {
     s.FAK2 = 99;
     s.UNV1 = 200;
     s.UNV2 = 299;
-    s.titles_allowed = kimidabo_spec().titles_allowed;
+    s.titles_allowed = kimidabo_decl().titles_allowed;
     CardFound f;
     EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { f = find_card_people(t.db(), s); })) << sic;
     EXPECT_EQ(f.code, 0);
@@ -143,7 +143,7 @@ TEST_F(PrintedCards, TheFontSizeTakesTheSixFrontLinesOnlyAndTheyAreCutAt50) {
   // A position edited past its width prints its first 50 characters with the label.
   CardRow row = rows_of(find(123)).at(0);
   row[F::GOR_UNV] = QString(40, u'Ş');
-  const std::vector<PageText> texts = page_texts(card_pages(kimidabo_spec().layout, {row}, {0}));
+  const std::vector<PageText> texts = page_texts(card_pages(kimidabo_decl().layout, {row}, {0}));
   const QString want = "GÖREVİ / POSITION : " + QString(30, u'Ş');
   EXPECT_NE(find_text(texts, want), nullptr);
   EXPECT_EQ(want.size(), 50);
@@ -204,7 +204,7 @@ TEST_F(PrintedCards, TheListOfPrintedCardsGrowsByTheButtonAndShrinksByF5) {
 
 TEST_F(PrintedCards, TheSheetOfPrintedCardsCellByCell) {
   three_people();
-  const std::vector<CardColumn>& columns = kimidabo_spec().printed_card_list->columns;
+  const std::vector<CardColumn>& columns = kimidabo_decl().printed_card_list->columns;
   const QString headings = "A1=\"Sicil No\"\nB1=\"TC No\"\nC1=\"Kadro Unvanı\"\nD1=\"Görev Unvanı\"\nE1=\"Adı \"\n"
                            "F1=\"Soyadı\"\nG1=\"Birimi\"\nH1=\"Bölümü\"";
   {

@@ -27,10 +27,10 @@ using cards::TypedValues;
 
 namespace {
 
-const cards::TypedCardSpec& decl(const char* procedure) {
-  const cards::TypedCardSpec* s = cards::typed_card(QString::fromLatin1(procedure));
+const cards::TypedCardDecl& decl(const char* procedure) {
+  const cards::TypedCardDecl* s = cards::typed_card(QString::fromLatin1(procedure));
   if (!s) ADD_FAILURE() << "no card " << procedure;
-  static const cards::TypedCardSpec none;
+  static const cards::TypedCardDecl none;
   return s ? *s : none;
 }
 
@@ -130,7 +130,7 @@ TypedValues others(const QString& procedure) {
 TEST_F(TypedCards, EveryFieldPrintsAtItsPlaceCutToItsField) {
   const QDate in_2025(2025, 3, 1);
   for (const QString& procedure : cards::typed_card_procedures()) {
-    const cards::TypedCardSpec& s = decl(procedure.toLatin1().constData());
+    const cards::TypedCardDecl& s = decl(procedure.toLatin1().constData());
     TypedValues typed = others(procedure);
     for (const Placed& p : placed)
       if (procedure == p.procedure && *p.typed) typed.insert(p.typed, QString::fromUtf8(p.value));
@@ -188,7 +188,7 @@ TEST_F(TypedCards, PhotoFileFollowsEachMembersRule) {
       {"tekno", "", ""},
   };
   for (const Case& c : cases) {
-    const cards::TypedCardSpec& s = decl(c.procedure);
+    const cards::TypedCardDecl& s = decl(c.procedure);
     EXPECT_EQ(cards::typed_photo_file(s, {{s.photo_field, c.typed}}), c.file) << c.procedure << " '" << c.typed << "'";
   }
   EXPECT_EQ(cards::typed_photo_file(decl("arkabos"), {}), QString());
@@ -251,7 +251,7 @@ TEST_F(TypedCards, RepeatKeepsExactlyItsFields) {
       {"okd", {"OGRNO", "BOLADI", "BIRADI", "DOG_TAR", "SIC_NUM", "OGRSNF"}, nullptr, "OGRNO"},
   };
   for (const Repeat& c : cases) {
-    const cards::TypedCardSpec& s = decl(c.procedure);
+    const cards::TypedCardDecl& s = decl(c.procedure);
     run(c.procedure, [&](QDialog* d) {
       for (const cards::TypedField& f : s.fields)
         type(d, f.label,
@@ -299,7 +299,7 @@ TEST_F(TypedCards, SteppingLeavesTheTypedRegisterPageAlone) {
 TEST_F(TypedCards, TwoAreaCardsShowTheSecondPageBelow) {
   // The staff card's front and back share one page; a card whose bands need two
   // pages shows the second in the lower area.
-  cards::TypedCardSpec tall = decl("kimbas3");
+  cards::TypedCardDecl tall = decl("kimbas3");
   for (report::Band& b : tall.bands) b.height = 3000;
   frame::ScreenContext ctx = context();
   on_next_dialog([&](QDialog* d) {

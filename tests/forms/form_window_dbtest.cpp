@@ -34,7 +34,7 @@ class FormFrame : public PersonRecords {
     load_lists();
   }
   // A bare window of the frame: what it selects is recorded.
-  void run(const forms::FormSpec& decl, const std::function<void(forms::FormWindow*)>& steps) {
+  void run(const forms::FormDecl& decl, const std::function<void(forms::FormWindow*)>& steps) {
     auto ctx = context();
     forms::FormWindow w(decl, ctx);
     w.on_select = [this](qint64 n) { selected.push_back(n); };
@@ -119,7 +119,7 @@ TEST_F(FormFrame, ARefusedNumberIsActedOnByNoPopupEntryOrButtonOfAnyFormOrLetter
 }
 
 TEST_F(FormFrame, NumberEntryWithoutFindButton) {
-  forms::FormSpec decl;
+  forms::FormDecl decl;
   decl.procedure = "senuye";
   decl.title = "Sendika Üyeliği";
   decl.chooser = forms::Chooser::number_entry;
@@ -138,7 +138,7 @@ TEST_F(FormFrame, NumberEntryWithoutFindButton) {
 
 TEST_F(FormFrame, ArrowKeysMoveOnlyWhereTheScreenSaysSo) {
   for (bool arrows : {true, false}) {
-    forms::FormSpec decl;
+    forms::FormDecl decl;
     decl.procedure = "ast";
     decl.title = "Askerlik Sevk Tehiri";
     decl.arrow_keys = arrows;

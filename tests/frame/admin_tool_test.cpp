@@ -76,7 +76,7 @@ TEST_F(AdminTool, APostgreSQLPasswordIsAskedForNeverTakenFromTheCommandLine) {
 
   ToolRun r = run({"connect", "postgresql://personel@dbhost/personel"}, "sifre@1:x  \n");
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
-  const db::ConnectionSpec stored = db::parse_connection_text(frame::configured_connection_text());
+  const db::ConnectionDecl stored = db::parse_connection_text(frame::configured_connection_text());
   EXPECT_EQ(stored.user, "personel");
   EXPECT_EQ(stored.host, "dbhost");
   EXPECT_EQ(stored.password, "sifre@1:x") << "read from standard input, trailing blanks dropped";

@@ -53,7 +53,7 @@ class RegisterHooks : public ::testing::Test {
 
   TestDb t;
   frame::LoginState state;
-  frame::RegisterSpec decl;
+  frame::RegisterDecl decl;
   std::vector<frame::WriteKind> kinds;
   bool fail_hook = false;
   int committed = 0;

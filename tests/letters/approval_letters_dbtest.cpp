@@ -379,8 +379,8 @@ TEST_F(ApprovalLetters, ActingDutyTwoPanelsAndTheDutyScreen) {
 }
 
 TEST_F(ApprovalLetters, TheTemplatesPassTheChecker) {
-  for (const letters::LetterSpec& decl : {letters::ucizol_spec(), letters::yiy_spec(), letters::grv13ba_spec(),
-                                          letters::grv13bi_spec(), letters::ilkesol_spec(), letters::vekgorol_spec()}) {
+  for (const letters::LetterDecl& decl : {letters::ucizol_decl(), letters::yiy_decl(), letters::grv13ba_decl(),
+                                          letters::grv13bi_decl(), letters::ilkesol_decl(), letters::vekgorol_decl()}) {
     const letter::Check c = letter::check_form(letters::letter_form(decl), state.template_folder);
     EXPECT_TRUE(c.ok()) << letter::check_report({c}).toStdString();
   }

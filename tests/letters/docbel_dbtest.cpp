@@ -177,7 +177,7 @@ TEST_F(DocentLetters, MoreDocumentsThanTheTemplateHoldsAreNamed) {
 }
 
 TEST_F(DocentLetters, TheTemplatesPassTheChecker) {
-  for (const letters::LetterSpec& decl : {letters::docbel_spec(), letters::uzegi_spec()}) {
+  for (const letters::LetterDecl& decl : {letters::docbel_decl(), letters::uzegi_decl()}) {
     const letter::Check c = letter::check_form(letters::letter_form(decl), state.template_folder);
     EXPECT_TRUE(c.ok()) << letter::check_report({c}).toStdString();
   }

@@ -98,7 +98,7 @@ TEST_F(FreshInstallation, EveryLetterHasItsSubjectAndNoTitleWithoutAName) {
       {"teblig", 95},  {"docbel", 93},  {"uzegi", 0},   {"ataaka", 10}, {"ataida", 10},  {"gayr", 26},
       {"muvaf", 10},   {"sicdos", 8},   {"imame", 93},   {"gbyh", 0},    {"degcet", 0}};
   int checked = 0;
-  for (const letters::LetterSpec& decl : letters::window_letters()) {
+  for (const letters::LetterDecl& decl : letters::window_letters()) {
     SCOPED_TRACE(decl.procedure.toStdString());
     const QMap<QString, QString> f = produce(decl.procedure);
     if (f.isEmpty()) continue;

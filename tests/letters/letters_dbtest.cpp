@@ -283,8 +283,8 @@ TEST_F(Letters, ApprovalLetterWarnsAndStillMakesTheDocument) {
 }
 
 TEST_F(Letters, TheTemplatesPassTheChecker) {
-  for (const letters::LetterSpec& decl :
-       {letters::gby_spec(), letters::gbyh_spec(), letters::istifa_spec(), letters::istolur_spec()}) {
+  for (const letters::LetterDecl& decl :
+       {letters::gby_decl(), letters::gbyh_decl(), letters::istifa_decl(), letters::istolur_decl()}) {
     const letter::Check c = letter::check_form(letters::letter_form(decl), state.template_folder);
     EXPECT_TRUE(c.ok()) << letter::check_report({c}).toStdString();
   }

@@ -465,7 +465,7 @@ TEST_F(Moves, ImameLetter) {
 }
 
 TEST_F(Moves, TheTemplatesPassTheChecker) {
-  for (const letters::LetterSpec& decl : letters::move_letters()) {
+  for (const letters::LetterDecl& decl : letters::move_letters()) {
     const letter::Check c = letter::check_form(letters::letter_form(decl), state.template_folder);
     EXPECT_TRUE(c.ok()) << letter::check_report({c}).toStdString();
     EXPECT_TRUE(c.unused.isEmpty()) << decl.procedure.toStdString() << ": " << c.unused.join(",").toStdString();

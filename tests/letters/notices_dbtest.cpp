@@ -358,8 +358,8 @@ TEST_F(Notices, ChangeListLetterStartsTheWordProcessorOfTheSetting) {
 }
 
 TEST_F(Notices, TheTemplatesPassTheChecker) {
-  for (const letters::LetterSpec& decl : {letters::evlilik_spec(), letters::soydeg_spec(), letters::biled_spec(),
-                                          letters::teblig_spec(), letters::degcet_spec()}) {
+  for (const letters::LetterDecl& decl : {letters::evlilik_decl(), letters::soydeg_decl(), letters::biled_decl(),
+                                          letters::teblig_decl(), letters::degcet_decl()}) {
     const letter::Check c = letter::check_form(letters::letter_form(decl), state.template_folder);
     EXPECT_TRUE(c.ok()) << letter::check_report({c}).toStdString();
     EXPECT_TRUE(c.unused.isEmpty()) << decl.procedure.toStdString() << ": " << c.unused.join(",").toStdString();

@@ -303,7 +303,7 @@ TEST_F(Asker, BuyBackPeriodOfTheMilitaryService) {
 
 TEST_F(Asker, AFailedCompanionLeavesTheRowUnwritten) {
   auto in = std::make_shared<person::AskerInput>(t.db(), state);
-  const frame::RegisterSpec decl = person::asker_spec(in);
+  const frame::RegisterDecl decl = person::asker_decl(in);
   frame::Register reg(decl, t.db(), state);
   struct Case {
     const char* what;
@@ -372,7 +372,7 @@ TEST_F(Asker, SheetOfAnEmptyListHasItsHeadRowsAndHeadings) {
 
 TEST_F(Asker, TheListWithItsNamesLoadsInOneStatement) {
   auto in = std::make_shared<person::AskerInput>(t.db(), state);
-  const frame::RegisterSpec decl = person::asker_spec(in);
+  const frame::RegisterDecl decl = person::asker_decl(in);
   frame::Register reg(decl, t.db(), state);
   int code = -1;
   int cells = 0;

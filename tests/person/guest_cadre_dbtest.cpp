@@ -324,10 +324,10 @@ TEST_F(GuestList, TheListSortsDeletesAndEditsUnderTheRules) {
 TEST_F(GuestList, AddingAndChangingNeedTheGroupFlags) {
   people();
   state.rights = rights_with(person::guest_cadre_rights_group, "1001");
-  const frame::RegisterSpec decl = [&] {
+  const frame::RegisterDecl decl = [&] {
     static person::MkChoice choice;
     static person::MkNameCache names;
-    return person::mk_spec(state, choice, names, t.db());
+    return person::mk_decl(state, choice, names, t.db());
   }();
   frame::Register logic(decl, t.db(), state);
   const auto before = t->rows<schema::Fpkad>("ORDER BY SIC_NUM");

@@ -211,7 +211,7 @@ TEST_F(Tzmnt, AChangeKeepsNumberAndYearAndStampsTheUserAndToday) {
 
 TEST_F(Tzmnt, TheListWithItsNamesLoadsInOneStatement) {
   auto in = std::make_shared<person::TzmntInput>(t.db(), state);
-  const frame::RegisterSpec decl = person::tzmnt_spec(in);
+  const frame::RegisterDecl decl = person::tzmnt_decl(in);
   frame::Register reg(decl, t.db(), state);
   int code = -1;
   QStringList names;

@@ -141,7 +141,7 @@ TEST_F(ReasonCodes, AddsChangesAndDeletesThroughTheForm) {
 }
 
 TEST_F(ReasonCodes, RefusalsOfTheFormAndOfTheRights) {
-  const frame::RegisterSpec decl = reference::hickod_spec(std::make_shared<reference::ReasonOption>());
+  const frame::RegisterDecl decl = reference::hickod_decl(std::make_shared<reference::ReasonOption>());
   frame::Register reg(decl, t.db(), state);
   struct Case {
     const char* flags;

@@ -201,7 +201,7 @@ TEST_F(UnitScreens, AChangeOntoAnotherUnitsCodesIsRefusedAndOntoFreeCodesMovesTh
 }
 
 TEST_F(UnitScreens, TheFormRefusesCodesOutsideTwoDigitsAndAMissingNameOrMainUnit) {
-  static const frame::RegisterSpec decl = reference::hizmet_spec();
+  static const frame::RegisterDecl decl = reference::hizmet_decl();
   frame::Register reg(decl, t.db(), state);
   struct Case {
     qint64 a, b, c;
@@ -268,7 +268,7 @@ TEST_F(UnitScreens, ADeleteOfAUnitInUseNamesWhatUsesItAndKeepsTheUnit) {
       {9, 5, 0, ""},
       {1, 2, 0, ""},  // the person of main unit 1 works in no sub-unit
   };
-  static const frame::RegisterSpec decl = reference::hizmet_spec();
+  static const frame::RegisterDecl decl = reference::hizmet_decl();
   frame::Register reg(decl, t.db(), state);
   for (const auto& c : cases) {
     ui::ScriptedPrompts prompts({ui::Answer::Yes});

@@ -88,7 +88,7 @@ class InUseDeletes : public ::testing::Test {
   }
 
   // Deletes the row through the screen's register, answering Yes; returns what was said after the question.
-  QStringList remove(const frame::RegisterSpec& decl, const db::Record& row) {
+  QStringList remove(const frame::RegisterDecl& decl, const db::Record& row) {
     frame::Register reg(decl, t.db(), state);
     ui::ScriptedPrompts prompts({ui::Answer::Yes});
     reg.remove(row);
@@ -106,7 +106,7 @@ class InUseDeletes : public ::testing::Test {
 };
 
 TEST_F(InUseDeletes, ATitleHeldByStaffCadresOrTheLedgerStays) {
-  const frame::RegisterSpec decl = reference::unvan_spec(std::make_shared<reference::TitleOption>());
+  const frame::RegisterDecl decl = reference::unvan_decl(std::make_shared<reference::TitleOption>());
   struct Case {
     qint64 code;
     const char* refusal;  // empty: the title goes
@@ -128,7 +128,7 @@ TEST_F(InUseDeletes, ATitleHeldByStaffCadresOrTheLedgerStays) {
 }
 
 TEST_F(InUseDeletes, AReasonCodeOfTheServiceRecordStays) {
-  const frame::RegisterSpec decl = reference::hickod_spec(std::make_shared<reference::ReasonOption>());
+  const frame::RegisterDecl decl = reference::hickod_decl(std::make_shared<reference::ReasonOption>());
   schema::Hickod used, free;
   used.KOD = 10, free.KOD = 20;
   ASSERT_EQ(t->get(used), 0);
@@ -140,7 +140,7 @@ TEST_F(InUseDeletes, AReasonCodeOfTheServiceRecordStays) {
 }
 
 TEST_F(InUseDeletes, ACodeThatPersonTablesStoreStaysAndKeepsItsKey) {
-  const frame::RegisterSpec decl = reference::kodlar_spec();
+  const frame::RegisterDecl decl = reference::kodlar_decl();
   auto code = [&](qint64 kod1, qint64 kod2) {
     schema::Kodlar k;
     k.PKOD = 1, k.KOD1 = kod1, k.KOD2 = kod2;

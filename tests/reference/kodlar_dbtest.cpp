@@ -35,7 +35,7 @@ class KodlarScreen : public ::testing::Test {
   }
   // Opens the screen, loads the list and runs `steps` on it.
   void run_screen(const std::function<void(frame::RegisterScreen*)>& steps) {
-    static const frame::RegisterSpec decl = reference::kodlar_spec();
+    static const frame::RegisterDecl decl = reference::kodlar_decl();
     frame::RegisterScreen screen(decl, t.db(), state);
     on_next_dialog([&](QDialog* d) {
       auto* s = static_cast<frame::RegisterScreen*>(d);
@@ -245,7 +245,7 @@ TEST(KodlarSeeded, ShowsTheSeededGroupsAsATree) {
   state.user_level = 90;
   QString hak = QString(252, '1');
   state.rights = frame::Rights::from_strings(&hak, nullptr);
-  static const frame::RegisterSpec decl = reference::kodlar_spec();
+  static const frame::RegisterDecl decl = reference::kodlar_decl();
   frame::RegisterScreen screen(decl, t.db(), state);
   on_next_dialog([&](QDialog* d) {
     auto* s = static_cast<frame::RegisterScreen*>(d);

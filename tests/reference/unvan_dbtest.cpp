@@ -166,7 +166,7 @@ TEST_F(Titles, AddsAtTheEndWithGroupZeroAndChangesKeepingTheGroupAndTheCode) {
 }
 
 TEST_F(Titles, TheFormRefusesDuplicatesAndCodesOrFlagsOutOfRange) {
-  const frame::RegisterSpec decl = reference::unvan_spec(std::make_shared<reference::TitleOption>());
+  const frame::RegisterDecl decl = reference::unvan_decl(std::make_shared<reference::TitleOption>());
   frame::Register reg(decl, t.db(), state);
   struct Case {
     qint64 code;

@@ -289,7 +289,7 @@ TEST_F(Ayri, TheSheetReadsBackCellByCell) {
 
 TEST_F(Ayri, TheListWithItsColumnsLoadsInOneStatement) {
   auto in = std::make_shared<registers::AyriInput>(t.db(), state);
-  const frame::RegisterSpec decl = registers::ayri_spec(in);
+  const frame::RegisterDecl decl = registers::ayri_decl(in);
   frame::Register reg(decl, t.db(), state);
   int cells = 0;
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {

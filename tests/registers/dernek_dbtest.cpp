@@ -172,7 +172,7 @@ TEST_F(Dernek, PopupYazDoesNothingAndSilNeedsYes) {
 
 TEST_F(Dernek, TheListLoadsInOneStatement) {
   auto in = std::make_shared<registers::DernekInput>(t.db(), state);
-  const frame::RegisterSpec decl = registers::dernek_spec(in);
+  const frame::RegisterDecl decl = registers::dernek_decl(in);
   frame::Register reg(decl, t.db(), state);
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {
     const auto rows = reg.load(nullptr);

@@ -233,7 +233,7 @@ TEST_F(Dil, SheetIsReadBackCellByCell) {
 TEST_F(Dil, TheListLoadsInOneStatement) {
   auto in = std::make_shared<registers::DilInput>(t.db(), state);
   in->filter = wide();
-  const frame::RegisterSpec decl = registers::dil_spec(in);
+  const frame::RegisterDecl decl = registers::dil_decl(in);
   frame::Register reg(decl, t.db(), state);
   int cells = 0;
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {

@@ -211,7 +211,7 @@ TEST_F(Eimz, AnEmptyListExportsNothingAndAFullOneIsReadBack) {
 TEST_F(Eimz, TheListLoadsInOneStatement) {
   auto in = std::make_shared<registers::EimzInput>(t.db(), state);
   in->filter.working_only = false;
-  const frame::RegisterSpec decl = registers::eimz_spec(in);
+  const frame::RegisterDecl decl = registers::eimz_decl(in);
   frame::Register reg(decl, t.db(), state);
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {
     const auto rows = reg.load(nullptr);

@@ -198,7 +198,7 @@ TEST_F(Fist, RightsAndTheShortPopup) {
 TEST_F(Fist, TheListLoadsInOneStatement) {
   for (int i = 0; i < 10; ++i) gap(11 + i % 2, QDate(1990, 1, 1).addDays(i), QDate(1991, 1, 1));
   auto in = std::make_shared<registers::FistInput>(t.db(), state);
-  const frame::RegisterSpec decl = registers::fist_spec(in);
+  const frame::RegisterDecl decl = registers::fist_decl(in);
   frame::Register reg(decl, t.db(), state);
   int code = -1;
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { EXPECT_EQ(reg.load(&code).size(), 10u); }));

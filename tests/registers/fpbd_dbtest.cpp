@@ -256,7 +256,7 @@ TEST_F(Fpbd, SheetIsReadBackCellByCell) {
 TEST_F(Fpbd, TheListLoadsInOneStatement) {
   auto in = std::make_shared<registers::FpbdInput>(t.db(), state);
   in->tree = registers::load_branch_tree(t.db());
-  const frame::RegisterSpec decl = registers::fpbd_spec(in);
+  const frame::RegisterDecl decl = registers::fpbd_decl(in);
   frame::Register reg(decl, t.db(), state);
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {
     const auto rows = reg.load(nullptr);

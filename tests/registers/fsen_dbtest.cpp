@@ -328,7 +328,7 @@ TEST_F(Fsen, TheSheetReadsBackCellByCell) {
 TEST_F(Fsen, TheListLoadsInOneStatement) {
   for (int y = 2000; y < 2020; ++y) member(11 + y % 3, QDate(y, 1, 1), "Eğitim-Bir-Sen", 2);
   auto in = std::make_shared<registers::FsenInput>(t.db(), state);
-  const frame::RegisterSpec decl = registers::fsen_spec(in);
+  const frame::RegisterDecl decl = registers::fsen_decl(in);
   frame::Register reg(decl, t.db(), state);
   int cells = 0;
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {

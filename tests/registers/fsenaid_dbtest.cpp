@@ -476,7 +476,7 @@ TEST_F(Fsenaid, StatementBudgets) {
   for (qint64 sic = 11; sic <= 14; ++sic)
     for (int m = 1; m <= 5; ++m) dues(sic, 2018, m, 1 + sic % 2);
   auto in = std::make_shared<registers::FsenaidInput>(t.db(), state);
-  const frame::RegisterSpec decl = registers::fsenaid_spec(in);
+  const frame::RegisterDecl decl = registers::fsenaid_decl(in);
   frame::Register reg(decl, t.db(), state);
   in->filter.year_on = true;
   in->filter.year = 2018;

@@ -424,7 +424,7 @@ TEST_F(Izin, ListSheetReadsBackCellByCell) {
 TEST_F(Izin, TheListLoadsInOneStatementAndDeletesInATransaction) {
   for (int d = 1; d <= 20; ++d) leave(11 + d % 3, QDate(2024, 1, d), 1, 5);
   auto in = std::make_shared<registers::IzinInput>(t.db(), state);
-  const frame::RegisterSpec decl = registers::izin_spec(in);
+  const frame::RegisterDecl decl = registers::izin_decl(in);
   frame::Register reg(decl, t.db(), state);
   int code = -1, cells = 0;
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {

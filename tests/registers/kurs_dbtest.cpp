@@ -217,7 +217,7 @@ TEST_F(Kurs, ListsLoadInOneStatement) {
   auto in = std::make_shared<registers::KursInput>(t.db(), state);
   in->filter.dates = false;
   in->filter.working_only = false;
-  const frame::RegisterSpec decl = registers::kurs_spec(in);
+  const frame::RegisterDecl decl = registers::kurs_decl(in);
   frame::Register reg(decl, t.db(), state);
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {
     const auto rows = reg.load(nullptr);

@@ -248,7 +248,7 @@ TEST_F(Psak, TheListOfLeaversOfARangeLoadsInOneStatement) {
   in->filter.left_between = true;
   in->filter.from = QDate::currentDate().addDays(-90);
   in->filter.to = QDate::currentDate();
-  const frame::RegisterSpec decl = registers::psak_spec(in);
+  const frame::RegisterDecl decl = registers::psak_decl(in);
   frame::Register reg(decl, t.db(), state);
   int cells = 0;
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {

@@ -319,7 +319,7 @@ TEST_F(Fsb, TheListWithItsNamesLoadsInOneStatement) {
   add_period(32, QDate(1985, 1, 1), 2);
   auto in = std::make_shared<service::FsbInput>(t.db(), state);
   in->filter.working_only = false;
-  const frame::RegisterSpec decl = service::fsb_spec(in);
+  const frame::RegisterDecl decl = service::fsb_decl(in);
   frame::Register reg(decl, t.db(), state);
   // One statement; a new prepared statement costs PostgreSQL one round trip more.
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {

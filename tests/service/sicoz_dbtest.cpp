@@ -260,7 +260,7 @@ TEST_F(Sicoz, APersonsRowsWithTheirNamesInOneStatement) {
   for (int i = 0; i < 6; ++i) store(period(31, QDate(2001 + i, 3, 1), i % 3, i + 1));
   auto in = std::make_shared<service::SicozInput>(t.db(), state);
   in->sic_num = 31;
-  const frame::RegisterSpec decl = service::sicoz_spec(in);
+  const frame::RegisterDecl decl = service::sicoz_decl(in);
   frame::Register reg(decl, t.db(), state);
   EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {
     const auto rows = reg.load(nullptr);
@@ -329,7 +329,7 @@ TEST_F(Sicoz, ARegistersProgressBarStartsAgainPastItsWrapValue) {
   options.long_popup = false;
   options.progress_wrap = 30;
   auto ctx = context();
-  person::PersonRegisterScreen screen(service::sicoz_spec(in), options, ctx);
+  person::PersonRegisterScreen screen(service::sicoz_decl(in), options, ctx);
   struct Step {
     qint64 person;
     int rows, bar;

@@ -119,7 +119,7 @@ struct Written {
 
 TEST_F(HitapRegisters, CourtDecisionsSendTheirMessagesFieldByField) {
   auto in = std::make_shared<hitap::HitapInput>(t.db(), state);
-  const frame::RegisterSpec decl = hitap::hitmah_spec(in);
+  const frame::RegisterDecl decl = hitap::hitmah_decl(in);
   frame::Register reg(decl, t.db(), state);
   ui::ScriptedPrompts prompts({ui::Answer::Yes});
   db::Record row = decision(11, QDate(1900, 1, 1)).record();
@@ -160,7 +160,7 @@ TEST_F(HitapRegisters, CourtDecisionsSendTheirMessagesFieldByField) {
 
 TEST_F(HitapRegisters, TitlePeriodsSendTheirMessagesFieldByField) {
   auto in = std::make_shared<hitap::HitapInput>(t.db(), state);
-  const frame::RegisterSpec decl = hitap::hitpud_spec(in);
+  const frame::RegisterDecl decl = hitap::hitpud_decl(in);
   frame::Register reg(decl, t.db(), state);
   ui::ScriptedPrompts prompts({ui::Answer::Yes});
   db::Record row = period(11, QDate(2024, 1, 1)).record();
@@ -198,7 +198,7 @@ TEST_F(HitapRegisters, TitlePeriodsSendTheirMessagesFieldByField) {
 
 TEST_F(HitapRegisters, ACourtDecisionChangeKeepsItsStamps) {
   auto in = std::make_shared<hitap::HitapInput>(t.db(), state);
-  const frame::RegisterSpec decl = hitap::hitmah_spec(in);
+  const frame::RegisterDecl decl = hitap::hitmah_decl(in);
   frame::Register reg(decl, t.db(), state);
   ui::ScriptedPrompts prompts;
   schema::Hitapmahkeme m = decision(11, QDate(2010, 1, 1));
@@ -218,10 +218,10 @@ TEST_F(HitapRegisters, ACourtDecisionChangeKeepsItsStamps) {
 
 TEST_F(HitapRegisters, AFailedMessageTakesTheWriteBack) {
   auto in = std::make_shared<hitap::HitapInput>(t.db(), state);
-  const frame::RegisterSpec court = hitap::hitmah_spec(in), titles = hitap::hitpud_spec(in);
+  const frame::RegisterDecl court = hitap::hitmah_decl(in), titles = hitap::hitpud_decl(in);
   struct Case {
     const char* what;
-    const frame::RegisterSpec* decl;
+    const frame::RegisterDecl* decl;
     std::function<db::Record()> row;
   };
   const Case cases[] = {
@@ -295,7 +295,7 @@ TEST_F(HitapRegisters, EachListIsOneStatement) {
   store(period(12, QDate::currentDate()));
   auto in = std::make_shared<hitap::HitapInput>(t.db(), state);
   in->filter = {0, true, QDate::currentDate().addDays(-365), QDate::currentDate(), 1, 7};
-  for (const frame::RegisterSpec& decl : {hitap::hitmah_spec(in), hitap::hitpud_spec(in)}) {
+  for (const frame::RegisterDecl& decl : {hitap::hitmah_decl(in), hitap::hitpud_decl(in)}) {
     frame::Register reg(decl, t.db(), state);
     int code = -1;
     EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] {

@@ -50,7 +50,7 @@ class ListConventions : public PersonRecords {
         },
         [&](QDialog* d) { steps(*static_cast<PersonListScreen*>(d)); });
   }
-  person::PersonListSpec decl;
+  person::PersonListDecl decl;
 };
 
 TEST_F(ListConventions, EditsOfTheShownRowsKeepTheSelectionOnTheRow) {
