@@ -1,5 +1,7 @@
 #include "platform/textfile/record_layout.h"
 
+#include "platform/text/pictures.h"
+
 #include <cmath>
 
 namespace textfile {
@@ -58,26 +60,6 @@ QString plain_number(double n) {
   return QString::number(n, 'g', 15);
 }
 
-QString date_dmy(const QDate& date) {
-  if (!date.isValid()) return {};
-  int y = 0, m = 0, d = 0;
-  date.getDate(&y, &m, &d);
-  // Lists write a date per cell over tens of thousands of rows: the usual four-digit year is
-  // put down digit by digit, the format parser being most of the cost of a row.
-  if (y < 1000 || y > 9999) return date.toString(u"dd/MM/yyyy");
-  QString s(10, Qt::Uninitialized);
-  QChar* p = s.data();
-  auto two = [&p](int n) {
-    *p++ = QChar(u'0' + n / 10);
-    *p++ = QChar(u'0' + n % 10);
-  };
-  two(d);
-  *p++ = u'/';
-  two(m);
-  *p++ = u'/';
-  two(y / 100);
-  two(y % 100);
-  return s;
-}
+QString date_dmy(const QDate& date) { return text::day_month_year(date); }
 
 }  // namespace textfile
