@@ -275,14 +275,87 @@ QString connection_lost_text() {
 
 // ---------------------------------------------------------------- Cursor
 
-Cursor::~Cursor() {
+Cursor::~Cursor() { release(); }
+
+void Cursor::release() {
+  if (registered_) {
+    auto& open = db_->streams_;
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    registered_ = false;
+  }
   // Lets the prepared statement serve the next query of the same text.
   if (query_ && query_->isActive()) query_->finish();
+}
+
+void Cursor::take(Cursor& o) {
+  db_ = o.db_;
+  def_ = o.def_;
+  query_ = std::move(o.query_);
+  reader_ = std::move(o.reader_);
+  row_ = std::move(o.row_);
+  row_built_ = o.row_built_;
+  columns_ = o.columns_;
+  status_ = o.status_;
+  held_ = std::move(o.held_);
+  registered_ = o.registered_;
+  o.registered_ = false;
+  if (registered_) std::replace(db_->streams_.begin(), db_->streams_.end(), &o, this);
+}
+
+Cursor& Cursor::operator=(Cursor&& o) noexcept {
+  if (this != &o) {
+    release();
+    take(o);
+  }
+  return *this;
+}
+
+void Cursor::hold_rest() {
+  registered_ = false;
+  if (!query_ || !query_->isActive()) return;
+  auto h = std::make_unique<Held>();
+  if (columns_ < 0) columns_ = query_->record().count();
+  const auto take_row = [&] {
+    for (int i = 0; i < columns_; ++i) h->cells.push_back(query_->value(i));
+  };
+  // Before the first row nothing is current; after the last, the end is known.
+  if (status_ == status::ok && query_->isValid()) {
+    take_row();
+    h->at = 0;
+  }
+  {
+    BoundedCall call(*db_);
+    while (query_->next()) take_row();
+  }
+  const QSqlError e = query_->lastError();
+  if (e.type() != QSqlError::NoError) {
+    h->file = def_ ? db_->external_name(*def_) : QString();
+    h->end = db_->failed(e, h->file);
+    h->text = db_->driver_text();
+  }
+  query_->finish();
+  query_.reset();  // the prepared statement can serve again
+  held_ = std::move(h);
+}
+
+int Cursor::next_held() {
+  Held& h = *held_;
+  const qsizetype next_at = h.at < 0 ? 0 : h.at + columns_;
+  if (columns_ > 0 && next_at + columns_ <= qsizetype(h.cells.size())) {
+    h.at = next_at;
+    return status::ok;
+  }
+  h.at = qsizetype(h.cells.size());
+  status_ = h.end;
+  // The failure is reported where the caller meets it, as an unheld read reports it.
+  if (status_ != status::end_of_data) db_->fail(status_, h.file, h.text);
+  return status_;
 }
 
 int Cursor::next() {
   if (status_ != status::ok) return status_;  // never repeat a failed or finished fetch
   row_built_ = false;
+  if (held_) return next_held();
   bool fetched = false;
   if (query_) {
     // A streamed read fetches from the server as it goes; a buffered one has its rows.
@@ -303,6 +376,7 @@ int Cursor::next() {
 
 QVariant Cursor::raw(int column) const {
   if (status_ != status::ok || column < 0 || column >= columns_) return {};
+  if (held_) return held_->at < 0 ? QVariant() : held_->cells[size_t(held_->at + column)];
   return query_->value(column);
 }
 
@@ -325,12 +399,14 @@ const QVariantList& Cursor::row() const {
 }
 
 qint64 Cursor::size_hint() const {
+  if (held_) return -1;
   if (!query_ || !query_->isActive() || query_->isForwardOnly()) return -1;
   return query_->size();
 }
 
 bool Cursor::is_null(int column) const {
   if (status_ != status::ok || column < 0 || column >= columns_) return true;
+  if (held_) return raw(column).isNull();
   return query_->isNull(column);
 }
 qint64 Cursor::int_at(int column) const { return int_value(raw(column)); }
@@ -708,6 +784,8 @@ void Database::close_connection() {
 }
 
 Database::~Database() {
+  for (Cursor* c : streams_) c->registered_ = false;
+  streams_.clear();
   if (sql_.isValid() && depth_ > 0 && !lost_) {
     statements_.clear();
     if (engine_ == Engine::Sqlite)
@@ -970,7 +1048,18 @@ Cursor Database::run_query(const QString& sql, const Binds& binds, bool streamin
   Cursor c;
   c.db_ = this;
   c.status_ = run_statement(c.query_, sql, binds, streaming);
+  if (c.status_ == status::ok && c.query_ && c.query_->isForwardOnly() && engine_ == Engine::Postgres) {
+    streams_.push_back(&c);
+    c.registered_ = true;
+  }
   return c;
+}
+
+void Database::hold_streams() {
+  // Taken out first: holding a stream sends nothing, but keeps this from running twice.
+  std::vector<Cursor*> open;
+  open.swap(streams_);
+  for (Cursor* c : open) c->hold_rest();
 }
 
 Cursor Database::query(const QString& sql, const Binds& binds) { return run_query(sql, binds, false); }

@@ -52,8 +52,8 @@ class CallWatch;
 class Cursor {
  public:
   Cursor() = default;
-  Cursor(Cursor&&) = default;
-  Cursor& operator=(Cursor&&) = default;
+  Cursor(Cursor&& o) noexcept { take(o); }
+  Cursor& operator=(Cursor&& o) noexcept;
   Cursor(const Cursor&) = delete;
   Cursor& operator=(const Cursor&) = delete;
   ~Cursor();
@@ -89,6 +89,21 @@ class Cursor {
   friend class Database;
   friend class RowReader;
   QVariant raw(int column) const;
+  void take(Cursor& o);
+  void release();
+  // A PostgreSQL stream holds its connection until it is read to the end; before any
+  // other statement goes out on it, the stream's remaining rows (and its current one)
+  // are taken into memory, and the cursor reads on from there.
+  void hold_rest();
+  int next_held();
+  struct Held {
+    std::vector<QVariant> cells;  // the current row first, then the rest, row after row
+    qsizetype at = -1;            // first cell of the current row
+    int end = status::end_of_data;
+    QString file, text;           // of a fetch that failed while the rows were taken
+  };
+  std::unique_ptr<Held> held_;
+  bool registered_ = false;  // among the connection's open streams
   Database* db_ = nullptr;
   const TableDef* def_ = nullptr;
   std::shared_ptr<QSqlQuery> query_;
@@ -275,9 +290,13 @@ class Database {
   friend class BoundedCall;
   friend class BatchPass;
   void install_statement_counter();
+  // Called before every round trip on the connection.
   void sent(int n = 1) {
-    if (engine_ == Engine::Postgres) statements_sent_ += n;
+    if (engine_ != Engine::Postgres) return;
+    statements_sent_ += n;
+    if (!streams_.empty()) hold_streams();
   }
+  void hold_streams();
   Cursor run_query(const QString& sql, const Binds& binds, bool streaming);
   Cursor run_select(const TableDef& t, const QString& tail, const Binds& binds, bool streaming);
   bool prepare_exec(std::shared_ptr<QSqlQuery>& q, const QString& sql, const Binds& binds, bool streaming = false);
@@ -321,6 +340,7 @@ class Database {
   QString driver_text_;
   QString native_code_;
   qint64 statements_sent_ = 0;
+  std::vector<Cursor*> streams_;  // open PostgreSQL streams on this connection
   std::unique_ptr<CallWatch> watch_;  // PostgreSQL only
 };
 

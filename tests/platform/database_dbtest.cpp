@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <functional>
 #include <thread>
 
 #include "platform/db/ddl.h"
@@ -472,6 +473,79 @@ TEST_F(DatabaseTest, StreamedReadsGiveEveryRowAndPlainStatementsAreCounted) {
       db.value("SELECT AD FROM probe WHERE SIC_NUM = :s AND YIL = :y", {{":s", 30}, {":y", c.value(0)}});
   });
   EXPECT_GE(per_row, 301);
+}
+
+// A lookup the login's lists lack, a second read or a write inside a streamed read: the
+// stream keeps every row and the current row its values, whatever the engine.
+TEST_F(DatabaseTest, AnyStatementMayRunInsideAStreamedRead) {
+  Database& db = t.db();
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(db.add(row(50, i, QString("s%1").arg(i))), status::ok);
+  ASSERT_EQ(db.add(row(51, 7, "other")), status::ok);
+  struct Inside {
+    const char* what;
+    std::function<void(Database&, qint64 year)> run;
+  };
+  const Inside cases[] = {
+      {"get",
+       [](Database& d, qint64 y) {
+         Record r = row(50, y, "");
+         EXPECT_EQ(d.get(r), status::ok);
+         EXPECT_EQ(r.value("AD").toString(), QString("s%1").arg(y));
+       }},
+      {"value", [](Database& d, qint64) { EXPECT_EQ(d.value("SELECT AD FROM probe WHERE SIC_NUM = 51").toString(), "other"); }},
+      {"fetch",
+       [](Database& d, qint64) {
+         int n = 0;
+         for (Cursor c = d.query("SELECT YIL FROM probe WHERE SIC_NUM = :s", {{":s", 51}}); c.next() == status::ok;) ++n;
+         EXPECT_EQ(n, 1);
+       }},
+      {"stream",
+       [](Database& d, qint64) {
+         int n = 0;
+         for (Cursor c = d.stream("SELECT YIL FROM probe WHERE SIC_NUM = :s", {{":s", 51}}); c.next() == status::ok;) ++n;
+         EXPECT_EQ(n, 1);
+       }},
+      {"exec",
+       [](Database& d, qint64 y) {
+         EXPECT_EQ(d.exec("UPDATE probe SET TUTAR = :t WHERE SIC_NUM = 51", {{":t", double(y)}}), status::ok);
+       }},
+      {"unit",
+       [](Database& d, qint64 y) {
+         Transaction tx(d);
+         EXPECT_EQ(d.exec("UPDATE probe SET TUTAR = :t WHERE SIC_NUM = 51", {{":t", double(y)}}), status::ok);
+         EXPECT_EQ(tx.commit(), status::ok);
+       }},
+  };
+  for (const auto& k : cases) {
+    for (bool first_row_only : {false, true}) {
+      Cursor c = db.stream("SELECT YIL, AD FROM probe WHERE SIC_NUM = :s ORDER BY YIL", {{":s", 50}});
+      if (first_row_only) k.run(db, 0);  // before the first row is taken
+      int seen = 0, st;
+      qint64 sum = 0;
+      while ((st = c.next()) == status::ok) {
+        const qint64 y = c.value(0).toLongLong();
+        if (!first_row_only || seen == 0) k.run(db, y);
+        EXPECT_EQ(c.value(0).toLongLong(), y) << k.what;
+        EXPECT_EQ(c.value(1).toString(), QString("s%1").arg(y)) << k.what;
+        EXPECT_FALSE(c.is_null(1)) << k.what;
+        sum += y;
+        ++seen;
+      }
+      EXPECT_EQ(st, status::end_of_data) << k.what;
+      EXPECT_EQ(db.code(), status::ok) << k.what;
+      EXPECT_EQ(seen, 50) << k.what << " " << first_row_only;
+      EXPECT_EQ(sum, 49 * 50 / 2) << k.what;
+    }
+  }
+  // Typed rows read through the table's columns survive the same.
+  Cursor c = db.stream_select(probe(), "WHERE SIC_NUM = :s ORDER BY YIL", {{":s", 50}});
+  Record r;
+  int seen = 0;
+  while (c.next(r) == status::ok) {
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM probe").toInt(), 51);
+    EXPECT_EQ(r.value("YIL").toLongLong(), seen++);
+  }
+  EXPECT_EQ(seen, 50);
 }
 
 TEST_F(DatabaseTest, AnAllOrNothingUnitNeedsNoSavepointsAndStillRollsBack) {

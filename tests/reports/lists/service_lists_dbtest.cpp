@@ -73,6 +73,25 @@ class ServiceLists : public PersonRecords {
   const QDate today = QDate::currentDate();
 };
 
+// A title the code lists lack is looked up while the list streams: every row is still
+// there, named "---", on the server engine as on the embedded one.
+TEST_F(ServiceLists, AkdgfListsEveryRowWhenATitleIsMissing) {
+  const QDate y2000(2000, 1, 1);
+  staff(21, 110, y2000);
+  staff(22, 777, y2000);  // no such title
+  staff(23, 0, y2000);
+  staff(24, 250, y2000);
+  load_lists();
+  int code = -1;
+  const std::vector<AkdgfRow> rows = akdgf_rows(t.db(), lists(), {y2000, y2000, 0, 999, 1, 99, 2}, today, &code);
+  EXPECT_EQ(code, 0) << t->driver_text().toStdString();
+  EXPECT_EQ(registry_numbers(rows), (std::vector<qint64>{21, 22, 23, 24}));
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1].UNV_ADI, "---");
+  EXPECT_EQ(rows[2].UNV_ADI, "---");
+  EXPECT_EQ(rows[3].UNV_ADI, "Memur");
+}
+
 TEST_F(ServiceLists, AkdgfRangesDatesAndTheTimeServed) {
   staff(11, 110, today);
   staff(12, 250, QDate(2000, 1, 1));
