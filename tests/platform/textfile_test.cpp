@@ -161,12 +161,17 @@ TEST(TextFileExport, FreeCadreFileMatchesTheGoldenBytes) {
       {101, "PROFESÖR", 2, QDate(2024, 1, 15)},
       {1250, "ÖĞRETİM GÖREVLİSİ (ŞUBE MÜDÜRÜ)", 12, QDate(2023, 9, 1)},
       {5, "araştırma görevlisi ığüşöç İĞÜŞÖÇ", 0, QDate(2049, 12, 31)},
-      {123456, "UZMAN DOKTOR VE ÇOK UZUN BİR ÜNVAN ADI ŞÖYLE Kİ", 7, QDate()},
+      {123456, "UZMAN DOKTOR VE ÇOK UZUN BİR ÜNVAN ADI ŞÖYLE Kİ", 7, QDate()},  // no room: not written
   };
   ExportFile file(dir.path(), QStringLiteral("serbest.txt  "), {.line_width = 250});
   ASSERT_TRUE(file.open({}).ok());
-  for (const auto& e : entries)
-    file.write_line(layout.format({whole_number(e.code, true), q(e.name), plain_number(e.count), date_dmy(e.date)}));
+  for (const auto& e : entries) {
+    Overflow overflow;
+    const QString line =
+        layout.format({whole_number(e.code, true), q(e.name), plain_number(e.count), date_dmy(e.date)}, &overflow);
+    EXPECT_EQ(bool(overflow), e.code == 123456) << e.code;
+    if (!overflow) file.write_line(line);
+  }
   const Outcome done = file.commit();
   ASSERT_TRUE(done.ok()) << done.error.toStdString();
   EXPECT_EQ(done.path, QDir::toNativeSeparators(dir.filePath("serbest.txt")));
