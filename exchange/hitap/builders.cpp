@@ -393,7 +393,7 @@ BuildResult build_buyback_records(db::Database& db, const frame::CodeLists*, con
     for (const Borc& b : rows_of(borc, o.sic_num)) {
       Record r = blank_record(l);
       person_fields(l, r, o, in);
-      set_field(l, r, l.index(QStringLiteral("EME_NUM")), o.person.pension_number.trimmed().toDouble());
+      set_field(l, r, l.index(QStringLiteral("EME_NUM")), o.person.pension_number.trimmed());
       set_field(l, r, l.index(QStringLiteral("BAS_TAR")), hitap_date_text(b.bas));
       set_field(l, r, l.index(QStringLiteral("BIT_TAR")), hitap_date_text(b.bit));
       set_field(l, r, l.index(QStringLiteral("INT_TAR")), int_tar);

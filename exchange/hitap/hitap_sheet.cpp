@@ -34,7 +34,7 @@ const SheetList* sheet_list(int category) {
 }
 
 sheet::CellValue cell_of(const QVariant& v) {
-  if (v.typeId() == QMetaType::Double) return v.toDouble();
+  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong) return v.toDouble();
   const QString t = v.toString();
   if (t.isEmpty()) return {};
   return t;

@@ -989,6 +989,10 @@ QVariant Database::to_engine(const QVariant& v) const {
     case QMetaType::QDateTime:
       if (engine_ == Engine::Sqlite) return v.toDateTime().toString(Qt::ISODate);
       return v;
+    case QMetaType::QByteArray:
+      // The bytes of an empty file are an empty blob; a null one would be NULL, no file at all.
+      if (v.toByteArray().isNull()) return QVariant::fromValue(QByteArray("", 0));
+      return v;
     default: return v;
   }
 }

@@ -303,7 +303,7 @@ class Basayr : public ui::Screen {
   std::vector<report::Values> starter_print_rows() const {
     std::vector<report::Values> out;
     for (const StarterRow& r : shown_starters())
-      out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM).left(5)},
+      out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM)},
                      {QStringLiteral("BIRIM"), r.KAD_ABD_ADI.left(30)},
                      {QStringLiteral("UNV"), r.UNV_ADI.left(30)},
                      {QStringLiteral("AD"), r.AD_SOY.left(31)},
@@ -314,7 +314,7 @@ class Basayr : public ui::Screen {
   std::vector<report::Values> leaver_print_rows() const {
     std::vector<report::Values> out;
     for (const LeaverRow& r : shown_leavers())
-      out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM).left(5)},
+      out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM)},
                      {QStringLiteral("ANA"), r.ANA_ADI.left(30)},
                      {QStringLiteral("ABD"), r.ABD_ADI.left(30)},
                      {QStringLiteral("UNV"), r.UNV_ADI.left(30)},

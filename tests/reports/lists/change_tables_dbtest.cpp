@@ -179,6 +179,28 @@ TEST_F(ChangeTables, LeaversAndMovesToAnAdministrativeTitle) {
   EXPECT_TRUE(change_table_dates_ok(from, from));
 }
 
+TEST_F(ChangeTables, LeaversTextsAreHeldAtTheirThirtyCharacters) {
+  const QString long_name = QString(36, u'Ç');
+  add_title(130, long_name);
+  add_unit(7, 0, 0, QString(38, u'Ü'), 5, 1);
+  add_unit(7, 1, 0, QString(38, u'Ö'), 6, 1);
+  add_person(31, "10000000031", QString(20, u'Ş'), QString(20, u'İ'));
+  schema::Fpkad c = cadre(31);
+  c.KAD_ANA = 7;
+  c.KAD_ALT = 1;
+  c.KAD_ABD = 0;
+  c.GOR_UNV = 130;
+  leaver(c);
+  left(31, from);
+  load_lists();
+  const std::vector<AyrcetRow> r = rows(every());
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].UNV_ADI, long_name.left(30));
+  EXPECT_EQ(r[0].HIZ_ADI, QString(30, u'Ü'));
+  EXPECT_EQ(r[0].ABD_ADI, QString(30, u'Ö'));
+  EXPECT_EQ(r[0].AD_SOY.size(), 30);
+}
+
 TEST_F(ChangeTables, AppointedStaffByTheirDates) {
   struct Staff {
     qint64 sic;
