@@ -795,9 +795,11 @@ bool Database::connect_postgres(QString* error) {
   QSqlError err;
   // Notices such as "already exists, skipping" would go to the client's stderr, where nobody reads them.
   // Prepared statements are kept and run again; a plan made for the values of each run keeps a
-  // search by a selective value from falling back to a plan made for any value.
+  // search by a selective value from falling back to a plan made for any value. The server's
+  // compiling of expressions pays only for statements that run for minutes: a whole-university
+  // list crosses its cost thresholds and spent a second compiling what it reads in a tenth.
   if (!control(QStringLiteral("SET search_path TO personel, public; SET client_encoding TO 'UTF8'; "
-                              "SET client_min_messages TO warning; SET plan_cache_mode = force_custom_plan; "
+                              "SET client_min_messages TO warning; SET plan_cache_mode = force_custom_plan; SET jit = off; "
                               "SET lock_timeout = %1; SET statement_timeout = %2")
                    .arg(session_lock_ms_)
                    .arg(statement_ms_),
