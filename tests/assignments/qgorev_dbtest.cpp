@@ -264,7 +264,7 @@ TEST_F(Qgorev, TheFormsDropListsShowTheirHeadingsAndColumns) {
         QString text;       // an entry of the list
         QStringList shown;  // what its row shows
       };
-      const Case cases[] = {{"GOR_KOD", {"GOREV TURU"}, "Kongre", {"Kongre"}},
+      const Case cases[] = {{"GOR_KOD", {"GOREV TURU", ""}, "Kongre", {"Kongre", "3"}},
                             {"YOL_KOD", {"YOLLUK DURUMU"}, "Yolluksuz", {"Yolluksuz"}},
                             {"MAKAM", {"MAKAM"}, "Dekan", {"Dekan"}},
                             {"ODE_SEK", {"ÖDEME ŞEKLİ", "KOD"}, "Gündelikli", {"Gündelikli", "2"}},

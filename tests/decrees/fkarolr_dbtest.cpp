@@ -313,6 +313,12 @@ TEST_F(Fkarolr, TheLawArticleAndTheProposersListsShowTheirColumns) {
       EXPECT_EQ(text_of(f, "PGEN_UNV"), "Genel Sekreter");
       for (const char* name_only : {"POL_ADI", "PON_ADI"})
         EXPECT_EQ(drop_headings(child<QComboBox>(f, name_only)), QStringList{}) << name_only;
+      // The addressees are the units' letter headings with the unit's codes.
+      auto* addressee = child<QComboBox>(f, "NER1");
+      EXPECT_EQ(drop_headings(addressee), (QStringList{"BİRİM ADI", "ANA", "ALT", "ABD"}));
+      const int heading = addressee->findText("HUKUK FAKÜLTESİ DEKANLIĞINA");
+      ASSERT_GE(heading, 0);
+      EXPECT_EQ(drop_row(addressee, heading), (QStringList{"HUKUK FAKÜLTESİ DEKANLIĞINA", "3", "", ""}));
     });
   });
 }
