@@ -194,12 +194,13 @@ TEST_F(ReportWindows, AfterARunTheStatusShowsWhatItsReportSays) {
 }  // namespace
 namespace {
 
-// Every text a window shows: its labels, group titles, button, option and box texts, and tips.
+// Every text a window shows: its labels (and each line of a label), group titles, button, option
+// and box texts, and tips.
 QStringList shown_texts(QDialog* d) {
   QStringList out;
   for (QWidget* w : d->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(d)) continue;
-    if (auto* l = qobject_cast<QLabel*>(w)) out << l->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) out << l->text() << l->text().split(QLatin1Char('\n'));  // notes of a label, line by line
     else if (auto* g = qobject_cast<QGroupBox*>(w)) out << g->title();
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) out << b->text();
     if (!w->toolTip().isEmpty()) out << w->toolTip();
@@ -338,6 +339,22 @@ TEST_F(ReportWindows, EachWindowShowsTheTextsItsReportGives) {
       {"maho",
        "---- İDARİ BEKLEMELİ PERSONELİN EĞİTİM DURUMLARI ( 44 - maho )----",
        {"İdari Personelde Derecesi 3-5-7 ve Kademesi 3 ten Büyük Olanlar Alındı", "İptal", "Yaz"}},
+      {"unvcin", "ÜNVANLARA GÖRE BAY-BAYAN SAYISI ( 52 - unvcin )", {"Kabul", "İptal", "Yazdır"}},
+      {"udbb",
+       "ÜNVAN-DERECE BAY-BAYAN SAYISI ( 76 - udbb )",
+       {" 35.maddede çalışanları hariç tut", "Birim Seçimi", " Seçilen Birimi Hariç tut", " Seçilen Birimdeki Sayıları bul",
+        " Hiçbiri", "Kadro Birim ..", "Görev Birim ..", "Çalışma Statü ...", " Velmora Üniv.", " Dervin v.s.", "Kabul",
+        "İptal", "(13,14,15,28,36,47,50)",
+        "* Hesaplamalar çalışan personelin kadro unvanı ve kadro derecesi üzerinden yapılmaktadır.",
+        "* Unvan ve derecede çalışan personeli görmek için fare soltuşunu çift tıklayın.."}},
+      {"usekdb",
+       "ÜNVAN-DERECE-DOLUBOŞ-BAY-BAYAN SAYISI ( 252 - usekdb )",
+       {"Kadro Birim ..", "Görev Birim ..", "Kabul", "İptal", "Çalışma Statü ...", " 35.maddede çalışanları hariç tut",
+        "* Serbest-Dolu-Boş değerleri üniversite kadro bilgisinden alınıyor.."}},
+      {"yasmem",
+       "Yaşlara Göre Personel Dağılımı ( 91 - yasmem )",
+       {"İptal", "  Dışardan gelen personeli ( 35. madde ) hariç tut", "EXCEL", "Birim .....",
+        "Seçilen birimi hariç tut ...", "Statü  .....", " Unvan ...", "Personel kadro yerleri dikkate alınmaktadır .."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.procedure);
