@@ -331,22 +331,8 @@ TEST_F(Fkar, TheUnitAndLawArticleListsShowTheirColumns) {
   ui::ScriptedPrompts prompts;
   run(10, [&](person::PersonRegisterScreen* s) {
     with_form(s, "BEKLE", [&](QDialog* f) {
-      struct Case {
-        const char* field;
-        QStringList headings;
-        QString text;
-        QStringList shown;
-      };
-      const Case cases[] = {{"GOR_ANA_ADI", {"BİRİM", "KOD"}, "Tıp Fakültesi", {"Tıp Fakültesi", "5"}},
-                            {"KAN_MAD", {"KANUN ADI", "KOD"}, "2547 S.K. 26. madde", {"2547 S.K. 26. madde", "4"}}};
-      for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        auto* drop = child<QComboBox>(f, c.field);
-        EXPECT_EQ(drop_headings(drop), c.headings);
-        const int row = drop->findText(c.text);
-        ASSERT_GE(row, 0);
-        EXPECT_EQ(drop_row(drop, row), c.shown);
-      }
+      expect_drops_show(f, {{"GOR_ANA_ADI", {"BİRİM", "KOD"}, "Tıp Fakültesi", {"Tıp Fakültesi", "5"}},
+                            {"KAN_MAD", {"KANUN ADI", "KOD"}, "2547 S.K. 26. madde", {"2547 S.K. 26. madde", "4"}}});
       f->reject();
     });
   });

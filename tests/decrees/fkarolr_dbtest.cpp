@@ -314,11 +314,8 @@ TEST_F(Fkarolr, TheLawArticleAndTheProposersListsShowTheirColumns) {
       for (const char* name_only : {"POL_ADI", "PON_ADI"})
         EXPECT_EQ(drop_headings(child<QComboBox>(f, name_only)), QStringList{}) << name_only;
       // The addressees are the units' letter headings with the unit's codes.
-      auto* addressee = child<QComboBox>(f, "NER1");
-      EXPECT_EQ(drop_headings(addressee), (QStringList{"BİRİM ADI", "ANA", "ALT", "ABD"}));
-      const int heading = addressee->findText("HUKUK FAKÜLTESİ DEKANLIĞINA");
-      ASSERT_GE(heading, 0);
-      EXPECT_EQ(drop_row(addressee, heading), (QStringList{"HUKUK FAKÜLTESİ DEKANLIĞINA", "3", "", ""}));
+      expect_drops_show(f, {{"NER1", {"BİRİM ADI", "ANA", "ALT", "ABD"}, "HUKUK FAKÜLTESİ DEKANLIĞINA",
+                             {"HUKUK FAKÜLTESİ DEKANLIĞINA", "3", "", ""}}});
     });
   });
 }
