@@ -496,9 +496,11 @@ frame::RegisterDecl fkar_decl(std::shared_ptr<FkarInput> in) {
   unit_field.choices = [lists] {
     std::vector<frame::Choice> c{{0, QString()}};
     if (lists)
-      for (const frame::Choice& u : frame::choices_of(lists->FAKQ, QStringLiteral("KOD"), QStringLiteral("AD"))) c.push_back(u);
+      for (frame::Choice& u : frame::coded_choices_of(lists->FAKQ, QStringLiteral("KOD"), QStringLiteral("AD")))
+        c.push_back(std::move(u));
     return c;
   };
+  unit_field.headings = {QStringLiteral("BİRİM"), QStringLiteral("KOD")};
   unit_field.code_beside = true;
   unit_field.chosen = [](db::Record& r, const QVariant& code) {
     const qint64 main = code.toLongLong();
@@ -507,6 +509,10 @@ frame::RegisterDecl fkar_decl(std::shared_ptr<FkarInput> in) {
     r.set(QStringLiteral("GOR_ALT"), 0);
   };
   unit_field.shown = [](const db::Record& r) { return QVariant(r.value(QStringLiteral("GOR_ANA")).toLongLong()); };
+  frame::RegisterField law_field = offered("KAN_MAD", "Kanun Mad........", [lists] {
+    return lists ? frame::coded_choices_of(lists->qq(32)) : std::vector<frame::Choice>{};
+  });
+  law_field.headings = {QStringLiteral("KANUN ADI"), QStringLiteral("KOD")};
   frame::RegisterField number_field = frame::register_field("KNUM", "Knum ...", 3, FK::Number);
   number_field.read_only = true;
   frame::RegisterField hitap = frame::register_field("HIT_KOD", "Hitap..", 5, FK::Number);
@@ -573,7 +579,7 @@ frame::RegisterDecl fkar_decl(std::shared_ptr<FkarInput> in) {
       in_area(text("DEK_TEK", "Dek. Teklifi ......."), R, 0),
       in_area(text("BIR_TEK", "Birim/Kurum Tek............."), R, 0),
       in_area(text("YON_KUR", "Yön. Kur. Kar. ........."), R, 0),
-      in_area(offered("KAN_MAD", "Kanun Mad........", [lists] { return list_choices(lists, 32); }), R, 0),
+      in_area(law_field, R, 0),
   })
     s.fields.push_back(std::move(f));
   for (int i = 1; i <= 6; ++i) {

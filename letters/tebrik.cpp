@@ -18,13 +18,14 @@
 #include "letters/letter_window.h"
 #include "letters/printed_letter.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace letters {
 
 
 TebrikTexts tebrik_texts(int title_code, const QDate& meeting, const QString& decision) {
   TebrikTexts t;
-  t.txt1 = QStringLiteral("Üniversitemiz Yönetim Kurulu nun ") + meeting.toString(QStringLiteral("dd/MM/yyyy")) +
+  t.txt1 = QStringLiteral("Üniversitemiz Yönetim Kurulu nun ") + text::day_month_year(meeting) +
            QStringLiteral(" tarihli toplantısında alınan ") + text::clip_blanks(decision);
   if (title_code == 102)
     t.txt1 = text::clip_blanks(t.txt1) + QStringLiteral(" sayılı kararı ile Profesörlüğe yükseltilerek atanmış bulunuyorsunuz. ");

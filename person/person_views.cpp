@@ -16,6 +16,7 @@
 #include "platform/ui/screen.h"
 #include "schema/catalogue.h"
 #include "platform/text/text_utils.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
@@ -74,7 +75,7 @@ QString PersonView::field(const QString& name) const {
 
 QString view_date(const QDate& d) {
   if (!d.isValid() || d == QDate(1900, 1, 1)) return {};
-  return d.toString(QStringLiteral("dd/MM/yyyy"));
+  return text::day_month_year(d);
 }
 
 QString view_refusal(qint64 sic_num) {

@@ -1,4 +1,5 @@
 #include "platform/sheet/list_export.h"
+#include "platform/text/pictures.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ Workbook ListExport::build() const {
     for (int t = 0; t < titles; ++t) {
       int row = t + 1;
       ws.row_height(row, title_row_height);
-      const QString day = date.toString(QStringLiteral("dd/MM/yyyy"));
+      const QString day = text::day_month_year(date);
       const bool own_date_cell = row == titles && date.isValid() && date_column > 1 && date_column <= n;
       QString text = title_lines[t];
       if (!own_date_cell && row == titles && date.isValid()) text += QStringLiteral("  -  ") + day;
