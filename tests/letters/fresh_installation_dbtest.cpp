@@ -149,6 +149,9 @@ TEST_F(FreshInstallation, EveryOfficialTitledInTheCodeTableHasItsName) {
     if (l.code_text(1, 25, row).trimmed().isEmpty()) continue;
     ++rows;
     EXPECT_FALSE(l.code_text(1, 26, row).trimmed().isEmpty()) << "official " << row << " has a title and no name";
+    // The initials' and signers' title fields hold 30 characters: a seeded title is never cut.
+    for (const QString& title : {l.code_text(1, 25, row), l.code_text2(1, 26, row)})
+      EXPECT_LE(title.trimmed().size(), 30) << "official " << row << ": " << title.toStdString();
   }
   EXPECT_GT(rows, 10);
 }
