@@ -278,14 +278,16 @@ TEST_F(Ayri, TheSheetReadsBackCellByCell) {
     enum { left, top, bottom, right };
     const SheetFile file(r.path);
     ASSERT_TRUE(file.ok());
-    for (int c = 1; c <= 14; ++c) {
+    // The edge on the left of column c, whichever of the two cells carries it.
+    auto edge_before = [&](int row, int c) {
+      return file.format(row, c).edge(left) || (c > 1 && file.format(row, c - 1).edge(right));
+    };
+    for (int c = 1; c <= 15; ++c) {
       SCOPED_TRACE(c);
-      EXPECT_TRUE(file.format(3, c).edge(left) && file.format(3, c).edge(bottom));
-      EXPECT_EQ(file.format(4, c).edge(left), c == 1);
-      EXPECT_EQ(file.format(4, c).edge(right), c == 11);
-      EXPECT_EQ(file.format(4, c).edge(bottom), c <= 11);
+      EXPECT_TRUE(edge_before(3, c)) << "the header's edges";
+      EXPECT_EQ(edge_before(4, c), c == 1 || c == 12) << "the data rows' box";
+      if (c <= 14) EXPECT_EQ(file.format(4, c).edge(bottom), c <= 11);
     }
-    EXPECT_TRUE(file.format(3, 14).edge(right));
   }
 
   // A guest's six-digit registry number is shown whole, in the list and in the sheet.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -24,6 +25,7 @@
 #include "reports/headcount/graduates.h"
 #include "reports/headcount/unvcin.h"
 #include "reports/headcount/sex_counts.h"
+#include "reports/headcount/staff_lists.h"
 #include "reports/headcount/waiting_education.h"
 #include "tests/support/headcount_staff.h"
 #include "tests/support/ui_driver.h"
@@ -125,6 +127,13 @@ TEST_F(ReportWindows, EachWindowShowsItsOwnTexts) {
     });
     EXPECT_EQ(prompts.texts(), QStringList{}) << c.name;
   }
+}
+
+// The captions of an option group and of a list, where their windows give them.
+TEST_F(ReportWindows, OptionAndListCaptions) {
+  with_screen(decl(cadre::gen32_decl), [](QDialog* d) { EXPECT_EQ(child<QGroupBox>(d, "TM")->title(), "Kullanılan Sayı"); });
+  with_screen([](frame::ScreenContext& c) { headcount::egicindu(c); },
+              [](QDialog* d) { EXPECT_EQ(prompt_of(d, "LST"), " Eğitim ....."); });
 }
 
 }  // namespace

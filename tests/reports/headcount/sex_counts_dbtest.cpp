@@ -330,6 +330,10 @@ TEST_F(SexCounts, RunsStepAsTheyRead) {
       {"fbircin: seven in the faculty, two in the section, one in its department", headcount::fbircin_decl(), 2, false, 10},
   };
   for (const auto& c : cases) {
+    // The window's own controls, which the run reads (fakcin's status).
+    auto ctx = context();
+    QWidget host;
+    if (c.decl.own_control) c.decl.own_control(ctx, &host);
     cadre::ReportChoices choice;
     choice.lists = state.code_lists.get();
     choice.options = {1};
