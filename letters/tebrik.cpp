@@ -220,6 +220,9 @@ class Tebrik : public PrintedLetterWindow {
   void search() {
     const qint64 n = sic_num();
     title_code_ = 0;
+    // What Find fills is the last person's until this one is read: a stop leaves none of it.
+    for (QComboBox* line : addressees_) line->setEditText(QString());
+    for (QPlainTextEdit* t : texts_) t->clear();
     tc_->setText(lookups_.person_tc_number(n));
     schema::Fpkad c;
     c.SIC_NUM = n;

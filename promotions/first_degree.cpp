@@ -283,12 +283,19 @@ QString dtd_line(const DtdRow& r) {
       .leftJustified(frame::sonuc_line_width, u' ', true);
 }
 
+namespace {
+
+// The file starts with one blank line; then fixed records, each line its full width.
+constexpr bool dtd_blank_first_line = true;
+constexpr bool dtd_padded = true;
+
+}  // namespace
+
 textfile::Outcome export_dtd(const std::vector<DtdRow>& rows, const QString& folder, const QString& typed_name,
                              const textfile::ReplaceQuestion& replace) {
-  // Fixed records: each line its full width, and no line that is no record.
   QStringList lines;
   for (const DtdRow& r : rows) lines << dtd_line(r);
-  return frame::export_sonuc_as(lines, folder, typed_name, replace, false, true);
+  return frame::export_sonuc_as(lines, folder, typed_name, replace, dtd_blank_first_line, dtd_padded);
 }
 
 namespace {
@@ -416,8 +423,7 @@ class Dtd : public person::PersonListScreen {
   void export_text() {
     QStringList lines;
     for (const DtdRow& r : shown()) lines << dtd_line(r);
-    // Fixed records: each line its full width, and no line that is no record.
-    frame::sonuc_to_chosen(lines, *disket_, QStringLiteral("İşlem Tamamlandı"), false, {}, true);
+    frame::sonuc_to_chosen(lines, *disket_, QStringLiteral("İşlem Tamamlandı"), dtd_blank_first_line, {}, dtd_padded);
   }
 
   RangeBound fak1_, fak2_, unv1_, unv2_;

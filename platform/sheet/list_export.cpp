@@ -39,6 +39,7 @@ Workbook ListExport::build() const {
   for (int c = 0; c < int(columns.size()); ++c) ws.column_width(Range(1, c + 1), columns[c].width);
 
   const int boxed = bordered_width > 0 ? std::min(bordered_width, n) : n;
+  const int data_boxed = data_outer_sides && data_box_width > 0 ? std::min(data_box_width, n) : boxed;
   const int merged = title_width > 0 ? title_width : n;
   if (titles) {
     for (int t = 0; t < titles; ++t) {
@@ -80,7 +81,7 @@ Workbook ListExport::build() const {
     ws.border(Range(head, 1, sides_to, boxed), Edge::Right);
     if (data_outer_sides && last > head) {
       ws.border(Range(first, 1, last, 1), Edge::Left);
-      ws.border(Range(first, boxed, last, boxed), Edge::Right);
+      ws.border(Range(first, data_boxed, last, data_boxed), Edge::Right);
     }
     ws.border(Range(head, 1, head, boxed), Edge::Bottom);
   }
@@ -101,7 +102,7 @@ Workbook ListExport::build() const {
     for (int c = 0; c < int(values.size()); ++c)
       if (!values[c].is_empty()) ws.set(first + r, c + 1, values[c]);
   }
-  ws.border(Range(last, 1, last, boxed), Edge::Bottom);
+  ws.border(Range(last, 1, last, data_boxed), Edge::Bottom);
   ws.select(Range(last + 1, 1));
   return wb;
 }

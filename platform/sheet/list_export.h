@@ -51,6 +51,7 @@ struct ListExport {
   bool rules_under_rows = false;   // a line under every data row
   bool heads_font_only = false;    // the list's font on the title and header rows; the data keep the sheet's own
   bool data_outer_sides = false;   // the data rows boxed on the outside only, no edges between their cells
+  int data_box_width = 0;          // with data_outer_sides: the columns the data rows' box spans; the bordered width when 0
   int font_columns = 0;      // the list's font over this many columns; every column when 0
   int font_rows_margin = -1;  // the font to row (data rows + this); to the last row when below 0
   double left_margin = 0, right_margin = 0, top_margin = 0, bottom_margin = 0;  // in points
