@@ -96,6 +96,8 @@ struct GorbasControls {
 cadre::ReportDecl gorbas_decl() {
   cadre::ReportDecl d = cadre::listing_decl(QStringLiteral("gorbas"), QStringLiteral("GÖREVE BAŞLIYANLAR ( 82 - gorbas ))"));
   d.count_label = QStringLiteral("Kişi Sayısı .. :");
+  d.page_count_caption = QStringLiteral(" Top Sayfa  .. :");
+  d.page_number_caption = QStringLiteral(" Sayfa ........ :");
   d.wrap = 50;
   d.reopen = false;
   // The pages go to the session's printer and the window stays; a failure is told in the runtime's words.

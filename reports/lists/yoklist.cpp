@@ -163,6 +163,8 @@ QWidget* yok_controls(frame::ScreenContext& context, QWidget* parent, YokControl
 cadre::ReportDecl yok_decl(const QString& procedure, const QString& title, bool degrees) {
   cadre::ReportDecl d = cadre::listing_decl(procedure, title);
   d.count_label = QStringLiteral(" Toplam Kisi ...");
+  d.page_count_caption = QStringLiteral("Top. Sayfa .....");
+  d.page_number_caption = QStringLiteral(" Sayfa ...");
   d.accept_text = QStringLiteral(" Kabül");
   d.leave_text = QStringLiteral("Çıkış");
   d.print_text = QStringLiteral("Yaz");
