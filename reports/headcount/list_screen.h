@@ -23,6 +23,8 @@ struct Held {
 
 // A bound set to a code, whether or not the list holds it (the entry tells the code).
 void set_bound(const promotions::RangeBound& b, int code);
+// The same, showing `name` when the list lacks the code (added as its own entry, as a default from another list).
+void set_bound(const promotions::RangeBound& b, int code, const QString& name);
 
 // Ranges laid out in a grid: a caption, then the first and the last bound.
 QGridLayout* range_grid(

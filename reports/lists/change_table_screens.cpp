@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/lookups.h"
 #include "person/person_list_frame.h"
 #include "platform/db/status.h"
 #include "platform/text/pictures.h"
@@ -196,10 +197,14 @@ class Ayrcet : public ChangeTableScreen {
     filter_area()->addLayout(headcount::range_grid(this, {{QStringLiteral("Unvan ....."), {&ranges_.unv1, &ranges_.unv2}},
                                                           {QStringLiteral("Birim ............"), {&ranges_.fak1, &ranges_.fak2}}}));
     if (l) {
-      headcount::set_bound(ranges_.unv1, l->title_code_bounds.first);
-      headcount::set_bound(ranges_.unv2, l->title_code_bounds.last);
-      headcount::set_bound(ranges_.fak1, l->main_unit_code_first);
-      headcount::set_bound(ranges_.fak2, l->main_unit_code_last);
+      // The defaults named by the lookups, also where the drop lists lack them.
+      frame::Lookups look(context.db, l);
+      for (auto [bound, code] : {std::pair{&ranges_.unv1, l->title_code_bounds.first},
+                                 std::pair{&ranges_.unv2, l->title_code_bounds.last}})
+        headcount::set_bound(*bound, code, look.title_name(code).left(30));
+      for (auto [bound, code] : {std::pair{&ranges_.fak1, l->main_unit_code_first},
+                                 std::pair{&ranges_.fak2, l->main_unit_code_last}})
+        headcount::set_bound(*bound, code, look.unit_name_path_simple(code, 0, 0).main);
     }
     auto* options = new QHBoxLayout;
     ddd_ = new QCheckBox(QStringLiteral(" Tamamıyla Ayrılanları Bul"), this);
