@@ -16,6 +16,17 @@
 
 namespace headcount {
 
+// The names a list window's own file takes from the person list frame and its
+// list columns, said once: `using namespace headcount::list_names;`.
+namespace list_names {
+using person::PersonListDecl;
+using person::PersonListRow;
+using person::PersonListScreen;
+using ui::column;
+using ui::sorted_by;
+using ui::unsorted;
+}  // namespace list_names
+
 // Keeps the declaration alive before the list frame is built on it.
 struct Held {
   person::PersonListDecl held;

@@ -23,11 +23,7 @@ namespace lists {
 
 namespace {
 
-using person::PersonListRow;
-using person::PersonListScreen;
-using person::PersonListDecl;
-using ui::column;
-using ui::sorted_by;
+using namespace headcount::list_names;
 
 // A field of the edit panel and the list column (from 0) it shows and writes.
 struct PanelField {
@@ -346,7 +342,6 @@ class Ogrcet : public ChangeTableScreen {
     PersonListDecl d = change_table_decl(
         QStringLiteral("   ATANAN ÖĞRETİM ELEMANLARININ KADRO DEĞİŞİKLİK CETVELİ ( 113 - ogrcet )"),
         QStringLiteral("OCLST"));
-    using ui::unsorted;
     d.columns = {{column("SİCİL", 7, Qt::AlignRight, "n7b")},
                  {column("TC NUM", 12)},
                  {column("AD - SOYAD", 24)},
