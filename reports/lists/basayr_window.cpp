@@ -178,7 +178,8 @@ class Basayr : public ui::Screen {
     tabs_->addTab(leavers_, QStringLiteral("AYRILANLAR"));
     outer->addWidget(tabs_, 1);
 
-    const bool may_print = person::may_print_lists(context.state.user_main_unit, context.state.user_sub_unit);
+    // Every clerk who may open the window prints its lists: the lists show all staff to all of them.
+    const bool may_print = true;
     starters_->add_button(QStringLiteral("BSIL1"), QStringLiteral("Sil"), [this] { starters_->remove_selected(); });
     starters_print_.add_buttons(*starters_, may_print, QStringLiteral("BASYAZ"), QStringLiteral("Yazdır"));
     starters_->add_button(QStringLiteral("BEXBAS"), QStringLiteral("Excel"),

@@ -63,7 +63,8 @@ QString dated(const QDate& d) { return text::day_month_year(d) + QStringLiteral(
 }  // namespace
 
 report::Pages gen25_pages(const std::vector<Gen25Row>& rows, const QDate& print_date) {
-  return listing_pages(cadre::listing_report(), {}, print_date,
+  return listing_pages(cadre::listing_report(),
+                       cadre::listing_heading(QStringLiteral("T.C.  VELMORA ÜNİVERSİTESİ"), {}, print_date),
                        {{0, 0, QStringLiteral("ADI-SOYADI")},
                         {31, 0, QStringLiteral("BİRİMİ")},
                         {62, 0, QStringLiteral("SİCİL ")},
@@ -100,6 +101,8 @@ cadre::ReportDecl gen25_decl() {
   d.accept_text = QStringLiteral(" Kabul");
   d.print_text = QStringLiteral("Yaz (HP)");
   d.page_numbers = true;
+  d.page_count_caption = QStringLiteral("Toplam Sayfa . :");
+  d.page_number_caption = QStringLiteral(" Sayfa .... :");
   d.wrap = 60;
   d.options = {{QStringLiteral("SECIM1"),
                 {QStringLiteral("Birimler "), QStringLiteral("Kadro Ünvanı"), QStringLiteral("Görev Ünvanı"),

@@ -68,7 +68,7 @@ QPageSize gorbas_paper() { return report::custom_paper(279.4, 381); }
 report::Pages gorbas_pages(const std::vector<GorbasRow>& rows, const QDate& print_date) {
   report::Report r = cadre::listing_report();
   r.page.paper = gorbas_paper();
-  return listing_pages(r, {QStringLiteral("GÖREVE BAŞLAYANLARIN LİSTESİ")}, print_date,
+  return listing_pages(r, cadre::listing_heading({QStringLiteral("GÖREVE BAŞLAYANLARIN LİSTESİ")}, print_date),
                        {{0, 0, QStringLiteral("NUM")},
                         {8, 0, QStringLiteral("ADI - SOYADI")},
                         {41, 0, QStringLiteral("ÜNVANI")},
@@ -95,6 +95,8 @@ struct GorbasControls {
 cadre::ReportDecl gorbas_decl() {
   cadre::ReportDecl d = cadre::listing_decl(QStringLiteral("gorbas"), QStringLiteral("GÖREVE BAŞLIYANLAR ( 82 - gorbas ))"));
   d.count_label = QStringLiteral("Kişi Sayısı .. :");
+  d.page_count_caption = QStringLiteral(" Top Sayfa  .. :");
+  d.page_number_caption = QStringLiteral(" Sayfa ........ :");
   d.wrap = 50;
   d.reopen = false;
   // The pages go to the session's printer and the window stays; a failure is told in the runtime's words.

@@ -43,13 +43,13 @@ cadre::ReportRun printed_run(int code, const std::vector<Row>& rows, const cadre
 // A registry number's cell of a printed line: whole, as six digits and more need.
 inline cadre::ListingCell registry_cell(int column, qint64 sic) { return {column, 0, QString::number(sic)}; }
 
-// The pages of a printed list on `r`: the heading with its `lines` and the day, the column
+// The pages of a printed list on `r`: its heading (cadre::listing_heading), the column
 // heads, then one line per row, `cells` giving a row's.
 template <class Row, class Cells>
-report::Pages listing_pages(const report::Report& r, const QStringList& lines, const QDate& day,
+report::Pages listing_pages(const report::Report& r, const report::Band& heading,
                             const std::vector<cadre::ListingCell>& heads, const std::vector<Row>& rows, Cells cells) {
   report::Composer composer(r);
-  composer.print(cadre::listing_heading(lines, day));
+  composer.print(heading);
   composer.print(cadre::listing_line(heads));
   for (const Row& row : rows) composer.print(cadre::listing_line(cells(row)));
   return composer.finish();

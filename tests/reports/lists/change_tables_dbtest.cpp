@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -292,6 +293,30 @@ TEST_F(ChangeTables, LeaversSheetHidesTheNumbersUnlessAsked) {
   EXPECT_TRUE(has_edge(ws, 5, 9, bottom) && has_edge(ws, 6, 1, bottom));
   EXPECT_EQ(ws.page().orientation, sheet::Orientation::Landscape);
   EXPECT_TRUE(ws.page().center_horizontally);
+}
+
+// The opening bounds are named by the title and unit lookups, also a title the
+// drop list of titles leaves out (its order code above that list's).
+TEST_F(ChangeTables, LeaversWindowNamesItsDefaultBounds) {
+  add_title(312, "Uzman Yardımcısı");
+  ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Funv::def()) + " SET XYZ_KOD = 5000 WHERE UNV_KOD = 312"), 0);
+  load_lists();
+  ASSERT_EQ(state.code_lists->title_code_bounds.last, 312);
+  with_screen([](frame::ScreenContext& c) { ayrcet(c); }, [&](QDialog* d) {
+    struct Case {
+      const char* drop;
+      const char* code;
+      QString name, number;
+    };
+    const Case cases[] = {{"UNV_ADI1", "UNV1", "Profesör", "110"},
+                          {"UNV_ADI2", "UNV2", "Uzman Yardımcısı", "312"},
+                          {"FAK_ADI1", "FAK1", "", "1"},  // no unit 1: its name is empty
+                          {"FAK_ADI2", "FAK2", "Hukuk Fakültesi", "5"}};
+    for (const Case& c : cases) {
+      EXPECT_EQ(child<QComboBox>(d, c.drop)->currentText(), c.name) << c.drop;
+      EXPECT_EQ(text_of(d, c.code), c.number) << c.code;
+    }
+  });
 }
 
 TEST_F(ChangeTables, LeaversWindowEditsThroughThePanel) {

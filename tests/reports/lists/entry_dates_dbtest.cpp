@@ -186,7 +186,7 @@ TEST_F(EntryDates, Gen25ChoicesSelectAndOrderButPrintTheCadrePlace) {
   EXPECT_EQ(rows[0].BIRIM, "Hukuk Fakültesi") << "the cadre unit, not the duty one";
   EXPECT_EQ(rows[0].UNV_ADI, "Profesör");
   const QStringList lines = all_page_lines(gen25_pages(gen25_rows(t.db(), lists(), {3, 5, 250, 250, 3}), QDate(2024, 5, 6)));
-  EXPECT_EQ(lines.mid(0, 3), (QStringList{"T.C.  VELMORA  ÜNİVERSİTESİ", "06/05/2024",
+  EXPECT_EQ(lines.mid(0, 3), (QStringList{"T.C.  VELMORA ÜNİVERSİTESİ", "06/05/2024",
                                          "ADI-SOYADI | BİRİMİ | SİCİL  | ÜNVANI | MEM-GİR-TAR | ÜNİ-GİR-TAR | "
                                          "KAD-ALI-TAR | ÜNV-ALI-TAR"}));
   // Chosen by the duty title, printed with the cadre one, in the order of the cadre units.
