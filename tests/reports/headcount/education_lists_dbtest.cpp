@@ -150,7 +150,7 @@ TEST_F(EducationLists, Gen7RowValuesUnderSonAndTum) {
   EXPECT_EQ(ali.KAD_DER, "1");
   EXPECT_EQ(ali.MEM_TAR, QDate(2000, 1, 1));
   EXPECT_EQ(ali.UNI_TAR, QDate(2001, 1, 1));
-  EXPECT_EQ(latest[0].OKU_ADI, "Ankara Üniversitesi") << "an undated row is the latest";
+  EXPECT_EQ(latest[0].OKU_ADI, "Ege Üniversitesi") << "the dated row is the latest, not the undated one";
   const headcount::Gen7Row& without = latest[3];
   EXPECT_EQ(without.SIC_NUM, 1006);
   EXPECT_EQ(without.EGI_KOD, 0);
