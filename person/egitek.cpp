@@ -112,7 +112,7 @@ std::vector<PersonRow> egitek_rows(db::Database& db, const frame::LoginState& st
     tail = QStringLiteral("WHERE r.OKU_ADI LIKE :school ESCAPE '!'");
     binds.emplace_back(QStringLiteral(":school"), starts_with_pattern(school));
   } else if (f.sic_num != 0) {
-    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BIT_TAR");
+    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BIT_TAR NULLS FIRST");
     binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
   } else {
     tail = QStringLiteral("ORDER BY r.OKU_ADI, r.FAK_ADI, r.BOL_ADI");
