@@ -392,6 +392,13 @@ void ListBox::select_row(int row) {
   scrollTo(i);
 }
 
+void ListBox::move_highlight(int row) {
+  const QModelIndex i = model_->index_of_row(row);
+  if (!i.isValid()) return;
+  selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+  scrollTo(i);
+}
+
 void ListBox::set_multi_select(bool on) {
   setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }

@@ -125,6 +125,8 @@ class ListBox : public QTreeView {
   int current_row() const;
   // Selects a row and scrolls to it.
   void select_row(int row);
+  // Puts the keyboard's highlight on a row and scrolls to it, selecting nothing.
+  void move_highlight(int row);
   // Lets the user mark several rows at once (Ctrl and Shift with the mouse or
   // the keyboard); the current row stays the one reached last.
   void set_multi_select(bool on);

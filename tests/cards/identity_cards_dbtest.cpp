@@ -230,6 +230,10 @@ TEST_F(IdentityCards, PrintRangesPagesAndTheRowEditsOnTheWindow) {
   on_screen(kimbasaka, [&](QDialog* d) {
     press(d, "BBUL");
     ASSERT_EQ(card_list(d)->list()->size(), 5);
+    // The find marks nothing and chooses no row: "ATA" changes nothing, range 3 prepares no card.
+    type(d, "KAD_UNV", "Profesör");
+    press(d, "BKAD_UNV");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(card_list(d)->list()->display_text(i, 6), "Öğretim Görevlisi") << i;
     struct Case {
       const char* radio;
       int ss1, ss2;
@@ -239,7 +243,6 @@ TEST_F(IdentityCards, PrintRangesPagesAndTheRowEditsOnTheWindow) {
                           {"BAS2", 4, 2, {}},
                           {"BAS1", 0, 0, {"VLM - 000001", "VLM - 000002", "VLM - 000003", "VLM - 000004", "VLM - 000005"}},
                           {"BAS3", 0, 0, {}}};
-    card_list(d)->clearSelection();
     for (const Case& c : cases) {
       press(d, c.radio);
       child<QSpinBox>(d, "SS1")->setValue(c.ss1);
@@ -267,11 +270,7 @@ TEST_F(IdentityCards, PrintRangesPagesAndTheRowEditsOnTheWindow) {
     press(d, "BSONRASAYFA");
     EXPECT_EQ(view(d)->page(), 1) << "next on the last shows page 1";
 
-    // "ATA" with no row chosen changes nothing; with one, its text.
-    card_list(d)->clearSelection();
-    type(d, "KAD_UNV", "Profesör");
-    press(d, "BKAD_UNV");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(card_list(d)->list()->display_text(i, 6), "Öğretim Görevlisi") << i;
+    // "ATA" writes the entry into the row the clerk chose.
     click_row(card_list(d), 1);
     press(d, "BKAD_UNV");
     EXPECT_EQ(card_list(d)->list()->display_text(1, 6), "Profesör");

@@ -158,8 +158,6 @@ TEST_F(PrintedCards, TheListOfPrintedCardsGrowsByTheButtonAndShrinksByF5) {
     EXPECT_EQ(child<QLabel>(d, "LSTHINT")->text(), "Silmek için listeden satır seçip F5 tuşuna basınız..");
     press(d, "BBUL");
     ASSERT_EQ(card_list(d)->list()->size(), 2);
-    card_list(d)->clearSelection();
-    card_list(d)->setCurrentIndex({});
     press(d, "BELST");
     EXPECT_TRUE(entries(d).isEmpty()) << "no card row chosen";
     click_row(card_list(d), 0);
