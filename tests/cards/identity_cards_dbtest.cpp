@@ -9,6 +9,9 @@
 
 #include "cards/card_pictures.h"
 #include "cards/identity_cards.h"
+#include "cards/labels/roll_labels.h"
+#include "platform/ui/controls.h"
+#include "reports/cadre/report_frame.h"
 #include "platform/db/status.h"
 #include "platform/report/page_view.h"
 #include "platform/ui/prompt.h"
@@ -292,6 +295,31 @@ TEST_F(IdentityCards, PrintRangesPagesAndTheRowEditsOnTheWindow) {
   });
   EXPECT_EQ(state.report.SS1, 3);
   on_screen(emebas, [&](QDialog* d) { EXPECT_EQ(child<QSpinBox>(d, "SS1")->value(), 3) << "the next screen starts there"; });
+}
+
+TEST_F(IdentityCards, TheLabelScreensSetTheSharedRangesTheNextScreenStartsFrom) {
+  staff();
+  state.report = {};
+  auto open_labels = [](const labels::RollKind& kind) {
+    return [&kind](frame::ScreenContext& c) { cadre::open_report(c, labels::roll_decl(kind)); };
+  };
+  with_screen(open_labels(labels::akdeti_kind()), [&](QDialog* d) {
+    EXPECT_EQ(QList<int>({state.report.UNV1, state.report.UNV2, state.report.FAK1, state.report.FAK2}),
+              QList<int>({101, 109, 1, 50}))
+        << "set at open";
+    pick_row(d, "UNV1", 102);
+    pick_row(d, "UNV2", 104);
+    pick_row(d, "FAK1", 2);
+    pick_row(d, "FAK2", 5);
+  });
+  on_screen(kimbas2, [&](QDialog* d) {
+    for (const auto& [name, code] : {std::pair{"UNV1", 102}, {"UNV2", 104}, {"FAK1", 2}, {"FAK2", 5}})
+      EXPECT_EQ(ui::chosen_code(child<QComboBox>(d, name)), code) << name;
+  });
+  with_screen(open_labels(labels::idaeti_kind()), [&](QDialog* d) {
+    EXPECT_EQ(ui::chosen_code(child<QComboBox>(d, "UNV1")), 200) << "its own range at open";
+  });
+  EXPECT_EQ(QList<int>({state.report.UNV1, state.report.UNV2}), QList<int>({200, 300}));
 }
 
 TEST_F(IdentityCards, TheStockCardLoadsItsEntriesFromTheChosenRowAndPrintsNothingUnchosen) {
