@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -499,6 +500,13 @@ TEST_F(IdentityCards, TheWindowsFitTheScreen) {
   staff();
   state.report.UNV1 = 100;
   state.report.UNV2 = 109;
+  on_screen(kimbasida, [&](QDialog* d) {
+    QStringList buttons;
+    for (const char* b : {"BKAD_UNV", "BGOR_UNV", "BHIZ_ADI", "BCAL_BIR"}) buttons << child<QPushButton>(d, b)->text();
+    EXPECT_EQ(buttons, QStringList({"ATA", "ATA", "ATA", "ÇALIŞ.BİRİM"}));
+  });
+  const report::Pages stock = card_pages(kimbas2_decl().layout, rows_of(find(7), kimbas2_row), {0});
+  EXPECT_EQ(stock.setup.size(), QSize(8604, 5000)) << "the stock card's body";
   for (auto open : {kimbasaka, kimbasida, kimbas2, emebas})
     on_screen(open, [&](QDialog* d) {
       expect_fits_screen(d);
