@@ -153,6 +153,7 @@ frame::RegisterDecl opened_decl(const std::shared_ptr<HitapInput>& in, const db:
   frame::RegisterDecl s;
   s.table = &table;
   s.title = title;
+  s.rights_word = ui::RightsWord::dotted;
   s.rights_group = rights_group;
   common(s, in);
   s.load = [in, rows](db::Database& db, const frame::LoginState&, int* code) { return in->take(rows(db, *in, code)); };
@@ -367,7 +368,11 @@ sheet::ListExport register_sheet(const QString& title, std::vector<sheet::ListCo
   list.date_column = 8;
   list.title_width = 8;
   list.caption = title;
-  list.header_sides_only = true;
+  // The data rows boxed at A and O; no footer, no fitting and no row height of the house's own.
+  list.data_outer_sides = true;
+  list.first_title_row_high_only = true;
+  list.footer.clear();
+  list.fit_to_width = false;
   return list;
 }
 

@@ -12,6 +12,8 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/person_records.h"
+#include "tests/support/sheet_checks.h"
+#include "tests/support/sheet_file.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
 
@@ -311,9 +313,11 @@ TEST_F(HitapRegisters, OutsideTheDepartmentOnlyListing) {
   store(decision(11, QDate(2010, 1, 1)));
   state.user_main_unit = 5;
   state.user_sub_unit = 1;
+  const std::map<QString, QString> titles = {{"hitmah", " HİTAP MAHKEME ( 249 - hitmah ) İEDS:1111"},
+                                             {"hitpud", " HİTAP PERSONEL UNVAN DEĞİŞİKLİĞİ ( 248 - hitpud ) İEDS:1111"}};
   for (const char* procedure : {"hitmah", "hitpud"}) {
     run(procedure, 0, [&](person::PersonRegisterScreen* s) {
-      EXPECT_TRUE(s->windowTitle().endsWith("IEDS:1111")) << s->windowTitle().toStdString();
+      EXPECT_EQ(s->windowTitle(), titles.at(procedure));
       for (const char* b : {"BEKLE", "BDUZELT", "BSIL"})
         EXPECT_FALSE(child<QPushButton>(s, b)->isEnabled()) << procedure << b;
       press(s, "BBUL");
@@ -453,6 +457,20 @@ TEST_F(HitapRegisters, BothSheetsReadBackCellByCell) {
     for (int i = 0; i < c.heads.size(); ++i) EXPECT_EQ(back.grid.text(3, i + 1), c.heads[i]) << c.name << i;
     for (int i = 0; i < c.row.size(); ++i) EXPECT_EQ(back.grid.text(4, i + 1), c.row[i]) << c.name << i;
     EXPECT_EQ(back.grid.row_count(), 4) << c.name;
+    // Step by step as the register gives it: the data rows boxed at A and O, nothing of the house's own added.
+    const SheetFile file(r.path);
+    ASSERT_TRUE(file.ok()) << c.name;
+    EXPECT_TRUE(file.format(4, 1).edge(left)) << c.name;
+    EXPECT_TRUE(file.format(4, 15).edge(right)) << c.name;
+    auto edge_between = [&file](int row, int column) {
+      return file.format(row, column - 1).edge(right) || file.format(row, column).edge(left);
+    };
+    EXPECT_FALSE(edge_between(4, 2)) << c.name << ": no edges inside a data row";
+    EXPECT_TRUE(edge_between(3, 2)) << c.name << ": the header's cells are boxed";
+    EXPECT_TRUE(file.format(3, 15).edge(right)) << c.name;
+    EXPECT_EQ(file.page().footer, "") << c.name;
+    EXPECT_EQ(file.page().fit_wide, -1) << c.name;
+    EXPECT_EQ(QList<double>({file.height(1), file.height(2), file.height(3)}), QList<double>({14, 0, 14})) << c.name;
   }
 }
 
