@@ -247,6 +247,8 @@ class PetkScreen : public ui::Screen {
       if (!filling_) chosen_ = true;
       photo_->show_person(label_at(row).SIC_NUM);
     });
+    // A click on the row already selected chooses it too, though the selection stays.
+    connect(list_, &QAbstractItemView::pressed, this, [this](const QModelIndex& i) { chosen_ = chosen_ || i.isValid(); });
     connect(button(QStringLiteral("BHAZIRLA")), &QPushButton::clicked, this, [this] { prepare(); });
     connect(button(QStringLiteral("BHAZ2")), &QPushButton::clicked, this, [this] { prepare(); });
     connect(button(QStringLiteral("BYAZDIR")), &QPushButton::clicked, this, [this] {

@@ -104,7 +104,7 @@ TEST_F(PetkScreen, AChangeOfAnUnsavedRowShowsNotFoundAndOpensNoForm) {
     auto* list = child<ui::ListBox>(d, "LST");
     EXPECT_FALSE(opens_a_dialog([&] { press(d, "BDUZELT"); }));
     EXPECT_TRUE(prompts.texts().isEmpty()) << "no row chosen since the screen opened: nothing happens";
-    click_row(list, 3);
+    click_row(list, list->list()->size() - 1);  // the row the build left selected
     EXPECT_FALSE(opens_a_dialog([&] { press(d, "BDUZELT"); }));
     EXPECT_EQ(prompts.texts(), QStringList{"35"});
     press(d, "BSIL");
