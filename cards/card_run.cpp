@@ -180,6 +180,8 @@ CardFound find_card_people(db::Database& db, const CardSearch& s) {
   CardFound out;
   const QString pnk = db.table_ref(schema::Pnk::def()), fpkad = db.table_ref(schema::Fpkad::def()),
                 fterk = db.table_ref(schema::Fterk::def());
+  // A typed 0, or a text that is no number, is neither one person nor the ranges.
+  if (s.typed && s.sic_num <= 0) return out;
   if (s.sic_num != 0) {
     db::Binds binds{{QStringLiteral(":sic"), s.sic_num}};
     if (s.doctor) add_doctor_binds(binds);
@@ -357,19 +359,15 @@ class CardRunScreen : public ui::Screen {
     if (registry_->lineEdit()) registry_->lineEdit()->setMaxLength(decl.registry_width);
     find->addWidget(registry_, 0, 1, 1, 2);
     find->addWidget(new QLabel(decl.unit_prompt, this), 1, 0);
-    fak1_ = frame::code_filter(this, QStringLiteral("FAK1"), lists ? lists->HANAKODQUE : none, shared.FAK1);
-    fak2_ = frame::code_filter(this, QStringLiteral("FAK2"), lists ? lists->HANAKODQUE : none, shared.FAK2);
+    fak1_ = frame::shared_code_filter(this, QStringLiteral("FAK1"), lists ? lists->HANAKODQUE : none, shared.FAK1);
+    fak2_ = frame::shared_code_filter(this, QStringLiteral("FAK2"), lists ? lists->HANAKODQUE : none, shared.FAK2);
     find->addWidget(fak1_, 1, 1);
     find->addWidget(fak2_, 1, 2);
     find->addWidget(new QLabel(decl.title_prompt, this), 2, 0);
-    unv1_ = frame::code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQUE : none, shared.UNV1);
-    unv2_ = frame::code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQUE : none, shared.UNV2);
+    unv1_ = frame::shared_code_filter(this, QStringLiteral("UNV1"), lists ? lists->UNVQUE : none, shared.UNV1);
+    unv2_ = frame::shared_code_filter(this, QStringLiteral("UNV2"), lists ? lists->UNVQUE : none, shared.UNV2);
     find->addWidget(unv1_, 2, 1);
     find->addWidget(unv2_, 2, 2);
-    keep_choice(fak1_, &frame::ReportState::FAK1);
-    keep_choice(fak2_, &frame::ReportState::FAK2);
-    keep_choice(unv1_, &frame::ReportState::UNV1);
-    keep_choice(unv2_, &frame::ReportState::UNV2);
     QPushButton* bul = make_button(QStringLiteral("BBUL"), QStringLiteral("BUL"));
     connect(bul, &QPushButton::clicked, this, [this] { find_people(); });
     find->addWidget(bul, 3, 1, 1, 2);
@@ -522,11 +520,6 @@ class CardRunScreen : public ui::Screen {
   }
 
  private:
-  void keep_choice(QComboBox* drop, int frame::ReportState::*field) {
-    connect(drop, &QComboBox::currentIndexChanged, this,
-            [this, drop, field] { context_.state.report.*field = drop->currentData().toInt(); });
-  }
-
   QSpinBox* row_number(QWidget* parent, const QString& name, int value, int frame::ReportState::*field) {
     auto* s = new QSpinBox(parent);
     s->setObjectName(name);
@@ -550,12 +543,17 @@ class CardRunScreen : public ui::Screen {
     list_->list()->set_rows(std::move(values));
     ids_.resize(rows_.size());
     for (size_t i = 0; i < ids_.size(); ++i) ids_[i] = int(i);
-    if (!rows_.empty()) list_->select_row(int(rows_.size()) - 1);
+    if (rows_.empty()) return;
+    // The highlight stands on the last row, but marking and choosing a row are the clerk's;
+    // a screen of one selected card, which marks nothing, takes that row for its card.
+    if (decl_.selected_card) list_->select_row(int(rows_.size()) - 1);
+    else list_->move_highlight(int(rows_.size()) - 1);
   }
 
   void find_people() {
     CardSearch s;
     s.sic_num = registry_->value();
+    s.typed = !registry_->blank();
     const frame::ReportState& shared = context_.state.report;
     s.FAK1 = shared.FAK1;
     s.FAK2 = shared.FAK2;

@@ -110,6 +110,7 @@ enum class RangeColumns { cadre, duty, duty_titles };
 
 struct CardSearch {
   qint64 sic_num = 0;  // 0: the ranges
+  bool typed = false;  // the registry field holds text: only that number is looked up
   int FAK1 = 0, FAK2 = 0, UNV1 = 0, UNV2 = 0;
   RangeColumns columns = RangeColumns::cadre;
   // False: the range search finds nothing, silently. Empty: every range is searched.

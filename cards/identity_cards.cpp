@@ -22,10 +22,10 @@ constexpr int first_non_doctor_title = 104;  // cadre titles below it carry " Dr
 
 const QString arial = QStringLiteral("Arial");
 
-report::Report card_report(const Font& font) {
+// The card body, front above back, in thousandths of an inch: 8906 by 5000 unless a layout says otherwise.
+report::Report card_report(const Font& font, int body_width = 8906) {
   report::Report r;
-  // 8906 by 5000 thousandths of an inch: the card body, front above back.
-  r.page.paper = report::custom_paper(226.2, 127.0);
+  r.page.paper = report::custom_paper(body_width * 0.0254, 127.0);
   r.page.orientation = QPageLayout::Portrait;
   r.page.margins = {0, 0, 0, 0};
   r.font = font;
@@ -357,7 +357,8 @@ const CardRunDecl& kimbasida_decl() {
                  {"KAN GUR", F::KAN_GUR, 8},    {"İL-İLÇE", F::NUF_IL_ILC, 20}, {"KÜTÜK", F::KUTUK, 6},
                  {"MAH/KÖY", F::MAH_KOY, 14},   {"CÜZDAN NO", F::SER_NUM, 10}, {"VAT NO", F::TC_NUM, 11},
                  {"CİLT", F::CILT, 6},          {"VER-TAR", F::VER_TAR, 10},  {"SAYFA", F::SAYFA, 6}};
-    d.entries = {{F::KAD_UNV}, {F::GOR_UNV}, {F::HIZ_ADI}, {F::CAL_BIR}};
+    // Three "ATA" buttons as on the other cards; the work unit's own is named after its card line.
+    d.entries = {{F::KAD_UNV}, {F::GOR_UNV}, {F::HIZ_ADI}, {F::CAL_BIR, 30, QStringLiteral("ÇALIŞ.BİRİM")}};
     d.print_choices = three_print_ranges(true);
     d.layout.report = card_report(Font{arial, 8, true});
     Band front;
@@ -425,7 +426,7 @@ const CardRunDecl& kimbas2_decl() {
     d.print_choices = three_print_ranges();
     d.preset_range = PrintRange::none;
     const Font sans{QStringLiteral("MS Sans Serif"), 8};
-    d.layout.report = card_report(sans);
+    d.layout.report = card_report(sans, 8604);
     Band front;
     front.height = 2125;
     front.items.push_back(picture(63, 646, 1008, 1310, photo_field));

@@ -5,6 +5,7 @@ namespace cards {
 namespace {
 
 constexpr int columns = 8;
+constexpr int formatted = 7;  // the last column keeps the spreadsheet's default width and font
 
 }  // namespace
 
@@ -13,8 +14,7 @@ sheet::Workbook printed_card_sheet(const std::vector<CardRow>& entries) {
   book.set_caption(QStringLiteral("KİMLİK BASIM LİSTESİ"));
   sheet::Worksheet& ws = book.sheet(1);
   const int last = int(entries.size()) + 1;
-  // All eight columns carry the list's font and a width: the last column is as wide as the one before it.
-  const sheet::Range all(1, 1, last, columns);
+  const sheet::Range all(1, 1, last, formatted);
   ws.font_name(all, QStringLiteral("Tahoma"));
   ws.font_size(all, 7);
   sheet::PageSetup& page = ws.page();
@@ -23,8 +23,8 @@ sheet::Workbook printed_card_sheet(const std::vector<CardRow>& entries) {
   page.center_horizontally = true;
   page.center_vertically = false;
   ws.show_gridlines(false);
-  const double widths[columns] = {6, 8, 20, 14, 14, 20, 20, 20};
-  for (int c = 1; c <= columns; ++c) ws.column_width(sheet::Range(1, c), widths[c - 1]);
+  const double widths[formatted] = {6, 8, 20, 14, 14, 20, 20};
+  for (int c = 1; c <= formatted; ++c) ws.column_width(sheet::Range(1, c), widths[c - 1]);
   const char* const headings[columns] = {"Sicil No", "TC No", "Kadro Unvanı", "Görev Unvanı",
                                          "Adı ",     "Soyadı", "Birimi",       "Bölümü"};
   for (int c = 1; c <= columns; ++c) ws.set(1, c, QString::fromUtf8(headings[c - 1]));

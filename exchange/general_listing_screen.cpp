@@ -7,18 +7,21 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "exchange/general_listing.h"
 #include "exchange/listing_columns.h"
 #include "exchange/listing_outputs.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/prompt.h"
 #include "reports/headcount/list_screen.h"
 
@@ -32,9 +35,11 @@ using person::PersonListScreen;
 using person::PersonListDecl;
 
 // The list shows field 1 in its first column and field n + 1 in column n up to field 59;
-// the hidden values after them are the cadre codes column 40 sorts by, then the row's index.
+// the hidden values after them are the cadre codes column 40 sorts by, the row icon
+// (field 2) of the first column, then the row's index.
 constexpr int shown_columns = 58;
 constexpr int hidden_codes[] = {61, 62, 63, 64, 69};
+constexpr int icon_at = shown_columns + int(std::size(hidden_codes));
 
 std::vector<PersonListColumn> list_columns() {
   std::vector<PersonListColumn> out;
@@ -43,6 +48,7 @@ std::vector<PersonListColumn> list_columns() {
     const ListingColumn& c = listing_column(field);
     const int width = c.width == 0 ? 7 : std::clamp(c.width, 6, 24);
     ui::ListColumn v = ui::column(QString::fromUtf8(c.list), width, field == 1 ? Qt::AlignRight : Qt::AlignLeft);
+    if (n == 1) v.icon_value = icon_at;
     if (n == 5) v = ui::sorted_by(v, {4, 5});
     else if (n == 40) v = ui::sorted_by(v, {58, 59, 60, 61, 62});
     else if (n > 40) v = ui::unsorted(v);
@@ -115,8 +121,11 @@ class Screen : private headcount::Held, public PersonListScreen {
     filter_area()->addWidget(tabs, 1);
     tabs_ = tabs;
 
-    add_button(QStringLiteral("BEXCEL"), QStringLiteral("Excel"), [this] { spreadsheet(); });
-    add_button(QStringLiteral("BDISKET"), QStringLiteral("Disket"), [this] { text_file(); });
+    // Icon 1 marks working staff, icon 2 a leaver.
+    list()->list()->set_icons({ui::working_staff_icon(), ui::leaver_icon()});
+    find_button()->setIcon(ui::find_icon());
+    add_button(QStringLiteral("BEXCEL"), QString(), [this] { spreadsheet(); })->setIcon(ui::spreadsheet_icon());
+    add_button(QStringLiteral("BDISKET"), QString(), [this] { text_file(); })->setIcon(ui::diskette_icon());
   }
 
   std::vector<CatalogueEntry>& catalogue() { return catalogue_; }
@@ -399,6 +408,7 @@ class Screen : private headcount::Held, public PersonListScreen {
         r.values.push_back(field == 1 ? QVariant(b[1]) : QVariant(b.text(field)));
       }
       for (int f : hidden_codes) r.values.push_back(b[f]);
+      r.values.push_back(b[2]);
       r.values.push_back(qint64(i));
       r.kad_ana = b[61].toInt();
       r.gor_ana = b[65].toInt();

@@ -70,6 +70,12 @@ QComboBox* code_filter(QWidget* parent, const QString& use_label, const CodeList
   return drop;
 }
 
+QComboBox* shared_code_filter(QWidget* parent, const QString& use_label, const CodeList& list, int& shared) {
+  QComboBox* drop = code_filter(parent, use_label, list, shared);
+  QObject::connect(drop, &QComboBox::currentIndexChanged, drop, [drop, &shared] { shared = ui::chosen_code(drop); });
+  return drop;
+}
+
 int list_code(const CodeList& list, int row, const QString& field) {
   if (row < 0) row += list.size();
   if (row < 0 || row >= list.size()) return 0;

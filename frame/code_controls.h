@@ -19,6 +19,9 @@ QComboBox* code_filter(QWidget* parent, const QString& use_label, const CodeList
 // code; the field shows the text alone.
 QComboBox* code_filter(QWidget* parent, const QString& use_label, const CodeList& list, int code,
                        const QStringList& headings);
+// A code filter over one of the process-wide ranges: it starts from `shared`
+// and every choice is written back, so the next screen starts from it.
+QComboBox* shared_code_filter(QWidget* parent, const QString& use_label, const CodeList& list, int& shared);
 // The code of a list's entry at `row` (negative: from the end), 0 when there is none.
 int list_code(const CodeList& list, int row, const QString& field);
 // An entry beside a code filter that shows the chosen code; a code typed into

@@ -273,7 +273,7 @@ std::vector<db::Record> Register::load(int* code) {
 // ---------------------------------------------------------------- RegisterScreen
 
 RegisterScreen::RegisterScreen(const RegisterDecl& decl, db::Database& db, const LoginState& state, QWidget* parent)
-    : ui::Screen(decl.title_with_rights ? ui::record_title(decl.title, state.rights.group(decl.rights_group)) : decl.title,
+    : ui::Screen(decl.title_with_rights ? ui::record_title(decl.title, state.rights.group(decl.rights_group), decl.rights_word) : decl.title,
                  parent),
       decl_(decl),
       logic_(decl, db, state) {
@@ -547,8 +547,8 @@ namespace {
 QString form_title_of(const Register& logic) {
   const RegisterDecl& d = logic.decl();
   QString flags = logic.state().rights.group(d.rights_group);
-  if (d.form_title.isEmpty()) return ui::record_title(d.title, flags);
-  return d.form_title_with_rights ? ui::record_title(d.form_title, flags) : d.form_title;
+  if (d.form_title.isEmpty()) return ui::record_title(d.title, flags, d.rights_word);
+  return d.form_title_with_rights ? ui::record_title(d.form_title, flags, d.rights_word) : d.form_title;
 }
 }  // namespace
 

@@ -202,6 +202,7 @@ struct RegisterDecl {
   // The right-click menu in place of the short one.
   std::function<void(class RegisterScreen&, int row, const QPoint& at)> popup;
   bool title_with_rights = true;        // the window title ends in "IEDS:" and the four flags
+  ui::RightsWord rights_word = ui::RightsWord::plain;  // "IEDS:" or, where the screen writes it so, "İEDS:"
   bool form_title_with_rights = false;  // so does a form_title of the form's own
   RightCheck add_right = RightCheck::at_accept;
   RightCheck change_right = RightCheck::at_accept;

@@ -147,6 +147,8 @@ void RegistryNumberCombo::show_columns(const std::vector<std::pair<QString, QStr
 
 qint64 RegistryNumberCombo::value() const { return lineEdit()->text().trimmed().toLongLong(); }
 
+bool RegistryNumberCombo::blank() const { return lineEdit()->text().trimmed().isEmpty(); }
+
 void RegistryNumberCombo::set_value(qint64 sic_num) {
   const QString text = sic_num == 0 ? QString() : QString::number(sic_num);
   setCurrentIndex(-1);

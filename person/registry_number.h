@@ -51,7 +51,9 @@ class RegistryNumberCombo : public QComboBox {
   explicit RegistryNumberCombo(const frame::CodeList* staff, QWidget* parent = nullptr,
                                const QString& use_label = QStringLiteral("SIC_NUM"));
 
+  // The typed number; 0 also for a text that is no number (see blank()).
   qint64 value() const;
+  bool blank() const;
   // Shows a number without accepting it; 0 shows an empty field.
   void set_value(qint64 sic_num);
   void clear_value() { set_value(0); }

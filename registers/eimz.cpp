@@ -16,7 +16,7 @@ namespace registers {
 
 namespace {
 
-const QString eimz_title = QStringLiteral(" EİMZA ( 246 - eimz ) İEDS:");
+const QString eimz_title = QStringLiteral(" EİMZA ( 246 - eimz ) ");
 
 // Both bounds of a pair set, or the pair is off.
 bool pair_admits(int value, int low, int high) { return low == 0 || high == 0 || (value >= low && value <= high); }
@@ -49,10 +49,8 @@ void eimz_next_entry(db::Record& row, bool keep, const frame::LoginState& state)
 frame::RegisterDecl eimz_decl(std::shared_ptr<EimzInput> in) {
   frame::RegisterDecl s;
   s.table = &schema::Eimz::def();
-  // The title ends in "İEDS:", not the frame's "IEDS:".
-  s.title = eimz_title + in->state.rights.group(frame::rights_group::eimz);
-  s.title_with_rights = false;
-  s.form_title = s.title;
+  s.title = eimz_title;
+  s.rights_word = ui::RightsWord::dotted;
   s.rights_group = frame::rights_group::eimz;
   s.delete_question = QStringLiteral("Eminmisiniz..!");
   s.select_last_after_fill = true;

@@ -20,7 +20,7 @@ namespace registers {
 
 namespace {
 
-const QString fpbd_title = QStringLiteral(" PERSONEL BİLİM DALI  ( 185 - fpbd ) İEDS:");
+const QString fpbd_title = QStringLiteral(" PERSONEL BİLİM DALI  ( 185 - fpbd ) ");
 
 int iv(const db::Record& r, const char* c) { return int(r.value(QString::fromLatin1(c)).toLongLong()); }
 
@@ -115,9 +115,8 @@ QString FpbdInput::department_name(int ana, int alt, int abd) {
 frame::RegisterDecl fpbd_decl(std::shared_ptr<FpbdInput> in) {
   frame::RegisterDecl s;
   s.table = &schema::Fpbd::def();
-  s.title = fpbd_title + in->state.rights.group(fpbd_rights_group);
-  s.title_with_rights = false;
-  s.form_title = s.title;
+  s.title = fpbd_title;
+  s.rights_word = ui::RightsWord::dotted;
   s.rights_group = fpbd_rights_group;
   s.delete_question = QStringLiteral("Silinecek Eminmisin ..!");
   s.select_last_after_fill = true;

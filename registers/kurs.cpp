@@ -26,7 +26,7 @@ namespace registers {
 
 namespace {
 
-const QString kurs_title = QStringLiteral(" ALINAN  KURSLAR ( 184 - kurs ) İEDS:");
+const QString kurs_title = QStringLiteral(" ALINAN  KURSLAR ( 184 - kurs ) ");
 
 }  // namespace
 
@@ -79,9 +79,8 @@ std::vector<StaffName> list_all_staff_names(db::Database& db) {
 frame::RegisterDecl kurs_decl(std::shared_ptr<KursInput> in) {
   frame::RegisterDecl s;
   s.table = &schema::Fkurs::def();
-  s.title = kurs_title + in->state.rights.group(kurs_rights_group);
-  s.title_with_rights = false;
-  s.form_title = s.title;
+  s.title = kurs_title;
+  s.rights_word = ui::RightsWord::dotted;
   s.rights_group = kurs_rights_group;
   s.delete_question = QStringLiteral("Eminmisiniz..!");
   s.select_last_after_fill = true;

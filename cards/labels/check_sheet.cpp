@@ -108,8 +108,10 @@ report::Report sheet_report() {
   };
   for (int i = 0; i < 12; ++i) {
     const int y = 677 + i * 156;
-    text(1270, y, 1180, QString::fromUtf8(identity[i][0]));
-    field(2460, y, 3600, QLatin1String(identity[i][1]));
+    // The name line and the two title lines have the longer labels: printed whole, their values begin further right.
+    const bool long_label = i >= 1 && i <= 3;
+    text(1270, y, long_label ? 1580 : 1180, QString::fromUtf8(identity[i][0]));
+    field(long_label ? 2860 : 2460, y, long_label ? 3200 : 3600, QLatin1String(identity[i][1]));
   }
   text(125, 2625, 3000, QStringLiteral("NÜFUSA KAYITLI OLDUĞU ..."), heading);
   const char* const register_lines[][2] = {

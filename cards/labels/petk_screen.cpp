@@ -243,9 +243,12 @@ class PetkScreen : public ui::Screen {
     connect(list_, &ui::ListBox::row_activated, this, [this](int) { change_label(); });
     connect(list_, &ui::ListBox::current_row_changed, this, [this](int row) {
       if (row < 0) return;
-      chosen_ = true;
+      // The row a build or a load leaves selected is not one the clerk chose.
+      if (!filling_) chosen_ = true;
       photo_->show_person(label_at(row).SIC_NUM);
     });
+    // A click on the row already selected chooses it too, though the selection stays.
+    connect(list_, &QAbstractItemView::pressed, this, [this](const QModelIndex& i) { chosen_ = chosen_ || i.isValid(); });
     connect(button(QStringLiteral("BHAZIRLA")), &QPushButton::clicked, this, [this] { prepare(); });
     connect(button(QStringLiteral("BHAZ2")), &QPushButton::clicked, this, [this] { prepare(); });
     connect(button(QStringLiteral("BYAZDIR")), &QPushButton::clicked, this, [this] {
@@ -281,7 +284,9 @@ class PetkScreen : public ui::Screen {
     values.reserve(rows_.size());
     for (const Label& l : rows_) values.push_back(values_of(l));
     list_->list()->set_rows(std::move(values));
+    filling_ = true;
     if (!rows_.empty()) list_->select_row(int(rows_.size()) - 1);
+    filling_ = false;
     count_->setText(QString::number(rows_.size()));
     bar_->setValue(int(rows_.size() % 30));
   }
@@ -376,7 +381,8 @@ class PetkScreen : public ui::Screen {
   frame::Register logic_;
   LabelChoice choice_;
   int mode_ = 1;
-  bool chosen_ = false;
+  bool chosen_ = false;   // the clerk chose a row since the screen opened
+  bool filling_ = false;  // the list is being filled: its selection is the screen's
   std::vector<Label> rows_;  // by the list's row ids
   QComboBox* education_ = nullptr;
   QLineEdit* name_ = nullptr;

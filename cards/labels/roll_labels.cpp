@@ -263,10 +263,16 @@ cadre::ReportDecl roll_decl(const RollKind& kind) {
     grid->setContentsMargins(0, 0, 0, 0);
     const int first_unit = kind.login_units ? (lists ? lists->main_unit_code_first : 0) : 1;
     const int last_unit = kind.login_units ? (lists ? lists->main_unit_code_last : 0) : 50;
-    w->unv1 = frame::code_filter(box, QStringLiteral("UNV1"), titles, kind.title_first);
-    w->unv2 = frame::code_filter(box, QStringLiteral("UNV2"), titles, kind.title_last);
-    w->fak1 = frame::code_filter(box, QStringLiteral("FAK1"), units, first_unit);
-    w->fak2 = frame::code_filter(box, QStringLiteral("FAK2"), units, last_unit);
+    // The screen's ranges at open are the process-wide ones, so the next screen starts from them.
+    frame::ReportState& shared = context.state.report;
+    shared.UNV1 = kind.title_first;
+    shared.UNV2 = kind.title_last;
+    shared.FAK1 = first_unit;
+    shared.FAK2 = last_unit;
+    w->unv1 = frame::shared_code_filter(box, QStringLiteral("UNV1"), titles, shared.UNV1);
+    w->unv2 = frame::shared_code_filter(box, QStringLiteral("UNV2"), titles, shared.UNV2);
+    w->fak1 = frame::shared_code_filter(box, QStringLiteral("FAK1"), units, shared.FAK1);
+    w->fak2 = frame::shared_code_filter(box, QStringLiteral("FAK2"), units, shared.FAK2);
     cadre::add_choice_row(grid, QStringLiteral("Ünvan ....."), w->unv1, w->unv2);
     cadre::add_choice_row(grid, QStringLiteral("Birim ....."), w->fak1, w->fak2);
     if (kind.page_range) {

@@ -146,14 +146,16 @@ std::vector<person::PersonRow> hitpud_rows(db::Database& db, const HitpudFilter&
 namespace {
 
 // What both declarations open with: table, title, rights, the shared parts, the
-// load of the rows `rows` reads, the four leading columns, the stamps and the
-// person on the form.
+// load of the rows `rows` reads, the four leading columns, the form's three
+// leading fields (the identity number locked or not), the stamps and the person
+// on the form.
 template <class Rows>
 frame::RegisterDecl opened_decl(const std::shared_ptr<HitapInput>& in, const db::TableDef& table, const QString& title,
-                                int rights_group, Rows rows) {
+                                int rights_group, bool tc_read_only, Rows rows) {
   frame::RegisterDecl s;
   s.table = &table;
   s.title = title;
+  s.rights_word = ui::RightsWord::dotted;
   s.rights_group = rights_group;
   common(s, in);
   s.load = [in, rows](db::Database& db, const frame::LoginState&, int* code) { return in->take(rows(db, *in, code)); };
@@ -165,6 +167,9 @@ frame::RegisterDecl opened_decl(const std::shared_ptr<HitapInput>& in, const db:
       {column("ADI - SOYADI", 20), {}, [in](const db::Record& r) { return in->person_of(r).full_name(); }},
       {column("KAYIT NO", 10), {}, at("KAY_NUM")},
   };
+  frame::RegisterField tc = field("TC_NUM", "TC Num", 11);
+  tc.read_only = tc_read_only;
+  s.fields = {field("SIC_NUM", "Sicil No", 7, FK::Number), tc, field("KAY_NUM", "Kayıt No")};
   s.decorate_form = [](frame::RegisterForm& form) {
     person::show_stamps(form);
     person_on_form(form);
@@ -180,7 +185,7 @@ frame::RegisterColumn date_column(const db::TableDef& table, const char* heading
 
 frame::RegisterDecl hitmah_decl(std::shared_ptr<HitapInput> in) {
   const db::TableDef& table = schema::Hitapmahkeme::def();
-  frame::RegisterDecl s = opened_decl(in, table, court_title, hitmah_rights_group,
+  frame::RegisterDecl s = opened_decl(in, table, court_title, hitmah_rights_group, true,
                                       [](db::Database& db, HitapInput& input, int* code) {
                                         return hitmah_rows(db, input.sic_num, code);
                                       });
@@ -204,8 +209,6 @@ frame::RegisterDecl hitmah_decl(std::shared_ptr<HitapInput> in) {
   auto reasons = [lists] {
     return with_blank(lists ? frame::choices_of(lists->qq(53)) : std::vector<frame::Choice>{}, qint64(0));
   };
-  frame::RegisterField tc = field("TC_NUM", "TC Num", 11);
-  tc.read_only = true;
   frame::RegisterField decision_date = field("KAR_TAR", "Karar Tarihi", 0, FK::Date);
   decision_date.key_locked_on_change = true;
   frame::RegisterField number = field("KAR_SAY", "Karar Sayısı", 15, FK::Number);
@@ -214,10 +217,7 @@ frame::RegisterDecl hitmah_decl(std::shared_ptr<HitapInput> in) {
   why.choices = reasons;
   why.headings = {QStringLiteral(" SEBEP")};
   why.code_beside = true;
-  s.fields = {
-      field("SIC_NUM", "Sicil No", 7, FK::Number),
-      tc,
-      field("KAY_NUM", "Kayıt No"),
+  s.fields.insert(s.fields.end(), {
       why,
       decision_date,
       field("KES_TAR", "Kesinleşme Tarihi", 0, FK::Date),
@@ -233,7 +233,7 @@ frame::RegisterDecl hitmah_decl(std::shared_ptr<HitapInput> in) {
       field("ASI_SOY", "Asıl Soyad", 100),
       field("TAS_SOY", "Tashih Soyad", 100),
       field("ACIK", "Açıklama", 100),
-  };
+  });
   s.focus_on_change = QStringLiteral("KAY_NUM");
   // A change keeps the stamps of the add.
   s.stamp = false;
@@ -253,7 +253,7 @@ frame::RegisterDecl hitmah_decl(std::shared_ptr<HitapInput> in) {
 
 frame::RegisterDecl hitpud_decl(std::shared_ptr<HitapInput> in) {
   const db::TableDef& table = schema::Hitapunvan::def();
-  frame::RegisterDecl s = opened_decl(in, table, title_change_title, hitpud_rights_group,
+  frame::RegisterDecl s = opened_decl(in, table, title_change_title, hitpud_rights_group, false,
                                       [](db::Database& db, HitapInput& input, int* code) {
                                         return hitpud_rows(db, input.filter, code);
                                       });
@@ -323,10 +323,7 @@ frame::RegisterDecl hitpud_decl(std::shared_ptr<HitapInput> in) {
   service_class.read_only = true;
   frame::RegisterField active = field("AKTIF", "Aktif", 1, FK::Number);
   active.read_only = true;
-  s.fields = {
-      field("SIC_NUM", "Sicil No", 7, FK::Number),
-      field("TC_NUM", "TC Num", 11),
-      field("KAY_NUM", "Kayıt No"),
+  s.fields.insert(s.fields.end(), {
       unvan,
       service_class,
       field("BAS_TAR", "Başlama Tarihi", 0, FK::Date),
@@ -336,7 +333,7 @@ frame::RegisterDecl hitpud_decl(std::shared_ptr<HitapInput> in) {
       field("KON_TAR", "Kurum Onay Tar", 0, FK::Date),
       field("FHZ_ORAN", "FHZ Oranı", 6, FK::Decimal),
       active,
-  };
+  });
   s.focus_on_change = QStringLiteral("BIT_TAR");
   s.validate = [](db::Database&, const db::Record& row, bool) -> QString {
     if (row.value(QStringLiteral("AS_VEK")).toString().trimmed().isEmpty())
@@ -368,7 +365,11 @@ sheet::ListExport register_sheet(const QString& title, std::vector<sheet::ListCo
   list.date_column = 8;
   list.title_width = 8;
   list.caption = title;
-  list.header_sides_only = true;
+  // The data rows boxed at A and O; no footer, no fitting and no row height of the house's own.
+  list.data_outer_sides = true;
+  list.first_title_row_high_only = true;
+  list.footer.clear();
+  list.fit_to_width = false;
   return list;
 }
 

@@ -32,7 +32,7 @@ Workbook ListExport::build() const {
   page.center_vertically = center_vertically;
   // A list wider than the paper shrinks to its width, so no column runs past
   // the first page.
-  page.fit_pages_wide = 1;
+  page.fit_pages_wide = fit_to_width ? 1 : -1;
   page.center_footer = footer;
   ws.show_gridlines(false);
 
@@ -45,7 +45,7 @@ Workbook ListExport::build() const {
   if (titles) {
     for (int t = 0; t < titles; ++t) {
       int row = t + 1;
-      ws.row_height(row, title_row_height);
+      if (row == 1 || !first_title_row_high_only) ws.row_height(row, title_row_height);
       const QString day = text::day_month_year(date);
       const bool own_date_cell = row == titles && date.isValid() && date_column > 1 && date_column <= n;
       QString text = title_lines[t];

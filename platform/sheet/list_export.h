@@ -65,9 +65,11 @@ struct ListExport {
   double font_size = 7;
   double title_font_size = 8;
   Measure title_row_height = 14;
+  bool first_title_row_high_only = false;  // the later title rows keep the default height
   Measure header_row_height = 14;
   Measure data_row_height = -1;  // the sheet's own height when none is given
-  QString footer = QStringLiteral("&P / &N");  // centre footer
+  QString footer = QStringLiteral("&P / &N");  // centre footer; empty for none
+  bool fit_to_width = true;  // false: printed at its own size, however many pages across
 
   // Sheet rows of the parts: titles from 1, then the header, then the data.
   int header_row() const { return int(title_lines.size()) + 1; }

@@ -31,7 +31,7 @@ struct PageSetup {
   bool center_vertically = false;
   int zoom = 100;             // print scale in percent, 10 to 400
   // Printed on at most this many pages across and down, shrunk as needed; 0 = as many as it
-  // takes (both 0 and no zoom of its own: one page across).
+  // takes (both 0 and no zoom of its own: one page across; a negative width: not even that).
   int fit_pages_wide = 0, fit_pages_tall = 0;
   int paper_size = 9;         // the program's paper codes: 9 A4 (what the department prints on), 1 Letter ...
   int first_page_number = 0;  // 0 = automatic

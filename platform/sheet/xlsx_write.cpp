@@ -297,7 +297,7 @@ QString Workbook::write_xlsx(const QString& path) const {
     // Without a scale of its own a sheet prints one page wide, as long as its rows take: the
     // office's stand-in for the sheets' font widens every column, and a column alone on a
     // page of its own helps no one.
-    else if (pg.zoom == 100)
+    else if (pg.zoom == 100 && pg.fit_pages_wide == 0)
       worksheet_fit_to_pages(ws, 1, 0);
     if (pg.paper_size > 0 && pg.paper_size < 256) worksheet_set_paper(ws, std::uint8_t(pg.paper_size));
     if (pg.first_page_number > 0 && pg.first_page_number < 65536)

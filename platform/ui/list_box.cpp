@@ -153,6 +153,14 @@ QVariant ListModel::data(const QModelIndex& idx, int role) const {
   switch (role) {
     case Qt::DisplayRole: return display_text(r, c);
     case Qt::TextAlignmentRole: return QVariant::fromValue(columns_[size_t(c)].align | Qt::AlignVCenter);
+    case Qt::DecorationRole: {
+      const int at = columns_[size_t(c)].icon_value;
+      const QVariantList& values = rows_[size_t(r)].values;
+      if (at < 0 || at >= values.size()) return {};
+      const qint64 n = values[at].toLongLong();
+      if (n < 1 || n > qint64(icons_.size())) return {};
+      return icons_[size_t(n - 1)];
+    }
     case Qt::ForegroundRole:
       if (foreground) {
         QColor col = foreground(r, c);
@@ -389,6 +397,13 @@ void ListBox::select_row(int row) {
   }
   setCurrentIndex(i);
   selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(i);
+}
+
+void ListBox::move_highlight(int row) {
+  const QModelIndex i = model_->index_of_row(row);
+  if (!i.isValid()) return;
+  selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
   scrollTo(i);
 }
 

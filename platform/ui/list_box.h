@@ -4,6 +4,7 @@
 // double click and right click, optional tree levels).
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QIcon>
 #include <QTreeView>
 #include <QVariantList>
 #include <functional>
@@ -28,6 +29,9 @@ struct ListColumn {
   bool sortable = true;
   SortClick sort_click = SortClick::click;
   std::vector<int> sort_keys = {};
+  // The row's value at this position (hidden ones past the columns too) picks the
+  // picture before the cell's text: 1 the list's first icon, 2 its second ...; -1 none.
+  int icon_value = -1;
 };
 
 inline ListColumn column(const QString& header, int width, Qt::Alignment align = Qt::AlignLeft,
@@ -78,6 +82,9 @@ class ListModel : public QAbstractItemModel {
   int row_of_id(int id) const;
   QString display_text(int row, int column) const;
 
+  // The row pictures the columns' icon_value picks from, in order.
+  void set_icons(std::vector<QIcon> icons) { icons_ = std::move(icons); }
+
   std::function<QColor(int row, int column)> foreground;
   std::function<QColor(int row, int column)> background;
 
@@ -104,6 +111,7 @@ class ListModel : public QAbstractItemModel {
   };
   void rebuild_tree();
   std::vector<ListColumn> columns_;
+  std::vector<QIcon> icons_;
   std::vector<Row> rows_;
   bool tree_ = false;
   int next_id_ = 0;
@@ -125,6 +133,8 @@ class ListBox : public QTreeView {
   int current_row() const;
   // Selects a row and scrolls to it.
   void select_row(int row);
+  // Puts the keyboard's highlight on a row and scrolls to it, selecting nothing.
+  void move_highlight(int row);
   // Lets the user mark several rows at once (Ctrl and Shift with the mouse or
   // the keyboard); the current row stays the one reached last.
   void set_multi_select(bool on);

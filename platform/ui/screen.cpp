@@ -272,7 +272,9 @@ void Screen::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
-QString record_title(const QString& base, const QString& flags) { return base + QStringLiteral("IEDS:") + flags; }
+QString record_title(const QString& base, const QString& flags, RightsWord word) {
+  return base + (word == RightsWord::dotted ? QStringLiteral("İEDS:") : QStringLiteral("IEDS:")) + flags;
+}
 
 void move_layout_into(QWidget* page, QBoxLayout* from, int keep_last) {
   auto* to = new QVBoxLayout(page);

@@ -70,8 +70,11 @@ inline constexpr int screen_room_height = 768 - 70;
 // A drop list as wide as `letters` whatever its entries; its open list shows them whole.
 void keep_narrow(QComboBox* drop, int letters);
 
+// The word before the four flags of a record screen's title: most screens write
+// "IEDS:", some "İEDS:".
+enum class RightsWord { plain, dotted };
 // Composes the title of a record screen: "... - IEDS:" followed by the four flags.
-QString record_title(const QString& base, const QString& rights_group_flags);
+QString record_title(const QString& base, const QString& rights_group_flags, RightsWord word = RightsWord::plain);
 
 // Moves what a layout holds, but its last `keep_last` items, onto `page` (the
 // first tab of a window that gains tabs), keeping its order and stretch.

@@ -207,7 +207,6 @@ TEST_F(FacultyCards, PairsOfPagesTheHeaderSortAndTheNote) {
     press(d, "BHAZIR");
     EXPECT_EQ(card_names(upper->pages()), QStringList({"Ayla", "Mehmet", "Zehra"}));
     // The marked rows print in the sorted order; the edits reach the sorted row.
-    card_list(d)->clearSelection();
     click_row(card_list(d), 0);
     type(d, "KAD_UNV", "Profesör");
     press(d, "BKAD_UNV");
@@ -240,6 +239,24 @@ TEST_F(FacultyCards, TheWindowsFitTheScreen) {
       press(d, "BAS1");
       press(d, "BHAZIR");
       screenshot(d, d->windowTitle().section(' ', -2, -2) + ".png");
+    });
+  }
+}
+
+TEST_F(FacultyCards, ATypedZeroOrATextThatIsNoNumberFindsNobody) {
+  staff(41, "Deniz", 250, 250, {5, 2, 0});
+  load_lists();
+  state.report.UNV1 = 200;
+  state.report.UNV2 = 299;
+  for (void (*open)(frame::ScreenContext&) : {zida, girbas}) {
+    with_screen([open](frame::ScreenContext& c) { open(c); }, [&](QDialog* d) {
+      press(d, "BBUL");
+      ASSERT_EQ(card_list(d)->list()->size(), 1) << "the blank field searches the ranges";
+      for (const char* typed : {"0", "12a", " 0 "}) {
+        enter(d, "SIC_NUM", typed);
+        press(d, "BBUL");
+        EXPECT_EQ(card_list(d)->list()->size(), 0) << d->windowTitle().toStdString() << " '" << typed << "'";
+      }
     });
   }
 }

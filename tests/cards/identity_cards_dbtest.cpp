@@ -3,12 +3,16 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "cards/card_pictures.h"
 #include "cards/identity_cards.h"
+#include "cards/labels/roll_labels.h"
+#include "platform/ui/controls.h"
+#include "reports/cadre/report_frame.h"
 #include "platform/db/status.h"
 #include "platform/report/page_view.h"
 #include "platform/ui/prompt.h"
@@ -230,6 +234,10 @@ TEST_F(IdentityCards, PrintRangesPagesAndTheRowEditsOnTheWindow) {
   on_screen(kimbasaka, [&](QDialog* d) {
     press(d, "BBUL");
     ASSERT_EQ(card_list(d)->list()->size(), 5);
+    // The find marks nothing and chooses no row: "ATA" changes nothing, range 3 prepares no card.
+    type(d, "KAD_UNV", "Profesör");
+    press(d, "BKAD_UNV");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(card_list(d)->list()->display_text(i, 6), "Öğretim Görevlisi") << i;
     struct Case {
       const char* radio;
       int ss1, ss2;
@@ -239,7 +247,6 @@ TEST_F(IdentityCards, PrintRangesPagesAndTheRowEditsOnTheWindow) {
                           {"BAS2", 4, 2, {}},
                           {"BAS1", 0, 0, {"VLM - 000001", "VLM - 000002", "VLM - 000003", "VLM - 000004", "VLM - 000005"}},
                           {"BAS3", 0, 0, {}}};
-    card_list(d)->clearSelection();
     for (const Case& c : cases) {
       press(d, c.radio);
       child<QSpinBox>(d, "SS1")->setValue(c.ss1);
@@ -267,11 +274,7 @@ TEST_F(IdentityCards, PrintRangesPagesAndTheRowEditsOnTheWindow) {
     press(d, "BSONRASAYFA");
     EXPECT_EQ(view(d)->page(), 1) << "next on the last shows page 1";
 
-    // "ATA" with no row chosen changes nothing; with one, its text.
-    card_list(d)->clearSelection();
-    type(d, "KAD_UNV", "Profesör");
-    press(d, "BKAD_UNV");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(card_list(d)->list()->display_text(i, 6), "Öğretim Görevlisi") << i;
+    // "ATA" writes the entry into the row the clerk chose.
     click_row(card_list(d), 1);
     press(d, "BKAD_UNV");
     EXPECT_EQ(card_list(d)->list()->display_text(1, 6), "Profesör");
@@ -293,6 +296,31 @@ TEST_F(IdentityCards, PrintRangesPagesAndTheRowEditsOnTheWindow) {
   });
   EXPECT_EQ(state.report.SS1, 3);
   on_screen(emebas, [&](QDialog* d) { EXPECT_EQ(child<QSpinBox>(d, "SS1")->value(), 3) << "the next screen starts there"; });
+}
+
+TEST_F(IdentityCards, TheLabelScreensSetTheSharedRangesTheNextScreenStartsFrom) {
+  staff();
+  state.report = {};
+  auto open_labels = [](const labels::RollKind& kind) {
+    return [&kind](frame::ScreenContext& c) { cadre::open_report(c, labels::roll_decl(kind)); };
+  };
+  with_screen(open_labels(labels::akdeti_kind()), [&](QDialog* d) {
+    EXPECT_EQ(QList<int>({state.report.UNV1, state.report.UNV2, state.report.FAK1, state.report.FAK2}),
+              QList<int>({101, 109, 1, 50}))
+        << "set at open";
+    pick_row(d, "UNV1", 102);
+    pick_row(d, "UNV2", 104);
+    pick_row(d, "FAK1", 2);
+    pick_row(d, "FAK2", 5);
+  });
+  on_screen(kimbas2, [&](QDialog* d) {
+    for (const auto& [name, code] : {std::pair{"UNV1", 102}, {"UNV2", 104}, {"FAK1", 2}, {"FAK2", 5}})
+      EXPECT_EQ(ui::chosen_code(child<QComboBox>(d, name)), code) << name;
+  });
+  with_screen(open_labels(labels::idaeti_kind()), [&](QDialog* d) {
+    EXPECT_EQ(ui::chosen_code(child<QComboBox>(d, "UNV1")), 200) << "its own range at open";
+  });
+  EXPECT_EQ(QList<int>({state.report.UNV1, state.report.UNV2}), QList<int>({200, 300}));
 }
 
 TEST_F(IdentityCards, TheStockCardLoadsItsEntriesFromTheChosenRowAndPrintsNothingUnchosen) {
@@ -472,6 +500,13 @@ TEST_F(IdentityCards, TheWindowsFitTheScreen) {
   staff();
   state.report.UNV1 = 100;
   state.report.UNV2 = 109;
+  on_screen(kimbasida, [&](QDialog* d) {
+    QStringList buttons;
+    for (const char* b : {"BKAD_UNV", "BGOR_UNV", "BHIZ_ADI", "BCAL_BIR"}) buttons << child<QPushButton>(d, b)->text();
+    EXPECT_EQ(buttons, QStringList({"ATA", "ATA", "ATA", "ÇALIŞ.BİRİM"}));
+  });
+  const report::Pages stock = card_pages(kimbas2_decl().layout, rows_of(find(7), kimbas2_row), {0});
+  EXPECT_EQ(stock.setup.size(), QSize(8604, 5000)) << "the stock card's body";
   for (auto open : {kimbasaka, kimbasida, kimbas2, emebas})
     on_screen(open, [&](QDialog* d) {
       expect_fits_screen(d);

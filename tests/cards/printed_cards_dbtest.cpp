@@ -158,8 +158,6 @@ TEST_F(PrintedCards, TheListOfPrintedCardsGrowsByTheButtonAndShrinksByF5) {
     EXPECT_EQ(child<QLabel>(d, "LSTHINT")->text(), "Silmek için listeden satır seçip F5 tuşuna basınız..");
     press(d, "BBUL");
     ASSERT_EQ(card_list(d)->list()->size(), 2);
-    card_list(d)->clearSelection();
-    card_list(d)->setCurrentIndex({});
     press(d, "BELST");
     EXPECT_TRUE(entries(d).isEmpty()) << "no card row chosen";
     click_row(card_list(d), 0);
@@ -213,11 +211,12 @@ TEST_F(PrintedCards, TheSheetOfPrintedCardsCellByCell) {
     EXPECT_EQ(empty.book.caption(), "KİMLİK BASIM LİSTESİ");
     const sheet::Worksheet& ws = empty.book.sheet(1);
     EXPECT_FALSE(ws.gridlines());
-    EXPECT_EQ(sheet_dump(empty.book, nullptr, SheetDump{0, 9, false, false, true}),
+    EXPECT_EQ(sheet_dump(empty.book, nullptr, SheetDump{0, 8, false, false, true}),
               "gridlines 0\npage portrait=0 margins 0 0 0 0 centred 1 0\nwidth A 6\nwidth B 8\nwidth C 20\n"
-              "width D 14\nwidth E 14\nwidth F 20\nwidth G 20\nwidth H 20\nwidth I -1");
-    expect_laid_out(ws, {{Laid::font, "A1:H1", 0, "Tahoma"}, {Laid::size, "A1:H1", 7}}, "empty list");
+              "width D 14\nwidth E 14\nwidth F 20\nwidth G 20\nwidth H -1");
+    expect_laid_out(ws, {{Laid::font, "A1:G1", 0, "Tahoma"}, {Laid::size, "A1:G1", 7}}, "empty list");
     EXPECT_EQ(ws.font_name_at(2, 1), "") << "only the heading row is formatted";
+    EXPECT_EQ(ws.font_name_at(1, 8), "") << "column H keeps the default font";
   }
   std::vector<CardRow> printed;
   for (qint64 sic : {123, 124}) printed.push_back(printed_entry(rows_of(find(sic)).at(0), columns));
@@ -229,7 +228,8 @@ TEST_F(PrintedCards, TheSheetOfPrintedCardsCellByCell) {
                 "A3=\"VLM - 000124\"\nB3=\"30000000124\"\nC3=\"Bilgisayar İşletmeni\"\nD3=\"Memur\"\nE3=\"Bora\"\n"
                 "F3=\"Tan\"\nG3=\"Genel Sekreterlik\"\nH3=\"Genel Sekreterlik\"");
   EXPECT_TRUE(two.book.sheet(1).value(3, 2).is_text()) << "the TC number keeps its digits as a text";
-  expect_laid_out(two.book.sheet(1), {{Laid::font, "A1:H3", 0, "Tahoma"}, {Laid::size, "A1:H3", 7}}, "two entries");
+  expect_laid_out(two.book.sheet(1), {{Laid::font, "A1:G3", 0, "Tahoma"}, {Laid::size, "A1:G3", 7}}, "two entries");
+  EXPECT_EQ(two.book.sheet(1).font_name_at(3, 8), "");
 }
 
 TEST_F(PrintedCards, TheWindowFitsTheScreen) {

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -15,6 +17,7 @@
 #include "exchange/listing_outputs.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/golden.h"
@@ -437,6 +440,20 @@ TEST_F(GeneralListing, TheWindowWithItsButtons) {
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
     EXPECT_EQ(registry_column(list), (std::vector<qint64>{1, 2, 3, 11, 13}));
     expect_fits_screen(d);
+    // The registry column carries the row icon: the two leavers are told from working staff.
+    auto picture = [](const QIcon& icon) { return icon.pixmap(32, 32).toImage(); };
+    for (int i = 0; i < 5; ++i) {
+      const QVariant shown = list->list()->data(list->list()->index_of_row(i), Qt::DecorationRole);
+      ASSERT_TRUE(shown.canConvert<QIcon>()) << i;
+      EXPECT_EQ(picture(shown.value<QIcon>()), picture(i >= 3 ? ui::leaver_icon() : ui::working_staff_icon()))
+          << registry_column(list)[size_t(i)];
+    }
+    EXPECT_NE(picture(ui::leaver_icon()), picture(ui::working_staff_icon()));
+    for (const char* name : {"BEXCEL", "BDISKET"}) {
+      EXPECT_FALSE(child<QPushButton>(d, name)->icon().isNull()) << name;
+      EXPECT_TRUE(child<QPushButton>(d, name)->text().isEmpty()) << name << ": a picture, no caption";
+    }
+    EXPECT_FALSE(child<QPushButton>(d, "BBUL")->icon().isNull());
 
     // Column 9 shows and sorts by field 10; column 40 by the cadre codes, not the unit's name.
     click_header(list->header(), 8);

@@ -360,6 +360,8 @@ TEST(UiScreen, UpAndDownMoveBetweenEntries) {
   QApplication::sendEvent(e[1], &up);
   EXPECT_TRUE(e[0]->hasFocus());
   EXPECT_EQ(ui::record_title("ASKERLİK   LİSTESİ ( 219 - asker ) ", "1101"), "ASKERLİK   LİSTESİ ( 219 - asker ) IEDS:1101");
+  EXPECT_EQ(ui::record_title(" HİTAP MAHKEME ( 249 - hitmah ) ", "1111", ui::RightsWord::dotted),
+            " HİTAP MAHKEME ( 249 - hitmah ) İEDS:1111");
 }
 
 // The wheel over a long form scrolls it; a drop list, number or date under the pointer

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QSpinBox>
 
 #include "cards/labels/check_screen.h"
@@ -113,6 +114,20 @@ TEST_F(CheckSheet, MilitaryDatesOf1900AreEmptyAndNoRecordGivesZero) {
   EXPECT_EQ(field(p, 0, "CUZDAN SERİ NO ..."), "A12/123456");
   EXPECT_EQ(field(p, 1, "GOREV ( UNV-BİRİM ) :"), "Doçent Hukuk Fakültesi");
   EXPECT_TRUE(find_text(page_texts(p, 0), "?")) << "no photo: the question mark";
+  // The long labels are printed whole: their values begin past their ends, further right than the others'.
+  QFont font("MS Sans Serif");
+  font.setPixelSize(111);  // 8 points in thousandths of an inch
+  const QFontMetricsF metrics(font);
+  const std::vector<PageText> texts = page_texts(p, 0);
+  const double value_x = texts_beside(texts, "SİCİL NO ...:").at(0).at.x();
+  for (const char* label : {"AD SOYAD ... :", "KADRO ( UNV-BİRİM ) :", "GOREV ( UNV-BİRİM ) :"}) {
+    const PageText* l = find_text(texts, label);
+    ASSERT_NE(l, nullptr) << label;
+    const std::vector<PageText> beside = texts_beside(texts, label);
+    ASSERT_FALSE(beside.empty()) << label;
+    EXPECT_GT(beside[0].at.x(), l->at.x() + metrics.horizontalAdvance(label)) << label;
+    EXPECT_GT(beside[0].at.x(), value_x + 300) << label;
+  }
 }
 
 // ---- the window

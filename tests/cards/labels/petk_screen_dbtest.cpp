@@ -102,9 +102,11 @@ TEST_F(PetkScreen, AChangeOfAnUnsavedRowShowsNotFoundAndOpensNoForm) {
   with_screen([](frame::ScreenContext& c) { open_petk(c); }, [&](QDialog* d) {
     press(d, "BKABUL");
     auto* list = child<ui::ListBox>(d, "LST");
-    click_row(list, 3);
     EXPECT_FALSE(opens_a_dialog([&] { press(d, "BDUZELT"); }));
-    EXPECT_EQ(prompts.last_text(), "35");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << "no row chosen since the screen opened: nothing happens";
+    click_row(list, list->list()->size() - 1);  // the row the build left selected
+    EXPECT_FALSE(opens_a_dialog([&] { press(d, "BDUZELT"); }));
+    EXPECT_EQ(prompts.texts(), QStringList{"35"});
     press(d, "BSIL");
     EXPECT_EQ(list->list()->size(), 25) << "only the list row goes";
     press(d, "BIPTAL");

@@ -12,6 +12,8 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/person_records.h"
+#include "tests/support/sheet_checks.h"
+#include "tests/support/sheet_file.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
 
@@ -117,21 +119,39 @@ struct Written {
   const char* payload;
 };
 
-TEST_F(HitapRegisters, CourtDecisionsSendTheirMessagesFieldByField) {
-  auto in = std::make_shared<hitap::HitapInput>(t.db(), state);
-  const frame::RegisterDecl decl = hitap::hitmah_decl(in);
-  frame::Register reg(decl, t.db(), state);
-  ui::ScriptedPrompts prompts({ui::Answer::Yes});
-  db::Record row = decision(11, QDate(1900, 1, 1)).record();
-  ASSERT_EQ(reg.add(row), 0) << prompts.texts().join("|").toStdString();
-  schema::Hitapmahkeme changed = schema::Hitapmahkeme::from(row);
-  changed.ACIK = "Düzeltildi";
-  changed.USRNAME = "eski";
-  changed.KAY_TAR = QDate(2001, 1, 1);
-  db::Record as_read = row, after = changed.record();
-  ASSERT_EQ(reg.change(as_read, after), 0);
-  ASSERT_EQ(reg.remove(after), 0);
+class HitapMessages : public HitapRegisters {
+ protected:
+  // Adds `row` through the register, changes it by `edit` (the stamps set to another user's
+  // meanwhile), runs `after_change`, deletes it, and reads the three outbox rows back.
+  void add_change_remove(const frame::RegisterDecl& decl, db::Record row, const std::function<void(db::Record&)>& edit,
+                         const Written (&expected)[3], const std::function<void()>& after_change = {}) {
+    frame::Register reg(decl, t.db(), state);
+    ui::ScriptedPrompts prompts({ui::Answer::Yes});
+    ASSERT_EQ(reg.add(row), 0) << prompts.texts().join("|").toStdString();
+    db::Record as_read = row, after = row;
+    edit(after);
+    after.set("USRNAME", "eski");
+    after.set("KAY_TAR", QDate(2001, 1, 1));
+    ASSERT_EQ(reg.change(as_read, after), 0);
+    if (after_change) after_change();
+    ASSERT_EQ(reg.remove(after), 0);
+    const auto pog = committed<schema::Pog>("ORDER BY SATNUM");
+    ASSERT_EQ(pog.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      const Written& w = expected[i];
+      EXPECT_EQ(pog[i].PROG, w.prog) << w.what;
+      EXPECT_EQ(pog[i].ISLEM, w.writer->code) << w.what;
+      EXPECT_EQ(pog[i].DRM, w.writer->code) << w.what;
+      EXPECT_EQ(pog[i].SIC_NUM, 11) << w.what;
+      EXPECT_EQ(pog[i].TC_NUM, "11111111110") << w.what;
+      EXPECT_EQ(pog[i].USRNAME, "memur") << w.what;
+      EXPECT_EQ(payload_of(pog[i], *w.writer), w.payload) << w.what;
+    }
+  }
+};
 
+TEST_F(HitapMessages, CourtDecisionsSendTheirMessagesFieldByField) {
+  auto in = std::make_shared<hitap::HitapInput>(t.db(), state);
   const Written expected[] = {
       {"add", &frame::outbox::hitmah_add, "249 - hitmah-A",
        "11111111110@@Ankara 1. Asliye@Ayse@61855@Celik@06/05/1971@365@123@36163@03/02/2000@Ayşe@06/05/1971@Çelik@@2@"
@@ -143,40 +163,13 @@ TEST_F(HitapRegisters, CourtDecisionsSendTheirMessagesFieldByField) {
        "11111111110@@Ankara 1. Asliye@Ayse@61855@Celik@06/05/1971@365@123@36163@03/02/2000@Ayşe@06/05/1971@Çelik@"
        "Düzeltildi@2@02/01/2001"},
   };
-  const auto pog = committed<schema::Pog>("ORDER BY SATNUM");
-  ASSERT_EQ(pog.size(), 3u);
-  for (size_t i = 0; i < 3; ++i) {
-    const Written& w = expected[i];
-    EXPECT_EQ(pog[i].PROG, w.prog) << w.what;
-    EXPECT_EQ(pog[i].ISLEM, w.writer->code) << w.what;
-    EXPECT_EQ(pog[i].DRM, w.writer->code) << w.what;
-    EXPECT_EQ(pog[i].SIC_NUM, 11) << w.what;
-    EXPECT_EQ(pog[i].TC_NUM, "11111111110") << w.what;
-    EXPECT_EQ(pog[i].USRNAME, "memur") << w.what;
-    EXPECT_EQ(payload_of(pog[i], *w.writer), w.payload) << w.what;
-  }
+  add_change_remove(hitap::hitmah_decl(in), decision(11, QDate(1900, 1, 1)).record(),
+                    [](db::Record& r) { r.set("ACIK", "Düzeltildi"); }, expected);
   EXPECT_TRUE(committed<schema::Hitapmahkeme>().empty());
 }
 
-TEST_F(HitapRegisters, TitlePeriodsSendTheirMessagesFieldByField) {
+TEST_F(HitapMessages, TitlePeriodsSendTheirMessagesFieldByField) {
   auto in = std::make_shared<hitap::HitapInput>(t.db(), state);
-  const frame::RegisterDecl decl = hitap::hitpud_decl(in);
-  frame::Register reg(decl, t.db(), state);
-  ui::ScriptedPrompts prompts({ui::Answer::Yes});
-  db::Record row = period(11, QDate(2024, 1, 1)).record();
-  ASSERT_EQ(reg.add(row), 0) << prompts.texts().join("|").toStdString();
-  schema::Hitapunvan changed = schema::Hitapunvan::from(row);
-  changed.AS_VEK = "V";
-  changed.USRNAME = "eski";
-  changed.KAY_TAR = QDate(2001, 1, 1);
-  db::Record as_read = row, after = changed.record();
-  ASSERT_EQ(reg.change(as_read, after), 0);
-  const auto stored = committed<schema::Hitapunvan>();
-  ASSERT_EQ(stored.size(), 1u);
-  EXPECT_EQ(stored[0].USRNAME, "memur") << "a change renews the stamps";
-  EXPECT_EQ(stored[0].KAY_TAR, QDate::currentDate());
-  ASSERT_EQ(reg.remove(after), 0);
-
   const Written expected[] = {
       {"add", &frame::outbox::hitpud_add, "248-hitpud-ADD", "11111111110@@500@01/01/2024@30/06/2024@GİH@A@3@01/07/2024@12.50"},
       {"change", &frame::outbox::hitpud_change, "248-hitpud-UPD",
@@ -184,16 +177,13 @@ TEST_F(HitapRegisters, TitlePeriodsSendTheirMessagesFieldByField) {
       {"delete", &frame::outbox::hitpud_delete, "248-hitpud-DEL",
        "11111111110@@500@01/01/2024@30/06/2024@GİH  @V@3@01/07/2024@12.50"},
   };
-  const auto pog = committed<schema::Pog>("ORDER BY SATNUM");
-  ASSERT_EQ(pog.size(), 3u);
-  for (size_t i = 0; i < 3; ++i) {
-    const Written& w = expected[i];
-    EXPECT_EQ(pog[i].PROG, w.prog) << w.what;
-    EXPECT_EQ(pog[i].ISLEM, w.writer->code) << w.what;
-    EXPECT_EQ(pog[i].DRM, w.writer->code) << w.what;
-    EXPECT_EQ(pog[i].TC_NUM, "11111111110") << w.what;
-    EXPECT_EQ(payload_of(pog[i], *w.writer), w.payload) << w.what;
-  }
+  add_change_remove(hitap::hitpud_decl(in), period(11, QDate(2024, 1, 1)).record(),
+                    [](db::Record& r) { r.set("AS_VEK", "V"); }, expected, [&] {
+                      const auto stored = committed<schema::Hitapunvan>();
+                      ASSERT_EQ(stored.size(), 1u);
+                      EXPECT_EQ(stored[0].USRNAME, "memur") << "a change renews the stamps";
+                      EXPECT_EQ(stored[0].KAY_TAR, QDate::currentDate());
+                    });
 }
 
 TEST_F(HitapRegisters, ACourtDecisionChangeKeepsItsStamps) {
@@ -311,9 +301,11 @@ TEST_F(HitapRegisters, OutsideTheDepartmentOnlyListing) {
   store(decision(11, QDate(2010, 1, 1)));
   state.user_main_unit = 5;
   state.user_sub_unit = 1;
+  const std::map<QString, QString> titles = {{"hitmah", " HİTAP MAHKEME ( 249 - hitmah ) İEDS:1111"},
+                                             {"hitpud", " HİTAP PERSONEL UNVAN DEĞİŞİKLİĞİ ( 248 - hitpud ) İEDS:1111"}};
   for (const char* procedure : {"hitmah", "hitpud"}) {
     run(procedure, 0, [&](person::PersonRegisterScreen* s) {
-      EXPECT_TRUE(s->windowTitle().endsWith("IEDS:1111")) << s->windowTitle().toStdString();
+      EXPECT_EQ(s->windowTitle(), titles.at(procedure));
       for (const char* b : {"BEKLE", "BDUZELT", "BSIL"})
         EXPECT_FALSE(child<QPushButton>(s, b)->isEnabled()) << procedure << b;
       press(s, "BBUL");
@@ -453,6 +445,20 @@ TEST_F(HitapRegisters, BothSheetsReadBackCellByCell) {
     for (int i = 0; i < c.heads.size(); ++i) EXPECT_EQ(back.grid.text(3, i + 1), c.heads[i]) << c.name << i;
     for (int i = 0; i < c.row.size(); ++i) EXPECT_EQ(back.grid.text(4, i + 1), c.row[i]) << c.name << i;
     EXPECT_EQ(back.grid.row_count(), 4) << c.name;
+    // Step by step as the register gives it: the data rows boxed at A and O, nothing of the house's own added.
+    const SheetFile file(r.path);
+    ASSERT_TRUE(file.ok()) << c.name;
+    EXPECT_TRUE(file.format(4, 1).edge(left)) << c.name;
+    EXPECT_TRUE(file.format(4, 15).edge(right)) << c.name;
+    auto edge_between = [&file](int row, int column) {
+      return file.format(row, column - 1).edge(right) || file.format(row, column).edge(left);
+    };
+    EXPECT_FALSE(edge_between(4, 2)) << c.name << ": no edges inside a data row";
+    EXPECT_TRUE(edge_between(3, 2)) << c.name << ": the header's cells are boxed";
+    EXPECT_TRUE(file.format(3, 15).edge(right)) << c.name;
+    EXPECT_EQ(file.page().footer, "") << c.name;
+    EXPECT_EQ(file.page().fit_wide, -1) << c.name;
+    EXPECT_EQ(QList<double>({file.height(1), file.height(2), file.height(3)}), QList<double>({14, 0, 14})) << c.name;
   }
 }
 
