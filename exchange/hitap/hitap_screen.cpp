@@ -38,7 +38,7 @@ constexpr int preselected_unit = 8;
 
 double number_of(const QLineEdit* e) { return e->text().trimmed().toDouble(); }
 
-QDate date_of(QLineEdit* e, const QString& caption, bool* ok) {
+QDate date_of(ui::DateField* e, const QString& caption, bool* ok) {
   QDate d;
   *ok = ui::read_date_entry(e, caption, &d) && *ok;
   return d;
