@@ -173,7 +173,7 @@ class Screen : private headcount::Held, public PersonListScreen {
     f.first = ui::date_entry(this, a, today_.addDays(-365));
     f.last = ui::date_entry(this, b, today_);
     // The messages name the condition as its box does, without the leader dots.
-    const QString caption = QString(prompt).remove(QRegularExpression(QStringLiteral("\\s+\\.+\\s*$")));
+    const QString caption = ui::prompt_caption(prompt);
     f.first->set_caption(caption);
     f.last->set_caption(caption);
     grid->addWidget(f.on, row, 0);

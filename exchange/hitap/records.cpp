@@ -292,7 +292,8 @@ WriteResult write_records(const Layout& l, const std::vector<Record>& records, c
     }
   }
   out.ok = true;
-  out.message = l.completion;
+  // The typed path's drive is the export target C on this machine: say where that is.
+  out.message = textfile::with_export_place(l.completion, textfile::ExportTarget::c);
   return out;
 }
 

@@ -87,7 +87,7 @@ DateField* typed_date_entry(QWidget* parent, const QString& use_label, const QSt
 
 DateField::DateField(QWidget* parent, const QString& use_label, const QDate& initial, const QString& caption,
                      QChar separator)
-    : QLineEdit(parent), caption_(caption), separator_(separator) {
+    : QLineEdit(parent), caption_(caption.isEmpty() ? QStringLiteral("Tarih") : caption), separator_(separator) {
   setObjectName(use_label);
   setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]{0,10}")), this));
   fit_date(this);
@@ -146,6 +146,11 @@ bool read_period(DateField* from, DateField* to, QDate* start, QDate* end, const
 void fit_date(QLineEdit* e) {
   e->setMaxLength(10);
   e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 16);
+}
+
+QString prompt_caption(const QString& prompt) {
+  static const QRegularExpression leader(QStringLiteral("\\s+\\.+\\s*:?\\s*$"));
+  return QString(prompt).remove(leader).trimmed();
 }
 
 DateField* date_entry(QWidget* parent, const QString& use_label, const QDate& initial) {

@@ -23,7 +23,7 @@ class DateField : public QLineEdit {
   DateField(QWidget* parent, const QString& use_label, const QDate& initial = {}, const QString& caption = {},
             QChar separator = QLatin1Char('/'));
 
-  // What the messages call the field ("Başlangıç Tarihi").
+  // What the messages call the field ("Başlangıç Tarihi"; "Tarih" unless given).
   void set_caption(const QString& caption) { caption_ = caption; }
   const QString& caption() const { return caption_; }
 
@@ -59,6 +59,10 @@ void set_control_text(QWidget* root, const QString& use_label, const QString& va
 
 // An entry that takes up to `digits` digits, as wide as they need.
 QLineEdit* digits_entry(QWidget* parent, const QString& use_label, int digits);
+
+// A prompt without its leader dots ("Mem. Giriş Tar. ...." -> "Mem. Giriş Tar."), as
+// a message names the field.
+QString prompt_caption(const QString& prompt);
 
 // A DateField starting at `initial` (the shorter way many screens make one).
 DateField* date_entry(QWidget* parent, const QString& use_label, const QDate& initial);

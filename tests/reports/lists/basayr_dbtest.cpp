@@ -4,7 +4,7 @@
 // byte for byte, the sheets read back and the window with its real buttons.
 #include <gtest/gtest.h>
 
-#include <QDateEdit>
+#include "platform/ui/controls.h"
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -375,8 +375,8 @@ TEST_F(StartersLeavers, TheWindowFillsItsTabsWithTheRealButtons) {
   ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { basayr(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "BAŞLAMA - AYRILMA  ( 83 - basayr )");
-    EXPECT_EQ(child<QDateEdit>(d, "TAR1")->date(), today.addDays(-30));
-    EXPECT_EQ(child<QDateEdit>(d, "TAR2")->date(), today);
+    EXPECT_EQ(child<ui::DateField>(d, "TAR1")->date(), today.addDays(-30));
+    EXPECT_EQ(child<ui::DateField>(d, "TAR2")->date(), today);
     for (const char* on : {"TRTR_1", "UNVV_1", "BRM_1", "CINS_3"})
       EXPECT_TRUE(child<QAbstractButton>(d, on)->isChecked()) << on;
     auto* tabs = child<QTabWidget>(d, "SHEET1");
@@ -391,6 +391,17 @@ TEST_F(StartersLeavers, TheWindowFillsItsTabsWithTheRealButtons) {
     auto* starters = child<ui::ListBox>(d, "BASLISTE");
     ASSERT_EQ(starters->list()->size(), 1);
     EXPECT_EQ(text_of(d, "KISI1"), "1");
+    // A date that does not exist is refused by name, never read as the end of February.
+    for (const char* typed : {"31.02.2026", "31/02/2026"}) {
+      prompts.clear();
+      auto* tar2 = child<QLineEdit>(d, "TAR2");
+      tar2->clear();
+      type_keys(tar2, typed);
+      EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BKABUL"); })) << typed;
+      EXPECT_EQ(prompts.texts(), QStringList{"Tarih hatalı : Tarih"}) << typed;
+    }
+    prompts.clear();
+    child<ui::DateField>(d, "TAR2")->set_date(today);
     expect_fits_screen(d);
     screenshot(d, "basayr.png");
 
