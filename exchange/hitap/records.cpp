@@ -292,8 +292,9 @@ WriteResult write_records(const Layout& l, const std::vector<Record>& records, c
     }
   }
   out.ok = true;
-  // The typed path's drive is the export target C on this machine: say where that is.
-  out.message = textfile::with_export_place(l.completion, textfile::ExportTarget::c);
+  out.message = l.completion;
+  // The typed path's drive is the export target C on this machine: the box says where that is.
+  out.place = textfile::export_place(textfile::ExportTarget::c);
   return out;
 }
 

@@ -46,10 +46,6 @@ QString export_place(ExportTarget target) {
          QStringLiteral(" sürücüsü bu bilgisayarda : ") + QDir::toNativeSeparators(export_folder(target));
 }
 
-QString with_export_place(const QString& completion, ExportTarget target) {
-  return completion + QLatin1Char('\n') + export_place(target);
-}
-
 QString checked_file_name(const QString& typed, QString* problem) {
   qsizetype n = typed.size();
   while (n > 0 && typed.at(n - 1) == u' ') --n;

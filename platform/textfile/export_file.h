@@ -20,8 +20,7 @@ QString export_folder(ExportTarget target);
 // Where the drive of the original is on this machine, for a clerk to find the file:
 // "A: sürücüsü bu bilgisayarda : " and the target's folder.
 QString export_place(ExportTarget target);
-// A completion text with the target's place on the line after it.
-QString with_export_place(const QString& completion, ExportTarget target);
+
 
 // A file name as typed, trailing blanks dropped. Refused (an empty text
 // back, the reason in *problem) when it could name something outside its

@@ -407,6 +407,30 @@ TEST(UiScreen, UpAndDownMoveBetweenEntries) {
 
 // The wheel over a long form scrolls it; a drop list, number or date under the pointer
 // keeps its value unless the clerk picked it first.
+// A form wider than a small screen (the identity form on a workstation's own fonts) fits
+// across it: what lies above the buttons scrolls sideways, the buttons stay in sight.
+TEST(UiScreen, AFormWiderThanTheScreenScrollsSideways) {
+  ui::Screen s("Deneme ( 1 - deneme )");
+  auto* layout = new QVBoxLayout(&s);
+  auto* row = new QHBoxLayout;
+  for (int i = 0; i < 8; ++i) {
+    auto* e = new QLineEdit(&s);
+    e->setMinimumWidth(220);
+    row->addWidget(e);
+  }
+  layout->addLayout(row);
+  s.add_accept_row(layout);
+  ASSERT_GT(s.minimumSizeHint().width(), ui::screen_room_width) << "a form too wide to start with";
+  s.show();
+  QApplication::processEvents();
+  EXPECT_LE(s.width(), ui::screen_room_width);
+  EXPECT_LE(s.minimumSizeHint().width(), ui::screen_room_width);
+  auto* area = s.findChild<QScrollArea*>();
+  ASSERT_TRUE(area);
+  EXPECT_GT(area->horizontalScrollBar()->maximum(), 0) << "the right-hand fields are reached by scrolling";
+  testing_support::expect_fits_screen(&s);
+}
+
 TEST(UiScreen, TheWheelChangesOnlyTheControlThatHasTheFocus) {
   ui::Screen s("Deneme ( 1 - deneme )");
   auto* layout = new QVBoxLayout(&s);

@@ -332,6 +332,10 @@ TEST_F(StartersLeavers, TheFilesMatchTheirGoldensAndAFailedCopyIsTold) {
     how.padded = true;
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { frame::sonuc_to_diskette(c.lines, frame::replace_always, how); }));
     EXPECT_EQ(prompts.texts(), (QStringList{"Lütfen.. Disketi yerleştirin..", "Kopyalama Tamamlandı"})) << c.name;
+    // The drive C: of the original is a folder here: the completion's box names it.
+    EXPECT_EQ(prompts.shown().back().caption,
+              "C: sürücüsü bu bilgisayarda : " + QDir::toNativeSeparators(dir.filePath("c/")))
+        << c.name;
     const QByteArray golden = file_bytes(source_path(QStringLiteral("tests/fixtures/reports/lists/") + c.name));
     ASSERT_FALSE(golden.isEmpty()) << c.name;
     EXPECT_EQ(file_bytes(dir.filePath(QStringLiteral("c/") + c.name)), golden) << c.name;
