@@ -284,8 +284,6 @@ int run(int argc, char** argv) {
     assignments::declare_letters();
     letters::declare_letters();
     forms::declare_letters();
-    // The login's letter check lays a photo into its page and fills no field.
-    letter::declare({QStringLiteral("foto_test"), QString::fromLatin1(frame::word_photo_test_template), {}});
     std::vector<letter::Check> checks;
     bool ok = true;
     for (const letter::Form& f : letter::declared()) {

@@ -2,7 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QDateEdit>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -300,7 +300,7 @@ class GordokScreen : public ui::Screen {
   frame::ScreenContext& context_;
   int unit_first_ = 0, unit_last_ = 0, title_first_ = 0, title_last_ = 0;
   QComboBox *fak1_, *fak2_, *unv1_, *unv2_, *kind_;
-  QDateEdit *from_, *to_;
+  ui::DateField *from_, *to_;
   QProgressBar* progress_;
   QLineEdit *kisi_, *topsay_, *sayfa_;
   report::PageView* view_;

@@ -1,7 +1,7 @@
 #include "assignments/p13bakt.h"
 
 #include <QBoxLayout>
-#include <QDateEdit>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,6 +185,9 @@ class P13baktScreen : public reference::ImportScreen {
     start_ = ui::date_picker(this, QStringLiteral("BAS_TAR"), batch.start);
     end_ = ui::date_picker(this, QStringLiteral("BIT_TAR"), batch.end);
     approval_ = ui::date_picker(this, QStringLiteral("OLR_TAR"), batch.approval);
+    start_->set_caption(QStringLiteral("Başlama Tarihi"));
+    end_->set_caption(QStringLiteral("Bitiş Tarihi"));
+    approval_->set_caption(QStringLiteral("Olur Tarihi"));
     number_ = new QLineEdit(batch.approval_number, this);
     number_->setObjectName(QStringLiteral("OLR_SAY"));
     number_->setMaxLength(20);
@@ -295,9 +298,7 @@ class P13baktScreen : public reference::ImportScreen {
     }
     if (!has_sheet_) return;
     Import13bBatch batch;
-    batch.start = ui::picked_date(start_);
-    batch.end = ui::picked_date(end_);
-    batch.approval = ui::picked_date(approval_);
+    if (!ui::read_period(start_, end_, &batch.start, &batch.end) || !approval_->read(&batch.approval)) return;
     batch.approval_number = number_->text().trimmed();
     batch.duty_unit = unit_->value();
     reference::SheetImport read = read_13b_import_rows(context_.db, sheet_, first_->value(), last_->value(), batch);
@@ -322,7 +323,7 @@ class P13baktScreen : public reference::ImportScreen {
 
   frame::ScreenContext& context_;
   QSpinBox *first_, *last_, *unit_;
-  QDateEdit *start_, *end_, *approval_;
+  ui::DateField *start_, *end_, *approval_;
   QLineEdit* number_;
   QLabel* file_;
   QLineEdit *read_count_ = nullptr, *stored_count_ = nullptr;

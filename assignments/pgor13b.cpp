@@ -446,7 +446,7 @@ class Pgor13bScreen : public person::PersonRegisterScreen {
   std::shared_ptr<Pgor13bInput> in_;
   QComboBox *unit_ = nullptr, *low_ = nullptr, *high_ = nullptr;
   QCheckBox *tz_ = nullptr, *agu_ = nullptr, *hbg_ = nullptr, *dates_ = nullptr;
-  QLineEdit *from_ = nullptr, *to_ = nullptr;
+  ui::DateField *from_ = nullptr, *to_ = nullptr;
 };
 
 }  // namespace

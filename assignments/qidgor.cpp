@@ -639,12 +639,8 @@ class QidgorScreen : public person::PersonRegisterScreen {
     name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
     active_ = check("AKTIF", "  Halen aktif görevde olanları bul");
     range_ = check("TARIHARA", " Tarih aralığında görevi bulunanlar");
-    from_ = edit("TAR1", 10);
-    to_ = edit("TAR2", 10);
-    from_->setText(text::dotted_day_month_year(in_->today.addDays(-365)));
-    to_->setText(text::dotted_day_month_year(in_->today));
-    ui::fit_date(from_);
-    ui::fit_date(to_);
+    from_ = ui::date_entry(panel, QStringLiteral("TAR1"), in_->today.addDays(-365));
+    to_ = ui::date_entry(panel, QStringLiteral("TAR2"), in_->today);
     const frame::CodeLists* lists = context().state.code_lists.get();
     static const frame::CodeList none;
     manner_ = frame::code_filter(panel, QStringLiteral("ASAVEK"), lists ? lists->qq(23) : none);
@@ -739,7 +735,8 @@ class QidgorScreen : public person::PersonRegisterScreen {
 
   std::shared_ptr<QidgorInput> in_;
   QCheckBox *active_ = nullptr, *range_ = nullptr, *unit_on_ = nullptr, *uni_on_ = nullptr;
-  QLineEdit *from_ = nullptr, *to_ = nullptr, *ana_ = nullptr, *alt_ = nullptr, *abd_ = nullptr;
+  ui::DateField *from_ = nullptr, *to_ = nullptr;
+  QLineEdit *ana_ = nullptr, *alt_ = nullptr, *abd_ = nullptr;
   QComboBox* manner_ = nullptr;
   person::UnitTree* tree_ = nullptr;
   QTreeWidget* titles_ = nullptr;

@@ -632,6 +632,12 @@ class CardRunScreen : public ui::Screen {
   void prepare_cards() {
     take_marks();
     const auto range = PrintRange(std::max(0, ranges_->checkedId()));
+    if (range == PrintRange::between && ss2_->value() < ss1_->value()) {
+      view_->clear();
+      ui::message(QStringLiteral("satır aralığını kontrol ediniz.."));
+      ss2_->setFocus();
+      return;
+    }
     view_->set_pages(card_pages(prepared_layout(), rows_, chosen_cards(rows_, range, ss1_->value(), ss2_->value())));
     if (view2_) {
       view2_->clear();

@@ -205,7 +205,7 @@ void kimakt(frame::ScreenContext& context) {
   row->addWidget(count);
   row->addSpacing(20);
   row->addWidget(new QLabel(QStringLiteral("Kadro Terfi Tarihi ..."), &screen));
-  QLineEdit* date = ui::date_entry(&screen, QStringLiteral("KAD_DER_TAR"), QDate());
+  ui::DateField* date = ui::date_entry(&screen, QStringLiteral("KAD_DER_TAR"), QDate());
   row->addWidget(date);
   row->addStretch(1);
   screen.filter_area()->addLayout(row);

@@ -172,7 +172,7 @@ class Screen : private headcount::Held, public PersonListScreen {
 
   struct RangeFields {
     QCheckBox* on = nullptr;
-    QLineEdit *first = nullptr, *last = nullptr;
+    ui::DateField *first = nullptr, *last = nullptr;
   };
   RangeFields date_range(QGridLayout* grid, int row, const QString& prompt, const QString& check, const QString& a,
                          const QString& b) {
@@ -181,14 +181,26 @@ class Screen : private headcount::Held, public PersonListScreen {
     f.on->setObjectName(check);
     f.first = ui::date_entry(this, a, today_.addDays(-365));
     f.last = ui::date_entry(this, b, today_);
+    // The messages name the condition as its box does, without the leader dots.
+    const QString caption = ui::prompt_caption(prompt);
+    f.first->set_caption(caption);
+    f.last->set_caption(caption);
     grid->addWidget(f.on, row, 0);
     grid->addWidget(f.first, row, 1);
     grid->addWidget(f.last, row, 2);
     return f;
   }
-  static DateRange read(const RangeFields& f) {
-    const QString form = QStringLiteral("dd/MM/yyyy");
-    return {f.on->isChecked(), QDate::fromString(f.first->text(), form), QDate::fromString(f.last->text(), form)};
+  static DateRange read(const RangeFields& f) { return {f.on->isChecked(), f.first->date(), f.last->date()}; }
+  // The ticked date conditions hold real dates, each end after its start.
+  bool dates_hold() const {
+    std::vector<const RangeFields*> ranges;
+    for (const RangeFields& f : cadre_dates_) ranges.push_back(&f);
+    for (const Track& t : tracks_) ranges.push_back(&t.date);
+    ranges.push_back(&birth_);
+    QDate a, b;
+    for (const RangeFields* f : ranges)
+      if (f->on->isChecked() && !ui::read_period(f->first, f->last, &a, &b)) return false;
+    return true;
   }
 
   QWidget* conditions_page() {
@@ -382,6 +394,7 @@ class Screen : private headcount::Held, public PersonListScreen {
   std::vector<PersonListRow> run(int* code) {
     built_.clear();
     if (code) *code = 0;
+    if (!dates_hold()) return {};
     const ListingConditions c = conditions();
     if (c.fak2 < c.fak1) {
       ui::message(QStringLiteral("İkinci seçilen birim birinci seçimden büyük olması gerekir.."));

@@ -42,7 +42,9 @@ textfile::Outcome sonuc_to_diskette(const QStringList& lines, const textfile::Re
       export_sonuc(with_first_line(lines, how.empty_first_line), sys::folder_setting(sys::key::output_folder),
                    textfile::export_folder(how.target), replace, how.file_name, how.padded);
   if (done.status == textfile::Outcome::Status::kept_existing) return done;
-  ui::message(done.ok() ? how.completion : done.message());
+  // The completion's box names the folder the drive of the original is on this machine.
+  if (done.ok()) ui::message(how.completion, textfile::export_place(how.target));
+  else ui::message(done.message());
   return done;
 }
 
@@ -94,7 +96,8 @@ textfile::Outcome sonuc_to_chosen(const QStringList& lines, const SonucChoice& c
   const textfile::Outcome done = export_sonuc_as(lines, textfile::export_folder(choice.target()), choice.typed_name(),
                                                  replace ? replace : ask_to_replace, empty_first_line, padded);
   if (done.status == textfile::Outcome::Status::kept_existing) return done;
-  ui::message(done.ok() ? completion : done.message());
+  if (done.ok()) ui::message(completion, textfile::export_place(choice.target()));
+  else ui::message(done.message());
   return done;
 }
 

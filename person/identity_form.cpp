@@ -105,6 +105,8 @@ QStringList IdentityForm::identity_columns() {
 IdentityForm::IdentityForm(const IdentityFormDecl& decl, frame::ScreenContext& context, QWidget* parent)
     : PersonForm(decl.title, decl.form, context, parent), decl_(decl), own_registry_(context.db) {
   registry_ = &own_registry_;
+  // Escape or the close button on a half-filled form asks before the typing is lost.
+  ask_before_leaving_changes();
   static const frame::CodeList none;
   auto list = [&](int n) -> const frame::CodeList& {
     return context.state.code_lists ? context.state.code_lists->qq(n) : none;

@@ -225,6 +225,8 @@ void PersonForm::choose(qint64 n) {
   show_values();
   // A failed read leaves nothing to change or delete.
   mode_ = found ? form_mode::change : form_mode::none;
+  // What was read is nothing leaving would lose; what is typed from here is.
+  mark_unchanged();
   if (found) {
     focus(decl_.focus_after_choose);
     return;
@@ -240,6 +242,7 @@ void PersonForm::choose(qint64 n) {
   scr_.set(QStringLiteral("SIC_NUM"), n);
   new_person_taken();
   show_values();
+  mark_unchanged();
   focus(decl_.focus_after_choose);
 }
 
@@ -252,6 +255,7 @@ void PersonForm::clear_form() {
   as_read_ = db::Record(*decl_.table);
   show_values();
   cleared();
+  mark_unchanged();
 }
 
 void PersonForm::cancel_pressed() {

@@ -185,7 +185,10 @@ PersonListScreen::PersonListScreen(const PersonListDecl& decl, frame::ScreenCont
   outer->addLayout(buttons_);
 
   connect(find_, &QPushButton::clicked, this, [this] { search(); });
-  connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(close_, &QPushButton::clicked, this, [this] {
+    if (may_leave()) accept();
+  });
+  if (decl.ask_before_leaving_edits) ask_before_leaving_changes();
   connect(list_, &ui::ListBox::current_row_changed, this, [this](int row) {
     if (!decl_.photo_on_click) selection_changed(row);
   });
@@ -219,6 +222,7 @@ int PersonListScreen::search() {
 }
 
 void PersonListScreen::set_rows(std::vector<PersonListRow> rows) {
+  edited_ = false;
   if (progress_) progress_->setValue(int(qint64(rows.size()) % (decl_.progress_wrap + 1)));
   const int last = int(rows.size()) - 1;
   reorder(std::move(rows), decl_.select_last ? last : -1);
@@ -241,6 +245,7 @@ bool PersonListScreen::remove_selected() {
   std::vector<PersonListRow> rows = shown_rows();
   rows.erase(rows.begin() + at);
   const int select = std::min(at, int(rows.size()) - 1);
+  edited_ = true;
   reorder(std::move(rows), select);
   return true;
 }
@@ -251,6 +256,7 @@ bool PersonListScreen::move_selected(int by) {
   if (!row_at(at) || !row_at(to)) return false;
   std::vector<PersonListRow> rows = shown_rows();
   std::swap(rows[size_t(at)], rows[size_t(to)]);
+  edited_ = true;
   reorder(std::move(rows), to);
   return true;
 }
@@ -259,7 +265,9 @@ bool PersonListScreen::replace_selected(PersonListRow row) {
   const int at = list_->current_row();
   if (!row_at(at)) return false;
   std::vector<PersonListRow> rows = shown_rows();
+  if (rows[size_t(at)].values == row.values && rows[size_t(at)].sic_num == row.sic_num) return true;
   rows[size_t(at)] = std::move(row);
+  edited_ = true;
   reorder(std::move(rows), at);
   return true;
 }
@@ -268,6 +276,7 @@ void PersonListScreen::append_row(PersonListRow row) {
   std::vector<PersonListRow> rows = shown_rows();
   rows.push_back(std::move(row));
   const int last = int(rows.size()) - 1;
+  edited_ = true;
   reorder(std::move(rows), last);
 }
 

@@ -155,6 +155,9 @@ struct PersonListDecl {
 
   QString close_text = QStringLiteral("Çıkış");
   QSize size = QSize(1000, 560);
+  // A list corrected by hand: leaving it (close button, Escape, the window's close) after
+  // an edit asks the house's leave question; "Hayır" keeps the window and its rows.
+  bool ask_before_leaving_edits = false;
 };
 
 class PersonListScreen : public ui::Screen {
@@ -218,6 +221,9 @@ class PersonListScreen : public ui::Screen {
   frame::ScreenContext& context() { return context_; }
   const PersonListDecl& decl() const { return decl_; }
 
+  // Rows changed by hand since the list was last filled.
+  bool holds_changes() const override { return edited_; }
+
  protected:
   void showEvent(QShowEvent* e) override;
 
@@ -246,6 +252,7 @@ class PersonListScreen : public ui::Screen {
   QHBoxLayout* buttons_ = nullptr;
   QPushButton* close_ = nullptr;
   bool shown_once_ = false;
+  bool edited_ = false;
 };
 
 // The sheet of a list as shown: the university's line and `title`, the columns'

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +16,7 @@
 #include "platform/text/text_utils.h"
 #include "platform/ui/list_box.h"
 #include "promotions/admin_screens.h"
+#include "platform/ui/controls.h"
 #include "promotions/list_fields.h"
 #include "promotions/check_lists.h"
 #include "promotions/promotion_list_frame.h"
@@ -63,8 +63,8 @@ class Akdter : public PromotionListScreen {
     choose(fak_adi2_, fak_adi2_->count() - 1);
 
     const Period p = default_period(QDate::currentDate());
-    tr1_ = date_field(this, "TR1", p.start);
-    tr2_ = date_field(this, "TR2", p.end);
+    tr1_ = ui::date_entry(this, QStringLiteral("TR1"), p.start);
+    tr2_ = ui::date_entry(this, QStringLiteral("TR2"), p.end);
     grid->addWidget(new QLabel(QStringLiteral("Tarih ...."), this), 2, 0);
     grid->addWidget(tr1_, 2, 1);
     grid->addWidget(tr2_, 2, 3);
@@ -119,7 +119,7 @@ class Akdter : public PromotionListScreen {
  protected:
   QComboBox *unv_adi1_, *unv_adi2_, *fak_adi1_, *fak_adi2_;
   QLineEdit *unv1_, *unv2_, *fak1_, *fak2_;
-  QDateEdit *tr1_ = nullptr, *tr2_ = nullptr;
+  ui::DateField *tr1_ = nullptr, *tr2_ = nullptr;
   QSpinBox *ter_ay_ = nullptr, *ter_yil_ = nullptr;
   std::array<QCheckBox*, 13> switches_{};
 };
@@ -226,8 +226,8 @@ class Akterlst : public Akdter {
     frame::Lookups lookups(context.db, lists);
     for (int i = 0; i < 3; ++i) codes_[size_t(i)] = lookups.code_text(1, 58, 51 + i);
     rebuild_text();
-    connect(tr1_, &QDateEdit::dateChanged, this, [this] { rebuild_text(); });
-    connect(tr2_, &QDateEdit::dateChanged, this, [this] { rebuild_text(); });
+    connect(tr1_, &ui::DateField::date_changed, this, [this] { rebuild_text(); });
+    connect(tr2_, &ui::DateField::date_changed, this, [this] { rebuild_text(); });
     // The indicators after the promotion on light yellow.
     ui::ListModel* model = list()->list();
     model->background = [](int, int column) { return column >= 12 && column <= 17 ? QColor(0xFF, 0xFF, 0xBD) : QColor(); };

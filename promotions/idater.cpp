@@ -1,6 +1,5 @@
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include "frame/lookups.h"
 #include "promotions/admin_list.h"
 #include "promotions/admin_screens.h"
+#include "platform/ui/controls.h"
 #include "promotions/list_fields.h"
 #include "promotions/promotion_list_frame.h"
 #include "promotions/step_sheet.h"
@@ -58,8 +58,8 @@ class Idater : public PromotionListScreen {
     }
 
     const Period p = default_period(QDate::currentDate());
-    tr1_ = date_field(this, "TR1", p.start);
-    tr2_ = date_field(this, "TR2", p.end);
+    tr1_ = ui::date_entry(this, QStringLiteral("TR1"), p.start);
+    tr2_ = ui::date_entry(this, QStringLiteral("TR2"), p.end);
     auto* left = new QPushButton(this);
     left->setObjectName(QStringLiteral("BSOL"));
     left->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
@@ -111,12 +111,12 @@ class Idater : public PromotionListScreen {
  private:
   void move_period(int months) {
     const Period moved = period_moved({tr1_->date(), tr2_->date()}, months);
-    tr1_->setDate(moved.start);
-    tr2_->setDate(moved.end);
+    tr1_->set_date(moved.start);
+    tr2_->set_date(moved.end);
   }
 
   QLineEdit *unv1_, *unv2_, *fak1_, *fak2_;
-  QDateEdit *tr1_ = nullptr, *tr2_ = nullptr;
+  ui::DateField *tr1_ = nullptr, *tr2_ = nullptr;
   QCheckBox* trf_ = nullptr;
   std::array<QCheckBox*, 12> options_{};
 };

@@ -1,7 +1,6 @@
 #include "promotions/list_fields.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -45,13 +44,6 @@ bool choose_code(QComboBox* c, qint64 code) {
       return true;
     }
   return false;
-}
-
-QDateEdit* date_field(QWidget* parent, const char* name, const QDate& d) {
-  auto* e = new QDateEdit(d, parent);
-  e->setObjectName(QString::fromLatin1(name));
-  e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return e;
 }
 
 QSpinBox* spin_field(QWidget* parent, const char* name, int from, int to, int value) {

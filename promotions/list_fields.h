@@ -7,7 +7,6 @@
 #include "frame/code_lists.h"
 
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QSpinBox;
 class QWidget;
@@ -24,7 +23,6 @@ QLineEdit* code_entry(QWidget* parent, const char* name, QComboBox* drop, int di
 void choose(QComboBox* c, int row);
 // Chooses the entry carrying `code`; false when none does.
 bool choose_code(QComboBox* c, qint64 code);
-QDateEdit* date_field(QWidget* parent, const char* name, const QDate& d);
 QSpinBox* spin_field(QWidget* parent, const char* name, int from, int to, int value);
 
 }  // namespace promotions

@@ -2,7 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QDateEdit>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +211,8 @@ class DilScreen : public person::PersonRegisterScreen {
     unit_high_ = frame::code_filter(panel, QStringLiteral("FAKADI2"), list(units), d.unit_high);
     from_ = ui::date_picker(panel, QStringLiteral("TAR1"), d.from);
     to_ = ui::date_picker(panel, QStringLiteral("TAR2"), d.to);
+    from_->set_caption(QStringLiteral("Tarih1"));
+    to_->set_caption(QStringLiteral("Tarih2"));
     auto label = [panel](const char* t) { return new QLabel(QString::fromUtf8(t), panel); };
     grid->addWidget(label("Yabancı Dil"), 0, 0);
     grid->addWidget(language_, 0, 1);
@@ -242,8 +244,7 @@ class DilScreen : public person::PersonRegisterScreen {
       f.unit_high = ui::chosen_code(unit_high_);
       f.title_low = ui::chosen_code(title_low_);
       f.title_high = ui::chosen_code(title_high_);
-      f.from = ui::picked_date(from_);
-      f.to = ui::picked_date(to_);
+      if (!ui::read_period(from_, to_, &f.from, &f.to)) return false;
       f.working_only = working_only();
       return true;
     };
@@ -266,7 +267,7 @@ class DilScreen : public person::PersonRegisterScreen {
   QComboBox *language_ = nullptr, *exam_ = nullptr, *title_low_ = nullptr, *title_high_ = nullptr,
             *unit_low_ = nullptr, *unit_high_ = nullptr;
   QLineEdit* level_ = nullptr;
-  QDateEdit *from_ = nullptr, *to_ = nullptr;
+  ui::DateField *from_ = nullptr, *to_ = nullptr;
 };
 
 }  // namespace

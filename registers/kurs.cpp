@@ -3,7 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,6 +319,8 @@ class KursScreen : public person::PersonRegisterScreen {
     dates_->setChecked(true);
     from_ = ui::date_picker(panel, QStringLiteral("TAR1"), d.from);
     to_ = ui::date_picker(panel, QStringLiteral("TAR2"), d.to);
+    from_->set_caption(QStringLiteral("Tarih1"));
+    to_->set_caption(QStringLiteral("Tarih2"));
     grid->addWidget(new QLabel(QStringLiteral("Kurs Türü"), panel), 0, 0);
     grid->addWidget(kind_, 0, 1, 1, 2);
     grid->addWidget(frame::code_entry_beside(kind_, QStringLiteral("KUR_KOD")), 0, 3);
@@ -340,8 +342,7 @@ class KursScreen : public person::PersonRegisterScreen {
       f.unit_low = ui::chosen_code(unit_low_);
       f.unit_high = ui::chosen_code(unit_high_);
       f.dates = dates_->isChecked();
-      f.from = ui::picked_date(from_);
-      f.to = ui::picked_date(to_);
+      if (f.dates && !ui::read_period(from_, to_, &f.from, &f.to)) return false;
       f.working_only = working_only();
       return true;
     };
@@ -365,7 +366,7 @@ class KursScreen : public person::PersonRegisterScreen {
   std::shared_ptr<KursInput> in_;
   QComboBox *kind_ = nullptr, *unit_low_ = nullptr, *unit_high_ = nullptr;
   QCheckBox* dates_ = nullptr;
-  QDateEdit *from_ = nullptr, *to_ = nullptr;
+  ui::DateField *from_ = nullptr, *to_ = nullptr;
 };
 
 }  // namespace

@@ -38,7 +38,7 @@ constexpr int preselected_unit = 8;
 
 double number_of(const QLineEdit* e) { return e->text().trimmed().toDouble(); }
 
-QDate date_of(QLineEdit* e, const QString& caption, bool* ok) {
+QDate date_of(ui::DateField* e, const QString& caption, bool* ok) {
   QDate d;
   *ok = ui::read_date_entry(e, caption, &d) && *ok;
   return d;
@@ -387,7 +387,7 @@ void HitapScreen::write_text() {
   if (result.opened) progress_ = writing;
   pb_->setValue(progress_.bar);
   if (result.last_row >= 0) list_->select_row(result.last_row);
-  if (!result.message.isEmpty()) ui::message(result.message);
+  if (!result.message.isEmpty()) ui::message(result.message, result.place);
 }
 
 void hitap_screen(frame::ScreenContext& context) {

@@ -21,6 +21,7 @@ class QPushButton;
 class QLabel;
 
 namespace ui {
+class DateField;
 class ListBox;
 class PhotoControl;
 }  // namespace ui
@@ -59,10 +60,12 @@ class HitapScreen : public ui::Screen {
   BuildProgress progress_;
 
   ui::ListBox* units_ = nullptr;
-  QLineEdit *fkod1_ = nullptr, *fk2_ = nullptr, *sic_num_ = nullptr, *ayrtar_ = nullptr;
+  QLineEdit *fkod1_ = nullptr, *fk2_ = nullptr, *sic_num_ = nullptr;
+  ui::DateField* ayrtar_ = nullptr;
   QButtonGroup *tero_ = nullptr, *secxx_ = nullptr;
   QCheckBox *md35_ = nullptr, *ayrx_ = nullptr, *hbta_ = nullptr, *sttt_ = nullptr;
-  QLineEdit *hbta1_ = nullptr, *hbta2_ = nullptr, *st1_ = nullptr, *st2_ = nullptr, *pth_ = nullptr, *dos_adi_ = nullptr;
+  ui::DateField *hbta1_ = nullptr, *hbta2_ = nullptr;
+  QLineEdit *st1_ = nullptr, *st2_ = nullptr, *pth_ = nullptr, *dos_adi_ = nullptr;
   ui::ListBox* list_ = nullptr;
   ui::PhotoControl* photo_ = nullptr;
   QPlainTextEdit* txx_ = nullptr;

@@ -328,6 +328,8 @@ WriteResult write_records(const Layout& l, const std::vector<Record>& records, c
   }
   out.ok = true;
   out.message = l.completion;
+  // The typed path's drive is the export target C on this machine: the box says where that is.
+  out.place = textfile::export_place(textfile::ExportTarget::c);
   return out;
 }
 

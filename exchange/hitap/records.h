@@ -108,6 +108,7 @@ struct WriteResult {
   bool opened = false;  // false: refused before any file was touched
   bool ok = false;      // written (and copied) without a failure
   QString message;      // what the screen shows: a range or name refusal, a failure or the completion
+  QString place;        // after a completion: where the drive typed is on this machine (the box's caption)
   QString file;         // the file written
   int lines = 0;
   int last_row = -1;    // the list position of the last record written

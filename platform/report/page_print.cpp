@@ -218,16 +218,17 @@ void PagePrintWindow::print() {
   const auto numbers = pages_to_print(pages_.count(), choice_->checkedId() != 2, first_->value(), last_->value());
   if (!numbers.empty()) {
     QPrinter& p = printer();
-    // A paper chosen in the printer dialog stays; otherwise the report's own.
-    if (!printer_chosen_) prepare_printer(p, pages_.setup);
-    p.setPageOrientation(landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The printer choice picks the printer; the paper is always the report's own.
+    const QPageLayout::Orientation turned = landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    prepare_printer(p, pages_.setup);
+    p.setPageOrientation(turned);
     // A printer that cannot take the pages is named with its reason before any page is drawn.
     if (!printer_problem(p).isEmpty()) {
       // The window stays, so another printer can be chosen with Ctrl+Y.
       ui::message(print_failure_text(p));
       return;
     }
-    const int done = print_pages(pages_, p, numbers);
+    const int done = print_pages(pages_, p, numbers, turned);
     if (done < 0) {
       ui::message(print_failure_text(p));
       return;

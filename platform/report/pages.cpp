@@ -93,13 +93,15 @@ void prepare_printer(QPrinter& printer, const PageSetup& setup) {
   printer.setPageLayout(QPageLayout(setup.paper, setup.orientation, QMarginsF()));
 }
 
-int print_pages(const Pages& pages, QPrinter& printer, const std::vector<int>& page_numbers) {
+int print_pages(const Pages& pages, QPrinter& printer, const std::vector<int>& page_numbers,
+                std::optional<QPageLayout::Orientation> turned) {
   std::vector<int> wanted;
   for (int n : page_numbers)
     if (n >= 1 && n <= pages.count()) wanted.push_back(n);
   if (wanted.empty()) return 0;
-  // The pages carry their margins, so they go onto the whole sheet.
-  printer.setFullPage(true);
+  // The session's printer keeps the paper of its last job; these pages go on their own.
+  prepare_printer(printer, pages.setup);
+  if (turned) printer.setPageOrientation(*turned);
   QPainter painter;
   if (!painter.begin(&printer)) return -1;
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

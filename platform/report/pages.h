@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // Finished report pages: one QPicture per page, drawn in thousandths of an
 // inch from the paper's top left corner (when the page is first asked for),
 // with the paper they were laid out on. The preview shows them, the printer
@@ -78,10 +79,11 @@ bool write_pdf(const Pages& pages, const QString& file_name);
 void prepare_printer(QPrinter& printer, const PageSetup& setup);
 
 // Sends the pages numbered in `page_numbers` (1 up, in that order) to the
-// printer as it is set, each scaled to the printer's paper when the two
-// differ. Gives the number of pages printed, -1 when the printer would not
-// start.
-int print_pages(const Pages& pages, QPrinter& printer, const std::vector<int>& page_numbers);
+// printer on the pages' own paper, whatever the printer held from an earlier
+// job or a printer choice, in their orientation unless `turned` gives another.
+// Gives the number of pages printed, -1 when the printer would not start.
+int print_pages(const Pages& pages, QPrinter& printer, const std::vector<int>& page_numbers,
+                std::optional<QPageLayout::Orientation> turned = std::nullopt);
 int print_pages(const Pages& pages, QPrinter& printer);
 
 }  // namespace report

@@ -41,6 +41,11 @@ QString export_folder(ExportTarget target) {
   return sys::folder_setting(target == ExportTarget::a ? sys::key::export_a : sys::key::export_c);
 }
 
+QString export_place(ExportTarget target) {
+  return (target == ExportTarget::a ? QStringLiteral("A:") : QStringLiteral("C:")) +
+         QStringLiteral(" sürücüsü bu bilgisayarda : ") + QDir::toNativeSeparators(export_folder(target));
+}
+
 QString checked_file_name(const QString& typed, QString* problem) {
   qsizetype n = typed.size();
   while (n > 0 && typed.at(n - 1) == u' ') --n;

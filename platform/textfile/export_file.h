@@ -17,6 +17,10 @@ enum class ExportTarget { a, c };
 
 // The target's folder from the settings, with a trailing separator.
 QString export_folder(ExportTarget target);
+// Where the drive of the original is on this machine, for a clerk to find the file:
+// "A: sürücüsü bu bilgisayarda : " and the target's folder.
+QString export_place(ExportTarget target);
+
 
 // A file name as typed, trailing blanks dropped. Refused (an empty text
 // back, the reason in *problem) when it could name something outside its

@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDate>
 #include <QGroupBox>
 #include <QIcon>
@@ -74,27 +73,74 @@ QGroupBox* option_group(QWidget* parent, const QString& use_label, const QString
   return box;
 }
 
-QDateEdit* date_picker(QWidget* parent, const QString& use_label, const QDate& d) {
-  auto* e = new QDateEdit(parent);
-  e->setObjectName(use_label);
-  e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  e->setMinimumDate(QDate(1800, 12, 29));
-  e->setSpecialValueText(QStringLiteral(" "));
-  e->setDate(d.isValid() ? d : e->minimumDate());
+DateField* date_picker(QWidget* parent, const QString& use_label, const QDate& d) {
+  return new DateField(parent, use_label, d);
+}
+
+QDate picked_date(const DateField* e) { return e ? e->date() : QDate(); }
+
+DateField* typed_date_entry(QWidget* parent, const QString& use_label, const QString& text) {
+  auto* e = new DateField(parent, use_label);
+  e->setText(text);
   return e;
 }
 
-QDate picked_date(const QDateEdit* e) {
-  if (!e || e->date() == e->minimumDate()) return {};
-  return e->date();
+DateField::DateField(QWidget* parent, const QString& use_label, const QDate& initial, const QString& caption,
+                     QChar separator)
+    : QLineEdit(parent), caption_(caption.isEmpty() ? QStringLiteral("Tarih") : caption), separator_(separator) {
+  setObjectName(use_label);
+  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]{0,10}")), this));
+  fit_date(this);
+  set_date(initial);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    bool ok = false;
+    const QDate d = text::read_typed_date(text(), &ok);
+    if (!ok || d == last_) return;
+    last_ = d;
+    emit date_changed(d);
+  });
 }
 
-QLineEdit* typed_date_entry(QWidget* parent, const QString& use_label, const QString& text) {
-  auto* e = new QLineEdit(text, parent);
-  e->setObjectName(use_label);
-  e->setMaxLength(10);
-  e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(QLatin1Char('0')) * 11 + 12);
-  return e;
+void DateField::set_date(const QDate& d) {
+  const QString sep(separator_);
+  setText(d.isValid() ? d.toString(QStringLiteral("dd") + sep + QStringLiteral("MM") + sep + QStringLiteral("yyyy"))
+                      : QString());
+}
+
+QDate DateField::date() const {
+  bool ok = false;
+  const QDate d = text::read_typed_date(text(), &ok);
+  return ok ? d : QDate();
+}
+
+bool DateField::holds_date() const {
+  bool ok = false;
+  text::read_typed_date(text(), &ok);
+  return ok;
+}
+
+bool DateField::read(QDate* d) {
+  if (!holds_date()) {
+    message(QStringLiteral("Tarih hatalı : ") + caption_);
+    setFocus();
+    selectAll();
+    return false;
+  }
+  *d = date();
+  return true;
+}
+
+bool read_period(DateField* from, DateField* to, QDate* start, QDate* end, const QString& end_before_start) {
+  QDate a, b;
+  if (!from->read(&a) || !to->read(&b)) return false;
+  if (a.isValid() && b.isValid() && b < a) {
+    message(end_before_start);
+    to->setFocus();
+    return false;
+  }
+  *start = a;
+  *end = b;
+  return true;
 }
 
 void fit_date(QLineEdit* e) {
@@ -102,23 +148,18 @@ void fit_date(QLineEdit* e) {
   e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 16);
 }
 
-QLineEdit* date_entry(QWidget* parent, const QString& use_label, const QDate& initial) {
-  auto* e = new QLineEdit(initial.isValid() ? initial.toString(QStringLiteral("dd.MM.yyyy")) : QString(), parent);
-  e->setObjectName(use_label);
-  fit_date(e);
-  return e;
+QString prompt_caption(const QString& prompt) {
+  static const QRegularExpression leader(QStringLiteral("\\s+\\.+\\s*:?\\s*$"));
+  return QString(prompt).remove(leader).trimmed();
 }
 
-bool read_date_entry(QLineEdit* e, const QString& caption, QDate* date) {
-  bool ok = false;
-  const QDate d = text::read_typed_date(e->text(), &ok);
-  if (!ok) {
-    message(QStringLiteral("Tarih hatalı : ") + caption);
-    e->setFocus();
-    return false;
-  }
-  *date = d;
-  return true;
+DateField* date_entry(QWidget* parent, const QString& use_label, const QDate& initial) {
+  return new DateField(parent, use_label, initial);
+}
+
+bool read_date_entry(DateField* e, const QString& caption, QDate* date) {
+  e->set_caption(caption);
+  return e->read(date);
 }
 
 QIcon person_icon() {

@@ -190,16 +190,19 @@ void Screen::setVisible(bool visible) {
 
 namespace {
 
-// Holds the part of a window above its buttons when the window is taller than
-// a small screen: as tall as its content up to `max_height`, scrolling up and
-// down beyond it; never sideways, so the window stays as wide as its content.
+// Holds the part of a window above its buttons when the window is taller or wider
+// than a small screen: as large as its content up to `max_size`, scrolling beyond it;
+// sideways only when the content is wider than the screen, so a window that fits
+// across stays as wide as its content.
 class FittingScrollArea : public QScrollArea {
  public:
-  FittingScrollArea(QWidget* content, int max_height, QWidget* parent) : QScrollArea(parent), max_height_(max_height) {
+  FittingScrollArea(QWidget* content, QSize max_size, QWidget* parent)
+      : QScrollArea(parent), max_height_(max_size.height()), max_width_(max_size.width()) {
     setWidget(content);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(content->minimumSizeHint().width() > max_width_ ? Qt::ScrollBarAsNeeded
+                                                                                  : Qt::ScrollBarAlwaysOff);
   }
   QSize sizeHint() const override { return around(widget()->sizeHint()); }
   QSize minimumSizeHint() const override { return around(widget()->minimumSizeHint()); }
@@ -207,16 +210,20 @@ class FittingScrollArea : public QScrollArea {
  private:
   QSize around(QSize content) const {
     const int bar = content.height() > max_height_ ? verticalScrollBar()->sizeHint().width() : 0;
-    return QSize(content.width() + bar + 2 * frameWidth(), qMin(content.height(), max_height_) + 2 * frameWidth());
+    const int under = content.width() > max_width_ ? horizontalScrollBar()->sizeHint().height() : 0;
+    return QSize(qMin(content.width() + bar, max_width_) + 2 * frameWidth(),
+                 qMin(content.height() + under, max_height_) + 2 * frameWidth());
   }
-  int max_height_;
+  int max_height_, max_width_;
 };
 
 }  // namespace
 
 void Screen::scroll_body_when_tall() {
   auto* box = qobject_cast<QBoxLayout*>(layout());
-  if (!box || box->count() < 2 || minimumSizeHint().height() <= screen_room_height) return;
+  if (!box || box->count() < 2) return;
+  const QSize least = minimumSizeHint();
+  if (least.height() <= screen_room_height && least.width() <= screen_room_width) return;
   // Everything above the last row (the buttons) scrolls; the buttons stay in sight.
   auto* moved = new QVBoxLayout;
   moved->setContentsMargins(0, 0, 0, 0);
@@ -235,9 +242,10 @@ void Screen::scroll_body_when_tall() {
   const int buttons = box->itemAt(0)->sizeHint().height() + box->spacing() + 2 * box->contentsMargins().top();
   auto* inner = new QWidget;
   inner->setLayout(moved);
-  box->insertWidget(0, new FittingScrollArea(inner, screen_room_height - buttons - 16, this), 1);
+  const int sides = box->contentsMargins().left() + box->contentsMargins().right();
+  box->insertWidget(0, new FittingScrollArea(inner, QSize(screen_room_width - sides - 16, screen_room_height - buttons - 16), this), 1);
   box->activate();  // the window's least size is now the scrolled one
-  resize(width(), qMin(height(), screen_room_height));
+  resize(qMin(width(), screen_room_width), qMin(height(), screen_room_height));
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {

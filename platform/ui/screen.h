@@ -52,7 +52,7 @@ class Screen : public QDialog {
   void setVisible(bool visible) override;
 
  private:
-  // A window taller than a small screen scrolls what lies above its buttons.
+  // A window taller or wider than a small screen scrolls what lies above its buttons.
   void scroll_body_when_tall();
   QStringList values_now() const;
   bool scroll_checked_ = false;

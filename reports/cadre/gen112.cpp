@@ -2,7 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QDateEdit>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,6 +229,8 @@ class Gen112Screen : public DistributionWindow {
     note->setObjectName(QStringLiteral("STRING3"));
     from_ = ui::date_picker(this, QStringLiteral("TAR1"), today.addDays(-28));
     to_ = ui::date_picker(this, QStringLiteral("TAR2"), today);
+    from_->set_caption(QStringLiteral("Tarih1"));
+    to_->set_caption(QStringLiteral("Tarih2"));
     QGroupBox* place = ui::option_group(this, QStringLiteral("OO"), {QStringLiteral(" Kadro Yeri"), QStringLiteral(" Görev Yeri")}, 1,
                                         [this](int n) { choice_.place = n; });
     place->setTitle(QStringLiteral("BİRİM"));
@@ -325,8 +327,7 @@ class Gen112Screen : public DistributionWindow {
 
  protected:
   void compute() override {
-    choice_.from = ui::picked_date(from_);
-    choice_.to = ui::picked_date(to_);
+    if (!ui::read_period(from_, to_, &choice_.from, &choice_.to)) return;
     choice_.article35 = article35_->isChecked();
     frame::Lookups lookups(context_.db, context_.state.code_lists.get());
     const std::vector<Starter> starters = fill_starters(context_.db, lookups, choice_.from, choice_.to);
@@ -361,7 +362,7 @@ class Gen112Screen : public DistributionWindow {
   int layer_ = raw_layer;
   bool computed_ = false;
   qint64 chosen_ = 0;
-  QDateEdit *from_, *to_;
+  ui::DateField *from_, *to_;
   QCheckBox* article35_;
   ui::ListBox *starters_, *leavers_;
   QLineEdit *starter_count_, *leaver_count_;

@@ -1,7 +1,7 @@
 #include "reports/headcount/gen147.h"
 
 #include <QBoxLayout>
-#include <QDateEdit>
+
 #include <QLabel>
 #include <QPointer>
 #include <map>
@@ -31,7 +31,7 @@ cadre::MatrixShape gen147_shape() {
 
 // The period entries of the window, read as the run starts.
 struct Period {
-  QPointer<QDateEdit> from, to;
+  QPointer<ui::DateField> from, to;
   QWidget* make(QWidget* parent) {
     auto* w = new QWidget(parent);
     auto* row = new QHBoxLayout(w);
@@ -42,10 +42,7 @@ struct Period {
     const QDate today = QDate::currentDate();
     from = ui::date_picker(w, QStringLiteral("TAR1"), today.addDays(-365));
     to = ui::date_picker(w, QStringLiteral("TAR2"), today);
-    for (QDateEdit* e : {from.data(), to.data()}) {
-      e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-      row->addWidget(e);
-    }
+    for (ui::DateField* e : {from.data(), to.data()}) row->addWidget(e);
     row->addStretch(1);
     return w;
   }

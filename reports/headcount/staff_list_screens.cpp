@@ -2,7 +2,6 @@
 // their own fields, print buttons and outputs.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -347,8 +346,8 @@ class Dogyer : private Held, public PersonListScreen {
     filter_area()->addLayout(place);
     auto* dates = new QHBoxLayout;
     const QDate today = QDate::currentDate();
-    tr1_ = promotions::date_field(this, "TR1", today.addDays(-32850));
-    tr2_ = promotions::date_field(this, "TR2", today.addDays(-6570));
+    tr1_ = ui::date_entry(this, QStringLiteral("TR1"), today.addDays(-32850));
+    tr2_ = ui::date_entry(this, QStringLiteral("TR2"), today.addDays(-6570));
     dgt_ = new QCheckBox(QStringLiteral(" Doğum Tarihlerini dikkate al"), this);
     dgt_->setObjectName(QStringLiteral("DGT"));
     for (QWidget* w : std::initializer_list<QWidget*>{tr1_, tr2_, dgt_}) dates->addWidget(w);
@@ -397,8 +396,7 @@ class Dogyer : private Held, public PersonListScreen {
     choice_.working_only = cal_->isChecked();
     ranges_.into(choice_);
     choice_.dates = dgt_->isChecked();
-    choice_.tr1 = tr1_->date();
-    choice_.tr2 = tr2_->date();
+    if (choice_.dates && !ui::read_period(tr1_, tr2_, &choice_.tr1, &choice_.tr2)) return {};
     built_ = dogyer_rows(context().db, state.code_lists.get(), choice_, code);
     kisi_->setText(QString::number(built_.size()));
     return indexed_rows(built_, [](const NqRow& r) {
@@ -410,7 +408,7 @@ class Dogyer : private Held, public PersonListScreen {
   Ranges ranges_;
   QLineEdit* dog_yer_ = nullptr;
   QCheckBox *cal_ = nullptr, *dgt_ = nullptr;
-  QDateEdit *tr1_ = nullptr, *tr2_ = nullptr;
+  ui::DateField *tr1_ = nullptr, *tr2_ = nullptr;
   QLabel* kisi_ = nullptr;
   DogyerChoice choice_;
   std::vector<NqRow> built_;

@@ -1,7 +1,6 @@
 #include "reports/headcount/yokydc.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -230,8 +229,8 @@ class Yokydc : private Held, public PersonListScreen {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Tarih ............"), this));
     const QDate today = QDate::currentDate();
-    tr1_ = promotions::date_field(this, "TR1", today.addDays(-30));
-    tr2_ = promotions::date_field(this, "TR2", today);
+    tr1_ = ui::date_entry(this, QStringLiteral("TR1"), today.addDays(-30));
+    tr2_ = ui::date_entry(this, QStringLiteral("TR2"), today);
     row->addWidget(tr1_);
     row->addWidget(tr2_);
     QGroupBox* campus = ui::option_group(this, QStringLiteral("DERVIN"),
@@ -277,9 +276,8 @@ class Yokydc : private Held, public PersonListScreen {
                  {unsorted(column("KT", 10, Qt::AlignLeft, "d06"))}};
     d.may_search = [](PersonListScreen& s) {
       auto& y = static_cast<Yokydc&>(s);
-      if (y.tr1_->date() <= y.tr2_->date()) return true;
-      ui::message(QStringLiteral("Tarih1, tarih2 den büyük olamaz.."));
-      return false;
+      QDate from, to;
+      return ui::read_period(y.tr1_, y.tr2_, &from, &to);
     };
     d.search = [](PersonListScreen& s, int* code) { return static_cast<Yokydc&>(s).run(code); };
     d.person_popup = false;
@@ -303,7 +301,7 @@ class Yokydc : private Held, public PersonListScreen {
     });
   }
 
-  QDateEdit *tr1_ = nullptr, *tr2_ = nullptr;
+  ui::DateField *tr1_ = nullptr, *tr2_ = nullptr;
   int campus_ = 1;
   QLabel* kisi_ = nullptr;
   std::vector<YokRow> built_;

@@ -3,7 +3,6 @@
 // sheet, text file and delete button), the person buttons below acting on the
 // list of the tab in front.
 #include <QBoxLayout>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,8 +136,8 @@ class Basayr : public ui::Screen {
     }
     auto* dates = new QHBoxLayout;
     const QDate today = QDate::currentDate();
-    tar1_ = promotions::date_field(this, "TAR1", today.addDays(-30));
-    tar2_ = promotions::date_field(this, "TAR2", today);
+    tar1_ = ui::date_entry(this, QStringLiteral("TAR1"), today.addDays(-30));
+    tar2_ = ui::date_entry(this, QStringLiteral("TAR2"), today);
     dates->addWidget(new QLabel(QStringLiteral("Tarih ....."), this));
     dates->addWidget(tar1_);
     dates->addWidget(tar2_);
@@ -226,8 +225,7 @@ class Basayr : public ui::Screen {
   void fill() {
     if (choice_.date_kind == 3) tabs_->setCurrentIndex(1);
     ranges_.into(choice_);
-    choice_.tar1 = tar1_->date();
-    choice_.tar2 = tar2_->date();
+    if (!ui::read_period(tar1_, tar2_, &choice_.tar1, &choice_.tar2)) return;
     choice_.start_prefix = bas_ned_->text();
     choice_.leave_prefix = acik_->text();
     starters_built_.clear();
@@ -330,7 +328,7 @@ class Basayr : public ui::Screen {
   const PersonListDecl starters_decl_ = starters_decl();
   const PersonListDecl leavers_decl_ = leavers_decl();
   BasayrChoice choice_;
-  QDateEdit *tar1_ = nullptr, *tar2_ = nullptr;
+  ui::DateField *tar1_ = nullptr, *tar2_ = nullptr;
   QLineEdit *bas_ned_ = nullptr, *acik_ = nullptr, *kisi1_ = nullptr, *kisi2_ = nullptr, *ayba_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   PersonListScreen *starters_ = nullptr, *leavers_ = nullptr;

@@ -1,7 +1,6 @@
 // The windows of the change tables: the list corrected through an edit panel
 // (change, add, remove, up, down), in memory only, then given out as a sheet.
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +29,8 @@ struct PanelField {
   const char* name;
   const char* prompt;
   int column;
-  enum Kind { text, number, date } kind = text;
+  // date_text: a date the list keeps as the text it shows ("dd/MM/yyyy").
+  enum Kind { text, number, date, date_text } kind = text;
   int width = 30;
   bool written = true;  // taken by change and add
   int grid_row = -1, grid_column = 0;  // place in the panel; by order when -1
@@ -47,8 +47,10 @@ class ChangeTableScreen : private headcount::Held, public PersonListScreen {
     const QDate today = QDate::currentDate();
     auto* dates = new QHBoxLayout;
     dates->addWidget(new QLabel(QStringLiteral("Tarih ............"), this));
-    tr1_ = promotions::date_field(this, "TR1", today.addDays(-30));
-    tr2_ = promotions::date_field(this, "TR2", today);
+    tr1_ = ui::date_entry(this, QStringLiteral("TR1"), today.addDays(-30));
+    tr2_ = ui::date_entry(this, QStringLiteral("TR2"), today);
+    tr1_->set_caption(QStringLiteral("Tarih"));
+    tr2_->set_caption(QStringLiteral("Tarih"));
     dates->addWidget(tr1_);
     dates->addWidget(tr2_);
     dates->addWidget(new QLabel(QStringLiteral("Tarih Zorunludur"), this));
@@ -59,10 +61,16 @@ class ChangeTableScreen : private headcount::Held, public PersonListScreen {
     panel_ = new QGridLayout;
     int at = 0;
     for (const PanelField& f : fields_) {
-      auto* e = new QLineEdit(this);
-      e->setObjectName(QLatin1String(f.name));
-      e->setMaxLength(f.width);
-      if (f.kind == PanelField::date) e->setInputMask(QStringLiteral("99/99/9999"));
+      QLineEdit* e = nullptr;
+      if (f.kind == PanelField::date || f.kind == PanelField::date_text) {
+        auto* date = ui::date_entry(this, QLatin1String(f.name), {});
+        date->set_caption(ui::prompt_caption(QString::fromUtf8(f.prompt)));
+        e = date;
+      } else {
+        e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(f.name));
+        e->setMaxLength(f.width);
+      }
       const int row = f.grid_row >= 0 ? f.grid_row : at / 3;
       const int col = f.grid_row >= 0 ? f.grid_column : at % 3;
       if (f.prompt) panel_->addWidget(new QLabel(QString::fromUtf8(f.prompt), this), row, col * 2);
@@ -96,6 +104,10 @@ class ChangeTableScreen : private headcount::Held, public PersonListScreen {
   }
   static bool dates_checked(PersonListScreen& s) {
     auto& self = static_cast<ChangeTableScreen&>(s);
+    if (!self.tr1_->holds_date() || !self.tr2_->holds_date()) {
+      QDate ignored;
+      return self.tr1_->read(&ignored) && self.tr2_->read(&ignored);
+    }
     if (change_table_dates_ok(self.from(), self.to())) return true;
     ui::message(change_table_date_message);
     return false;
@@ -112,21 +124,28 @@ class ChangeTableScreen : private headcount::Held, public PersonListScreen {
       switch (fields_[i].kind) {
         case PanelField::number: shown = v.toLongLong() ? QString::number(v.toLongLong()) : QString(); break;
         case PanelField::date: shown = text::day_month_year(v.toDate()); break;
+        case PanelField::date_text:
         case PanelField::text: shown = v.toString(); break;
       }
       edits_[i]->setText(shown);
     }
   }
 
-  // `row` with the written fields of the panel in it.
-  PersonListRow with_panel(PersonListRow row) const {
+  // `row` with the written fields of the panel in it; none, with the field named,
+  // when a date of the panel is no date.
+  std::optional<PersonListRow> with_panel(PersonListRow row) const {
     for (size_t i = 0; i < fields_.size(); ++i) {
       const PanelField& f = fields_[i];
       if (!f.written || f.column >= row.values.size()) continue;
       const QString typed = edits_[i]->text().trimmed();
+      QDate date;
+      if ((f.kind == PanelField::date || f.kind == PanelField::date_text) &&
+          !static_cast<ui::DateField*>(edits_[i])->read(&date))
+        return std::nullopt;
       switch (f.kind) {
         case PanelField::number: row.values[f.column] = typed.toLongLong(); break;
-        case PanelField::date: row.values[f.column] = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy")); break;
+        case PanelField::date: row.values[f.column] = date; break;
+        case PanelField::date_text: row.values[f.column] = text::day_month_year(date); break;
         case PanelField::text: row.values[f.column] = typed; break;
       }
       if (f.column == 0) row.sic_num = typed.toLongLong();
@@ -135,18 +154,20 @@ class ChangeTableScreen : private headcount::Held, public PersonListScreen {
   }
 
   void change_selected() {
-    if (const PersonListRow* r = selected()) replace_selected(with_panel(*r));
+    const PersonListRow* r = selected();
+    if (!r) return;
+    if (std::optional<PersonListRow> changed = with_panel(*r)) replace_selected(std::move(*changed));
   }
 
   void add_row() {
     PersonListRow base = current_ ? *current_ : PersonListRow{0, QVariantList(decl().columns.size())};
-    append_row(with_panel(std::move(base)));
+    if (std::optional<PersonListRow> added = with_panel(std::move(base))) append_row(std::move(*added));
   }
 
   std::vector<PanelField> fields_;
   std::vector<QLineEdit*> edits_;
   QGridLayout* panel_ = nullptr;
-  QDateEdit *tr1_ = nullptr, *tr2_ = nullptr;
+  ui::DateField *tr1_ = nullptr, *tr2_ = nullptr;
   QLabel* kisi_ = nullptr;
   std::optional<PersonListRow> current_;  // the row selected last, else the last one filled
 };
@@ -158,6 +179,7 @@ PersonListDecl change_table_decl(const QString& title, const QString& list_name)
   d.person_popup = false;
   d.count_caption = [](const std::vector<PersonListRow>&) { return QStringLiteral(" BUL"); };
   d.size = QSize(1300, 680);
+  d.ask_before_leaving_edits = true;
   return d;
 }
 
@@ -265,7 +287,7 @@ class Ayrcet : public ChangeTableScreen {
             {"ABD_ADI", "A.B.D. .............", a_abd_adi},
             {"UNV_ADI", "Unvan ..................", a_unv},
             {"KAD_DER", "Derece ............", a_der, F::number, 3},
-            {"AYR_TAR", "Tarih ..........", a_tar, F::text, 10},
+            {"AYR_TAR", "Tarih ..........", a_tar, F::date_text, 10},
             {"ACIK", "Neden .........", a_acik, F::text, 50},
             {"SIC_NUM", "Sicil No ..........", a_sic, F::number, 7, false}};
   }

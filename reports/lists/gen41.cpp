@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -240,9 +239,11 @@ class RowForm : public ui::Screen {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     auto text = [this, form](const char* name, const char* prompt, const QString& value, int width) {
-      auto* e = new QLineEdit(value.left(width), this);
+      // A stored text longer than the field (a unit path) is kept whole, so that a row
+      // accepted unchanged stays as it was.
+      auto* e = new QLineEdit(value, this);
       e->setObjectName(QLatin1String(name));
-      e->setMaxLength(width);
+      e->setMaxLength(std::max<int>(width, value.size()));
       form->addRow(QString::fromUtf8(prompt), e);
       return e;
     };
@@ -252,9 +253,8 @@ class RowForm : public ui::Screen {
     unvan_ = text("UNVAN", "Ünvan ..................... :", row.UNVAN, 30);
     ad_ = text("AD_SOY", "Adı - Soyadı ............. :", row.AD_SOY, 31);
     birim_ = text("BIRIM", "Birimi ........................ :", row.BIRIM, 30);
-    tarih_ = promotions::date_field(this, "TARIH", row.TAR.isValid() ? row.TAR : QDate(1800, 12, 29));
-    tarih_->setMinimumDate(QDate(1800, 12, 29));
-    tarih_->setSpecialValueText(QStringLiteral(" "));
+    tarih_ = ui::date_entry(this, QStringLiteral("TARIH"), row.TAR);
+    tarih_->set_caption(QStringLiteral("Tarih"));
     form->addRow(QStringLiteral("Tarih ........................ :"), tarih_);
     auto* span = new QHBoxLayout;
     gun_ = promotions::spin_field(this, "GUN", 0, 99, row.GUN);
@@ -264,7 +264,10 @@ class RowForm : public ui::Screen {
     form->addRow(QStringLiteral("Gün Ay Yıl ............... :"), span);
     layout->addLayout(form);
     QPushButton* ok = add_accept_row(layout, QStringLiteral(" Kabul"), QStringLiteral("İptal"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, [this] {
+      QDate d;
+      if (tarih_->read(&d)) accept();
+    });
     sic_->setFocus();
   }
 
@@ -275,7 +278,7 @@ class RowForm : public ui::Screen {
     r.UNVAN = unvan_->text();
     r.AD_SOY = ad_->text();
     r.BIRIM = birim_->text();
-    r.TAR = tarih_->date() == tarih_->minimumDate() ? QDate() : tarih_->date();
+    r.TAR = tarih_->date();
     r.GUN = gun_->value();
     r.AY = ay_->value();
     r.YIL = yil_->value();
@@ -285,7 +288,7 @@ class RowForm : public ui::Screen {
  private:
   Gen41Row row_;
   QLineEdit *sic_, *unvan_, *ad_, *birim_;
-  QDateEdit* tarih_;
+  ui::DateField* tarih_;
   QSpinBox *gun_, *ay_, *yil_;
 };
 
@@ -333,8 +336,8 @@ class Gen41 : private headcount::Held, public PersonListScreen {
     for (QGroupBox* g : {xs2, xs1, kinds}) options->addWidget(g);
     auto* dates = new QVBoxLayout;
     const QDate today = QDate::currentDate();
-    tar1_ = promotions::date_field(this, "TAR1", today.addDays(-3650));
-    tar2_ = promotions::date_field(this, "TAR2", today);
+    tar1_ = ui::date_entry(this, QStringLiteral("TAR1"), today.addDays(-3650));
+    tar2_ = ui::date_entry(this, QStringLiteral("TAR2"), today);
     auto* range = new QHBoxLayout;
     range->addWidget(tar1_);
     range->addWidget(tar2_);
@@ -386,6 +389,7 @@ class Gen41 : private headcount::Held, public PersonListScreen {
       return gen41_workbook(static_cast<Gen41&>(s).shown(), QDate::currentDate());
     };
     d.sheet_file = QStringLiteral("gen41");
+    d.ask_before_leaving_edits = true;
     d.close_text = QStringLiteral("Iptal");
     d.size = QSize(1300, 650);
     return d;
@@ -396,8 +400,7 @@ class Gen41 : private headcount::Held, public PersonListScreen {
     choice_.fak2 = ranges_.fak2.value();
     choice_.unv1 = ranges_.unv1.value();
     choice_.unv2 = ranges_.unv2.value();
-    choice_.tar1 = tar1_->date();
-    choice_.tar2 = tar2_->date();
+    if (!ui::read_period(tar1_, tar2_, &choice_.tar1, &choice_.tar2)) return {};
     choice_.in_range_only = aa_->isChecked();
     int st = db::status::ok;
     const std::vector<Gen41Row> rows =
@@ -422,7 +425,7 @@ class Gen41 : private headcount::Held, public PersonListScreen {
   }
 
   headcount::Ranges ranges_;
-  QDateEdit *tar1_ = nullptr, *tar2_ = nullptr;
+  ui::DateField *tar1_ = nullptr, *tar2_ = nullptr;
   QCheckBox* aa_ = nullptr;
   Gen41Choice choice_;
   person::ListPrint print_;

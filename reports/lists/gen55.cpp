@@ -1,7 +1,6 @@
 #include "reports/lists/gen55.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -242,10 +241,10 @@ class Gen55 : private Held, public PersonListScreen {
     trx->setTitle(QStringLiteral("Tariih"));
     dates->addWidget(trx);
     const QDate today = QDate::currentDate();
-    tr1_ = promotions::date_field(this, "TR1", today.addDays(-365));
-    tr2_ = promotions::date_field(this, "TR2", today);
+    tr1_ = ui::date_entry(this, QStringLiteral("TR1"), today.addDays(-365));
+    tr2_ = ui::date_entry(this, QStringLiteral("TR2"), today);
     tray_ = promotions::spin_field(this, "TRAY", 1, 12, today.month());
-    trsur_ = promotions::date_field(this, "TRSUR", today.addDays(30));
+    trsur_ = ui::date_entry(this, QStringLiteral("TRSUR"), today.addDays(30));
     for (QWidget* w : std::initializer_list<QWidget*>{tr1_, tr2_, tray_, trsur_}) dates->addWidget(w);
     disket_ = new frame::SonucChoice(this, QStringLiteral("tap55"), 2,
                                      {.name_label = QStringLiteral("Dosya Adı ....."),
@@ -291,10 +290,8 @@ class Gen55 : private Held, public PersonListScreen {
     frame::LoginState& state = context().state;
     ranges_.keep(state);
     ranges_.into(choice_);
-    choice_.tr1 = tr1_->date();
-    choice_.tr2 = tr2_->date();
+    if (!ui::read_period(tr1_, tr2_, &choice_.tr1, &choice_.tr2) || !trsur_->read(&choice_.trsur)) return {};
     choice_.month = tray_->value();
-    choice_.trsur = trsur_->date();
     int st = db::status::ok;
     built_ = gen55_rows(context().db, state.code_lists.get(), choice_, &st);
     if (code) *code = st;
@@ -329,7 +326,7 @@ class Gen55 : private Held, public PersonListScreen {
   }
 
   Ranges ranges_;
-  QDateEdit *tr1_ = nullptr, *tr2_ = nullptr, *trsur_ = nullptr;
+  ui::DateField *tr1_ = nullptr, *tr2_ = nullptr, *trsur_ = nullptr;
   QSpinBox* tray_ = nullptr;
   frame::SonucChoice* disket_ = nullptr;
   Gen55Choice choice_;

@@ -1,7 +1,7 @@
 #include "reports/lists/gorbas.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+
 #include <QGridLayout>
 #include <algorithm>
 
@@ -86,7 +86,7 @@ report::Pages gorbas_pages(const std::vector<GorbasRow>& rows, const QDate& prin
 namespace {
 
 struct GorbasControls {
-  QDateEdit *tar1 = nullptr, *tar2 = nullptr;
+  ui::DateField *tar1 = nullptr, *tar2 = nullptr;
   QComboBox *unv1 = nullptr, *unv2 = nullptr;
 };
 

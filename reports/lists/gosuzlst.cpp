@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -360,8 +359,8 @@ class Gosuzlst : private headcount::Held, public PersonListScreen {
     range_->setObjectName(QStringLiteral("TR"));
     grid->addWidget(range_, row, 0);
     const QDate today = QDate::currentDate();
-    from_ = promotions::date_field(this, "ODT1", today);
-    to_ = promotions::date_field(this, "ODT2", today.addDays(365));
+    from_ = ui::date_entry(this, QStringLiteral("ODT1"), today);
+    to_ = ui::date_entry(this, QStringLiteral("ODT2"), today.addDays(365));
     grid->addWidget(from_, row, 1);
     grid->addWidget(new QLabel(QStringLiteral("< -- >"), this), row, 2, Qt::AlignCenter);
     grid->addWidget(to_, row++, 3);
@@ -438,7 +437,8 @@ class Gosuzlst : private headcount::Held, public PersonListScreen {
   }
 
   std::vector<PersonListRow> run(int* code) {
-    const TermRange range{range_->isChecked(), from_->date(), to_->date()};
+    TermRange range{range_->isChecked(), {}, {}};
+    if (range.on && !ui::read_period(from_, to_, &range.from, &range.to)) return {};
     int st = db::status::ok;
     skipped_.clear();
     std::vector<QVariantList> typed;
@@ -463,7 +463,7 @@ class Gosuzlst : private headcount::Held, public PersonListScreen {
   QComboBox* unit_ = nullptr;
   QLineEdit* numbers_ = nullptr;
   QCheckBox* range_ = nullptr;
-  QDateEdit *from_ = nullptr, *to_ = nullptr;
+  ui::DateField *from_ = nullptr, *to_ = nullptr;
   ui::ListBox* typed_ = nullptr;
   QLabel* kisi_ = nullptr;
   QString dag1_, dag2_, bil1_, bil2_;

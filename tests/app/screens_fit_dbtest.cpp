@@ -11,6 +11,7 @@
 
 #include "frame/code_lists.h"
 #include "frame/screen_registry.h"
+#include "person/person_form.h"
 #include "person/registry_number.h"
 #include "platform/ui/prompt.h"
 #include "app/every_screen.h"
@@ -100,8 +101,9 @@ void choose_person(QDialog* screen, qint64 n) {
   else key(e, Qt::Key_Return);
 }
 
-// The screen fits as it opens, with a person chosen, and on each of its tabs.
-void expect_fits_at_work(QDialog* screen) {
+// The screen fits as it opens, with a person chosen, on each of its tabs, and, where
+// it is a person's form, opened for a person to add ("Kayit Yok Eklensinmi ..!" answered Yes).
+void expect_fits_at_work(QDialog* screen, ui::ScriptedPrompts& prompts) {
   expect_fits_screen(screen);
   closing_what_opens(screen, [&] { choose_person(screen, 41); });
   QApplication::processEvents();
@@ -121,6 +123,13 @@ void expect_fits_at_work(QDialog* screen) {
     }
     tabs->setCurrentIndex(was);
   }
+  if (qobject_cast<person::PersonForm*>(screen)) {
+    SCOPED_TRACE("a person to add");
+    prompts.answer_next(ui::Answer::Yes);
+    closing_what_opens(screen, [&] { choose_person(screen, 77); });
+    QApplication::processEvents();
+    expect_fits_screen(screen);
+  }
 }
 
 TEST_F(ScreensFit, EveryScreenAndItsAddFormFitASmallScreen) {
@@ -136,7 +145,7 @@ TEST_F(ScreensFit, EveryScreenAndItsAddFormFitASmallScreen) {
     auto returned = std::make_shared<bool>(false);
     on_each_dialog(QApplication::activeModalWidget(), returned, [&](QDialog* screen) {
       ++windows;
-      expect_fits_at_work(screen);
+      expect_fits_at_work(screen, prompts);
       if (kept.contains(name)) kept_screenshot(screen, name + "_1366x768.png");
       auto* add = screen->findChild<QPushButton*>(QStringLiteral("BEKLE"));
       if (add && add->isVisibleTo(screen) && add->isEnabled()) {

@@ -242,17 +242,20 @@ TEST_F(IdentityCards, PrintRangesPagesAndTheRowEditsOnTheWindow) {
       const char* radio;
       int ss1, ss2;
       QStringList cards;
+      QStringList said = {};
     };
     const Case cases[] = {{"BAS2", 3, 99, {"VLM - 000003", "VLM - 000004", "VLM - 000005"}},
-                          {"BAS2", 4, 2, {}},
+                          {"BAS2", 4, 2, {}, {"satır aralığını kontrol ediniz.."}},
                           {"BAS1", 0, 0, {"VLM - 000001", "VLM - 000002", "VLM - 000003", "VLM - 000004", "VLM - 000005"}},
                           {"BAS3", 0, 0, {}}};
     for (const Case& c : cases) {
       press(d, c.radio);
       child<QSpinBox>(d, "SS1")->setValue(c.ss1);
       child<QSpinBox>(d, "SS2")->setValue(c.ss2);
+      ui::ScriptedPrompts prompts;
       press(d, "BHAZIR");
       EXPECT_EQ(card_numbers(view(d)->pages()), c.cards) << c.radio << " " << c.ss1 << "-" << c.ss2;
+      EXPECT_EQ(prompts.texts(), c.said) << c.radio << " " << c.ss1 << "-" << c.ss2;
     }
     // Marked rows, by Ctrl and the mouse.
     click_row(card_list(d), 1);

@@ -469,4 +469,39 @@ TEST_F(GeneralListing, TheWindowWithItsButtons) {
   frame::register_screen("kimgos", [](frame::ScreenContext&, qint64) {});
 }
 
+// The date conditions read what they show: typed with dots or with slashes the same
+// rows, and a date that does not exist is refused by name with nothing listed.
+TEST_F(GeneralListing, DateConditionsReadAsTheyAreTyped) {
+  for (const auto& [sic, day] : {std::pair{1, QDate(1960, 5, 1)}, std::pair{2, QDate(2020, 3, 1)}})
+    ASSERT_EQ(t->exec("UPDATE fpkad SET MEM_TAR = :d WHERE SIC_NUM = :s", {{":d", day}, {":s", sic}}), 0);
+  ASSERT_EQ(t->exec("UPDATE fpkad SET MEM_TAR = :d WHERE SIC_NUM NOT IN (1, 2)", {{":d", QDate(1940, 1, 1)}}), 0);
+  ui::ScriptedPrompts prompts;
+  with_screen([](frame::ScreenContext& c) { ayedek(c); }, [&](QDialog* d) {
+    auto* list = child<ui::ListBox>(d, "LST");
+    ASSERT_TRUE(list);
+    type(d, "FAK1", "1");
+    type(d, "FAK2", "99");
+    type(d, "UNV1", "100");
+    type(d, "UNV2", "300");
+    press(d, "SE_2");
+    struct Case { const char* from; const char* to; int rows; const char* message; };
+    const Case cases[] = {{"01.01.1950", "28.12.2026", 2, ""},
+                          {"01/01/1950", "28/12/2026", 2, ""},
+                          {"1.1.1950", "1.1.2000", 1, ""},
+                          {"31.02.2026", "28.12.2026", 0, "Tarih hatalı : Mem. Giriş Tar."},
+                          {"28.12.2026", "01.01.1950", 0, "Tarih1, tarih2 den büyük olamaz.."}};
+    for (const Case& c : cases) {
+      prompts.clear();
+      for (const auto& [name, typed] : {std::pair{"MGT1", c.from}, std::pair{"MGT2", c.to}}) {
+        auto* e = child<QLineEdit>(d, name);
+        e->clear();
+        type_keys(e, typed);
+      }
+      press(d, "BBUL");
+      EXPECT_EQ(prompts.texts().join(QLatin1Char('|')), QString::fromUtf8(c.message)) << c.from;
+      EXPECT_EQ(list->list()->size(), c.rows) << c.from << " - " << c.to;
+    }
+  });
+}
+
 }  // namespace

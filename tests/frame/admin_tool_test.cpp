@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -144,6 +145,18 @@ TEST_F(AdminTool, TemplatesCheckReadsEveryShippedTemplateAndFailsOnAFieldRemoved
   EXPECT_EQ(r.code, 1);
   EXPECT_TRUE(r.out.contains("gby.docx): HATALI")) << r.out.toStdString();
   EXPECT_TRUE(r.out.contains("kad_der ŞABLONDA YOK"));
+}
+
+// A first run of scripts/run keeps every folder the program writes into under its data
+// folder, and the shipped templates hold none of the tests' own files.
+TEST(RunScript, EveryWrittenFolderLiesUnderTheDataFolderAndNoFixtureShips) {
+  QFile script(testing_support::source_path("scripts/run"));
+  ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(script.readAll());
+  for (const char* key : {sys::key::output_folder, sys::key::photo_folder, sys::key::export_a, sys::key::export_c})
+    EXPECT_TRUE(text.contains(QStringLiteral("setting %1 \"$data/").arg(QLatin1String(key)))) << key;
+  const QStringList shipped = QDir(testing_support::source_path("templates/letters")).entryList({"*test*"}, QDir::Files);
+  EXPECT_TRUE(shipped.isEmpty()) << shipped.join(' ').toStdString();
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include "frame/photo_test.h"
+#include "platform/letter/template_source.h"
 #include "platform/ui/output.h"
 #include "platform/ui/prompt.h"
 #include "tests/support/photos.h"
+#include "tests/support/source_path.h"
 
 namespace {
 
@@ -48,9 +51,15 @@ TEST(WordPhotoTest, OpensTheTestLetterOfTheTemplateFolderWithThePhoto) {
   QTemporaryDir dir;
   const QString photo = dir.path() + "/000001.JPG";
   ASSERT_TRUE(testing_support::save_picture(photo, Qt::darkGreen, 120));
+  // The test letter's template is a setting of the installation, none ships: a page of the tests' own.
+  QFile source(testing_support::source_path("tests/fixtures/templates/foto_test.txt"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  QString error;
+  const auto parts = letter::pack_template_source(QString::fromUtf8(source.readAll()), &error);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  ASSERT_TRUE(letter::write_package(dir.filePath("foto_test.docx"), parts, &error)) << error.toStdString();
   ui::ScriptedPrompts prompts;
-  // No folder of the code table: the template built with the program.
-  letter::Result r = frame::word_photo_test(QString(), photo, dir.path());
+  letter::Result r = frame::word_photo_test(dir.path(), photo, dir.path());
   ASSERT_TRUE(r.ok()) << r.error.toStdString();
   EXPECT_EQ(prompts.texts(), QStringList{ui::saved_file_text(r.path)});
   EXPECT_FALSE(entry(r.path, "word/media/picture1.jpeg").isEmpty());
@@ -61,7 +70,7 @@ TEST(WordPhotoTest, OpensTheTestLetterOfTheTemplateFolderWithThePhoto) {
   EXPECT_TRUE(entry(r.path, "word/_rels/document.xml.rels").contains("media/picture1.jpeg"));
   EXPECT_TRUE(entry(r.path, "[Content_Types].xml").contains("image/jpeg"));
 
-  letter::Result missing = frame::word_photo_test(QString(), dir.path() + "/yok.JPG", dir.path());
+  letter::Result missing = frame::word_photo_test(dir.path(), dir.path() + "/yok.JPG", dir.path());
   EXPECT_FALSE(missing.ok());
   EXPECT_TRUE(missing.error.contains("yok.JPG")) << missing.error.toStdString();
 }

@@ -19,6 +19,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "platform/ui/screen.h"
 #include "schema/catalogue.h"
 #include "tests/support/smtp_sink.h"
 #include "tests/support/source_path.h"
@@ -97,6 +98,12 @@ class IdentityScreens : public ::testing::Test {
     return t->template rows<Row>(tail);
   }
   frame::ScreenContext context() { return {t.db(), state, nullptr}; }
+  // The form shown and a number no one holds entered, the add question answered as scripted.
+  static void open_for_adding(person::PnkScreen& s, ui::ScriptedPrompts& prompts) {
+    s.show();
+    enter(&s, "SIC_NUM", "4711");
+    ASSERT_EQ(prompts.texts(), QStringList{"Kayit Yok Eklensinmi ..!"});
+  }
 
   QTemporaryDir settings_dir_;
   QByteArray previous_;
@@ -110,13 +117,35 @@ QString focused(QWidget* s) {
   return f ? f->objectName() : QString();
 }
 
+// Escape or the close button on a half-filled form asks; "Hayır" keeps the form with its text.
+TEST_F(IdentityScreens, LeavingAHalfFilledFormAsksFirst) {
+  auto ctx = context();
+  person::PnkScreen s(ctx);
+  ui::ScriptedPrompts prompts({ui::Answer::Yes});
+  open_for_adding(s, prompts);
+  prompts.clear();
+  EXPECT_FALSE(s.holds_changes()) << "nothing typed yet: nothing to lose";
+  type(&s, "PER_ADI", "Ayşe");
+  const QString question = QString::fromUtf8(ui::Screen::leave_question);
+  key(&s, Qt::Key_Escape);
+  EXPECT_EQ(prompts.texts(), QStringList{question});
+  EXPECT_TRUE(s.isVisible());
+  EXPECT_EQ(text_of(&s, "PER_ADI"), "Ayşe");
+  prompts.clear();
+  s.close();
+  EXPECT_EQ(prompts.texts(), QStringList{question}) << "the window's close button";
+  EXPECT_TRUE(s.isVisible());
+  EXPECT_EQ(text_of(&s, "PER_ADI"), "Ayşe");
+  prompts.answer_next(ui::Answer::Yes);
+  s.close();
+  EXPECT_FALSE(s.isVisible());
+}
+
 TEST_F(IdentityScreens, NewPersonThenChangeThroughTheButtons) {
   auto ctx = context();
   person::PnkScreen s(ctx);
-  s.show();
   ui::ScriptedPrompts prompts({ui::Answer::Yes});
-  enter(&s, "SIC_NUM", "4711");
-  ASSERT_EQ(prompts.texts(), QStringList{"Kayit Yok Eklensinmi ..!"});
+  open_for_adding(s, prompts);
   EXPECT_EQ(s.mode(), person::form_mode::add);
   EXPECT_EQ(focused(&s), "TC_NUM");
   fill_new_person(&s, tc_ayse);

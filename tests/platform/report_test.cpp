@@ -697,6 +697,48 @@ TEST(SessionPrinter, APrintAfterAFailedOneReachesTheFileChosenThen) {
   }
 }
 
+// The session's printer keeps the paper of its last job and of a printer choice; every
+// print still goes on its own pages' paper: A4 sheets after roll labels, roll labels
+// after A4, a card after either, by the session's print and by the printing window.
+TEST(SessionPrinter, EachPrintGoesOnItsOwnPaperWhateverCameBefore) {
+  if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+  auto on = [](const QPageSize& paper, QPageLayout::Orientation o = QPageLayout::Portrait) {
+    Pages pages = numbered_pages(2);
+    pages.setup.paper = paper;
+    pages.setup.orientation = o;
+    return pages;
+  };
+  struct Kind { const char* name; Pages pages; QSizeF points; };
+  const Kind kinds[] = {{"A4 label sheet", on(QPageSize(QPageSize::A4)), {595.3, 841.9}},
+                        {"roll label 8.5 x 1.5 inch", on(custom_paper(215.9, 38.1)), {612, 108}},
+                        {"identity card", on(custom_paper(226.2, 127.0)), {641.2, 360}},
+                        {"A4 label sheet again", on(QPageSize(QPageSize::A4)), {595.3, 841.9}},
+                        {"roll label again", on(custom_paper(215.9, 38.1)), {612, 108}},
+                        {"A4 turned", on(QPageSize(QPageSize::A4), QPageLayout::Landscape), {841.9, 595.3}}};
+  SessionPrinter keep;
+  QTemporaryDir dir;
+  ui::ScriptedPrompts prompts;
+  int n = 0;
+  for (bool window : {false, true})
+    for (const Kind& k : kinds) {
+      const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(++n));
+      keep.to_pdf(pdf);
+      // What a printer choice leaves: Letter, turned.
+      if (window) ui::current_printer().setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, {}));
+      if (window) {
+        PagePrintWindow w(k.pages, 4, k.pages.setup.orientation == QPageLayout::Landscape ? 1 : 0);
+        child(w, "BKABUL")->click();
+        EXPECT_EQ(w.printed(), 2) << k.name;
+      } else {
+        EXPECT_EQ(print_or_report(k.pages), 2) << k.name;
+      }
+      const QSizeF got = pdf_page_points(pdf);
+      EXPECT_NEAR(got.width(), k.points.width(), 1.5) << k.name << (window ? " (window)" : "");
+      EXPECT_NEAR(got.height(), k.points.height(), 1.5) << k.name << (window ? " (window)" : "");
+    }
+  EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+}
+
 TEST(ReportPagePrinting, PrinterThatWillNotStartKeepsTheWindowOpen) {
   ui::ScriptedPrompts prompts;
   QPrinter printer(QPrinter::HighResolution);

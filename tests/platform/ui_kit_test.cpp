@@ -23,7 +23,9 @@
 #include <QTemporaryDir>
 
 #include "platform/text/pictures.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/drawing.h"
+#include "platform/ui/prompt.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/progress.h"
@@ -344,6 +346,64 @@ TEST(TextPictures, DateWritersWriteWhatTheirPatternsWrite) {
 #include "platform/ui/screen.h"
 
 namespace {
+// The one date field: what a clerk types with dots or slashes is the same date, shown in
+// the screen's picture; letters never get in; a date that does not exist is refused by
+// name and never becomes another date.
+TEST(UiDateField, TakesDotsOrSlashesAndRefusesWhatIsNoDate) {
+  QWidget w;
+  ui::DateField f(&w, "TAR1", QDate(2026, 12, 28), "Mem. Giriş Tar.");
+  EXPECT_EQ(f.text(), "28/12/2026") << "the picture of the entries";
+  ui::DateField dotted(&w, "TAR2", QDate(2026, 12, 28), {}, QLatin1Char('.'));
+  EXPECT_EQ(dotted.text(), "28.12.2026");
+  QDate changed;
+  QObject::connect(&f, &ui::DateField::date_changed, [&](const QDate& d) { changed = d; });
+  struct Case { const char* typed; const char* held; QDate date; bool holds; };
+  const Case cases[] = {{"01.01.1950", "01.01.1950", QDate(1950, 1, 1), true},
+                        {"01/01/1950", "01/01/1950", QDate(1950, 1, 1), true},
+                        {"1.2.1950", "1.2.1950", QDate(1950, 2, 1), true},
+                        {"01a.0b1.19x50", "01.01.1950", QDate(1950, 1, 1), true},
+                        {"31.02.2026", "31.02.2026", QDate(), false},
+                        {"", "", QDate(), true}};
+  for (const Case& c : cases) {
+    f.clear();
+    testing_support::type_keys(&f, QString::fromUtf8(c.typed));
+    EXPECT_EQ(f.text(), c.held) << c.typed;
+    EXPECT_EQ(f.date(), c.date) << c.typed;
+    EXPECT_EQ(f.holds_date(), c.holds) << c.typed;
+    ui::ScriptedPrompts prompts;
+    QDate read(2000, 1, 1);
+    EXPECT_EQ(f.read(&read), c.holds) << c.typed;
+    if (c.holds) {
+      EXPECT_EQ(read, c.date) << c.typed;
+      EXPECT_TRUE(prompts.texts().isEmpty()) << c.typed;
+    } else {
+      EXPECT_EQ(read, QDate(2000, 1, 1)) << "nothing read from " << c.typed;
+      EXPECT_EQ(prompts.texts(), QStringList{"Tarih hatalı : Mem. Giriş Tar."}) << c.typed;
+    }
+  }
+  testing_support::type_keys(&f, "05.05.2005");
+  EXPECT_EQ(changed, QDate(2005, 5, 5)) << "callers hear of a typed date";
+}
+
+TEST(UiDateField, APeriodEndingBeforeItStartsIsRefused) {
+  QWidget w;
+  ui::DateField from(&w, "TAR1", QDate(2026, 5, 1)), to(&w, "TAR2", QDate(2026, 2, 1));
+  QDate a, b;
+  {
+    ui::ScriptedPrompts prompts;
+    EXPECT_FALSE(ui::read_period(&from, &to, &a, &b));
+    EXPECT_EQ(prompts.texts(), QStringList{"Tarih1, tarih2 den büyük olamaz.."});
+  }
+  to.set_date(QDate(2026, 5, 1));
+  ui::ScriptedPrompts prompts;
+  EXPECT_TRUE(ui::read_period(&from, &to, &a, &b));
+  EXPECT_EQ(a, QDate(2026, 5, 1));
+  EXPECT_EQ(b, QDate(2026, 5, 1));
+  to.clear();
+  EXPECT_TRUE(ui::read_period(&from, &to, &a, &b)) << "an open end is no period ending early";
+  EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
 TEST(UiScreen, UpAndDownMoveBetweenEntries) {
   ui::Screen s("Deneme ( 1 - deneme )");
   auto* layout = new QVBoxLayout(&s);
@@ -366,6 +426,30 @@ TEST(UiScreen, UpAndDownMoveBetweenEntries) {
 
 // The wheel over a long form scrolls it; a drop list, number or date under the pointer
 // keeps its value unless the clerk picked it first.
+// A form wider than a small screen (the identity form on a workstation's own fonts) fits
+// across it: what lies above the buttons scrolls sideways, the buttons stay in sight.
+TEST(UiScreen, AFormWiderThanTheScreenScrollsSideways) {
+  ui::Screen s("Deneme ( 1 - deneme )");
+  auto* layout = new QVBoxLayout(&s);
+  auto* row = new QHBoxLayout;
+  for (int i = 0; i < 8; ++i) {
+    auto* e = new QLineEdit(&s);
+    e->setMinimumWidth(220);
+    row->addWidget(e);
+  }
+  layout->addLayout(row);
+  s.add_accept_row(layout);
+  ASSERT_GT(s.minimumSizeHint().width(), ui::screen_room_width) << "a form too wide to start with";
+  s.show();
+  QApplication::processEvents();
+  EXPECT_LE(s.width(), ui::screen_room_width);
+  EXPECT_LE(s.minimumSizeHint().width(), ui::screen_room_width);
+  auto* area = s.findChild<QScrollArea*>();
+  ASSERT_TRUE(area);
+  EXPECT_GT(area->horizontalScrollBar()->maximum(), 0) << "the right-hand fields are reached by scrolling";
+  testing_support::expect_fits_screen(&s);
+}
+
 TEST(UiScreen, TheWheelChangesOnlyTheControlThatHasTheFocus) {
   ui::Screen s("Deneme ( 1 - deneme )");
   auto* layout = new QVBoxLayout(&s);

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "platform/ui/controls.h"
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -173,17 +173,17 @@ TEST_F(AdminLists, PeriodScreenDefaultsArrowsAndWorkingCopy) {
     EXPECT_EQ(text_of(d, "FAK1"), QString::number(state.code_lists->main_unit_code_first));
     EXPECT_EQ(text_of(d, "FAK2"), QString::number(state.code_lists->main_unit_code_last));
 
-    auto* tr1 = child<QDateEdit>(d, "TR1");
-    auto* tr2 = child<QDateEdit>(d, "TR2");
-    tr1->setDate(QDate(2023, 12, 15));
-    tr2->setDate(QDate(2024, 1, 14));
+    auto* tr1 = child<ui::DateField>(d, "TR1");
+    auto* tr2 = child<ui::DateField>(d, "TR2");
+    tr1->set_date(QDate(2023, 12, 15));
+    tr2->set_date(QDate(2024, 1, 14));
     for (const char* arrow : {"BSAG", "BSOL"}) {
       press(d, arrow);
       EXPECT_EQ(tr1->date(), QDate(2023, 12, 15)) << arrow;
       EXPECT_EQ(tr2->date(), QDate(2024, 1, 14)) << arrow;
     }
-    tr1->setDate(QDate(2024, 1, 15));
-    tr2->setDate(QDate(2024, 2, 14));
+    tr1->set_date(QDate(2024, 1, 15));
+    tr2->set_date(QDate(2024, 2, 14));
     press(d, "BSOL");
     EXPECT_EQ(tr1->date(), QDate(2024, 1, 15));
     press(d, "BSAG");
@@ -235,8 +235,8 @@ TEST_F(AdminLists, PopupEntryWithoutTheProgramRightDoesNothing) {
     type(d, "UNV2", "299");
     type(d, "FAK1", "1");
     type(d, "FAK2", "99");
-    child<QDateEdit>(d, "TR1")->setDate(QDate(2024, 3, 15));
-    child<QDateEdit>(d, "TR2")->setDate(QDate(2024, 4, 14));
+    child<ui::DateField>(d, "TR1")->set_date(QDate(2024, 3, 15));
+    child<ui::DateField>(d, "TR2")->set_date(QDate(2024, 4, 14));
     press(d, "BBUL");
     QTimer::singleShot(50, [&] {
       if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {

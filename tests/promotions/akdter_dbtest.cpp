@@ -4,7 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "platform/ui/controls.h"
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -68,8 +68,8 @@ class Akdter : public PersonRecords {
   static PromotionListScreen* screen(QDialog* d) { return dynamic_cast<PromotionListScreen*>(d); }
   // The screen's fields for April 2024 over titles 100 to 200 and every unit.
   static void choose_april(QDialog* d, int month = 4, int year = 2024) {
-    child<QDateEdit>(d, "TR1")->setDate(QDate(2024, 3, 15));
-    child<QDateEdit>(d, "TR2")->setDate(QDate(2024, 4, 14));
+    child<ui::DateField>(d, "TR1")->set_date(QDate(2024, 3, 15));
+    child<ui::DateField>(d, "TR2")->set_date(QDate(2024, 4, 14));
     type(d, "UNV1", "100");
     type(d, "UNV2", "200");
     type(d, "FAK1", "1");
@@ -105,7 +105,7 @@ TEST_F(Akdter, OpensWithItsDefaultsAndBuildsInUnitOrder) {
     EXPECT_EQ(d->windowTitle(), "                    AKADEMİK PERSONEL TERFİ LİSTESİ ( 40 - akdter )");
     for (const QString& name : promotions::switch_names()) EXPECT_TRUE(child<QCheckBox>(d, name)->isChecked()) << name.toStdString();
     EXPECT_EQ(child<QSpinBox>(d, "TER_AY")->value(), QDate::currentDate().month());
-    EXPECT_EQ(child<QDateEdit>(d, "TR2")->date(), promotions::default_period(QDate::currentDate()).end);
+    EXPECT_EQ(child<ui::DateField>(d, "TR2")->date(), promotions::default_period(QDate::currentDate()).end);
     const frame::CodeList& units = state.code_lists->FAKQ;
     EXPECT_EQ(text_of(d, "FAK1"), QString::number(qint64(units.number(1, "KOD")))) << "the first unit of the list";
     EXPECT_EQ(text_of(d, "FAK2"), QString::number(qint64(units.number(units.size() - 1, "KOD"))));
@@ -502,7 +502,7 @@ TEST_F(Akdter, ApprovalListKeepsItsIndicators) {
     EXPECT_EQ(d->windowTitle(), "                    AKADEMİK PERSONEL DERECE TERFİ LİSTESİ OLURLU  ( 8 - akterlst )");
     choose_april(d);
     EXPECT_EQ(text_of(d, "ALTYAZ"), "       Aşağıda adı geçenlerin 15/03/2024 - 14/04/2024 terfileri Olurlarınıza arz ederim.");
-    child<QDateEdit>(d, "TR1")->setDate(QDate(2024, 3, 16));
+    child<ui::DateField>(d, "TR1")->set_date(QDate(2024, 3, 16));
     EXPECT_TRUE(text_of(d, "ALTYAZ").contains("16/03/2024 - 14/04/2024")) << "rebuilt at once";
     auto* title = child<QComboBox>(d, "PDB_UNV");
     EXPECT_TRUE(title->isEditable());

@@ -349,7 +349,7 @@ TEST_F(HitapScreenTest, FileNamesFollowTheCategoryAndTheFind) {
   s.show();
   EXPECT_EQ(s.windowTitle(), "SGK bilgileri ( 123 - hitap )");
   EXPECT_EQ(text_of(&s, "FKOD1"), "12") << "the eighth unit";
-  EXPECT_EQ(text_of(&s, "AYRTAR"), "14.04.2012");
+  EXPECT_EQ(text_of(&s, "AYRTAR"), "14/04/2012");
   for (int k = 1; k <= category_count; ++k)
     EXPECT_TRUE(testing_support::child<QRadioButton>(&s, QStringLiteral("SECXX_%1").arg(k))->isEnabled()) << k;
   EXPECT_TRUE(testing_support::child<QPushButton>(&s, "BEXCEL")->isEnabled());

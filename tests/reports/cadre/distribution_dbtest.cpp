@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>

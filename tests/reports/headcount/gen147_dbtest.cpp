@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateEdit>
+#include "platform/ui/controls.h"
 #include <QKeyEvent>
 
 #include "platform/report/page_view.h"
@@ -74,13 +74,13 @@ TEST_F(Gen147, CountsWorkingAcademicStaffByTheChosenDate) {
 TEST_F(Gen147, WindowLaysOutThePagesOfTheChosenPeriod) {
   with_screen([](frame::ScreenContext& c) { cadre::open_report(c, headcount::gen147_decl()); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "AKADEMİK PERSONEL TARİH ARALIKLARINDAKİ TOPLAM SAYILAR ( 112 - gen147 )");
-    auto* from = child<QDateEdit>(d, "TAR1");
-    auto* to = child<QDateEdit>(d, "TAR2");
+    auto* from = child<ui::DateField>(d, "TAR1");
+    auto* to = child<ui::DateField>(d, "TAR2");
     EXPECT_EQ(from->date(), QDate::currentDate().addDays(-365));
     EXPECT_EQ(to->date(), QDate::currentDate());
     EXPECT_EQ(child<QAbstractButton>(d, "SX2_2")->text(), " Asalet Alış") << "the kinds in the window's order";
-    from->setDate(QDate(2020, 1, 1));
-    to->setDate(QDate(2020, 12, 31));
+    from->set_date(QDate(2020, 1, 1));
+    to->set_date(QDate(2020, 12, 31));
     press(d, "BKABUL");
     const auto texts = page_texts(child<report::PageView>(d, "")->pages());
     EXPECT_TRUE(find_text(texts, "AKADEMİK PERSONEL SAYILARI  (ÜNVAN ALIŞI 01/01/2020 - 31/12/2020 TARİHLERİ ARALIĞINDA)"));

@@ -3,7 +3,7 @@
 // rows, the two statements, the sheet of 30 persons read back and the window.
 #include <gtest/gtest.h>
 
-#include <QDateEdit>
+#include "platform/ui/controls.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -234,13 +234,13 @@ TEST_F(Yokydc, WindowListsSortsAndOpensThePersonScreens) {
     frame::register_screen(s, [&, s](frame::ScreenContext&, qint64 sic) { opened.push_back({s, sic}); });
   with_screen([](frame::ScreenContext& c) { yokydc(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), QString(9, ' ') + "ATANAN YARDIMCI DOÇENTLERE İLİŞKİN BİLGİ FORMU ( 116 - yokydc )");
-    EXPECT_EQ(child<QDateEdit>(d, "TR1")->date(), QDate::currentDate().addDays(-30));
+    EXPECT_EQ(child<ui::DateField>(d, "TR1")->date(), QDate::currentDate().addDays(-30));
     EXPECT_TRUE(child<QRadioButton>(d, "DERVIN_1")->isChecked());
-    child<QDateEdit>(d, "TR1")->setDate(QDate::currentDate().addDays(1));
+    child<ui::DateField>(d, "TR1")->set_date(QDate::currentDate().addDays(1));
     press(d, "BBUL");
     EXPECT_EQ(prompts.texts(), QStringList{"Tarih1, tarih2 den büyük olamaz.."});
     prompts.clear();
-    child<QDateEdit>(d, "TR1")->setDate(QDate::currentDate().addDays(-30));
+    child<ui::DateField>(d, "TR1")->set_date(QDate::currentDate().addDays(-30));
     EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { press(d, "BBUL"); }));
     EXPECT_EQ(prompts.texts(), QStringList{"13 nolu kişinin kimliği yok.."});
     auto* list = child<ui::ListBox>(d, "OCLST");

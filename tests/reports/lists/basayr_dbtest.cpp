@@ -4,7 +4,7 @@
 // byte for byte, the sheets read back and the window with its real buttons.
 #include <gtest/gtest.h>
 
-#include <QDateEdit>
+#include "platform/ui/controls.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -347,6 +347,10 @@ TEST_F(StartersLeavers, TheFilesMatchTheirGoldensAndAFailedCopyIsTold) {
     how.padded = true;
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { frame::sonuc_to_diskette(c.lines, frame::replace_always, how); }));
     EXPECT_EQ(prompts.texts(), (QStringList{"Lütfen.. Disketi yerleştirin..", "Kopyalama Tamamlandı"})) << c.name;
+    // The drive C: of the original is a folder here: the completion's box names it.
+    EXPECT_EQ(prompts.shown().back().caption,
+              "C: sürücüsü bu bilgisayarda : " + QDir::toNativeSeparators(dir.filePath("c/")))
+        << c.name;
     const QByteArray golden = file_bytes(source_path(QStringLiteral("tests/fixtures/reports/lists/") + c.name));
     ASSERT_FALSE(golden.isEmpty()) << c.name;
     EXPECT_EQ(file_bytes(dir.filePath(QStringLiteral("c/") + c.name)), golden) << c.name;
@@ -493,8 +497,8 @@ TEST_F(StartersLeavers, TheWindowFillsItsTabsWithTheRealButtons) {
   ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { basayr(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "BAŞLAMA - AYRILMA  ( 83 - basayr )");
-    EXPECT_EQ(child<QDateEdit>(d, "TAR1")->date(), today.addDays(-30));
-    EXPECT_EQ(child<QDateEdit>(d, "TAR2")->date(), today);
+    EXPECT_EQ(child<ui::DateField>(d, "TAR1")->date(), today.addDays(-30));
+    EXPECT_EQ(child<ui::DateField>(d, "TAR2")->date(), today);
     for (const char* on : {"TRTR_1", "UNVV_1", "BRM_1", "CINS_3"})
       EXPECT_TRUE(child<QAbstractButton>(d, on)->isChecked()) << on;
     auto* tabs = child<QTabWidget>(d, "SHEET1");
@@ -509,6 +513,17 @@ TEST_F(StartersLeavers, TheWindowFillsItsTabsWithTheRealButtons) {
     auto* starters = child<ui::ListBox>(d, "BASLISTE");
     ASSERT_EQ(starters->list()->size(), 1);
     EXPECT_EQ(text_of(d, "KISI1"), "1");
+    // A date that does not exist is refused by name, never read as the end of February.
+    for (const char* typed : {"31.02.2026", "31/02/2026"}) {
+      prompts.clear();
+      auto* tar2 = child<QLineEdit>(d, "TAR2");
+      tar2->clear();
+      type_keys(tar2, typed);
+      EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BKABUL"); })) << typed;
+      EXPECT_EQ(prompts.texts(), QStringList{"Tarih hatalı : Tarih"}) << typed;
+    }
+    prompts.clear();
+    child<ui::DateField>(d, "TAR2")->set_date(today);
     expect_fits_screen(d);
     screenshot(d, "basayr.png");
 

@@ -7,7 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QDateEdit>
+#include "platform/ui/controls.h"
+#include "platform/ui/screen.h"
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -325,12 +326,12 @@ TEST_F(ChangeTables, LeaversWindowEditsThroughThePanel) {
   with_screen([](frame::ScreenContext& c) { ayrcet(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), QString(18, ' ') + "AYRILANLARIN  CETVELİ ( 114 - ayrcet )");
     EXPECT_TRUE(child<QCheckBox>(d, "DDD")->isChecked());
-    child<QDateEdit>(d, "TR1")->setDate(to);
-    child<QDateEdit>(d, "TR2")->setDate(from);
+    child<ui::DateField>(d, "TR1")->set_date(to);
+    child<ui::DateField>(d, "TR2")->set_date(from);
     press(d, "BBUL");
     EXPECT_EQ(prompts.texts(), QStringList{"Tarih1, tarih2 den büyük olamaz.."});
-    child<QDateEdit>(d, "TR1")->setDate(from);
-    child<QDateEdit>(d, "TR2")->setDate(to);
+    child<ui::DateField>(d, "TR1")->set_date(from);
+    child<ui::DateField>(d, "TR2")->set_date(to);
     prompts.clear();
     EXPECT_TRUE(sends_at_most(t.db(), 3, 6, [&] { press(d, "BBUL"); }));
     ASSERT_EQ(prompts.texts().size(), 1) << "the rows left out told in one box";
@@ -375,6 +376,43 @@ TEST_F(ChangeTables, LeaversWindowEditsThroughThePanel) {
     }));
     ASSERT_EQ(order(), (std::vector<qint64>{13, 11, 11, 16}));
     EXPECT_EQ(child<QLabel>(d, "KISI")->text(), "4") << "the count of the fill";
+
+    // A date that does not exist is refused by name and written nowhere, typed with dots or slashes.
+    click_row(list, 0);
+    const QString date_before = list->list()->display_text(0, 8);
+    for (const char* typed : {"31.02.2026", "31/02/2026"}) {
+      prompts.clear();
+      auto* date = child<QLineEdit>(d, "AYR_TAR");
+      date->clear();
+      type_keys(date, typed);
+      press(d, "BATA");
+      press(d, "BEKLE");
+      EXPECT_EQ(prompts.texts(), QStringList(2, "Tarih hatalı : Tarih")) << typed;
+      EXPECT_EQ(list->list()->display_text(0, 8), date_before) << typed;
+      EXPECT_EQ(order(), (std::vector<qint64>{13, 11, 11, 16})) << typed;
+    }
+    prompts.clear();
+    auto* date = child<QLineEdit>(d, "AYR_TAR");
+    date->clear();
+    type_keys(date, "28.02.2026");
+    press(d, "BATA");
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(list->list()->display_text(0, 8).trimmed(), "28/02/2026") << "kept in the list's picture";
+    // "Çıkış" after an edit asks; "Hayır" keeps the window with its rows.
+    prompts.clear();
+    press(d, "BCIKIS");
+    EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(ui::Screen::leave_question)});
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(order(), (std::vector<qint64>{13, 11, 11, 16}));
+    // The filter dates: an impossible one refused by name, nothing listed from it.
+    prompts.clear();
+    auto* tr1 = child<QLineEdit>(d, "TR1");
+    tr1->clear();
+    type_keys(tr1, "31.02.2026");
+    press(d, "BBUL");
+    EXPECT_EQ(prompts.texts(), QStringList{"Tarih hatalı : Tarih"});
+    EXPECT_EQ(order(), (std::vector<qint64>{13, 11, 11, 16})) << "the rows stay as they were";
+    child<ui::DateField>(d, "TR1")->set_date(from);
 
     child<QCheckBox>(d, "SC")->setChecked(true);
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { press(d, "BEXCEL"); }));

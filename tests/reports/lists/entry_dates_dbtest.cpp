@@ -4,7 +4,7 @@
 // round both ends and the window's real buttons.
 #include <gtest/gtest.h>
 
-#include <QDateEdit>
+#include "platform/ui/controls.h"
 
 #include "platform/report/page_view.h"
 #include "platform/text/pictures.h"
@@ -115,9 +115,8 @@ TEST_F(EntryDates, GorbasPagesOnContinuousPaperWrapBothWaysAndPrint) {
   keep.to_pdf(out.filePath("gorbas.pdf"));
   with_screen([](frame::ScreenContext& c) { cadre::open_report(c, gorbas_decl()); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "GÖREVE BAŞLIYANLAR ( 82 - gorbas ))");
-    EXPECT_EQ(child<QDateEdit>(d, "TAR1")->specialValueText(), " ");
-    EXPECT_EQ(child<QDateEdit>(d, "TAR1")->date(), child<QDateEdit>(d, "TAR1")->minimumDate()) << "empty";
-    child<QDateEdit>(d, "TAR1")->setDate(QDate(2020, 1, 1));
+    EXPECT_EQ(child<ui::DateField>(d, "TAR1")->text(), "") << "empty";
+    child<ui::DateField>(d, "TAR1")->set_date(QDate(2020, 1, 1));
     press(d, "SECO_2");
     EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BKABUL"); }));
     EXPECT_EQ(text_of(d, "KISI"), "200");

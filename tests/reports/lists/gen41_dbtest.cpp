@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include "platform/ui/controls.h"
+#include "platform/ui/screen.h"
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,7 +183,7 @@ TEST_F(Gen41List, HandEditsThroughTheButtonsReachThePrintAndTheSheet) {
   with_screen([](frame::ScreenContext& c) { gen41(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "PERSONEL TARİH SÜRELERİNİN HESAPLANMASI ( 86 - gen41 )");
     const QDate now = QDate::currentDate();
-    EXPECT_EQ(child<QDateEdit>(d, "TAR1")->date(), now.addDays(-3650));
+    EXPECT_EQ(child<ui::DateField>(d, "TAR1")->date(), now.addDays(-3650));
     EXPECT_EQ(text_of(d, "UNV1"), "101");
     EXPECT_EQ(text_of(d, "UNV2"), "300");
     EXPECT_TRUE(child<QRadioButton>(d, "XS2_2")->isChecked());
@@ -201,6 +202,31 @@ TEST_F(Gen41List, HandEditsThroughTheButtonsReachThePrintAndTheSheet) {
     ASSERT_EQ(order(), (std::vector<qint64>{11, 12, 13}));
     expect_fits_screen(d);
     screenshot(d, "gen41.png");
+
+    // The row form accepted unchanged changes nothing, a unit text past the form's 30 letters
+    // included; a date that does not exist keeps the form open, named.
+    click_row(list, 1);
+    QVariantList long_unit = screen->shown_rows()[1].values;
+    long_unit[3] = QStringLiteral("İktisadi ve İdari Bilimler Fakültesi - İşletme");
+    ASSERT_GT(long_unit.value(3).toString().size(), 30) << "a unit text longer than the form's field";
+    // A unit path as the fill writes it, longer than the form's field.
+    ASSERT_TRUE(screen->replace_selected({screen->shown_rows()[1].sic_num, long_unit}));
+    const QVariantList as_filled = screen->shown_rows()[1].values;
+    on_next_dialog([](QDialog* f) { press(f, "BKABUL"); });
+    press(d, "BDUZELT");
+    EXPECT_EQ(screen->shown_rows()[1].values, as_filled);
+    on_next_dialog([&](QDialog* f) {
+      auto* date = child<QLineEdit>(f, "TARIH");
+      date->clear();
+      type_keys(date, "31.02.2026");
+      press(f, "BKABUL");
+      EXPECT_TRUE(f->isVisible());
+      EXPECT_EQ(prompts.texts(), QStringList{"Tarih hatalı : Tarih"});
+      press(f, "BIPTAL");
+    });
+    press(d, "BDUZELT");
+    EXPECT_EQ(screen->shown_rows()[1].values, as_filled);
+    prompts.clear();
 
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] {
       click_row(list, 0);
@@ -240,6 +266,12 @@ TEST_F(Gen41List, HandEditsThroughTheButtonsReachThePrintAndTheSheet) {
     }));
     ASSERT_EQ(order(), (std::vector<qint64>{11, 13, 123456, 99}));
     EXPECT_EQ(screen->selected_sic_num(), 99);
+    // "Iptal" of the window after the edits asks; "Hayır" keeps the rows.
+    prompts.clear();
+    press(d, "BCIKIS");
+    EXPECT_EQ(prompts.texts(), QStringList{QString::fromUtf8(ui::Screen::leave_question)});
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_EQ(order(), (std::vector<qint64>{11, 13, 123456, 99}));
     EXPECT_EQ(list->list()->display_text(2, 5).trimmed(), "X") << "the form leaves the mark as it was";
     EXPECT_EQ(list->list()->display_text(2, 9).trimmed(), "40") << "the years as typed";
 

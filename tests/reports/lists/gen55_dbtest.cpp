@@ -3,7 +3,7 @@
 // window with its real buttons, the pages, the sheet and the file.
 #include <gtest/gtest.h>
 
-#include <QDateEdit>
+#include "platform/ui/controls.h"
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -242,9 +242,9 @@ TEST_F(Gen55List, WindowFillsPrintsExportsAndWritesTheFile) {
   with_screen([](frame::ScreenContext& c) { gen55(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "TARİH ARALIKLARINDAKİ PERSONELLER ( 57 - gen55 )");
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(child<QDateEdit>(d, "TR1")->date(), today.addDays(-365));
-    EXPECT_EQ(child<QDateEdit>(d, "TR2")->date(), today);
-    EXPECT_EQ(child<QDateEdit>(d, "TRSUR")->date(), today.addDays(30));
+    EXPECT_EQ(child<ui::DateField>(d, "TR1")->date(), today.addDays(-365));
+    EXPECT_EQ(child<ui::DateField>(d, "TR2")->date(), today);
+    EXPECT_EQ(child<ui::DateField>(d, "TRSUR")->date(), today.addDays(30));
     EXPECT_EQ(child<QSpinBox>(d, "TRAY")->value(), today.month());
     EXPECT_EQ(text_of(d, "FAK1"), "3");
     EXPECT_EQ(text_of(d, "FAK2"), "9");

@@ -5,7 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "platform/ui/controls.h"
 #include <QFile>
 #include <QPushButton>
 
@@ -273,8 +273,8 @@ TEST_F(Gosuzlst, WindowFillsByUnitThenByNumbersAndGivesTheSheet) {
   with_screen([](frame::ScreenContext& c) { gosuzlst(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "GÖREV SÜRESİ UZATIM LİSTESİ  ( 9 - gosuzlst )");
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(child<QDateEdit>(d, "ODT1")->date(), today);
-    EXPECT_EQ(child<QDateEdit>(d, "ODT2")->date(), today.addDays(365));
+    EXPECT_EQ(child<ui::DateField>(d, "ODT1")->date(), today);
+    EXPECT_EQ(child<ui::DateField>(d, "ODT2")->date(), today.addDays(365));
     EXPECT_FALSE(child<QCheckBox>(d, "TR")->isChecked());
     EXPECT_EQ(child<QComboBox>(d, "PGEN_ADI")->currentText(), "Eski Ad");
     auto* list = child<ui::ListBox>(d, "LST");
