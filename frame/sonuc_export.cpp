@@ -43,7 +43,7 @@ textfile::Outcome sonuc_to_diskette(const QStringList& lines, const textfile::Re
                    textfile::export_folder(how.target), replace, how.file_name, how.padded);
   if (done.status == textfile::Outcome::Status::kept_existing) return done;
   // The completion's box names the folder the drive of the original is on this machine.
-  if (done.ok()) ui::message(how.completion, textfile::export_place(how.target));
+  if (done.ok()) ui::message(how.completion, {}, textfile::export_place(how.target));
   else ui::message(done.message());
   return done;
 }
@@ -96,7 +96,7 @@ textfile::Outcome sonuc_to_chosen(const QStringList& lines, const SonucChoice& c
   const textfile::Outcome done = export_sonuc_as(lines, textfile::export_folder(choice.target()), choice.typed_name(),
                                                  replace ? replace : ask_to_replace, empty_first_line, padded);
   if (done.status == textfile::Outcome::Status::kept_existing) return done;
-  if (done.ok()) ui::message(completion, textfile::export_place(choice.target()));
+  if (done.ok()) ui::message(completion, {}, textfile::export_place(choice.target()));
   else ui::message(done.message());
   return done;
 }

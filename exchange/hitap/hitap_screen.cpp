@@ -387,7 +387,7 @@ void HitapScreen::write_text() {
   if (result.opened) progress_ = writing;
   pb_->setValue(progress_.bar);
   if (result.last_row >= 0) list_->select_row(result.last_row);
-  if (!result.message.isEmpty()) ui::message(result.message, result.place);
+  if (!result.message.isEmpty()) ui::message(result.message, {}, result.place);
 }
 
 void hitap_screen(frame::ScreenContext& context) {

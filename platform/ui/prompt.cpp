@@ -27,6 +27,7 @@ Answer dispatch(const Prompt& p) {
   }
   QMessageBox box;
   box.setText(p.text);
+  if (!p.detail.isEmpty()) box.setInformativeText(p.detail);
   box.setWindowTitle(p.caption.isEmpty() ? QStringLiteral(" ") : p.caption);
   if (p.kind == PromptKind::Message) {
     box.setIcon(QMessageBox::Information);
@@ -42,7 +43,9 @@ Answer dispatch(const Prompt& p) {
   return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-void message(const QString& text, const QString& caption) { dispatch({PromptKind::Message, text, caption}); }
+void message(const QString& text, const QString& caption, const QString& detail) {
+  dispatch({PromptKind::Message, text, caption, detail});
+}
 
 bool ask_yes_no(const QString& text, const QString& caption) {
   return dispatch({PromptKind::YesNo, text, caption}) == Answer::Yes;

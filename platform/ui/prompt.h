@@ -16,10 +16,11 @@ struct Prompt {
   PromptKind kind;
   QString text;
   QString caption;
+  QString detail;  // shown under the text
 };
 
-// Shows an OK box.
-void message(const QString& text, const QString& caption = {});
+// Shows an OK box; `detail` goes under the text, which stays as given.
+void message(const QString& text, const QString& caption = {}, const QString& detail = {});
 // Asks a Yes/No question with No preselected; true for Yes.
 bool ask_yes_no(const QString& text, const QString& caption = {});
 

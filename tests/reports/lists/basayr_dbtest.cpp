@@ -347,8 +347,8 @@ TEST_F(StartersLeavers, TheFilesMatchTheirGoldensAndAFailedCopyIsTold) {
     how.padded = true;
     EXPECT_TRUE(sends_at_most(t.db(), 0, [&] { frame::sonuc_to_diskette(c.lines, frame::replace_always, how); }));
     EXPECT_EQ(prompts.texts(), (QStringList{"Lütfen.. Disketi yerleştirin..", "Kopyalama Tamamlandı"})) << c.name;
-    // The drive C: of the original is a folder here: the completion's box names it.
-    EXPECT_EQ(prompts.shown().back().caption,
+    // The drive C: of the original is a folder here: the completion's box names it under its text.
+    EXPECT_EQ(prompts.shown().back().detail,
               "C: sürücüsü bu bilgisayarda : " + QDir::toNativeSeparators(dir.filePath("c/")))
         << c.name;
     const QByteArray golden = file_bytes(source_path(QStringLiteral("tests/fixtures/reports/lists/") + c.name));

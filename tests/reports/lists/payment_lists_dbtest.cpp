@@ -125,7 +125,7 @@ TEST_F(PaymentLists, TheFileMatchesItsGoldenBytes) {
   frame::SonucChoice c(nullptr, "yanod", 2);
   ASSERT_TRUE(frame::sonuc_to_chosen(yanodeme_lines(rows), c, "İşlem Tamamlandı", true, frame::replace_always, true).ok());
   EXPECT_EQ(prompts.texts(), QStringList{"İşlem Tamamlandı"});
-  EXPECT_TRUE(prompts.shown().back().caption.endsWith(QDir::toNativeSeparators(textfile::export_folder(textfile::ExportTarget::c))));
+  EXPECT_TRUE(prompts.shown().back().detail.endsWith(QDir::toNativeSeparators(textfile::export_folder(textfile::ExportTarget::c))));
   const QByteArray golden = file_bytes(source_path("tests/fixtures/reports/lists/yanodeme"));
   ASSERT_FALSE(golden.isEmpty());
   EXPECT_EQ(file_bytes(dir.filePath("c/yanod")), golden);
