@@ -1,6 +1,7 @@
-// Both engines write the same: every list, report and export of the report,
-// card and exchange subsystems runs over one small generated university on
-// SQLite and on PostgreSQL in this one process, and what each shows and writes
+// Both engines write the same: every registered screen (the lists, reports and
+// exports of the report, card and exchange subsystems first) runs over one small
+// generated university on SQLite and on PostgreSQL in this one process, its
+// buttons pressed as a clerk presses them, and what each shows and writes
 // (list rows, status fields, messages, page texts, sheet cells, letter fields,
 // text files byte for byte) must be the same. The university holds the edge
 // rows (empty dates and degrees, codes the lists lack), where the engines part
@@ -58,8 +59,9 @@ using namespace testing_support;
 
 namespace {
 
-// The screens of the subsystems that list, report and export: those registered by
-// them on top of the earlier subsystems' (whose screens keep the records).
+// Every registered screen: first those of the subsystems that list, report and export
+// (registered on top of the earlier subsystems'), then the earlier ones, whose lists read
+// the same nullable dates and codes and whose buttons may change records the lists read.
 QStringList output_screens() {
   registers::register_every_screen();
   assignments::register_screens();
@@ -76,6 +78,9 @@ QStringList output_screens() {
   QStringList out;
   for (const QString& s : frame::registered_screens())
     if (!earlier.contains(s)) out << s;
+  out += earlier;
+  // The notice mail is sent as its window opens, and answers when the mail server does.
+  out.removeAll(QStringLiteral("mailgnd"));
   return out;
 }
 
@@ -157,12 +162,6 @@ class EngineRun {
     }
     fill_inputs(d);
     capture(d, QStringLiteral("opened"));
-    if (qEnvironmentVariableIsSet("DEBUG_BUTTONS")) {
-      QStringList all;
-      for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
-        all << QStringLiteral("%1(%2)%3%4").arg(b->objectName(), b->metaObject()->className(), b->isVisibleTo(d) ? "" : "-hidden", b->isEnabled() ? "" : "-off");
-      *lines_ << "buttons: " + all.join(' ');
-    }
     if (depth < 2) {
       QList<QPointer<QPushButton>> buttons;
       for (QPushButton* b : d->findChildren<QPushButton*>())
@@ -304,7 +303,7 @@ class EngineRun {
 struct University {
   explicit University(const QString& engine) : t(engine) {
     demo::GeneratorOptions o;
-    o.staff_count = 250;
+    o.staff_count = 150;
     o.today = QDate::currentDate();
     EXPECT_TRUE(frame::seed_code_table(t.db(), frame::code_table_seed_text()).ok());
     const demo::GeneratorResult r = demo::generate_university(t.db(), o);
@@ -337,7 +336,7 @@ TEST(EnginesAgree, EveryListReportAndExportWritesTheSameOnBothEngines) {
   QElapsedTimer clock;
   clock.start();
   const QStringList names = output_screens();
-  ASSERT_GT(names.size(), 80);
+  ASSERT_GT(names.size(), 250);
   QTemporaryDir dir;
   const QByteArray settings_before = qgetenv("PERSONEL_SETTINGS");
   qputenv("PERSONEL_SETTINGS", (dir.path() + "/settings.ini").toUtf8());
