@@ -11,6 +11,7 @@
 #include "frame/register_frame.h"
 #include "person/person_register.h"
 #include "platform/ui/controls.h"
+#include "platform/text/pictures.h"
 
 namespace assignments {
 
@@ -41,8 +42,8 @@ FilterControls::FilterControls(QWidget* parent, const frame::CodeLists* lists, c
   rows->setContentsMargins(0, 0, 0, 0);
   static const frame::CodeList none;
   auto q = [lists](int n) -> const frame::CodeList& { return lists ? lists->qq(n) : none; };
-  const QString month_ago = today.addDays(-30).toString(QStringLiteral("dd.MM.yyyy"));
-  const QString now = today.toString(QStringLiteral("dd.MM.yyyy"));
+  const QString month_ago = text::dotted_day_month_year(today.addDays(-30));
+  const QString now = text::dotted_day_month_year(today);
   kind = frame::code_filter(panel, QStringLiteral("GOR_KOD"), q(16));
   travel = frame::code_filter(panel, QStringLiteral("YOL_KOD"), q(17));
   authority = frame::code_filter(panel, QStringLiteral("MAKAM"), q(14));

@@ -4,13 +4,11 @@
 
 #include "platform/text/text_utils.h"
 #include "assignments/assignment_sheets.h"
+#include "platform/text/pictures.h"
 
 namespace assignments {
 
 namespace {
-
-
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 const QString colon = QStringLiteral(": ");
 
@@ -18,7 +16,7 @@ const QString colon = QStringLiteral(": ");
 void fill_assignment(letter::Fill& f, const AssignmentHeader& a) {
   const schema::Grv& g = a.row;
   f.set("gid_yer", colon + destination_text(g.IL, g.ULKE));
-  f.set("gor_tar", colon + dmy(g.BAS_TAR) + QStringLiteral(" - ") + dmy(g.BIT_TAR));
+  f.set("gor_tar", colon + text::day_month_year(g.BAS_TAR) + QStringLiteral(" - ") + text::day_month_year(g.BIT_TAR));
   f.set("yol_yev", colon + text::clip_blanks(a.travel_text));
   f.set("ode_aci", colon + text::clip_blanks(a.payment_text));
   f.set("gor_day", colon + text::clip_blanks(g.GOR_DAY));

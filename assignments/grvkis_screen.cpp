@@ -26,6 +26,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace assignments {
 
@@ -352,9 +353,9 @@ class GrvkisScreen : private DeclHolder, public frame::RegisterScreen {
       set("YIL", QString::number(g.YIL));
       set("GRV_NUM", QString::number(g.GRV_NUM));
       set("KIS_SAY", QString::number(g.KIS_SAY));
-      set("KAY_TAR", text_date(g.KAY_TAR));
-      set("BAS_TAR", text_date(g.BAS_TAR));
-      set("BIT_TAR", text_date(g.BIT_TAR));
+      set("KAY_TAR", text::day_month_year(g.KAY_TAR));
+      set("BAS_TAR", text::day_month_year(g.BAS_TAR));
+      set("BIT_TAR", text::day_month_year(g.BIT_TAR));
       set("GOR_KOD", QString::number(g.GOR_KOD));
       set("GOR_ACI", in_->assignment.kind_text);
       set("YOL_ACI", in_->assignment.travel_text);
@@ -380,8 +381,6 @@ class GrvkisScreen : private DeclHolder, public frame::RegisterScreen {
     rebuild_texts();
     rebuild_body();
   }
-
-  static QString text_date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
   // The rows in list order with their marks.
   std::vector<ListedPerson> listed_persons() const {

@@ -15,6 +15,7 @@
 #include "platform/db/status.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace assignments {
 
@@ -163,7 +164,7 @@ reference::ImportOutcome store_13b_import_rows(db::Database& db, const frame::Lo
     if (stored.count(key))
       l.refusal = QStringLiteral("%1 sicil nolu kişinin %2 başlama tarihli kaydı mevcut")
                       .arg(key.first)
-                      .arg(key.second.toString(QStringLiteral("dd.MM.yyyy")));
+                      .arg(text::dotted_day_month_year(key.second));
     else if (auto [at, fresh] = seen.emplace(key, l.sheet_row); !fresh)
       l.refusal = QStringLiteral("Aynı kişi ve başlama tarihi %1. satırda da var").arg(at->second);
   }

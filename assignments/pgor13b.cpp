@@ -16,6 +16,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace assignments {
 
@@ -39,8 +40,6 @@ QHBoxLayout* row_around(frame::RegisterForm& form, QWidget* field) {
 
 const QString pgor13b_title = QStringLiteral("  GÖREVLENDİRME ( 202 - pgor13b ) HK:");
 constexpr int rights_group = 49;
-
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 bool admitted(const AssignmentFilter& f, const frame::LoginState& state, const schema::Pgor13b& g,
               const person::PersonColumns& p) {
@@ -295,7 +294,7 @@ sheet::Workbook assignment13b_sheet(const std::vector<AssignmentEntry>& rows, co
   s.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
   s.set(2, 1, "13B GÖREVLENDİRME LİSTESİ");
   s.h_align("A1:J2", HAlign::Center);
-  s.set(3, 10, dmy(today));
+  s.set(3, 10, text::day_month_year(today));
   s.border("A3:J3", Edge::Bottom);
   const char* heads[] = {"SİCİL", "ÜNVAN", "AD-SOYAD", "BAŞ.TAR", "BİT.TAR", "GÜN", "AY", "YIL", "KADRO BİRİMİ",
                          "GÖREVLENDİRİLDİĞİ BİRİMİ"};
@@ -308,7 +307,7 @@ sheet::Workbook assignment13b_sheet(const std::vector<AssignmentEntry>& rows, co
   s.border("A4:H4", Edge::Left);
   s.border("H4", Edge::Right);
   auto number = [](qint64 v) { return v ? sheet::CellValue(double(v)) : sheet::CellValue(); };
-  auto date = [](const QDate& d) { return d.isValid() ? sheet::CellValue(dmy(d)) : sheet::CellValue(); };
+  auto date = [](const QDate& d) { return d.isValid() ? sheet::CellValue(text::day_month_year(d)) : sheet::CellValue(); };
   for (int i = 0; i < n; ++i) {
     const AssignmentEntry& e = rows[size_t(i)];
     const int r = 5 + i;

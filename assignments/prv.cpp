@@ -15,6 +15,7 @@
 #include "platform/db/status.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace assignments {
 
@@ -23,8 +24,6 @@ namespace {
 const QString prv_title = QStringLiteral("                        REKTÖRLÜĞE VEKALET EDENLER   ( 199 - prv )");
 const QString prv_caption = QStringLiteral("REKTÖRLÜĞE VEKALET EDENLER");
 constexpr int rights_group = 44;
-
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 }  // namespace
 
@@ -84,7 +83,7 @@ sheet::Workbook acting_rector_sheet(const std::vector<schema::Prv>& rows) {
     };
     s.set(r, 1, double(p.SIC_NUM));
     text(2, p.AD_SOY);
-    text(3, dmy(p.BAS_TAR) + QStringLiteral(" - ") + dmy(p.BIT_TAR));
+    text(3, text::day_month_year(p.BAS_TAR) + QStringLiteral(" - ") + text::day_month_year(p.BIT_TAR));
     text(4, p.KONU);
     text(5, acting_rector_place(p.IL, p.ULKE));
     text(6, p.VEK);

@@ -7,13 +7,11 @@
 #include "assignments/assignment_sheets.h"
 #include "assignments/where.h"
 #include "platform/db/status.h"
+#include "platform/text/pictures.h"
 
 namespace assignments {
 
 namespace {
-
-
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 // The two marks the search reads with each row, after the person's columns.
 const QStringList education_marks = {
@@ -189,7 +187,7 @@ void fill_assignment_letter(OldAssignmentLetter& l, const OldAssignment& a, fram
   if (p.cadre_title >= 101 && p.cadre_title <= 103) l.GOR_YER += QStringLiteral(" - Öğretim Üyesi");
   else if (p.cadre_title >= 104 && p.cadre_title <= 109) l.GOR_YER += QStringLiteral(" - Öğretim Elemanı");
   l.GOR_ULK = text::clip_blanks(a.row.IL) + QStringLiteral(" / ") + text::clip_blanks(a.row.ULKE);
-  l.GOR_TAR = dmy(a.row.BAS_TAR) + QStringLiteral(" - ") + dmy(a.row.BIT_TAR);
+  l.GOR_TAR = text::day_month_year(a.row.BAS_TAR) + QStringLiteral(" - ") + text::day_month_year(a.row.BIT_TAR);
   l.YOL_YEV = a.travel_text;
   l.ODE_ACI = a.payment_text;
   l.GOR_DAY = QStringLiteral(" 2547 Sayılı Yasanın 39.Maddesi");
@@ -291,7 +289,7 @@ letter::Fill qgorev_fill(const OldAssignmentLetter& l, frame::Lookups& lookups) 
 
 QString qgorev_file_name(qint64 sic_num, const QDate& start) {
   return QStringLiteral("qgorev-") + QString::number(sic_num) + QLatin1Char('-') +
-         start.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".doc");
+         text::dotted_day_month_year(start) + QStringLiteral(".doc");
 }
 
 // ---------------------------------------------------------------- the printed page

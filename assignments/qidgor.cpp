@@ -26,6 +26,7 @@
 #include "platform/ui/prompt.h"
 #include "registers/fsen.h"
 #include "registers/report_forms.h"
+#include "platform/text/pictures.h"
 
 namespace assignments {
 
@@ -33,8 +34,6 @@ namespace {
 
 const QString qidgor_title = QStringLiteral("  İDARİ GÖREVLER (10 - qidgor) IEDS:");
 constexpr int rights_group = 16;
-
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 // The columns a duty's person brings besides the identity and cadre columns, over r.
 QStringList duty_person_columns(db::Database& db) {
@@ -203,9 +202,9 @@ UnionSummary duty_union_summary(db::Database& db, qint64 sic_num, const QDate& t
   const auto rows = db.rows<schema::Fsen>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY UYE_TAR"), {{QStringLiteral(":s"), sic_num}});
   for (const schema::Fsen& s : rows) {
     QString t = text::clip_white(s.AD) + QStringLiteral("  Üye-No  : ") + text::clip_white(s.UYE_NO);
-    if (s.UYE_TAR.isValid()) t += QStringLiteral("\r\n  Uye-Tar  : ") + dmy(s.UYE_TAR);
-    if (s.SON_TAR.isValid()) t += QStringLiteral("\r\n  Son-Tar  : ") + dmy(s.SON_TAR);
-    if (s.ASK_TAR.isValid()) t += QStringLiteral("\r\n  Ask-Tar  : ") + dmy(s.ASK_TAR);
+    if (s.UYE_TAR.isValid()) t += QStringLiteral("\r\n  Uye-Tar  : ") + text::day_month_year(s.UYE_TAR);
+    if (s.SON_TAR.isValid()) t += QStringLiteral("\r\n  Son-Tar  : ") + text::day_month_year(s.SON_TAR);
+    if (s.ASK_TAR.isValid()) t += QStringLiteral("\r\n  Ask-Tar  : ") + text::day_month_year(s.ASK_TAR);
     out.text = t;
     if ((!s.UYE_TAR.isValid() || s.UYE_TAR < today) && (!s.SON_TAR.isValid() || s.SON_TAR > today)) out.member = true;
   }
@@ -430,7 +429,7 @@ struct SheetColumn {
   std::function<sheet::CellValue(const DutyEntry&)> value;
 };
 
-sheet::CellValue date_cell(const QDate& d) { return d.isValid() ? sheet::CellValue(dmy(d)) : sheet::CellValue(); }
+sheet::CellValue date_cell(const QDate& d) { return d.isValid() ? sheet::CellValue(text::day_month_year(d)) : sheet::CellValue(); }
 
 sheet::Workbook duty_sheet(const std::vector<DutyEntry>& rows, const QDate& today, const std::vector<SheetColumn>& cols,
                            bool list_form) {
@@ -455,7 +454,7 @@ sheet::Workbook duty_sheet(const std::vector<DutyEntry>& rows, const QDate& toda
   s.merge("A1:N1");
   s.merge("A2:N2");
   s.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
-  s.set(2, 1, QStringLiteral("İDARİ GÖREVLER LİSTESİ (") + dmy(today) + QStringLiteral(")"));
+  s.set(2, 1, QStringLiteral("İDARİ GÖREVLER LİSTESİ (") + text::day_month_year(today) + QStringLiteral(")"));
   s.h_align("A1:N2", sheet::HAlign::Center);
   for (int c = 0; c < last_col; ++c) {
     s.column_width(Range(1, c + 1), cols[size_t(c)].width);
@@ -642,8 +641,8 @@ class QidgorScreen : public person::PersonRegisterScreen {
     range_ = check("TARIHARA", " Tarih aralığında görevi bulunanlar");
     from_ = edit("TAR1", 10);
     to_ = edit("TAR2", 10);
-    from_->setText(in_->today.addDays(-365).toString(QStringLiteral("dd.MM.yyyy")));
-    to_->setText(in_->today.toString(QStringLiteral("dd.MM.yyyy")));
+    from_->setText(text::dotted_day_month_year(in_->today.addDays(-365)));
+    to_->setText(text::dotted_day_month_year(in_->today));
     ui::fit_date(from_);
     ui::fit_date(to_);
     const frame::CodeLists* lists = context().state.code_lists.get();

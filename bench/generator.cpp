@@ -22,6 +22,7 @@
 #include "platform/text/text_utils.h"
 #include "platform/text/turkish.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace demo {
 
@@ -2363,12 +2364,12 @@ class Generator {
         if (!rng_.chance(0.01)) continue;
         // A change of an older record within the last month.
         const QDate day = rng_.day_between(opt_.today.addDays(-30), opt_.today);
-        message(p, frame::outbox::pnk_change, day, {p.first, p.last, frame::outbox_date(p.birth)});
+        message(p, frame::outbox::pnk_change, day, {p.first, p.last, text::day_month_year(p.birth)});
         continue;
       }
-      message(p, frame::outbox::pnk_add, start, {p.first, p.last, frame::outbox_date(p.birth)});
+      message(p, frame::outbox::pnk_add, start, {p.first, p.last, text::day_month_year(p.birth)});
       message(p, frame::outbox::qpr_add, start,
-              {frame::outbox_number(p.title->code), frame::outbox_number(p.kad_der), frame::outbox_date(start)});
+              {frame::outbox_number(p.title->code), frame::outbox_number(p.kad_der), text::day_month_year(start)});
       if (p.male && rng_.chance(0.5))
         message(p, frame::outbox::asker_add, start.addDays(rng_.between(0, 5)), {frame::outbox_number(1)});
     }

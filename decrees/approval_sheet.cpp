@@ -9,6 +9,7 @@
 #include "decrees/decree_sheet.h"
 #include "platform/text/text_utils.h"
 #include "decrees/ykar_calc.h"
+#include "platform/text/pictures.h"
 
 namespace decrees {
 
@@ -52,7 +53,7 @@ SheetCell number(int column, double Y::*field) {
 SheetCell day(int column, QDate Y::*field) {
   return {column, [field](I in) {
             const QDate d = in.decree.*field;
-            return sheet::CellValue(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+            return sheet::CellValue(text::day_month_year(d));
           }};
 }
 SheetCell login(int column, QString DecreeSheetInput::*field) {

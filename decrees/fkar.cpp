@@ -140,6 +140,12 @@ void add_approval_block(frame::RegisterForm& form, FkarInput& in) {
   area->addRow(QString(), new QLabel(QStringLiteral("Uygundur ............"), &form));
 }
 
+// The duty unit as the decree stores it: the main unit, and its sub-unit when it has one.
+QString decree_duty_unit(frame::Lookups& lookups, qint64 main, qint64 sub) {
+  const frame::UnitNames u = lookups.unit_name_path_simple(int(main), int(sub), 0, frame::ZeroLevels::blank);
+  return sub != 0 ? text::clip_white(text::clip_white(u.main) + u' ' + text::clip_white(u.sub)) : text::clip_white(u.main);
+}
+
 // The cover letter's inputs, for the letter the form builds beside its decree: they
 // start as the form opens and live while it is open.
 void add_letter_inputs(frame::RegisterForm& form, FkarInput& in, const QString& kind_name) {
@@ -346,9 +352,14 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     l.first_name = scr.AD;
     l.surname = scr.SOY_AD;
     l.YKAD = scr.YKAD;
-    const frame::UnitNames u = f->adding() ? lookups.person_cadre_unit_path(scr.SIC_NUM)
-                                           : lookups.unit_name_path_simple(int(scr.GOR_ANA), int(scr.GOR_ALT), 0);
-    l.unit_names = QStringList{text::clip_white(u.main), text::clip_white(u.sub), text::clip_white(u.department)}.join(u' ');
+    if (f->adding()) {
+      const frame::UnitNames u = lookups.person_cadre_unit_path(scr.SIC_NUM);
+      QStringList names{text::clip_white(u.main), text::clip_white(u.sub), text::clip_white(u.department)};
+      names.removeAll(QString());
+      l.unit_names = names.join(u' ');
+    } else {
+      l.unit_names = decree_duty_unit(lookups, scr.GOR_ANA, scr.GOR_ALT);
+    }
     const sheet::SaveResult r = sheet::save_and_open(
         decree_cover_letter_sheet(l, lookups, QDate::currentDate(), frame::letter_logo(false, in->state)),
         cover_letter_file_name(scr.SIC_NUM, scr.KNUM));
@@ -394,10 +405,8 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     // The duty unit is named as the decree stores it: the main unit and its sub-unit.
     if (auto* unit = qobject_cast<QComboBox*>(form.field(QStringLiteral("GOR_ANA")))) {
       const schema::Fkar scr = schema::Fkar::from(f->row());
-      const frame::UnitNames u = frame::Lookups(in->db, in->state.code_lists.get())
-                                     .unit_name_path_simple(int(scr.GOR_ANA), int(scr.GOR_ALT), 0, frame::ZeroLevels::blank);
-      const QString name = scr.GOR_ALT != 0 ? text::clip_white(text::clip_white(u.main) + u' ' + text::clip_white(u.sub))
-                                            : text::clip_white(u.main);
+      frame::Lookups lookups(in->db, in->state.code_lists.get());
+      const QString name = decree_duty_unit(lookups, scr.GOR_ANA, scr.GOR_ALT);
       unit->setEditable(true);
       unit->lineEdit()->setReadOnly(true);  // the list still picks; the stored unit goes by the pick's code
       unit->setEditText(name);
@@ -496,9 +505,11 @@ frame::RegisterDecl fkar_decl(std::shared_ptr<FkarInput> in) {
   unit_field.choices = [lists] {
     std::vector<frame::Choice> c{{0, QString()}};
     if (lists)
-      for (const frame::Choice& u : frame::choices_of(lists->FAKQ, QStringLiteral("KOD"), QStringLiteral("AD"))) c.push_back(u);
+      for (frame::Choice& u : frame::coded_choices_of(lists->FAKQ, QStringLiteral("KOD"), QStringLiteral("AD")))
+        c.push_back(std::move(u));
     return c;
   };
+  unit_field.headings = {QStringLiteral("BİRİM"), QStringLiteral("KOD")};
   unit_field.code_beside = true;
   unit_field.chosen = [](db::Record& r, const QVariant& code) {
     const qint64 main = code.toLongLong();
@@ -507,6 +518,10 @@ frame::RegisterDecl fkar_decl(std::shared_ptr<FkarInput> in) {
     r.set(QStringLiteral("GOR_ALT"), 0);
   };
   unit_field.shown = [](const db::Record& r) { return QVariant(r.value(QStringLiteral("GOR_ANA")).toLongLong()); };
+  frame::RegisterField law_field = offered("KAN_MAD", "Kanun Mad........", [lists] {
+    return lists ? frame::coded_choices_of(lists->qq(32)) : std::vector<frame::Choice>{};
+  });
+  law_field.headings = {QStringLiteral("KANUN ADI"), QStringLiteral("KOD")};
   frame::RegisterField number_field = frame::register_field("KNUM", "Knum ...", 3, FK::Number);
   number_field.read_only = true;
   frame::RegisterField hitap = frame::register_field("HIT_KOD", "Hitap..", 5, FK::Number);
@@ -573,7 +588,7 @@ frame::RegisterDecl fkar_decl(std::shared_ptr<FkarInput> in) {
       in_area(text("DEK_TEK", "Dek. Teklifi ......."), R, 0),
       in_area(text("BIR_TEK", "Birim/Kurum Tek............."), R, 0),
       in_area(text("YON_KUR", "Yön. Kur. Kar. ........."), R, 0),
-      in_area(offered("KAN_MAD", "Kanun Mad........", [lists] { return list_choices(lists, 32); }), R, 0),
+      in_area(law_field, R, 0),
   })
     s.fields.push_back(std::move(f));
   for (int i = 1; i <= 6; ++i) {

@@ -138,8 +138,9 @@ ApprovalLetterPage approval_letter_page(QWidget* parent, frame::LoginState& st, 
   row += 3;
   add("Sayı", letter_line(page, "ESAYI", 60, l.ESAYI));
   add("Konu", letter_line(page, "EKONU", 90, l.EKONU));
-  QComboBox* addressee = frame::bound_drop(
-      page, QStringLiteral("NER1"), frame::list_texts(lists ? &lists->EVRADQ : nullptr, QStringLiteral("EVRAD")), l.NER1, 90);
+  QComboBox* addressee = frame::bound_columned_drop(
+      page, QStringLiteral("NER1"), lists ? &lists->EVRADQ : nullptr, {"EVRAD", "ANA_H", "ALT_H", "ABD_H"},
+      {QStringLiteral("BİRİM ADI"), QStringLiteral("ANA"), QStringLiteral("ALT"), QStringLiteral("ABD")}, l.NER1, 90);
   add("Gön.Yer ............", addressee);
   add("", letter_line(page, "TXT1", 90, l.TXT1));
   add("", letter_line(page, "TXT2", 60, l.TXT2));
@@ -198,12 +199,6 @@ frame::RegisterDecl fkarolr_decl(std::shared_ptr<FkarolrInput> in) {
   // The approval form has no field for these; a change keeps what the row holds.
   for (const char* column : {"HIT_KOD", "EGI_D5", "DEK_TEK", "PGEN_ACI", "NOT4", "NOT5", "NOT6"})
     std::erase_if(s.fields, [column](const frame::RegisterField& f) { return f.column == QLatin1String(column); });
-  const frame::CodeLists* lists = in->state.code_lists.get();
-  for (frame::RegisterField& f : s.fields)
-    if (f.column == QLatin1String("KAN_MAD")) {
-      f.headings = {QStringLiteral("KANUN ADI"), QStringLiteral("KOD")};
-      f.choices = [lists] { return lists ? frame::coded_choices_of(lists->qq(32)) : std::vector<frame::Choice>{}; };
-    }
   FkarolrInput* self = in.get();  // the input outlives the screen's declaration
   s.init_new = [self, init = s.init_new](db::Record& r) {
     init(r);

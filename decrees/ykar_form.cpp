@@ -21,6 +21,7 @@
 #include "frame/login.h"
 #include "person/registry_number.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace decrees {
 
@@ -170,7 +171,7 @@ void YkarDecreeForm::build() {
   stamps->addRow(QStringLiteral("Kullanıcı"), text_entry(QStringLiteral("USRNAME")));
   stamps->addRow(QStringLiteral("Kayıt Tarihi"), date_entry(QStringLiteral("KAY_TAR")));
   stamps->addRow(QStringLiteral("Yıl"), number_entry(QStringLiteral("YIL"), 5));
-  auto* bugun = new QLineEdit(calc_.BUGUN.toString(QStringLiteral("dd/MM/yyyy")), this);
+  auto* bugun = new QLineEdit(text::day_month_year(calc_.BUGUN), this);
   bugun->setObjectName(QStringLiteral("BUGUN"));
   bugun->setReadOnly(true);
   stamps->addRow(QStringLiteral("tarihini dikkate al.."), bugun);

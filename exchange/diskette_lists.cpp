@@ -169,11 +169,7 @@ QStringList diskette_lines(DisketteKind kind, DisketteButton button, const std::
 
 namespace {
 
-using person::PersonListRow;
-using person::PersonListScreen;
-using person::PersonListDecl;
-using ui::column;
-using ui::sorted_by;
+using namespace headcount::list_names;
 
 struct SortButton {
   const char* label;

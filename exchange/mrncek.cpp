@@ -23,6 +23,7 @@
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
+#include "platform/text/pictures.h"
 
 namespace exchange {
 
@@ -317,7 +318,7 @@ class MrncekScreen : public ui::Screen {
     const db::Record rec = r.record();
     for (QLineEdit* e : entries_) {
       const QVariant v = rec.value(e->objectName());
-      if (v.metaType().id() == QMetaType::QDate) e->setText(v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+      if (v.metaType().id() == QMetaType::QDate) e->setText(text::day_month_year(v.toDate()));
       else if (e->objectName() == QLatin1String("CILT_NO")) e->setText(r.CILT_NO ? QString::number(r.CILT_NO) : QString());
       else e->setText(v.toString());
     }

@@ -216,7 +216,7 @@ SgkBuild identity_and_service(db::Database& db, const SgkChoice& choice, const Q
       // The registry number whole: five digits of a six-digit one would name somebody else.
       v << r.row.sic_num << text(7, 20) << text(8, 20) << text(9, 20) << text(10, 20) << text(11, 20)
         << text(12, 20) << textfile::date_dmy(c.date_at(13)) << text(14, 20)
-        << QString::number(c.int_at(15)).left(8) << text(16, 8) << text(17, 8) << text(18, 15) << text(19, 21)
+        << QString::number(c.int_at(15)) << text(16, 8) << text(17, 8) << text(18, 15) << text(19, 21)
         << (sex == 1 ? QStringLiteral("E") : sex == 2 ? QStringLiteral("K") : QString());
     } else {
       v << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << r.row.sic_num;
@@ -276,14 +276,22 @@ SgkBuild identity_and_service(db::Database& db, const SgkChoice& choice, const Q
   return out;
 }
 
-// The amount of a buy-back in 14 places, two decimals, commas between thousands.
+// The amount of a buy-back in 14 places, two decimals, commas between thousands. An amount
+// whose commas do not fit (1,000,000,000.00 and more, old lira) keeps its 14 places without
+// them, so its last digit stays in the column of every other row's; one that does not fit even
+// so is given whole and the file is refused.
 QString amount_text(double amount) {
-  return textfile::fit_right(QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 2), 14);
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const QString grouped = english.toString(amount, 'f', 2);
+  if (grouped.size() <= amount_width) return textfile::fit_right(grouped, amount_width);
+  const QString plain = QString::number(amount, 'f', 2);
+  return plain.size() <= amount_width ? textfile::fit_right(plain, amount_width) : grouped;
 }
 
-QString as_text(double n, int width) {
-  if (n >= 0 && n < small_numbers && n == double(int(n))) return small_number(int(n)).left(width);
-  return textfile::plain_number(n).left(width);
+// A number's plain decimal form, whole: the text line refuses one wider than its field.
+QString as_text(double n) {
+  if (n >= 0 && n < small_numbers && n == double(int(n))) return small_number(int(n));
+  return textfile::plain_number(n);
 }
 
 // Lists 2 to 7: one statement over the cadre register and the list's own, in registry order.
@@ -315,9 +323,9 @@ SgkBuild register_rows(db::Database& db, int list, const SgkChoice& choice) {
         QVariantList v;
         v.reserve(19);
         v << sic << tc << unfilled(3) << unfilled(4) << text(5, 45) << QString() << zeros << zeros
-          << number_or_blank(hiz) << as_text(c.real_at(6), 2) << as_text(c.real_at(7), 2) << as_text(c.real_at(8), 1)
-          << as_text(c.real_at(9), 4) << as_text(c.real_at(10), 4) << as_text(c.real_at(11), 2)
-          << as_text(c.real_at(12), 1) << QString() << QString() << text(13, 30);
+          << number_or_blank(hiz) << as_text(c.real_at(6)) << as_text(c.real_at(7)) << as_text(c.real_at(8))
+          << as_text(c.real_at(9)) << as_text(c.real_at(10)) << as_text(c.real_at(11)) << as_text(c.real_at(12))
+          << QString() << QString() << text(13, 30);
         add(sic, std::move(v));
         break;
       }
@@ -325,7 +333,7 @@ SgkBuild register_rows(db::Database& db, int list, const SgkChoice& choice) {
         if (c.is_null(2)) {
           out.without_identity.push_back(sic);
         } else if (c.int_at(3) != 2 && !c.is_null(4)) {
-          add(sic, {sic, tc, date(5), date(6), number_or_blank(c.int_at(7)).left(4), date(8), date(9), date(10),
+          add(sic, {sic, tc, date(5), date(6), number_or_blank(c.int_at(7)), date(8), date(9), date(10),
                     date(11), text(12, 20), text(13, 15), text(14, 40)});
         }
         break;
@@ -345,9 +353,9 @@ SgkBuild register_rows(db::Database& db, int list, const SgkChoice& choice) {
       }
       case 5: {
         const qint64 kind = c.int_at(2);
-        const QString length = kind < 3 ? as_text(c.real_at(5), 6)
+        const QString length = kind < 3 ? as_text(c.real_at(5))
                                         : yymmdd(int(c.int_at(6)), int(c.int_at(7)), int(c.int_at(8)));
-        add(sic, {sic, tc, number_or_blank(kind).left(1), date(3), date(4), length, as_text(c.real_at(9), 1)});
+        add(sic, {sic, tc, number_or_blank(kind), date(3), date(4), length, as_text(c.real_at(9))});
         break;
       }
       case 6: {
@@ -386,22 +394,25 @@ SgkBuild register_rows(db::Database& db, int list, const SgkChoice& choice) {
 
 using textfile::Field;
 
-// Headers and widths of lists 2 to 6 in the order of their values; width 0: the registry
-// number, shown but not written.
+// Headers, widths and field names of lists 2 to 6 in the order of their values; width 0: the
+// registry number, shown but not written. A numbered field is written whole or not at all.
 struct Column {
   const char* header;
   int width;
+  const char* number = nullptr;  // the field's name when it holds a number
 };
 const std::vector<Column>& register_columns(int list) {
   static const std::vector<Column> columns[] = {
       {{"SIC_NUM", 0}, {"TC_NUM", 11}, {"BAS. TAR", 10}, {"BITIS TAR", 10}, {"ONC YER", 45}, {"GOREV", 30},
-       {"YEVMIYE", 4}, {"UCRET", 4}, {"HIZ", 2}, {"KAD DER", 2}, {"GOR DER", 2}, {"GOR KAD", 1}, {"KHA GOS", 4},
-       {"EME GOS", 4}, {"KAZ DER", 2}, {"KAZ KAD", 1}, {"ONC DER", 2}, {"ONC KAD", 1}, {"SEBEP", 30}},
-      {{"SIC_NUM", 0}, {"TC_NUM", 11}, {"BAS. TAR", 10}, {"BITIS TAR", 10}, {"SAY GUN", 4}, {"GIR TAR", 10},
+       {"YEVMIYE", 4}, {"UCRET", 4}, {"HIZ", 2, "HIZ_SIN"}, {"KAD DER", 2, "KAD_DER"}, {"GOR DER", 2, "GOR_DER"},
+       {"GOR KAD", 1, "GOR_KAD"}, {"KHA GOS", 4, "KHA_GOS"}, {"EME GOS", 4, "EME_GOS"}, {"KAZ DER", 2, "KAZ_DER"},
+       {"KAZ KAD", 1, "KAZ_KAD"}, {"ONC DER", 2}, {"ONC KAD", 1}, {"SEBEP", 30}},
+      {{"SIC_NUM", 0}, {"TC_NUM", 11}, {"BAS. TAR", 10}, {"BITIS TAR", 10}, {"SAY GUN", 4, "SAY_GUN"}, {"GIR TAR", 10},
        {"SEV TAR", 10}, {"AST NAS", 10}, {"TEG NAS", 10}, {"GOR YER", 20}, {"SICIL", 15}, {"MUAF", 40}},
-      {{"SIC_NUM", 0}, {"TC_NUM", 11}, {"BAS. TAR", 10}, {"BITIS TAR", 10}, {"SURE", 6}, {"MIKTAR", 17},
-       {"PARA", 5}, {"KANUN", 15}, {"BOR NEV", 2}},
-      {{"SIC_NUM", 0}, {"TC_NUM", 11}, {"KUR", 1}, {"BAS. TAR", 10}, {"BITIS TAR", 10}, {"SURE", 6}, {"KTO", 1}},
+      {{"SIC_NUM", 0}, {"TC_NUM", 11}, {"BAS. TAR", 10}, {"BITIS TAR", 10}, {"SURE", 6}, {"MIKTAR", 17, "MIKTAR"},
+       {"PARA", 5}, {"KANUN", 15}, {"BOR NEV", 2, "BOR_NEV"}},
+      {{"SIC_NUM", 0}, {"TC_NUM", 11}, {"KUR", 1, "KUR_KOD"}, {"BAS. TAR", 10}, {"BITIS TAR", 10}, {"SURE", 6, "SURE"},
+       {"KTO", 1, "KTO"}},
       {{"SIC_NUM", 0}, {"TC_NUM", 11}, {"IBT", 10}, {"OBT", 10}, {"LBT", 10}, {"Y4LBT", 10}, {"Y2BT", 10},
        {"Y3BT", 10}, {"LTBT", 10}, {"Y4BT", 10}, {"Y5BT", 10}, {"Y6BT", 10}, {"LEBT", 10}, {"DBT", 10}},
   };
@@ -429,7 +440,7 @@ SgkBuild sgk_rows(db::Database& db, int list, const SgkChoice& choice, const QDa
   return list == 1 ? identity_and_service(db, choice, today) : register_rows(db, list, choice);
 }
 
-QStringList sgk_text_lines(int list, const std::vector<PersonListRow>& rows) {
+QStringList sgk_text_lines(int list, const std::vector<PersonListRow>& rows, QString* refusal) {
   QStringList out;
   if (list < 1 || list > 6) return out;
   textfile::Layout layout;
@@ -445,11 +456,20 @@ QStringList sgk_text_lines(int list, const std::vector<PersonListRow>& rows) {
     order = list1;
   } else {
     const std::vector<Column>& columns = register_columns(list);
-    for (size_t i = 1; i < columns.size(); ++i) layout.fields.push_back(Field::text(columns[i].width));
+    for (size_t i = 1; i < columns.size(); ++i)
+      layout.fields.push_back(columns[i].number ? Field::whole(columns[i].width) : Field::text(columns[i].width));
   }
   out.reserve(qsizetype(rows.size()));
-  for (const PersonListRow& r : rows)
-    out << layout.format(list == 1 ? picked(r.values, order) : strings(r.values.mid(1)));
+  for (const PersonListRow& r : rows) {
+    textfile::Overflow overflow;
+    out << layout.format(list == 1 ? picked(r.values, order) : strings(r.values.mid(1)), &overflow);
+    if (overflow) {
+      if (refusal)
+        *refusal = overflow.person_message(r.sic_num,
+                                    list == 1 ? QString() : QLatin1String(register_columns(list)[size_t(overflow.field) + 1].number));
+      return {};
+    }
+  }
   return out;
 }
 

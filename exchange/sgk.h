@@ -56,8 +56,13 @@ db::Binds sgk_binds(const SgkChoice& choice);
 // List `list` (1 to 7) of the persons the choice names, in registry order.
 SgkBuild sgk_rows(db::Database& db, int list, const SgkChoice& choice, const QDate& today);
 
+// The buy-back amount's places in its 17-character field.
+inline constexpr int amount_width = 14;
+
 // The text lines of list 1 to 6 (list 7 has none) and the SGK-format lines of list 1's rows.
-QStringList sgk_text_lines(int list, const std::vector<person::PersonListRow>& rows);
+// A number too wide for its field gives no lines and, in *refusal, the person, the field and
+// the value.
+QStringList sgk_text_lines(int list, const std::vector<person::PersonListRow>& rows, QString* refusal = nullptr);
 QStringList sgk_format_lines(const std::vector<person::PersonListRow>& list1_rows);
 
 // The column sets of the window, one per list.

@@ -153,8 +153,13 @@ class Sgk : private headcount::Held, public PersonListScreen {
 
   void write_text() {
     count_->setText(QStringLiteral("0"));
-    write_list(sgk_text_lines(column_set() + 1, shown_rows()), *file_,
-               {ListWriter::Form::direct, QStringLiteral("İşlem Tamamlandı")});
+    QString refusal;
+    const QStringList lines = sgk_text_lines(column_set() + 1, shown_rows(), &refusal);
+    if (!refusal.isEmpty()) {
+      ui::message(refusal);
+      return;
+    }
+    write_list(lines, *file_, {ListWriter::Form::direct, QStringLiteral("İşlem Tamamlandı")});
   }
 
   // The text-only printer's file of old, written straight: the SGK-format lines of list 1,

@@ -22,24 +22,36 @@ namespace exchange {
 
 namespace {
 
-// A number read from its text; text that is no number gives 0.
-qint64 number_of(const QString& text) {
+// The field names of the line, as the refusals name them.
+const char* const field_names[] = {"SIC_NUM", "TC_NUM", "AD", "SOYAD", "KAD_BIRIM", "KAD_UNV", "GOR_BIRIM", "GOR_UNV", "CAL_KOD"};
+
+// A number read from its text: text that is no number gives 0, digits give their number.
+// A number in another form (a fraction, a sign, an exponent) is not a code or a registry
+// number, and rounded or signed it would be another one: the line is refused.
+qint64 number_of(const QString& text, int field, QString* problem) {
   const QString s = text.trimmed();
+  if (s.isEmpty()) return 0;
+  bool digits = true;
+  for (QChar ch : s) digits = digits && ch >= u'0' && ch <= u'9';
   bool ok = false;
-  const qint64 n = s.toLongLong(&ok);
-  if (ok) return n;
-  const double d = s.toDouble(&ok);
-  return ok && d > -1e15 && d < 1e15 ? qint64(d) : 0;
+  if (digits) {
+    const qint64 n = s.toLongLong(&ok);
+    if (ok) return n;
+  }
+  s.toDouble(&ok);
+  if (ok && problem->isEmpty())
+    *problem = QStringLiteral("%1 alanındaki \"%2\" tam sayı değil").arg(QLatin1String(field_names[field]), s);
+  return 0;
 }
 
 // A unit field: four characters give the main unit and the sub-unit, up to two the main unit alone.
-void read_unit(const QString& v, qint64& ana, qint64& alt, qint64& abd) {
+void read_unit(const QString& v, int field, QString* problem, qint64& ana, qint64& alt, qint64& abd) {
   ana = alt = abd = 0;
   if (v.size() == 4) {
-    ana = number_of(v.left(2));
-    alt = number_of(v.mid(2, 2));
+    ana = number_of(v.left(2), field, problem);
+    alt = number_of(v.mid(2, 2), field, problem);
   } else if (!v.isEmpty() && v.size() <= 2) {
-    ana = number_of(v);
+    ana = number_of(v, field, problem);
   }
 }
 
@@ -49,20 +61,27 @@ StaffLine parse_staff_line(const QString& line) {
   StaffLine r;
   QStringList parts = line.split(QLatin1Char('*'));
   parts.removeLast();  // what follows the last "*" is no field
+  QString* problem = &r.refused;
   for (qsizetype i = 0; i < parts.size() && i < 9; ++i) {
     const QString v = i == 0 ? parts[i] : text::clip_blanks(parts[i].mid(7));
+    const int f = int(i);
+    // A NUL byte is no character of a number or a name: cut at it, the value would be another.
+    if (v.contains(QChar(u'\0'))) {
+      if (problem->isEmpty()) *problem = QStringLiteral("%1 alanında NUL karakteri var").arg(QLatin1String(field_names[f]));
+      continue;
+    }
     switch (i) {
-      case 0: r.sic_num = number_of(v); break;
+      case 0: r.sic_num = number_of(v, f, problem); break;
       case 1: r.tc_num = v.left(15); break;
       case 2: r.first_name = v.left(20); break;
       case 3: r.surname = v.left(20); break;
-      case 4: read_unit(v, r.kad_ana, r.kad_alt, r.kad_abd); break;
-      case 5: r.kad_unv = number_of(v); break;
-      case 6: read_unit(v, r.gor_ana, r.gor_alt, r.gor_abd); break;
-      case 7: r.gor_unv = number_of(v); break;
+      case 4: read_unit(v, f, problem, r.kad_ana, r.kad_alt, r.kad_abd); break;
+      case 5: r.kad_unv = number_of(v, f, problem); break;
+      case 6: read_unit(v, f, problem, r.gor_ana, r.gor_alt, r.gor_abd); break;
+      case 7: r.gor_unv = number_of(v, f, problem); break;
       case 8:
-        if (v.size() == 4) r.cal_kod = number_of(v.mid(2, 2));
-        else if (v.size() == 2) r.cal_kod = number_of(v);
+        if (v.size() == 4) r.cal_kod = number_of(v.mid(2, 2), f, problem);
+        else if (v.size() == 2) r.cal_kod = number_of(v, f, problem);
         break;
     }
   }
@@ -82,14 +101,24 @@ StaffRead read_staff_file(const QString& path) {
     out.error = reader.path() + QStringLiteral(" : ") + reader.error();
     return out;
   }
+  int number = 0;
   while (std::optional<QString> line = reader.next_line()) {
+    ++number;
     StaffLine r = parse_staff_line(*line);
     // A cadre row of number 0 belongs to nobody.
-    if (r.sic_num == 0) ++out.left_out;
+    if (!r.refused.isEmpty()) out.refused << QStringLiteral("%1. satır: %2").arg(number).arg(r.refused);
+    else if (r.sic_num == 0) ++out.left_out;
     else out.rows.push_back(std::move(r));
   }
   out.ok = true;
   return out;
+}
+
+QString StaffRead::left_out_text() const {
+  QStringList text;
+  if (left_out > 0) text << QStringLiteral("Sicil numarası olmayan %1 satır listeye alınmadı..").arg(left_out);
+  if (!refused.isEmpty()) text << QStringLiteral("Okunamayan satırlar listeye alınmadı..") << refused;
+  return text.join(QLatin1Char('\n'));
 }
 
 QString stored_tc_number(const QString& tc_num) {
@@ -221,8 +250,7 @@ person::PersonListDecl tcaktar_decl(std::shared_ptr<ImportState> in) {
     std::vector<person::PersonListRow> rows;
     rows.reserve(in->lines.size());
     for (size_t i = 0; i < in->lines.size(); ++i) rows.push_back(list_row(in->lines[i], int(i)));
-    if (read.left_out > 0)
-      ui::message(QStringLiteral("Sicil numarası olmayan %1 satır listeye alınmadı..").arg(read.left_out));
+    if (const QString told = read.left_out_text(); !told.isEmpty()) ui::message(told);
     return rows;
   };
   s.size = QSize(980, 560);

@@ -262,8 +262,8 @@ Membership current_membership(const std::vector<schema::Fsen>& rows, const QDate
     if (!current) continue;
     m.name = r.AD;
     m.number = r.UYE_NO;
-    if (r.UYE_TAR.isValid()) m.start = text::short_day_month_year(r.UYE_TAR);
-    if (r.SON_TAR.isValid()) m.end = text::short_day_month_year(r.SON_TAR);
+    if (r.UYE_TAR.isValid()) m.start = text::day_month_year(r.UYE_TAR);
+    if (r.SON_TAR.isValid()) m.end = text::day_month_year(r.SON_TAR);
   }
   return m;
 }

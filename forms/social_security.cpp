@@ -251,7 +251,7 @@ class Sskhizhk : public SocialForm {
     paragraph(QStringLiteral("Açıklama"), QStringLiteral("TEXTX"), 110);
     entry(QStringLiteral("Dağıtım"), QStringLiteral("DAGITIM"), 50);
     for (int k = 1; k <= 3; ++k) drop(QString(), QStringLiteral("DAG%1").arg(k), "QQ79", 80);
-    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString today = text::dotted_day_month_year(QDate::currentDate());
     petition->setText(today);
     date->setText(today);
     number->setText(sys::setting(sys::key::sgk_number_prefix));
@@ -508,7 +508,7 @@ class Ssktah : public PrintedSocialForm {
     set_text(QStringLiteral("NER2"), QStringLiteral("SOSYAL SİGORTALAR GENEL MÜDÜRLÜĞÜ"));
     set_text(QStringLiteral("NER3"), QStringLiteral("SİGORTALI TESCİL VE HİZMET DAİRE BAŞKANLIĞINA"));
     set_text(QStringLiteral("NER4"), QStringLiteral("ANKARA"));
-    petition->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    petition->setText(text::dotted_day_month_year(QDate::currentDate()));
     set_text(QStringLiteral("DOKT"), year_placeholder());
     for (QLineEdit* e : {petition, ssk}) connect(e, &QLineEdit::returnPressed, this, [this] { build(); });
     add_button(QStringLiteral("BWORD"), QStringLiteral("Word"), [this] { produce(); });
@@ -628,7 +628,7 @@ QString service_record_reference(const QString& eme_num) {
 QString slash_date(const QString& typed) {
   bool ok = false;
   const QDate d = text::read_typed_date(typed, &ok);
-  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : text::clip_blanks(typed);
+  return d.isValid() ? text::day_month_year(d) : text::clip_blanks(typed);
 }
 
 QString insured_service_text(const QString& sgk_date, const QString& sgk_number) {

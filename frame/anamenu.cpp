@@ -35,6 +35,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace frame {
 
@@ -213,12 +214,12 @@ QStringList status_zones(const LoginState& s, const Workstation& w, const QDateT
           .arg(s.user_main_unit)
           .arg(s.user_sub_unit)
           .arg(s.user_level)
-          .arg(s.DOK_TAR.toString(QStringLiteral("dd/MM/yyyy"))),
+          .arg(text::day_month_year(s.DOK_TAR)),
       QStringLiteral("HD seri no : ") + w.disk_serial,
       QStringLiteral("IP:") + ip,
       QStringLiteral("Bil. Adı : ") + w.computer_name,
       QStringLiteral("Ağ Kullanıcısı : ") + w.network_user,
-      now.date().toString(QStringLiteral("dd/MM/yyyy")),
+      text::day_month_year(now.date()),
       now.time().toString(QStringLiteral("hh:mm:ss")),
   };
 }

@@ -42,6 +42,19 @@ QComboBox* bound_drop(QWidget* parent, const QString& name, const QStringList& t
   return c;
 }
 
+QComboBox* bound_columned_drop(QWidget* parent, const QString& name, const CodeList* list, const QStringList& fields,
+                               const QStringList& headings, QString& value, int width) {
+  const QString shown = value;  // the rows below go in before the list is bound
+  QComboBox* c = bound_drop(parent, name, {}, value, width);
+  const QSignalBlocker quiet(c);
+  ui::make_columned(c, headings);
+  for (const Choice& ch : columned_choices_of(list ? *list : CodeList{}, fields))
+    ui::add_columned_row(c, QStringList{ch.text} + ch.columns, ch.code);
+  c->setCurrentIndex(-1);
+  c->setEditText(shown);
+  return c;
+}
+
 QComboBox* code_drop(QWidget* parent, const QString& name, const CodeList* list, const QString& field,
                      const QString& data_field) {
   auto* c = new QComboBox(parent);
@@ -106,20 +119,11 @@ QStringList list_texts(const CodeList* list, const QString& field) {
 QComboBox* bound_official(QWidget* parent, const QString& name, const CodeLists* lists, QString& value, QLineEdit* title,
                           int width, const QStringList& headings) {
   const CodeList* officials = lists ? &lists->officials_queue : nullptr;
-  const QString shown = value;  // the rows below go in before the list is bound
-  QComboBox* c = bound_drop(parent, name, headings.isEmpty() ? list_texts(officials, QStringLiteral("AD")) : QStringList{},
-                            value, width);
+  QComboBox* c = headings.isEmpty()
+                     ? bound_drop(parent, name, list_texts(officials, QStringLiteral("AD")), value, width)
+                     : bound_columned_drop(parent, name, officials, {"AD", "UNVAN", "KOD"}, headings, value, width);
   const QStringList titles = list_texts(officials, QStringLiteral("UNVAN"));
-  if (headings.isEmpty()) {
-    for (int i = 0; i < titles.size(); ++i) c->setItemData(i, titles[i]);
-  } else {
-    const QSignalBlocker quiet(c);
-    ui::make_columned(c, headings);
-    for (const Choice& ch : columned_choices_of(officials ? *officials : CodeList{}, {"AD", "UNVAN", "KOD"}))
-      ui::add_columned_row(c, QStringList{ch.text} + ch.columns, titles.value(ch.code.toInt()));
-    c->setCurrentIndex(-1);
-    c->setEditText(shown);
-  }
+  for (int i = 0; i < titles.size(); ++i) c->setItemData(i, titles[i]);
   QObject::connect(c, qOverload<int>(&QComboBox::activated), parent, [c, title, width](int i) {
     title->setText(c->itemData(i).toString().left(width));
   });

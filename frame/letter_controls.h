@@ -29,6 +29,11 @@ QComboBox* code_drop(QWidget* parent, const QString& name, const CodeList* list,
                      const QString& data_field = {});
 // One field's texts of a code list, in its order; none without a list.
 QStringList list_texts(const CodeList* list, const QString& field);
+// A bound drop list whose open list shows `fields` of a code list under `headings`
+// (numbers as their digits, blank when 0); the field takes the first. Each row's
+// data is its position in the list.
+QComboBox* bound_columned_drop(QWidget* parent, const QString& name, const CodeList* list, const QStringList& fields,
+                               const QStringList& headings, QString& value, int width);
 // An official's name, picked from the officials or typed; a pick brings the
 // title. Name and title are cut to `width`. With `headings`, the open list shows the
 // officials' name, title and code under them.

@@ -26,11 +26,13 @@ bool check_may_choose(const LoginState& state, qint64 sic_num) {
 
 namespace {
 
-// A profile row's official: its text read as a number, 0 when it is not one.
+// A profile row's official: its text read as a number, as the leading digits read
+// ("2026/15" is 2026), 0 when it does not begin with one.
 int official_of(const ProfileRow& row) {
-  bool ok = false;
-  const int v = row.text.trimmed().toInt(&ok);
-  return ok ? v : 0;
+  const QString t = row.text.trimmed();
+  qsizetype digits = 0;
+  while (digits < t.size() && digits < 9 && t[digits].isDigit() && t[digits].unicode() < 128) ++digits;
+  return digits == 0 ? 0 : t.left(digits).toInt();
 }
 
 void clear_slots(InitialsSlots& officials) {

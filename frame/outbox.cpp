@@ -22,8 +22,6 @@ void show_failure(db::Database& db, int code) {
 
 }  // namespace
 
-QString outbox_date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-
 QString outbox_number(double v) {
   if (v == std::floor(v) && std::abs(v) < 1e15) return QString::number(qint64(v));
   return QString::number(v, 'f', 2);
@@ -48,7 +46,7 @@ QString encode_field(Encoding e, const QVariant& v, int width, const QString& wo
     case Encoding::whole_number:
       return outbox_number(v.toDouble());
     case Encoding::date:
-      return outbox_date(v.toDate());
+      return text::day_month_year(v.toDate());
     case Encoding::date_d6:
       return text::format_picture(v.toDate(), QStringLiteral("@d6"));
     case Encoding::day_number: {
@@ -69,7 +67,7 @@ QString encode_field(Encoding e, const QVariant& v, int width, const QString& wo
     case Encoding::zero_padded:
       return text::zero_padded(qRound64(v.toDouble()), width);
     case Encoding::today:
-      return outbox_date(c.today);
+      return text::day_month_year(c.today);
   }
   return {};
 }
@@ -226,7 +224,7 @@ std::vector<OutboxEntry> search_outbox(db::Database& db, const OutboxSearch& s, 
 }
 
 QString passive_note(const QDateTime& at) {
-  return at.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("..") +
+  return text::day_month_year(at.date()) + QStringLiteral("..") +
          at.time().toString(QStringLiteral("hh:mm:ss"));
 }
 

@@ -70,9 +70,8 @@ inline const QString waiting = QStringLiteral("I:0@H:0@");
 inline const QString passive = QStringLiteral("I:0@H:Pasif@");
 }  // namespace outbox
 
-// Payload fields as the receiving systems read them: dates dd/mm/yyyy (an
-// empty date an empty field), whole numbers without decimals.
-QString outbox_date(const QDate& d);
+// Payload numbers as the receiving systems read them: whole numbers without decimals
+// (their dates are text::day_month_year's, an empty date an empty field).
 QString outbox_number(double v);
 
 // ------------------------------------------------------------ layouts

@@ -15,6 +15,7 @@
 #include <QRegularExpressionValidator>
 
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace frame {
 
@@ -129,8 +130,8 @@ PogScreen::PogScreen(db::Database& db, const LoginState& state, QWidget* parent)
   layout->addLayout(bottom);
 
   const QDate today = QDate::currentDate();
-  from_->setText(today.addDays(-10).toString(QStringLiteral("dd/MM/yyyy")));
-  to_->setText(today.toString(QStringLiteral("dd/MM/yyyy")));
+  from_->setText(text::day_month_year(today.addDays(-10)));
+  to_->setText(text::day_month_year(today));
   method_->setText(QStringLiteral("0"));
 
   connect(search_, &QPushButton::clicked, this, &PogScreen::search);

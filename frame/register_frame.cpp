@@ -766,7 +766,7 @@ void RegisterForm::show_values() {
     }
     auto* e = static_cast<QLineEdit*>(w);
     switch (k) {
-      case FieldKind::Date: e->setText(v.toDate().isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString()); break;
+      case FieldKind::Date: e->setText(text::dotted_day_month_year(v.toDate())); break;
       case FieldKind::Number: e->setText(v.toLongLong() == 0 ? QString() : QString::number(v.toLongLong())); break;
       case FieldKind::Decimal: e->setText(v.toDouble() == 0 ? QString() : QString::number(v.toDouble(), 'g', 15)); break;
       default: e->setText(v.toString());

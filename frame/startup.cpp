@@ -7,6 +7,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace frame {
 
@@ -32,7 +33,7 @@ VersionGate check_version(db::Database& db, double own_version) {
 }
 
 QString update_message(const VersionGate& g, double own_version) {
-  return QStringLiteral("Programın yeni versiyonu mevcuttur..") + g.db_date.toString(QStringLiteral("dd/MM/yyyy")) +
+  return QStringLiteral("Programın yeni versiyonu mevcuttur..") + text::day_month_year(g.db_date) +
          QStringLiteral(" - ") + shortest_number(g.db_number) + QStringLiteral("..<>..") +
          shortest_number(own_version);
 }

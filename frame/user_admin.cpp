@@ -29,6 +29,7 @@
 #include "platform/ui/progress.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
+#include "platform/text/pictures.h"
 
 namespace frame {
 
@@ -516,7 +517,7 @@ class UserForm : public ui::Screen {
     name_->setText(r.AD);
     sic_->setText(r.SIC_NUM ? QString::number(r.SIC_NUM) : QString());
     pkod_->setText(QString::number(r.PKOD));
-    tartar_->setText(r.TARTAR.isValid() ? r.TARTAR.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    tartar_->setText(text::day_month_year(r.TARTAR));
     uana_->setText(QString::number(r.UANA));
     ualt_->setText(QString::number(r.UALT));
     int u = -1;

@@ -15,6 +15,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
+#include "platform/text/pictures.h"
 
 namespace frame {
 
@@ -96,7 +97,7 @@ class VersionForm : public ui::Screen {
     if (as_read) as_read_ = *as_read;
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    date_ = new QLineEdit(row.TARIH.toString(QStringLiteral("dd.MM.yyyy")), this);
+    date_ = new QLineEdit(text::dotted_day_month_year(row.TARIH), this);
     date_->setObjectName(QStringLiteral("TARIH"));
     date_->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
     date_->setMaxLength(10);

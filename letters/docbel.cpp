@@ -11,6 +11,7 @@
 
 #include "frame/code_lists.h"
 #include "platform/ui/list_box.h"
+#include "platform/text/pictures.h"
 
 namespace letters {
 
@@ -36,8 +37,6 @@ void docbel_fields(LetterWindow& w) {
   w.set_text(QStringLiteral("OAD"), lists->officials_queue.text(documents_signatory, QStringLiteral("AD")));
   w.set_text(QStringLiteral("OUNVAN"), lists->officials_queue.text(documents_signatory, QStringLiteral("UNVAN")).left(30));
 }
-
-QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QDate examined(LetterWindow& w) {
   auto* e = w.findChild<QDateEdit*>(QStringLiteral("UZM_TAR"));
@@ -132,7 +131,7 @@ void uzegi_form_fields(LetterWindow& w, letter::Fill& f) {
   f.set("txt3", w.text(QStringLiteral("TXT3")));
   fill_approval(f, w.checked(QStringLiteral("RA")), w.text(QStringLiteral("REKTORA")), w.text(QStringLiteral("OUNVAN")),
                 "rektora", "ounvan");
-  f.set("uzm_tar", QStringLiteral(": ") + dmy(examined(w)));
+  f.set("uzm_tar", QStringLiteral(": ") + text::day_month_year(examined(w)));
   if (const frame::CodeList* documents = documents_of(w)) fill_documents(f, *documents);
 }
 
@@ -140,7 +139,7 @@ void uzegi_form_fields(LetterWindow& w, letter::Fill& f) {
 
 QString specialty_paragraph(const QDate& examined) {
   return QStringLiteral("Aşağıda adı, soyadı yazılı Üniversitemiz personeli Uzmanlık Eğitiminde geçen süresini tamamlayarak ") +
-         dmy(examined) + QStringLiteral(" tarihinde uzmanlık sınavına alınmış olup, ilgili belgeler ekte gönderilmiştir.");
+         text::day_month_year(examined) + QStringLiteral(" tarihinde uzmanlık sınavına alınmış olup, ilgili belgeler ekte gönderilmiştir.");
 }
 
 void fill_documents(letter::Fill& fill, const frame::CodeList& documents) {

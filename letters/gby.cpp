@@ -11,12 +11,11 @@
 #include "frame/code_lists.h"
 #include "frame/periods.h"
 #include "frame/service_totals.h"
+#include "platform/text/pictures.h"
 
 namespace letters {
 
 namespace {
-
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 
 int start_choice(LetterWindow& w) {
@@ -31,7 +30,7 @@ void gby_body(LetterWindow& w) {
   w.set_text(QStringLiteral("TXT1"),
              QStringLiteral("Üniversitemize ") + text::clip_blanks(w.text(QStringLiteral("BASNED"))) +
                  QStringLiteral(" atanan aşağıda adı, soyadı, unvanı ve kadro birimi belirtilen ") +
-                 QStringLiteral("personel ") + dmy(start) +
+                 QStringLiteral("personel ") + text::day_month_year(start) +
                  QStringLiteral(" tarihi itibariyle görevine başlamış olup, aşağıdaki belgeler ekte gönderilmiştir."));
   w.set_text(QStringLiteral("TXT2"), QStringLiteral("Bilgilerinizi ve gereğini rica ederim."));
   frame::Lookups& l = w.lookups();
@@ -67,8 +66,8 @@ void gby_fields(LetterWindow& w) {
 }
 
 void gby_person(LetterWindow& w, const schema::Fpkad& c) {
-  w.set_text(QStringLiteral("KAD_TAR"), dmy(c.KAD_TAR));
-  w.set_text(QStringLiteral("UNI_TAR"), dmy(c.UNI_TAR));
+  w.set_text(QStringLiteral("KAD_TAR"), text::day_month_year(c.KAD_TAR));
+  w.set_text(QStringLiteral("UNI_TAR"), text::day_month_year(c.UNI_TAR));
   if (c.SIC_NUM == 0) {
     for (const char* n : {"TP_GUN", "TP_AY", "TP_YIL"}) w.set_text(QString::fromLatin1(n), QStringLiteral("0"));
     return;

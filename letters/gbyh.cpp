@@ -4,12 +4,21 @@
 #include <QLineEdit>
 
 #include "letters/gby.h"
+#include "platform/text/pictures.h"
 #include "platform/text/text_utils.h"
+#include "platform/ui/controls.h"
 
 namespace letters {
 
 namespace {
 
+
+// The start date as typed; a text that is no date gives none.
+QDate start_date(const LetterWindow& w) {
+  bool ok = false;
+  const QDate d = text::read_typed_date(w.text(QStringLiteral("BAS_TAR")), &ok);
+  return ok ? d : QDate();
+}
 
 void gbyh_body(LetterWindow& w) {
   const bool place = w.checked(QStringLiteral("GYD")), title = w.checked(QStringLiteral("GUD"));
@@ -19,7 +28,7 @@ void gbyh_body(LetterWindow& w) {
                                          : QString();
   w.set_text(QStringLiteral("TXT1"), text::clip_blanks(QStringLiteral("Üniversitemizde görev yapan aşağıda özellikleri belirtilen personelin")) +
                                          changed + QStringLiteral(" değiştirilmiş olup; ") +
-                                         w.text(QStringLiteral("BAS_TAR")).trimmed() +
+                                         text::day_month_year(start_date(w)) +
                                          QStringLiteral(" tarihinde görevine başladığını") +
                                          QStringLiteral(" gösteren göreve başlama yazısı ve karar örneği ekte gönderilmiştir.."));
   w.set_text(QStringLiteral("TXT2"), QStringLiteral("Bilgilerinizi ve gereğini arz ederim."));
@@ -36,7 +45,12 @@ void gbyh_fields(LetterWindow& w) {
   w.add_line(QStringLiteral("GOR_HIZ_ADI2"), QStringLiteral("YENİ Görev Yeri"), 100);
   w.add_line(QStringLiteral("GOR_UNV_ADI2"), QStringLiteral("YENİ Görev Unvanı"), 100);
   QLineEdit* start = w.add_line(QStringLiteral("BAS_TAR"), QStringLiteral("Başlama Tarihi ....."), 10);
-  QObject::connect(start, &QLineEdit::editingFinished, &w, [&w] { gbyh_body(w); });
+  ui::fit_date(start);
+  // A date field: what is typed is shown back as dd/mm/yyyy.
+  QObject::connect(start, &QLineEdit::editingFinished, &w, [&w, start] {
+    if (const QDate d = start_date(w); d.isValid()) start->setText(text::day_month_year(d));
+    gbyh_body(w);
+  });
   for (const auto& [name, caption] : {std::pair{"GYD", "Görev Yeri Değişikliği"}, std::pair{"GUD", "Görev Ünvanı Değişikliği"}}) {
     auto* box = new QCheckBox(QString::fromUtf8(caption), &w);
     box->setObjectName(QString::fromLatin1(name));

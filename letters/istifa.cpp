@@ -1,4 +1,5 @@
 #include "letters/istifa.h"
+#include "platform/text/pictures.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -8,12 +9,10 @@ namespace letters {
 
 namespace {
 
-QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 QDate date_of(LetterWindow& w, const QString& name) { return w.date(name); }
 
 void istifa_body(LetterWindow& w) {
-  const QString petition = dmy(date_of(w, QStringLiteral("DIL_TAR"))), leaving = dmy(date_of(w, QStringLiteral("IST_TAR")));
+  const QString petition = text::day_month_year(date_of(w, QStringLiteral("DIL_TAR"))), leaving = text::day_month_year(date_of(w, QStringLiteral("IST_TAR")));
   w.set_text(QStringLiteral("TXT1"), QStringLiteral("     Aşağıda adı, soyadı yazılı Üniversitemiz personeli ") + petition +
                                          QStringLiteral(" tarihli dilekçesi ile istifa isteğinde bulunmuştur."));
   w.set_text(QStringLiteral("TXT2"),
@@ -22,7 +21,7 @@ void istifa_body(LetterWindow& w) {
 }
 
 void istolur_body(LetterWindow& w) {
-  const QString petition = dmy(date_of(w, QStringLiteral("DIL_TAR"))), leaving = dmy(date_of(w, QStringLiteral("IST_TAR")));
+  const QString petition = text::day_month_year(date_of(w, QStringLiteral("DIL_TAR"))), leaving = text::day_month_year(date_of(w, QStringLiteral("IST_TAR")));
   w.set_text(QStringLiteral("TXT1"), QStringLiteral("Aşağıda adı, soyadı yazılı Üniversitemiz personeli ") + petition +
                                          QStringLiteral(" tarihli dilekçesi ile ") + leaving +
                                          QStringLiteral(" tarihi itibari ile istifa isteğinde bulunmuştur."));
@@ -44,8 +43,8 @@ void date_fields(LetterWindow& w, const QString& leaving_caption) {
 }
 
 void date_form_fields(LetterWindow& w, letter::Fill& f) {
-  f.set("dil_tar", QStringLiteral(": ") + dmy(date_of(w, QStringLiteral("DIL_TAR"))));
-  f.set("ist_tar", QStringLiteral(": ") + dmy(date_of(w, QStringLiteral("IST_TAR"))));
+  f.set("dil_tar", QStringLiteral(": ") + text::day_month_year(date_of(w, QStringLiteral("DIL_TAR"))));
+  f.set("ist_tar", QStringLiteral(": ") + text::day_month_year(date_of(w, QStringLiteral("IST_TAR"))));
 }
 
 LetterDecl resignation_decl() {

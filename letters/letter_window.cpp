@@ -222,7 +222,9 @@ QLineEdit* LetterWindow::add_line(const QString& name, const QString& caption, i
 }
 
 QLineEdit* LetterWindow::add_person_line(const QString& name, const QString& caption, int width) {
-  return on_row(this, person_grid_, caption, new_line(name, width));
+  QLineEdit* e = on_row(this, person_grid_, caption, new_line(name, width));
+  person_lines_.push_back(e);
+  return e;
 }
 
 QDateEdit* LetterWindow::add_date(const QString& name, const QString& caption) {
@@ -312,7 +314,9 @@ void LetterWindow::build() {
       sic->setValidator(nullptr);
       if (decl_.lookup)
         connect(sic, &QLineEdit::returnPressed, this, [this] {
-          if (take_person()) decl_.lookup(*this);
+          if (!take_person()) return;
+          clear_person();
+          decl_.lookup(*this);
         });
       else connect(sic, &QLineEdit::returnPressed, this, [this] { search(); });
       person(QStringLiteral("Sicil No"), sic);
@@ -540,12 +544,10 @@ bool LetterWindow::find_person() {
   // A refused number leaves the window as it was: nothing of that person is read.
   if (!take_person()) return false;
   searched_ = n;
-  has_cadre_ = false;
+  clear_person();
   identity_ = lookups_.load_person_identity(n);
   const frame::PersonIdentity& who = identity_;
   if (decl_.before_search && !decl_.before_search(*this, who)) return false;
-  // A search that stops leaves nothing of the previous person's record behind.
-  for (const PersonField& p : decl_.person_fields) set_text(p.name, QString());
   set_text(QStringLiteral("ADSOY"), who.found ? who.full_name : QStringLiteral("---"));
   set_text(QStringLiteral("TC_NUM"), who.found ? who.tc_number : QString());
   if (decl_.own_search) return decl_.own_search(*this);
@@ -566,6 +568,16 @@ bool LetterWindow::find_person() {
   show_photo(n);
   if (decl_.after_search) decl_.after_search(*this);
   return true;
+}
+
+void LetterWindow::clear_person() {
+  // Whatever stops the read of the next person, nothing of the last one is left to print.
+  has_cadre_ = false;
+  identity_ = {};
+  for (const QString& name : {QStringLiteral("TC_NUM"), QStringLiteral("ADSOY")}) set_text(name, QString());
+  for (const PersonField& p : decl_.person_fields) set_text(p.name, QString());
+  for (QLineEdit* e : person_lines_) e->clear();
+  clear_photo();
 }
 
 void LetterWindow::show_photo(qint64 sic_num) {

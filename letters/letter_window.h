@@ -216,7 +216,7 @@ class LetterWindow : public ui::Screen {
   int choice(const QString& name) const;  // 1 when there is no such group
   // Controls a letter adds to its own part; each is found by its use name.
   QLineEdit* add_line(const QString& name, const QString& caption, int width);
-  // The same among the person's rows.
+  // The same among the person's rows: emptied with them before another person is read.
   QLineEdit* add_person_line(const QString& name, const QString& caption, int width);
   QGridLayout* person_grid() { return person_grid_; }
   QComboBox* add_list(const QString& name, const QString& caption, const frame::CodeList* list,
@@ -236,6 +236,8 @@ class LetterWindow : public ui::Screen {
   void fill_person_fields(const schema::Fpkad& c);
   void show_photo(qint64 sic_num);
   void clear_photo();
+  // Empties the person's fields, photo and records, as every read of another person starts.
+  void clear_person();
   letter::Fill fill();
   QString file_name() const;
 
@@ -260,6 +262,7 @@ class LetterWindow : public ui::Screen {
   bool has_cadre_ = false;
   frame::PersonIdentity identity_;
   qint64 searched_ = -1;
+  std::vector<QLineEdit*> person_lines_;  // the letter's own person rows
   std::vector<std::pair<QString, QString>> person_texts_;  // the body texts the last search built
   qint64 accepted_ = 0;  // the last number the staff rule let through
   int produced_ = 1;

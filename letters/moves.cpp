@@ -16,6 +16,7 @@
 #include "person/qterk.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace letters {
 
@@ -23,8 +24,6 @@ namespace {
 
 
 const QString colon = QStringLiteral(": ");
-
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -115,7 +114,7 @@ bool gayr_search(LetterWindow& w) {
   if (pc.source == 1) ui::message(QStringLiteral("Bu kişi halen çalışmaktadır.."));
   w.fill_person_fields(pc.cadre);
   if (const auto& last = found.leaving) {
-    w.set_text(QStringLiteral("AYR_TAR"), dmy(last->AYR_TAR));
+    w.set_text(QStringLiteral("AYR_TAR"), text::day_month_year(last->AYR_TAR));
     w.set_text(QStringLiteral("ADRES"), last->ADRES);
     w.set_text(QStringLiteral("ACIK"), last->ACIK.left(50));
   }
@@ -348,7 +347,7 @@ bool imame_search(LetterWindow& w) {
   const schema::Fpkad& c = p.cadre;
   // The latest leaving decides; without one the date stays blank.
   if (p.leaving) {
-    w.set_text(QStringLiteral("TARIH"), dmy(p.leaving->AYR_TAR));
+    w.set_text(QStringLiteral("TARIH"), text::day_month_year(p.leaving->AYR_TAR));
     w.set_text(QStringLiteral("ACIK"), p.leaving->ACIK.left(30));
   }
   w.fill_person_fields(c);
@@ -365,7 +364,7 @@ bool imame_search(LetterWindow& w) {
   w.set_text(QStringLiteral("BAB_ADI"), text::clip_blanks(who.father_name));
   w.set_text(QStringLiteral("ANA_ADI"), text::clip_blanks(who.mother_name));
   w.set_text(QStringLiteral("DOG_YER"), text::clip_blanks(who.birthplace));
-  w.set_text(QStringLiteral("DOG_TAR"), dmy(who.birth_date));
+  w.set_text(QStringLiteral("DOG_TAR"), text::day_month_year(who.birth_date));
   w.show_photo(n);
   show_education(w, p);
   return true;
@@ -420,7 +419,7 @@ CertificatePerson certificate_person(db::Database& db, frame::Lookups& lookups, 
 QString education_line(const schema::Fegi& e, const QString& level_text) {
   const QString place =
       text::clip_blanks(e.OKU_ADI) + QLatin1Char(' ') + text::clip_blanks(e.FAK_ADI) + QLatin1Char(' ') + text::clip_blanks(e.BOL_ADI);
-  const QString line = e.BIT_TAR.isValid() ? place + QStringLiteral(" - ") + dmy(e.BIT_TAR) + QStringLiteral(" - ") +
+  const QString line = e.BIT_TAR.isValid() ? place + QStringLiteral(" - ") + text::day_month_year(e.BIT_TAR) + QStringLiteral(" - ") +
                                                  text::clip_blanks(level_text)
                                            : place + QLatin1Char(' ') + text::clip_blanks(level_text);
   return line.left(140);

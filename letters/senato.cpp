@@ -14,6 +14,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/output.h"
 #include "platform/ui/screen.h"
+#include "platform/text/pictures.h"
 
 namespace letters {
 
@@ -105,7 +106,7 @@ class SenateScreen : public ui::Screen {
     std::vector<QVariantList> rows;
     rows.reserve(entries_.size());
     for (const auto& e : entries_)
-      rows.push_back({e.name.left(20), e.changed.date().toString(QStringLiteral("dd/MM/yyyy")),
+      rows.push_back({e.name.left(20), text::day_month_year(e.changed.date()),
                       e.changed.time().toString(QStringLiteral("HH:mm:ss")), turkish.toString(e.size)});
     list_->list()->set_rows(std::move(rows));
     resize(520, 460);

@@ -18,13 +18,14 @@
 #include "letters/letter_window.h"
 #include "letters/printed_letter.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace letters {
 
 
 TebrikTexts tebrik_texts(int title_code, const QDate& meeting, const QString& decision) {
   TebrikTexts t;
-  t.txt1 = QStringLiteral("Üniversitemiz Yönetim Kurulu nun ") + meeting.toString(QStringLiteral("dd/MM/yyyy")) +
+  t.txt1 = QStringLiteral("Üniversitemiz Yönetim Kurulu nun ") + text::day_month_year(meeting) +
            QStringLiteral(" tarihli toplantısında alınan ") + text::clip_blanks(decision);
   if (title_code == 102)
     t.txt1 = text::clip_blanks(t.txt1) + QStringLiteral(" sayılı kararı ile Profesörlüğe yükseltilerek atanmış bulunuyorsunuz. ");
@@ -219,6 +220,9 @@ class Tebrik : public PrintedLetterWindow {
   void search() {
     const qint64 n = sic_num();
     title_code_ = 0;
+    // What Find fills is the last person's until this one is read: a stop leaves none of it.
+    for (QComboBox* line : addressees_) line->setEditText(QString());
+    for (QPlainTextEdit* t : texts_) t->clear();
     tc_->setText(lookups_.person_tc_number(n));
     schema::Fpkad c;
     c.SIC_NUM = n;

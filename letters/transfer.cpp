@@ -16,6 +16,7 @@
 #include "frame/screen_registry.h"
 #include "platform/text/text_utils.h"
 #include "letters/moves.h"
+#include "platform/text/pictures.h"
 
 namespace letters {
 
@@ -86,7 +87,7 @@ const TransferWindow& administrative() {
 QString s(const char* text) { return QString::fromUtf8(text); }
 
 QString reference_default(const OneLetter& l) {
-  return l.to_person ? QStringLiteral("İlgi : ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+  return l.to_person ? QStringLiteral("İlgi : ") + text::day_month_year(QDate::currentDate()) +
                            QStringLiteral(" tarihli dilekçeniz.")
                      : QStringLiteral("İlgi : .... tarih ve ..... sayılı yazı");
 }

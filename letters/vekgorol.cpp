@@ -23,6 +23,8 @@ ui::PhotoControl* photo_of(LetterWindow& w, const QString& suffix) {
 // A number that matches nobody gives the lookups' empty and "---" texts, and no message.
 void look_up(LetterWindow& w, const QString& suffix) {
   const qint64 n = w.text(QStringLiteral("SIC_NUM") + suffix).trimmed().toLongLong();
+  // The duty picked for the person before is not this one's.
+  for (const char* name : {"GOR_HIZ_ADI", "GOR_UNV"}) w.set_text(QString::fromLatin1(name) + suffix, QString());
   photo_of(w, suffix)->show_person(n);
   const frame::PersonIdentity who = w.lookups().load_person_identity(n);
   w.set_text(QStringLiteral("ADSOY") + suffix, who.found ? who.full_name : QStringLiteral("---"));

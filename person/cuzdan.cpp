@@ -39,8 +39,6 @@ using frame::clipped;
 
 namespace {
 constexpr int sic_field_length = 5;
-
-QString date_text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 }  // namespace
 
 RegistryPanel panel_of_identity_row(db::Database& db, const frame::LoginState& state, const schema::Pnk& r) {
@@ -51,8 +49,8 @@ RegistryPanel panel_of_identity_row(db::Database& db, const frame::LoginState& s
   p.XXMED_KOD = int(r.MED_KOD);
   p.XMED_ACI = clipped(names.code_text(1, 8, int(r.MED_KOD)));
   p.XMR_SER_NUM = clipped(r.SER_NUM);
-  p.XMR_DOGTAR = date_text(r.DOG_TAR);
-  p.XMR_VER_TAR = date_text(r.VER_TAR);
+  p.XMR_DOGTAR = text::dotted_day_month_year(r.DOG_TAR);
+  p.XMR_VER_TAR = text::dotted_day_month_year(r.VER_TAR);
   p.XMR_AD = clipped(r.PER_ADI);
   p.XMR_SOYAD = clipped(r.SOY_ADI);
   p.XMR_KIZAD = clipped(r.SOY_AD1);
@@ -215,7 +213,7 @@ report::Pages card_copy_pages(const CardSheet& c) {
               {"Cadde/Sokak", p.XMR_CSB, 30},
               {"Kapı No", p.XMR_KAPI, 30}});
   y += 250;
-  text(half, y, half, c.today.toString(QStringLiteral("dd.MM.yyyy")), {}, Qt::AlignCenter);
+  text(half, y, half, text::dotted_day_month_year(c.today), {}, Qt::AlignCenter);
   text(half, y + 250, half, c.OAD.left(30), bold, Qt::AlignCenter);
   text(half, y + 500, half, c.OUNVAN.left(30), {}, Qt::AlignCenter);
   y += 800;

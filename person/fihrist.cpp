@@ -141,10 +141,8 @@ class FihristScreen : public PersonListScreen {
       d.columns[5].view.sort_keys = {5, 6};  // first name, then surname
       d.legend = {QStringLiteral("X  : Ayrılan personel"), QStringLiteral("-   :  Kayıtlı değil")};
       d.find_text = QStringLiteral("BUL");
-      // The persons listed: the blank rows after a range are none.
-      d.count_caption = [](const std::vector<PersonListRow>& rows) {
-        return QString::number(std::count_if(rows.begin(), rows.end(), [](const PersonListRow& r) { return r.sic_num != 0; }));
-      };
+      // The rows listed, the blank ones after a range included.
+      d.count_caption = [](const std::vector<PersonListRow>& rows) { return QString::number(rows.size()); };
       d.size = QSize(1200, 600);
       d.search = [](PersonListScreen& screen, int* code) {
         const frame::ScreenContext& c = screen.context();

@@ -33,8 +33,6 @@ const QString form_title_base = QStringLiteral("   İŞÇİ  BİLGİLERİ ( 220 
 
 qint64 day_key(const QVariant& d) { return d.toDate().isValid() ? d.toDate().toJulianDay() : 0; }
 
-QString d6(const QDate& d) { return text::day_month_year(d); }
-
 }  // namespace
 
 // The worker's columns after the period's own: identity, last education
@@ -158,7 +156,7 @@ QStringList fisci_education_lines(db::Database& db, const frame::CodeLists* list
                            QLatin1Char(' ') + clip(c.value(2).toString());
     const QDate end = db::to_date(c.value(3));
     const QString level = names.code_text(2, c.value(4).toInt());
-    out << (end.isValid() ? places + QStringLiteral(" - ") + d6(end) + QLatin1Char(' ') + level
+    out << (end.isValid() ? places + QStringLiteral(" - ") + text::day_month_year(end) + QLatin1Char(' ') + level
                           : places + QLatin1Char(' ') + level)
                .left(140);
   }
@@ -388,7 +386,7 @@ frame::RegisterDecl fisci_decl(std::shared_ptr<FisciInput> in) {
       const bool found = n != 0 && db.get(p) == db::status::ok;
       if (!found) p = schema::Pnk{};
       DisplayNames names(db, lists);
-      const QString texts[] = {clip(p.PER_ADI), clip(p.SOY_ADI), clip(p.DOG_YER), d6(p.DOG_TAR),
+      const QString texts[] = {clip(p.PER_ADI), clip(p.SOY_ADI), clip(p.DOG_YER), text::day_month_year(p.DOG_TAR),
                                clip(p.IS_TEL), clip(p.IS_DAH), clip(p.CEP_TLF),
                                found ? names.code_text(8, int(p.MED_KOD)) : QString(),
                                found ? names.code_text(9, int(p.CIN_KOD)) : QString(),
@@ -401,7 +399,7 @@ frame::RegisterDecl fisci_decl(std::shared_ptr<FisciInput> in) {
       if (!n) return;
       education->addItems(fisci_education_lines(db, lists, n));
       for (const UnionLine& u : fisci_union_lines(db, n))
-        unions->addTopLevelItem(new QTreeWidgetItem({u.name, u.number, d6(u.from), d6(u.to)}));
+        unions->addTopLevelItem(new QTreeWidgetItem({u.name, u.number, text::day_month_year(u.from), text::day_month_year(u.to)}));
     };
     if (auto* e = qobject_cast<QLineEdit*>(form.field(QStringLiteral("SIC_NUM")))) {
       QObject::connect(e, &QLineEdit::editingFinished, panel, [e, shown] { shown(e->text().trimmed().toLongLong()); });
@@ -506,9 +504,9 @@ class FisciScreen : public PersonRegisterScreen {
     continuing_->setObjectName(QStringLiteral("SENDEVAM"));
     range_ = new QCheckBox(QStringLiteral(" Baş.Tarihi ......."), this);
     range_->setObjectName(QStringLiteral("TARARALIK"));
-    from_ = new QLineEdit(QDate::currentDate().addDays(-365).toString(QStringLiteral("dd.MM.yyyy")), this);
+    from_ = new QLineEdit(text::dotted_day_month_year(QDate::currentDate().addDays(-365)), this);
     from_->setObjectName(QStringLiteral("TAR1"));
-    to_ = new QLineEdit(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), this);
+    to_ = new QLineEdit(text::dotted_day_month_year(QDate::currentDate()), this);
     to_->setObjectName(QStringLiteral("TAR2"));
     for (QLineEdit* e : {from_, to_}) e->setMaximumWidth(90);
     for (QWidget* w : std::initializer_list<QWidget*>{working_, continuing_, range_, from_, to_}) options_row->addWidget(w);

@@ -21,12 +21,11 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
 namespace {
-
-QString d6(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 const frame::CodeList& no_list() {
   static const frame::CodeList none;
@@ -231,14 +230,14 @@ CardTexts fiskim_card_texts(const schema::Fiskim& r, int option, const QString& 
   t.back = {
       QStringLiteral("BABA ADI  : ") + clip(r.BAB_ADI),
       QStringLiteral("ANNE ADI  : ") + clip(r.ANA_ADI),
-      QStringLiteral("DOĞUM YERİ / TARİHİ  : ") + r.DOG_YER + QStringLiteral(" - ") + d6(r.DOG_TAR),
+      QStringLiteral("DOĞUM YERİ / TARİHİ  : ") + r.DOG_YER + QStringLiteral(" - ") + text::day_month_year(r.DOG_TAR),
       QStringLiteral("VER.DAİ.NO. : ") + clip(r.VERGI),
       QStringLiteral("İL / İLÇESİ  : ") + clip(r.IL) + QStringLiteral(" - ") + clip(r.ILC),
       QStringLiteral("MAH./ KÖY  : ") + r.MAH_KOY + QStringLiteral("  KAN GRUBU  : ") + blood,
       QStringLiteral("NÜFUS CÜZDAN SERİ NO  : ") + r.SER_NUM,
       QStringLiteral("CİLT  : ") + clip(r.CILT) + QStringLiteral("    SAYFA  : ") + clip(r.SAYFA) +
           QStringLiteral("    KÜTÜK  : ") + clip(r.KUTUK),
-      QStringLiteral("VERİLİŞ TARİHİ  : ") + d6(r.VER_TAR) + QStringLiteral("  TC.NO : ") + clip(r.VAT_NUM),
+      QStringLiteral("VERİLİŞ TARİHİ  : ") + text::day_month_year(r.VER_TAR) + QStringLiteral("  TC.NO : ") + clip(r.VAT_NUM),
   };
   return t;
 }

@@ -144,6 +144,11 @@ PersonListScreen::PersonListScreen(const PersonListDecl& decl, frame::ScreenCont
       const CellStyle* s = style_of(row, column);
       return s ? s->background : QColor();
     };
+  if (!decl.list_caption.isEmpty()) {
+    auto* caption = new QLabel(decl.list_caption, this);
+    caption->setBuddy(list_);
+    outer->addWidget(caption);
+  }
   outer->addWidget(list_, 1);
   if (!decl.legend.isEmpty() || !decl.legend_boxes.empty()) {
     auto* legend = new QHBoxLayout;

@@ -129,6 +129,7 @@ struct PersonListDecl {
   std::function<bool(PersonListScreen&)> may_search;
   bool search_on_open = false;  // searches when the window first shows (the screen's fields are built by then)
   bool select_last = true;  // the last row is selected after a search, as the lists fill
+  QString list_caption;     // a caption over the list, none when empty
   QStringList legend;       // lines under the list
   std::map<int, CellStyle> styles;     // the styles rows name, by number
   std::vector<LegendBox> legend_boxes;  // under the list, before `legend`

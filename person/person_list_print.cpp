@@ -9,6 +9,7 @@
 #include "platform/report/preview.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/printer.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
@@ -51,7 +52,7 @@ report::Pages list_print_pages(const ListPrintLayout& layout, const std::vector<
   detail.height = layout.row_height;
   for (const ListPrintColumn& c : layout.columns)
     detail.items.push_back(report::field_item(QRect(c.x, 0, c.width, layout.row_height), c.field, {}, c.align));
-  return report::paged_list(r, heading, {{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}},
+  return report::paged_list(r, heading, {{QStringLiteral("DOK_TAR"), text::day_month_year(print_date)}},
                             detail, rows, layout.rows_per_page, layout.heading_on_each_page);
 }
 

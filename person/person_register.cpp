@@ -580,7 +580,7 @@ void show_stamps(frame::RegisterForm& form) {
     if (r.def->column_index(col) < 0) continue;
     QVariant v = r.value(col);
     QString text;
-    if (col == QLatin1String("KAY_TAR")) text = (form.adding() ? QDate::currentDate() : v.toDate()).toString(QStringLiteral("dd.MM.yyyy"));
+    if (col == QLatin1String("KAY_TAR")) text = text::dotted_day_month_year(form.adding() ? QDate::currentDate() : v.toDate());
     else if (col == QLatin1String("USRNAME")) text = form.adding() ? form.logic().state().UAD : v.toString();
     else text = QString::number(v.toLongLong());
     row->addWidget(new QLabel(col, panel));

@@ -16,6 +16,7 @@
 #include "platform/ui/screen.h"
 #include "schema/catalogue.h"
 #include "platform/text/text_utils.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
@@ -74,17 +75,18 @@ QString PersonView::field(const QString& name) const {
 
 QString view_date(const QDate& d) {
   if (!d.isValid() || d == QDate(1900, 1, 1)) return {};
-  return d.toString(QStringLiteral("dd/MM/yyyy"));
+  return text::day_month_year(d);
 }
 
 QString view_refusal(qint64 sic_num) {
   return QString::number(sic_num) + QStringLiteral(" sicil nolu personelin bilgilerine erişim hakkınız yoktur..");
 }
 
-PersonView load_person_view(db::Database& db, const frame::LoginState& state, qint64 sic_num, ViewKind kind) {
+PersonView load_person_view(db::Database& db, const frame::LoginState& state, qint64 sic_num, ViewKind kind,
+                            UnitRule rule) {
   PersonView v;
   if (sic_num == 0) return v;
-  if (state.user_main_unit != 99) {
+  if (rule == UnitRule::applies && state.user_main_unit != 99) {
     const PersonColumns p = load_person_columns(db, sic_num);
     if (!person_visible(state, p)) {
       v.allowed = false;

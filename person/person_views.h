@@ -35,8 +35,11 @@ struct PersonView {
 
 enum class ViewKind { active, leaver };
 
-// Reads the person (pnk, fpkad or fterk, fask, fegi: one statement each).
-PersonView load_person_view(db::Database& db, const frame::LoginState& state, qint64 sic_num, ViewKind kind);
+// Reads the person (pnk, fpkad or fterk, fask, fegi: one statement each). The list
+// screens, which show all staff to every clerk, read it without the unit rule.
+enum class UnitRule { applies, not_applied };
+PersonView load_person_view(db::Database& db, const frame::LoginState& state, qint64 sic_num, ViewKind kind,
+                            UnitRule rule = UnitRule::applies);
 
 // The refusal of a person outside the user's units.
 QString view_refusal(qint64 sic_num);

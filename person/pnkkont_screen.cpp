@@ -13,6 +13,7 @@
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
@@ -90,28 +91,26 @@ class PnkkontScreen : public PersonListScreen {
   void show_form() {
     frame::Lookups names(context().db, context().state.code_lists.get());
     const schema::Pnk& p = row_;
-    auto date = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     set("PER_ADI", clipped(p.PER_ADI)), set("SOY_ADI", clipped(p.SOY_ADI)), set("SOY_AD1", clipped(p.SOY_AD1));
     set("SER_NUM", clipped(p.SER_NUM)), set("BAB_ADI", clipped(p.BAB_ADI)), set("ANA_ADI", clipped(p.ANA_ADI));
-    set("DOG_YER", clipped(p.DOG_YER)), set("DOG_TAR", date(p.DOG_TAR));
+    set("DOG_YER", clipped(p.DOG_YER)), set("DOG_TAR", text::dotted_day_month_year(p.DOG_TAR));
     set("CIN_ACI", p.CIN_KOD == 0 ? QString() : QStringLiteral("%1 %2").arg(p.CIN_KOD).arg(clipped(names.code_text(1, 9, int(p.CIN_KOD)))));
     set("MED_ACI", p.MED_KOD == 0 ? QString() : QStringLiteral("%1 %2").arg(p.MED_KOD).arg(clipped(names.code_text(1, 8, int(p.MED_KOD)))));
     set("MAH_KOY", clipped(p.MAH_KOY)), set("CILT_NO", p.CILT_NO == 0 ? QString() : QString::number(p.CILT_NO));
     set("NUF_IL", clipped(p.NUF_IL)), set("NUF_ILC", clipped(p.NUF_ILC)), set("SIR_NUM", clipped(p.SIR_NUM));
-    set("AIL_NUM", clipped(p.AIL_NUM)), set("VER_TAR", date(p.VER_TAR)), set("VER_NED", clipped(p.VER_NED));
+    set("AIL_NUM", clipped(p.AIL_NUM)), set("VER_TAR", text::dotted_day_month_year(p.VER_TAR)), set("VER_NED", clipped(p.VER_NED));
     set("VER_YER", clipped(p.VER_YER)), set("KAY_NUM", clipped(p.KAY_NUM));
   }
   void show_side() {
     const RegistryPanel& p = side_.panel;
-    auto date = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); };
     set("MR_AD", p.XMR_AD), set("MR_SOYAD", p.XMR_SOYAD), set("MR_KIZAD", p.XMR_KIZAD);
     if (side_.panel.answered) set("MR_SER_NUM", p.XMR_SER_NUM);  // kept from the last answer otherwise
     set("MR_BABA", p.XMR_BABA), set("MR_ANNE", p.XMR_ANNE), set("MR_DOGYER", p.XMR_DOGYER);
-    set("DOG_TAR2", date(side_.DOG_TAR2));
+    set("DOG_TAR2", text::dotted_day_month_year(side_.DOG_TAR2));
     set("CIN_ACI2", p.XXCIN_KOD == 0 ? QString() : QStringLiteral("%1 %2").arg(p.XXCIN_KOD).arg(p.XCIN_ACI));
     set("MED_ACI2", p.XXMED_KOD == 0 ? QString() : QStringLiteral("%1 %2").arg(p.XXMED_KOD).arg(p.XMED_ACI));
     set("MR_MAH_KOY", p.XMR_MAH_KOY), set("MR_CILT", p.XMR_CILT), set("MR_IL", p.XMR_IL), set("MR_ILCE", p.XMR_ILCE);
-    set("MR_BIR_NUM", p.XMR_BIR_NUM), set("MR_AIL_NUM", p.XMR_AIL_NUM), set("VER_TAR2", date(side_.VER_TAR2));
+    set("MR_BIR_NUM", p.XMR_BIR_NUM), set("MR_AIL_NUM", p.XMR_AIL_NUM), set("VER_TAR2", text::dotted_day_month_year(side_.VER_TAR2));
     set("MR_VER_NED", p.XMR_VER_NED), set("MR_VER_ILC_AD", p.XMR_VER_ILC_AD), set("MR_KAY_NUM", p.XMR_KAY_NUM);
   }
   void choose(int row) {

@@ -14,6 +14,7 @@
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
@@ -193,7 +194,7 @@ class PtpkadScreen : private PtpkadDecl, public PersonListScreen {
       const QDate day = ptpkad_day(kts);
       const QTime time = ptpkad_time(kts);
       t = {r->values.value(extra).toString().trimmed(),
-           day.isValid() ? day.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+           text::day_month_year(day),
            time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString(),
            names_.title_name(value("KAD_UNV")),
            names_.title_name(value("GOR_UNV")),

@@ -8,6 +8,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
 #include "reference/cadre_counts.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
@@ -165,7 +166,7 @@ UnionState union_check(db::Database& db, qint64 sic_num, const QDate& today, int
   const auto rows = db.rows<schema::Fsen>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY UYE_TAR"),
                                           {{QStringLiteral(":s"), sic_num}}, code);
   auto dated = [](const QString& label, const QDate& d) {
-    return d.isValid() ? QStringLiteral("\r\n") + label + d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return d.isValid() ? QStringLiteral("\r\n") + label + text::day_month_year(d) : QString();
   };
   for (const auto& r : rows) {
     u.text = text::clip_blanks(r.AD) + QStringLiteral("  Üye-No  : ") + text::clip_blanks(r.UYE_NO) +

@@ -4,6 +4,7 @@
 #include "frame/service_totals.h"
 #include "frame/outbox.h"
 #include "reference/cadre_counts.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
@@ -98,7 +99,7 @@ CadrePanels load_cadre_panels(db::Database& db, frame::Lookups& lookups, const s
                                person);
   auto day = [](const QVariant& v) {
     const QDate d = db::to_date(v);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return text::day_month_year(d);
   };
   while ((st = branch.next()) == db::status::ok) {
     if (branch.value(3).isNull()) {

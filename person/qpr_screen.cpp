@@ -26,6 +26,7 @@
 #include "platform/ui/prompt.h"
 #include "reference/pay_screens.h"
 #include "reference/pdef.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
@@ -46,8 +47,6 @@ const frame::CodeList& empty_list() {
   static const frame::CodeList none;
   return none;
 }
-
-QString date_text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
 
 const char* const tree_titles[] = {"KADRO BİRİMLER", "GÖREV BİRİMLER", "ESKİ BİRİM"};
 const char* const tree_prefixes[] = {"KAD", "GOR", "ESK"};
@@ -428,8 +427,8 @@ QWidget* QprScreen::build_line() {
     bool ok = false;
     const QDate d = frame::parse_date(from->text(), &ok);
     if (!ok || !d.isValid()) return;
-    to->setText(date_text(d));
-    if (approval) kon_->setText(date_text(d));
+    to->setText(text::dotted_day_month_year(d));
+    if (approval) kon_->setText(text::dotted_day_month_year(d));
   };
   connect(bas_, &QLineEdit::editingFinished, this, [this, copy_date] { copy_date(bas_, bit_, true); });
   connect(bit_, &QLineEdit::editingFinished, this, [this, copy_date] { copy_date(bit_, bas_, false); });
@@ -668,9 +667,9 @@ ServiceLine QprScreen::line() const {
 }
 
 void QprScreen::show_line(const ServiceLine& l) {
-  bas_->setText(date_text(l.BAS_TAR));
-  bit_->setText(date_text(l.BIT_TAR));
-  kon_->setText(date_text(l.KON_TAR));
+  bas_->setText(text::dotted_day_month_year(l.BAS_TAR));
+  bit_->setText(text::dotted_day_month_year(l.BIT_TAR));
+  kon_->setText(text::dotted_day_month_year(l.KON_TAR));
   ttar_->setText(l.TTAR == 0 ? QString() : QString::number(l.TTAR));
   xseb_->setText(l.XSEB_KOD == 0 ? QString() : QString::number(l.XSEB_KOD));
   reasons_->setCurrentIndex(-1);
@@ -698,7 +697,7 @@ void QprScreen::show_extras() {
   uni_->setExclusive(true);
   if (QAbstractButton* b = uni_->button(int(uni))) b->setChecked(true);
   user_->setText(s.value(QStringLiteral("USRNAME")).toString());
-  date_->setText(date_text(s.value(QStringLiteral("KAY_TAR")).toDate()));
+  date_->setText(text::dotted_day_month_year(s.value(QStringLiteral("KAY_TAR")).toDate()));
   tc_->setText(s.value(QStringLiteral("TC_NUM")).toString());
   for (const QString& c : {QStringLiteral("KAD_UNV"), QStringLiteral("ESK_KAD_UNV"), QStringLiteral("GOR_UNV"),
                            QStringLiteral("ESK_GOR_UNV"), QStringLiteral("GOR_KOD"), QStringLiteral("EGI_UNV")})

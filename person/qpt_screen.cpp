@@ -15,6 +15,7 @@
 #include "person/registry_number.h"
 #include "platform/ui/photo.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
@@ -220,7 +221,7 @@ void QptScreen::person_read(bool found) {
   esk_gor_unv_adi_->setText(title(r.ESK_GOR_UNV));
   esk_kad_unv_adi_->setText(title(r.ESK_KAD_UNV));
   user_->setText(text::clip_blanks(state().UAD));
-  date_->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  date_->setText(text::dotted_day_month_year(QDate::currentDate()));
   sendika_->setText(union_line(db(), r.SIC_NUM, QDate::currentDate()));
   ozur_->setText(disability_line(db(), r.SIC_NUM));
   // A proposal: the event takes the number drawn when it is written.

@@ -19,6 +19,7 @@
 #include "platform/ui/prompt.h"
 #include "reference/cadre_counts.h"
 #include "reference/katelist.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
@@ -276,7 +277,7 @@ void QterkScreen::show_names() {
   esk_adi_->setText(path(r.ESK_ANA, r.ESK_ALT, r.ESK_ABD));
   sk4046_->setChecked(r.SK_4046 == 1);
   const auto ev = latest_leaving(db(), r.SIC_NUM);
-  ayr_tar_->setText(ev && ev->AYR_TAR.isValid() ? ev->AYR_TAR.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+  ayr_tar_->setText(ev ? text::dotted_day_month_year(ev->AYR_TAR) : QString());
   acik_->setText(ev ? ev->ACIK : QString());
   adres_->setText(ev ? ev->ADRES : QString());
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/photo.h"
 #include "platform/ui/screen.h"
 #include "platform/text/text_utils.h"
+#include "platform/text/pictures.h"
 
 namespace person {
 
@@ -84,7 +85,7 @@ ServiceSummary service_summary(frame::ScreenContext& context, qint64 sic_num, co
 namespace {
 
 QString date_text(const QDate& d) {
-  return d.isValid() && d != QDate(1900, 1, 1) ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+  return d.isValid() && d != QDate(1900, 1, 1) ? text::day_month_year(d) : QString();
 }
 
 struct ServiceRowDecl {

@@ -29,9 +29,6 @@ QString full_name(const CheckCadre& c) {
   return c.has_identity ? frame::person_full_name(c.first_name, c.surname).left(31) : QStringLiteral("---");
 }
 QString digits_or_blank(double v) { return v == 0 ? QString() : QString::number(qint64(v)); }
-QString dotted(const QDate& d) {
-  return d.isValid() ? QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year()) : QString();
-}
 
 // The name cells alternate between two styles from person to person; a person's
 // further rows keep the person's.
@@ -284,7 +281,7 @@ void write_row(sheet::Worksheet& ws, int r, const PersonListRow& row, std::initi
     switch (cell.as) {
       case As::text: ws.set(r, c, v.toString()); break;
       case As::number: ws.set(r, c, v.toDouble()); break;
-      case As::dotted_date: ws.set(r, c, dotted(v.toDate())); break;
+      case As::dotted_date: ws.set(r, c, text::short_dotted_day_month_year(v.toDate())); break;
       case As::date: ws.set(r, c, text::day_month_year(v.toDate())); break;
       case As::registry: ws.set(r, c, row.sic_num); break;
     }
@@ -325,7 +322,7 @@ sheet::Workbook itd_sheet(const std::vector<PersonListRow>& rows, const QDate& t
                {I_EME_TAR, As::dotted_date}, {I_KGOS}, {I_KAZ}, {I_KAZ_TAR, As::dotted_date}, {I_ODE},
                {I_ODE_TAR, As::dotted_date}});
     const QDate son = row.values.value(I_SON).toDate();
-    if (son.isValid()) ws.set(r, 16, dotted(son));
+    if (son.isValid()) ws.set(r, 16, text::short_dotted_day_month_year(son));
     if (plain_name_style(row, I_SIC) == 3) ws.interior_color(Range(r, 1), 15);
     if (plain_name_style(row, I_UNV) == 5) ws.interior_color(Range(r, 3), 35);
     const std::pair<int, int> dates[] = {{I_EME_TAR, 10}, {I_KAZ_TAR, 13}, {I_ODE_TAR, 15}};

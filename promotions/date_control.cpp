@@ -22,6 +22,7 @@
 #include "promotions/list_names.h"
 #include "promotions/list_report.h"
 #include "promotions/range_fields.h"
+#include "platform/text/pictures.h"
 
 namespace promotions {
 
@@ -142,7 +143,7 @@ sheet::Workbook tekoli_sheet(const std::vector<TekoliRow>& rows, const QDate& to
   ws.set(2, 1, "TERFİ TARİHLERİ KONTROL LİSTESİ");
   ws.merge("K2:L2");
   ws.h_align("K2:L2", HAlign::Right);
-  ws.set(2, 11, today.toString(QStringLiteral("dd/MM/yyyy")));
+  ws.set(2, 11, text::day_month_year(today));
   ws.border("A2:L2", Edge::Bottom);
   // The column edges of the heading and of every list row.
   auto edges = [&ws](int row) {
@@ -197,7 +198,7 @@ report::Pages tekoli_report(const std::vector<ServiceLine>& lines, const QDate& 
                       {QStringLiteral("WTARIH"), textfile::date_dmy(l.TARIH)},
                       {QStringLiteral("WHIZ_ADI"), l.HIZ_ADI.left(30)},
                       {QStringLiteral("WHIZ_SUR"), l.HIZ_SUR.left(20)}});
-  return paged_list(r, title, {{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}}, detail,
+  return paged_list(r, title, {{QStringLiteral("DOK_TAR"), text::day_month_year(print_date)}}, detail,
                     values, tekoli_lines_per_page, true);
 }
 

@@ -26,6 +26,7 @@
 #include "promotions/range_fields.h"
 #include "promotions/screens.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace promotions {
 
@@ -189,7 +190,7 @@ sheet::Workbook dtd_sheet(const std::vector<DtdRow>& rows, const QDate& today) {
   ws.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
   // The dated title goes into the merged E2:F2, where no list row reaches.
   ws.merge("E2:F2");
-  ws.set(2, 5, QStringLiteral("1 DERECE ALANLAR LİSTESİ (") + today.toString(QStringLiteral("dd/MM/yyyy")) + u')');
+  ws.set(2, 5, QStringLiteral("1 DERECE ALANLAR LİSTESİ (") + text::day_month_year(today) + u')');
   ws.h_align("A1", HAlign::Center);
   ws.h_align("E2", HAlign::Center);
   ws.h_align("A3:P3", HAlign::Center);
@@ -264,7 +265,7 @@ report::Pages dtd_report(const std::vector<DtdRow>& rows, const QDate& print_dat
                       {QStringLiteral("WKAZ_TAR"), dmy(row.KAZ_TAR)},
                       {QStringLiteral("WODE"), row.ODE},
                       {QStringLiteral("WODE_TAR"), dmy(row.ODE_TAR)}});
-  return paged_list(r, title, {{QStringLiteral("DOK_TAR"), print_date.toString(QStringLiteral("dd/MM/yyyy"))}}, detail,
+  return paged_list(r, title, {{QStringLiteral("DOK_TAR"), text::day_month_year(print_date)}}, detail,
                     values, dtd_lines_per_page, false);
 }
 
@@ -282,12 +283,19 @@ QString dtd_line(const DtdRow& r) {
       .leftJustified(frame::sonuc_line_width, u' ', true);
 }
 
+namespace {
+
+// The file starts with one blank line; then fixed records, each line its full width.
+constexpr bool dtd_blank_first_line = true;
+constexpr bool dtd_padded = true;
+
+}  // namespace
+
 textfile::Outcome export_dtd(const std::vector<DtdRow>& rows, const QString& folder, const QString& typed_name,
                              const textfile::ReplaceQuestion& replace) {
-  // Fixed records: each line its full width, and no line that is no record.
   QStringList lines;
   for (const DtdRow& r : rows) lines << dtd_line(r);
-  return frame::export_sonuc_as(lines, folder, typed_name, replace, false, true);
+  return frame::export_sonuc_as(lines, folder, typed_name, replace, dtd_blank_first_line, dtd_padded);
 }
 
 namespace {
@@ -415,8 +423,7 @@ class Dtd : public person::PersonListScreen {
   void export_text() {
     QStringList lines;
     for (const DtdRow& r : shown()) lines << dtd_line(r);
-    // Fixed records: each line its full width, and no line that is no record.
-    frame::sonuc_to_chosen(lines, *disket_, QStringLiteral("İşlem Tamamlandı"), false, {}, true);
+    frame::sonuc_to_chosen(lines, *disket_, QStringLiteral("İşlem Tamamlandı"), dtd_blank_first_line, {}, dtd_padded);
   }
 
   RangeBound fak1_, fak2_, unv1_, unv2_;

@@ -1,4 +1,5 @@
 #include "promotions/step_sheet.h"
+#include "platform/text/pictures.h"
 
 namespace promotions {
 
@@ -21,7 +22,7 @@ sheet::Workbook step_list_sheet(const std::vector<PromotionRow>& rows, const QDa
   ws.merge("A1:F1");
   ws.set(1, 1, "T.C. VELMORA ÜNİVERSİTESİ");
   ws.merge("A2:F2");
-  ws.set(2, 1, title + QStringLiteral(" (") + today.toString(QStringLiteral("dd/MM/yyyy")) +
+  ws.set(2, 1, title + QStringLiteral(" (") + text::day_month_year(today) +
                    QLatin1Char(')'));
   ws.h_align("A1", HAlign::Center);
   ws.h_align("A2", HAlign::Center);
@@ -60,7 +61,7 @@ sheet::Workbook step_list_sheet(const std::vector<PromotionRow>& rows, const QDa
     ws.set(at, 5, QString::number(r.DER));
     const QString texts[] = {r.ODE1, r.KAZ1, r.EME1, r.ODE2, r.KAZ2, r.EME2};
     for (int i = 0; i < 6; ++i) ws.set(at, 6 + i, texts[i]);
-    ws.set(at, 12, r.TAR.isValid() ? r.TAR.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    ws.set(at, 12, text::day_month_year(r.TAR));
     ++at;
   }
   return book;

@@ -18,6 +18,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "reference/cadre_screens.h"
+#include "platform/text/pictures.h"
 
 namespace reference {
 
@@ -201,7 +202,7 @@ sheet::Workbook export_error_holders(const std::vector<CadreHolder>& holders, co
   ws.merge(Range("A1:F1"));
   ws.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.merge(Range("A2:F2"));
-  ws.set(2, 1, QStringLiteral(" PERSONEL LİSTESİ (") + today.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(')'));
+  ws.set(2, 1, QStringLiteral(" PERSONEL LİSTESİ (") + text::day_month_year(today) + QLatin1Char(')'));
   ws.h_align(Range("A1:F2"), sheet::HAlign::Center);
   ws.set(4, 1, QStringLiteral("SİCİL"));
   ws.set(4, 2, QStringLiteral("UNVAN"));

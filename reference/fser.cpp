@@ -55,18 +55,33 @@ std::vector<schema::Fser> prefill_dated_titles(db::Database& db, const QDate& da
   return out;
 }
 
-QString free_cadre_line(const schema::Fser& row) {
+QString free_cadre_line(const schema::Fser& row, textfile::Overflow* overflow) {
   static const textfile::Layout layout{
       {textfile::Field::number(5), textfile::Field::text(42), textfile::Field::as_is(), textfile::Field::as_is()},
       QStringLiteral("  ")};
   return layout.format({textfile::whole_number(row.UNV_KOD, true), row.UNV_ADI, textfile::plain_number(double(row.SER_SAY)),
-                        textfile::date_dmy(row.TARIH)});
+                        textfile::date_dmy(row.TARIH)},
+                       overflow);
+}
+
+QStringList free_cadre_lines(const std::vector<schema::Fser>& rows, QString* refusal) {
+  QStringList lines;
+  for (const auto& r : rows) {
+    textfile::Overflow overflow;
+    lines << free_cadre_line(r, &overflow);
+    if (overflow) {
+      *refusal = overflow.message(QStringLiteral("%1 kodlu ünvanın").arg(r.UNV_KOD), QStringLiteral("UNV_KOD"));
+      return {};
+    }
+  }
+  return lines;
 }
 
 textfile::Outcome export_free_cadres(const std::vector<schema::Fser>& rows, const QString& folder,
                                      const QString& typed_name, const textfile::ReplaceQuestion& replace) {
-  QStringList lines;
-  for (const auto& r : rows) lines << free_cadre_line(r);
+  QString refusal;
+  const QStringList lines = free_cadre_lines(rows, &refusal);
+  if (!refusal.isEmpty()) return {textfile::Outcome::Status::refused, QString(), refusal};
   return frame::export_sonuc_as(lines, folder, typed_name, replace ? replace : frame::ask_to_replace, false);
 }
 
@@ -259,9 +274,15 @@ void fser(frame::ScreenContext& c) {
     count_rows();
   });
   QObject::connect(write, &QPushButton::clicked, &screen, [&, target] {
-    QStringList lines;
+    std::vector<schema::Fser> rows;
     for (int i = 0; i < screen.list()->list()->size(); ++i)
-      if (const db::Record* r = screen.record_at(i)) lines << free_cadre_line(schema::Fser::from(*r));
+      if (const db::Record* r = screen.record_at(i)) rows.push_back(schema::Fser::from(*r));
+    QString refusal;
+    const QStringList lines = free_cadre_lines(rows, &refusal);
+    if (!refusal.isEmpty()) {
+      ui::message(refusal);
+      return;
+    }
     const textfile::Outcome done = frame::sonuc_to_chosen(lines, *target, QStringLiteral("Kopyalama Tamamlandı"), false);
     if (done.ok()) counter->setText(QString::number(lines.size()));
   });

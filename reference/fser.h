@@ -10,6 +10,7 @@
 #include "frame/register_frame.h"
 #include "frame/screen_registry.h"
 #include "platform/textfile/export_file.h"
+#include "platform/textfile/record_layout.h"
 #include "reference/cadre_screens.h"
 #include "schema/catalogue.h"
 
@@ -39,7 +40,10 @@ std::vector<schema::Fser> prefill_dated_titles(db::Database& db, const QDate& da
 
 // One line of the export: code in 5 places (1,000 with a comma), the name in 42,
 // the count, the date dd/mm/yyyy, two blanks between; the degree is not written.
-QString free_cadre_line(const schema::Fser& row);
+// A code too wide for its places is written whole and reported in *overflow.
+QString free_cadre_line(const schema::Fser& row, textfile::Overflow* overflow = nullptr);
+// The lines of the rows, or none and in *refusal the title whose code does not fit.
+QStringList free_cadre_lines(const std::vector<schema::Fser>& rows, QString* refusal);
 // `export_free_cadres`: this list's lines only, into `folder` under the typed name.
 // A file of that name is replaced only when `replace` says so (the clerk is asked
 // when it is empty).

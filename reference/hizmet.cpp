@@ -218,7 +218,7 @@ sheet::Workbook export_unit_list(const std::vector<schema::Fhiz>& entries, UnitL
   ws.bold(Range(1, 1, 4, 6));
   ws.set(1, 6, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.set(2, 6, QStringLiteral("BİRİM LİSTESİ"));
-  ws.set(3, 6, today.toString(QStringLiteral("dd/MM/yyyy")));
+  ws.set(3, 6, text::day_month_year(today));
   ws.h_align(Range(3, 6), HAlign::Right);
   ws.border(Range(3, 1, 3, 6), Edge::Bottom);
   ws.set(4, 1, QStringLiteral("KODLAR"));
@@ -272,7 +272,7 @@ report::Pages print_unit_list(const std::vector<PrintLine>& lines, const QDate& 
   r.page_header.items = {
       text_item({0, 0, w, 280}, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"), {{}, 12, true}, Qt::AlignCenter),
       text_item({0, 300, w, 260}, QStringLiteral("BİRİMLER"), {{}, 11, true}, Qt::AlignCenter),
-      text_item({0, 580, w, 220}, login_date.toString(QStringLiteral("dd/MM/yyyy")), {},
+      text_item({0, 580, w, 220}, text::day_month_year(login_date), {},
                 Qt::AlignRight | Qt::AlignVCenter),
       text_item({0, 850, code_width, 240}, QStringLiteral("BİRİM KOD"), {{}, 10, true}),
       text_item({code_width, 850, w - code_width, 240}, QStringLiteral("BİRİM ADI"), {{}, 10, true}),

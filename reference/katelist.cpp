@@ -23,6 +23,7 @@
 #include "platform/ui/screen.h"
 #include "reference/cadre_screens.h"
 #include "reference/pdef.h"
+#include "platform/text/pictures.h"
 
 namespace reference {
 
@@ -102,7 +103,7 @@ sheet::Workbook export_cadre_list(const std::vector<CadreEntry>& entries,
   ws.merge(Range("A1:L1"));
   ws.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.merge(Range("A2:L2"));
-  ws.set(2, 1, QStringLiteral("KADRO LİSTESİ (") + today.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(')'));
+  ws.set(2, 1, QStringLiteral("KADRO LİSTESİ (") + text::day_month_year(today) + QLatin1Char(')'));
   ws.h_align(Range("A1:L2"), sheet::HAlign::Center);
   ws.set(3, 9, "DER");
   ws.set(3, 10, "SER");

@@ -13,6 +13,7 @@
 #include "platform/sys/templates.h"
 #include "platform/ui/prompt.h"
 #include "reference/cadre_screens.h"
+#include "platform/text/pictures.h"
 
 namespace reference {
 
@@ -88,7 +89,7 @@ void list_sheet_head(sheet::Worksheet& ws, const QString& title, QDate today, in
   ws.set(1, 1, QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"));
   ws.merge(sheet::Range("A2:F2"));
   ws.h_align(sheet::Range("A2:F2"), sheet::HAlign::Center);
-  ws.set(2, 1, title + QStringLiteral(" (") + today.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(')'));
+  ws.set(2, 1, title + QStringLiteral(" (") + text::day_month_year(today) + QLatin1Char(')'));
 }
 
 void show_save_result(const sheet::SaveResult& r) {
@@ -591,7 +592,7 @@ frame::RegisterDecl m_sabit_decl() {
       computed(QStringLiteral("KAYTAR"), 10,
                [](const db::Record& r) {
                  const QDate d = r.value(QStringLiteral("KAY_TAR")).toDate();
-                 return QVariant(d.isValid() ? d.toString(QStringLiteral("d/M/yyyy")) : QString());
+                 return QVariant(text::short_day_month_year(d));
                }),
   };
   // The month is the month of entry; the year may be changed. Every other
@@ -742,7 +743,7 @@ QStringList fill_payslip(sheet::Workbook& wb, const AccrualRow& row, const QStri
   const db::Record pay = row.pay.record();
   auto paid = [&](const char* col) { return pay.value(QString::fromLatin1(col)).toDouble(); };
 
-  put(QStringLiteral("ZAMAN"), now.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
+  put(QStringLiteral("ZAMAN"), text::day_month_year(now.date()) + QStringLiteral(" - ") +
                                    now.toString(QStringLiteral("hh:mm")));
   put(QStringLiteral("SICILNO"), row.SICILNO);
   put(QStringLiteral("UNV_ADI"), row.UNV_ADI);

@@ -16,6 +16,7 @@
 #include "platform/ui/prompt.h"
 #include "reference/in_use.h"
 #include "reference/list_reload.h"
+#include "platform/text/pictures.h"
 
 namespace reference {
 
@@ -77,7 +78,7 @@ sheet::Workbook list_sheet(const QString& caption, const QString& title, const s
 
   const int last = std::max(1, int(columns.size()));
   const QString lines[2] = {QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ"),
-                            title + QStringLiteral(" (") + today.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(')')};
+                            title + QStringLiteral(" (") + text::day_month_year(today) + QLatin1Char(')')};
   for (int row = 1; row <= 2; ++row) {
     if (last > 1) ws.merge(Range(row, 1, row, last));
     ws.h_align(Range(row, 1, row, last), HAlign::Center);

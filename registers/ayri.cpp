@@ -282,6 +282,9 @@ sheet::ListExport ayri_sheet(const AyriInput& in, const std::vector<db::Record>&
   list.date_column = 10;
   list.title_width = 9;
   list.title_rule_width = 11;
+  // The header row edged cell by cell over A..N; the data rows one box over A..K.
+  list.data_outer_sides = true;
+  list.data_box_width = 11;
   return list;
 }
 

@@ -16,6 +16,7 @@
 #include "person/rows_by_person.h"
 #include "registers/common.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace registers {
 
@@ -163,7 +164,7 @@ sheet::ListExport dil_sheet(DilInput& in, const std::vector<db::Record>& rows, c
   }
   const QString title = QStringLiteral("PERSONEL YABANCI DİL DÜZEYLERİ");
   sheet::ListExport list = person::person_list_sheet(
-      title + QStringLiteral(" (") + today.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(')'), std::move(cols),
+      title + QStringLiteral(" (") + text::day_month_year(today) + QLatin1Char(')'), std::move(cols),
       std::move(out));
   list.title_lines << QString();  // row 3 stays empty
   list.caption = title;

@@ -14,6 +14,7 @@
 #include "platform/ui/prompt.h"
 #include "reference/hizmet.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace registers {
 
@@ -220,7 +221,7 @@ sheet::ListExport fpbd_sheet(FpbdInput& in, const std::vector<db::Record>& rows,
   }
   const QString title = QStringLiteral("BİLİM DALLARINDAKİ PERSONELLER");
   sheet::ListExport list = person::person_list_sheet(
-      title + QStringLiteral(" (") + today.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(')'), std::move(cols),
+      title + QStringLiteral(" (") + text::day_month_year(today) + QLatin1Char(')'), std::move(cols),
       std::move(out));
   list.caption = title;
   list.orientation = sheet::Orientation::Portrait;

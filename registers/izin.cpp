@@ -30,6 +30,7 @@
 #include "platform/ui/prompt.h"
 #include "registers/common.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace registers {
 
@@ -504,7 +505,7 @@ void edit_leave(IzinInput& in, frame::RegisterForm& form, frame::ScreenContext& 
       bool ok = false;
       const QDate d = frame::parse_date(first->text(), &ok);
       if (!ok || !d.isValid()) return;
-      last->setText(leave_last_day(d, used->text().trimmed().toInt()).toString(QStringLiteral("dd.MM.yyyy")));
+      last->setText(text::dotted_day_month_year(leave_last_day(d, used->text().trimmed().toInt())));
     });
   if (auto* kinds = qobject_cast<QComboBox*>(form.field(QStringLiteral("IZI_KOD"))))
     QObject::connect(kinds, &QComboBox::activated, &form, [&form] {

@@ -24,6 +24,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/progress.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace registers {
 
@@ -582,7 +583,7 @@ QfsicScreen::QfsicScreen(frame::ScreenContext& c)
   positive_to_ = year_entry("YIL2B", d.positive_to);
   complete_from_ = year_entry("YIL4A", d.complete_from);
   complete_to_ = year_entry("YIL4B", d.complete_to);
-  penalty_date_ = new QLineEdit(d.penalty_after.toString(QStringLiteral("dd/MM/yyyy")), box);
+  penalty_date_ = new QLineEdit(text::day_month_year(d.penalty_after), box);
   penalty_date_->setObjectName(QStringLiteral("DIS_TAR"));
   penalty_date_->setMaximumWidth(90);
   connect(penalty_date_, &QLineEdit::textChanged, this, &QfsicScreen::refresh_captions);

@@ -20,6 +20,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "registers/report_forms.h"
+#include "platform/text/pictures.h"
 
 namespace registers {
 
@@ -240,7 +241,7 @@ class OesrScreen : public ui::Screen {
       if (r < 0) return;
       const int id = duties_->list()->row_id(r);
       if (id >= 0 && id < int(found_.duties.size()))
-        bas_tar_->setText(found_.duties[size_t(id)].BAS_TAR.toString(QStringLiteral("dd/MM/yyyy")));
+        bas_tar_->setText(text::day_month_year(found_.duties[size_t(id)].BAS_TAR));
     });
     connect(page, &QPushButton::clicked, this, [this] { prepare(); });
     connect(preview, &QPushButton::clicked, this, [this] {

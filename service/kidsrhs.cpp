@@ -387,7 +387,7 @@ KidsrhsScreen::KidsrhsScreen(frame::ScreenContext& context, qint64 sic_num)
   status_->setCurrentIndex(std::max(0, status_->findData(1)));
   status_row->addWidget(status_);
   status_row->addWidget(new QLabel(QStringLiteral("Bugün"), this));
-  today_ = new QLineEdit(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), this);
+  today_ = new QLineEdit(text::dotted_day_month_year(QDate::currentDate()), this);
   today_->setObjectName(QStringLiteral("BUGUN"));
   today_->setFixedWidth(today_->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
   status_row->addWidget(today_);

@@ -1,11 +1,11 @@
 #include "service/sicoz_search.h"
 
 #include <QStringList>
-#include <cstdio>
 #include <map>
 
 #include "platform/sys/settings.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace service {
 
@@ -13,14 +13,6 @@ namespace {
 
 constexpr const char* check_users_key = "personel/service_check_users";
 constexpr int last_checked_number = 99999;
-
-QString d06(const QDate& d) {
-  if (!d.isValid()) return {};
-  // Thousands of rows: no locale-aware formatting per row.
-  char out[11];
-  std::snprintf(out, sizeof out, "%02d/%02d/%04d", d.day(), d.month(), d.year());
-  return QString::fromLatin1(out, 10);
-}
 
 // Persons' rows in start-date order: no start date first, then the tie column.
 QString start_order(const ServiceTable& t, const QString& alias, bool descending) {
@@ -259,7 +251,7 @@ SearchStatement closed_last_statement(db::Database& db, const ServiceTable& t, c
 ServiceSearchResult first_row_check(db::Database& db, const ServiceTable& t, const frame::LoginState& state,
                                     bool late) {
   return check(db, t, first_row_statement(db, t, state, late), [&t, late](ServiceListRow& r) {
-    set_text(t, r, QStringLiteral("Mem.Tar.:") + d06(r.person.mem_tar) + (late ? QStringLiteral(" Fark > 365 gün") : QString()));
+    set_text(t, r, QStringLiteral("Mem.Tar.:") + text::day_month_year(r.person.mem_tar) + (late ? QStringLiteral(" Fark > 365 gün") : QString()));
   });
 }
 
@@ -314,10 +306,10 @@ ServiceSearchResult list_first_row_late_after_entry(db::Database& db, const Serv
 
 ServiceSearchResult list_staff_with_old_end_date(db::Database& db, const ServiceTable& t,
                                                  const frame::LoginState& state, const ServiceSearch& s) {
-  const QString today = d06(s.today);
+  const QString today = text::day_month_year(s.today);
   ServiceSearchResult out = check(db, t, old_end_statement(db, t, state, s), [&](ServiceListRow& r) {
     const QDate end = r.row.value(QStringLiteral("BIT_TAR")).toDate();
-    if (end.isValid()) set_text(t, r, today + QStringLiteral(" - ") + d06(end) + QStringLiteral(" Fark > 365 gün"));
+    if (end.isValid()) set_text(t, r, today + QStringLiteral(" - ") + text::day_month_year(end) + QStringLiteral(" Fark > 365 gün"));
   });
   // The row of the last person examined is not listed.
   std::erase_if(out.rows, [&out](const ServiceListRow& r) {

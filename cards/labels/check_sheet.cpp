@@ -11,6 +11,7 @@
 #include "platform/text/text_utils.h"
 #include "platform/ui/photo.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace labels {
 
@@ -18,7 +19,6 @@ namespace {
 
 QString cut(const QString& s, int n) { return text::clip_blanks(s).left(n); }
 QString five_digits(qint64 n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); }
-QString day_text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 }  // namespace
 
@@ -193,7 +193,7 @@ report::Pages check_sheets(db::Database& db, const frame::CodeLists* lists, cons
       v.insert(QStringLiteral("BAB_ADI"), n.BAB_ADI.left(14));
       v.insert(QStringLiteral("ANA_ADI"), n.ANA_ADI.left(14));
       v.insert(QStringLiteral("DOG_YER"), n.DOG_YER.left(20));
-      v.insert(QStringLiteral("DOG_TAR"), day_text(n.DOG_TAR));
+      v.insert(QStringLiteral("DOG_TAR"), text::day_month_year(n.DOG_TAR));
       v.insert(QStringLiteral("MED_HAL"), names.code_text(1, 8, int(n.MED_KOD)).left(15));
       v.insert(QStringLiteral("COC_SAY"), QString::number(n.COC_SAY));
       v.insert(QStringLiteral("KAN_GRU"), names.code_text(1, 6, int(n.KAN_KOD)).left(12));
@@ -206,15 +206,15 @@ report::Pages check_sheets(db::Database& db, const frame::CodeLists* lists, cons
       v.insert(QStringLiteral("SIR_NUM"), n.SIR_NUM.left(6));
       v.insert(QStringLiteral("VER_NED"), n.VER_NED.left(20));
       v.insert(QStringLiteral("VER_YER"), n.VER_YER.left(20));
-      v.insert(QStringLiteral("VER_TAR"), day_text(n.VER_TAR));
+      v.insert(QStringLiteral("VER_TAR"), text::day_month_year(n.VER_TAR));
       v.insert(QStringLiteral("KAY_NUM"), n.KAY_NUM.left(10));
     }
     if (auto a = military.find(row->SIC_NUM); a != military.end()) {
       const schema::Fask& f = a->second;
       static const QDate none(1900, 1, 1);
       v.insert(QStringLiteral("ASK_DUR"), names.code_text(1, 12, int(f.ASK_KOD)));
-      v.insert(QStringLiteral("BAS_TAR"), f.BAS_TAR == none ? QString() : day_text(f.BAS_TAR));
-      v.insert(QStringLiteral("BIT_TAR"), f.BIT_TAR == none ? QString() : day_text(f.BIT_TAR));
+      v.insert(QStringLiteral("BAS_TAR"), f.BAS_TAR == none ? QString() : text::day_month_year(f.BAS_TAR));
+      v.insert(QStringLiteral("BIT_TAR"), f.BIT_TAR == none ? QString() : text::day_month_year(f.BIT_TAR));
     } else {
       v.insert(QStringLiteral("BAS_TAR"), QStringLiteral("0"));
       v.insert(QStringLiteral("BIT_TAR"), QStringLiteral("0"));

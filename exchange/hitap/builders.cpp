@@ -183,11 +183,6 @@ bool in_date_window(const QDate& start, const QDate& end, const QDate& from, con
   return true;
 }
 
-QString approval_date_text(const QDate& d) {
-  if (!d.isValid()) return {};
-  return QStringLiteral("%1-%2-%3").arg(d.year()).arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.day(), 2, 10, QLatin1Char('0'));
-}
-
 BuildResult build_service_document_records(db::Database& db, const frame::CodeLists* /*lists*/, const RunInputs& in,
                                            BuildProgress& progress) {
   BuildResult result;
@@ -276,7 +271,7 @@ BuildResult build_service_document_records(db::Database& db, const frame::CodeLi
       set_field(l, r, q8::EME_KAD, row.eme_kad);
       set_field(l, r, q8::EME_GOS, row.eme_gos);
       set_field(l, r, q8::XSEB_KOD, row.xseb_kod);
-      set_field(l, r, q8::KUR_TAR, approval_date_text(row.kon));
+      set_field(l, r, q8::KUR_TAR, hitap_date_text(row.kon));
       set_field(l, r, q8::TTAR, row.kind);
       append_record(result, std::move(r), progress);
     }
@@ -393,7 +388,7 @@ BuildResult build_buyback_records(db::Database& db, const frame::CodeLists*, con
     for (const Borc& b : rows_of(borc, o.sic_num)) {
       Record r = blank_record(l);
       person_fields(l, r, o, in);
-      set_field(l, r, l.index(QStringLiteral("EME_NUM")), o.person.pension_number.trimmed().toDouble());
+      set_field(l, r, l.index(QStringLiteral("EME_NUM")), o.person.pension_number.trimmed());
       set_field(l, r, l.index(QStringLiteral("BAS_TAR")), hitap_date_text(b.bas));
       set_field(l, r, l.index(QStringLiteral("BIT_TAR")), hitap_date_text(b.bit));
       set_field(l, r, l.index(QStringLiteral("INT_TAR")), int_tar);

@@ -92,8 +92,6 @@ BuildResult build_records(db::Database& db, const frame::CodeLists* lists, const
 // The service-document date window (HBTA): false when the row lies wholly before
 // HBTA1 or wholly after HBTA2, an empty date counting as earlier than any date.
 bool in_date_window(const QDate& start, const QDate& end, const QDate& from, const QDate& to);
-// KUR_TAR: year as a plain number, month and day in two digits; blank for no date.
-QString approval_date_text(const QDate& d);
 // SEBEP of a personal-data record.
 int entry_reason_code(const QString& bas_ned);
 int leaving_reason_code(int seb_kod);

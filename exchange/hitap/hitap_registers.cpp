@@ -11,6 +11,7 @@
 #include "frame/code_lists.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/prompt.h"
+#include "platform/text/pictures.h"
 
 namespace hitap {
 
@@ -493,7 +494,7 @@ class HitpudScreen : public HitapScreen {
 
  private:
   QLineEdit* date_entry(const QString& name, const QDate& d) {
-    auto* e = new QLineEdit(d.toString(QStringLiteral("dd.MM.yyyy")), this);
+    auto* e = new QLineEdit(text::dotted_day_month_year(d), this);
     e->setObjectName(name);
     e->setMaximumWidth(90);
     filter_row()->addWidget(e);

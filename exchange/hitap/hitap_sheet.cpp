@@ -1,4 +1,5 @@
 #include "exchange/hitap/hitap_sheet.h"
+#include "platform/text/pictures.h"
 
 #include <QStringList>
 
@@ -34,7 +35,7 @@ const SheetList* sheet_list(int category) {
 }
 
 sheet::CellValue cell_of(const QVariant& v) {
-  if (v.typeId() == QMetaType::Double) return v.toDouble();
+  if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong) return v.toDouble();
   const QString t = v.toString();
   if (t.isEmpty()) return {};
   return t;
@@ -58,7 +59,7 @@ sheet::Workbook hitap_workbook(int category, const std::vector<Record>& records,
   int last_row = 1;
   if (const SheetList* list = sheet_list(category)) {
     book.set_caption(list->title);
-    ws.set(2, 1, list->title + QStringLiteral(" (") + today.toString(u"dd/MM/yyyy") + QLatin1Char(')'));
+    ws.set(2, 1, list->title + QStringLiteral(" (") + text::day_month_year(today) + QLatin1Char(')'));
     for (int c = 0; c < columns; ++c) ws.set(4, c + 1, list->headings[c]);
     int row = 4;
     for (const Record& r : records) {

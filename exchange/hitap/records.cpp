@@ -153,6 +153,36 @@ QString date_or_blank_date(const QVariant& v) {
 
 }  // namespace
 
+namespace {
+
+// A whole number is kept as one: beyond 2^53 a REAL no longer holds every digit.
+QVariant number_value(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UChar:
+    case QMetaType::Bool: return v.toLongLong();
+    case QMetaType::QString: {
+      bool ok = false;
+      const qint64 n = v.toString().trimmed().toLongLong(&ok);
+      if (ok) return n;
+      break;
+    }
+    default: break;
+  }
+  return v.toDouble();
+}
+
+QString number_text(const QVariant& v) {
+  if (v.typeId() == QMetaType::LongLong) return textfile::whole_number(v.toLongLong());
+  return textfile::plain_number(v.toDouble());
+}
+
+}  // namespace
+
 int Layout::index(const QString& name) const {
   for (size_t i = 0; i < fields.size(); ++i)
     if (fields[i].name == name) return int(i);
@@ -180,7 +210,7 @@ Record blank_record(const Layout& l) {
 void set_field(const Layout& l, Record& r, int field, const QVariant& value) {
   const FieldDef& f = l.fields[size_t(field)];
   switch (f.kind) {
-    case Kind::number: r[field] = value.toDouble(); break;
+    case Kind::number: r[field] = number_value(value); break;
     case Kind::day: r[field] = value.toDate(); break;
     default: r[field] = value.toString().left(f.width);
   }
@@ -211,7 +241,7 @@ QString record_line(const Layout& l, const Record& r) {
       continue;
     }
     switch (f.kind) {
-      case Kind::number: parts << textfile::plain_number(r[i].toDouble()); break;
+      case Kind::number: parts << number_text(r[i]); break;
       case Kind::date_text: parts << date_or_blank_date(r[i]); break;
       default: {
         QString t = without_trailing_blanks(r[i].toString());
@@ -250,6 +280,11 @@ WriteResult write_records(const Layout& l, const std::vector<Record>& records, c
       out.message = QStringLiteral("satır aralığını kontrol ediniz..");
       return out;
     }
+  }
+  // Without a name the file would be the hidden ".txt": the unit it is named after is missing.
+  if (without_trailing_blanks(request.file_name).isEmpty()) {
+    out.message = QStringLiteral("Birim seçiniz...");
+    return out;
   }
   const QString name = without_trailing_blanks(request.file_name) + QStringLiteral(".txt");
   QString problem;

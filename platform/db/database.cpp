@@ -147,13 +147,28 @@ class CallWatch {
     forget_locked();
   }
 
-  void start() { started_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed); }
+  // Calls begin and end under the watch's lock, so the watch never acts on a call that
+  // has ended: a cut or cancel meant for one statement must not reach the next.
+  void start() {
+    std::lock_guard l(mutex_);
+    started_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
+  }
   void set_batch(bool batch) { batch_pass_.store(batch, std::memory_order_relaxed); }
   int bound_ms() const {
     const Bounds& b = batch_pass_.load(std::memory_order_relaxed) ? batch_ : screen_;
     return int(std::chrono::duration_cast<std::chrono::milliseconds>(b.cut).count());
   }
-  void end() { started_.store(0, std::memory_order_relaxed); }
+  void end() {
+    std::shared_ptr<CancelRequest> pending;
+    {
+      std::lock_guard l(mutex_);
+      started_.store(0, std::memory_order_relaxed);
+      pending.swap(pending_cancel_);
+    }
+    // The server cancels whatever the session runs when the request arrives; a request
+    // still on its way when its call has ended would cancel the next statement instead.
+    if (pending) pending->wait(ms(Database::call_margin_ms()));
+  }
 
  private:
   void forget_locked() {
@@ -178,9 +193,12 @@ class CallWatch {
         seen = started;
         // The cancel request is a connection of its own to the server, which may not
         // answer either: it must not hold up the cut.
-        std::thread([cancel = cancel_] {
+        auto request = std::make_shared<CancelRequest>();
+        pending_cancel_ = request;
+        std::thread([cancel = cancel_, request] {
           char why[256];
           PQcancel(cancel.get(), why, sizeof why);
+          request->finish();
         }).detach();
       }
     }
@@ -188,6 +206,21 @@ class CallWatch {
 
   struct Bounds {
     Clock::duration cancel, cut;
+  };
+  // PQcancel returns once the server has taken the request.
+  struct CancelRequest {
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    void finish() {
+      std::lock_guard l(m);
+      done = true;
+      cv.notify_all();
+    }
+    void wait(Clock::duration at_most) {
+      std::unique_lock l(m);
+      cv.wait_for(l, at_most, [this] { return done; });
+    }
   };
   static Clock::duration ms(int n) { return std::chrono::milliseconds(n); }
   static Clock::duration screen_cut(int screen_ms) { return ms(std::max(1000, screen_ms - 500)); }
@@ -199,6 +232,7 @@ class CallWatch {
   bool stop_ = false;
   std::intptr_t socket_ = -1;
   std::shared_ptr<PGcancel> cancel_;
+  std::shared_ptr<CancelRequest> pending_cancel_;
   std::thread thread_;
 };
 
@@ -761,9 +795,11 @@ bool Database::connect_postgres(QString* error) {
   QSqlError err;
   // Notices such as "already exists, skipping" would go to the client's stderr, where nobody reads them.
   // Prepared statements are kept and run again; a plan made for the values of each run keeps a
-  // search by a selective value from falling back to a plan made for any value.
+  // search by a selective value from falling back to a plan made for any value. The server's
+  // compiling of expressions pays only for statements that run for minutes: a whole-university
+  // list crosses its cost thresholds and spent a second compiling what it reads in a tenth.
   if (!control(QStringLiteral("SET search_path TO personel, public; SET client_encoding TO 'UTF8'; "
-                              "SET client_min_messages TO warning; SET plan_cache_mode = force_custom_plan; "
+                              "SET client_min_messages TO warning; SET plan_cache_mode = force_custom_plan; SET jit = off; "
                               "SET lock_timeout = %1; SET statement_timeout = %2")
                    .arg(session_lock_ms_)
                    .arg(statement_ms_),
@@ -954,6 +990,10 @@ QVariant Database::to_engine(const QVariant& v) const {
     }
     case QMetaType::QDateTime:
       if (engine_ == Engine::Sqlite) return v.toDateTime().toString(Qt::ISODate);
+      return v;
+    case QMetaType::QByteArray:
+      // The bytes of an empty file are an empty blob; a null one would be NULL, no file at all.
+      if (v.toByteArray().isNull()) return QVariant::fromValue(QByteArray("", 0));
       return v;
     default: return v;
   }

@@ -137,26 +137,28 @@ void PageView::show_page() {
   emit page_shown(page_);
 }
 
-QLineEdit* PageView::make_counter_text(QWidget* parent, const QString& name) {
+QLineEdit* PageView::make_counter_text(QWidget* parent, const QString& name, Unpaged unpaged) {
   QLineEdit* e = ui::count_display(parent, name, 9);
-  // Before any page the counter reads "0 - 0", as the numbers read 0.
-  auto show = [this, e](int page) { e->setText(count() ? page_counter_text(count(), page, true) : QStringLiteral("0 - 0")); };
+  const QString none = unpaged == Unpaged::zero ? QStringLiteral("0 - 0") : QString();
+  auto show = [this, e, none](int page) { e->setText(count() ? page_counter_text(count(), page, true) : none); };
   connect(this, &PageView::page_shown, e, show);
   show(page_);
   return e;
 }
 
-QLineEdit* PageView::make_page_number(QWidget* parent, const QString& name) {
+QLineEdit* PageView::make_page_number(QWidget* parent, const QString& name, Unpaged unpaged) {
   QLineEdit* e = ui::count_display(parent, name, 6);
-  auto show = [e](int page) { e->setText(QString::number(page)); };
+  auto show = [this, e, unpaged](int page) {
+    e->setText(count() || unpaged == Unpaged::zero ? QString::number(page) : QString());
+  };
   connect(this, &PageView::page_shown, e, show);
   show(page_);
   return e;
 }
 
-QLineEdit* PageView::make_page_count(QWidget* parent, const QString& name) {
+QLineEdit* PageView::make_page_count(QWidget* parent, const QString& name, Unpaged unpaged) {
   QLineEdit* e = ui::count_display(parent, name, 6);
-  auto show = [this, e](int) { e->setText(QString::number(count())); };
+  auto show = [this, e, unpaged](int) { e->setText(count() || unpaged == Unpaged::zero ? QString::number(count()) : QString()); };
   connect(this, &PageView::page_shown, e, show);
   show(page_);
   return e;

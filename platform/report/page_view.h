@@ -51,12 +51,14 @@ class PageView : public QWidget {
   QPushButton* next_button() const { return next_; }
   QPushButton* previous_button() const { return previous_; }
 
+  // What a counter shows without pages (before the first run): 0 and "0 - 0", or nothing.
+  enum class Unpaged { zero, blank };
   // Counters the screen places where its window has them, kept in step with
-  // the page shown; 0 and "0 - 0" without pages. `TOSA`: page count + " - " + page.
-  QLineEdit* make_counter_text(QWidget* parent, const QString& name = QStringLiteral("TOSA"));
+  // the page shown. `TOSA`: page count + " - " + page.
+  QLineEdit* make_counter_text(QWidget* parent, const QString& name = QStringLiteral("TOSA"), Unpaged unpaged = Unpaged::zero);
   // `SAYFA` (the page shown) and `TOPSAY` (the page count) as numbers.
-  QLineEdit* make_page_number(QWidget* parent, const QString& name = QStringLiteral("SAYFA"));
-  QLineEdit* make_page_count(QWidget* parent, const QString& name = QStringLiteral("TOPSAY"));
+  QLineEdit* make_page_number(QWidget* parent, const QString& name = QStringLiteral("SAYFA"), Unpaged unpaged = Unpaged::zero);
+  QLineEdit* make_page_count(QWidget* parent, const QString& name = QStringLiteral("TOPSAY"), Unpaged unpaged = Unpaged::zero);
 
   // Every page on `printer`, the session's printer (Ctrl+Y) when null. The
   // pages printed; 0 without pages, -1 when the printer would not start.

@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 
 #include "platform/report/barcode.h"
+#include "platform/text/pictures.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -76,9 +77,10 @@ QString value_text(const QVariant& value) {
   if (value.isNull() || !value.isValid()) return {};
   switch (value.typeId()) {
     case QMetaType::QDate:
-      return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+      return text::day_month_year(value.toDate());
     case QMetaType::QDateTime:
-      return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+      return text::day_month_year(value.toDateTime().date()) + QLatin1Char(' ') +
+             value.toDateTime().time().toString(QStringLiteral("hh:mm"));
     case QMetaType::Double:
     case QMetaType::Float: {
       // Registry numbers and counts often arrive as reals; they never print

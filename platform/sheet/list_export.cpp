@@ -1,4 +1,5 @@
 #include "platform/sheet/list_export.h"
+#include "platform/text/pictures.h"
 
 #include <algorithm>
 
@@ -38,12 +39,14 @@ Workbook ListExport::build() const {
   for (int c = 0; c < int(columns.size()); ++c) ws.column_width(Range(1, c + 1), columns[c].width);
 
   const int boxed = bordered_width > 0 ? std::min(bordered_width, n) : n;
+  const int data_boxed = data_outer_sides && data_box_width > 0 ? std::min(data_box_width, n) : boxed;
   const int merged = title_width > 0 ? title_width : n;
+  const int title_font_to = title_font_columns > 0 ? title_font_columns : boxed;
   if (titles) {
     for (int t = 0; t < titles; ++t) {
       int row = t + 1;
       ws.row_height(row, title_row_height);
-      const QString day = date.toString(QStringLiteral("dd/MM/yyyy"));
+      const QString day = text::day_month_year(date);
       const bool own_date_cell = row == titles && date.isValid() && date_column > 1 && date_column <= n;
       QString text = title_lines[t];
       if (!own_date_cell && row == titles && date.isValid()) text += QStringLiteral("  -  ") + day;
@@ -54,8 +57,8 @@ Workbook ListExport::build() const {
       // A line that holds only the date is no title: nothing to merge or stress.
       if (text.isEmpty()) continue;
       if (title_bold) {
-        ws.font_size(Range(row, 1, row, boxed), title_font_size);
-        ws.bold(Range(row, 1, row, boxed));
+        ws.font_size(Range(row, 1, row, title_font_to), title_font_size);
+        ws.bold(Range(row, 1, row, title_font_to));
       }
       const int merged_to = own_date_cell ? std::min(merged, date_column - 1) : merged;
       if (merged_to > 1) ws.merge(Range(row, 1, row, merged_to));
@@ -68,6 +71,8 @@ Workbook ListExport::build() const {
   ws.row_height(head, header_row_height);
   if (grid) {
     ws.borders(Range(head, 1, last, boxed));
+  } else if (!side_edges) {
+    ws.border(Range(head, 1, head, boxed), Edge::Bottom);
   } else {
     const int sides_to = header_sides_only || data_outer_sides ? head : last;
     const bool joined = std::any_of(columns.begin(), columns.end(), [](const ListColumn& c) { return c.joined; });
@@ -79,28 +84,34 @@ Workbook ListExport::build() const {
     ws.border(Range(head, 1, sides_to, boxed), Edge::Right);
     if (data_outer_sides && last > head) {
       ws.border(Range(first, 1, last, 1), Edge::Left);
-      ws.border(Range(first, boxed, last, boxed), Edge::Right);
+      ws.border(Range(first, data_boxed, last, data_boxed), Edge::Right);
     }
     ws.border(Range(head, 1, head, boxed), Edge::Bottom);
   }
   for (int c = 0; c < int(columns.size()); ++c) {
     const ListColumn& col = columns[c];
-    if (col.align != HAlign::General) ws.h_align(Range(head, c + 1, last, c + 1), col.align);
+    if (col.align != HAlign::General) ws.h_align(Range(head, c + 1, align_heads_only ? head : last, c + 1), col.align);
     if (!col.number_format.isEmpty() && last >= first) ws.number_format(Range(first, c + 1, last, c + 1), col.number_format);
     ws.set(head, c + 1, col.header);
   }
+  if (header_in_title_font) {
+    ws.font_size(Range(head, 1, head, title_font_to), title_font_size);
+    ws.bold(Range(head, 1, head, title_font_to));
+  }
+  if (first_head_centred) ws.h_align(Range(head, 1), HAlign::Center);
   if (bold_centred_header) {
     ws.bold(Range(head, 1, head, n));
     ws.h_align(Range(head, 1, head, n), HAlign::Center);
   }
 
   if (rules_under_rows && last > first) ws.border(Range(first, 1, last, boxed), Edge::InsideHorizontal);
+  if (data_row_height.value() && last >= first) ws.row_height(Range(first, 1, last, 1), data_row_height);
   for (int r = 0; r < int(rows.size()); ++r) {
     const auto& values = rows[r];
     for (int c = 0; c < int(values.size()); ++c)
       if (!values[c].is_empty()) ws.set(first + r, c + 1, values[c]);
   }
-  ws.border(Range(last, 1, last, boxed), Edge::Bottom);
+  ws.border(Range(last, 1, last, data_boxed), Edge::Bottom);
   ws.select(Range(last + 1, 1));
   return wb;
 }

@@ -17,16 +17,16 @@ static QDate as_date(const QVariant& v) {
   return d;
 }
 
-// A date as "dd/MM/yyyy", "d/M/yyyy" or "dd.MM.yyyy" written digit by digit: a format pattern
+// A date as "dd/MM/yyyy", "d/M/yyyy", "dd.MM.yyyy" or "d.M.yyyy" written digit by digit: a format pattern
 // is parsed again for every date, and lists format one or two dates a row. Years outside four
 // digits go through the pattern.
 static QString date_text(const QDate& d, bool padded, char16_t separator) {
   int y = 0, m = 0, day = 0;
   d.getDate(&y, &m, &day);
   if (y < 1000 || y > 9999) {
-    const QString pattern = padded ? (separator == u'/' ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd.MM.yyyy"))
-                                   : QStringLiteral("d/M/yyyy");
-    return d.toString(pattern);
+    const QString s(QChar{separator});
+    return d.toString((padded ? QStringLiteral("dd") : QStringLiteral("d")) + s + (padded ? QStringLiteral("MM") : QStringLiteral("M")) +
+                      s + QStringLiteral("yyyy"));
   }
   char16_t text[10];
   int n = 0;
@@ -45,6 +45,10 @@ static QString date_text(const QDate& d, bool padded, char16_t separator) {
 QString day_month_year(const QDate& d) { return d.isValid() ? date_text(d, true, u'/') : QString(); }
 
 QString short_day_month_year(const QDate& d) { return d.isValid() ? date_text(d, false, u'/') : QString(); }
+
+QString dotted_day_month_year(const QDate& d) { return d.isValid() ? date_text(d, true, u'.') : QString(); }
+
+QString short_dotted_day_month_year(const QDate& d) { return d.isValid() ? date_text(d, false, u'.') : QString(); }
 
 QString report_date(const QDate& d) { return day_month_year(d); }
 

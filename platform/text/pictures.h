@@ -16,6 +16,11 @@ QString day_month_year(const QDate& d);
 // The same without leading zeros, "d/M/yyyy": the "d6" picture of sheets and pages.
 QString short_day_month_year(const QDate& d);
 
+// "dd.MM.yyyy" and "d.M.yyyy": a date as the clerk types it into an entry, and as the
+// letters and lists that write it with dots show it; empty for none.
+QString dotted_day_month_year(const QDate& d);
+QString short_dotted_day_month_year(const QDate& d);
+
 // The date every sheet, page and file of the reports writes (their "d6"):
 // "dd/MM/yyyy" with leading zeros, empty for none.
 QString report_date(const QDate& d);

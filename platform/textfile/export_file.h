@@ -30,6 +30,7 @@ struct Outcome {
     bad_name,       // the name was refused; nothing was touched
     kept_existing,  // the file exists and the answer was not to replace it
     failed,         // the system refused; error holds its text
+    refused,        // a value did not fit its field; nothing was touched, error says which
   };
   Status status = Status::ok;
   QString path;   // the file concerned, in the system's notation
@@ -37,7 +38,7 @@ struct Outcome {
 
   bool ok() const { return status == Status::ok; }
   // The original's report of a failed file: the file's name, "**", the reason.
-  QString message() const { return path + QStringLiteral("**") + error; }
+  QString message() const { return status == Status::refused ? error : path + QStringLiteral("**") + error; }
 };
 
 // Asked before an existing file is replaced, with its path; true replaces.

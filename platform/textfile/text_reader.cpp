@@ -50,6 +50,9 @@ bool TextReader::open() {
   }
   const qsizetype eof_mark = bytes_.indexOf('\x1A');
   if (eof_mark >= 0) bytes_.truncate(eof_mark);
+  // A byte-order mark says the file is UTF-8; it is no part of the first line.
+  utf8_ = bytes_.startsWith("\xEF\xBB\xBF");
+  if (utf8_) pos_ = 3;
   return true;
 }
 
@@ -57,7 +60,8 @@ std::optional<QString> TextReader::next_line() {
   if (pos_ >= bytes_.size()) return std::nullopt;
   qsizetype end = pos_;
   while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
-  QString line = decode_1254(QByteArrayView(bytes_).sliced(pos_, end - pos_));
+  const QByteArrayView bytes = QByteArrayView(bytes_).sliced(pos_, end - pos_);
+  QString line = utf8_ ? QString::fromUtf8(bytes) : decode_1254(bytes);
   pos_ = end;
   if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
   if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;

@@ -1,7 +1,8 @@
 #pragma once
 // Reading plain-text import files in code page 1254, one line at a time.
 // Lines may end in CR LF, LF or CR; a last line without an end counts; a
-// DOS end-of-file mark (Ctrl+Z) ends the file.
+// DOS end-of-file mark (Ctrl+Z) ends the file. A file that starts with the
+// UTF-8 byte-order mark is read as UTF-8, the mark dropped.
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -34,6 +35,7 @@ class TextReader {
   QByteArray bytes_;
   qsizetype pos_ = 0;
   QString error_;
+  bool utf8_ = false;
 };
 
 }  // namespace textfile

@@ -33,6 +33,7 @@ ReportDecl cetvel1_decl() {
   d.status_chars = 30;
   d.page_count_caption = QStringLiteral("Toplam Sayfa .. :");
   d.page_number_caption = QStringLiteral(" Sayfa .... :");
+  d.counters_open_blank = true;  // their picture leaves 0 blank
   // The table lives with the window, as the pages do.
   auto matrix = std::make_shared<CountMatrix>(cetvel1_shape());
   d.run = [matrix](db::Database& db, const ReportChoices& choice, const ReportStep& step) {

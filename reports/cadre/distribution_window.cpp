@@ -26,6 +26,7 @@ namespace {
 WindowParts default_parts(const QString& procedure) {
   WindowParts p;
   p.procedure = procedure;
+  p.counters_open_blank = true;
   return p;
 }
 
@@ -53,19 +54,27 @@ DistributionWindow::DistributionWindow(const QString& title, const WindowParts& 
   copy_->setVisible(parts.sheet_button);
   copy_->setEnabled(parts.sheet_at_once);
   auto* row = new QHBoxLayout;
+  const auto unpaged = parts.counters_open_blank ? report::PageView::Unpaged::blank : report::PageView::Unpaged::zero;
+  // A counter with its caption before it, when it has one.
+  auto counter = [&](const QString& caption, QLineEdit* e) {
+    if (!caption.isEmpty()) {
+      auto* label = new QLabel(caption, outputs_);
+      label->setBuddy(e);
+      row->addWidget(label);
+    }
+    row->addWidget(e);
+  };
   if (!parts.paging) {
     view_->next_button()->hide();
     view_->previous_button()->hide();
   } else if (parts.page_numbers && !parts.count_caption.isEmpty()) {
-    row->addWidget(new QLabel(parts.count_caption, outputs_));
-    row->addWidget(view_->make_page_count(outputs_));
-    if (!parts.number_caption.isEmpty()) row->addWidget(new QLabel(parts.number_caption, outputs_));
-    row->addWidget(view_->make_page_number(outputs_));
+    counter(parts.count_caption, view_->make_page_count(outputs_, QStringLiteral("TOPSAY"), unpaged));
+    counter(parts.number_caption, view_->make_page_number(outputs_, QStringLiteral("SAYFA"), unpaged));
   } else if (parts.page_numbers) {
-    row->addWidget(view_->make_page_number(outputs_));
-    row->addWidget(view_->make_page_count(outputs_));
+    counter({}, view_->make_page_number(outputs_, QStringLiteral("SAYFA"), unpaged));
+    counter({}, view_->make_page_count(outputs_, QStringLiteral("TOPSAY"), unpaged));
   } else {
-    row->addWidget(view_->make_counter_text(outputs_));
+    counter(parts.page_text_caption, view_->make_counter_text(outputs_, QStringLiteral("TOSA"), unpaged));
   }
   row->addStretch(1);
   row->addWidget(print_);

@@ -35,6 +35,8 @@ struct WindowParts {
   bool page_numbers = false;   // `SAYFA` and `TOPSAY` instead of the one `TOSA`
   // With page numbers: a caption before `TOPSAY`, which then comes first, and one before `SAYFA`.
   QString count_caption, number_caption;
+  QString page_text_caption;  // before `TOSA`, none when empty
+  bool counters_open_blank = false;  // the counters show nothing until a run gives pages, not 0
   QString next_page = QStringLiteral("BSS"), previous_page = QStringLiteral("BOS");
   QString print_name = QStringLiteral("BYAZ"), print_text = QStringLiteral("Yaz");
   QString print_tip;
@@ -55,6 +57,7 @@ struct WindowParts {
 
 class DistributionWindow : public ui::Screen {
  public:
+  // The academic distributions' own window: the parts' defaults, `TOSA` empty until a run.
   DistributionWindow(const QString& title, const QString& procedure, QWidget* parent);
   DistributionWindow(const QString& title, const WindowParts& parts, QWidget* parent);
 

@@ -21,11 +21,16 @@ report::Report listing_report() {
 }
 
 report::Band listing_heading(const QStringList& lines, const QDate& day, report::Mils width) {
+  return listing_heading(university, lines, day, width);
+}
+
+report::Band listing_heading(const QString& university_line, const QStringList& lines, const QDate& day,
+                             report::Mils width) {
   if (width <= 0) width = listing_report().page.body().width();
   const report::Font bold{QString(), 0, true};
   report::Band b;
   int y = 0;
-  for (const QString& text : QStringList{university} + lines) {
+  for (const QString& text : QStringList{university_line} + lines) {
     b.items.push_back(report::text_item(QRect(0, y, width, line_mils), text, bold, Qt::AlignHCenter | Qt::AlignVCenter));
     y += line_mils;
   }

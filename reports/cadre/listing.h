@@ -18,6 +18,9 @@ report::Report listing_report();
 
 // With `day` invalid no date is printed. `width`: the page body's, A4 portrait's when 0.
 report::Band listing_heading(const QStringList& lines, const QDate& day, report::Mils width = 0);
+// The same under a university line of the report's own ("T.C.  VELMORA  ÜNİVERSİTESİ" above).
+report::Band listing_heading(const QString& university_line, const QStringList& lines, const QDate& day,
+                             report::Mils width = 0);
 
 struct ListingCell {
   int column = 0;  // characters from the left margin

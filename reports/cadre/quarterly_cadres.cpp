@@ -231,6 +231,8 @@ ReportDecl gen44b_decl() {
   d.done_status.clear();  // the last unit, title and degree stay shown
   d.bar_moves = false;
   d.page_numbers = false;
+  d.page_text_caption = QStringLiteral("Sayfa  :");
+  d.counters_open_blank = true;  // cleared as the window opens
   d.options = {{QStringLiteral("SECO"), {QStringLiteral(" Dolu - Boş"), QStringLiteral(" Dolu"), QStringLiteral(" Boş")}, 1}};
   d.accept_name = QStringLiteral("BHESAP");
   d.leave_text = QStringLiteral("Çıkış");

@@ -37,6 +37,8 @@ WindowParts parts_of(const ReportDecl& decl) {
   p.page_numbers = decl.page_numbers;
   p.count_caption = decl.page_count_caption;
   p.number_caption = decl.page_number_caption;
+  p.page_text_caption = decl.page_text_caption;
+  p.counters_open_blank = decl.counters_open_blank;
   p.next_page = QStringLiteral("SONRASAYFA");
   p.previous_page = QStringLiteral("ONCESAYFA");
   p.print_name = QStringLiteral("YAZDIR");

@@ -154,6 +154,10 @@ struct ReportDecl {
   bool page_numbers = true;  // `SAYFA`/`TOPSAY`; `TOSA` when false
   // With page numbers: a caption before `TOPSAY`, which then comes first, and one before `SAYFA`.
   QString page_count_caption, page_number_caption;
+  QString page_text_caption;  // before `TOSA`, none when empty
+  // The page counters show nothing until a run gives pages (where the window clears
+  // them at opening, or their picture leaves 0 blank); 0 otherwise.
+  bool counters_open_blank = false;
   // Both styles start every run on fresh pages; keep-open windows differ only
   // in the original's report handling, which the pages here need not copy.
   bool reopen = true;

@@ -524,7 +524,8 @@ ReportDecl gen32_decl() {
   d.main_units = ReportDecl::HANAKODQUE;
   d.options = {{QStringLiteral("TM"),
                 {QStringLiteral(" Üni. Kadro"), QStringLiteral(" Perkad Kadro Yeri"), QStringLiteral(" Perkad Görev Yeri")},
-                1}};
+                1,
+                QStringLiteral("Kullanılan Sayı")}};
   by_unit_window(d);
   d.wrap = 50;
   auto lists = std::make_shared<frame::CodeLists*>(nullptr);

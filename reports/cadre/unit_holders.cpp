@@ -175,6 +175,8 @@ ReportDecl gen6_decl() {
   ReportDecl d = listing_decl(QStringLiteral("gen6"),
                               QStringLiteral(" İDARİ PERSONELİN, ANA BİLİM DALLARINA GÖRE KADRO DAĞILIMI ( 72 - gen6 )"));
   d.count_label = QStringLiteral("Kişi Sayısı ......................");
+  d.page_count_caption = QStringLiteral("Toplam Sayfa .......");
+  d.page_number_caption = QStringLiteral(" Sayfa ......................");
   d.nothing_found = QStringLiteral("Seçilen birimde bu ünvanlarda personel bulunamadı..");
   d.progress_form = ui::WrapForm::wrap_or_add;
   d.wrap = 60;

@@ -15,12 +15,14 @@ namespace headcount {
 
 // A drop list of a code list with the code's entry beside it: a pick writes
 // its code into the entry, a typed code picks its entry when the list has
-// one, and the run takes the entry's code even when it has none.
+// one, and the run takes the entry's code even when it has none. With
+// `headings` the open list shows the text and the code in columns, the field the text.
 class CodePair {
  public:
   void add(QBoxLayout* row, QWidget* parent, const QString& drop_name, const QString& entry_name,
-           const frame::CodeList& list, int initial, int digits) {
-    QComboBox* drop = frame::code_filter(parent, drop_name, list, initial);
+           const frame::CodeList& list, int initial, int digits, const QStringList& headings = {}) {
+    QComboBox* drop = headings.isEmpty() ? frame::code_filter(parent, drop_name, list, initial)
+                                         : frame::code_filter(parent, drop_name, list, initial, headings);
     auto* entry = new QLineEdit(initial ? QString::number(initial) : QString(), parent);
     entry->setObjectName(entry_name);
     entry->setMaxLength(digits);

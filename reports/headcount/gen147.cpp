@@ -112,6 +112,7 @@ cadre::ReportDecl gen147_decl() {
   d.scope = false;
   d.main_units = cadre::ReportDecl::no_main_units;
   d.print_text = QStringLiteral("Yaz");
+  d.page_count_caption = QStringLiteral("Sayfa ...");  // before the page count, then the page shown
   d.arrow_keys = false;
   d.status_fields = {{QStringLiteral("HIZO"), QStringLiteral("Hizmet Adi ......"), 30},
                      {QStringLiteral("UNO"), QStringLiteral("Ünvan Adi ......"), 35}};

@@ -157,6 +157,8 @@ cadre::ReportDecl fakegi_decl() {
                                             QStringLiteral("* BELİRLİ FAKÜLTEDEN MEZUN OLAN PERSONELLER ( 75 - fakegi )*"));
   d.accept_name = QStringLiteral("BBUL");
   d.accept_text = QStringLiteral(" Bul");
+  d.page_count_caption = QStringLiteral("Top. Sayfa.. :");
+  d.page_number_caption = QStringLiteral(" Sayfa .... :");
   d.count_on_accept = true;
   d.progress_form = ui::WrapForm::wrap_then_add;
   d.wrap = 60;

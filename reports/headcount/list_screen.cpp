@@ -11,6 +11,14 @@ void set_bound(const promotions::RangeBound& b, int code) {
   b.code->setText(QString::number(code));
 }
 
+void set_bound(const promotions::RangeBound& b, int code, const QString& name) {
+  if (!promotions::choose_code(b.drop, code)) {
+    b.drop->addItem(name, code);
+    promotions::choose(b.drop, b.drop->count() - 1);
+  }
+  b.code->setText(QString::number(code));
+}
+
 QGridLayout* range_grid(
     QWidget* parent,
     const std::vector<std::pair<QString, std::pair<promotions::RangeBound*, promotions::RangeBound*>>>& rows) {

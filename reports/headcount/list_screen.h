@@ -16,6 +16,17 @@
 
 namespace headcount {
 
+// The names a list window's own file takes from the person list frame and its
+// list columns, said once: `using namespace headcount::list_names;`.
+namespace list_names {
+using person::PersonListDecl;
+using person::PersonListRow;
+using person::PersonListScreen;
+using ui::column;
+using ui::sorted_by;
+using ui::unsorted;
+}  // namespace list_names
+
 // Keeps the declaration alive before the list frame is built on it.
 struct Held {
   person::PersonListDecl held;
@@ -23,6 +34,8 @@ struct Held {
 
 // A bound set to a code, whether or not the list holds it (the entry tells the code).
 void set_bound(const promotions::RangeBound& b, int code);
+// The same, showing `name` when the list lacks the code (added as its own entry, as a default from another list).
+void set_bound(const promotions::RangeBound& b, int code, const QString& name);
 
 // Ranges laid out in a grid: a caption, then the first and the last bound.
 QGridLayout* range_grid(

@@ -47,6 +47,7 @@ void add_counts(SexRow& row, const StaffCount& c) {
   if (t < 0 || t >= cadre::academic_titles) return;
   row.n[size_t(2 * t)] += c.male;
   row.n[size_t(2 * t + 1)] += c.female;
+  row.staff += c.read;
 }
 
 void row_totals(std::vector<SexRow>& rows) {
@@ -65,7 +66,8 @@ std::vector<QStringList> sex_list_rows(const std::vector<SexRow>& rows, const ca
     QStringList cells{r.HIZ_ADI.left(30)};
     for (qint64 n : r.n) cells << blank_zero(n);
     out.push_back(cells);
-    if (step) step(r.HIZ_ADI);
+    // The bar moves once per staff row taken into account, as a read row by row would.
+    for (qint64 k = 0; step && k < r.staff; ++k) step(r.HIZ_ADI);
   }
   return out;
 }
@@ -482,7 +484,8 @@ TitleSexList akdyas_rows(db::Database& db, const AkdyasChoice& c, const cadre::R
       out.rows.push_back({t.UNV_KOD, t.GEN_KOD, text::clip_blanks(t.SIN_ADI).left(10), text::clip_blanks(t.UNV_ADI), n.male, n.female});
       total.ERKEK += n.male;
       total.KADIN += n.female;
-      if (step) step(t.UNV_ADI);
+      // The persons read so far, which the run button shows as the run goes.
+      if (step) step(QString::number(out.read));
     }
     out.rows.push_back(total);
   }
@@ -541,6 +544,7 @@ cadre::ReportDecl akdyas_decl() {
   d.article35 = QStringLiteral("  Dışardan gelen personeli ( 35. madde ) hariç tut");
   d.note = QStringLiteral(" Personel kadro yerleri ve kadro unvanları dikkate alınmaktadır ..");
   d.accept_text = QStringLiteral("EXCEL");
+  d.count_on_accept = true;
   d.wrap = 40;
   d.progress_form = ui::WrapForm::wrap_then_add;
   d.status_line = false;

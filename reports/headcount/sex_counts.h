@@ -23,6 +23,7 @@ namespace headcount {
 struct SexRow {
   QString HIZ_ADI;
   std::array<qint64, 20> n{};
+  qint64 staff = 0;  // the staff rows counted into the row, of any sex (none for a total row)
 };
 
 struct FakcinChoice {

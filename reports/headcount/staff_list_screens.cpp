@@ -111,6 +111,7 @@ class Egicindu : private Held, public PersonListScreen {
   static PersonListDecl declaration() {
     PersonListDecl d = list_decl(QStringLiteral(".....EĞİTİMİNİ ALMIŞ KİŞİLERİN BİLGİLERİ ( 24 - egicindu )"),
                                  QStringLiteral("LST"), {}, 60, QSize(1200, 640));
+    d.list_caption = QStringLiteral(" Eğitim .....");
     d.columns = {{column("SİCİL", 7, Qt::AlignRight, QStringLiteral("n7b"))},
                  {column("UNVAN", 18)},
                  {column("    ADI-SOYADI", 20)},

@@ -165,12 +165,14 @@ std::vector<DegreeCountPerson> degree_count_persons(db::Database& db, const fram
   const std::vector<person::ListedPerson> persons =
       person::listed_persons(db, where, binds,
                              QStringLiteral("CASE WHEN n.CIN_KOD = 1 THEN 1 WHEN n.CIN_KOD = 2 THEN 2 ELSE 3 END, p.SIC_NUM"),
-                             code, {QStringLiteral("n.CIN_KOD")}, person::ListedFrom::cadre_rows);
+                             code, {QStringLiteral("n.CIN_KOD"), QStringLiteral("n.SIC_NUM")},
+                             person::ListedFrom::cadre_rows);
   frame::Lookups look(db, lists);
   for (const person::ListedPerson& p : persons) {
     const qint64 sex = p.extra.value(0).toLongLong();
     out.push_back({p.sic_num, sex == 1 ? QStringLiteral("E") : sex == 2 ? QStringLiteral("K") : QString(),
-                   frame::person_full_name(p.first_name, p.surname).left(40),
+                   p.extra.value(1).isNull() ? QStringLiteral("---")
+                                             : frame::person_full_name(p.first_name, p.surname).left(40),
                    look.unit_name_path(p.kad_ana, p.kad_alt, p.kad_abd).path.left(80),
                    look.unit_name_path(p.gor_ana, p.gor_alt, p.gor_abd).path.left(80), p.gor_ana, p.kad_ana});
   }
@@ -362,11 +364,12 @@ cadre::ReportDecl degree_decl(bool cadre_book) {
     auto* box = new QVBoxLayout(box_widget);
     box->setContentsMargins(0, 0, 0, 0);
     w->status.add(labelled_row(box, box_widget, QStringLiteral("Çalışma Statü ...")), box_widget, QStringLiteral("CAL_ADI"),
-                  QStringLiteral("CAL_KOD"), lists ? lists->qq(1) : none, 1, 3);
+                  QStringLiteral("CAL_KOD"), lists ? lists->qq(1) : none, 1, 3, {QStringLiteral("CAL DUR"), QString()});
+    const QStringList units = {QStringLiteral("BİRİM"), QStringLiteral("KOD")};
     w->cadre_unit.add(labelled_row(box, box_widget, QStringLiteral("Kadro Birim ..")), box_widget, QStringLiteral("KAD_ADI"),
-                      QStringLiteral("KAD_ANA"), lists ? lists->FAKQ : none, 0, 3);
+                      QStringLiteral("KAD_ANA"), lists ? lists->FAKQ : none, 0, 3, units);
     w->duty_unit.add(labelled_row(box, box_widget, QStringLiteral("Görev Birim ..")), box_widget, QStringLiteral("GOR_ADI"),
-                     QStringLiteral("GOR_ANA"), lists ? lists->FAKQ : none, 0, 3);
+                     QStringLiteral("GOR_ANA"), lists ? lists->FAKQ : none, 0, 3, units);
     return box_widget;
   };
   d.article35 = QStringLiteral(" 35.maddede çalışanları hariç tut");

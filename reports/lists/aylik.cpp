@@ -134,6 +134,11 @@ sheet::ListExport aylik_sheet(const std::vector<AylikRow>& rows, const QDate& to
   s.date_column = 10;
   s.title_width = 9;
   s.center_horizontally = false;
+  s.font_columns = 11;
+  s.font_rows_margin = 3;
+  // Rules under the titles, the header and the last row; no line between the cells.
+  s.side_edges = false;
+  s.align_heads_only = true;
   return s;
 }
 

@@ -114,7 +114,7 @@ class AylikWindow : private headcount::Held, public PersonListScreen {
       // One box for them all after the fill, not one box per person.
       QStringList lines;
       for (qint64 n : a.without_record)
-        lines << QString::number(n) + QStringLiteral(" numarali kişi ayrılmış fakat terkte kaydı yok");
+        lines << QString::number(n) + QStringLiteral("numarali kişi ayrılmış fakat terkte kaydı yok");
       ui::message(lines.join(u'\n'));
     }
     headcount::report_read_failure(code ? *code : 0);

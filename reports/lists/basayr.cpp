@@ -14,6 +14,12 @@ bool within(int v, int low, int high) { return v >= low && v <= high; }
 
 QString cut(const QString& s, int n) { return s.left(n); }
 
+// The name as the identity row stores it; "?" for a first name the row lacks.
+QString stored_name(bool found, const QString& first, const QString& surname) {
+  if (!found) return QStringLiteral("? ");
+  return person::clip(first) + u' ' + person::clip(surname);
+}
+
 }  // namespace
 
 bool begins_with_prefix(const QString& text, const QString& typed_prefix) {
@@ -65,7 +71,7 @@ std::vector<StarterRow> basayr_starters(db::Database& db, const frame::CodeLists
     r.SON_ISL = cut(person::clip(c.value(10).toString()), 100);
     r.NOT1 = cut(person::clip(c.value(11).toString()), 100);
     if (!c.is_null(12)) r.TC_NUM = person::clip(c.value(13).toString());
-    r.AD_SOY = cut(listed_name(!c.is_null(12), c.value(14).toString(), c.value(15).toString()), 35);
+    r.AD_SOY = cut(stored_name(!c.is_null(12), c.value(14).toString(), c.value(15).toString()), 35);
     out.push_back(std::move(r));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
@@ -161,15 +167,22 @@ namespace {
 
 const QString university = QStringLiteral("T.C. VELMORA ÜNİVERSİTESİ");
 
-void house_setup(sheet::ListExport& s, const QString& caption, int title_columns, int bordered) {
+// `title_columns`: the titles' merge and rule; `font_columns`: the sheet's font and rows 1-3 in bold.
+void house_setup(sheet::ListExport& s, const QString& caption, int title_columns, int bordered, int font_columns) {
   s.caption = caption;
   s.title_width = title_columns;
+  s.title_rule_width = title_columns;
   s.bordered_width = bordered;
+  s.font_columns = font_columns;
+  s.title_font_columns = font_columns;
+  s.header_in_title_font = true;
+  s.first_head_centred = true;
   s.center_horizontally = false;
   s.left_margin = 90;
   s.font_rows_margin = 40;
   s.title_row_height = QStringLiteral("17,75");
   s.header_row_height = QStringLiteral("17,75");
+  s.data_row_height = QStringLiteral("15");
 }
 
 }  // namespace
@@ -189,7 +202,7 @@ sheet::ListExport starters_sheet(const std::vector<StarterRow>& rows) {
                        ListColumn(QStringLiteral("SON_İSL"), 20), ListColumn(QStringLiteral("NOT1")),
                        ListColumn(QString())},
                       std::move(cells));
-  house_setup(s, QStringLiteral(" GÖREVE BAŞLAYAN PERSONELLER"), 9, 10);
+  house_setup(s, QStringLiteral(" GÖREVE BAŞLAYAN PERSONELLER"), 9, 10, 9);
   return s;
 }
 
@@ -208,7 +221,7 @@ sheet::ListExport leavers_sheet(const std::vector<LeaverRow>& rows) {
   for (int i = 0; i < 13; ++i) columns.emplace_back(QString::fromUtf8(heads[i]), widths[i]);
   sheet::ListExport s({university, QStringLiteral("GÖREVDEN AYRILAN PERSONELLER")}, std::move(columns),
                       std::move(cells));
-  house_setup(s, QStringLiteral(" GÖREVDEN AYRILAN PERSONELLER"), 13, 13);
+  house_setup(s, QStringLiteral(" GÖREVDEN AYRILAN PERSONELLER"), 13, 13, 15);
   return s;
 }
 

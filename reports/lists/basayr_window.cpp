@@ -178,7 +178,8 @@ class Basayr : public ui::Screen {
     tabs_->addTab(leavers_, QStringLiteral("AYRILANLAR"));
     outer->addWidget(tabs_, 1);
 
-    const bool may_print = person::may_print_lists(context.state.user_main_unit, context.state.user_sub_unit);
+    // Every clerk who may open the window prints its lists: the lists show all staff to all of them.
+    const bool may_print = true;
     starters_->add_button(QStringLiteral("BSIL1"), QStringLiteral("Sil"), [this] { starters_->remove_selected(); });
     starters_print_.add_buttons(*starters_, may_print, QStringLiteral("BASYAZ"), QStringLiteral("Yazdır"));
     starters_->add_button(QStringLiteral("BEXBAS"), QStringLiteral("Excel"),
@@ -303,7 +304,7 @@ class Basayr : public ui::Screen {
   std::vector<report::Values> starter_print_rows() const {
     std::vector<report::Values> out;
     for (const StarterRow& r : shown_starters())
-      out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM).left(5)},
+      out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM)},
                      {QStringLiteral("BIRIM"), r.KAD_ABD_ADI.left(30)},
                      {QStringLiteral("UNV"), r.UNV_ADI.left(30)},
                      {QStringLiteral("AD"), r.AD_SOY.left(31)},
@@ -314,7 +315,7 @@ class Basayr : public ui::Screen {
   std::vector<report::Values> leaver_print_rows() const {
     std::vector<report::Values> out;
     for (const LeaverRow& r : shown_leavers())
-      out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM).left(5)},
+      out.push_back({{QStringLiteral("SIC"), QString::number(r.SIC_NUM)},
                      {QStringLiteral("ANA"), r.ANA_ADI.left(30)},
                      {QStringLiteral("ABD"), r.ABD_ADI.left(30)},
                      {QStringLiteral("UNV"), r.UNV_ADI.left(30)},

@@ -67,7 +67,9 @@ void gen47(frame::ScreenContext& context);
 
 struct Gen53Choice {
   int fak1 = 0, fak2 = 0, unv1 = 0, unv2 = 0;
-  int der1 = 0, der2 = 0;  // both 0 as the window opens: nobody is listed until they are set
+  // Inclusive like the other bounds: both 0, as the window opens, list only staff whose
+  // degree of the chosen kind is 0, which a kept record never has; a degree not recorded matches no bound.
+  int der1 = 0, der2 = 0;
   int xs1 = 1;  // title: 1 cadre, 2 duty
   int xs2 = 1;  // unit: 1 cadre, 2 duty
   int xs3 = 1;  // degree: 1 payment basis, 2 acquired right, 3 retirement basis

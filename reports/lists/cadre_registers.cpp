@@ -8,6 +8,7 @@
 #include "platform/db/status.h"
 #include "platform/text/turkish.h"
 #include "schema/catalogue.h"
+#include "platform/text/pictures.h"
 
 namespace lists {
 
@@ -70,8 +71,6 @@ using CadreMatch = std::tuple<qint64, qint64, int, int>;
 }  // namespace
 
 QString track(qint64 degree, qint64 step) { return QStringLiteral("%1/%2").arg(degree).arg(step); }
-
-QString track_date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 BoundStatement register_cadres_statement(db::Database& db, Register r, const RegisterChoice& c) {
   const QString unit = r == Register::akddeftu ? QStringLiteral("ANA_K = :a")
@@ -145,11 +144,11 @@ RegisterFill fill_register(db::Database& db, const frame::CodeLists* lists, Regi
       w.GOR_ALT = cur.int_at(7);
       w.GOR_ABD = cur.int_at(8);
       w.EME = track(cur.int_at(9), cur.int_at(10));
-      w.EME_TAR = track_date(cur.date_at(11));
+      w.EME_TAR = text::day_month_year(cur.date_at(11));
       w.KAZ = track(cur.int_at(12), cur.int_at(13));
-      w.KAZ_TAR = track_date(cur.date_at(14));
+      w.KAZ_TAR = text::day_month_year(cur.date_at(14));
       w.ODE = track(cur.int_at(15), cur.int_at(16));
-      w.ODE_TAR = track_date(cur.date_at(17));
+      w.ODE_TAR = text::day_month_year(cur.date_at(17));
       h.own_opener = clip(cur.value(18));
       h.identity = !cur.is_null(19);
       if (h.identity) w.AD_SOY = (clip(cur.value(20)) + QLatin1Char(' ') + clip(cur.value(21))).left(r == Register::akddeftu ? 40 : 30);

@@ -58,9 +58,8 @@ BoundStatement register_ledger_statement(db::Database& db, Register r, const Reg
 
 RegisterFill fill_register(db::Database& db, const frame::CodeLists* lists, Register r, const RegisterChoice& c);
 
-// A pay track as degree "/" step ("3/2"), and a track date as the lists write it (blank when empty).
+// A pay track as degree "/" step ("3/2"); its dates are text::day_month_year's.
 QString track(qint64 degree, qint64 step);
-QString track_date(const QDate& d);
 
 // The register's sheet: a title block, the rows, page breaks and the last page
 // filled up where the register has them. `unit_name` is the caption's and

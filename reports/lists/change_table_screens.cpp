@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/lookups.h"
 #include "person/person_list_frame.h"
 #include "platform/db/status.h"
 #include "platform/text/pictures.h"
@@ -22,11 +23,7 @@ namespace lists {
 
 namespace {
 
-using person::PersonListRow;
-using person::PersonListScreen;
-using person::PersonListDecl;
-using ui::column;
-using ui::sorted_by;
+using namespace headcount::list_names;
 
 // A field of the edit panel and the list column (from 0) it shows and writes.
 struct PanelField {
@@ -196,10 +193,14 @@ class Ayrcet : public ChangeTableScreen {
     filter_area()->addLayout(headcount::range_grid(this, {{QStringLiteral("Unvan ....."), {&ranges_.unv1, &ranges_.unv2}},
                                                           {QStringLiteral("Birim ............"), {&ranges_.fak1, &ranges_.fak2}}}));
     if (l) {
-      headcount::set_bound(ranges_.unv1, l->title_code_bounds.first);
-      headcount::set_bound(ranges_.unv2, l->title_code_bounds.last);
-      headcount::set_bound(ranges_.fak1, l->main_unit_code_first);
-      headcount::set_bound(ranges_.fak2, l->main_unit_code_last);
+      // The defaults named by the lookups, also where the drop lists lack them.
+      frame::Lookups look(context.db, l);
+      for (auto [bound, code] : {std::pair{&ranges_.unv1, l->title_code_bounds.first},
+                                 std::pair{&ranges_.unv2, l->title_code_bounds.last}})
+        headcount::set_bound(*bound, code, look.title_name(code).left(30));
+      for (auto [bound, code] : {std::pair{&ranges_.fak1, l->main_unit_code_first},
+                                 std::pair{&ranges_.fak2, l->main_unit_code_last}})
+        headcount::set_bound(*bound, code, look.unit_name_path_simple(code, 0, 0).main);
     }
     auto* options = new QHBoxLayout;
     ddd_ = new QCheckBox(QStringLiteral(" Tamamıyla Ayrılanları Bul"), this);
@@ -341,7 +342,6 @@ class Ogrcet : public ChangeTableScreen {
     PersonListDecl d = change_table_decl(
         QStringLiteral("   ATANAN ÖĞRETİM ELEMANLARININ KADRO DEĞİŞİKLİK CETVELİ ( 113 - ogrcet )"),
         QStringLiteral("OCLST"));
-    using ui::unsorted;
     d.columns = {{column("SİCİL", 7, Qt::AlignRight, "n7b")},
                  {column("TC NUM", 12)},
                  {column("AD - SOYAD", 24)},

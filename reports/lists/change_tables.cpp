@@ -26,7 +26,8 @@ std::pair<QString, QString> unit_and_department(PlaceNames& names, int ana, int 
   QString department;
   if (alt != 0 && abd != 0) department = u.department;
   else if (alt != 0) department = u.sub;
-  return {person::clip(u.main), person::clip(department)};
+  // Both tables hold unit names in 30 characters.
+  return {person::clip(u.main).left(30), person::clip(department).left(30)};
 }
 
 bool within(int v, int low, int high) { return v >= low && v <= high; }
@@ -80,12 +81,12 @@ std::vector<AyrcetRow> ayrcet_rows(db::Database& db, const frame::CodeLists* lis
     r.SIC_NUM = e.SIC_NUM;
     r.TC_NUM = e.TC_NUM;
     r.DR = e.has_terk ? QStringLiteral("X") : QString();
-    r.AD_SOY = e.AD_SOY;
+    r.AD_SOY = e.AD_SOY.left(30);
     std::tie(r.HIZ_ADI, r.ABD_ADI) =
         choice.unit_place == 2 ? unit_and_department(names, cadre->gor_ana, cadre->gor_alt, cadre->gor_abd)
                                : unit_and_department(names, cadre->kad_ana, cadre->kad_alt, cadre->kad_abd);
     r.KAD_DER = degree;
-    r.UNV_ADI = names.title(cadre->gor_unv);  // the duty title, whichever title the range tested
+    r.UNV_ADI = names.title(cadre->gor_unv).left(30);  // the duty title, whichever title the range tested
     r.AYR_TAR = text::day_month_year(e.AYR_TAR);
     r.ACIK = e.ACIK.left(50);
     r.ANA = cadre->kad_ana;
@@ -111,7 +112,7 @@ std::vector<AyrcetRow> ayrcet_rows(db::Database& db, const frame::CodeLists* lis
       AyrcetRow r;
       r.SIC_NUM = sic;
       r.TC_NUM = person::clip(c.value(11).toString());
-      r.AD_SOY = full_name(c.value(12).toString(), c.value(13).toString());
+      r.AD_SOY = full_name(c.value(12).toString(), c.value(13).toString()).left(30);
       r.ANA = int(c.int_at(1));
       r.ALT = int(c.int_at(2));
       r.ABD = int(c.int_at(3));
@@ -129,7 +130,7 @@ std::vector<AyrcetRow> ayrcet_rows(db::Database& db, const frame::CodeLists* lis
     std::tie(r.HIZ_ADI, r.ABD_ADI) = choice.unit_place == 2
                                          ? unit_and_department(names, k.gor_ana, k.gor_alt, k.gor_abd)
                                          : unit_and_department(names, r.ANA, r.ALT, r.ABD);
-    r.UNV_ADI = names.title(k.former_title);
+    r.UNV_ADI = names.title(k.former_title).left(30);
   }
   f.code = st == db::status::end_of_data ? db::status::ok : st;
   return out;

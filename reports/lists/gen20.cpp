@@ -66,6 +66,8 @@ cadre::ReportDecl gen20_decl() {
   cadre::ReportDecl d =
       cadre::listing_decl(QStringLiteral("gen20"), QStringLiteral("AD-SOYAD-BİRİM-ADRES LİSTESİ ( 78 - gen20 )"));
   d.count_label = QStringLiteral("Kisi Sayısı ..:");
+  d.page_count_caption = QStringLiteral("Toplam Sayfa . :");
+  d.page_number_caption = QStringLiteral(" Sayfa .... :");
   auto ranges = std::make_shared<RangeChoice>();
   d.own_control = [ranges](frame::ScreenContext& context, QWidget* parent) { return ranges->make(context, parent); };
   d.run = [ranges](db::Database& db, const cadre::ReportChoices& choice, const cadre::ReportStep&) {

@@ -63,27 +63,26 @@ QString dated(const QDate& d) { return text::day_month_year(d) + QStringLiteral(
 }  // namespace
 
 report::Pages gen25_pages(const std::vector<Gen25Row>& rows, const QDate& print_date) {
-  report::Report r = cadre::listing_report();
-  report::Composer composer(r);
-  composer.print(cadre::listing_heading({}, print_date));
-  composer.print(cadre::listing_line({{0, 0, QStringLiteral("ADI-SOYADI")},
-                                      {31, 0, QStringLiteral("BİRİMİ")},
-                                      {62, 0, QStringLiteral("SİCİL ")},
-                                      {68, 0, QStringLiteral("ÜNVANI")},
-                                      {89, 0, QStringLiteral("MEM-GİR-TAR")},
-                                      {103, 0, QStringLiteral("ÜNİ-GİR-TAR")},
-                                      {117, 0, QStringLiteral("KAD-ALI-TAR")},
-                                      {131, 0, QStringLiteral("ÜNV-ALI-TAR")}}));
-  for (const Gen25Row& row : rows)
-    composer.print(cadre::listing_line({{0, 30, row.AD_SOY},
-                                        {31, 30, row.BIRIM},
-                                        {62, 5, QString::number(row.SIC_NUM)},
-                                        {68, 20, row.UNV_ADI},
-                                        {89, 13, dated(row.MEM_TAR)},
-                                        {103, 13, dated(row.UNI_TAR)},
-                                        {117, 13, dated(row.KAD_TAR)},
-                                        {131, 13, dated(row.UNV_TAR)}}));
-  return composer.finish();
+  return listing_pages(cadre::listing_report(),
+                       cadre::listing_heading(QStringLiteral("T.C.  VELMORA ÜNİVERSİTESİ"), {}, print_date),
+                       {{0, 0, QStringLiteral("ADI-SOYADI")},
+                        {31, 0, QStringLiteral("BİRİMİ")},
+                        {62, 0, QStringLiteral("SİCİL ")},
+                        {68, 0, QStringLiteral("ÜNVANI")},
+                        {89, 0, QStringLiteral("MEM-GİR-TAR")},
+                        {103, 0, QStringLiteral("ÜNİ-GİR-TAR")},
+                        {117, 0, QStringLiteral("KAD-ALI-TAR")},
+                        {131, 0, QStringLiteral("ÜNV-ALI-TAR")}},
+                       rows, [](const Gen25Row& row) -> std::vector<cadre::ListingCell> {
+                         return {{0, 30, row.AD_SOY},
+                                 {31, 30, row.BIRIM},
+                                 registry_cell(62, row.SIC_NUM),
+                                 {68, 20, row.UNV_ADI},
+                                 {89, 13, dated(row.MEM_TAR)},
+                                 {103, 13, dated(row.UNI_TAR)},
+                                 {117, 13, dated(row.KAD_TAR)},
+                                 {131, 13, dated(row.UNV_TAR)}};
+                       });
 }
 
 namespace {
@@ -102,6 +101,8 @@ cadre::ReportDecl gen25_decl() {
   d.accept_text = QStringLiteral(" Kabul");
   d.print_text = QStringLiteral("Yaz (HP)");
   d.page_numbers = true;
+  d.page_count_caption = QStringLiteral("Toplam Sayfa . :");
+  d.page_number_caption = QStringLiteral(" Sayfa .... :");
   d.wrap = 60;
   d.options = {{QStringLiteral("SECIM1"),
                 {QStringLiteral("Birimler "), QStringLiteral("Kadro Ünvanı"), QStringLiteral("Görev Ünvanı"),

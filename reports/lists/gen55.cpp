@@ -96,7 +96,7 @@ std::vector<TsqRow> gen55_rows(db::Database& db, const frame::CodeLists* lists, 
     r.SIC_NUM = c.int_at(0);
     r.AD_SOY = c.is_null(1) ? QStringLiteral("---")
                             : person::clip(frame::person_full_name(c.value(2).toString(), c.value(3).toString()));
-    r.UNV_ADI = names.title_name(int(c.int_at(4)));
+    r.UNV_ADI = names.title_name(int(c.int_at(4))).left(30);
     r.HIZ_ADI = names.main_unit_name(int(c.int_at(5))).left(30);
     r.KAD_DER = QString::number(c.int_at(6));
     r.TARIH = c.date_at(7);
@@ -325,7 +325,7 @@ class Gen55 : private Held, public PersonListScreen {
 
   void export_text() {
     if (progress()) progress()->setValue(0);
-    frame::sonuc_to_chosen(tap55_lines(shown()), *disket_, QStringLiteral("Kopyalama Tamamlandı"), true);
+    frame::sonuc_to_chosen(tap55_lines(shown()), *disket_, QStringLiteral("Kopyalama Tamamlandı"), true, {}, true);
   }
 
   Ranges ranges_;

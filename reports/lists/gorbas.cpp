@@ -68,20 +68,19 @@ QPageSize gorbas_paper() { return report::custom_paper(279.4, 381); }
 report::Pages gorbas_pages(const std::vector<GorbasRow>& rows, const QDate& print_date) {
   report::Report r = cadre::listing_report();
   r.page.paper = gorbas_paper();
-  report::Composer composer(r);
-  composer.print(cadre::listing_heading({QStringLiteral("GÖREVE BAŞLAYANLARIN LİSTESİ")}, print_date));
-  composer.print(cadre::listing_line({{0, 0, QStringLiteral("NUM")},
-                                      {8, 0, QStringLiteral("ADI - SOYADI")},
-                                      {41, 0, QStringLiteral("ÜNVANI")},
-                                      {68, 0, QStringLiteral("ÇALIŞTIĞI BİRİM")},
-                                      {100, 0, QStringLiteral("TARİH")}}));
-  for (const GorbasRow& row : rows)
-    composer.print(cadre::listing_line({{0, 5, QString::number(row.SIC_NUM)},
-                                        {8, 31, row.AD_SOY},
-                                        {41, 25, row.UNV_ADI},
-                                        {68, 30, row.BIRIM},
-                                        {100, 0, text::day_month_year(row.UNI_TAR)}}));
-  return composer.finish();
+  return listing_pages(r, cadre::listing_heading({QStringLiteral("GÖREVE BAŞLAYANLARIN LİSTESİ")}, print_date),
+                       {{0, 0, QStringLiteral("NUM")},
+                        {8, 0, QStringLiteral("ADI - SOYADI")},
+                        {41, 0, QStringLiteral("ÜNVANI")},
+                        {68, 0, QStringLiteral("ÇALIŞTIĞI BİRİM")},
+                        {100, 0, QStringLiteral("TARİH")}},
+                       rows, [](const GorbasRow& row) -> std::vector<cadre::ListingCell> {
+                         return {registry_cell(0, row.SIC_NUM),
+                                 {8, 31, row.AD_SOY},
+                                 {41, 25, row.UNV_ADI},
+                                 {68, 30, row.BIRIM},
+                                 {100, 0, text::day_month_year(row.UNI_TAR)}};
+                       });
 }
 
 namespace {
@@ -96,6 +95,8 @@ struct GorbasControls {
 cadre::ReportDecl gorbas_decl() {
   cadre::ReportDecl d = cadre::listing_decl(QStringLiteral("gorbas"), QStringLiteral("GÖREVE BAŞLIYANLAR ( 82 - gorbas ))"));
   d.count_label = QStringLiteral("Kişi Sayısı .. :");
+  d.page_count_caption = QStringLiteral(" Top Sayfa  .. :");
+  d.page_number_caption = QStringLiteral(" Sayfa ........ :");
   d.wrap = 50;
   d.reopen = false;
   // The pages go to the session's printer and the window stays; a failure is told in the runtime's words.

@@ -93,10 +93,9 @@ std::vector<GosuzRow> named_rows(db::Database& db, const frame::CodeLists* lists
   std::vector<GosuzRow> out;
   out.reserve(read.size());
   for (ReadRow& r : read) {
-    if (r.found) {
-      r.row.UNV_ADI = names.title_name(r.title);
-      r.row.KAD_ADI = units.of(r.ana, r.alt, r.abd);
-    }
+    // A number without cadre record has the empty record's title 0, named as any missing title.
+    r.row.UNV_ADI = names.title_name(r.title);
+    if (r.found) r.row.KAD_ADI = units.of(r.ana, r.alt, r.abd);
     out.push_back(std::move(r.row));
   }
   return out;
@@ -392,7 +391,6 @@ class Gosuzlst : private headcount::Held, public PersonListScreen {
     typed->addStretch(1);
     filter_area()->addLayout(typed);
 
-    add_person_button(QStringLiteral("BKIMGOS"), QStringLiteral("Kimlik"), QStringLiteral("kimgos"));
     // After the frame has filled the list: what was passed over, in one message.
     connect(find_button(), &QPushButton::clicked, this, [this] {
       if (!skipped_.isEmpty())

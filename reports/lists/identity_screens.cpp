@@ -108,9 +108,9 @@ QString IdentitySheet::field(const QString& name) const {
 IdentitySheet identity_sheet(db::Database& db, const frame::LoginState& state, qint64 sic_num,
                              IdentityVariant variant, const QDate& today) {
   IdentitySheet s;
-  const person::PersonView v = person::load_person_view(db, state, sic_num, person::ViewKind::active);
-  s.allowed = v.allowed;
-  if (!v.allowed) return s;
+  // The list screens show all staff to every clerk who opens them: no unit rule here.
+  const person::PersonView v =
+      person::load_person_view(db, state, sic_num, person::ViewKind::active, person::UnitRule::not_applied);
   static const char* const same[] = {"SIC_NUM", "EME_NUM", "ADSOY",   "BAB_ADI", "ANA_ADI", "DOG_YER", "DOG_TAR",
                                      "MED_DUR", "KAN_GUR", "CIN_DUR", "KAD_UNV", "GOR_UNV", "KAD_DER", "MEM_TAR",
                                      "UNI_TAR", "EME",     "EME_TAR", "KAZ",     "KAZ_TAR", "ODE",     "ODE_TAR",
@@ -139,6 +139,7 @@ struct SheetField {
   const char* name;
   const char* label;  // empty: beside the field before it
   int width;
+  const char* by_title_label = nullptr;  // `unvkim`'s own, where its run of dots differs
 };
 
 class IdentityWindow : public ui::Screen {
@@ -189,7 +190,7 @@ class IdentityWindow : public ui::Screen {
     const QString yil = by_unit ? QStringLiteral("YIL") : QStringLiteral("NET_YIL");
     auto* blocks = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(block(QString(), {{"SIC_NUM", " Sicil No .........", 7},
+    left->addWidget(block(QString(), {{"SIC_NUM", " Sicil No .........", 7, " Sicil No .........................."},
                                         {"EME_NUM", "Emekli No .......", 8},
                                         {"ADSOY", " Adı - Soyadı .................", 30},
                                         {"BAB_ADI", "Baba-Anne Adı ........", 14},
@@ -198,7 +199,7 @@ class IdentityWindow : public ui::Screen {
                                         {"DOG_TAR", "", 10},
                                         {"MED_DUR", " Medeni Durum .........", 10},
                                         {"KAN_GUR", " Kan Gurubu .............", 10},
-                                        {"CIN_DUR", " Cinsiyet ........", 5}}));
+                                        {"CIN_DUR", " Cinsiyet ........", 5, " Cinsiyet . :"}}));
     left->addStretch(1);
     blocks->addLayout(left);
     auto* right = new QVBoxLayout;
@@ -264,10 +265,6 @@ class IdentityWindow : public ui::Screen {
     if (id < 0 || id >= int(shown_.size())) return;
     const qint64 sic = shown_[size_t(id)].SIC_NUM;
     const IdentitySheet s = identity_sheet(context_.db, context_.state, sic, variant_, QDate::currentDate());
-    if (!s.allowed) {
-      ui::message(person::view_refusal(sic));
-      return;
-    }
     photo_->show_person(sic);
     for (auto& [name, edit] : fields_) {
       edit->setText(s.field(name));
@@ -283,7 +280,8 @@ class IdentityWindow : public ui::Screen {
     int row = 0, column = 0;
     const int across = per_row * 3;  // a label and up to two fields each
     for (const SheetField& d : fields) {
-      const QString label = QString::fromUtf8(d.label);
+      const bool own = variant_ == IdentityVariant::by_title && d.by_title_label;
+      const QString label = QString::fromUtf8(own ? d.by_title_label : d.label);
       if (!label.isEmpty()) {
         if (column > 0 && column + 2 > across) {
           ++row;
@@ -294,7 +292,7 @@ class IdentityWindow : public ui::Screen {
           ++row;
           column = 0;
         }
-        g->addWidget(new QLabel(label.trimmed(), box), row, column++);
+        g->addWidget(new QLabel(label, box), row, column++);
       }
       auto* e = new QLineEdit(box);
       e->setObjectName(QString::fromLatin1(d.name));

@@ -46,9 +46,8 @@ std::vector<IsimRow> title_people(db::Database& db, const frame::CodeLists* list
 
 // The sheet's fields by their use labels (blank where nothing is known); the
 // seniority under GUN, AY, YIL (by unit) or NET_GUN, NET_AY, NET_YIL (by title).
-// `allowed` false: the unit rule refused the person and every field is blank.
+// Whatever the clerk's unit: these screens show all staff to everyone who opens them.
 struct IdentitySheet {
-  bool allowed = true;
   std::map<QString, QString> fields;
   QString field(const QString& name) const;
 };

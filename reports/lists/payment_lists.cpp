@@ -266,6 +266,8 @@ cadre::ReportDecl yanode_decl() {
   d.title_list = cadre::ReportDecl::UNVQ;
   d.title_choice_label = QStringLiteral("Ünvan ....");
   d.title_first_entry = true;
+  d.page_count_caption = QStringLiteral("Toplam Sayfa . :");
+  d.page_number_caption = QStringLiteral("Sayfa .... :");
   d.status_line = false;
   d.done_status.clear();
   d.reopen = false;

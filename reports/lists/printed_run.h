@@ -40,6 +40,21 @@ cadre::ReportRun printed_run(int code, const std::vector<Row>& rows, const cadre
   return r;
 }
 
+// A registry number's cell of a printed line: whole, as six digits and more need.
+inline cadre::ListingCell registry_cell(int column, qint64 sic) { return {column, 0, QString::number(sic)}; }
+
+// The pages of a printed list on `r`: its heading (cadre::listing_heading), the column
+// heads, then one line per row, `cells` giving a row's.
+template <class Row, class Cells>
+report::Pages listing_pages(const report::Report& r, const report::Band& heading,
+                            const std::vector<cadre::ListingCell>& heads, const std::vector<Row>& rows, Cells cells) {
+  report::Composer composer(r);
+  composer.print(heading);
+  composer.print(cadre::listing_line(heads));
+  for (const Row& row : rows) composer.print(cadre::listing_line(cells(row)));
+  return composer.finish();
+}
+
 // The title range a printed list offers (`UNV1`, `UNV2`), 101 to 300 at open, on a row of its own.
 inline std::pair<QComboBox*, QComboBox*> title_range_row(QWidget* box, QGridLayout* grid,
                                                          const frame::ScreenContext& context, const QString& caption) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "reports/lists/cadre_registers.h"
+#include "platform/text/pictures.h"
 
 namespace lists {
 
@@ -210,7 +211,7 @@ sheet::Workbook register_sheet(Register kind, const RegisterFill& fill, Spacing 
       l.page_rows = large ? 20 : 50;
       l.fill_to = 20;
       l.left_edges = {A, B, C, D, E, F, G, I, K, M};
-      l.title_block = [line = unit_name.trimmed() + QStringLiteral("  ( ") + track_date(today) + QStringLiteral(" )")](
+      l.title_block = [line = unit_name.trimmed() + QStringLiteral("  ( ") + text::day_month_year(today) + QStringLiteral(" )")](
                           Worksheet& ws, int f, const RegisterRow*) {
         ws.font_size(Range(f, A, f + 2, L), 8);
         ws.bold(Range(f, A, f + 2, L));

@@ -264,7 +264,7 @@ class Akdgf : private Held, public PersonListScreen {
     print_.add_buttons(*this, true);
     add_sort_buttons(*this, {{"BYIL", "Yıl-Ay-Gün", 7}, {"BSIC", "Sicil", 0}, {"BAD", "Ad-Soyad", 1}, {"BUNV", "Ünvan", 2}, {"BBIRIM", "Birim", 3}, {"BTAR", "Tarih", 4}});
     add_button(QStringLiteral("BDISKET"), QStringLiteral("Disket"),
-               [this] { frame::sonuc_to_diskette(akdgf_lines(shown()), frame::ask_to_replace); });
+               [this] { frame::sonuc_to_diskette(akdgf_lines(shown()), frame::ask_to_replace, {.padded = true}); });
   }
 
   std::vector<AkdgfRow> shown() const { return headcount::shown_of(*this, built_); }

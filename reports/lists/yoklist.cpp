@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
 #include <algorithm>
 
 #include "frame/lookups.h"
 #include "person/stored_text.h"
+#include "platform/db/status.h"
 #include "platform/report/page_print.h"
 #include "platform/report/report.h"
 #include "platform/ui/printer.h"
@@ -14,6 +16,7 @@
 #include <QPrinter>
 #include "platform/text/pictures.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/list_box.h"
 #include "reports/cadre/listing.h"
 #include "schema/catalogue.h"
 
@@ -121,6 +124,7 @@ namespace {
 struct YokControls {
   QComboBox* unit = nullptr;
   const frame::CodeList* units = nullptr;
+  ui::ListBox* names = nullptr;  // `LST` of yoklist: the columns as read, without pages
   int place = 1, title_basis = 1;
 
   YokChoice choice(bool degrees) const {
@@ -136,7 +140,24 @@ struct YokControls {
   }
 };
 
-QWidget* yok_controls(frame::ScreenContext& context, QWidget* parent, YokControls& w) {
+// `BLST`: the chosen unit's staff read as " Kabül" reads them, shown in the
+// seven columns line by line, without the pages' empty lines.
+void show_names(frame::ScreenContext& context, YokControls& w) {
+  int code = 0;
+  const YokList list = yok_list(context.db, context.state.code_lists.get(), w.choice(false), &code);
+  if (code != db::status::ok) {
+    ui::message(db::code_shown(code));
+    return;
+  }
+  size_t longest = 0;
+  for (const auto& column : list.columns) longest = std::max(longest, column.size());
+  std::vector<QVariantList> rows(longest, QVariantList(yok_columns));
+  for (size_t k = 0; k < list.columns.size(); ++k)
+    for (size_t i = 0; i < list.columns[k].size(); ++i) rows[i][qsizetype(k)] = list.columns[k][i].left(40);
+  w.names->list()->set_rows(std::move(rows));
+}
+
+QWidget* yok_controls(frame::ScreenContext& context, QWidget* parent, YokControls& w, bool degrees) {
   static const frame::CodeList none;
   const frame::CodeLists* lists = context.state.code_lists.get();
   auto* box = new QWidget(parent);
@@ -157,12 +178,28 @@ QWidget* yok_controls(frame::ScreenContext& context, QWidget* parent, YokControl
   QGroupBox* sec2 = ui::option_group(box, QStringLiteral("SEC2"), places, 1, [&w](int v) { w.title_basis = v; });
   sec2->setTitle(QStringLiteral("Ünvan Secimi"));
   cadre::add_choice_row(grid, QString(), sec1, sec2);
+  if (!degrees) {
+    w.names = new ui::ListBox(box);
+    w.names->setObjectName(QStringLiteral("LST"));
+    std::vector<ui::ListColumn> columns;
+    for (const char* head : {"PROFESÖR", "DOÇENT", "YRD.DOÇ", "OGR. GOR", "OKUTMAN", "ARŞ.GOR", "UZMAN"})
+      columns.push_back(ui::column(QString::fromUtf8(head), 16));
+    w.names->list()->set_columns(std::move(columns));
+    w.names->setMaximumHeight(140);
+    auto* show = new QPushButton(QStringLiteral("Listele"), box);
+    show->setObjectName(QStringLiteral("BLST"));
+    QObject::connect(show, &QPushButton::clicked, box, [&context, &w] { show_names(context, w); });
+    grid->addWidget(w.names, grid->rowCount(), 0, 1, 3);
+    grid->addWidget(show, grid->rowCount(), 0);
+  }
   return box;
 }
 
 cadre::ReportDecl yok_decl(const QString& procedure, const QString& title, bool degrees) {
   cadre::ReportDecl d = cadre::listing_decl(procedure, title);
   d.count_label = QStringLiteral(" Toplam Kisi ...");
+  d.page_count_caption = QStringLiteral("Top. Sayfa .....");
+  d.page_number_caption = QStringLiteral(" Sayfa ...");
   d.accept_text = QStringLiteral(" Kabül");
   d.leave_text = QStringLiteral("Çıkış");
   d.print_text = QStringLiteral("Yaz");
@@ -175,8 +212,8 @@ cadre::ReportDecl yok_decl(const QString& procedure, const QString& title, bool 
       ui::message(report::print_failure_text(printer));
   };
   auto controls = std::make_shared<YokControls>();
-  d.own_control = [controls](frame::ScreenContext& context, QWidget* parent) {
-    return yok_controls(context, parent, *controls);
+  d.own_control = [controls, degrees](frame::ScreenContext& context, QWidget* parent) {
+    return yok_controls(context, parent, *controls, degrees);
   };
   d.run = [controls, degrees](db::Database& db, const cadre::ReportChoices& choice, const cadre::ReportStep&) {
     cadre::ReportRun r;

@@ -192,3 +192,181 @@ TEST_F(ReportWindows, AfterARunTheStatusShowsWhatItsReportSays) {
 }
 
 }  // namespace
+namespace {
+
+// Every text a window shows: its labels (and each line of a label), group titles, button, option
+// and box texts, and tips.
+QStringList shown_texts(QDialog* d) {
+  QStringList out;
+  for (QWidget* w : d->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(d)) continue;
+    if (auto* l = qobject_cast<QLabel*>(w)) out << l->text() << l->text().split(QLatin1Char('\n'));  // notes of a label, line by line
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) out << g->title();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) out << b->text();
+    if (!w->toolTip().isEmpty()) out << w->toolTip();
+  }
+  return out;
+}
+
+// The titles, prompts, captions, option texts, tips and page-counter captions each report
+// gives its window, and what its counters show at opening.
+TEST_F(ReportWindows, EachWindowShowsTheTextsItsReportGives) {
+  struct Case {
+    const char* procedure;
+    QString title;
+    QStringList texts;
+    std::vector<std::pair<QString, QString>> at_open = {};  // control, text
+  };
+  const Case cases[] = {
+      {"cetvel1",
+       "  1. SAYILI CETVEL ( 109 - cetvel1 )",
+       {"Fakülte Kodu .........", "Birim Adi ..............", "Toplam Sayfa .. :", " Sayfa .... :", "Kabul", "İptal"},
+       {{"TOPSAY", ""}, {"SAYFA", ""}}},
+      {"gen11z",
+       "          AKADEMİK PERSONELİN DERECELİ  D - B DAĞILIMI (GEN11)",
+       {"1 - Fakülteler Bazında", "2 - Bir Fakültenin ABD leri", "3 - Tüm Fakülte ve ABD ler ",
+        "Kod .. :", "Sayfa  .. :", "Kabül", "İptal"},
+       {{"TOPSAY", "0"}, {"SAYFA", "0"}}},
+      {"gen145",
+       "TÜM İDARİ PERSONELİN ÜNİVERSİTEDEKİ DOLU DAĞILIMI ( 58 - gen145 )",
+       {" Görev", " Kadro", "( 10 adet ünvan kodu dökülebilir)", "Kabul", "İptal"}},
+      {"gen144",
+       "AKADEMİK PERSONELİN ÜNİVERSİTEDEKİ DOLU DAĞILIMI ( 100 - gen144 )",
+       {" Görev", " Kadro", " Velmora Üniv.", " Dervin v.s.", " 35. Madde çalışanları hesaba katma", "İptal",
+        "( Bilgiler personel kadrolarından çekilmektedir..)"}},
+      {"gen30",
+       "ANA BİRİMDE MEMUR KODLARINA GÖRE DOLU-BOŞ DAĞILIMI ( 63 - gen30 )",
+       {" Velmora Üniv.", " Dervin v.s.", "Fakülte Kod  .... :", " Kabul", "İptal"}},
+      {"unsider2",
+       "İDARİ ÜNVAN-DERECE DOLU-BOŞ ÇİZELGESİ ( 68 - unsider2 )",
+       {"BUL", " İdari", " Akademik", " Tüm Personel", "Onay ...."}},
+      {"unsider3",
+       "İDARİ ÜNVAN-DERECE SER-DOLU ÇİZELGESİ ( 64 - unsider3 )",
+       {"BUL", " İdari", " Akademik", " Tüm Personel", "Onay ....", " Velmora Üniv.", " Dervin v.s."}},
+      {"unsider", "İDARİ ÜNVAN-DERECE DOLU-BOŞ ÇİZELGESİ ( 67 - unsider )", {"BUL", "Onay ...."}},
+      {"undedb", "İDARİ ÜNVAN-DERECE DOLU-BOŞ ÇİZELGESİ ( 66 - undedb )", {"BUL"}},
+      {"unvder", "İDARİ ÜNVAN-DERECE DOLU VEYA BOŞ ÇİZELGESİ ( 65 - unvder )", {"BUL", " Dolu", " Boş"}},
+      {"sayceta",
+       "   BELİRLİ FAKÜLTEDE SERBEST - BLOKE SAYILARI ( 101 - sayceta )",
+       {" 1 - Sayılı Cetvel (Serbest + Bloke)", " 2 - Sayılı Cetvel ( Bloke )",
+        " Madde 35 e tabi personeli üniversite serbest kadro sayılarından düş", "Çıkış", "Birim ...", " Velmora Üniv.",
+        " Dervin v.s."}},
+      {"saycetb",
+       "                 NYO, YO, ENST...SERBEST-BLOKE SAYILARI ( 102 - saycetb )",
+       {" 1 - Sayılı Cetvel (Serbest + Bloke)", " 2 - Sayılı Cetvel ( Bloke )", "Çıkış", " Velmora Üniv.",
+        " Dervin v.s."}},
+      {"saycetc",
+       "                 TÜM BİRİMLER...SERBEST-BLOKE SAYILARI ( 103 - saycetc )",
+       {" 1 - Sayılı Cetvel (Serbest + Bloke)", " 2 - Sayılı Cetvel ( Bloke )",
+        " Madde 35 e tabi personeli üniversite serbest kadro sayılarından düş", "Çıkış", " Velmora Üniv.",
+        " Dervin v.s."}},
+      {"kadharek",
+       "KADRO HAREKETLERİ ( 85 - kadharek )",
+       {" Ünvan .............", "Derece ......", " Birim Adı ....", "Kabul", "İptal"}},
+      {"gen11",
+       "          AKADEMİK PERSONELİN DERECELİ  D - B DAĞILIMI ( 98 - gen11 )",
+       {" Fakülteler Bazında", " Bir Fakültenin ABD leri", " Tüm Fakülte ve ABD ler", " Velmora Üniv.", " Dervin v.s.",
+        "(13,14,15,28,36,47,50)", "Birim ......", "Kabül", "İptal",
+        " Madde 35 e tabi personeli üniversite dolu kadro sayılarından çıkar ..",
+        "Geniş Form Kağıt. Printer ayarları ile oynamayın. Düzeltme yapılmaz..."},
+       {{"TOSA", "0 - 0"}}},
+      {"gen21",
+       "                 DERECELİ  DOLU VEYA BOŞ DAĞILIMI ( 99 - gen21 )",
+       {" Fakülteler Bazında", " Bir Fakültenin ABD leri", " Tüm Fakülte ve ABD ler", " Velmora Üniv.", " Dervin v.s.",
+        " Dolu", " Boş", "Çıkış", "Kod .."}},
+      {"gen60",
+       "          UNVAN-BİRİM DERECELİ  D - B DAĞILIMI ( 59 - gen60 )",
+       {" Fakülteler Bazında", " Bir Fakültenin ABD leri", " Tüm Fakülte ve ABD ler", "Birim ......", "İptal",
+        "Unvan ........"}},
+      {"gen35",
+       "AKD. PERSONELİN ALT BİRİMLERE GÖRE D - B DAĞILIMI ( 104 - gen35 )",
+       {"Fakülte Kodu .... :", " Kabül", "İptal", "ABD adı .................. :", "Bölüm Adı .............. :"}},
+      {"unvder2",
+       "AKADEMİK ÜNVAN-DERECE DOLU-BOŞ ÇİZELGESİ ( 105 - unvder2 )",
+       {" Velmora Üniv.", " Dervin v.s.", " 35. madde personeli hesaba katma", "(13,14,15,28,36,47,50)",
+        "Bilgiler üniversite kadrolarından yararlanılarak bulunmaktadır...", "BUL", "Çıkış", "Derece...",
+        " Ünvan........."}},
+      {"gen3",
+       "HİZMET SINIFLARININ DOLU - BOŞ DAĞILIMI ( 69 - gen3 )",
+       {"BUL", " Dolu ve boş kadroları kadro defterinden bul ( fkad )",
+        " * Listedeki açık renkli birimler hesaplamaya katılır..", "Kodlar.. kod1 = 98", "Iptal", "Statü .."}},
+      {"gen4",
+       "HİZMET SINIFLARININ DERECELERE GÖRE DOLU - BOŞ DAĞILIMI ( 71 - gen4 )",
+       {"BUL", " Velmora Üniv.", " Dervin v.s.", "Çıkış",
+        "Bilgiler üniversite kadrolarından ( fkad ) çekilmektedir.."}},
+      {"gen32",
+       "HİZMET SINIFLARININ SER - KUL DAĞILIMI ( 70 - gen32 )",
+       {"BUL", " Fakülteler Bazında", " Bir Fakültenin ABD leri", " Tüm Fakülte ve ABD leri", " Üni. Kadro",
+        " Perkad Kadro Yeri", " Perkad Görev Yeri", "Birim .. :", "Iptal", "Kullanılan Sayı"}},
+      {"sinhizde",
+       "         İDARİ ÜNVAN SINIFLARINDA BİRİMLERE GÖRE DERECE DAĞILIMI ( 34 - sinhizde )",
+       {" Normal", " Döner Sermaye", "İptal", "Derece ......", " Program idari birimlerde çalışanları dikkate alır....",
+        "Birim ........"}},
+      {"gen6",
+       " İDARİ PERSONELİN, ANA BİLİM DALLARINA GÖRE KADRO DAĞILIMI ( 72 - gen6 )",
+       {" Kadro Derecesi .....", "Kabul", "İptal", "Kişi Sayısı ......................", "Toplam Sayfa .......",
+        " Sayfa ......................"}},
+      {"gen44b",
+       " 3 AYLIK DOLU - BOŞ KADROLAR ( 62 - gen44b )",
+       {"Ana Birim ......", " Ünvan ..............", " Dolu - Boş", " Dolu", " Boş", "Kabul", "Çıkış", "HP",
+        "Sayfa  :"},
+       {{"TOSA", ""}}},
+      {"fakcin",
+       "ÜNVANLARA GÖRE FAKÜLTELERDEKİ BAY-BAYAN SAYISI ( 205 - fakcin )",
+       {" Görev", " Kadro", " Unvan ", " Birim ", "Çalışma statü ...", " 35.maddede çalışanları hariç tut", "İptal"}},
+      {"fbircin", "ÜNVANLARA GÖRE FAKÜLTELERDEKİ BAY-BAYAN SAYISI ( 206 - fbircin )", {"İptal", "Birim ....."}},
+      {"cinbir",
+       "ÜNVANLARA GÖRE BİRİMLERDEKİ BAY-BAYAN SAYISI ( 53 - cinbir )",
+       {" Bölüm .. ", " 35. maddeye tabi personeli hariç tut", "Personelin kadro yeri ve kadro unvanı dikkate alınır",
+        "İptal"}},
+      {"akdyas",
+       "ÜNVAN CİNSİYET DAĞILIMI ( 92 - akdyas )",
+       {"İptal", "  Dışardan gelen personeli ( 35. madde ) hariç tut",
+        " Personel kadro yerleri ve kadro unvanları dikkate alınmaktadır ..", "Seçilen birimi hariç tut ...",
+        "Unvan .......", "Statü  .....", "Birim ....", "EXCEL"}},
+      {"gen147",
+       "AKADEMİK PERSONEL TARİH ARALIKLARINDAKİ TOPLAM SAYILAR ( 112 - gen147 )",
+       {" Tarihler", "Ünvan", " Görev Ünvanı", " Kadro Ünvanı", "Kabul", "Hizmet Adi ......", " Tarih Aralığı ......",
+        "Ünvan Adi ......", "İptal", "Yaz", "Sayfa ..."}},
+      {"memeg",
+       "****** MEMURLARIN HİZMET SINIFLARINA GÖRE EĞİTİM DAĞILIMI ( 93 - memeg )******",
+       {"Kişi Sayısı ........", "Bul", "İptal", "Yazdır"}},
+      {"fakegi",
+       "* BELİRLİ FAKÜLTEDEN MEZUN OLAN PERSONELLER ( 75 - fakegi )*",
+       {" Bul", "İptal", "Birim", " Kadro", " Görev", "Döküm kadro veya görev birimlerine göre düzenlenir", "Ünvan",
+        "Döküm kadro veya görev ünvanına göre düzenlenir", "Okul Adı ....", "Birim ..............", "Ünvan ...........",
+        "Top. Sayfa.. :", " Sayfa .... :"}},
+      {"maho",
+       "---- İDARİ BEKLEMELİ PERSONELİN EĞİTİM DURUMLARI ( 44 - maho )----",
+       {"İdari Personelde Derecesi 3-5-7 ve Kademesi 3 ten Büyük Olanlar Alındı", "İptal", "Yaz"}},
+      {"unvcin", "ÜNVANLARA GÖRE BAY-BAYAN SAYISI ( 52 - unvcin )", {"Kabul", "İptal", "Yazdır"}},
+      {"udbb",
+       "ÜNVAN-DERECE BAY-BAYAN SAYISI ( 76 - udbb )",
+       {" 35.maddede çalışanları hariç tut", "Birim Seçimi", " Seçilen Birimi Hariç tut", " Seçilen Birimdeki Sayıları bul",
+        " Hiçbiri", "Kadro Birim ..", "Görev Birim ..", "Çalışma Statü ...", " Velmora Üniv.", " Dervin v.s.", "Kabul",
+        "İptal", "(13,14,15,28,36,47,50)",
+        "* Hesaplamalar çalışan personelin kadro unvanı ve kadro derecesi üzerinden yapılmaktadır.",
+        "* Unvan ve derecede çalışan personeli görmek için fare soltuşunu çift tıklayın.."}},
+      {"usekdb",
+       "ÜNVAN-DERECE-DOLUBOŞ-BAY-BAYAN SAYISI ( 252 - usekdb )",
+       {"Kadro Birim ..", "Görev Birim ..", "Kabul", "İptal", "Çalışma Statü ...", " 35.maddede çalışanları hariç tut",
+        "* Serbest-Dolu-Boş değerleri üniversite kadro bilgisinden alınıyor.."}},
+      {"yasmem",
+       "Yaşlara Göre Personel Dağılımı ( 91 - yasmem )",
+       {"İptal", "  Dışardan gelen personeli ( 35. madde ) hariç tut", "EXCEL", "Birim .....",
+        "Seçilen birimi hariç tut ...", "Statü  .....", " Unvan ...", "Personel kadro yerleri dikkate alınmaktadır .."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.procedure);
+    ui::ScriptedPrompts prompts;
+    open(c.procedure, [&](QDialog* d) {
+      EXPECT_EQ(d->windowTitle(), c.title);
+      const QStringList shown = shown_texts(d);
+      for (const QString& t : c.texts) EXPECT_TRUE(shown.contains(t)) << "[" << t.toStdString() << "] not shown";
+      for (const auto& [control, text] : c.at_open)
+        EXPECT_EQ(text_of(d, control).toStdString(), text.toStdString()) << control.toStdString() << " at opening";
+    });
+  }
+}
+
+}  // namespace

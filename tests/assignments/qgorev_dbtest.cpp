@@ -258,25 +258,11 @@ TEST_F(Qgorev, TheFormsDropListsShowTheirHeadingsAndColumns) {
   load_lists();
   run([&](person::PersonRegisterScreen* s) {
     on_next_dialog([&](QDialog* f) {
-      struct Case {
-        const char* field;
-        QStringList headings;
-        QString text;       // an entry of the list
-        QStringList shown;  // what its row shows
-      };
-      const Case cases[] = {{"GOR_KOD", {"GOREV TURU"}, "Kongre", {"Kongre"}},
+      expect_drops_show(f, {{"GOR_KOD", {"GOREV TURU", ""}, "Kongre", {"Kongre", "3"}},
                             {"YOL_KOD", {"YOLLUK DURUMU"}, "Yolluksuz", {"Yolluksuz"}},
                             {"MAKAM", {"MAKAM"}, "Dekan", {"Dekan"}},
                             {"ODE_SEK", {"ÖDEME ŞEKLİ", "KOD"}, "Gündelikli", {"Gündelikli", "2"}},
-                            {"IL", {"İL ADI"}, "Ankara", {"Ankara"}}};
-      for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
-        auto* drop = child<QComboBox>(f, c.field);
-        EXPECT_EQ(drop_headings(drop), c.headings);
-        const int row = drop->findText(c.text);
-        ASSERT_GE(row, 0);
-        EXPECT_EQ(drop_row(drop, row), c.shown);
-      }
+                            {"IL", {"İL ADI"}, "Ankara", {"Ankara"}}});
       // A pick still gives the code beside the list.
       auto* pay = child<QComboBox>(f, "ODE_SEK");
       pay->setCurrentIndex(pay->findText("Gündelikli"));

@@ -356,8 +356,7 @@ TEST_F(RegisterCoverLetter, TheDecreeFormsLetterIsTheFormsOwnAndNamesTheUnitTheF
   ASSERT_TRUE(r.ok()) << prompts.texts().join("|").toStdString();
   EXPECT_EQ(r.grid.text(34, 3), "10");
   EXPECT_EQ(r.grid.text(35, 3), "Zeki Ak");
-  // The lookup names each level of a main unit by the main unit.
-  EXPECT_EQ(r.grid.text(37, 3), "Hukuk Fakültesi Hukuk Fakültesi Hukuk Fakültesi") << "the decree's duty unit";
+  EXPECT_EQ(r.grid.text(37, 3), "Hukuk Fakültesi") << "the decree's duty unit, a main unit without sub-unit named once";
   // Number, subject, addressees and initials as the form holds them.
   const struct {
     int row, column;

@@ -21,6 +21,7 @@
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
 #include "tests/support/decree_registers.h"
+#include "tests/support/drop_lists.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -319,6 +320,19 @@ TEST_F(Fkar, AChangeNamesTheDutyUnitWithItsSubUnit) {
     click_row(s->list(), 0);
     with_form(s, "BDUZELT", [&](QDialog* f) {
       EXPECT_EQ(child<QComboBox>(f, "GOR_ANA_ADI")->currentText(), "Hukuk Fakültesi Kamu Hukuku Bölümü");
+      f->reject();
+    });
+  });
+}
+
+TEST_F(Fkar, TheUnitAndLawArticleListsShowTheirColumns) {
+  add_code(32, 4, "2547 S.K. 26. madde");
+  load_lists();
+  ui::ScriptedPrompts prompts;
+  run(10, [&](person::PersonRegisterScreen* s) {
+    with_form(s, "BEKLE", [&](QDialog* f) {
+      expect_drops_show(f, {{"GOR_ANA_ADI", {"BİRİM", "KOD"}, "Tıp Fakültesi", {"Tıp Fakültesi", "5"}},
+                            {"KAN_MAD", {"KANUN ADI", "KOD"}, "2547 S.K. 26. madde", {"2547 S.K. 26. madde", "4"}}});
       f->reject();
     });
   });

@@ -313,6 +313,9 @@ TEST_F(Fkarolr, TheLawArticleAndTheProposersListsShowTheirColumns) {
       EXPECT_EQ(text_of(f, "PGEN_UNV"), "Genel Sekreter");
       for (const char* name_only : {"POL_ADI", "PON_ADI"})
         EXPECT_EQ(drop_headings(child<QComboBox>(f, name_only)), QStringList{}) << name_only;
+      // The addressees are the units' letter headings with the unit's codes.
+      expect_drops_show(f, {{"NER1", {"BİRİM ADI", "ANA", "ALT", "ABD"}, "HUKUK FAKÜLTESİ DEKANLIĞINA",
+                             {"HUKUK FAKÜLTESİ DEKANLIĞINA", "3", "", ""}}});
     });
   });
 }

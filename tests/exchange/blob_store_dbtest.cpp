@@ -54,6 +54,14 @@ TEST_F(BlobStore, StoresFilesByteForByteARecordPerRun) {
     EXPECT_EQ(rows[i].value("FILE").toByteArray(), contents[order[qsizetype(i)]]) << i;
   }
   EXPECT_EQ(QFile::permissions(exchange::blob_store_path()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+  // The empty file's record holds an empty blob, not NULL.
+  int code = 0;
+  QString error;
+  auto db = db::Database::open("sqlite:" + exchange::blob_store_path(), db::OpenMode::Existing, &code, &error);
+  ASSERT_TRUE(db);
+  db::Cursor c = db->query("SELECT COUNT(*) FROM blobstor WHERE FILE IS NULL", {});
+  ASSERT_EQ(c.next(), 0);
+  EXPECT_EQ(c.int_at(0), 0);
 }
 
 TEST_F(BlobStore, ALongPathIsCutTo64Characters) {

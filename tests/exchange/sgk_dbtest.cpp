@@ -294,6 +294,43 @@ TEST_F(SgkLists, FilesOfTheListsAgainstGoldenFiles) {
   expect_golden_bytes("tests/fixtures/exchange/nufhiz.doc", file_of(sgk));
 }
 
+TEST_F(SgkLists, ABuyBackAmountIsWrittenWholeOrTheFileIsRefused) {
+  struct Case {
+    double tl;
+    const char* miktar;  // the field as written; nullptr: refused
+  };
+  const Case cases[] = {{999999.99, "    999,999.99   "},
+                        {1234567890.0, " 1234567890.00   "},
+                        {99999999999.99, "99999999999.99   "},
+                        {1e12, nullptr}};
+  for (const Case& k : cases) {
+    ASSERT_EQ(t->exec("UPDATE fborc SET TL = :tl, YTL = 0, DOLAR = 0 WHERE SIC_NUM = 12", {{":tl", k.tl}}), 0);
+    QString refusal;
+    const QStringList lines = sgk_text_lines(4, build(4).rows, &refusal);
+    if (k.miktar) {
+      ASSERT_EQ(lines.size(), 1) << k.tl;
+      EXPECT_EQ(lines[0].split(u';').value(4), k.miktar) << k.tl;
+      EXPECT_EQ(lines[0].size(), 84);
+      EXPECT_TRUE(refusal.isEmpty());
+    } else {
+      EXPECT_TRUE(lines.isEmpty());
+      EXPECT_EQ(refusal, "12 nolu kişinin MIKTAR alanına 1,000,000,000,000.00 değeri sığmıyor (17 karakter). "
+                         "Dosya yazılmadı.");
+    }
+  }
+  // Through the window: the message and no file, not even an old one replaced.
+  ui::ScriptedPrompts prompts;
+  with_screen([](frame::ScreenContext& c) { sgk(c); }, [&](QDialog* d) {
+    press(d, "SEC_4");
+    press(d, "BBUL");
+    prompts.clear();
+    press(d, "BDISKET");
+    EXPECT_EQ(prompts.texts(), QStringList{"12 nolu kişinin MIKTAR alanına 1,000,000,000,000.00 değeri sığmıyor (17 "
+                                           "karakter). Dosya yazılmadı."});
+    EXPECT_FALSE(QFile::exists(c_folder() + "boh"));
+  });
+}
+
 TEST_F(SgkLists, BuildSendsAtMostEightStatements) {
   for (qint64 sic = 500; sic < 530; ++sic) {
     identity(sic, QString::number(50000000000 + sic), "1", "Ad", "Soyad", 1, QDate(1980, 1, 1));

@@ -82,6 +82,52 @@ TEST_F(StaffImport, ReadingLeavesOutLinesWithoutANumberAndAFailedOpenKeepsNothin
   EXPECT_TRUE(missing.error.contains("YOK.TXT"));
 }
 
+TEST_F(StaffImport, LinesThatSayNoSoundValueAreNamedOnceAndNothingOfThemIsStored) {
+  struct Case {
+    QByteArray line;
+    const char* named;  // nullptr: a sound line
+  };
+  const QByteArray nul(1, '\0');
+  const Case cases[] = {
+      {"21*XXXXXXX1234567890" + nul + "*", "TC_NUM alanında NUL karakteri var"},
+      {"26.5*XXXXXXX12345678901*", "SIC_NUM alanındaki \"26.5\" tam sayı değil"},
+      {"-17*XXXXXXX12345678901*", "SIC_NUM alanındaki \"-17\" tam sayı değil"},
+      {"2" + nul + "7*XXXXXXX12345678901*", "SIC_NUM alanında NUL karakteri var"},
+      {"28*XXXXXXX12345678901*XXXXXXXA*XXXXXXXB*XXXXXXX05*XXXXXXX4.5*", "KAD_UNV alanındaki \"4.5\" tam sayı değil"},
+      {"29*XXXXXXX29292929290*", nullptr},
+  };
+  // The byte-order mark before the first line, which is sound.
+  QByteArray bytes = "\xEF\xBB\xBF" "30*XXXXXXX30303030300*XXXXXXX" "\xC5\x9E" "ule*\r\n";
+  for (const Case& c : cases) bytes += c.line + "\r\n";
+  QDir().mkpath(output_folder());
+  QFile f(output_folder() + "TCC.TXT");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  f.close();
+
+  const exchange::StaffRead read = exchange::read_staff_file(exchange::staff_file_path("TCC.TXT"));
+  ASSERT_TRUE(read.ok);
+  std::vector<qint64> numbers;
+  for (const exchange::StaffLine& l : read.rows) numbers.push_back(l.sic_num);
+  EXPECT_EQ(numbers, (std::vector<qint64>{30, 29}));
+  EXPECT_EQ(read.rows[0].first_name, "Şule") << "a file with the mark is UTF-8";
+  EXPECT_EQ(read.left_out, 0);
+  QStringList named;
+  int at = 1;
+  for (const Case& c : cases) {
+    ++at;
+    if (c.named) named << QString::number(at) + ". satır: " + QString::fromUtf8(c.named);
+  }
+  EXPECT_EQ(read.refused, named);
+  EXPECT_EQ(read.left_out_text(), "Okunamayan satırlar listeye alınmadı..\n" + named.join('\n'));
+
+  const exchange::StaffSave saved = exchange::save_staff_rows(t.db(), state, read.rows);
+  EXPECT_EQ(saved.code, 0);
+  std::vector<qint64> stored;
+  for (const schema::Fpkad& r : committed<schema::Fpkad>("ORDER BY SIC_NUM")) stored.push_back(r.SIC_NUM);
+  EXPECT_EQ(stored, (std::vector<qint64>{29, 30}));
+}
+
 TEST_F(StaffImport, SavingTwiceTheSameLinesAddsEachOnceAndReportsTheCopies) {
   add_cadre(40, 1, 1, 50);  // already on the cadre
   const QStringList lines = {"11*" + field("12345678901") + field("A") + field("B") + field("0203") + field("44") +

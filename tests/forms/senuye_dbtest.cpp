@@ -85,11 +85,12 @@ TEST_F(SenuyeScreen, TheCurrentMembershipOfAnEntry) {
     qint64 n;
     QString name, start, end;
   } cases[] = {
-      {51, "Yesterday", text::short_day_month_year(today.addDays(-1)), ""},
+      // Day and month in two places each (the "d6" picture).
+      {51, "Yesterday", today.addDays(-1).toString("dd/MM/yyyy"), ""},
       {52, "", "", ""},
-      {53, "Tomorrow", text::short_day_month_year(today.addYears(-1)), text::short_day_month_year(today.addDays(1))},
+      {53, "Tomorrow", today.addYears(-1).toString("dd/MM/yyyy"), today.addDays(1).toString("dd/MM/yyyy")},
       {54, "", "", ""},
-      {55, "Newer", "1/1/2021", ""},
+      {55, "Newer", "01/01/2021", ""},
   };
   run("senuye", [&](QDialog* w) {
     for (const Case& c : cases) {

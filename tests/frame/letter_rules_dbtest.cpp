@@ -125,13 +125,14 @@ TEST_F(LetterRules, LetterProfilePick) {
   }
 }
 
-// The letter frame's row 10 passes only a text that reads whole as a number
-// other than 0: "2026/15" reads as no number, like a text beginning with a letter.
+// The letter frame's row 10 passes a text that reads as a number other than 0, as
+// its leading digits read: "2026/15" passes and sets the whole text; a text
+// beginning with a letter never does.
 TEST_F(LetterRules, NumericRowTenOfTheLetterFrame) {
   const struct {
     int code;
     QString number;
-  } cases[] = {{103, "önce"}, {104, "önce"}, {105, "15"}};
+  } cases[] = {{103, "önce"}, {104, "2026/15"}, {105, "15"}};
   for (const auto& c : cases) {
     InitialsSlots s = old_slots();
     QString number = "önce";

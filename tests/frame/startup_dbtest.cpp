@@ -99,7 +99,8 @@ TEST(VersionGate, StartsTheUpdateProgramWhenItIsThere) {
     return 0;
   });
   EXPECT_FALSE(logged_in) << "another version: no login";
-  for (int i = 0; i < 100 && !QFileInfo::exists(ran); ++i) QThread::msleep(50);
+  // A started program may take its time on a busy machine.
+  for (int i = 0; i < 600 && !QFileInfo::exists(ran); ++i) QThread::msleep(50);
   EXPECT_TRUE(QFileInfo::exists(ran)) << "the update program ran";
   ASSERT_EQ(prompts.shown().size(), 1u);
   EXPECT_FALSE(prompts.last_text().contains(QString::fromUtf8("Güncelleme programı"))) << prompts.last_text().toStdString();

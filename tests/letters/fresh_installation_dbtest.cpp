@@ -149,8 +149,58 @@ TEST_F(FreshInstallation, EveryOfficialTitledInTheCodeTableHasItsName) {
     if (l.code_text(1, 25, row).trimmed().isEmpty()) continue;
     ++rows;
     EXPECT_FALSE(l.code_text(1, 26, row).trimmed().isEmpty()) << "official " << row << " has a title and no name";
+    // The initials' and signers' title fields hold 30 characters: a seeded title is never cut.
+    for (const QString& title : {l.code_text(1, 25, row), l.code_text2(1, 26, row)})
+      EXPECT_LE(title.trimmed().size(), 30) << "official " << row << ": " << title.toStdString();
   }
   EXPECT_GT(rows, 10);
+}
+
+// A letter made for one person, then for another typed and accepted in the same window:
+// nothing of the first is in the second's letter, whichever way the read of the second
+// stops (here: no identity and no cadre record).
+TEST_F(FreshInstallation, ALetterAfterAnotherPersonsHoldsNothingOfThem) {
+  const QString nobody = QStringLiteral("77777");
+  auto letter_of = [&](const QString& procedure, QString* file) {
+    QDir(output_folder()).removeRecursively();
+    QDir().mkpath(output_folder());
+    auto ctx = context();
+    on_next_dialog([&](QDialog* d) {
+      auto* w = static_cast<letters::LetterWindow*>(d);
+      enter(w, "SIC_NUM", QString::number(demo));
+      w->produce();
+      QDir(output_folder()).removeRecursively();
+      QDir().mkpath(output_folder());
+      enter(w, "SIC_NUM", nobody);
+      if (w->findChild<QWidget*>("BWORD")) press(w, "BWORD");
+      else w->produce();
+      d->reject();
+    });
+    EXPECT_TRUE(frame::open_screen(procedure, ctx));
+    const QStringList made = QDir(output_folder()).entryList({"*.docx"}, QDir::Files);
+    QMap<QString, QString> v;
+    if (made.size() != 1) {
+      ADD_FAILURE() << made.join('|').toStdString();
+      return v;
+    }
+    *file = made[0];
+    for (const auto& [n, x] : letter::filled_fields(output_folder() + made[0])) v[n] = x;
+    return v;
+  };
+  int checked = 0;
+  for (const letters::LetterDecl& decl : letters::window_letters()) {
+    if (!decl.one_person || !decl.person) continue;
+    SCOPED_TRACE(decl.procedure.toStdString());
+    QString file;
+    const QMap<QString, QString> after = letter_of(decl.procedure, &file);
+    ++checked;
+    EXPECT_TRUE(file.contains(nobody) && !file.contains(QString::number(demo))) << file.toStdString();
+    for (auto it = after.begin(); it != after.end(); ++it) {
+      for (const char* of_demo : {"21627", "Yıldırımoğlu", "Tıp Fakültesi", "Profesör", "Prof.Dr."})
+        EXPECT_FALSE(it.value().contains(QString::fromUtf8(of_demo))) << it.key().toStdString() << ": " << it.value().toStdString();
+    }
+  }
+  EXPECT_GE(checked, 19);
 }
 
 // Five letters as the word processor lays them out: a subject, an addressee and a signer.

@@ -158,6 +158,12 @@ TEST_F(Letters, TheChangeLetterWithNeitherBox) {
   ui::ScriptedPrompts prompts;
   run_letter("gbyh", [&](letters::LetterWindow* w) {
     EXPECT_EQ(text_of(w, "EKONU"), "Göreve başlama yazısı hakkında");
+    // A date field, written dd/mm/yyyy whatever way it was typed.
+    for (const char* typed : {"1.9.2026", "01092026"}) {
+      enter(w, "BAS_TAR", typed);
+      EXPECT_EQ(text_of(w, "BAS_TAR"), "01/09/2026") << typed;
+      EXPECT_TRUE(text_of(w, "TXT1").contains("olup; 01/09/2026 tarihinde")) << typed << text_of(w, "TXT1").toStdString();
+    }
     type(w, "BAS_TAR", "01/03/2024");
     enter(w, "SIC_NUM", "43");
     EXPECT_EQ(text_of(w, "GOR_UNV_ADI"), "Araştırma Görevlisi");

@@ -108,7 +108,7 @@ TEST_F(Notices, MarriageLetterNamesFirstNameAndBothSurnames) {
     EXPECT_FALSE(child<QPushButton>(w, "BPOP")->isEnabled());
     // Official 11 of the seed, name and title of the same person, over the signer of the constants.
     EXPECT_EQ(text_of(w, "OAD"), "Fatma ERDOĞDU");
-    EXPECT_EQ(text_of(w, "OUNVAN"), QString("Şube Müdürü (Akademik Personel)").left(30)) << "the title field holds 30";
+    EXPECT_EQ(text_of(w, "OUNVAN"), "Şube Müdürü (Akademik Pers.)");
     EXPECT_EQ(text_of(w, "EK1"), "Evlenme cüzdanı örneği");
     EXPECT_EQ(text_of(w, "EK3"), "Tebliğ belgesi");
     EXPECT_EQ(text_of(w, "TARIH"), ".../.../" + year);

@@ -81,6 +81,18 @@ TEST_F(Tebrik, TheTextOfEachTitle) {
   }
 }
 
+TEST_F(Tebrik, AnotherNumberThatFindsNobodyLeavesNothingOfTheLastPerson) {
+  ui::ScriptedPrompts prompts;
+  run("tebrik", [&](QDialog* w) {
+    find(w, "43");
+    ASSERT_TRUE(text_of(w, "NER1").contains("Ece Tan"));
+    enter(w, "SIC_NUM", "77777");
+    for (const char* field : {"NER1", "NER2", "TXT1", "TC_NUM"}) EXPECT_EQ(text_of(w, field), "") << field;
+    press(w, "BWORD");
+  });
+  EXPECT_FALSE(filled("tebrik-77777.docx").contains("Ece Tan"));
+}
+
 int initials_rows(const std::vector<PageText>& texts) {
   int n = 0;
   for (const PageText& t : texts) n += t.text.startsWith(".../.../") ? 1 : 0;

@@ -107,7 +107,7 @@ TEST_F(Fihrist, TheWindowFillsForEveryCallerAndOnBul) {
     on_next_dialog([&](QDialog* d) {
       auto* list = child<ui::ListBox>(d, "FIHQ");
       EXPECT_EQ(list->list()->size(), 18) << "filled at opening, argument " << argument;
-      EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "16") << "the persons, not the blank rows";
+      EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "18") << "the rows, the blank ones after a range included";
       EXPECT_EQ(list->list()->display_text(10, 0), "40") << "the eleventh person of the first range";
       EXPECT_EQ(list->list()->display_text(11, 0), "") << "a blank row after the first range";
       EXPECT_EQ(list->list()->display_text(0, 3), "");

@@ -87,11 +87,26 @@ TEST(TextFileLayout, FitsFieldsToTheirWidths) {
       {Field::number(5, u'0'), "42", "00042"},
       {Field::number(5, u'0'), "-42", "-0042"},
       {Field::number(5), "1,250", "1,250"},
-      {Field::number(5), "123,456", "#####"},
+      {Field::number(5), "123,456", "123,456"},
+      {Field::whole(4), "12", "12  "},
+      {Field::whole(4), "12345", "12345"},
       {Field::trimmed(), "  Ali   ", "  Ali"},
       {Field::as_is(), "  Ali   ", "  Ali   "},
   };
   for (const auto& c : cases) EXPECT_EQ(Layout{{c.field}}.format({q(c.value)}), q(c.expected)) << c.value;
+}
+
+TEST(TextFileLayout, AValueWiderThanItsNumberFieldIsReportedNeverReplaced) {
+  const Layout layout{{Field::text(2), Field::number(5), Field::whole(3), Field::whole(3)}, QStringLiteral(";")};
+  Overflow overflow;
+  EXPECT_EQ(layout.format({q("Ayşe"), q("12"), q("7")}, &overflow), q("Ay;   12;7  ;   "));
+  EXPECT_FALSE(overflow) << "a text is cut to its width, a number that fits is not reported";
+  EXPECT_EQ(layout.format({q(""), q("123,456"), q("1234"), q("99999")}, &overflow), q("  ;123,456;1234;99999"));
+  ASSERT_TRUE(overflow);
+  EXPECT_EQ(overflow.field, 1) << "the first that did not fit";
+  EXPECT_EQ(overflow.value, q("123,456"));
+  EXPECT_EQ(overflow.person_message(100001, q("MIKTAR")),
+            q("100001 nolu kişinin MIKTAR alanına 123,456 değeri sığmıyor (5 karakter). Dosya yazılmadı."));
 }
 
 TEST(TextFileLayout, JoinsFieldsWithSeparatorAndTerminator) {
@@ -109,7 +124,17 @@ TEST(TextFileLayout, WritesNumbersAndDatesAsTheExportsDo) {
   for (const auto& [n, text] : grouped) EXPECT_EQ(whole_number(n, true), q(text)) << n;
   EXPECT_EQ(whole_number(1234567), q("1234567"));
 
-  const std::pair<double, const char*> plain[] = {{2, "2"}, {0, "0"}, {-7, "-7"}, {12.5, "12.5"}, {1234.25, "1234.25"}};
+  const std::pair<double, const char*> plain[] = {{2, "2"},
+                                                  {0, "0"},
+                                                  {-7, "-7"},
+                                                  {12.5, "12.5"},
+                                                  {1234.25, "1234.25"},
+                                                  {0.001, "0.001"},
+                                                  {1e15, "1000000000000000"},
+                                                  {-1e15, "-1000000000000000"},
+                                                  {1.5e17, "150000000000000000"},
+                                                  {1e20, "100000000000000000000"},
+                                                  {123456789012.5, "123456789012.5"}};
   for (const auto& [n, text] : plain) EXPECT_EQ(plain_number(n), q(text)) << n;
 
   const std::pair<QDate, const char*> dates[] = {{QDate(2024, 1, 5), "05/01/2024"}, {QDate(1999, 12, 31), "31/12/1999"},
@@ -136,12 +161,17 @@ TEST(TextFileExport, FreeCadreFileMatchesTheGoldenBytes) {
       {101, "PROFESÖR", 2, QDate(2024, 1, 15)},
       {1250, "ÖĞRETİM GÖREVLİSİ (ŞUBE MÜDÜRÜ)", 12, QDate(2023, 9, 1)},
       {5, "araştırma görevlisi ığüşöç İĞÜŞÖÇ", 0, QDate(2049, 12, 31)},
-      {123456, "UZMAN DOKTOR VE ÇOK UZUN BİR ÜNVAN ADI ŞÖYLE Kİ", 7, QDate()},
+      {123456, "UZMAN DOKTOR VE ÇOK UZUN BİR ÜNVAN ADI ŞÖYLE Kİ", 7, QDate()},  // no room: not written
   };
   ExportFile file(dir.path(), QStringLiteral("serbest.txt  "), {.line_width = 250});
   ASSERT_TRUE(file.open({}).ok());
-  for (const auto& e : entries)
-    file.write_line(layout.format({whole_number(e.code, true), q(e.name), plain_number(e.count), date_dmy(e.date)}));
+  for (const auto& e : entries) {
+    Overflow overflow;
+    const QString line =
+        layout.format({whole_number(e.code, true), q(e.name), plain_number(e.count), date_dmy(e.date)}, &overflow);
+    EXPECT_EQ(bool(overflow), e.code == 123456) << e.code;
+    if (!overflow) file.write_line(line);
+  }
   const Outcome done = file.commit();
   ASSERT_TRUE(done.ok()) << done.error.toStdString();
   EXPECT_EQ(done.path, QDir::toNativeSeparators(dir.filePath("serbest.txt")));

@@ -317,6 +317,23 @@ TEST(TextPictures, DirectDateFormattersWriteWhatThePicturesWrite) {
   }
 }
 
+// Every screen, sheet and page writes its dates through these writers: each must write what
+// the date's own pattern writes, for any year.
+TEST(TextPictures, DateWritersWriteWhatTheirPatternsWrite) {
+  struct Writer {
+    QString (*write)(const QDate&);
+    const char* pattern;
+  };
+  const Writer writers[] = {{text::day_month_year, "dd/MM/yyyy"},
+                            {text::short_day_month_year, "d/M/yyyy"},
+                            {text::dotted_day_month_year, "dd.MM.yyyy"},
+                            {text::short_dotted_day_month_year, "d.M.yyyy"}};
+  for (const Writer& w : writers)
+    for (const QDate& d : {QDate(2024, 3, 5), QDate(1999, 12, 31), QDate(2000, 10, 1), QDate(999, 1, 2),
+                           QDate(12345, 6, 7), QDate()})
+      EXPECT_EQ(w.write(d), d.toString(QString::fromLatin1(w.pattern))) << w.pattern << " " << d.toString().toStdString();
+}
+
 }  // namespace
 
 #include <QApplication>

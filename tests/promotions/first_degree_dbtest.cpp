@@ -213,10 +213,11 @@ TEST_F(CheckListsOfTracks, FirstDegreeScreenBuildsAndGivesOut) {
     QFile f(dir_a.path() + "/dtd.txt");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
-    ASSERT_EQ(lines.size(), 3) << "a record a line, no empty first line";
-    EXPECT_EQ(lines[0].size(), 251) << "250 characters and the CR";
-    EXPECT_EQ(lines[0].mid(15, 7), "100110 ");
-    EXPECT_EQ(lines[1].mid(15, 7), "00042  ");
+    ASSERT_EQ(lines.size(), 4) << "a blank first line, then a record a line";
+    EXPECT_EQ(lines[0], "\r");
+    EXPECT_EQ(lines[1].size(), 251) << "250 characters and the CR";
+    EXPECT_EQ(lines[1].mid(15, 7), "100110 ");
+    EXPECT_EQ(lines[2].mid(15, 7), "00042  ");
     // Again with C: and the same name in A: already there: the clerk is asked on the second write.
     child<QRadioButton>(d, "SSS2")->click();
     prompts.clear();

@@ -189,7 +189,7 @@ TEST(FirstDegreeExport, WritesTheLayoutAndReplacesOnlyWhenTold) {
   EXPECT_EQ(bytes_of(dir.filePath("kontrol")), bytes_of(golden));
   ASSERT_TRUE(export_dtd(one, dir.path(), "kontrol", answer(true)).ok());
   EXPECT_EQ(asked, 2);
-  EXPECT_EQ(bytes_of(dir.filePath("kontrol")), bytes_of(golden).left(252));
+  EXPECT_EQ(bytes_of(dir.filePath("kontrol")), bytes_of(golden).left(2 + 252)) << "the blank line and the one record";
   for (const char* bad : {"", "../x", "a:b", "NUL"})
     EXPECT_EQ(export_dtd(one, dir.path(), bad, answer(true)).status, textfile::Outcome::Status::bad_name) << bad;
 }

@@ -114,6 +114,14 @@ TEST_F(FreeCadres, ExportThatCannotBeWrittenSaysSo) {
   textfile::Outcome outside = export_free_cadres(rows, dir.filePath("c"), "../x");
   EXPECT_EQ(outside.status, textfile::Outcome::Status::bad_name);
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("x")));
+  // A code of five digits has no room for its comma: no file, the title and the code named.
+  std::vector<schema::Fser> wide = rows;
+  ASSERT_FALSE(wide.empty());
+  wide.back().UNV_KOD = 12345;
+  textfile::Outcome refused = export_free_cadres(wide, dir.filePath("c"), "WIDE");
+  EXPECT_EQ(refused.status, textfile::Outcome::Status::refused);
+  EXPECT_EQ(refused.message(), "12345 kodlu ünvanın UNV_KOD alanına 12,345 değeri sığmıyor (5 karakter). Dosya yazılmadı.");
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("c/WIDE")));
 
   ASSERT_TRUE(sys::set_setting(sys::key::export_c, blocked));
   ui::ScriptedPrompts prompts;

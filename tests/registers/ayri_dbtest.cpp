@@ -9,6 +9,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "registers/ayri.h"
+#include "tests/support/sheet_file.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -272,6 +273,22 @@ TEST_F(Ayri, TheSheetReadsBackCellByCell) {
   const QStringList cells = {"Profesör", "Ayşe Çelik", "21212121210", "E21", "4", "Tıp Fakültesi", "Anatomi",
                              "10/03/2024", "İstifa", "Ankara", "1234567", "0555", "ayse@velmora.edu.tr"};
   for (int c = 0; c < cells.size(); ++c) EXPECT_EQ(back.grid.text(4, c + 2), cells[c]) << c + 2;
+  // The header's cells edged one by one over A..N; the data rows one box over A..K.
+  {
+    enum { left, top, bottom, right };
+    const SheetFile file(r.path);
+    ASSERT_TRUE(file.ok());
+    // The edge on the left of column c, whichever of the two cells carries it.
+    auto edge_before = [&](int row, int c) {
+      return file.format(row, c).edge(left) || (c > 1 && file.format(row, c - 1).edge(right));
+    };
+    for (int c = 1; c <= 15; ++c) {
+      SCOPED_TRACE(c);
+      EXPECT_TRUE(edge_before(3, c)) << "the header's edges";
+      EXPECT_EQ(edge_before(4, c), c == 1 || c == 12) << "the data rows' box";
+      if (c <= 14) EXPECT_EQ(file.format(4, c).edge(bottom), c <= 11);
+    }
+  }
 
   // A guest's six-digit registry number is shown whole, in the list and in the sheet.
   leaver(123456, QDate(2024, 1, 2), 60, 0, "Sözleşme bitimi");

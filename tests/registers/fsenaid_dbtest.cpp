@@ -548,7 +548,7 @@ TEST_F(Fsenaid, AMonthAnotherStationCreatesAtTheSameTimeIsSaidToExist) {
     registers::Creation result;
   };
   const Case cases[] = {
-      {400, "2019-1 dönemine ait kayıt mevcut, yeni liste kaydedilemez..", registers::Creation::exists},
+      {200, "2019-1 dönemine ait kayıt mevcut, yeni liste kaydedilemez..", registers::Creation::exists},
       {2500, "2019-1 dönemi, kayıt hatası..43", registers::Creation::failed},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "tests/support/drop_lists.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QHeaderView>
@@ -39,6 +41,18 @@ QStringList drop_row(QComboBox* combo, int row) {
   QStringList out;
   for (int c : shown_columns(combo)) out << combo->model()->index(row, c).data().toString();
   return out;
+}
+
+void expect_drops_show(QWidget* screen, const std::vector<DropShown>& drops) {
+  for (const DropShown& d : drops) {
+    SCOPED_TRACE(d.field);
+    auto* drop = screen->findChild<QComboBox*>(QString::fromLatin1(d.field));
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop_headings(drop), d.headings);
+    const int row = drop->findText(d.text);
+    ASSERT_GE(row, 0) << d.text.toStdString();
+    EXPECT_EQ(drop_row(drop, row), d.shown);
+  }
 }
 
 }  // namespace testing_support

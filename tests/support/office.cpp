@@ -26,14 +26,21 @@ QString convert_to_pdf(const QString& file, const QString& folder, QString* erro
   // A profile of this test program's own: instances running side by side would
   // otherwise fight over the user's profile.
   const QString profile = QDir::tempPath() + QStringLiteral("/personel-office-%1").arg(QCoreApplication::applicationPid());
-  QProcess p;
-  p.start(program, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-                    QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                    QStringLiteral("--outdir"), folder, file});
-  p.waitForFinished(180000);
   const QString pdf = QDir(folder).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
-  if (p.exitCode() == 0 && QFileInfo(pdf).size() > 0) return pdf;
-  if (error) *error = QString::fromUtf8(p.readAllStandardError()) + QString::fromUtf8(p.readAllStandardOutput());
+  QString why;
+  // The office program sometimes dies while it sets up a new profile on a busy machine
+  // ("WrappedTargetRuntimeException"), before it has read the file: it is started again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    QProcess p;
+    p.start(program, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                      QStringLiteral("--outdir"), folder, file});
+    p.waitForFinished(180000);
+    if (p.exitCode() == 0 && QFileInfo(pdf).size() > 0) return pdf;
+    why = QString::fromUtf8(p.readAllStandardError()) + QString::fromUtf8(p.readAllStandardOutput());
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) break;  // it ran and made nothing
+  }
+  if (error) *error = why;
   return {};
 }
 

@@ -158,6 +158,31 @@ TEST_F(HitapFiles, AFolderThatCannotBeWrittenIsReportedWithoutCompletion) {
   EXPECT_FALSE(r.message.contains("Tamamlandı"));
 }
 
+TEST_F(HitapFiles, LargeWholeNumbersAreWrittenAsTheirDigits) {
+  const Layout& one = category_layout(1);
+  struct Case {
+    QVariant value;
+    const char* written;
+  };
+  const Case cases[] = {{qint64(111111111111111111), "111111111111111111"}, {QString("111111111111111111"), "111111111111111111"},
+                        {1e15, "1000000000000000"}, {1e17, "100000000000000000"}, {12.5, "12.5"}};
+  for (const Case& k : cases) {
+    const QString line = record_line(one, record(1, {{q1::SIC_NUM, k.value}}));
+    EXPECT_TRUE(line.split(u';').contains(QString::fromLatin1(k.written))) << k.written << " in " << line.toStdString();
+    EXPECT_FALSE(line.contains("e+")) << line.toStdString();
+  }
+}
+
+TEST_F(HitapFiles, AnEmptyFileNameWritesNothing) {
+  for (const char* name : {"", "   "}) {
+    const WriteResult r = write_records(category_layout(1), personal_data(), {"C:\\", QString::fromLatin1(name)});
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.opened);
+    EXPECT_EQ(r.message, "Birim seçiniz...");
+  }
+  EXPECT_FALSE(QFileInfo::exists(c(".txt")));
+}
+
 TEST_F(HitapFiles, ThePathNeverLeavesTheExportFolder) {
   const QString root = QDir(c("")).absolutePath();
   struct Case {

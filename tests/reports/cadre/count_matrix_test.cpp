@@ -161,6 +161,17 @@ TEST(PageView, PagesWrapRoundAndTheCounterFollows) {
   view.clear();
   EXPECT_EQ(tosa->text(), "0 - 0");
   EXPECT_EQ(sayfa->text(), "0");
+
+  // Counters a window declares blank show nothing without pages, the counts with them.
+  using Unpaged = report::PageView::Unpaged;
+  QLineEdit* blank_tosa = view.make_counter_text(&host, "TOSA2", Unpaged::blank);
+  QLineEdit* blank_sayfa = view.make_page_number(&host, "SAYFA2", Unpaged::blank);
+  QLineEdit* blank_topsay = view.make_page_count(&host, "TOPSAY2", Unpaged::blank);
+  for (QLineEdit* e : {blank_tosa, blank_sayfa, blank_topsay}) EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+  view.set_pages(pages);
+  EXPECT_EQ(blank_tosa->text(), n + " - 1");
+  EXPECT_EQ(blank_sayfa->text(), "1");
+  EXPECT_EQ(blank_topsay->text(), n);
 }
 
 TEST(MatrixPages, ForcedBreaksCarryTheHeadingAndWideCountsStayWhole) {

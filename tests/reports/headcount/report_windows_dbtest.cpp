@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 
 #include "platform/ui/prompt.h"
 #include "reports/cadre/cadre_moves.h"
+#include "reports/cadre/degree_screens.h"
 #include "reports/cadre/degree_tables.h"
 #include "reports/cadre/filled_posts.h"
+#include "reports/cadre/gen112.h"
+#include "reports/cadre/gen112e.h"
+#include "reports/cadre/gen113.h"
 #include "reports/cadre/numbered_table.h"
 #include "reports/cadre/numbered_tables.h"
 #include "reports/cadre/quarterly_cadres.h"
@@ -20,6 +25,7 @@
 #include "reports/headcount/graduates.h"
 #include "reports/headcount/unvcin.h"
 #include "reports/headcount/sex_counts.h"
+#include "reports/headcount/staff_lists.h"
 #include "reports/headcount/waiting_education.h"
 #include "tests/support/headcount_staff.h"
 #include "tests/support/ui_driver.h"
@@ -78,7 +84,7 @@ TEST_F(ReportWindows, EachWindowShowsItsOwnTexts) {
        ""},
       {"gen44b", decl(cadre::gen44b_decl), [](QDialog* d) { pick_row(d, "FAK_ADI", 2); }, "BHESAP",
        {{"PEPE", " Ünvan ..............", "", "Katıhal---2101---Şef-14"}, {"FAK_ADI", "Ana Birim ......", nullptr, nullptr},
-        {"TOSA", nullptr, "0 - 0", "1 - 1"}},
+        {"TOSA", "Sayfa  :", "", "1 - 1"}},
        "", true},
       {"kadharek", decl(cadre::kadharek_decl), [](QDialog* d) { pick_row(d, "UNV_KOD", 2101); }, "BKABUL",
        {{"KAD_DER", "Derece ......", "", "14"}, {"HIZ_ADI", " Birim Adı ....", "", "Kapalı Fakülte"},
@@ -91,6 +97,16 @@ TEST_F(ReportWindows, EachWindowShowsItsOwnTexts) {
       {"gen145", decl(cadre::gen145_decl), none, "BKABUL",
        {{"DURUM", "", "", "SUTUN TOPLAMI"}, {"ANA", "Kod .. :", nullptr, nullptr}, {"SAYFA", nullptr, "0", "1"}}, ""},
       {"fbircin", decl(headcount::fbircin_decl), none, nullptr, {{"FAK_ADI", "Birim .....", nullptr, nullptr}}, ""},
+      {"gen112", cadre::gen112, none, "BKABUL", {{"DURUM", nullptr, "", nullptr}, {"TOSA", nullptr, "", "1 - 1"}}, ""},
+      {"gen112e", cadre::gen112e, none, "BKABUL", {{"DURUM", nullptr, "", nullptr}, {"TOSA", nullptr, "", "1 - 1"}}, ""},
+      {"gen113", cadre::gen113, none, "BKABUL", {{"DURUM", nullptr, "", nullptr}, {"TOSA", nullptr, "", "1 - 1"}}, ""},
+      {"cetvel1", decl(cadre::cetvel1_decl), [](QDialog* d) { pick_row(d, "ANA_ADI", 2); }, "BKABUL",
+       {{"TOPSAY", nullptr, "", "1"}, {"SAYFA", " Sayfa .... :", "", "1"}}, ""},
+      {"gen11z", decl(cadre::gen11z_decl), none, "BKABUL", {{"TOPSAY", nullptr, "0", "1"}}, ""},
+      {"fakegi", decl(headcount::fakegi_decl), none, nullptr,
+       {{"TOPSAY", "Top. Sayfa.. :", "0", nullptr}, {"SAYFA", " Sayfa .... :", "0", nullptr}}, ""},
+      {"gen6", decl(cadre::gen6_decl), none, nullptr,
+       {{"TOPSAY", "Toplam Sayfa .......", "0", nullptr}, {"SAYFA", " Sayfa ......................", "0", nullptr}}, ""},
   };
   for (const Case& c : cases) {
     ui::ScriptedPrompts prompts;
@@ -111,6 +127,13 @@ TEST_F(ReportWindows, EachWindowShowsItsOwnTexts) {
     });
     EXPECT_EQ(prompts.texts(), QStringList{}) << c.name;
   }
+}
+
+// The captions of an option group and of a list, where their windows give them.
+TEST_F(ReportWindows, OptionAndListCaptions) {
+  with_screen(decl(cadre::gen32_decl), [](QDialog* d) { EXPECT_EQ(child<QGroupBox>(d, "TM")->title(), "Kullanılan Sayı"); });
+  with_screen([](frame::ScreenContext& c) { headcount::egicindu(c); },
+              [](QDialog* d) { EXPECT_EQ(prompt_of(d, "LST"), " Eğitim ....."); });
 }
 
 }  // namespace

@@ -315,6 +315,44 @@ TEST_F(SexCounts, SheetsKeepTheirRangesAndPage) {
   }
 }
 
+// The unit windows' bar moves once per staff row a cell counts (of any sex, article 35
+// left out when ticked); akdyas's run tells the persons read so far as it goes.
+TEST_F(SexCounts, RunsStepAsTheyRead) {
+  const struct {
+    const char* what;
+    cadre::ReportDecl decl;
+    int main_unit;
+    bool article35;
+    int steps;
+  } cases[] = {
+      {"fakcin: five academic duty titles in campus one's units", headcount::fakcin_decl(), 0, false, 5},
+      {"fakcin without article 35", headcount::fakcin_decl(), 0, true, 4},
+      {"fbircin: seven in the faculty, two in the section, one in its department", headcount::fbircin_decl(), 2, false, 10},
+  };
+  for (const auto& c : cases) {
+    // The window's own controls, which the run reads (fakcin's status).
+    auto ctx = context();
+    QWidget host;
+    if (c.decl.own_control) c.decl.own_control(ctx, &host);
+    cadre::ReportChoices choice;
+    choice.lists = state.code_lists.get();
+    choice.options = {1};
+    choice.main_unit = c.main_unit;
+    choice.article35 = c.article35;
+    int steps = 0;
+    const cadre::ReportRun r = c.decl.run(t.db(), choice, [&](const QString&) { ++steps; });
+    EXPECT_EQ(r.code, 0) << c.what;
+    EXPECT_EQ(steps, c.steps) << c.what;
+  }
+  QStringList said;
+  const headcount::TitleSexList l =
+      headcount::akdyas_rows(t.db(), {1, 2, 10, 2101, 1, false, 0}, [&](const QString& s) { said << s; });
+  ASSERT_FALSE(said.isEmpty());
+  EXPECT_EQ(said.back(), QString::number(l.read));
+  for (int k = 1; k < said.size(); ++k) EXPECT_LE(said[k - 1].toInt(), said[k].toInt()) << said.join(' ').toStdString();
+  EXPECT_GT(said.back().toInt(), said.front().toInt()) << "the count grows as titles are read";
+}
+
 TEST_F(SexCounts, WindowsFillTheirListsAndWriteTheRowsShown) {
   with_screen([](frame::ScreenContext& c) { cadre::open_report(c, headcount::fakcin_decl()); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "ÜNVANLARA GÖRE FAKÜLTELERDEKİ BAY-BAYAN SAYISI ( 205 - fakcin )");

@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QBrush>
+#include <QComboBox>
 #include <QTableView>
 
 #include "frame/code_lists.h"
 #include "frame/screen_registry.h"
 #include "person/person_list_frame.h"
+#include "platform/ui/columned_drop.h"
 #include "reports/headcount/title_degree_counts.h"
 #include "tests/support/cadre_records.h"
 #include "tests/support/sheet_checks.h"
@@ -190,6 +192,10 @@ TEST_F(DegreeCounts, ARowListsItsPersons) {
       {"a total row lists nobody", chosen(1), DegreeCountRow{}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(persons(c.choice, c.row), c.persons) << c.what;
+  QStringList names;
+  for (const auto& p : headcount::degree_count_persons(t.db(), state.code_lists.get(), chosen(1), shef))
+    names << QString::number(p.SIC_NUM) + "=" + p.AD_SOY;
+  EXPECT_EQ(names, (QStringList{"5=Ad5 Soyad", "9=Ad9 Soyad", "6=Ad6 Soyad", "7=---"})) << "no identity row: \"---\"";
 }
 
 TEST_F(DegreeCounts, StatementBudgets) {
@@ -255,6 +261,16 @@ TEST_F(DegreeCounts, WindowCountsAndADoubleClickListsTheRow) {
   with_screen([](frame::ScreenContext& c) { headcount::udbb(c); },
               [&](QDialog* d) {
                 EXPECT_EQ(d->objectName(), "P1$EKRAN");
+                auto* status = child<QComboBox>(d, "CAL_ADI");
+                EXPECT_EQ(status->currentText(), "Çalışıyor") << "the text of status 1 alone";
+                EXPECT_EQ(ui::columned_headings(status), (QStringList{"CAL DUR", ""}));
+                EXPECT_EQ(ui::columned_headings(child<QComboBox>(d, "KAD_ADI")), (QStringList{"BİRİM", "KOD"}));
+                status->setCurrentIndex(status->findData(2));
+                emit status->activated(status->currentIndex());
+                EXPECT_EQ(text_of(d, "CAL_KOD"), "2");
+                EXPECT_EQ(status->currentText(), "Sözleşmeli");
+                status->setCurrentIndex(status->findData(1));
+                emit status->activated(status->currentIndex());
                 press(d, "BKABUL");
                 auto* list = child<QTableView>(d, "LST");
                 ASSERT_NE(list, nullptr);

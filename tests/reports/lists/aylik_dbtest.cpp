@@ -92,6 +92,64 @@ TEST(MonthlyRanges, OneBoundZeroOrAReversedRangeIsRefused) {
   }
 }
 
+// Fonts, heights, merges, alignment and lines as the file holds them: rules under
+// the titles, the header and the last row, and no line beside any cell.
+TEST(MonthlySheet, ReadsBackCellByCell) {
+  AylikRow a;
+  a.SIC_NUM = 11;
+  a.TC_NUM = "10000000011";
+  a.ADSOY = "Kişi NO11";
+  a.BIRIM = "Tıp Fakültesi";
+  a.UNVAN = "Profesör";
+  a.KAD_DER = 3;
+  a.KAD_TAR = QDate(2020, 3, 1);
+  AylikRow b = a;
+  b.SIC_NUM = 21;
+  b.AYR_TAR = QDate(2020, 3, 31);
+  AylikRow c = a;
+  c.SIC_NUM = 22;
+  c.KAD_DER_TAR = QDate(2020, 3, 9);
+  const BuiltSheet s = written_and_read(aylik_sheet({a, b, c}, QDate(2020, 4, 2)).build(), 0);
+  expect_fixed_cells(s.grid,
+                     {{"A1", "T.C. VELMORA ÜNİVERSİTESİ"}, {"A2", "AYLIK LİSTE"}, {"J2", "02/04/2020"},
+                      {"A3", "SİCİL"}, {"F3", "KD"}, {"G3", "KADDERTAR"}, {"J3", "AYR_TAR"}, {"A4", "11"},
+                      {"C4", "Kişi NO11"}, {"F4", "3"}, {"G4", ""}, {"H4", "01/03/2020"}, {"J4", ""},
+                      {"J5", "31/03/2020"}, {"G6", "09/03/2020"}},
+                     "aylik");
+  expect_laid_out(s,
+                  {{Laid::font, "A1:K6", 0, "Tahoma"},
+                   {Laid::size, "A3:K6", 7},
+                   {Laid::size, "A1:J2", 8},
+                   {Laid::bold, "A1:J2"},
+                   {Laid::plain, "A3:J6"},
+                   {Laid::merge, "A1:I1"},
+                   {Laid::merge, "A2:I2"},
+                   {Laid::centre, "A1:A2"},
+                   {Laid::height, "A1:A3", 14},
+                   {Laid::right, "G3:J3"},
+                   {Laid::general, "A3:F3"},
+                   {Laid::general, "A4:J6"},
+                   {Laid::bottom_edge, "A2:J2"},
+                   {Laid::bottom_edge, "A3:J3"},
+                   {Laid::bottom_edge, "A6:J6"},
+                   {Laid::bare, "A4:K5"},
+                   {Laid::width, "A1", 4},
+                   {Laid::width, "B1", 8},
+                   {Laid::width, "C1:E1", 18},
+                   {Laid::width, "F1", 2},
+                   {Laid::width, "G1", 10},
+                   {Laid::width, "H1:I1", 8},
+                   {Laid::width, "J1", 10}},
+                  "aylik");
+  for (int row = 1; row <= 6; ++row)
+    for (int col = 1; col <= 11; ++col)
+      for (Side side : {left, right})
+        EXPECT_FALSE(s.file.format(row, col).edge(side)) << "no side line at row " << row << " column " << col;
+  EXPECT_NE(s.file.format(6, 12).font, "Tahoma") << "the font stops at K";
+  EXPECT_NE(s.file.format(7, 1).font, "Tahoma") << "the font stops at row n + 3";
+  expect_page(s, {true, 0, 0, 0, 0, false, false, "AYLIK LİSTE"}, "aylik");
+}
+
 TEST_F(MonthlyList, TheMonthsDatesByTheBoxesThenTheMonthsLeavers) {
   active(11, QDate(2020, 3, 1), QDate(2020, 3, 31), {});  // two dates in the month, listed once
   active(12, {}, QDate(2020, 3, 15), {});
@@ -180,7 +238,7 @@ TEST_F(MonthlyList, TheWindowRefusesFillsSortsExportsAndOpens) {
     type(d, "UNV2", "0");
     prompts.clear();
     EXPECT_TRUE(sends_at_most(t.db(), 3, 4, [&] { press(d, "BBUL"); }));
-    EXPECT_EQ(prompts.texts(), QStringList{"24 numarali kişi ayrılmış fakat terkte kaydı yok"});
+    EXPECT_EQ(prompts.texts(), QStringList{"24numarali kişi ayrılmış fakat terkte kaydı yok"});
     auto* list = child<ui::ListBox>(d, "LST");
     ASSERT_EQ(list->list()->size(), 3);
     EXPECT_EQ(child<QPushButton>(d, "BBUL")->text(), "3");

@@ -6,6 +6,7 @@
 
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -18,6 +19,7 @@
 #include "reports/lists/basayr.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/person_records.h"
+#include "tests/support/session_printer.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/source_path.h"
 #include "tests/support/statement_count.h"
@@ -166,6 +168,19 @@ TEST_F(StartersLeavers, AStarterRowNamesItsUnitsTitleAndPerson) {
   EXPECT_EQ(r.UNI_TAR, QDate(2019, 4, 4));
   EXPECT_EQ(r.SON_ISL, "Terfi");
   EXPECT_EQ(r.NOT1, "not");
+}
+
+TEST_F(StartersLeavers, AStartersNameIsWrittenAsStored) {
+  starter(11, QDate(2020, 5, 5), QDate(2019, 4, 4));
+  ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Pnk::def()) +
+                        " SET PER_ADI = :a, SOY_ADI = :s WHERE SIC_NUM = 11",
+                    {{":a", "AYŞE NUR  "}, {":s", "KAYA "}}),
+            0);
+  load_lists();
+  const std::vector<StarterRow> rows = basayr_starters(t.db(), lists(), every(1));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].AD_SOY, "AYŞE NUR KAYA");
+  EXPECT_EQ(bas_line(rows[0]).mid(2 + 2 + 65 + 2 + 35 + 2 + 35 + 2, 35).trimmed(), "AYŞE NUR KAYA");
 }
 
 TEST_F(StartersLeavers, LeaversByFiltersWithTheRejoinMarkAndTheRowWithoutRecord) {
@@ -359,6 +374,109 @@ TEST(StartersLeaversLines, ALeaversLineIsCutAtTheEndOfTheRecordWidth) {
   EXPECT_TRUE(lines[0].startsWith("21  Tıp Fakültesi"));
   EXPECT_TRUE(lines[0].mid(2 + 37 * 4 + 2, 10) == "02/01/2020");
   EXPECT_TRUE(bas_line(file_starters()[1]).startsWith("123456  " + QString(65, u'x') + "  ")) << "the unit cut to 65";
+}
+
+// Rows 1-3, the rows' edges, heights, widths and the page of both sheets, read back from the written files.
+TEST(StartersLeaversSheets, ReadBackCellByCell) {
+  {
+    const std::vector<StarterRow> rows = file_starters();
+    const BuiltSheet b = written_and_read(starters_sheet(rows).build(), 0);
+    expect_fixed_cells(b.grid,
+                       {{"A1", "T.C. VELMORA ÜNİVERSİTESİ"}, {"A2", "GÖREVE BAŞLAYANLAR"}, {"A3", "SİCİL"},
+                        {"B3", "TC"}, {"C3", "BİRİM"}, {"D3", "ABD"}, {"E3", "UNVAN"}, {"F3", "AD-SOYAD"},
+                        {"G3", "BAS_TAR"}, {"H3", "BAS_NED"}, {"I3", "SON_İSL"}, {"J3", "NOT1"}, {"A4", "1234"},
+                        {"D4", "Anatomi"}, {"F4", "Şükrü Öğüt"}, {"G4", "06/05/2020"}, {"H4", "Naklen"},
+                        {"A5", "123456"}},
+                       "starters");
+    expect_laid_out(b,
+                    {{Laid::font, "A1:I42", 0, "Tahoma"},
+                     {Laid::size, "A4:I42", 7},
+                     {Laid::size, "A1:I3", 8},
+                     {Laid::bold, "A1:I3"},
+                     {Laid::plain, "A4:I5"},
+                     {Laid::merge, "A1:I1"},
+                     {Laid::merge, "A2:I2"},
+                     {Laid::centre, "A1:A3"},
+                     {Laid::general, "B3:J3"},
+                     {Laid::height, "A1:A3", 17.75},
+                     {Laid::height, "A4:A5", 15},
+                     {Laid::bottom_edge, "A2:I2"},
+                     {Laid::left_edge, "A3:J3"},
+                     {Laid::right_edge, "J3"},
+                     {Laid::bottom_edge, "A3:J3"},
+                     {Laid::left_edge, "A4:K5"},
+                     {Laid::bottom_edge, "A5:J5"},
+                     {Laid::width, "A1", 5},
+                     {Laid::width, "B1:C1", 20},
+                     {Laid::width, "D1", 15},
+                     {Laid::width, "E1", 18},
+                     {Laid::width, "F1", 7},
+                     {Laid::width, "G1:I1", 20}},
+                    "starters");
+    EXPECT_NE(b.file.format(4, 10).font, "Tahoma") << "the font stops at I";
+    EXPECT_FALSE(b.file.format(2, 10).edge(bottom)) << "the title's rule stops at I";
+    EXPECT_FALSE(b.file.format(3, 10).bold) << "rows 1-3 bold to I only";
+    expect_page(b, {true, 0, 0, 90, 0, false, false, " GÖREVE BAŞLAYAN PERSONELLER"}, "starters");
+  }
+  {
+    const std::vector<LeaverRow> rows = file_leavers();
+    const BuiltSheet b = written_and_read(leavers_sheet(rows).build(), 0);
+    expect_fixed_cells(b.grid,
+                       {{"A1", "T.C. VELMORA ÜNİVERSİTESİ"}, {"A2", "GÖREVDEN AYRILAN PERSONELLER"}, {"A3", "SİCİL"},
+                        {"H3", "AYR_NED"}, {"I3", "T.C. KİMLİK"}, {"M3", "BAŞ-NED."}, {"A4", "21"},
+                        {"F4", "Gülşen Işık"}, {"G4", "02/01/2020"}, {"I4", "12345678901"}, {"J4", "04/03/1960"},
+                        {"L4", "01/09/1990"}, {"C5", "----"}},
+                       "leavers");
+    expect_laid_out(b,
+                    {{Laid::font, "A1:O42", 0, "Tahoma"},
+                     {Laid::size, "A1:O3", 8},
+                     {Laid::bold, "A1:O3"},
+                     {Laid::size, "A4:O42", 7},
+                     {Laid::merge, "A1:M1"},
+                     {Laid::merge, "A2:M2"},
+                     {Laid::centre, "A1:A3"},
+                     {Laid::height, "A1:A3", 17.75},
+                     {Laid::height, "A4:A5", 15},
+                     {Laid::bottom_edge, "A2:M2"},
+                     {Laid::left_edge, "A3:M3"},
+                     {Laid::right_edge, "M3"},
+                     {Laid::bottom_edge, "A3:M3"},
+                     {Laid::left_edge, "A4:M5"},
+                     {Laid::bottom_edge, "A5:M5"},
+                     {Laid::width, "A1", 6},
+                     {Laid::width, "C1:D1", 21},
+                     {Laid::width, "M1", 25}},
+                    "leavers");
+    EXPECT_NE(b.file.format(4, 16).font, "Tahoma") << "the font stops at O";
+    expect_page(b, {true, 0, 0, 90, 0, false, false, " GÖREVDEN AYRILAN PERSONELLER"}, "leavers");
+  }
+}
+
+TEST_F(StartersLeavers, AClerkOutsideTheCentralUnitPrintsBothLists) {
+  const QDate today = QDate::currentDate();
+  starter(11, today.addDays(-3), QDate(2010, 1, 1));
+  leaver(21, today.addDays(-3));
+  load_lists();
+  state.user_main_unit = 5;
+  state.user_sub_unit = 1;
+  SessionPrinter printer;
+  ui::ScriptedPrompts prompts;
+  with_screen([](frame::ScreenContext& c) { basayr(c); }, [&](QDialog* d) {
+    for (const char* b : {"BASYAZ", "AYRYAZ"}) EXPECT_TRUE(child<QPushButton>(d, b)->isEnabled()) << b;
+    struct Case {
+      const char* kind;
+      const char* print;
+    };
+    for (const Case& c : {Case{"TRTR_1", "BASYAZ"}, Case{"TRTR_3", "AYRYAZ"}}) {
+      press(d, c.kind);
+      press(d, "BKABUL");
+      const QString pdf = dir.filePath(QString::fromLatin1(c.print) + ".pdf");
+      printer.to_pdf(pdf);
+      press(d, c.print);
+      EXPECT_GT(QFileInfo(pdf).size(), 0) << c.print;
+    }
+  });
+  EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
 }
 
 TEST_F(StartersLeavers, TheWindowFillsItsTabsWithTheRealButtons) {

@@ -135,6 +135,7 @@ TEST_F(CadreDutyLists, DegreesOfTheChosenTrackTitleAndUnit) {
   });
   staff(22, {3}, {3}, 1, true, [](schema::Fpkad& c) { c.KAZ_DER = 1; });
   staff(23, {5}, {3}, 1, false, [](schema::Fpkad& c) { c.ODE_DER = 16; });
+  staff(24, {3}, {3}, 1, true, [](schema::Fpkad& c) { c.ODE_DER = 0; });  // a degree 0, as no kept record has
   load_lists();
   struct Case {
     const char* what;
@@ -143,7 +144,8 @@ TEST_F(CadreDutyLists, DegreesOfTheChosenTrackTitleAndUnit) {
     int degree;  // of the first row listed
   };
   const Case cases[] = {
-      {"the degrees as the window opens", {1, 99, 101, 300, 0, 0, 1, 1, 1}, {}, 0},
+      {"the degrees as the window opens: inclusive, the degree 0 alone", {1, 99, 101, 300, 0, 0, 1, 1, 1}, {24}, 0},
+      {"kaz_der 0 to 0: a degree not recorded is none", {1, 99, 101, 300, 0, 0, 1, 1, 2}, {}, 0},
       {"kaz_der 1 to 1, every cal_kod", {1, 99, 101, 300, 1, 1, 1, 1, 2}, {22}, 1},
       {"öde_der 1 to 16", {1, 99, 101, 300, 1, 16, 1, 1, 1}, {21, 22, 23}, 1},
       {"eme_der 3 and the duty title", {1, 99, 250, 250, 3, 3, 2, 1, 3}, {21}, 3},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -179,6 +180,28 @@ TEST_F(ChangeTables, LeaversAndMovesToAnAdministrativeTitle) {
   EXPECT_TRUE(change_table_dates_ok(from, from));
 }
 
+TEST_F(ChangeTables, LeaversTextsAreHeldAtTheirThirtyCharacters) {
+  const QString long_name = QString(36, u'Ç');
+  add_title(130, long_name);
+  add_unit(7, 0, 0, QString(38, u'Ü'), 5, 1);
+  add_unit(7, 1, 0, QString(38, u'Ö'), 6, 1);
+  add_person(31, "10000000031", QString(20, u'Ş'), QString(20, u'İ'));
+  schema::Fpkad c = cadre(31);
+  c.KAD_ANA = 7;
+  c.KAD_ALT = 1;
+  c.KAD_ABD = 0;
+  c.GOR_UNV = 130;
+  leaver(c);
+  left(31, from);
+  load_lists();
+  const std::vector<AyrcetRow> r = rows(every());
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].UNV_ADI, long_name.left(30));
+  EXPECT_EQ(r[0].HIZ_ADI, QString(30, u'Ü'));
+  EXPECT_EQ(r[0].ABD_ADI, QString(30, u'Ö'));
+  EXPECT_EQ(r[0].AD_SOY.size(), 30);
+}
+
 TEST_F(ChangeTables, AppointedStaffByTheirDates) {
   struct Staff {
     qint64 sic;
@@ -270,6 +293,30 @@ TEST_F(ChangeTables, LeaversSheetHidesTheNumbersUnlessAsked) {
   EXPECT_TRUE(has_edge(ws, 5, 9, bottom) && has_edge(ws, 6, 1, bottom));
   EXPECT_EQ(ws.page().orientation, sheet::Orientation::Landscape);
   EXPECT_TRUE(ws.page().center_horizontally);
+}
+
+// The opening bounds are named by the title and unit lookups, also a title the
+// drop list of titles leaves out (its order code above that list's).
+TEST_F(ChangeTables, LeaversWindowNamesItsDefaultBounds) {
+  add_title(312, "Uzman Yardımcısı");
+  ASSERT_EQ(t->exec("UPDATE " + t->table_ref(schema::Funv::def()) + " SET XYZ_KOD = 5000 WHERE UNV_KOD = 312"), 0);
+  load_lists();
+  ASSERT_EQ(state.code_lists->title_code_bounds.last, 312);
+  with_screen([](frame::ScreenContext& c) { ayrcet(c); }, [&](QDialog* d) {
+    struct Case {
+      const char* drop;
+      const char* code;
+      QString name, number;
+    };
+    const Case cases[] = {{"UNV_ADI1", "UNV1", "Profesör", "110"},
+                          {"UNV_ADI2", "UNV2", "Uzman Yardımcısı", "312"},
+                          {"FAK_ADI1", "FAK1", "", "1"},  // no unit 1: its name is empty
+                          {"FAK_ADI2", "FAK2", "Hukuk Fakültesi", "5"}};
+    for (const Case& c : cases) {
+      EXPECT_EQ(child<QComboBox>(d, c.drop)->currentText(), c.name) << c.drop;
+      EXPECT_EQ(text_of(d, c.code), c.number) << c.code;
+    }
+  });
 }
 
 TEST_F(ChangeTables, LeaversWindowEditsThroughThePanel) {

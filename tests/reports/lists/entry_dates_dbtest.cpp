@@ -186,12 +186,28 @@ TEST_F(EntryDates, Gen25ChoicesSelectAndOrderButPrintTheCadrePlace) {
   EXPECT_EQ(rows[0].BIRIM, "Hukuk Fakültesi") << "the cadre unit, not the duty one";
   EXPECT_EQ(rows[0].UNV_ADI, "Profesör");
   const QStringList lines = all_page_lines(gen25_pages(gen25_rows(t.db(), lists(), {3, 5, 250, 250, 3}), QDate(2024, 5, 6)));
-  EXPECT_EQ(lines.mid(0, 3), (QStringList{"T.C.  VELMORA  ÜNİVERSİTESİ", "06/05/2024",
+  EXPECT_EQ(lines.mid(0, 3), (QStringList{"T.C.  VELMORA ÜNİVERSİTESİ", "06/05/2024",
                                          "ADI-SOYADI | BİRİMİ | SİCİL  | ÜNVANI | MEM-GİR-TAR | ÜNİ-GİR-TAR | "
                                          "KAD-ALI-TAR | ÜNV-ALI-TAR"}));
   // Chosen by the duty title, printed with the cadre one, in the order of the cadre units.
   EXPECT_TRUE(lines[3].startsWith("Kişi NO33 | Tıp Fakültesi | 33 | Profesör")) << lines[3].toStdString();
   EXPECT_EQ(lines[4], "Kişi NO21 | Anatomi | 21 | Memur | 02/01/1990  . | 04/03/1995  . | 06/05/2000  . | 08/07/2005  .");
+}
+
+TEST_F(EntryDates, BothListsPrintSixDigitRegistryNumbersWhole) {
+  for (qint64 sic : {100000, 100001, 100002}) staff(sic, QDate(2020, 1, 1));
+  load_lists();
+  GorbasChoice g;
+  g.tar1 = QDate(2019, 1, 1);
+  g.order = 2;
+  QStringList printed;
+  for (const QString& l : all_page_lines(gorbas_pages(gorbas_rows(t.db(), lists(), g), QDate(2024, 5, 6))))
+    if (l.startsWith("1000")) printed << l.section(" | ", 0, 0);
+  EXPECT_EQ(printed, (QStringList{"100000", "100001", "100002"})) << "gorbas";
+  printed.clear();
+  for (const QString& l : all_page_lines(gen25_pages(gen25_rows(t.db(), lists(), {3, 5, 101, 300, 4}), QDate(2024, 5, 6))))
+    if (l.startsWith("Kişi")) printed << l.section(" | ", 2, 2);
+  EXPECT_EQ(printed, (QStringList{"100000", "100001", "100002"})) << "gen25";
 }
 
 TEST_F(EntryDates, Gen25AcceptedTwiceStartsAfreshAndPrintsAsItEnds) {

@@ -190,6 +190,15 @@ TEST_F(Gen55List, RowsShowTheChosenBasisAndKind) {
     EXPECT_EQ(rows[1].SIC_NUM, 123456);
     EXPECT_EQ(rows[1].AD_SOY, "---") << "a cadre record without an identity row";
   }
+  // A title name longer than its field is held at 30, as the list, the sheet and the file give it.
+  ASSERT_EQ(t->exec("UPDATE funv SET UNV_ADI = :n WHERE UNV_KOD = 110", {{":n", QString(35, u'Ş')}}), 0);
+  load_lists();
+  Gen55Choice ch = every();
+  ch.date_test = 3;
+  ch.trsur = QDate(2030, 1, 1);
+  const std::vector<TsqRow> rows = gen55_rows(t.db(), code_lists(), ch);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0].UNV_ADI, QString(30, u'Ş'));
 }
 
 TEST_F(Gen55List, TheFillSendsOneStatementWhateverTheRows) {

@@ -143,8 +143,8 @@ TEST_F(Gosuzlst, RowsNameTheCadreUnitTitleAndArticle) {
   const Want want[] = {{"Kişi SOY11", "Unvan 103", "Fizik Bölümü Katıhal ABD", "2547/33-a", 3, QDate(2025, 1, 10)},
                        {"---", "Unvan 103", "Fizik Bölümü Katıhal ABD", "2547/33-a", 3, QDate(2025, 7, 1)},
                        {"Ayrılan ESKİ", "Unvan 103", " ", "2547/33-a", 5, QDate(2025, 2, 2)},
-                       {"Aday YOK", "", "", "", 0, QDate()},
-                       {"---", "", "", "", 0, QDate()},
+                       {"Aday YOK", "---", "", "", 0, QDate()},
+                       {"---", "---", "", "", 0, QDate()},
                        {"Kişi SOY17", "Unvan 106", " ", "", 3, QDate(2025, 3, 1)}};
   for (size_t i = 0; i < rows.size(); ++i) {
     const GosuzRow& r = rows[i];
@@ -302,6 +302,7 @@ TEST_F(Gosuzlst, WindowFillsByUnitThenByNumbersAndGivesTheSheet) {
 
     double_click_row(list, 1);
     EXPECT_EQ(viewed, std::vector<qint64>{14});
+    EXPECT_EQ(d->findChild<QPushButton*>("BKIMGOS"), nullptr) << "the double click is the way to the person view";
 
     // A signatory typed changes the login's constant, and the sheet shows it.
     child<QComboBox>(d, "PGEN_ADI")->setEditText("Yeni Ad");

@@ -10,6 +10,8 @@
 #include "frame/periods.h"
 #include "platform/ui/list_box.h"
 #include "reports/lists/identity_screens.h"
+#include "platform/ui/prompt.h"
+#include "tests/support/captions.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/ui_driver.h"
@@ -209,6 +211,34 @@ TEST_F(IdentityScreens, UnvkimWindowFillsFromATitle) {
     expect_fits_screen(d);
     screenshot(d, "unvkim.png");
   });
+}
+
+// A clerk bound to another unit gets the sheet of the person accepted, and each
+// screen keeps its own labels, blanks and dots included.
+TEST_F(IdentityScreens, EveryClerkGetsTheSheetUnderTheScreensOwnLabels) {
+  state.user_main_unit = 5;
+  state.user_sub_unit = 1;
+  struct Case {
+    void (*screen)(frame::ScreenContext&);
+    const char* first_list;
+    int first_row, person_row;
+    QString sic, sicil_label, sex_label;
+  };
+  const Case cases[] = {{&huviyet, "HIZMETLISTE", 1, 0, "11", " Sicil No .........", " Cinsiyet ........"},
+                        {&unvkim, "UNVANLISTE", 0, 1, "123456", " Sicil No ..........................", " Cinsiyet . :"}};
+  for (const Case& c : cases) {
+    ui::ScriptedPrompts prompts;
+    with_screen(c.screen, [&](QDialog* d) {
+      double_click_row(child<ui::ListBox>(d, c.first_list), c.first_row);
+      double_click_row(child<ui::ListBox>(d, "ISIMLISTE"), c.person_row);
+      EXPECT_EQ(text_of(d, "SIC_NUM"), c.sic);
+      EXPECT_FALSE(text_of(d, "ADSOY").isEmpty());
+      EXPECT_EQ(caption_of(d, "SIC_NUM"), c.sicil_label);
+      EXPECT_EQ(caption_of(d, "CIN_DUR"), c.sex_label);
+      EXPECT_EQ(caption_of(d, "ADSOY"), " Adı - Soyadı .................");
+    });
+    EXPECT_TRUE(prompts.texts().isEmpty()) << c.sic.toStdString() << ": " << prompts.texts().join('|').toStdString();
+  }
 }
 
 }  // namespace

@@ -8,6 +8,13 @@
 #include "frame/screen_registry.h"
 #include "person/person_list_frame.h"
 #include "platform/ui/list_box.h"
+#include "reports/cadre/report_frame.h"
+#include "reports/lists/gen20.h"
+#include "reports/lists/gen25.h"
+#include "reports/lists/gorbas.h"
+#include "reports/lists/payment_lists.h"
+#include "reports/lists/yoklist.h"
+#include "tests/support/captions.h"
 #include "tests/support/person_records.h"
 #include "tests/support/ui_driver.h"
 
@@ -122,6 +129,29 @@ TEST_F(ListConventions, PersonButtonsAndPopupEntriesNeedARowAndTheRight) {
     EXPECT_EQ(opened, (std::vector<std::pair<QString, qint64>>{{"qpr", 13}, {"qpr", 11}}));
   });
   for (const char* name : {"qpr", "kimgos"}) frame::register_screen(name, [](frame::ScreenContext&, qint64) {});
+}
+
+// The in-window page views name their two counters as each window writes them.
+TEST_F(ListConventions, PageCountersCarryTheirWindowsCaptions) {
+  struct Case {
+    const char* procedure;
+    cadre::ReportDecl (*decl)();
+    const char* count;
+    const char* number;
+  };
+  const Case cases[] = {{"gorbas", &lists::gorbas_decl, " Top Sayfa  .. :", " Sayfa ........ :"},
+                        {"gen25", &lists::gen25_decl, "Toplam Sayfa . :", " Sayfa .... :"},
+                        {"yanode", &lists::yanode_decl, "Toplam Sayfa . :", "Sayfa .... :"},
+                        {"gen20", &lists::gen20_decl, "Toplam Sayfa . :", " Sayfa .... :"},
+                        {"yoklist", &lists::yoklist_decl, "Top. Sayfa .....", " Sayfa ..."},
+                        {"yoklist2", &lists::yoklist2_decl, "Top. Sayfa .....", " Sayfa ..."}};
+  for (const Case& c : cases) {
+    const cadre::ReportDecl decl = c.decl();
+    with_screen([&](frame::ScreenContext& context) { cadre::open_report(context, decl); }, [&](QDialog* d) {
+      EXPECT_EQ(caption_of(d, "TOPSAY"), c.count) << c.procedure;
+      EXPECT_EQ(caption_of(d, "SAYFA"), c.number) << c.procedure;
+    });
+  }
 }
 
 }  // namespace

@@ -259,7 +259,10 @@ TEST_F(ServiceLists, AkdgfWindowFillsTwiceSortsAndWritesTheFile) {
     }));
     EXPECT_EQ(report::preview_page_queue().count(), 1);
     EXPECT_EQ(prompts.texts(), (QStringList{"Lütfen.. Disketi yerleştirin..", "Transfer Completed"}));
-    EXPECT_EQ(file_bytes(dir.filePath("a/adsoy.dat")).count("\r\n"), 4);
+    const QByteArray adsoy = file_bytes(dir.filePath("a/adsoy.dat"));
+    EXPECT_EQ(adsoy.count("\r\n"), 4);
+    for (const QByteArray& line : adsoy.split('\n'))
+      if (!line.isEmpty()) EXPECT_EQ(line.size(), 128 + 1) << "the last field at its width, then CR: " << line.constData();
   });
 }
 

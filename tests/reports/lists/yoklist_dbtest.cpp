@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "platform/report/page_view.h"
+#include "platform/ui/list_box.h"
 #include "reports/lists/yoklist.h"
 #include "tests/support/office.h"
 #include "tests/support/page_lines.h"
@@ -102,6 +104,37 @@ TEST_F(YokLists, PagesOf28LinesTheLastFilledWithEmptyLines) {
     const report::Pages pages = yok_pages(l, false, QDate(2026, 3, 4));
     EXPECT_EQ(pages.count(), c.pages) << c.names;
   }
+}
+
+// yoklist's own list: its button shows the chosen unit's columns as read, line by line, without the pages' empty lines.
+TEST_F(YokLists, TheNameListShowsTheColumnsOfTheChosenUnit) {
+  staff(1, katihal, 103, hukuk, 102);
+  staff(3, katihal, 101, katihal, 101);
+  staff(6, katihal, 101, katihal, 101);
+  staff(5, katihal, 107, katihal, 107, false);
+  load_lists();
+  with_screen([](frame::ScreenContext& c) { cadre::open_report(c, yoklist_decl()); }, [&](QDialog* d) {
+    auto* names = child<ui::ListBox>(d, "LST");
+    QStringList heads;
+    for (const ui::ListColumn& c : names->list()->columns()) heads << c.header;
+    EXPECT_EQ(heads, (QStringList{"PROFESÖR", "DOÇENT", "YRD.DOÇ", "OGR. GOR", "OKUTMAN", "ARŞ.GOR", "UZMAN"}));
+    pick_text(d, "BIRIM", state.code_lists->HQUE.text(2, "HIZ_KOD"));
+    EXPECT_TRUE(sends_at_most(t.db(), 1, 2, [&] { press(d, "BLST"); }));
+    ASSERT_EQ(names->list()->size(), 2);
+    QStringList lines;
+    for (int r = 0; r < 2; ++r) {
+      QStringList cells;
+      for (int c = 0; c < 7; ++c) cells << names->list()->display_text(r, c).trimmed();
+      lines << cells.join('|');
+    }
+    EXPECT_EQ(lines, (QStringList{"Ad3 Soyad||Ad1 Soyad||||---", "Ad6 Soyad||||||"}));
+    EXPECT_TRUE(child<report::PageView>(d, "")->pages().empty()) << "the button prints nothing";
+    expect_fits_screen(d);
+  });
+  with_screen([](frame::ScreenContext& c) { cadre::open_report(c, yoklist2_decl()); }, [&](QDialog* d) {
+    EXPECT_EQ(d->findChild<ui::ListBox*>("LST"), nullptr);
+    EXPECT_EQ(d->findChild<QPushButton*>("BLST"), nullptr);
+  });
 }
 
 TEST_F(YokLists, TheWindowListsTheChosenUnitAndPrintsWithoutClosing) {
