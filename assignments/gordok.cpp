@@ -67,7 +67,7 @@ QString gordok_statement(const db::Database& db, const GordokFilter& f, db::Bind
   if (!cadre.isEmpty())
     sql += QStringLiteral(" AND ((p.SIC_NUM IS NULL AND t.SIC_NUM IS NULL) OR (%1))").arg(cadre.join(QStringLiteral(" AND ")));
   // A record without a start date comes first on both engines, as the day number 0 did.
-  sql += QStringLiteral(" ORDER BY CASE WHEN f.BAS_TAR IS NULL THEN 0 ELSE 1 END, f.BAS_TAR, f.SIC_NUM, f.GOR_KOD");
+  sql += QStringLiteral(" ORDER BY CASE WHEN f.BAS_TAR IS NULL THEN 0 ELSE 1 END, f.BAS_TAR NULLS FIRST, f.SIC_NUM, f.GOR_KOD");
   return sql;
 }
 

@@ -63,7 +63,7 @@ int assignment_style(const QDate& end, const QDate& today) {
 QString assignment_rows_tail(const AssignmentFilter& f, db::Binds& binds) {
   QString tail;
   if (f.sic_num != 0) {
-    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BAS_TAR");
+    tail = QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST");
     binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
   } else if (f.ana != 0) {
     tail = QStringLiteral("WHERE r.GOR_ANA = :ana");
@@ -78,7 +78,7 @@ QString assignment_rows_tail(const AssignmentFilter& f, db::Binds& binds) {
     }
     tail += QStringLiteral(" ORDER BY r.GOR_ANA, r.GOR_ALT, r.GOR_ABD, r.SIC_NUM");
   } else {
-    tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
+    tail = QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST");
   }
   return tail;
 }

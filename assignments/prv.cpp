@@ -35,7 +35,7 @@ std::vector<db::Record> acting_rector_rows(db::Database& db, const PrvFilter& f,
   w.prefix(QStringLiteral("IL"), f.city);
   w.prefix(QStringLiteral("ULKE"), f.country);
   std::vector<db::Record> out;
-  db::Cursor c = db.stream_select(schema::Prv::def(), w.text() + QStringLiteral(" ORDER BY SIC_NUM, BAS_TAR"), binds);
+  db::Cursor c = db.stream_select(schema::Prv::def(), w.text() + QStringLiteral(" ORDER BY SIC_NUM, BAS_TAR NULLS FIRST"), binds);
   db::Record r(schema::Prv::def());
   int st;
   while ((st = c.next(r)) == db::status::ok) out.push_back(std::move(r));

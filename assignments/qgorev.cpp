@@ -53,7 +53,7 @@ QString old_assignments_statement(db::Database& db, const QgorevFilter& f, db::B
   if (f.recorded) w.between(QStringLiteral("r.KAY_TAR"), f.recorded_from, f.recorded_to);
   const QString fegi = db.table_ref(schema::Fegi::def());
   return person::person_rows_statement(db, schema::Fgor::def(), db.table_ref(schema::Fgor::def()),
-                                       w.text() + QStringLiteral(" ORDER BY r.SIC_NUM, r.BAS_TAR, r.GOR_KOD"),
+                                       w.text() + QStringLiteral(" ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST, r.GOR_KOD"),
                                        {education_marks[0].arg(fegi), education_marks[1].arg(fegi)});
 }
 

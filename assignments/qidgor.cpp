@@ -45,12 +45,12 @@ QStringList duty_person_columns(db::Database& db) {
       QStringLiteral("(SELECT COUNT(*) FROM %1 m WHERE m.SIC_NUM = r.SIC_NUM AND (m.BAS_TAR IS NULL OR m.BAS_TAR <= :d1)"
                      " AND m.BIT_TAR >= :d2)")
           .arg(eimz),
-      QStringLiteral("(SELECT m.BIT_TAR FROM %1 m WHERE m.SIC_NUM = r.SIC_NUM ORDER BY m.BAS_TAR IS NULL, m.BAS_TAR DESC"
+      QStringLiteral("(SELECT m.BIT_TAR FROM %1 m WHERE m.SIC_NUM = r.SIC_NUM ORDER BY m.BAS_TAR IS NULL, m.BAS_TAR DESC NULLS LAST"
                      " LIMIT 1)")
           .arg(eimz),
       // Of several current memberships the latest gives the branch.
       QStringLiteral("(SELECT s.KOL FROM %1 s WHERE s.SIC_NUM = r.SIC_NUM AND (s.UYE_TAR IS NULL OR s.UYE_TAR < :d3)"
-                     " AND (s.SON_TAR IS NULL OR s.SON_TAR > :d4) ORDER BY s.UYE_TAR IS NULL, s.UYE_TAR DESC LIMIT 1)")
+                     " AND (s.SON_TAR IS NULL OR s.SON_TAR > :d4) ORDER BY s.UYE_TAR IS NULL, s.UYE_TAR DESC NULLS LAST LIMIT 1)")
           .arg(fsen),
       QStringLiteral("COALESCE(p.UNI, t.UNI)"),
   };
@@ -114,7 +114,7 @@ QString duty_rows_statement(db::Database& db, const DutyFilter& f, const QDate& 
   }
   bind_today(binds, today);
   const db::TableDef& table = schema::Fidgor::def();
-  return person::person_rows_statement(db, table, db.table_ref(table), where + QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR"),
+  return person::person_rows_statement(db, table, db.table_ref(table), where + QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST"),
                                        duty_person_columns(db));
 }
 
@@ -199,7 +199,7 @@ DutyEntry QidgorInput::entry(const db::Record& row) {
 
 UnionSummary duty_union_summary(db::Database& db, qint64 sic_num, const QDate& today) {
   UnionSummary out;
-  const auto rows = db.rows<schema::Fsen>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY UYE_TAR"), {{QStringLiteral(":s"), sic_num}});
+  const auto rows = db.rows<schema::Fsen>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY UYE_TAR NULLS FIRST"), {{QStringLiteral(":s"), sic_num}});
   for (const schema::Fsen& s : rows) {
     QString t = text::clip_white(s.AD) + QStringLiteral("  Üye-No  : ") + text::clip_white(s.UYE_NO);
     if (s.UYE_TAR.isValid()) t += QStringLiteral("\r\n  Uye-Tar  : ") + text::day_month_year(s.UYE_TAR);

@@ -100,7 +100,7 @@ qint64 prv_list(db::Database& db) {
 }
 
 qint64 prv_bare(db::Database& db) {
-  return bench::bare(db, QStringLiteral("SELECT * FROM %1 ORDER BY SIC_NUM, BAS_TAR").arg(db.table_ref(schema::Prv::def())));
+  return bench::bare(db, QStringLiteral("SELECT * FROM %1 ORDER BY SIC_NUM, BAS_TAR NULLS FIRST").arg(db.table_ref(schema::Prv::def())));
 }
 
 const bool grv_registered = bench::pair(

@@ -58,7 +58,7 @@ qint64 sheet(db::Database& db, BookKind kind) {
 }
 
 qint64 bare(db::Database& db, BookKind kind) {
-  const QString order = kind == BookKind::decrees ? QStringLiteral("ORDER BY KAY_TAR, SIR_NUM") : QStringLiteral("ORDER BY SIR_NUM");
+  const QString order = kind == BookKind::decrees ? QStringLiteral("ORDER BY KAY_TAR NULLS FIRST, SIR_NUM") : QStringLiteral("ORDER BY SIR_NUM");
   return bench::bare(db, bench::select_all(db, letters::books::table_of(kind), QStringLiteral("WHERE KAY_YIL = :y ") + order),
                      {{QStringLiteral(":y"), busiest_year(db, kind)}});
 }

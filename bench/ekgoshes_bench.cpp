@@ -37,7 +37,7 @@ qint64 check_bare(db::Database& db) {
   bench::bare(db,
               QStringLiteral("SELECT f.SIC_NUM, f.BIT_TAR, f.EGI_KOD, f.EKGS, f.DKKT, f.UNV_HAK, f.OKU_ADI, f.FAK_ADI, "
                              "f.BOL_ADI FROM fegi f JOIN fpkad p ON p.SIC_NUM = f.SIC_NUM WHERE %1 "
-                             "ORDER BY f.SIC_NUM, f.BIT_TAR")
+                             "ORDER BY f.SIC_NUM, f.BIT_TAR NULLS FIRST")
                   .arg(where),
               filter);
   return bench::bare(db,

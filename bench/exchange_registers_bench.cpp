@@ -65,7 +65,7 @@ qint64 hitmah_list(db::Database& db) {
   return bench::fill_register(hitap::hitmah_decl(in), db, state);
 }
 qint64 hitmah_bare(db::Database& db) {
-  return bare(db, schema::Hitapmahkeme::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.KAR_TAR"));
+  return bare(db, schema::Hitapmahkeme::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.KAR_TAR NULLS FIRST"));
 }
 
 qint64 hitpud_list(db::Database& db) {
@@ -75,7 +75,7 @@ qint64 hitpud_list(db::Database& db) {
   return bench::fill_register(hitap::hitpud_decl(in), db, state);
 }
 qint64 hitpud_bare(db::Database& db) {
-  return bare(db, schema::Hitapunvan::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR"));
+  return bare(db, schema::Hitapunvan::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST"));
 }
 
 qint64 tlf_everybody(db::Database& db) { return qint64(exchange::phone_rows(db, {}).size()); }

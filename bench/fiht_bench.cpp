@@ -26,7 +26,7 @@ qint64 this_month(db::Database& db) {
 }
 
 qint64 all_bare(db::Database& db) {
-  return bench::bare(db, person::person_rows_statement(db, schema::Fiht::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR")));
+  return bench::bare(db, person::person_rows_statement(db, schema::Fiht::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST")));
 }
 
 const bool prepared = bench::setup("fiht/", [](db::Database& db) { screen(db); });

@@ -75,7 +75,7 @@ qint64 emek_find_bare(db::Database& db) {
   const QString by = QStringLiteral("WHERE SIC_NUM = :s");
   return bench::bare(db, bench::select_all(db, schema::Pnk::def(), by), b) +
          bench::bare(db, bench::select_all(db, schema::Fterk::def(), by), b) +
-         bench::bare(db, bench::select_all(db, schema::Fayri::def(), by + QStringLiteral(" ORDER BY AYR_TAR DESC LIMIT 1")), b);
+         bench::bare(db, bench::select_all(db, schema::Fayri::def(), by + QStringLiteral(" ORDER BY AYR_TAR DESC NULLS LAST LIMIT 1")), b);
 }
 
 qint64 ek4_selection(db::Database& db) {
@@ -91,7 +91,7 @@ qint64 ek4_selection_bare(db::Database& db) {
   return bench::bare(db, bench::select_all(db, schema::Pnk::def(), by), b) +
          bench::bare(db, bench::select_all(db, schema::Fpkad::def(), by), b) +
          bench::bare(db, bench::select_all(db, schema::Funv::def(), QStringLiteral("WHERE UNV_KOD = (SELECT KAD_UNV FROM fpkad WHERE SIC_NUM = :s)")), b) +
-         bench::bare(db, bench::select_all(db, schema::Fegi::def(), by + QStringLiteral(" ORDER BY BIT_TAR DESC LIMIT 1")), b);
+         bench::bare(db, bench::select_all(db, schema::Fegi::def(), by + QStringLiteral(" ORDER BY BIT_TAR DESC NULLS LAST LIMIT 1")), b);
 }
 
 const bool emek_registered = bench::pair("emek/find_most_leavings", emek_find, emek_find_bare);
@@ -126,7 +126,7 @@ qint64 passport_find_bare(db::Database& db) {
       QStringLiteral("SELECT * FROM ") + db.table_ref(schema::Pnk::def()) + QStringLiteral(" WHERE SIC_NUM = :s"),
       QStringLiteral("SELECT * FROM ") + db.table_ref(schema::Fpkad::def()) + QStringLiteral(" WHERE SIC_NUM = :s"),
       QStringLiteral("SELECT OKU_ADI, FAK_ADI, BOL_ADI, BIT_TAR, EGI_KOD FROM ") + db.table_ref(schema::Fegi::def()) +
-          QStringLiteral(" WHERE SIC_NUM = :s ORDER BY BIT_TAR")};
+          QStringLiteral(" WHERE SIC_NUM = :s ORDER BY BIT_TAR NULLS FIRST")};
   std::vector<std::unique_ptr<QSqlQuery>> queries;
   for (const QString& s : statements) {
     queries.push_back(std::make_unique<QSqlQuery>(db.sql()));
@@ -166,7 +166,7 @@ qint64 ast_selections(db::Database& db) {
 qint64 ast_selections_bare(db::Database& db) {
   QSqlQuery q(db.sql());
   q.setForwardOnly(true);
-  q.prepare(QStringLiteral("SELECT * FROM fegi WHERE SIC_NUM = :n ORDER BY SIC_NUM, BIT_TAR"));
+  q.prepare(QStringLiteral("SELECT * FROM fegi WHERE SIC_NUM = :n ORDER BY SIC_NUM, BIT_TAR NULLS FIRST"));
   const qint64 n = most_educated(db);
   qint64 done = 0, touched = 0;
   for (int i = 0; i < repeats; ++i) {

@@ -100,12 +100,12 @@ qint64 penalty_list(db::Database& db) {
   return qint64(registers::penalty_book_rows(in, rows).size());
 }
 qint64 penalty_list_bare(db::Database& db) {
-  return bench::bare(db, person::person_rows_statement(db, schema::Fcez::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.KAR_TAR")));
+  return bench::bare(db, person::person_rows_statement(db, schema::Fcez::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.KAR_TAR NULLS FIRST")));
 }
 
 qint64 folsic_list(db::Database& db) { return qint64(registers::load_folsic_list(db, {}).size()); }
 qint64 folsic_bare(db::Database& db) {
-  return bench::bare(db, bench::select_all(db, schema::Folsic::def(), QStringLiteral("ORDER BY SIC_NUM, ODE_TAR, YIL, NUM")));
+  return bench::bare(db, bench::select_all(db, schema::Folsic::def(), QStringLiteral("ORDER BY SIC_NUM, ODE_TAR NULLS FIRST, YIL, NUM")));
 }
 const bool prepared = bench::setup([](db::Database& db) {
   names(db);

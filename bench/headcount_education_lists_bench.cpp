@@ -127,7 +127,7 @@ qint64 gen15_bare(db::Database& db) {
                "b.SIC_NUM LEFT JOIN fbd d ON d.ANA_H = b.ANA_H AND d.ALT_H = b.ALT_H AND d.ABD_H = b.ABD_H AND "
                "d.BD_H = b.BD_H WHERE ") +
            headcount::staff_condition(working_on_duty(), b) +
-           QStringLiteral(" ORDER BY b.SIC_NUM, CASE WHEN b.BAS_TAR IS NULL THEN 0 ELSE 1 END, b.BAS_TAR");
+           QStringLiteral(" ORDER BY b.SIC_NUM, CASE WHEN b.BAS_TAR IS NULL THEN 0 ELSE 1 END, b.BAS_TAR NULLS FIRST");
   });
   return staff;
 }

@@ -86,7 +86,7 @@ qint64 service_bare(db::Database& db, bool leavers) {
                      "s.EME_KAD, s.EME_GOS, s.GOR_DER, s.GOR_KAD, s.KAZ_DER, s.KAZ_KAD, s.KHA_GOS, s.XSEB_KOD, "
                      "s.KON_TAR, h.BAS, h.BIT FROM (%1%2) x JOIN %3 s ON s.SIC_NUM = x.SIC_NUM "
                      "LEFT JOIN %4 h ON h.KOD = s.XSEB_KOD WHERE s.UNV_KOD NOT IN (22522, 22533, 0, 9999) "
-                     "ORDER BY x.SIC_NUM, s.BAS_TAR")
+                     "ORDER BY x.SIC_NUM, s.BAS_TAR NULLS FIRST")
           .arg(persons_join(db, leavers), persons_where(db, leavers), db.table_ref(schema::Sicoz::def()),
                db.table_ref(schema::Hickod::def()));
   return bench::bare(db, sql, binds(db, leavers));
@@ -103,7 +103,7 @@ qint64 education_bare(db::Database& db, bool leavers, bool postgraduate) {
   const QString sql =
       QStringLiteral("SELECT x.*, e.EGI_KOD, e.BIT_TAR, e.KIB_TAR, e.DENK_TAR, e.OKU_ADI, e.BOL_ADI, e.OKU_DENK, "
                      "e.BOL_DENK, e.YURT, e.HAZ FROM %1 JOIN %2 e ON e.SIC_NUM = x.SIC_NUM WHERE (%3) "
-                     "ORDER BY x.SIC_NUM, CASE WHEN e.BIT_TAR IS NULL THEN 0 ELSE 1 END, e.BIT_TAR")
+                     "ORDER BY x.SIC_NUM, CASE WHEN e.BIT_TAR IS NULL THEN 0 ELSE 1 END, e.BIT_TAR NULLS FIRST")
           .arg(persons(db, leavers), db.table_ref(schema::Fegi::def()),
                db.one_of(QStringLiteral("e.EGI_KOD"), QStringLiteral(":codes")) +
                    (postgraduate ? QString() : QStringLiteral(" OR e.EGI_KOD >= 31")));
@@ -126,21 +126,21 @@ qint64 other_institutions_bare(db::Database& db, bool leavers) {
   const QString sql =
       QStringLiteral("SELECT x.*, f.BAS_TAR, f.BIT_TAR, f.KUR_KOD, f.GUN_TOP, f.HIZ_YER, m.SSK_NUM, m.BAG_NUM "
                      "FROM %1 JOIN %2 f ON f.SIC_NUM = x.SIC_NUM LEFT JOIN %3 m ON m.SIC_NUM = x.SIC_NUM "
-                     "ORDER BY x.SIC_NUM, CASE WHEN f.BAS_TAR IS NULL THEN 0 ELSE 1 END, f.BAS_TAR")
+                     "ORDER BY x.SIC_NUM, CASE WHEN f.BAS_TAR IS NULL THEN 0 ELSE 1 END, f.BAS_TAR NULLS FIRST")
           .arg(persons(db, leavers), db.table_ref(schema::Fsb::def()), db.table_ref(schema::Pnk::def()));
   return bench::bare(db, sql, binds(db, leavers, 6));
 }
 
 QString service_lines(db::Database& db, bool leavers, const char* columns) {
   return QStringLiteral("SELECT x.SIC_NUM, %1 FROM %2 JOIN %3 s ON s.SIC_NUM = x.SIC_NUM "
-                        "ORDER BY x.SIC_NUM, CASE WHEN s.BAS_TAR IS NULL THEN 0 ELSE 1 END, s.BAS_TAR, s.SATNUM")
+                        "ORDER BY x.SIC_NUM, CASE WHEN s.BAS_TAR IS NULL THEN 0 ELSE 1 END, s.BAS_TAR NULLS FIRST, s.SATNUM")
       .arg(QString::fromLatin1(columns), persons(db, leavers), db.table_ref(schema::Sicoz::def()));
 }
 
 // The buy-back periods and, for the service line each was paid on, the persons' service lines.
 qint64 buyback_bare(db::Database& db, bool leavers) {
   const QString sql = QStringLiteral("SELECT x.*, b.BAS_TAR, b.BIT_TAR, b.GUN, b.AY, b.YIL, b.TL, b.YTL FROM %1 "
-                                     "JOIN %2 b ON b.SIC_NUM = x.SIC_NUM ORDER BY x.SIC_NUM, b.BOR_KOD, b.BAS_TAR")
+                                     "JOIN %2 b ON b.SIC_NUM = x.SIC_NUM ORDER BY x.SIC_NUM, b.BOR_KOD, b.BAS_TAR NULLS FIRST")
                           .arg(persons(db, leavers), db.table_ref(schema::Fborc::def()));
   const qint64 rows = bench::bare(db, sql, binds(db, leavers, 7));
   bench::bare(db, service_lines(db, leavers, "s.BAS_TAR, s.EME_DER, s.EME_KAD, s.EME_GOS, s.ONC_YER"),

@@ -26,7 +26,7 @@ qint64 leave_list(db::Database& db) {
 qint64 leave_list_bare(db::Database& db) {
   return bench::bare(db,
                      QStringLiteral("SELECT IZI_KOD, BAS_TAR, BIT_TAR, ULKE, KUL_IZI FROM %1 WHERE SIC_NUM = :s "
-                                    "ORDER BY SIC_NUM, BAS_TAR")
+                                    "ORDER BY SIC_NUM, BAS_TAR NULLS FIRST")
                          .arg(db.table_ref(schema::Fizin::def())),
                      {{QStringLiteral(":s"), most_leaves(db)}});
 }

@@ -43,7 +43,7 @@ qint64 imame_pick_bare(db::Database& db) {
   const QString by = QStringLiteral("WHERE SIC_NUM = :s");
   return bench::bare(db, bench::select_all(db, schema::Pnk::def(), by), b) +
          bench::bare(db, bench::select_all(db, schema::Fpkad::def(), by), b) +
-         bench::bare(db, bench::select_all(db, schema::Fegi::def(), by + QStringLiteral(" ORDER BY BIT_TAR")), b);
+         bench::bare(db, bench::select_all(db, schema::Fegi::def(), by + QStringLiteral(" ORDER BY BIT_TAR NULLS FIRST")), b);
 }
 
 // The identity, the leaver's record with its names and the latest leaving.
@@ -62,7 +62,7 @@ qint64 gayr_pick_bare(db::Database& db) {
   const QString by = QStringLiteral("WHERE SIC_NUM = :s");
   return bench::bare(db, bench::select_all(db, schema::Pnk::def(), by), b) +
          bench::bare(db, bench::select_all(db, schema::Fterk::def(), by), b) +
-         bench::bare(db, bench::select_all(db, schema::Fayri::def(), by + QStringLiteral(" ORDER BY AYR_TAR DESC LIMIT 1")), b);
+         bench::bare(db, bench::select_all(db, schema::Fayri::def(), by + QStringLiteral(" ORDER BY AYR_TAR DESC NULLS LAST LIMIT 1")), b);
 }
 
 const bool imame_registered = bench::pair("imame/pick_most_education", imame_pick, imame_pick_bare);

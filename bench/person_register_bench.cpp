@@ -36,7 +36,7 @@ qint64 fsb_list(db::Database& db) {
 }
 
 qint64 fsb_list_bare(db::Database& db) {
-  return bare(db, schema::Fsb::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR"));
+  return bare(db, schema::Fsb::def(), QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST"));
 }
 
 const bool asker_registered = bench::pair("asker/full_list", asker_list, asker_list_bare);

@@ -45,11 +45,11 @@ qint64 load_persons_bare(db::Database& db) {
   record.prepare(bench::select_all(db, schema::Fpkad::def(), QStringLiteral("WHERE SIC_NUM = ?")));
   opener.prepare(QStringLiteral("SELECT AD_KIM FROM pdef WHERE ANA_K = ? AND ALT_K = ? AND ABD_K = ? AND UNV_KOD = ? "
                                 "AND KAD_DER = ? AND SIC_NUM = ?"));
-  periods.prepare(bench::select_all(db, schema::Fiht::def(), QStringLiteral("WHERE SIC_NUM = ? ORDER BY BAS_TAR")));
+  periods.prepare(bench::select_all(db, schema::Fiht::def(), QStringLiteral("WHERE SIC_NUM = ? ORDER BY BAS_TAR NULLS FIRST")));
   branch.prepare(QStringLiteral("SELECT b.HIZ_ADI, f.BAS_TAR, f.BIT_TAR FROM fpbd f LEFT JOIN fbd b ON b.ANA_H = f.ANA_H "
                                 "AND b.ALT_H = f.ALT_H AND b.ABD_H = f.ABD_H AND b.BD_H = f.BD_H WHERE f.SIC_NUM = ?"));
-  lines.prepare(bench::select_all(db, schema::Sicoz::def(), QStringLiteral("WHERE SIC_NUM = ? ORDER BY BAS_TAR")));
-  duties.prepare(bench::select_all(db, schema::Fidgor::def(), QStringLiteral("WHERE SIC_NUM = ? ORDER BY BAS_TAR")));
+  lines.prepare(bench::select_all(db, schema::Sicoz::def(), QStringLiteral("WHERE SIC_NUM = ? ORDER BY BAS_TAR NULLS FIRST")));
+  duties.prepare(bench::select_all(db, schema::Fidgor::def(), QStringLiteral("WHERE SIC_NUM = ? ORDER BY BAS_TAR NULLS FIRST")));
   military_codes.prepare(QStringLiteral("SELECT MANA2 FROM kodlar WHERE PKOD = 1 AND KOD1 = 96 AND KOD2 = 7"));
   qint64 rows = 0;
   for (qint64 sic : chosen(db)) {

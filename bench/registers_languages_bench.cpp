@@ -14,7 +14,7 @@ namespace {
 qint64 bare(db::Database& db, const db::TableDef& t) {
   QSqlQuery q(db.sql());
   q.setForwardOnly(true);
-  q.exec(person::person_rows_statement(db, t, QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR")));
+  q.exec(person::person_rows_statement(db, t, QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST")));
   return bench::drain(q);
 }
 

@@ -23,7 +23,7 @@ struct ListRows {
 ListRows& list_rows(db::Database& db) {
   static ListRows l;
   if (l.records.empty()) {
-    db::Cursor c = db.select(schema::Sicoz::def(), QStringLiteral("ORDER BY SIC_NUM, BAS_TAR"));
+    db::Cursor c = db.select(schema::Sicoz::def(), QStringLiteral("ORDER BY SIC_NUM, BAS_TAR NULLS FIRST"));
     db::Record r;
     while (int(l.records.size()) < sheet_rows && c.next(r) == db::status::ok) l.records.push_back(r);
     for (const db::Record& rec : l.records)

@@ -51,7 +51,7 @@ qint64 one_person(db::Database& db) {
 qint64 one_person_bare(db::Database& db) {
   return bench::bare(db,
                      person::person_rows_statement(db, schema::Sicoz::def(),
-                                                   QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BAS_TAR")),
+                                                   QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST")),
                      {{QStringLiteral(":sic"), chosen(db).person}});
 }
 

@@ -90,7 +90,7 @@ qint64 fsen_list(db::Database& db) {
 
 qint64 fsen_list_bare(db::Database& db) {
   return bench::bare(db, registers::person_rows_with_sex_statement(db, schema::Fsen::def(),
-                                                                   QStringLiteral("ORDER BY r.SIC_NUM, r.UYE_TAR")));
+                                                                   QStringLiteral("ORDER BY r.SIC_NUM, r.UYE_TAR NULLS FIRST")));
 }
 
 // The sheets of the lists: the rows as the screen holds them, then the workbook model.

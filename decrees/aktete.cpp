@@ -2,6 +2,7 @@
 // printed page and the sheet.
 #include "decrees/aktete.h"
 
+#include "frame/education_levels.h"
 #include "decrees/approval_form.h"
 #include "decrees/decree_rules.h"
 #include "decrees/decree_text.h"
@@ -134,8 +135,8 @@ void ga_date_accepted(Aktete& f) { f.KAZ_TAR2 = f.EME_TAR2 = f.ODE_TAR2; }
 QString last_school_line(db::Database& db, qint64 sic_num) {
   const QString sql = QStringLiteral(
                           "SELECT OKU_ADI, FAK_ADI, BOL_ADI FROM %1 WHERE SIC_NUM = :s "
-                          "ORDER BY CASE WHEN BIT_TAR IS NULL THEN 1 ELSE 0 END, BIT_TAR DESC LIMIT 1")
-                          .arg(db.table_ref(schema::Fegi::def()));
+                          "ORDER BY %2 LIMIT 1")
+                          .arg(db.table_ref(schema::Fegi::def()), frame::education::latest_first_order());
   db::Cursor row = db.query(sql, {{QStringLiteral(":s"), sic_num}});
   if (row.next() != db::status::ok) return {};
   return text::clip_white(row.text_at(0, 45)) + u' ' + text::clip_white(row.text_at(1, 45)) + u' ' + text::clip_white(row.text_at(2, 45));

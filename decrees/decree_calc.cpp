@@ -85,7 +85,7 @@ void kind8(Calc& c) {
   // The leave that ends last; a leave without an end sorts before every other.
   const auto leave = c.ctx.db.rows<schema::Fizin>(
       QStringLiteral("WHERE SIC_NUM = :s AND IZI_KOD = 6 "
-                     "ORDER BY CASE WHEN BIT_TAR IS NULL THEN 0 ELSE 1 END DESC, BIT_TAR DESC LIMIT 1"),
+                     "ORDER BY BIT_TAR DESC NULLS LAST LIMIT 1"),
       {{QStringLiteral(":s"), c.r.SIC_NUM}});
   if (!leave.empty()) {
     c.r.EGA_TAR = c.r.EKH_TAR = c.r.EEM_TAR = leave.front().BAS_TAR;

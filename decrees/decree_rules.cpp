@@ -170,7 +170,7 @@ EducationLines education_lines(db::Database& db, qint64 sic_num, int width, bool
       QStringLiteral(
           "SELECT e.OKU_ADI, e.FAK_ADI, e.BOL_ADI, e.BIT_TAR, e.EGI_KOD, k.MANA FROM %1 e "
           "LEFT JOIN %2 k ON k.PKOD = 1 AND k.KOD1 = 2 AND k.KOD2 = e.EGI_KOD AND e.EGI_KOD <> 0 "
-          "WHERE e.SIC_NUM = :s ORDER BY CASE WHEN e.BIT_TAR IS NULL THEN %3 ELSE %4 END, e.BIT_TAR")
+          "WHERE e.SIC_NUM = :s ORDER BY CASE WHEN e.BIT_TAR IS NULL THEN %3 ELSE %4 END, e.BIT_TAR NULLS FIRST")
           .arg(db.table_ref(schema::Fegi::def()), db.table_ref(schema::Kodlar::def()),
                undated_last ? QStringLiteral("1") : QStringLiteral("0"),
                undated_last ? QStringLiteral("0") : QStringLiteral("1"));

@@ -134,7 +134,7 @@ void kind8(C& c) {
   // The unpaid leave that ends last.
   const auto leave = c.ctx.db.rows<schema::Fizin>(
       QStringLiteral("WHERE SIC_NUM = :s AND IZI_KOD = 6 "
-                     "ORDER BY CASE WHEN BIT_TAR IS NULL THEN 0 ELSE 1 END DESC, BIT_TAR DESC LIMIT 1"),
+                     "ORDER BY BIT_TAR DESC NULLS LAST LIMIT 1"),
       {{QStringLiteral(":s"), c.r.SIC_NUM}});
   QString span;
   if (!leave.empty()) {

@@ -91,6 +91,7 @@ Selection selection(const ListingConditions& c, const ListingUser& user, bool le
   }
   if (leavers) {
     // Leavers are held to every degree and step bound: those out of them need not be read.
+    // An empty degree or step is 0, inside the bounds that reach down to 0.
     const struct {
       const char* column;
       int lo, hi;
@@ -100,7 +101,7 @@ Selection selection(const ListingConditions& c, const ListingUser& user, bool le
                   {"ODE_KAD", c.ode_kad1, c.ode_kad2}};
     for (const auto& b : bounds) {
       const QString column = QLatin1String(b.column);
-      parts << QStringLiteral("p.%1 BETWEEN :%1_lo AND :%1_hi").arg(column);
+      parts << QStringLiteral("COALESCE(p.%1, 0) BETWEEN :%1_lo AND :%1_hi").arg(column);
       s.binds.push_back({QStringLiteral(":%1_lo").arg(column), b.lo});
       s.binds.push_back({QStringLiteral(":%1_hi").arg(column), b.hi});
     }
@@ -108,6 +109,11 @@ Selection selection(const ListingConditions& c, const ListingUser& user, bool le
   s.where = parts.join(QStringLiteral(" AND "));
   return s;
 }
+
+// A certificate `s` valid on :today: an empty start is day 0 and lies before it,
+// an empty end lies before it too.
+const QString valid_on_today =
+    QStringLiteral("(s.BAS_TAR IS NULL OR s.BAS_TAR <= :today) AND s.BIT_TAR >= :today");
 
 // What of the identity and e-signature conditions SQL can test, over `p` and the
 // identity `n`: the e-signature choice of working staff, and the first letter of
@@ -117,9 +123,8 @@ Selection narrowing(const ListingConditions& c, bool leavers, const QDate& today
   Selection s;
   QStringList parts;
   if (!leavers && (c.se14 == 2 || c.se14 == 3)) {
-    parts << QStringLiteral("%1EXISTS (SELECT 1 FROM %2 s WHERE s.SIC_NUM = p.SIC_NUM AND s.BAS_TAR <= :today "
-                            "AND s.BIT_TAR >= :today)")
-                 .arg(c.se14 == 3 ? QStringLiteral("NOT ") : QString(), signatures);
+    parts << QStringLiteral("%1EXISTS (SELECT 1 FROM %2 s WHERE s.SIC_NUM = p.SIC_NUM AND %3)")
+                 .arg(c.se14 == 3 ? QStringLiteral("NOT ") : QString(), signatures, valid_on_today);
     s.binds.push_back({QStringLiteral(":today"), today});
   }
   const struct {
@@ -196,12 +201,12 @@ ListingReads listing_reads(db::Database& db, const ListingConditions& c, const L
   r.dated_binds = sel.binds;
   if (leavers) {
     r.dated = QStringLiteral("SELECT a.SIC_NUM, a.AYR_TAR, a.SEB_KOD FROM %1 a WHERE a.SIC_NUM IN (%2) "
-                             "ORDER BY a.SIC_NUM, a.AYR_TAR")
+                             "ORDER BY a.SIC_NUM, a.AYR_TAR NULLS FIRST")
                   .arg(db.table_ref(schema::Fayri::def()), candidates);
   } else {
     r.dated = QStringLiteral("SELECT s.SIC_NUM, s.BIT_TAR FROM %1 s WHERE s.SIC_NUM IN (%2) "
-                             "AND s.BAS_TAR <= :today AND s.BIT_TAR >= :today ORDER BY s.SIC_NUM, s.BAS_TAR")
-                  .arg(db.table_ref(schema::Eimz::def()), candidates);
+                             "AND %3 ORDER BY s.SIC_NUM, s.BAS_TAR NULLS FIRST")
+                  .arg(db.table_ref(schema::Eimz::def()), candidates, valid_on_today);
     if (std::none_of(r.dated_binds.begin(), r.dated_binds.end(),
                      [](const auto& b) { return b.first == QLatin1String(":today"); }))
       r.dated_binds.push_back({QStringLiteral(":today"), today});

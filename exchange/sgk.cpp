@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "frame/education_levels.h"
 #include "exchange/list_files.h"
 #include "frame/periods.h"
 #include "frame/service_totals.h"
@@ -114,8 +115,9 @@ QDate earliest_service(const QDate& entry, const QDate& commission) {
 db::Binds sgk_binds(const SgkChoice& choice) { return selection(choice, QString()).binds; }
 
 QString sgk_education_statement(db::Database& db, const SgkChoice& choice) {
-  return QStringLiteral("SELECT SIC_NUM, EGI_KOD FROM %1%2 ORDER BY SIC_NUM, BIT_TAR")
-      .arg(db.table_ref(schema::Fegi::def()), where_of(selection(choice, QStringLiteral("SIC_NUM"))));
+  return QStringLiteral("SELECT SIC_NUM, EGI_KOD FROM %1%2 ORDER BY SIC_NUM, %3")
+      .arg(db.table_ref(schema::Fegi::def()), where_of(selection(choice, QStringLiteral("SIC_NUM"))),
+           frame::education::graduation_order());
 }
 
 QString sgk_statement(db::Database& db, int list, const SgkChoice& choice) {
@@ -136,7 +138,7 @@ QString sgk_statement(db::Database& db, int list, const SgkChoice& choice) {
       sql = QStringLiteral(
                 "SELECT p.SIC_NUM, n.TC_NUM, p.KAD_UNV, r.BAS_TAR, r.BIT_TAR, r.ONC_YER, r.KAD_DER, r.GOR_DER, "
                 "r.GOR_KAD, r.KHA_GOS, r.EME_GOS, r.KAZ_DER, r.KAZ_KAD, r.SEBEP FROM %1 p JOIN %3 r ON r.SIC_NUM = "
-                "p.SIC_NUM LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM%4 ORDER BY p.SIC_NUM, r.BAS_TAR, r.BIT_TAR")
+                "p.SIC_NUM LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM%4 ORDER BY p.SIC_NUM, r.BAS_TAR NULLS FIRST, r.BIT_TAR NULLS FIRST")
                 .arg(fpkad, pnk, db.table_ref(schema::Sicoz::def()), where_of(s));
       break;
     case 3:
@@ -150,20 +152,20 @@ QString sgk_statement(db::Database& db, int list, const SgkChoice& choice) {
       sql = QStringLiteral(
                 "SELECT p.SIC_NUM, n.TC_NUM, r.BAS_TAR, r.BIT_TAR, r.YIL, r.AY, r.GUN, r.TL, r.YTL, r.DOLAR, r.KANUN, "
                 "r.BOR_KOD FROM %1 p JOIN %3 r ON r.SIC_NUM = p.SIC_NUM LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM%4 "
-                "ORDER BY p.SIC_NUM, r.BAS_TAR, r.BOR_KOD")
+                "ORDER BY p.SIC_NUM, r.BAS_TAR NULLS FIRST, r.BOR_KOD")
                 .arg(fpkad, pnk, db.table_ref(schema::Fborc::def()), where_of(s));
       break;
     case 5:
       sql = QStringLiteral(
                 "SELECT p.SIC_NUM, n.TC_NUM, r.KUR_KOD, r.BAS_TAR, r.BIT_TAR, r.GUN_TOP, r.YIL, r.AY, r.GUN, r.KT_FLG "
                 "FROM %1 p JOIN %3 r ON r.SIC_NUM = p.SIC_NUM LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM%4 "
-                "ORDER BY p.SIC_NUM, r.BAS_TAR")
+                "ORDER BY p.SIC_NUM, r.BAS_TAR NULLS FIRST")
                 .arg(fpkad, pnk, db.table_ref(schema::Fsb::def()), where_of(s));
       break;
     case 6:
       sql = QStringLiteral(
                 "SELECT p.SIC_NUM, n.TC_NUM, r.SIC_NUM, r.EGI_KOD, r.BIT_TAR FROM %1 p LEFT JOIN %3 r ON r.SIC_NUM = "
-                "p.SIC_NUM LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM%4 ORDER BY p.SIC_NUM, r.BIT_TAR")
+                "p.SIC_NUM LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM%4 ORDER BY p.SIC_NUM, r.BIT_TAR NULLS FIRST")
                 .arg(fpkad, pnk, db.table_ref(schema::Fegi::def()), where_of(s));
       break;
     default:

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "frame/education_levels.h"
 #include "platform/text/text_utils.h"
 #include "forms/form_window.h"
 #include "forms/letter_block.h"
@@ -241,14 +242,14 @@ AstKind ast_kind(int kind) {
 QString ast_person_statement() {
   // One row for any number: identity, cadre and the last education row each join the
   // anchor or leave their columns empty. The row without a graduation date counts as last.
-  return QStringLiteral(
+  return QString(
       "SELECT p.SIC_NUM, p.TC_NUM, p.PER_ADI, p.SOY_ADI, p.BAB_ADI, p.DOG_TAR, p.NUF_IL, p.NUF_ILC, p.MAH_KOY, "
       "p.ADR1, p.ADR2, p.EV_IL, p.ADR_MAH, p.ADR_CAD, p.ADR_KAP, p.ADR_ILC, p.ADR_IL, p.EV_TEL, p.IS_TEL, p.IS_DAH, "
       "p.CEP_TLF, c.SIC_NUM, c.UNI_TAR, c.GOR_ANA, c.GOR_ALT, c.GOR_ABD, e.SIC_NUM, e.OKU_ADI, e.FAK_ADI, e.BOL_ADI, "
       "e.EGI_KOD, e.BIT_TAR "
       "FROM (SELECT 1 AS one) k LEFT JOIN pnk p ON p.SIC_NUM = :p LEFT JOIN fpkad c ON c.SIC_NUM = :c "
       "LEFT JOIN (SELECT SIC_NUM, OKU_ADI, FAK_ADI, BOL_ADI, EGI_KOD, BIT_TAR FROM fegi WHERE SIC_NUM = :e "
-      "ORDER BY CASE WHEN BIT_TAR IS NULL THEN 0 ELSE 1 END, BIT_TAR DESC LIMIT 1) e ON 1 = 1");
+      "ORDER BY %1 LIMIT 1) e ON 1 = 1").arg(frame::education::latest_first_order());
 }
 
 db::Binds ast_person_binds(qint64 sic_num) {

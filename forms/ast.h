@@ -32,7 +32,7 @@ struct AstPerson {
   QDate UNI_TAR;
   int GOR_ANA = 0, GOR_ALT = 0, GOR_ABD = 0;
   schema::Pnk pnk;   // the identity columns the screen shows
-  schema::Fegi fegi;  // the latest graduation, or the row without a date
+  schema::Fegi fegi;  // the latest education (graduation order)
 };
 AstPerson read_ast_person(db::Database& db, qint64 sic_num);
 QString ast_person_statement();

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "frame/education_levels.h"
 #include "platform/text/text_utils.h"
 #include "forms/form_fields.h"
 #include "forms/form_window.h"
@@ -376,17 +377,16 @@ QString ek4_person_statement() {
       "p.DOG_YER, p.CIN_KOD, c.SIC_NUM, c.KAD_UNV, c.GOR_ANA, c.GOR_ALT, c.GOR_ABD, t.SIC_NUM, t.KAD_UNV, t.GOR_ANA, "
       "t.GOR_ALT, t.GOR_ABD, u.UNV_KOD, u.GEN_KOD, u.UNV_ADI, "
       "(SELECT MAX(a.AYR_TAR) FROM fayri a WHERE a.SIC_NUM = :a1), "
-      "(SELECT b.ACIK FROM fayri b WHERE b.SIC_NUM = :a2 ORDER BY b.AYR_TAR DESC LIMIT 1) "
+      "(SELECT b.ACIK FROM fayri b WHERE b.SIC_NUM = :a2 ORDER BY b.AYR_TAR DESC NULLS LAST LIMIT 1) "
       "FROM (SELECT 1 AS one) k LEFT JOIN pnk p ON p.SIC_NUM = :p LEFT JOIN fpkad c ON c.SIC_NUM = :c "
       "LEFT JOIN fterk t ON t.SIC_NUM = :t "
       "LEFT JOIN funv u ON u.UNV_KOD = CASE WHEN c.SIC_NUM IS NOT NULL THEN c.KAD_UNV ELSE t.KAD_UNV END");
 }
 
 QString ek4_education_statement() {
-  // The last row in graduation order; rows without a date come first in it.
-  return QStringLiteral(
-      "SELECT OKU_ADI, FAK_ADI, BOL_ADI, EGI_KOD, BIT_TAR FROM fegi WHERE SIC_NUM = :e "
-      "ORDER BY CASE WHEN BIT_TAR IS NULL THEN 1 ELSE 0 END, BIT_TAR DESC LIMIT 1");
+  // The last row in graduation order.
+  return QStringLiteral("SELECT OKU_ADI, FAK_ADI, BOL_ADI, EGI_KOD, BIT_TAR FROM fegi WHERE SIC_NUM = :e ORDER BY ") +
+         frame::education::latest_first_order() + QStringLiteral(" LIMIT 1");
 }
 
 db::Binds ek4_person_binds(qint64 sic_num) {

@@ -289,7 +289,7 @@ SenuyeEntry read_senuye_entry(db::Database& db, frame::Lookups& lookups, qint64 
     if (!c.is_null(8)) e.title = text::clip_blanks(c.text_at(9, 31));
   }
   // In the order of their start, so the latest current one is the one shown.
-  db::Cursor m = db.query(QStringLiteral("SELECT AD, UYE_NO, UYE_TAR, SON_TAR FROM fsen WHERE SIC_NUM = :n ORDER BY UYE_TAR"),
+  db::Cursor m = db.query(QStringLiteral("SELECT AD, UYE_NO, UYE_TAR, SON_TAR FROM fsen WHERE SIC_NUM = :n ORDER BY UYE_TAR NULLS FIRST"),
                           {{QStringLiteral(":n"), sic_num}});
   while (m.next() == db::status::ok) {
     schema::Fsen r;

@@ -98,7 +98,7 @@ std::vector<Expiring13b> load_expiring13b_assignments(db::Database& db, QDate to
                  QStringLiteral("g.KAD_ABD")) +
       unit_joins(QStringLiteral("d"), QStringLiteral("g.GOR_ANA"), QStringLiteral("g.GOR_ALT"),
                  QStringLiteral("g.GOR_ABD")) +
-      QStringLiteral(" WHERE g.BIT_TAR > :today AND g.BIT_TAR <= :last ORDER BY g.SIC_NUM, g.BAS_TAR");
+      QStringLiteral(" WHERE g.BIT_TAR > :today AND g.BIT_TAR <= :last ORDER BY g.SIC_NUM, g.BAS_TAR NULLS FIRST");
   db::Cursor c = db.query(sql, {{QStringLiteral(":today"), today}, {QStringLiteral(":last"), today.addDays(30)}});
   std::vector<Expiring13b> out;
   int st;
@@ -141,7 +141,7 @@ std::vector<ExpiringDuty> load_expiring_admin_duties(db::Database& db, QDate tod
           "LEFT JOIN funv t ON t.UNV_KOD = CASE WHEN p.GOR_UNV = 103 AND %2 THEN 102 ELSE p.GOR_UNV END")
           .arg(doctor(":docent1"), doctor(":docent2")) +
       unit_joins(QStringLiteral("h"), QStringLiteral("f.ANA"), QStringLiteral("f.ALT"), QStringLiteral("f.ABD")) +
-      QStringLiteral(" WHERE f.BIT_TAR >= :today AND f.BIT_TAR <= :last ORDER BY f.SIC_NUM, f.BAS_TAR");
+      QStringLiteral(" WHERE f.BIT_TAR >= :today AND f.BIT_TAR <= :last ORDER BY f.SIC_NUM, f.BAS_TAR NULLS FIRST");
   db::Cursor c = db.query(sql, {{QStringLiteral(":today"), today},
                                 {QStringLiteral(":last"), today.addDays(10)},
                                 {QStringLiteral(":docent1"), education::associate_professorship},

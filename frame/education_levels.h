@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "platform/db/null_order.h"
+
 namespace frame::education {
 
 inline constexpr int primary = 1;              // İlkokul
@@ -28,11 +30,24 @@ inline constexpr int professorship = 18;
 // The levels that put " Dr." after a title.
 inline constexpr std::array<int, 3> doctor_levels = {medicine, medical_speciality, doctorate};
 
-// The order of a person's education rows by graduation, the latest last, over
-// the fegi columns of `alias`: rows without a date come after the dated ones,
-// as the original's database returns them.
-inline QString graduation_order(const QString& alias) {
-  return QStringLiteral("CASE WHEN %1.BIT_TAR IS NULL THEN 1 ELSE 0 END, %1.BIT_TAR").arg(alias);
+// The order of a person's education rows by graduation over the fegi columns
+// of `alias`, the latest last: an unfinished row (no end date) ended on day 0,
+// so it comes before every dated row and is the latest only when the person has
+// no dated row. The last row read is the person's latest education.
+// An empty `alias` names the column alone.
+inline QString end_date_column(const QString& alias) {
+  return alias.isEmpty() ? QStringLiteral("BIT_TAR") : alias + QStringLiteral(".BIT_TAR");
+}
+inline QString graduation_order(const QString& alias = {}) { return db::ascending(end_date_column(alias)); }
+
+// The same order with the latest first.
+inline QString latest_first_order(const QString& alias = {}) { return db::descending(end_date_column(alias)); }
+
+// A scalar subquery: the level code of the latest education of the person whose
+// registry number is `sic_column`, NULL when the person has no education row.
+inline QString latest_education_code(const QString& fegi_table, const QString& sic_column) {
+  return QStringLiteral("(SELECT x.EGI_KOD FROM %1 x WHERE x.SIC_NUM = %2 ORDER BY %3 LIMIT 1)")
+      .arg(fegi_table, sic_column, latest_first_order(QStringLiteral("x")));
 }
 
 }  // namespace frame::education

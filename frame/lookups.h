@@ -164,9 +164,8 @@ class Lookups {
   std::set<std::tuple<Source, int, int, int>> missing_;
 };
 
-// The order of a person's education rows over fegi as "f": the latest
-// graduation last, rows without a date after the others; the last row read is
-// the person's last education.
+// The order of a person's education rows over fegi as "f", the latest last
+// (education::graduation_order).
 extern const QString graduation_order;
 
 // The registry number with leading zeros to six digits, as photo file names

@@ -196,7 +196,7 @@ std::vector<OutboxEntry> search_outbox(db::Database& db, const OutboxSearch& s, 
     binds.emplace_back(QStringLiteral(":usr"), QLatin1Char('%') + pattern + QLatin1Char('%'));
   }
   const QString sql = QStringLiteral("SELECT %1, n.PER_ADI, n.SOY_ADI FROM %2 o LEFT JOIN %3 n ON n.SIC_NUM = o.SIC_NUM "
-                                     "WHERE %4 ORDER BY o.TARIH, o.ZAMAN, o.SATNUM")
+                                     "WHERE %4 ORDER BY o.TARIH NULLS FIRST, o.ZAMAN, o.SATNUM")
                           .arg(cols.join(QStringLiteral(", ")), db.table_ref(t), db.table_ref(schema::Pnk::def()),
                                where);
   std::vector<OutboxEntry> out;
@@ -290,7 +290,7 @@ RenumberResult renumber_outbox(db::Database& db, const LoginState& op) {
   if (r.code != db::status::ok) return r;
   int renumbered = 0;
   r.code = db.exec(QStringLiteral("UPDATE %1 AS p SET SATNUM = n.rn FROM (SELECT SATNUM AS old, ROW_NUMBER() OVER "
-                                  "(ORDER BY CASE WHEN TARIH IS NULL THEN 1 ELSE 0 END, TARIH, ZAMAN, SATNUM) AS rn "
+                                  "(ORDER BY CASE WHEN TARIH IS NULL THEN 1 ELSE 0 END, TARIH NULLS FIRST, ZAMAN, SATNUM) AS rn "
                                   "FROM %1) AS n WHERE p.SATNUM = n.old")
                        .arg(pog),
                    {}, &renumbered);

@@ -1,5 +1,6 @@
 #include "frame/register_frame.h"
 
+#include "platform/db/null_order.h"
 #include "platform/text/pictures.h"
 
 #include <QBoxLayout>
@@ -251,7 +252,16 @@ std::vector<db::Record> Register::load(int* code) {
   if (decl_.load) return decl_.load(db_, state_, code);
   std::vector<db::Record> out;
   const db::KeyDef* k = decl_.table->primary_key();
-  QString order = k ? QStringLiteral("ORDER BY ") + k->columns.join(QStringLiteral(", ")) : QString();
+  QString order;
+  if (k) {
+    QStringList terms;
+    for (const QString& col : k->columns) {
+      const db::ColumnDef* d = decl_.table->column(col);
+      terms << (d && d->type == db::ColType::Date ? db::ascending(col) : col);
+    }
+    order = QStringLiteral("ORDER BY ") + terms.join(QStringLiteral(", "));
+  }
+
   db::Cursor c = db_.stream_select(*decl_.table, order);
   db::Record r;
   int st;

@@ -193,7 +193,7 @@ QString ucizol_proposal_text(const QDate& start, const QString& length) {
 std::vector<LeaveEntry> person_leaves(db::Database& db, frame::Lookups& lookups, qint64 sic_num, int* code) {
   std::vector<LeaveEntry> out;
   db::Cursor c = db.stream("SELECT IZI_KOD, BAS_TAR, BIT_TAR, ULKE, KUL_IZI FROM fizin WHERE SIC_NUM = :s "
-                           "ORDER BY SIC_NUM, BAS_TAR",
+                           "ORDER BY SIC_NUM, BAS_TAR NULLS FIRST",
                            {{QStringLiteral(":s"), sic_num}});
   int st;
   while ((st = c.next()) == db::status::ok) {

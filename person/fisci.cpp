@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "frame/code_lists.h"
+#include "frame/education_levels.h"
 #include "frame/popup_menu.h"
 #include "person/egitek.h"
 #include "person/registry_number.h"
@@ -47,11 +48,11 @@ QString fisci_statement(db::Database& db, const QString& where) {
              "c1.MANA, c231.MANA, c230.MANA, c20.MANA "
              "FROM %2 r LEFT JOIN %3 n ON n.SIC_NUM = r.SIC_NUM "
              "LEFT JOIN (SELECT SIC_NUM, EGI_KOD, OKU_ADI, BOL_ADI, BIT_TAR, ROW_NUMBER() OVER (PARTITION BY SIC_NUM "
-             "ORDER BY CASE WHEN BIT_TAR IS NULL THEN 1 ELSE 0 END DESC, BIT_TAR DESC) AS RN FROM %4) e "
+             "ORDER BY %7) AS RN FROM %4) e "
              "ON e.SIC_NUM = r.SIC_NUM AND e.RN = 1 "
              "LEFT JOIN %5 k ON k.PKOD = 1 AND k.KOD1 = 2 AND k.KOD2 = e.EGI_KOD "
              "LEFT JOIN (SELECT SIC_NUM, AD, UYE_NO, UYE_TAR, SON_TAR, ROW_NUMBER() OVER (PARTITION BY SIC_NUM "
-             "ORDER BY CASE WHEN UYE_TAR IS NULL THEN 1 ELSE 0 END, UYE_TAR DESC) AS RN FROM %6) u "
+             "ORDER BY CASE WHEN UYE_TAR IS NULL THEN 1 ELSE 0 END, UYE_TAR DESC NULLS LAST) AS RN FROM %6) u "
              "ON u.SIC_NUM = r.SIC_NUM AND u.RN = 1 "
              "LEFT JOIN %5 c1 ON c1.PKOD = 1 AND c1.KOD1 = 1 AND c1.KOD2 = r.CAL_KOD "
              "LEFT JOIN %5 c231 ON c231.PKOD = 1 AND c231.KOD1 = 231 AND c231.KOD2 = r.UNV_KOD "
@@ -59,8 +60,8 @@ QString fisci_statement(db::Database& db, const QString& where) {
              "LEFT JOIN %5 c20 ON c20.PKOD = 1 AND c20.KOD1 = 20 AND c20.KOD2 = r.SEB_KOD AND r.SEB_KOD <> 0 ")
              .arg(cols.join(QStringLiteral(", ")), db.table_ref(schema::Fisci::def()), db.table_ref(schema::Pnk::def()),
                   db.table_ref(schema::Fegi::def()), db.table_ref(schema::Kodlar::def()),
-                  db.table_ref(schema::Fsen::def())) +
-         where + QStringLiteral(" ORDER BY r.SIC_NUM, r.BAS_TAR");
+                  db.table_ref(schema::Fsen::def()), frame::education::latest_first_order()) +
+         where + QStringLiteral(" ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST");
 }
 
 QString fisci_range_refusal(const FisciFilter& f) {
@@ -146,10 +147,8 @@ QStringList fisci_education_lines(db::Database& db, const frame::CodeLists* list
   DisplayNames names(db, lists);
   QStringList out;
   db::Cursor c = db.query(QStringLiteral("SELECT OKU_ADI, FAK_ADI, BOL_ADI, BIT_TAR, EGI_KOD FROM %1 "
-                                         "WHERE SIC_NUM = :sic ORDER BY SIC_NUM, "
-                                         // Undated rows last on both engines, as the server sorted them.
-                                         "CASE WHEN BIT_TAR IS NULL THEN 1 ELSE 0 END, BIT_TAR")
-                              .arg(db.table_ref(schema::Fegi::def())),
+                                         "WHERE SIC_NUM = :sic ORDER BY SIC_NUM, %2")
+                              .arg(db.table_ref(schema::Fegi::def()), frame::education::graduation_order()),
                           {{QStringLiteral(":sic"), sic_num}});
   while (c.next() == db::status::ok) {
     const QString places = clip(c.value(0).toString()) + QLatin1Char(' ') + clip(c.value(1).toString()) +
@@ -166,7 +165,7 @@ QStringList fisci_education_lines(db::Database& db, const frame::CodeLists* list
 std::vector<UnionLine> fisci_union_lines(db::Database& db, qint64 sic_num) {
   std::vector<UnionLine> out;
   db::Cursor c = db.query(QStringLiteral("SELECT AD, UYE_NO, UYE_TAR, SON_TAR FROM %1 WHERE SIC_NUM = :sic "
-                                         "ORDER BY UYE_TAR")
+                                         "ORDER BY UYE_TAR NULLS FIRST")
                               .arg(db.table_ref(schema::Fsen::def())),
                           {{QStringLiteral(":sic"), sic_num}});
   while (c.next() == db::status::ok)

@@ -65,7 +65,7 @@ std::vector<HizalRow> hizal_rows(db::Database& db, DisplayNames& names, const Hi
     sql += QStringLiteral(" AND %1 = %2").arg(QLatin1String(column), ph);
     binds.emplace_back(ph, value);
   }
-  sql += QStringLiteral(" ORDER BY k.TC_NUM, h.KAY_TAR");
+  sql += QStringLiteral(" ORDER BY k.TC_NUM, h.KAY_TAR NULLS FIRST");
   std::vector<HizalRow> out;
   db::Cursor c = db.query(sql, binds);
   int st;
@@ -93,7 +93,7 @@ std::vector<HizalRow> hizal_rows(db::Database& db, DisplayNames& names, const Hi
 
 std::vector<HizalMovement> hizal_movements(db::Database& db, DisplayNames& names, const QString& tc, int* code) {
   std::vector<HizalMovement> out;
-  db::Cursor c = db.select(schema::Sfbhareket::def(), QStringLiteral("WHERE TC_NUM = :tc ORDER BY KAY_TAR"),
+  db::Cursor c = db.select(schema::Sfbhareket::def(), QStringLiteral("WHERE TC_NUM = :tc ORDER BY KAY_TAR NULLS FIRST"),
                            {{QStringLiteral(":tc"), tc}});
   schema::Sfbhareket r;
   int st;

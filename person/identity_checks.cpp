@@ -35,7 +35,7 @@ QStringList objectionable_person_warnings(db::Database& db, const QString& tc_nu
   QStringList out;
   const QString tc = text::clip_blanks(tc_num);
   // Only the first row of each read is shown.
-  const QString order = QStringLiteral(" ORDER BY PER_ADI, SOY_ADI, DOG_TAR LIMIT 1");
+  const QString order = QStringLiteral(" ORDER BY PER_ADI, SOY_ADI, DOG_TAR NULLS FIRST LIMIT 1");
   {
     const auto rows = db.rows<schema::Fsak>(QStringLiteral("WHERE TC_NUM = :tc") + order, {{QStringLiteral(":tc"), tc}});
     if (!rows.empty() && text::clip_blanks(rows.front().TC_NUM) == tc) {

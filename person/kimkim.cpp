@@ -33,7 +33,7 @@ std::vector<CaseEntry> school_name_entries(db::Database& db, int* code) {
   std::vector<CaseEntry> out;
   const int len = column_length(schema::Fegi::def(), "OKU_ADI");
   for (const auto& r : db.rows<schema::Fegi>(
-           QStringLiteral("ORDER BY OKU_ADI COLLATE tr, SIC_NUM, BIT_TAR LIMIT %1").arg(kimkim_school_limit), {}, code))
+           QStringLiteral("ORDER BY OKU_ADI COLLATE tr, SIC_NUM, BIT_TAR NULLS FIRST LIMIT %1").arg(kimkim_school_limit), {}, code))
     out.push_back({r.SIC_NUM, r.OKU_ADI, upper_cleaned(r.OKU_ADI, len), r.BIT_TAR});
   return out;
 }

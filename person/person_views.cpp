@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/education_levels.h"
 #include "frame/lookups.h"
 #include "person/person_register.h"
 #include "person/stored_text.h"
@@ -135,9 +136,9 @@ PersonView load_person_view(db::Database& db, const frame::LoginState& state, qi
     f["BIT_TAR"] = view_date(a.BIT_TAR);
   }
 
-  // Rows without a graduation date after the dated ones on both engines, so the last is the latest.
+  // In graduation order, so the last is the latest.
   const std::vector<schema::Fegi> rows = db.rows<schema::Fegi>(
-      QStringLiteral("WHERE SIC_NUM = :s ORDER BY CASE WHEN BIT_TAR IS NULL THEN 1 ELSE 0 END, BIT_TAR"),
+      QStringLiteral("WHERE SIC_NUM = :s ORDER BY ") + frame::education::graduation_order(),
       {{QStringLiteral(":s"), sic_num}});
   for (const schema::Fegi& e : rows) {
     EducationLine l;

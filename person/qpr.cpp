@@ -163,7 +163,7 @@ bool health_unit(qint64 cadre_main, qint64 duty_main) {
 
 UnionState union_check(db::Database& db, qint64 sic_num, const QDate& today, int* code) {
   UnionState u;
-  const auto rows = db.rows<schema::Fsen>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY UYE_TAR"),
+  const auto rows = db.rows<schema::Fsen>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY UYE_TAR NULLS FIRST"),
                                           {{QStringLiteral(":s"), sic_num}}, code);
   auto dated = [](const QString& label, const QDate& d) {
     return d.isValid() ? QStringLiteral("\r\n") + label + text::day_month_year(d) : QString();

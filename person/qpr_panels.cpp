@@ -50,7 +50,7 @@ std::vector<DutyLine> load_duties(db::Database& db, frame::Lookups&, qint64 sic_
   const db::TableDef& def = schema::Fidgor::def();
   db::Cursor c = db.query(QStringLiteral("SELECT %1, k.MANA FROM fidgor f LEFT JOIN kodlar k ON k.PKOD = 1 AND "
                                          "k.KOD1 = 23 AND k.KOD2 = f.ASA_VEK AND f.ASA_VEK <> 0 "
-                                         "WHERE f.SIC_NUM = :s ORDER BY f.BAS_TAR, f.UNV_KOD")
+                                         "WHERE f.SIC_NUM = :s ORDER BY f.BAS_TAR NULLS FIRST, f.UNV_KOD")
                               .arg(reference::joined_columns(def, QStringLiteral("f"))),
                           {{QStringLiteral(":s"), sic_num}});
   std::vector<DutyLine> out;
@@ -84,7 +84,7 @@ CadrePanels load_cadre_panels(db::Database& db, frame::Lookups& lookups, const s
   if (st != db::status::end_of_data) note(st);
 
   int n = 0;
-  for (const auto& r : db.rows<schema::Fiht>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY BAS_TAR"), person, &st)) {
+  for (const auto& r : db.rows<schema::Fiht>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY BAS_TAR NULLS FIRST"), person, &st)) {
     out.specialisation.push_back({++n, r.BAS_TAR, specialisation_end(r.BAS_TAR, r.YIL, r.AY, r.GUN), r.YIL, r.AY, r.GUN});
   }
   note(st);
@@ -95,7 +95,7 @@ CadrePanels load_cadre_panels(db::Database& db, frame::Lookups& lookups, const s
   db::Cursor branch = db.query(QStringLiteral("SELECT b.HIZ_ADI, f.BAS_TAR, f.BIT_TAR, b.BD_H FROM fpbd f "
                                               "LEFT JOIN fbd b ON b.ANA_H = f.ANA_H AND b.ALT_H = f.ALT_H "
                                               "AND b.ABD_H = f.ABD_H AND b.BD_H = f.BD_H "
-                                              "WHERE f.SIC_NUM = :s ORDER BY f.BAS_TAR"),
+                                              "WHERE f.SIC_NUM = :s ORDER BY f.BAS_TAR NULLS FIRST"),
                                person);
   auto day = [](const QVariant& v) {
     const QDate d = db::to_date(v);
@@ -115,7 +115,7 @@ CadrePanels load_cadre_panels(db::Database& db, frame::Lookups& lookups, const s
   out.totals = frame::service_totals(db, p.SIC_NUM, today, &st);
   note(st);
 
-  for (const auto& r : db.rows<schema::Sicoz>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY BAS_TAR, SATNUM"), person, &st)) {
+  for (const auto& r : db.rows<schema::Sicoz>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY BAS_TAR NULLS FIRST, SATNUM"), person, &st)) {
     ServiceRecordLine l{r};
     line_styles(r.TTAR, l.start_style, l.end_style);
     out.lines.push_back(std::move(l));

@@ -72,7 +72,7 @@ const frame::outbox::Layout<LeaverMessage>& leaver_outbox_layout() {
 }
 
 QString union_line(db::Database& db, qint64 sic_num, const QDate& today) {
-  const auto rows = db.rows<schema::Fsen>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY UYE_TAR"),
+  const auto rows = db.rows<schema::Fsen>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY UYE_TAR NULLS FIRST"),
                                           {{QStringLiteral(":s"), sic_num}});
   for (const auto& r : rows) {
     if (!r.UYE_TAR.isValid() || r.UYE_TAR >= today) continue;

@@ -2,21 +2,20 @@
 
 #include <algorithm>
 #include <set>
+#include "frame/education_levels.h"
 
 namespace promotions {
 
 QString check_cadres_statement(bool active_only) {
-  // The last education is the person's last row in graduation order (rows without a
-  // date last), read inside the same statement so the list costs one.
+  // The last education is the person's latest row in graduation order, read inside
+  // the same statement so the list costs one.
   QString sql = QStringLiteral(
       "SELECT p.sic_num, p.kad_unv, p.kad_der, p.kad_ana, p.kad_alt, p.gor_ana, p.gor_alt, p.trf_lst, p.son_tar, "
       "p.eme_der, p.eme_kad, p.eme_tar, p.kaz_der, p.kaz_kad, p.kaz_tar, p.ode_der, p.ode_kad, p.ode_tar, "
       "p.eme_gos, p.kha_gos, n.sic_num, n.per_adi, n.soy_adi, "
-      "(SELECT f.egi_kod FROM fegi f WHERE f.sic_num = p.sic_num "
-      "ORDER BY CASE WHEN f.bit_tar IS NULL THEN 0 ELSE 1 END, f.bit_tar DESC LIMIT 1) "
-      "FROM fpkad p LEFT JOIN pnk n ON n.sic_num = p.sic_num "
+      "%1 FROM fpkad p LEFT JOIN pnk n ON n.sic_num = p.sic_num "
       "WHERE p.kad_unv >= :unv1 AND p.kad_unv <= :unv2 AND p.kad_ana >= :fak1 AND p.kad_ana <= :fak2 "
-      "AND p.trf_lst <> 0");
+      "AND p.trf_lst <> 0").arg(frame::education::latest_education_code(QStringLiteral("fegi"), QStringLiteral("p.sic_num")));
   if (active_only) sql += QStringLiteral(" AND p.uni = 1 AND p.cal_kod = 1");
   return sql + QStringLiteral(" ORDER BY p.kad_ana, p.kad_alt, p.kad_abd, p.sic_num");
 }

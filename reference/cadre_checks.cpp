@@ -60,7 +60,7 @@ std::vector<FreeCadreCheck> check_free_cadres(db::Database& db, bool leave_out_a
   // A row without a date is the oldest of its title and degree on both engines.
   db::Cursor f = db.query(QStringLiteral(
       "SELECT UNV_KOD, UNV_ADI, KAD_DER, SER_SAY, TARIH FROM fser "
-      "ORDER BY UNV_KOD, KAD_DER, CASE WHEN TARIH IS NULL THEN 0 ELSE 1 END, TARIH"));
+      "ORDER BY UNV_KOD, KAD_DER, CASE WHEN TARIH IS NULL THEN 0 ELSE 1 END, TARIH NULLS FIRST"));
   int st;
   while ((st = f.next()) == db::status::ok) {
     FreeCadreCheck e;

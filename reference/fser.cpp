@@ -36,7 +36,7 @@ std::vector<schema::Fser> load_free_cadres(db::Database& db, FreeCadreFilter fil
     where = QStringLiteral("WHERE TARIH = :t ");
     binds = {{QStringLiteral(":t"), date}};
   }
-  return db.rows<schema::Fser>(where + QStringLiteral("ORDER BY UNV_KOD, TARIH, KAD_DER"), binds, code);
+  return db.rows<schema::Fser>(where + QStringLiteral("ORDER BY UNV_KOD, TARIH NULLS FIRST, KAD_DER"), binds, code);
 }
 
 bool dated_list_date_valid(const QDate& d) {

@@ -300,12 +300,12 @@ QString new_row_stamp() {
 }
 
 std::vector<db::Record> load_duty_pay_list(db::Database& db, int* code, bool only_working) {
-  if (!only_working) return records<schema::Pude>(db, QStringLiteral("ORDER BY UNV_KOD, GA_DER, TARIH"), {}, code);
+  if (!only_working) return records<schema::Pude>(db, QStringLiteral("ORDER BY UNV_KOD, GA_DER, TARIH NULLS FIRST"), {}, code);
   const QString staff = db.table_ref(schema::Fpkad::def());
   return records<schema::Pude>(
       db,
       QStringLiteral("WHERE UNV_KOD IN (SELECT KAD_UNV FROM %1) OR UNV_KOD IN (SELECT GOR_UNV FROM %1) "
-                     "ORDER BY UNV_KOD, GA_DER, TARIH")
+                     "ORDER BY UNV_KOD, GA_DER, TARIH NULLS FIRST")
           .arg(staff),
       {}, code);
 }
@@ -431,7 +431,7 @@ std::vector<db::Record> load_cadre_request_list(db::Database& db, const frame::L
   for (const auto& c : t.columns) cols << QStringLiteral("k.") + c.name;
   QString sql = QStringLiteral("SELECT %1 FROM %2 k").arg(cols.join(QStringLiteral(", ")), db.table_ref(t));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-  sql += QStringLiteral(" ORDER BY k.SIC_NUM, k.BAS_TAR, k.TC_NUM");
+  sql += QStringLiteral(" ORDER BY k.SIC_NUM, k.BAS_TAR NULLS FIRST, k.TC_NUM");
   std::vector<db::Record> out;
   db::Cursor c = db.query(sql, binds);
   int st;

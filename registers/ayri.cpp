@@ -105,7 +105,7 @@ QString leaver_rows_statement(db::Database& db, const frame::LoginState& state, 
   }
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
   // One person's rows come as the database gives them.
-  if (f.sic_num == 0) sql += QStringLiteral(" ORDER BY r.SIC_NUM, r.AYR_TAR");
+  if (f.sic_num == 0) sql += QStringLiteral(" ORDER BY r.SIC_NUM, r.AYR_TAR NULLS FIRST");
   return sql;
 }
 

@@ -46,7 +46,7 @@ QString FcezInput::main_unit(int code) {
 
 std::vector<person::PersonRow> penalty_rows(db::Database& db, const FcezInput& in, int* code) {
   db::Binds binds;
-  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.KAR_TAR");
+  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.KAR_TAR NULLS FIRST");
   if (in.sic_num != 0) {
     tail.prepend(QStringLiteral("WHERE r.SIC_NUM = :sic "));
     binds.emplace_back(QStringLiteral(":sic"), in.sic_num);

@@ -52,8 +52,8 @@ std::vector<db::Record> load_folsic_list(db::Database& db, const FolsicFilter& f
   }
   QString tail = where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND "));
   if (f.sic_num != 0 && f.year != 0) tail += QStringLiteral(" ORDER BY NUM");
-  else if (f.sic_num != 0) tail += QStringLiteral(" ORDER BY ODE_TAR, YIL, NUM");
-  else tail += QStringLiteral(" ORDER BY SIC_NUM, ODE_TAR, YIL, NUM");
+  else if (f.sic_num != 0) tail += QStringLiteral(" ORDER BY ODE_TAR NULLS FIRST, YIL, NUM");
+  else tail += QStringLiteral(" ORDER BY SIC_NUM, ODE_TAR NULLS FIRST, YIL, NUM");
   std::vector<db::Record> out;
   db::Cursor c = db.stream_select(schema::Folsic::def(), tail, binds);
   db::Record r;

@@ -89,7 +89,7 @@ std::vector<person::PersonRow> fpbd_rows(db::Database& db, const frame::LoginSta
     tail = QStringLiteral("WHERE r.SIC_NUM = :sic");
     binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
   }
-  tail += QStringLiteral(" ORDER BY r.SIC_NUM, r.BAS_TAR");
+  tail += QStringLiteral(" ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST");
   std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fpbd::def(), tail, binds, code);
   std::erase_if(rows, [&](const person::PersonRow& r) { return !person::person_visible(state, *r.person); });
   return rows;

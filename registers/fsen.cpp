@@ -100,7 +100,7 @@ const QString& FsenInput::unit_text(int main, int sub, int department) {
 std::vector<person::PersonRow> fsen_rows(db::Database& db, const frame::LoginState& state, const FsenFilter& f,
                                          const QDate& today, std::unordered_map<qint64, int>* sexes, int* code) {
   db::Binds binds;
-  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.UYE_TAR");
+  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.UYE_TAR NULLS FIRST");
   const QString name = text::clip_white(f.name);
   // A name filter lists that union's members of all staff.
   if (!name.isEmpty()) {

@@ -99,7 +99,7 @@ QString izin_tail(const frame::LoginState& state, const IzinFilter& f, db::Binds
   }
   QString tail;
   if (!where.isEmpty()) tail = QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
-  return tail + QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
+  return tail + QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST");
 }
 
 const QStringList& izin_list_columns() {

@@ -16,7 +16,7 @@ namespace registers {
 
 namespace {
 
-const QString name_order = QStringLiteral("ORDER BY PER_ADI, SOY_ADI, DOG_TAR");
+const QString name_order = QStringLiteral("ORDER BY PER_ADI, SOY_ADI, DOG_TAR NULLS FIRST");
 
 // The key of both lists: a person is known by the two names and the birth date.
 QString key_refusal(const db::Record& row) {

@@ -58,7 +58,7 @@ std::vector<db::Record> search_referrals(db::Database& db, const ReferralSearch&
   std::vector<db::Record> out;
   db::Cursor c = db.stream_select(schema::Psevk::def(),
                                   QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")) +
-                                      QStringLiteral(" ORDER BY KAY_NUM, TARIH"),
+                                      QStringLiteral(" ORDER BY KAY_NUM, TARIH NULLS FIRST"),
                                   binds);
   db::Record r;
   int st;

@@ -168,7 +168,7 @@ OesrFind find_oesr_person(db::Database& db, frame::Lookups& lookups, qint64 sic_
     if (c.next() == db::status::ok) level15 = int(c.int_at(0));
   }
   const QString gorunv = duty_person_title(lookups, int(cadre.GOR_UNV), level15 > 0, true);
-  for (const schema::Fidgor& d : db.rows<schema::Fidgor>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY BAS_TAR"),
+  for (const schema::Fidgor& d : db.rows<schema::Fidgor>(QStringLiteral("WHERE SIC_NUM = :s ORDER BY BAS_TAR NULLS FIRST"),
                                                          {{QStringLiteral(":s"), sic_num}})) {
     if (!d.BAS_TAR.isValid() || d.BAS_TAR > today || !d.BIT_TAR.isValid() || d.BIT_TAR < today) continue;
     DutyEntry e;
@@ -191,7 +191,7 @@ OesrFind find_oesr_person(db::Database& db, frame::Lookups& lookups, qint64 sic_
   // The first-superior candidates of the unit, each with its holder, in one statement.
   if (out.main_unit != 0) {
     const auto rows = person::rows_with_persons(
-        db, schema::Fidgor::def(), QStringLiteral("WHERE r.ANA = :ana AND r.UNV_KOD IN (403, 433, 445) ORDER BY r.SIC_NUM, r.BAS_TAR"),
+        db, schema::Fidgor::def(), QStringLiteral("WHERE r.ANA = :ana AND r.UNV_KOD IN (403, 433, 445) ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST"),
         {{QStringLiteral(":ana"), out.main_unit}});
     for (const person::PersonRow& r : rows) {
       const schema::Fidgor d = schema::Fidgor::from(r.row);

@@ -83,7 +83,7 @@ std::vector<IndicatorEntry> check_additional_indicators(db::Database& db, const 
     db::Cursor c = db.stream(
         QStringLiteral("SELECT f.SIC_NUM, f.BIT_TAR, f.EGI_KOD, f.EKGS, f.DKKT, f.UNV_HAK, f.OKU_ADI, f.FAK_ADI, f.BOL_ADI, f.SAT_NUM "
                        "FROM fegi f JOIN fpkad p ON p.SIC_NUM = f.SIC_NUM WHERE %1%2 "
-                       "ORDER BY f.SIC_NUM, f.BIT_TAR")
+                       "ORDER BY f.SIC_NUM, f.BIT_TAR NULLS FIRST")
             .arg(where, recorded),
         binds);
     while ((st = c.next()) == db::status::ok) {

@@ -80,7 +80,7 @@ SummaryHeader summary_header(db::Database& db, const frame::LoginState& state, q
     db::Cursor c = db.query(
         QStringLiteral("SELECT f.BIT_TAR, f.OKU_ADI, f.FAK_ADI, f.BOL_ADI, f.EGI_KOD, k.MANA, k.KOD2 FROM %1 f "
                        "LEFT JOIN %2 k ON k.PKOD = 1 AND k.KOD1 = 2 AND k.KOD2 = f.EGI_KOD "
-                       "WHERE f.SIC_NUM = :sic ORDER BY CASE WHEN f.BIT_TAR IS NULL THEN 0 ELSE 1 END, f.BIT_TAR")
+                       "WHERE f.SIC_NUM = :sic ORDER BY f.BIT_TAR NULLS FIRST")
             .arg(db.table_ref(schema::Fegi::def()), db.table_ref(schema::Kodlar::def())),
         {{QStringLiteral(":sic"), sic_num}});
     while (c.next() == db::status::ok) {
@@ -132,7 +132,7 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
 
   {
     db::Cursor c = db.query(QStringLiteral("SELECT KIB_TAR, SIC_NUM, EGI_KOD, BIT_TAR, OKU_ADI, FAK_ADI, BOL_ADI "
-                                           "FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BIT_TAR")
+                                           "FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BIT_TAR NULLS FIRST")
                                 .arg(db.table_ref(schema::Fegi::def())),
                             sic);
     int st;
@@ -154,7 +154,7 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
   }
   {
     db::Cursor c = db.query(QStringLiteral("SELECT SIC_NUM, BAS_TAR, BIT_TAR, KUR_KOD, GUN, AY, YIL, GUN_TOP, Y18, "
-                                           "AOGS, G75, M4B, HIZ_YER FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR")
+                                           "AOGS, G75, M4B, HIZ_YER FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR NULLS FIRST")
                                 .arg(db.table_ref(schema::Fsb::def())),
                             sic);
     int st;
@@ -182,7 +182,7 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
   }
   if (unit_admits(state, units)) {
     const db::TableDef& def = schema::Sicoz::def();
-    db::Cursor c = db.select(def, QStringLiteral("WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR"), sic);
+    db::Cursor c = db.select(def, QStringLiteral("WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR NULLS FIRST"), sic);
     db::Record r;
     int st;
     while ((st = c.next(r)) == db::status::ok) {
@@ -200,7 +200,7 @@ ServiceSummary service_summary(db::Database& db, const frame::LoginState& state,
     }
     if (st != db::status::end_of_data) return failed(st);
     db::Cursor l = db.query(QStringLiteral("SELECT SIC_NUM, AYR_TAR, AYR_NUM, ACIK, ADRES, SEB_KOD FROM %1 "
-                                           "WHERE SIC_NUM = :sic ORDER BY AYR_TAR")
+                                           "WHERE SIC_NUM = :sic ORDER BY AYR_TAR NULLS FIRST")
                                 .arg(db.table_ref(schema::Fayri::def())),
                             sic);
     schema::Fterk left;

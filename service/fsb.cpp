@@ -86,7 +86,7 @@ std::vector<person::PersonRow> fsb_rows(db::Database& db, const frame::LoginStat
   }
   QString tail = where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND "));
   // The search over all staff for days before the 18th birthday keeps the database's order.
-  if (!(f.under_18 && f.sic_num == 0)) tail += QStringLiteral(" ORDER BY r.SIC_NUM, r.BAS_TAR");
+  if (!(f.under_18 && f.sic_num == 0)) tail += QStringLiteral(" ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST");
   std::vector<person::PersonRow> rows = person::rows_with_persons(db, schema::Fsb::def(), tail, binds, code);
   const int kind_at = schema::Fsb::def().column_index(QStringLiteral("KUR_KOD"));
   std::erase_if(rows, [&](const person::PersonRow& r) {

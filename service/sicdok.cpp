@@ -108,7 +108,7 @@ PrintoutData load_printout_data(db::Database& db, const frame::LoginState& state
   int st;
   {
     db::Cursor c = db.query(QStringLiteral("SELECT SIC_NUM, EGI_KOD, BIT_TAR, KIB_TAR, OKU_ADI, FAK_ADI, BOL_ADI "
-                                           "FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BIT_TAR")
+                                           "FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BIT_TAR NULLS FIRST")
                                 .arg(db.table_ref(schema::Fegi::def())),
                             sic);
     while ((st = c.next()) == db::status::ok) {
@@ -129,7 +129,7 @@ PrintoutData load_printout_data(db::Database& db, const frame::LoginState& state
   }
   {
     db::Cursor c = db.query(QStringLiteral("SELECT SIC_NUM, BAS_TAR, BIT_TAR, KUR_KOD, GUN, AY, YIL, GUN_TOP, KT_FLG, "
-                                           "KHA, HIZ_YER FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR")
+                                           "KHA, HIZ_YER FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR NULLS FIRST")
                                 .arg(db.table_ref(schema::Fsb::def())),
                             sic);
     while ((st = c.next()) == db::status::ok) {
@@ -154,7 +154,7 @@ PrintoutData load_printout_data(db::Database& db, const frame::LoginState& state
   }
   {
     db::Cursor c = db.query(QStringLiteral("SELECT SIC_NUM, BOR_KOD, BAS_TAR, BIT_TAR, GUN, AY, YIL, TL, YTL, DOLAR, "
-                                           "SAN_FLG, KANUN FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR")
+                                           "SAN_FLG, KANUN FROM %1 WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR NULLS FIRST")
                                 .arg(db.table_ref(schema::Fborc::def())),
                             sic);
     while ((st = c.next()) == db::status::ok) {
@@ -179,7 +179,7 @@ PrintoutData load_printout_data(db::Database& db, const frame::LoginState& state
   }
   {
     const db::TableDef& def = schema::Sicoz::def();
-    db::Cursor c = db.select(def, QStringLiteral("WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR"), sic);
+    db::Cursor c = db.select(def, QStringLiteral("WHERE SIC_NUM = :sic ORDER BY SIC_NUM, BAS_TAR NULLS FIRST"), sic);
     const int ttar = def.column_index(QStringLiteral("TTAR"));
     db::Record r;
     while ((st = c.next(r)) == db::status::ok) {

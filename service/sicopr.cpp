@@ -14,7 +14,7 @@ namespace service {
 
 namespace {
 
-const QString by_person = QStringLiteral("WHERE SIC_NUM = :s ORDER BY SIC_NUM, BAS_TAR");
+const QString by_person = QStringLiteral("WHERE SIC_NUM = :s ORDER BY SIC_NUM, BAS_TAR NULLS FIRST");
 const QString saved_label = QStringLiteral("sicopr-ADD");
 
 QString d06(const QDate& d) { return text::format_picture(d, QStringLiteral("d06")); }
@@ -96,7 +96,7 @@ std::vector<schema::Sicoz> sicopr_stored_rows(db::Database& db, qint64 sic_num, 
 }
 
 std::vector<schema::Sicoz> sicopr_open_appointments(db::Database& db, const QDate& from, int* code) {
-  auto rows = db.rows<schema::Sicoz>(QStringLiteral("WHERE SEB_KOD = 9999 AND SEBEP LIKE :t ORDER BY SIC_NUM, BAS_TAR"),
+  auto rows = db.rows<schema::Sicoz>(QStringLiteral("WHERE SEB_KOD = 9999 AND SEBEP LIKE :t ORDER BY SIC_NUM, BAS_TAR NULLS FIRST"),
                                      {{QStringLiteral(":t"), QStringLiteral("%çık%")}}, code);
   std::erase_if(rows, [&](const schema::Sicoz& r) {
     if (!law_2547_title(r.UNV_KOD)) return true;
@@ -112,7 +112,7 @@ std::vector<schema::Sicoz> split_rows_of_reason(db::Database& db, qint64 seb_kod
     ui::message(split_refusal);
     return {};
   }
-  const auto stored = db.rows<schema::Sicoz>(QStringLiteral("WHERE SEB_KOD = :k ORDER BY SIC_NUM, BAS_TAR"),
+  const auto stored = db.rows<schema::Sicoz>(QStringLiteral("WHERE SEB_KOD = :k ORDER BY SIC_NUM, BAS_TAR NULLS FIRST"),
                                              {{QStringLiteral(":k"), seb_kod}}, code);
   std::vector<schema::Sicoz> rows;
   rows.reserve(stored.size() * 2);
@@ -185,7 +185,7 @@ int save_split_rows(db::Database& db, const frame::LoginState& state, const std:
 int fill_missing_row_numbers(db::Database& db, const RowDone& done) {
   int code = 0;
   // Read first: the writes change the rows the query selects.
-  const auto rows = db.rows<schema::Sicoz>(QStringLiteral("WHERE SATNUM = 0 ORDER BY SIC_NUM, BAS_TAR"), {}, &code);
+  const auto rows = db.rows<schema::Sicoz>(QStringLiteral("WHERE SATNUM = 0 ORDER BY SIC_NUM, BAS_TAR NULLS FIRST"), {}, &code);
   if (code != db::status::ok) {
     ui::message(db::error_message(code));
     return 0;
@@ -270,7 +270,7 @@ int fill_date_markers(db::Database& db, const ReasonLookup& reasons, qint64 sic_
   std::vector<Marker> writes;
   {
     db::Cursor c = db.query(
-        QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz %1ORDER BY SIC_NUM, BAS_TAR")
+        QStringLiteral("SELECT SATNUM, SIC_NUM, SEB_KOD, TTAR FROM sicoz %1ORDER BY SIC_NUM, BAS_TAR NULLS FIRST")
             .arg(sic_num ? QStringLiteral("WHERE SIC_NUM = :s ") : QString()),
         binds);
     int st;
@@ -420,7 +420,7 @@ int convert_all_reasons(db::Database& db, const SicoprFilters& f, const ReasonLo
     const size_t last = std::min(persons.size(), first + chunk) - 1;
     int code = 0;
     const auto stored = db.rows<schema::Sicoz>(
-        QStringLiteral("WHERE SIC_NUM >= :a AND SIC_NUM <= :b ORDER BY SIC_NUM, BAS_TAR"),
+        QStringLiteral("WHERE SIC_NUM >= :a AND SIC_NUM <= :b ORDER BY SIC_NUM, BAS_TAR NULLS FIRST"),
         {{QStringLiteral(":a"), persons[first]}, {QStringLiteral(":b"), persons[last]}}, &code);
     if (code != db::status::ok) {
       ui::message(db::error_message(code));

@@ -48,7 +48,7 @@ std::pair<int, int> date_styles(int ttar) {
 std::vector<person::PersonRow> list_service_rows(db::Database& db, const frame::LoginState& state, qint64 sic_num,
                                                  int* code) {
   return visible(state, person::rows_with_persons(db, schema::Sicoz::def(),
-                                                  QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BAS_TAR"),
+                                                  QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST"),
                                                   {{QStringLiteral(":sic"), sic_num}}, code));
 }
 

@@ -37,7 +37,7 @@ const QString line_columns =
 
 std::vector<SicozEntry> read_lines(db::Database& db, const QString& where, const db::Binds& binds, int kind_choice,
                                    int* code) {
-  db::Cursor c = db.stream(QStringLiteral("SELECT %1 FROM sicoz WHERE %2 ORDER BY SIC_NUM, BAS_TAR, BIT_TAR, XSEB_KOD")
+  db::Cursor c = db.stream(QStringLiteral("SELECT %1 FROM sicoz WHERE %2 ORDER BY SIC_NUM, BAS_TAR NULLS FIRST, BIT_TAR NULLS FIRST, XSEB_KOD")
                                .arg(line_columns, where),
                            binds);
   const db::TableDef& t = schema::Sicoz::def();
@@ -106,7 +106,7 @@ std::vector<FsbPeriod> fsb_periods_of(db::Database& db, qint64 sic_num, const QD
                      "f.KT_FLG, f.KHA, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, n.TC_NUM, k.MANA FROM fsb f "
                      "LEFT JOIN pnk n ON n.SIC_NUM = f.SIC_NUM "
                      "LEFT JOIN kodlar k ON k.PKOD = 1 AND k.KOD1 = 7 AND k.KOD2 = f.KUR_KOD "
-                     "WHERE f.SIC_NUM = :s ORDER BY f.SIC_NUM, f.BAS_TAR"),
+                     "WHERE f.SIC_NUM = :s ORDER BY f.SIC_NUM, f.BAS_TAR NULLS FIRST"),
       {{QStringLiteral(":s"), sic_num}});
   const db::TableDef& t = schema::Fsb::def();
   auto date = [&t](const QVariant& v) {

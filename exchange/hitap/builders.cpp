@@ -207,7 +207,7 @@ BuildResult build_service_document_records(db::Database& db, const frame::CodeLi
           "s.EME_GOS, s.GOR_DER, s.GOR_KAD, s.KAZ_DER, s.KAZ_KAD, s.KHA_GOS, s.XSEB_KOD, s.KON_TAR, h.BAS, h.BIT "
           "FROM %1 s LEFT JOIN %2 h ON h.KOD = s.XSEB_KOD "
           "WHERE %3 AND s.UNV_KOD NOT IN (22522, 22533, 0, 9999) "
-          "ORDER BY s.SIC_NUM, CASE WHEN s.BAS_TAR IS NULL THEN 0 ELSE 1 END, s.BAS_TAR, s.SATNUM")
+          "ORDER BY s.SIC_NUM, CASE WHEN s.BAS_TAR IS NULL THEN 0 ELSE 1 END, s.BAS_TAR NULLS FIRST, s.SATNUM")
           .arg(db.table_ref(schema::Sicoz::def()), db.table_ref(schema::Hickod::def()),
                db.one_of(QStringLiteral("s.SIC_NUM"), QStringLiteral(":persons")));
   const auto rows = rows_by_person<SicozRow>(
@@ -333,7 +333,7 @@ QString persons_in(const db::Database& db, const char* column) {
 // Service-record lines by start date, an empty start first on both engines.
 QString sicoz_lines(const db::Database& db, const char* columns) {
   return QStringLiteral("SELECT s.SIC_NUM, %1 FROM %2 s WHERE %3 ORDER BY s.SIC_NUM, CASE WHEN s.BAS_TAR IS NULL THEN 0 "
-                        "ELSE 1 END, s.BAS_TAR, s.SATNUM")
+                        "ELSE 1 END, s.BAS_TAR NULLS FIRST, s.SATNUM")
       .arg(QString::fromLatin1(columns), db.table_ref(schema::Sicoz::def()), persons_in(db, "s.SIC_NUM"));
 }
 
@@ -369,7 +369,7 @@ BuildResult build_buyback_records(db::Database& db, const frame::CodeLists*, con
   const auto borc = read_source<Borc>(
       db, run,
       QStringLiteral("SELECT b.SIC_NUM, b.BAS_TAR, b.BIT_TAR, b.GUN, b.AY, b.YIL, b.TL, b.YTL FROM %1 b WHERE %2 "
-                     "ORDER BY b.SIC_NUM, b.BOR_KOD, b.BAS_TAR")
+                     "ORDER BY b.SIC_NUM, b.BOR_KOD, b.BAS_TAR NULLS FIRST")
           .arg(db.table_ref(schema::Fborc::def()), persons_in(db, "b.SIC_NUM")),
       [](const db::Cursor& c) {
         return Borc{c.date_at(1), c.date_at(2), int(c.int_at(3)), int(c.int_at(4)), int(c.int_at(5)), c.real_at(6),
@@ -577,7 +577,7 @@ BuildResult build_title_records(db::Database& db, const frame::CodeLists*, const
   const QString sql =
       QStringLiteral("SELECT s.SIC_NUM, s.BAS_TAR, s.BIT_TAR, s.UNV_KOD, s.SIN_ADI FROM %1 s "
                      "WHERE %2 "
-                     "ORDER BY s.SIC_NUM, CASE WHEN s.BAS_TAR IS NULL THEN 0 ELSE 1 END, s.BAS_TAR, s.SATNUM")
+                     "ORDER BY s.SIC_NUM, CASE WHEN s.BAS_TAR IS NULL THEN 0 ELSE 1 END, s.BAS_TAR NULLS FIRST, s.SATNUM")
           .arg(db.table_ref(schema::Sicoz::def()), persons_in(db, "s.SIC_NUM"));
   const Layout& l = category_layout(4);
   const QString teb_tar = sys::setting(sys::key::hitap_title_date);

@@ -110,7 +110,7 @@ const frame::outbox::Layout<TitleChangeMessage>& title_change_layout(bool removi
 
 std::vector<person::PersonRow> hitmah_rows(db::Database& db, qint64 sic_num, int* code) {
   db::Binds binds;
-  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.KAR_TAR");
+  QString tail = QStringLiteral("ORDER BY r.SIC_NUM, r.KAR_TAR NULLS FIRST");
   if (sic_num != 0) {
     tail = QStringLiteral("WHERE r.SIC_NUM = :sic ") + tail;
     binds.emplace_back(QStringLiteral(":sic"), sic_num);
@@ -131,7 +131,7 @@ std::vector<person::PersonRow> hitpud_rows(db::Database& db, const HitpudFilter&
     binds.emplace_back(QStringLiteral(":to"), f.to);
   }
   QString tail = where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")) + u' ';
-  tail += QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR");
+  tail += QStringLiteral("ORDER BY r.SIC_NUM, r.BAS_TAR NULLS FIRST");
   std::vector<person::PersonRow> rows =
       person::rows_with_persons(db, schema::Hitapunvan::def(), tail, binds, code);
   if (f.unit_low != 0 && f.unit_high != 0)

@@ -101,7 +101,7 @@ SelectionQuery leaver_query(db::Database& db, const RunInputs& in, Identity want
                       db.table_ref(schema::Pnk::def()), db.table_ref(schema::Kodlar::def()));
   // A person leaves once on a day: the leaving rows are unique by person and date, an empty
   // date included.
-  q.order = QStringLiteral("a.SIC_NUM, a.AYR_TAR");
+  q.order = QStringLiteral("a.SIC_NUM, a.AYR_TAR NULLS FIRST");
   q.key = QStringLiteral("a.SIC_NUM");
   return q;
 }

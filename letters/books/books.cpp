@@ -84,7 +84,7 @@ std::vector<db::Record> book_rows(db::Database& db, BookKind book, const BookSea
   if (s.kind < 1 || s.kind > (decrees ? 4 : 5)) return {};
   db::Binds binds{{QStringLiteral(":y"), s.year}};
   QString where = QStringLiteral("WHERE KAY_YIL = :y");
-  QString order = decrees ? QStringLiteral(" ORDER BY KAY_TAR, SIR_NUM") : QStringLiteral(" ORDER BY SIR_NUM");
+  QString order = decrees ? QStringLiteral(" ORDER BY KAY_TAR NULLS FIRST, SIR_NUM") : QStringLiteral(" ORDER BY SIR_NUM");
   const QString typed = text::clip_white(s.text);
   switch (s.kind) {
     case 1:

@@ -94,7 +94,7 @@ std::vector<Leaver> fill_leavers(db::Database& db, frame::Lookups& lookups, cons
           "SELECT a.SIC_NUM, a.AYR_TAR, a.ACIK, t.SIC_NUM, t.KAD_UNV, t.KAD_ANA, n.SIC_NUM, "
           "n.PER_ADI, n.SOY_ADI FROM %1 a LEFT JOIN %2 t ON t.SIC_NUM = a.SIC_NUM LEFT JOIN %3 n ON n.SIC_NUM = a.SIC_NUM "
           "WHERE a.AYR_TAR >= :from AND a.AYR_TAR <= :to AND (t.SIC_NUM IS NULL OR t.KAD_UNV <= 110) "
-          "ORDER BY a.AYR_TAR, a.SIC_NUM")
+          "ORDER BY a.AYR_TAR NULLS FIRST, a.SIC_NUM")
           .arg(db.table_ref(schema::Fayri::def()), db.table_ref(schema::Fterk::def()), db.table_ref(schema::Pnk::def()));
   db::Cursor c = db.query(sql, {{QStringLiteral(":from"), from}, {QStringLiteral(":to"), to}});
   UnitNames units(lookups);

@@ -303,7 +303,7 @@ std::vector<Gen15Row> gen15_rows(db::Database& db, const frame::CodeLists* lists
             "LEFT JOIN fbd d ON d.ANA_H = b.ANA_H AND d.ALT_H = b.ALT_H AND d.ABD_H = b.ABD_H AND d.BD_H = b.BD_H "
             "WHERE ") +
         staff_condition(choice, binds) +
-        QStringLiteral(" ORDER BY b.SIC_NUM, CASE WHEN b.BAS_TAR IS NULL THEN 0 ELSE 1 END, b.BAS_TAR");
+        QStringLiteral(" ORDER BY b.SIC_NUM, CASE WHEN b.BAS_TAR IS NULL THEN 0 ELSE 1 END, b.BAS_TAR NULLS FIRST");
     db::Cursor c = db.stream(sql, binds);
     while ((st = c.next()) == db::status::ok)
       branches[c.int_at(0)] = {c.date_at(1), c.date_at(2), !c.is_null(3), clip(c.value(4).toString())};

@@ -33,7 +33,7 @@ QString akigor_duties_statement(db::Database& db) {
   return QStringLiteral(
              "SELECT g.SIC_NUM, g.UNV_ADI, g.BAS_TAR, g.BIT_TAR FROM %1 g JOIN %2 p ON p.SIC_NUM = g.SIC_NUM "
              "WHERE %3 AND (g.BAS_TAR IS NULL OR g.BAS_TAR <= :last_start) AND g.BIT_TAR >= :first_end "
-             "ORDER BY g.SIC_NUM, g.UNV_KOD, g.BAS_TAR, g.ANA, g.ALT, g.ABD")
+             "ORDER BY g.SIC_NUM, g.UNV_KOD, g.BAS_TAR NULLS FIRST, g.ANA, g.ALT, g.ABD")
       .arg(db.table_ref(schema::Fidgor::def()), db.table_ref(schema::Fpkad::def()), staff_where);
 }
 

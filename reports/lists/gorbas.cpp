@@ -30,7 +30,7 @@ std::pair<QDate, QDate> gorbas_period(const GorbasChoice& c) {
 }
 
 QString gorbas_statement(db::Database& db, const GorbasChoice& c) {
-  static const char* orders[] = {"p.UNI_TAR, p.SIC_NUM", "p.SIC_NUM", "p.KAD_UNV, p.SIC_NUM",
+  static const char* orders[] = {"p.UNI_TAR NULLS FIRST, p.SIC_NUM", "p.SIC_NUM", "p.KAD_UNV, p.SIC_NUM",
                                  "p.KAD_ANA, p.KAD_ALT, p.KAD_ABD, p.SIC_NUM"};
   // An empty entry date is day 0, inside a period that starts on day 0.
   const QString empty = c.tar1.isValid() ? QString() : QStringLiteral(" OR p.UNI_TAR IS NULL");

@@ -50,18 +50,17 @@ QString imzlst4_prefix(int title, int e, bool has_code12) {
 
 QString imzlst4_statement(db::Database& db) {
   const QString fegi = db.table_ref(schema::Fegi::def());
-  // The last education is the row graduated last, rows without a date after
-  // the dated ones; the assistant professors are kept by it in the statement.
+  // The assistant professors are kept by their latest education in the statement.
   return QStringLiteral(
              "SELECT * FROM (SELECT p.SIC_NUM, p.KAD_UNV, p.KAD_ANA, p.KAD_ALT, p.KAD_ABD, n.SIC_NUM AS PNK_SIC, "
              "n.PER_ADI, n.SOY_ADI, "
-             "(SELECT e.EGI_KOD FROM %3 e WHERE e.SIC_NUM = p.SIC_NUM "
-             "ORDER BY CASE WHEN e.BIT_TAR IS NULL THEN 1 ELSE 0 END DESC, e.BIT_TAR DESC LIMIT 1) AS LAST_EGI, "
+             "%4 AS LAST_EGI, "
              "CASE WHEN EXISTS (SELECT 1 FROM %3 x WHERE x.SIC_NUM = p.SIC_NUM AND x.EGI_KOD = :e12) THEN 1 ELSE 0 END "
              "AS HAS12 FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM "
              "WHERE p.CAL_KOD = :cal AND p.KAD_UNV BETWEEN :unv1 AND :unv2) q "
              "WHERE q.KAD_UNV <> :unv2 OR q.LAST_EGI IN (:k1, :k2, :k3)")
-      .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()), fegi);
+      .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()), fegi,
+           edu::latest_education_code(fegi, QStringLiteral("p.SIC_NUM")));
 }
 
 db::Binds imzlst4_binds() {

@@ -49,7 +49,7 @@ QString leaving_events_statement(db::Database& db) {
              "t.GOR_ALT, t.GOR_ABD, p.GOR_ALT, p.GOR_ABD, p.KAD_DER "
              "FROM %1 a LEFT JOIN %2 t ON t.SIC_NUM = a.SIC_NUM LEFT JOIN %3 n ON n.SIC_NUM = a.SIC_NUM "
              "LEFT JOIN %4 p ON p.SIC_NUM = a.SIC_NUM "
-             "WHERE a.AYR_TAR >= :from AND a.AYR_TAR <= :to ORDER BY a.AYR_TAR, a.SIC_NUM")
+             "WHERE a.AYR_TAR >= :from AND a.AYR_TAR <= :to ORDER BY a.AYR_TAR NULLS FIRST, a.SIC_NUM")
       .arg(db.table_ref(schema::Fayri::def()), db.table_ref(schema::Fterk::def()), db.table_ref(schema::Pnk::def()),
            db.table_ref(schema::Fpkad::def()));
 }

@@ -22,12 +22,8 @@ namespace lists {
 
 namespace {
 
-// The code of the person's education that ended last (graduation order, the
-// undated after the dated), none when the person has no education row.
 QString last_education_code(db::Database& db) {
-  return QStringLiteral("(SELECT f.EGI_KOD FROM %1 f WHERE f.SIC_NUM = p.SIC_NUM ORDER BY "
-                        "CASE WHEN f.BIT_TAR IS NULL THEN 0 ELSE 1 END, f.BIT_TAR DESC LIMIT 1)")
-      .arg(db.table_ref(schema::Fegi::def()));
+  return frame::education::latest_education_code(db.table_ref(schema::Fegi::def()), QStringLiteral("p.SIC_NUM"));
 }
 
 QString full_name_or_missing(db::Cursor& c, int found, int first, int surname) {

@@ -130,7 +130,7 @@ QString apib_statement(db::Database& db) {
   return QStringLiteral(
              "SELECT p.SIC_NUM, n.SIC_NUM, n.PER_ADI, n.SOY_ADI, n.INT_ADR, p.GOR_UNV, p.GOR_ANA, p.GOR_ALT, "
              "p.GOR_ABD, p.KAD_ANA, p.KAD_UNV, (SELECT d.UNV_ADI FROM %1 d WHERE d.SIC_NUM = p.SIC_NUM "
-             "AND d.BAS_TAR < :t1 AND d.BIT_TAR > :t2 ORDER BY d.BAS_TAR DESC, d.UNV_KOD DESC, d.ANA DESC, "
+             "AND d.BAS_TAR < :t1 AND d.BIT_TAR > :t2 ORDER BY d.BAS_TAR DESC NULLS LAST, d.UNV_KOD DESC, d.ANA DESC, "
              "d.ALT DESC, d.ABD DESC LIMIT 1) %2 WHERE p.KAD_UNV < :limit ORDER BY p.SIC_NUM")
       .arg(db.table_ref(schema::Fidgor::def()), fpkad_with_pnk(db));
 }

@@ -225,6 +225,36 @@ TEST_F(GeneralListing, CandidatesAndConditions) {
   }
 }
 
+// Empty numbers and dates are 0 and day 0: a leaver whose degrees and steps are
+// NULL lies inside the default bounds, a certificate without a start is valid
+// until its end, and an undated leaving is the earliest.
+TEST_F(GeneralListing, EmptyNumbersAndDatesAreZero) {
+  person(14, "Bursa");
+  leaver(14, 3, 101, 5);
+  ASSERT_EQ(t->exec("UPDATE fterk SET KAD_DER = NULL, EME_DER = NULL, EME_KAD = NULL, KAZ_DER = NULL, "
+                    "KAZ_KAD = NULL, ODE_DER = NULL, ODE_KAD = NULL WHERE SIC_NUM = 14"),
+            0);
+  leaving(14, QDate(2022, 5, 2), 4);
+  leaving(14, QDate(), 0);
+  person(6, "Bursa");
+  working(6, 3, 3, 101);
+  signature(6, QDate(), QDate(2027, 1, 1));
+  ListingConditions c = defaults();
+  const auto rows = search(c);
+  EXPECT_EQ(numbers(rows), (std::vector<qint64>{1, 2, 3, 6, 11, 13, 14}));
+  EXPECT_EQ(of(rows, 14).text(33), "0/0");
+  EXPECT_EQ(of(rows, 14).text(75), "02/05/2022") << "the undated leaving before the dated one";
+  EXPECT_EQ(of(rows, 14).text(76), "İstifa");
+  EXPECT_EQ(of(rows, 6).text(71), "01/01/2027");
+  c.se14 = 2;
+  EXPECT_EQ(numbers(search(c)), (std::vector<qint64>{2, 6, 11, 13, 14}));
+  c.se14 = 3;
+  EXPECT_EQ(numbers(search(c)), (std::vector<qint64>{1, 3, 11, 13, 14}));
+  c = defaults();
+  c.kad_der1 = 1;
+  EXPECT_EQ(numbers(search(c)), (std::vector<qint64>{1, 2, 3, 6, 11, 13})) << "0 is below degree 1";
+}
+
 TEST_F(GeneralListing, RowValues) {
   ListingConditions c = defaults();
   const auto rows = search(c);

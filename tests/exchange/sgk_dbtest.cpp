@@ -262,6 +262,20 @@ TEST_F(SgkLists, RowsOfEachList) {
   EXPECT_EQ(seven.rows[1].values[2].toString(), "X") << "no pension number";
 }
 
+// An empty date is day 0 on both engines: an unfinished education is never the
+// latest beside a dated one, and a service row without a start comes first.
+TEST_F(SgkLists, EmptyDatesSortAsDayZero) {
+  education(12, 4, QDate());
+  service_record(41, QDate(), QDate(2000, 12, 31), 9, "Sıfırıncı");
+  const SgkBuild one = build(1);
+  ASSERT_EQ(numbers(one), (std::vector<qint64>{12, 40, 41, 123456}));
+  EXPECT_EQ(one.rows[0].values[20].toString(), "12") << "the dated code 14, not the undated 4";
+  const SgkBuild two = build(2);
+  ASSERT_EQ(numbers(two), (std::vector<qint64>{12, 41, 41, 41, 123456}));
+  EXPECT_EQ(two.rows[2].values[2].toString(), " 1/01/2001") << "after the row without a start";
+  EXPECT_EQ(two.rows[3].values[2].toString(), " 1/01/2003");
+}
+
 TEST_F(SgkLists, FilesOfTheListsAgainstGoldenFiles) {
   struct File {
     int list;

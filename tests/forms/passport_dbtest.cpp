@@ -173,7 +173,8 @@ TEST_F(Passport, SpecialDegreeStatementsAndEducationLines) {
     const char* education;
     int lines;
   } cases[] = {
-      {41, "2547 sayılı Yasa, Kadro Derecesi : 1 (Bir)", "Velmora Üni. Fen Fak. Fizik - 30/06/1995 Lisans", 2},
+      // In graduation order: the unfinished master's ended on day 0, before the bachelor's.
+      {41, "2547 sayılı Yasa, Kadro Derecesi : 1 (Bir)", "Velmora Üni. Fen Bil. Enst. Fizik Yüksek Lisans", 2},
       {42, "657 sayılı D.M.K. , Kadro Derecesi : 5 (Beş)", "", 0},
       {43, "2", "", 0},
       {44, "2547 sayılı Yasa, Kadro Derecesi : 7 ()", "", 0},
@@ -185,7 +186,7 @@ TEST_F(Passport, SpecialDegreeStatementsAndEducationLines) {
       EXPECT_EQ(text_of(w, "EGI_D1"), c.education) << c.sic;
       auto* list = child<QComboBox>(w, "EGI_D1");
       ASSERT_EQ(list->count(), c.lines) << c.sic;
-      if (c.lines == 2) EXPECT_EQ(list->itemText(1), "Velmora Üni. Fen Bil. Enst. Fizik Yüksek Lisans");
+      if (c.lines == 2) EXPECT_EQ(list->itemText(1), "Velmora Üni. Fen Fak. Fizik - 30/06/1995 Lisans");
     }
   });
   EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();

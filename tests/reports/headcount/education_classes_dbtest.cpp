@@ -36,7 +36,7 @@ class EducationClasses : public EducationStaff {
     servant(7, 265, 1, {{4, QDate(1975, 6, 1)}});      // a level the list does not hold
     servant(8, 101, 1, {{8, QDate(1990, 6, 1)}});      // not a civil servant
     servant(9, 281, 2, {{8, QDate(1999, 6, 1)}}, 2);   // not working: memeg only
-    servant(10, 243, 2, {{14, QDate(2001, 6, 1)}, {1, {}}});  // the undated row is the last
+    servant(10, 243, 2, {{1, QDate(2001, 6, 1)}, {14, {}}});  // the unfinished row is not the latest
     load_lists();
   }
   ui::ScriptedPrompts prompts;
@@ -94,7 +94,7 @@ TEST_F(EducationClasses, EgicinCountsByLevelAndSex) {
 
   // More persons, more units and titles: the same two statements.
   add_unit(6, 0, 0, "Hastane", 2, 1);
-  for (qint64 sic = 50; sic < 60; ++sic) servant(sic, std::array{201, 243, 265, 281}[size_t(sic % 4)], 1 + int(sic % 2), {{8, QDate(2000, 1, 1)}, {3, {}}}, 1, 6, 6);
+  for (qint64 sic = 50; sic < 60; ++sic) servant(sic, std::array{201, 243, 265, 281}[size_t(sic % 4)], 1 + int(sic % 2), {{3, QDate(2000, 1, 1)}, {8, {}}}, 1, 6, 6);
   load_lists();
   EXPECT_TRUE(sends_at_most(t.db(), 2, 4, [&] { c = headcount::egicin_count(t.db(), state.code_lists.get()); }));
   EXPECT_EQ(level(c, 3)->TOP, 12);

@@ -150,7 +150,7 @@ TEST_F(EducationLists, Gen7RowValuesUnderSonAndTum) {
   EXPECT_EQ(ali.KAD_DER, "1");
   EXPECT_EQ(ali.MEM_TAR, QDate(2000, 1, 1));
   EXPECT_EQ(ali.UNI_TAR, QDate(2001, 1, 1));
-  EXPECT_EQ(latest[0].OKU_ADI, "Ankara Üniversitesi") << "an undated row is the latest";
+  EXPECT_EQ(latest[0].OKU_ADI, "Ege Üniversitesi") << "the dated row is the latest, not the undated one";
   const headcount::Gen7Row& without = latest[3];
   EXPECT_EQ(without.SIC_NUM, 1006);
   EXPECT_EQ(without.EGI_KOD, 0);
@@ -208,8 +208,8 @@ TEST_F(EducationLists, Gen8ListsTheLastRowOfTheLevelUnderItsFilters) {
   EXPECT_EQ(level8[1].ABD_ADI, "Katıhal ABD");
   EXPECT_EQ(level8[0].PER_ADI, "?");
   const auto level14 = gen8(gen8_choice(14));
-  EXPECT_EQ(level14[0].MEZ_TAR, "") << "the last row has no date";
-  EXPECT_EQ(level14[0].OKU_ADI, "Ankara Üniversitesi - Fen - Kimya");
+  EXPECT_EQ(level14[0].MEZ_TAR, "10/01/2010") << "the dated row ended after the undated one";
+  EXPECT_EQ(level14[0].OKU_ADI, "Ege Üniversitesi -  - Kimya");
   EXPECT_EQ(level14[1].OKU_ADI, "Hacettepe Üniversitesi -  - ");
 }
 

@@ -72,7 +72,7 @@ TEST_F(WaitingEducation, LastEducationAsThePersonsLastRow) {
   add_education(1, "Lise", "", "", QDate(1980, 6, 1), 4);
   add_education(1, "Üniversite", "", "", QDate(1990, 6, 1), 8);
   add_education(3, "Üniversite", "", "", QDate(1990, 6, 1), 8);
-  add_education(3, "Enstitü", "", "", QDate(), 14);  // without a date: after the others
+  add_education(3, "Enstitü", "", "", QDate(), 14);  // without a date: day 0, before the others
   add_education(3, "Lise", "", "", QDate(1985, 6, 1), 4);
   load_lists();
   const auto listed = rows();
@@ -86,7 +86,7 @@ TEST_F(WaitingEducation, LastEducationAsThePersonsLastRow) {
   for (const auto& r : listed) EXPECT_EQ(r.education_code, lookups.last_education_code(r.sic_num)) << r.sic_num;
   EXPECT_EQ(listed[1].education_code, 8);
   EXPECT_EQ(listed[1].education, "Lisans (4 yıllık)");
-  EXPECT_EQ(listed[3].education_code, 14);
+  EXPECT_EQ(listed[3].education_code, 8) << "the latest dated row, not the unfinished one";
   EXPECT_EQ(listed[0].education_code, 0) << "no education";
   EXPECT_EQ(listed[0].education, "");
   EXPECT_EQ(listed[0].unit_name, "Rektörlük");

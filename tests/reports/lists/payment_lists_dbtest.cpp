@@ -71,7 +71,7 @@ TEST_F(PaymentLists, RowsWithTheirLastEducation) {
   education(12, 5, QDate(2000, 1, 1));
   staff(13, 106);
   education(13, 6, QDate(2010, 1, 1));
-  education(13, 0, QDate());  // an undated education comes after the dated ones
+  education(13, 0, QDate());  // an unfinished education ended on day 0, before the dated ones
   staff(14, 250, 5, false);
   education(14, 0, QDate(2001, 1, 1));
   staff(15, 106, 9);  // outside the unit range
@@ -84,7 +84,7 @@ TEST_F(PaymentLists, RowsWithTheirLastEducation) {
   };
   const Case cases[] = {{0, "0", "Tıp Fakültesi", "Temel Bilimler"},
                         {1, "5", "Tıp Fakültesi", "Temel Bilimler"},
-                        {2, "0", "Tıp Fakültesi", "Temel Bilimler"},
+                        {2, "6", "Tıp Fakültesi", "Temel Bilimler"},
                         {3, "0", "Tıp Fakültesi", "Hukuk Fakültesi"}};
   for (const Case& c : cases) {
     const YanRow& r = rows[size_t(c.row)];
