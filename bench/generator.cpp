@@ -3033,7 +3033,7 @@ class Generator {
   // The rows a department's data hold that no list may trip over: a cadre of a title the
   // title table no longer lists, a duty title 0, an education still in progress beside a
   // finished doctorate (of a working and of a departed academic), leavers typed in before
-  // degrees and steps were recorded. Made from the rows above with no draw of their own,
+  // degrees and steps were recorded. Made from the rows above after every other row,
   // so everything else stays as it was.
   void write_edge_cases() {
     retired_title_cadre();
@@ -3146,22 +3146,9 @@ class Generator {
     s.faculty = QStringLiteral("Açıköğretim Fakültesi");
     s.department = QStringLiteral("İşletme");
     s.in_progress = true;
-    schema::Fegi f;
-    f.SIC_NUM = who->sic;
-    f.BAS_TAR = s.start;
-    f.EGI_KOD = s.level;
-    f.OKU_ADI = s.school;
-    f.FAK_ADI = s.faculty;
-    f.BOL_ADI = s.department;
-    f.HAZ = 0;
-    f.KIB_TAR = s.start;
-    f.EKGS = 1;
-    f.USRNAME = QString::fromLatin1(user_names[0]);
-    f.KAY_TAR = stamp_of(s.start);
-    f.SAT_NUM = ++education_number_;
-    put(f);
+    // The last rows of all: a draw here changes no row before.
+    write_education_row(*who, s);
   }
-  QDate stamp_of(QDate d) const { return std::min(std::max(d, QDate(2002, 3, 1)), opt_.today); }
 
   // The two leavers of the lowest numbers were typed in before degrees and steps were kept.
   void leavers_without_degrees() {

@@ -26,29 +26,18 @@
 #include <set>
 
 #include "app/every_screen.h"
-#include "assignments/screens.h"
 #include "bench/generator.h"
-#include "cards/screens.h"
-#include "decrees/fkar.h"
-#include "exchange/screens.h"
-#include "forms/screens.h"
 #include "frame/code_lists.h"
 #include "frame/code_table_seed.h"
 #include "frame/seed_data.h"
 #include "frame/login_state.h"
 #include "frame/screen_registry.h"
-#include "letters/screens.h"
 #include "platform/letter/letter.h"
 #include "platform/report/page_view.h"
 #include "platform/report/preview.h"
 #include "platform/sheet/reader.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/prompt.h"
-#include "promotions/screens.h"
-#include "registers/screens.h"
-#include "reports/cadre/screens.h"
-#include "reports/headcount/screens.h"
-#include "reports/lists/screens.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/office.h"
 #include "tests/support/page_lines.h"
@@ -63,18 +52,9 @@ namespace {
 // (registered on top of the earlier subsystems'), then the earlier ones, whose lists read
 // the same nullable dates and codes and whose buttons may change records the lists read.
 QStringList output_screens() {
-  registers::register_every_screen();
-  assignments::register_screens();
-  decrees::register_screens();
-  promotions::register_screens();
-  letters::register_screens();
-  forms::register_screens();
+  app::register_record_screens();
   const QStringList earlier = frame::registered_screens();
-  cadre::register_screens();
-  headcount::register_screens();
-  lists::register_screens();
-  cards::register_screens();
-  exchange::register_screens();
+  app::register_output_screens();
   QStringList out;
   for (const QString& s : frame::registered_screens())
     if (!earlier.contains(s)) out << s;
