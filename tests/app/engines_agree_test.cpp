@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -129,6 +131,31 @@ class EngineRun {
     timer->start();
   }
 
+  // Presses the buttons in order, then those a press showed or let go (the sheet and print
+  // buttons once a list is made), each with the dialogs it opens driven one level deeper.
+  void press(QDialog* d, QList<QPointer<QPushButton>> buttons, int depth) {
+    QPointer<QDialog> alive(d);
+    for (int pass = 0; pass < 2 && alive; ++pass) {
+      QList<QPointer<QPushButton>> later;
+      for (const QPointer<QPushButton>& b : buttons) {
+        if (!alive || !alive->isVisible()) return;
+        if (!b) continue;
+        if (!b->isVisibleTo(d) || !b->isEnabled()) {
+          later << b;
+          continue;
+        }
+        auto done = std::make_shared<bool>(false);
+        watch(d, done, depth + 1);
+        b->click();
+        *done = true;
+        QApplication::processEvents();
+        if (!alive) return;
+        capture(d, QStringLiteral("pressed ") + b->objectName());
+      }
+      buttons = later;
+    }
+  }
+
   void drive(QDialog* d, int depth) {
     QPointer<QDialog> alive(d);
     if (qobject_cast<QFileDialog*>(d) || d->inherits("QAbstractPrintDialog") || d->inherits("QPageSetupDialog")) {
@@ -143,7 +170,7 @@ class EngineRun {
     fill_inputs(d);
     capture(d, QStringLiteral("opened"));
     if (depth < 2) {
-      QList<QPointer<QPushButton>> buttons;
+      QList<QPointer<QPushButton>> buttons, writers;
       for (QPushButton* b : d->findChildren<QPushButton*>())
         if (b->window() == d && pressable(b)) buttons << b;
       // The buttons that make a list first, so the sheet and file buttons write it.
@@ -151,25 +178,30 @@ class EngineRun {
       std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) {
         return makers.contains(a->objectName()) && !makers.contains(b->objectName());
       });
-      // Then those a run showed or let go (the sheet and print buttons after the list is made).
-      for (int pass = 0; pass < 2 && alive; ++pass) {
-        QList<QPointer<QPushButton>> later;
-        for (const QPointer<QPushButton>& b : buttons) {
-          if (!alive || !alive->isVisible()) break;
-          if (!b) continue;
-          if (!b->isVisibleTo(d) || !b->isEnabled()) {
-            later << b;
-            continue;
+      press(d, buttons, depth);
+      // Each other choice of the screen's options (which list, which file), made and written again.
+      static const QRegularExpression writes(QStringLiteral("EXCEL|DISK|TXT|RPT|YAZ|DOSYA"));
+      for (const auto& b : buttons)
+        if (b && (makers.contains(b->objectName()) || writes.match(b->objectName()).hasMatch())) writers << b;
+      // One option at a time: the others of its group stay as the screen opened.
+      QList<QPointer<QRadioButton>> options;
+      std::map<QWidget*, QPointer<QRadioButton>> opened_with;
+      if (depth == 0)
+        for (QRadioButton* r : d->findChildren<QRadioButton*>())
+          if (r->window() == d) {
+            options << r;
+            if (r->isChecked()) opened_with[r->parentWidget()] = r;
           }
-          auto done = std::make_shared<bool>(false);
-          watch(d, done, depth + 1);
-          b->click();
-          *done = true;
-          QApplication::processEvents();
-          if (!alive) break;
-          capture(d, QStringLiteral("pressed ") + b->objectName());
-        }
-        buttons = later;
+      for (const QPointer<QRadioButton>& r : options) {
+        if (!alive || !alive->isVisible()) break;
+        if (!r || r->isChecked() || !r->isVisibleTo(d) || !r->isEnabled()) continue;
+        r->click();
+        QApplication::processEvents();
+        if (!alive) break;
+        capture(d, QStringLiteral("chose ") + r->text().trimmed());
+        press(d, writers, depth);
+        if (!alive) break;
+        if (const auto back = opened_with[r->parentWidget()]; back && back->isEnabled()) back->click();
       }
     }
     if (!alive) return;
@@ -215,7 +247,7 @@ class EngineRun {
         add(QStringLiteral("field ") + e->objectName(), {e->text()});
     // Pages are read once each: a long run of cards costs its drawing once.
     for (report::PageView* v : d->findChildren<report::PageView*>()) {
-      const void* source = v->pages().source.get();
+      const auto& source = v->pages().source;
       if (v->window() != d || !source || shown_pages_[v] == source) continue;
       shown_pages_[v] = source;
       add(QStringLiteral("pages ") + v->objectName(), all_page_lines(v->pages()));
@@ -228,18 +260,23 @@ class EngineRun {
     const auto& shown = prompts_->shown();
     for (; prompts_seen_ < shown.size(); ++prompts_seen_) add(QStringLiteral("message"), {shown[prompts_seen_].text});
     for (report::Pages* q : {&report::preview_page_queue(), &report::print_page_queue()}) {
-      const void* source = q->source.get();
-      if (source && source != queued_[q]) add(QStringLiteral("queued pages"), all_page_lines(*q));
-      queued_[q] = source;
+      if (q->source && q->source != queued_[q]) add(QStringLiteral("queued pages"), all_page_lines(*q));
+      queued_[q] = q->source;
     }
     QDirIterator it(folder_, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString path = it.next();
+      // A file written again with what it held is no news on either engine (a workbook's
+      // bytes carry the moment of writing, so what it holds is compared).
       const QFileInfo info(path);
       const auto stamp = std::make_pair(info.size(), info.lastModified());
-      if (written_[path] == stamp) continue;
-      written_[path] = stamp;
-      add(QStringLiteral("file ") + plain(path) + QStringLiteral(" after ") + step, contents(path));
+      if (stamps_[path] == stamp) continue;
+      stamps_[path] = stamp;
+      const QStringList lines = contents(path);
+      const QByteArray held = QCryptographicHash::hash(lines.join(u'\n').toUtf8(), QCryptographicHash::Sha256);
+      if (written_[path] == held) continue;
+      written_[path] = held;
+      add(QStringLiteral("file ") + plain(path) + QStringLiteral(" after ") + step, lines);
     }
   }
 
@@ -274,16 +311,18 @@ class EngineRun {
   QStringList* lines_ = nullptr;
   ui::ScriptedPrompts* prompts_ = nullptr;
   size_t prompts_seen_ = 0;
-  std::map<const report::Pages*, const void*> queued_;
-  std::map<const report::PageView*, const void*> shown_pages_;  // of the screen at work
-  std::map<QString, std::pair<qint64, QDateTime>> written_;
+  // The sources seen are held, so a new one cannot come at the address of an old one.
+  std::map<const report::Pages*, std::shared_ptr<report::PageSource>> queued_;
+  std::map<const report::PageView*, std::shared_ptr<report::PageSource>> shown_pages_;  // of the screen at work
+  std::map<QString, std::pair<qint64, QDateTime>> stamps_;
+  std::map<QString, QByteArray> written_;
 };
 
 // One engine's university, its clerk logged in with every right, and its own output folders.
 struct University {
   explicit University(const QString& engine) : t(engine) {
     demo::GeneratorOptions o;
-    o.staff_count = 150;
+    o.staff_count = 100;
     o.today = QDate::currentDate();
     EXPECT_TRUE(frame::seed_code_table(t.db(), frame::code_table_seed_text()).ok());
     const demo::GeneratorResult r = demo::generate_university(t.db(), o);
