@@ -527,6 +527,7 @@ class Generator {
     write_assignment_definitions();
     write_old_assignments();
     write_document_books();
+    write_edge_cases();
     set_sequences();
   }
 
@@ -3025,6 +3026,136 @@ class Generator {
         out.write(*values);
       }
     }
+  }
+
+  // ------------------------------------------------------------ edge rows
+
+  // The rows a department's data hold that no list may trip over: a cadre of a title the
+  // title table no longer lists, a duty title 0, an education still in progress beside a
+  // finished doctorate (of a working and of a departed academic), leavers typed in before
+  // degrees and steps were recorded. Made from the rows above after every other row,
+  // so everything else stays as it was.
+  void write_edge_cases() {
+    retired_title_cadre();
+    duty_title_zero();
+    course_beside_doctorate(false);
+    course_beside_doctorate(true);
+    leavers_without_degrees();
+  }
+
+  void edge_exec(const QString& sql, const db::Binds& binds = {}) {
+    if (const int code = db_.exec(sql, binds); code != db::status::ok)
+      throw Failure{code, sql + QStringLiteral(": ") + db_.driver_text()};
+  }
+  // The first row of `sql`, empty when there is none.
+  QVariantList edge_row(const QString& sql, const db::Binds& binds = {}) {
+    db::Cursor c = db_.query(sql, binds);
+    const int code = c.next();
+    if (code == db::status::ok) return c.row();
+    if (code != db::status::end_of_data) throw Failure{code, sql + QStringLiteral(": ") + db_.driver_text()};
+    return {};
+  }
+
+  // The first administrative working member of staff on a used cadre takes it over to a title
+  // code the title table lacks (the highest free code of the office titles): the book, its
+  // ledger and the free cadres move with the holder, so the book still adds up.
+  void retired_title_cadre() {
+    int retired = 0;
+    for (int code = 299; code > 200 && !retired; --code)
+      if (std::none_of(data::titles().begin(), data::titles().end(), [&](const auto& t) { return t.code == code; }))
+        retired = code;
+    const QVariantList p = edge_row(QStringLiteral(
+        "SELECT f.SIC_NUM, f.KAD_ANA, f.KAD_ALT, f.KAD_ABD, f.KAD_UNV, f.KAD_DER, k.UNI FROM fpkad f JOIN fkad k ON "
+        "k.ANA_K = f.KAD_ANA AND k.ALT_K = f.KAD_ALT AND k.ABD_K = f.KAD_ABD AND k.UNV_KOD = f.KAD_UNV AND "
+        "k.KAD_DER = f.KAD_DER WHERE f.CAL_KOD = 1 AND f.KAD_UNV BETWEEN 201 AND 299 AND f.GOR_UNV = f.KAD_UNV "
+        "AND k.KUL_SAY > 0 AND f.SIC_NUM < 100000 ORDER BY f.SIC_NUM"));
+    if (!retired || p.isEmpty()) return;
+    const qint64 sic = p[0].toLongLong();
+    const db::Binds old = {{QStringLiteral(":a"), p[1]}, {QStringLiteral(":b"), p[2]}, {QStringLiteral(":c"), p[3]},
+                           {QStringLiteral(":u"), p[4]}, {QStringLiteral(":d"), p[5]}};
+    const QString key = QStringLiteral(" ANA_K = :a AND ALT_K = :b AND ABD_K = :c AND UNV_KOD = :u AND KAD_DER = :d");
+    edge_exec(QStringLiteral("UPDATE fkad SET KUL_SAY = KUL_SAY - 1, BOS_SAY = BOS_SAY + 1 WHERE") + key, old);
+    db::Binds ledger = old;
+    ledger.push_back({QStringLiteral(":s"), sic});
+    ledger.push_back({QStringLiteral(":none"), QString()});
+    edge_exec(QStringLiteral("UPDATE pdef SET SIC_NUM = 0, AD_SOY = :none WHERE SIC_NUM = :s AND") + key, ledger);
+    edge_exec(QStringLiteral("UPDATE fpkad SET KAD_UNV = :u, GOR_UNV = :u2 WHERE SIC_NUM = :s"),
+              {{QStringLiteral(":u"), retired}, {QStringLiteral(":u2"), retired}, {QStringLiteral(":s"), sic}});
+    schema::Fkad k;
+    k.ANA_K = p[1].toInt();
+    k.ALT_K = p[2].toInt();
+    k.ABD_K = p[3].toInt();
+    k.UNV_KOD = retired;
+    k.KAD_DER = p[5].toInt();
+    k.SER_SAY = 1;
+    k.KUL_SAY = 1;
+    k.BOS_SAY = 0;
+    k.BLO_SAY = 0;
+    k.MD35 = 0;
+    k.UNI = p[6].toInt();
+    put(k);
+    schema::Pdef d;
+    d.ANA_K = k.ANA_K;
+    d.ALT_K = k.ALT_K;
+    d.ABD_K = k.ABD_K;
+    d.SIN_ADI = QString::fromUtf8(title_of(p[4].toInt()).service_class);
+    d.UNV_KOD = retired;
+    d.KAD_DER = k.KAD_DER;
+    d.SIR_NUM = 1;
+    d.SIC_NUM = sic;
+    for (const Person& h : people_)
+      if (h.sic == sic) d.AD_SOY = h.full_name();
+    d.DAYANAK = QStringLiteral("Kadro Değişikliği (D.P.B.)");
+    d.KTS = ++sic_sequence_;
+    d.UNI = k.UNI;
+    put(d);
+    schema::Fser s;
+    s.UNV_KOD = retired;
+    s.KAD_DER = k.KAD_DER;
+    s.SER_SAY = 1;
+    s.TARIH = QDate(opt_.today.year(), 1, 1);
+    put(s);
+  }
+
+  // The next working member of the office titles is on duty without a duty title.
+  void duty_title_zero() {
+    const QVariantList p = edge_row(QStringLiteral(
+        "SELECT SIC_NUM FROM fpkad WHERE CAL_KOD = 1 AND KAD_UNV BETWEEN 201 AND 299 AND GOR_UNV = KAD_UNV AND "
+        "SIC_NUM < 100000 ORDER BY SIC_NUM DESC"));
+    if (!p.isEmpty()) edge_exec(QStringLiteral("UPDATE fpkad SET GOR_UNV = 0 WHERE SIC_NUM = :s"), {{QStringLiteral(":s"), p[0]}});
+  }
+
+  // The first assistant professor with a finished doctorate (or the first departed academic
+  // with one) follows a bachelor's course that has not ended.
+  void course_beside_doctorate(bool leaver) {
+    const QVariantList p = edge_row(
+        QStringLiteral("SELECT x.SIC_NUM, e.BIT_TAR FROM %1 x JOIN fegi e ON e.SIC_NUM = x.SIC_NUM WHERE e.EGI_KOD = 15 "
+                       "AND e.BIT_TAR IS NOT NULL AND x.KAD_UNV %2 AND x.SIC_NUM < 100000 AND NOT EXISTS (SELECT 1 FROM "
+                       "fegi o WHERE o.SIC_NUM = x.SIC_NUM AND o.BIT_TAR IS NULL) ORDER BY x.SIC_NUM")
+            .arg(leaver ? QStringLiteral("fterk") : QStringLiteral("fpkad"),
+                 leaver ? QStringLiteral("BETWEEN 101 AND 199") : QStringLiteral("= 103")));
+    if (p.isEmpty()) return;
+    const Person* who = nullptr;
+    for (const Person& h : people_)
+      if (h.sic == p[0].toLongLong()) who = &h;
+    if (!who) return;
+    Study s;
+    s.level = frame::education::bachelor;
+    s.start = std::min(p[1].toDate().addYears(2), opt_.today.addYears(-1));
+    s.school = QStringLiteral("Anadolu Üniversitesi");
+    s.faculty = QStringLiteral("Açıköğretim Fakültesi");
+    s.department = QStringLiteral("İşletme");
+    s.in_progress = true;
+    // The last rows of all: a draw here changes no row before.
+    write_education_row(*who, s);
+  }
+
+  // The two leavers of the lowest numbers were typed in before degrees and steps were kept.
+  void leavers_without_degrees() {
+    edge_exec(QStringLiteral(
+        "UPDATE fterk SET KAD_DER = NULL, EME_DER = NULL, EME_KAD = NULL, KAZ_DER = NULL, KAZ_KAD = NULL, "
+        "ODE_DER = NULL, ODE_KAD = NULL WHERE SIC_NUM IN (SELECT SIC_NUM FROM fterk WHERE SIC_NUM < 100000 "
+        "ORDER BY SIC_NUM LIMIT 2)"));
   }
 
   // Rows numbered here must not collide with the numbers the screens draw later.

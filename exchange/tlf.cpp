@@ -199,10 +199,12 @@ ExtensionParts split_extension(const QString& extension) {
   return {e.left(i - 1).left(5), e.mid(i, 12).left(5)};
 }
 
+// In registry order: the table's own order is the engine's (a changed row moves to the end
+// on PostgreSQL), and both engines must write the same file.
 QString tlx_statement(db::Database& db) {
   return QStringLiteral(
           "SELECT p.SIC_NUM, p.GOR_UNV, p.GOR_ANA, p.GOR_ALT, p.GOR_ABD, n.PER_ADI, n.SOY_ADI, n.IS_TEL, n.IS_DAH, "
-          "n.INT_ADR FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM")
+          "n.INT_ADR FROM %1 p LEFT JOIN %2 n ON n.SIC_NUM = p.SIC_NUM ORDER BY p.SIC_NUM")
       .arg(db.table_ref(schema::Fpkad::def()), db.table_ref(schema::Pnk::def()));
 }
 

@@ -108,14 +108,18 @@ std::vector<PersonRow> egitek_rows(db::Database& db, const frame::LoginState& st
   db::Binds binds;
   QString tail;
   const QString school = clip(f.school);
+  // Rows of one school, faculty and department by person and row number, so both engines
+  // list them alike (the school search has no order of its own: it takes the list's).
+  const QString by_school = QStringLiteral(
+      " ORDER BY r.OKU_ADI NULLS FIRST, r.FAK_ADI NULLS FIRST, r.BOL_ADI NULLS FIRST, r.SIC_NUM, r.SAT_NUM NULLS FIRST");
   if (!school.isEmpty()) {
-    tail = QStringLiteral("WHERE r.OKU_ADI LIKE :school ESCAPE '!'");
+    tail = QStringLiteral("WHERE r.OKU_ADI LIKE :school ESCAPE '!'") + by_school;
     binds.emplace_back(QStringLiteral(":school"), starts_with_pattern(school));
   } else if (f.sic_num != 0) {
     tail = QStringLiteral("WHERE r.SIC_NUM = :sic ORDER BY r.SIC_NUM, r.BIT_TAR NULLS FIRST");
     binds.emplace_back(QStringLiteral(":sic"), f.sic_num);
   } else {
-    tail = QStringLiteral("ORDER BY r.OKU_ADI, r.FAK_ADI, r.BOL_ADI");
+    tail = by_school.mid(1);
   }
   std::vector<PersonRow> rows = rows_with_persons(db, schema::Fegi::def(), tail, binds, code);
   const auto& def = schema::Fegi::def();

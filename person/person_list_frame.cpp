@@ -49,7 +49,11 @@ QString listed_persons_statement(db::Database& db, const QString& where, const Q
                    db.table_ref(schema::Fterk::def()), more);
   }
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-  if (!order.isEmpty()) sql += QStringLiteral(" ORDER BY ") + order;
+  // Without an order of the caller's, registry order: the tables' own order is the engine's
+  // (a changed row moves to the end on PostgreSQL), and both engines must list alike.
+  sql += QStringLiteral(" ORDER BY ") +
+         (order.isEmpty() ? (from == ListedFrom::cadre_rows ? QStringLiteral("p.SIC_NUM") : QStringLiteral("n.SIC_NUM"))
+                          : order);
   return sql;
 }
 

@@ -25,6 +25,7 @@ class PreviewWindow : public QDialog {
   explicit PreviewWindow(const Pages& pages, QWidget* parent = nullptr);
   ~PreviewWindow() override;
 
+  const Pages& pages() const { return pages_; }
   int current_page() const { return page_; }  // 1 up; 0 without pages
   int printed() const { return printed_; }    // pages printed from this window
   // The printer the print button starts on; the session's printer when unset.

@@ -161,6 +161,27 @@ TEST_F(DemoUniversity, HoldsTheCasesOfARealDepartment) {
        Case::some},
       {"a reserved number a person holds",
        "SELECT COUNT(*) FROM sicrez s JOIN pnk n ON n.SIC_NUM = s.SIC_NUM", Case::none},
+      // The edge rows every list must meet.
+      {"a cadre of a title the title table lacks",
+       "SELECT COUNT(*) FROM fpkad f WHERE NOT EXISTS (SELECT 1 FROM funv u WHERE u.UNV_KOD = f.KAD_UNV) AND EXISTS "
+       "(SELECT 1 FROM fkad k WHERE k.UNV_KOD = f.KAD_UNV AND k.KUL_SAY = 1)",
+       Case::some},
+      {"a duty title 0", "SELECT COUNT(*) FROM fpkad WHERE GOR_UNV = 0", Case::some},
+      {"an assistant professor with a doctorate and an education still in progress",
+       "SELECT COUNT(*) FROM fpkad f WHERE f.KAD_UNV = 103 AND EXISTS (SELECT 1 FROM fegi e WHERE e.SIC_NUM = "
+       "f.SIC_NUM AND e.EGI_KOD = 15 AND e.BIT_TAR IS NOT NULL) AND EXISTS (SELECT 1 FROM fegi e WHERE e.SIC_NUM = "
+       "f.SIC_NUM AND e.BIT_TAR IS NULL)",
+       Case::some},
+      {"a departed academic with a doctorate and an education still in progress",
+       "SELECT COUNT(*) FROM fterk f WHERE EXISTS (SELECT 1 FROM fegi e WHERE e.SIC_NUM = f.SIC_NUM AND "
+       "e.EGI_KOD = 15 AND e.BIT_TAR IS NOT NULL) AND EXISTS (SELECT 1 FROM fegi e WHERE e.SIC_NUM = f.SIC_NUM "
+       "AND e.BIT_TAR IS NULL)",
+       Case::some},
+      {"a leaver without degrees and steps",
+       "SELECT COUNT(*) FROM fterk WHERE KAD_DER IS NULL AND EME_DER IS NULL AND KAZ_KAD IS NULL AND ODE_KAD IS NULL",
+       Case::some},
+      {"a buy-back of a billion old lira or more", "SELECT COUNT(*) FROM fborc WHERE TL >= 1000000000", Case::some},
+      {"a six-digit registry number", "SELECT COUNT(*) FROM pnk WHERE SIC_NUM >= 100000", Case::some},
   };
   const double staff_now = double(active());
   ASSERT_GT(staff_now, 19000);

@@ -176,11 +176,13 @@ TEST(Generator, RowsBelongToPlausiblePersons) {
                                        : QString());
     EXPECT_EQ(db.value(sql, {{QStringLiteral(":d"), QDate(2024, 3, 1)}}).toLongLong(), 0) << table;
   }
-  // Unit and title codes of the cadre records exist.
+  // Unit and title codes of the cadre records exist, but in the two edge rows: a title the
+  // title table lacks, and a duty title 0.
   EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f WHERE NOT EXISTS (SELECT 1 FROM fhiz h WHERE h.ANA_H = f.GOR_ANA "
-                      "AND h.ALT_H = f.GOR_ALT AND h.ABD_H = f.GOR_ABD) OR NOT EXISTS (SELECT 1 FROM funv u "
-                      "WHERE u.UNV_KOD = f.GOR_UNV)"),
+                      "AND h.ALT_H = f.GOR_ALT AND h.ABD_H = f.GOR_ABD)"),
             0);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f WHERE NOT EXISTS (SELECT 1 FROM funv u WHERE u.UNV_KOD = f.GOR_UNV)"), 2);
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM fpkad f WHERE f.GOR_UNV = 0"), 1);
   // A later number from a sequence never repeats a generated row number.
   EXPECT_GT(db.next_sequence_value(QStringLiteral("SICSATNUM")), count(db, "SELECT MAX(KTS) FROM pdef"));
   EXPECT_GT(db.next_sequence_value(QStringLiteral("FEGISATNUM")), count(db, "SELECT MAX(SAT_NUM) FROM fegi"));

@@ -34,8 +34,8 @@ QString test_engine() {
   return e.isEmpty() ? QStringLiteral("sqlite") : e;
 }
 
-TestDb::TestDb() {
-  postgres_ = test_engine() == QLatin1String("postgresql");
+TestDb::TestDb(const QString& engine) {
+  postgres_ = engine == QLatin1String("postgresql");
   if (!postgres_) {
     dir_ = std::make_unique<QTemporaryDir>();
     connection_ = QStringLiteral("sqlite:") + dir_->path() + QStringLiteral("/test.db");

@@ -10,9 +10,14 @@
 
 namespace testing_support {
 
+// The engine these tests run on: "sqlite" or "postgresql".
+QString test_engine();
+
 class TestDb {
  public:
-  TestDb();
+  TestDb() : TestDb(test_engine()) {}
+  // On the engine named ("sqlite" or "postgresql"), whatever the tests run on.
+  explicit TestDb(const QString& engine);
   ~TestDb();
   db::Database& db() { return *db_; }
   db::Database* operator->() { return db_.get(); }
@@ -30,7 +35,5 @@ class TestDb {
   std::unique_ptr<db::Database> db_;
 };
 
-// The engine these tests run on: "sqlite" or "postgresql".
-QString test_engine();
 
 }  // namespace testing_support
