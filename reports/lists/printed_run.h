@@ -51,7 +51,11 @@ report::Pages listing_pages(const report::Report& r, const report::Band& heading
   report::Composer composer(r);
   composer.print(heading);
   composer.print(cadre::listing_line(heads));
-  for (const Row& row : rows) composer.print(cadre::listing_line(cells(row)));
+  report::Band line;
+  for (const Row& row : rows) {
+    cadre::refill_listing_line(line, cells(row));
+    composer.print(line);
+  }
   return composer.finish();
 }
 
