@@ -6,7 +6,9 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QWidget>
+#include <limits>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,23 @@ cadre::ReportRun printed_run(int code, const std::vector<Row>& rows, const cadre
   r.pages = pages(rows, QDate::currentDate());
   return r;
 }
+
+// The text of each day a list prints, made once: thousands of rows share a few thousand days.
+template <class Format>
+class DayTexts {
+ public:
+  explicit DayTexts(Format format) : format_(format) {}
+  const QString& operator()(const QDate& day) {
+    const auto [at, added] =
+        texts_.try_emplace(day.isValid() ? day.toJulianDay() : std::numeric_limits<qint64>::min());
+    if (added) at->second = format_(day);
+    return at->second;
+  }
+
+ private:
+  Format format_;
+  std::unordered_map<qint64, QString> texts_;
+};
 
 // A registry number's cell of a printed line: whole, as six digits and more need.
 inline cadre::ListingCell registry_cell(int column, qint64 sic) { return {column, 0, QString::number(sic)}; }
