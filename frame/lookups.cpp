@@ -1,5 +1,6 @@
 #include "frame/lookups.h"
 
+#include <QStringBuilder>
 #include <cmath>
 
 #include "platform/text/text_utils.h"
@@ -110,7 +111,8 @@ QString Lookups::person_full_name(qint64 sic_num) {
 }
 
 QString person_full_name(const QString& first_name, const QString& surname) {
-  return fit(text::turkish_proper_case(first_name) + QLatin1Char(' ') + text::clip_blanks(surname), 50);
+  // One concatenation, not a string per part: lists name a person on every row.
+  return fit(QString(text::turkish_proper_case(first_name) % QLatin1Char(' ') % text::clip_blanks(surname)), 50);
 }
 
 int Lookups::person_sex_code(qint64 sic_num) {

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStringBuilder>
 #include <memory>
 #include <unordered_map>
 
@@ -14,6 +15,7 @@
 #include "person/person_register.h"
 #include "platform/db/status.h"
 #include "platform/report/page_print.h"
+#include "platform/text/pictures.h"
 #include "platform/text/text_utils.h"
 #include "reports/cadre/listing.h"
 #include "schema/catalogue.h"
@@ -334,7 +336,9 @@ std::vector<QString> islist_entries(db::Database& db, int* code) {
   while ((st = c.next()) == db::status::ok) {
     const QString name = c.is_null(1) ? QStringLiteral("---") : frame::person_full_name(c.text_at(2, 20), c.text_at(3, 20));
     // A number of six digits is shown whole rather than cut.
-    out.push_back((QStringLiteral("%1").arg(c.int_at(0), 5, 10, QLatin1Char('0')) + QStringLiteral("  ") + name).left(40));
+    const qint64 sic = c.int_at(0);
+    const QString number = sic >= 0 ? text::zero_padded(sic, 5) : QStringLiteral("%1").arg(sic, 5, 10, QLatin1Char('0'));
+    out.push_back(QString(number % QLatin1String("  ") % name).left(40));
   }
   if (code) *code = st == db::status::end_of_data ? db::status::ok : st;
   return out;

@@ -159,6 +159,14 @@ class PictureFiles {
   QHash<QString, std::optional<QImage>> kept_;
 };
 
+// The text holds "&P" or "&N". Asked of every fixed text a band is made with: one pass
+// for the rare ampersand rather than a search per mark.
+bool has_page_fields(const QString& text) {
+  for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 1))
+    if (text[at + 1] == u'P' || text[at + 1] == u'N') return true;
+  return false;
+}
+
 QString page_text(QString text, int page, int count) {
   return text.replace(QLatin1String("&P"), QString::number(page)).replace(QLatin1String("&N"), QString::number(count));
 }
@@ -272,17 +280,26 @@ struct Composer::State {
   Values last_values;
   PictureFiles files;
   std::vector<std::pair<Font, QFont>> fonts;  // a report has a few looks
+  size_t last_font = 0;
   // Every band's marks made so far (the pages point into them), and the last made of each band.
   std::vector<std::unique_ptr<BandMarks>> bands;
   QHash<const Band*, const BandMarks*> band_marks;
 
   // One QFont per look, shared by every text that has it.
-  QFont font_of(const Font& f) {
-    for (const auto& [look, font] : fonts)
-      if (look.family == f.family && look.points == f.points && look.bold == f.bold && look.italic == f.italic &&
-          look.underline == f.underline)
-        return font;
+  // A line of a list has one look in every cell: the look found last is asked first.
+  const QFont& font_of(const Font& f) {
+    const auto same = [&f](const Font& look) {
+      return look.points == f.points && look.bold == f.bold && look.italic == f.italic &&
+             look.underline == f.underline && same_text(look.family, f.family);
+    };
+    if (last_font < fonts.size() && same(fonts[last_font].first)) return fonts[last_font].second;
+    for (size_t i = 0; i < fonts.size(); ++i)
+      if (same(fonts[i].first)) {
+        last_font = i;
+        return fonts[i].second;
+      }
     fonts.emplace_back(f, make_font(f));
+    last_font = fonts.size() - 1;
     return fonts.back().second;
   }
   QFont make_font(const Font& f) const {
@@ -310,12 +327,12 @@ struct Composer::State {
     made->offset = band.offset;
     made->marks.reserve(band.items.size());
     for (const Item& item : band.items) {
-      Mark m{item.kind, item.rect.translated(offset), item.text, item.field, item.font, {}, item.align, item.frame,
-             item.wrap, false, item.line_width, item.fill, item.color, {}, !item.field.isEmpty()};
+      // A text's font is given as the mark is made: a default one made and replaced costs a font per cell.
+      Mark m{item.kind, item.rect.translated(offset), item.text, item.field, item.font,
+             item.kind == ItemKind::text ? font_of(item.font) : QFont(), item.align, item.frame, item.wrap, false,
+             item.line_width, item.fill, item.color, {}, !item.field.isEmpty()};
       if (item.kind == ItemKind::text) {
-        if (!m.takes_value)
-          m.page_fields = m.text.contains(QLatin1String("&P")) || m.text.contains(QLatin1String("&N"));
-        m.font = font_of(item.font);
+        if (!m.takes_value) m.page_fields = has_page_fields(m.text);
       } else if (item.kind == ItemKind::picture) {
         if (!m.takes_value && !m.text.isEmpty()) files.keep(m.text);
       } else if (item.kind == ItemKind::barcode) {

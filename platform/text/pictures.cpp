@@ -1,13 +1,26 @@
 #include "platform/text/pictures.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace text {
 
 QString zero_padded(qint64 v, int width) {
-  QString s = QString::number(v < 0 ? -v : v);
-  if (s.size() < width) s = QString(width - s.size(), QLatin1Char('0')) + s;
-  return v < 0 ? QLatin1Char('-') + s : s;
+  // Written into one buffer from the right: lists pad a number on every row.
+  char16_t digits[24];
+  int at = 24;
+  quint64 u = v < 0 ? 0 - quint64(v) : quint64(v);
+  do {
+    digits[--at] = char16_t(u'0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  const int count = 24 - at, zeros = std::max(0, width - count), sign = v < 0 ? 1 : 0;
+  QString s(sign + zeros + count, Qt::Uninitialized);
+  QChar* out = s.data();
+  if (sign) *out++ = u'-';
+  for (int i = 0; i < zeros; ++i) *out++ = u'0';
+  std::copy(digits + at, digits + 24, reinterpret_cast<char16_t*>(out));
+  return s;
 }
 
 static QDate as_date(const QVariant& v) {

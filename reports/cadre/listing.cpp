@@ -45,15 +45,31 @@ report::Band listing_heading(const QString& university_line, const QStringList& 
 
 report::Band listing_line(const std::vector<ListingCell>& cells) {
   report::Band b;
-  b.height = line_mils;
-  b.items.reserve(cells.size());
-  for (const ListingCell& c : cells) {
-    const QString text = c.chars > 0 ? c.text.left(c.chars) : c.text;
+  refill_listing_line(b, cells);
+  return b;
+}
+
+void refill_listing_line(report::Band& line, const std::vector<ListingCell>& cells) {
+  // A band made here before keeps its items' looks; only their places and texts change.
+  const bool made = line.items.size() == cells.size() && line.height == line_mils;
+  if (!made) {
+    line = report::Band{};
+    line.height = line_mils;
+    line.items.reserve(cells.size());
+  }
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const ListingCell& c = cells[i];
+    QString text = c.chars > 0 ? c.text.left(c.chars) : c.text;
     // Room for the widest letters and digits: a text is clipped to its rectangle.
     const int room = (std::max(int(text.size()), 1) * char_mils * 5) / 4 + char_mils;
-    b.items.push_back(report::text_item(QRect(c.column * char_mils, 0, room, line_mils), text));
+    const QRect rect(c.column * char_mils, 0, room, line_mils);
+    if (!made) {
+      line.items.push_back(report::text_item(rect, text));
+    } else {
+      line.items[i].rect = rect;
+      line.items[i].text = std::move(text);
+    }
   }
-  return b;
 }
 
 report::Band listing_field_line(const std::vector<ListingCell>& cells) {

@@ -28,6 +28,9 @@ struct ListingCell {
   QString text;
 };
 report::Band listing_line(const std::vector<ListingCell>& cells);
+// Makes `line` (empty, or filled here before) that line again for the next row: a
+// list of thousands of rows refills one band rather than building its items anew.
+void refill_listing_line(report::Band& line, const std::vector<ListingCell>& cells);
 // The same line of field items for report::paged_list: `text` names the row
 // value a cell prints, `chars` the room it has.
 report::Band listing_field_line(const std::vector<ListingCell>& cells);

@@ -73,12 +73,15 @@ report::Pages fakegi_pages(const std::vector<GraduateRow>& rows, const QDate& to
   report::Composer composer(cadre::listing_report());
   composer.print(cadre::listing_heading(
       {QStringLiteral("BİRİMLERE GÖRE EĞİTİM DÜZEYLERİ"), QStringLiteral("V.Ü.BİLGİ İŞLEM MERKEZİ")}, today));
-  for (const GraduateRow& r : rows)
-    composer.print(cadre::listing_line({{0, 0, QString::number(r.sic_num)},
-                                        {8, 20, r.title_name},
-                                        {29, 30, r.name},
-                                        {60, 30, r.school},
-                                        {91, 30, r.unit_name}}));
+  report::Band line;
+  for (const GraduateRow& r : rows) {
+    cadre::refill_listing_line(line, {{0, 0, QString::number(r.sic_num)},
+                                     {8, 20, r.title_name},
+                                     {29, 30, r.name},
+                                     {60, 30, r.school},
+                                     {91, 30, r.unit_name}});
+    composer.print(line);
+  }
   return composer.finish();
 }
 

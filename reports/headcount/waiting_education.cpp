@@ -91,15 +91,18 @@ report::Pages maho_pages(const std::vector<WaitingRow>& rows, const QDate& today
   report::Report r = cadre::listing_report();
   r.page_header = cadre::listing_heading({QStringLiteral("İDARİ EĞİTİM SEBEBİYLE KADRO TIKANIKLIĞI")}, today);
   report::Composer composer(r);
-  for (const WaitingRow& w : rows)
-    composer.print(cadre::listing_line({{0, 0, QString::number(w.sic_num)},
-                                        {8, 20, w.title_name},
-                                        {29, 30, w.name},
-                                        {60, 0, QString::number(w.degree)},
-                                        {63, 0, QString::number(w.step)},
-                                        {67, 25, w.unit_name},
-                                        {93, 0, QString::number(w.education_code)},
-                                        {96, 30, w.education}}));
+  report::Band line;
+  for (const WaitingRow& w : rows) {
+    cadre::refill_listing_line(line, {{0, 0, QString::number(w.sic_num)},
+                                     {8, 20, w.title_name},
+                                     {29, 30, w.name},
+                                     {60, 0, QString::number(w.degree)},
+                                     {63, 0, QString::number(w.step)},
+                                     {67, 25, w.unit_name},
+                                     {93, 0, QString::number(w.education_code)},
+                                     {96, 30, w.education}});
+    composer.print(line);
+  }
   // A run without rows still gives its page with the heading.
   if (rows.empty()) composer.start_page();
   return composer.finish();

@@ -73,15 +73,15 @@ report::Pages gen25_pages(const std::vector<Gen25Row>& rows, const QDate& print_
                         {103, 0, QStringLiteral("ÜNİ-GİR-TAR")},
                         {117, 0, QStringLiteral("KAD-ALI-TAR")},
                         {131, 0, QStringLiteral("ÜNV-ALI-TAR")}},
-                       rows, [](const Gen25Row& row) -> std::vector<cadre::ListingCell> {
+                       rows, [day = DayTexts(&dated)](const Gen25Row& row) mutable -> std::vector<cadre::ListingCell> {
                          return {{0, 30, row.AD_SOY},
                                  {31, 30, row.BIRIM},
                                  registry_cell(62, row.SIC_NUM),
                                  {68, 20, row.UNV_ADI},
-                                 {89, 13, dated(row.MEM_TAR)},
-                                 {103, 13, dated(row.UNI_TAR)},
-                                 {117, 13, dated(row.KAD_TAR)},
-                                 {131, 13, dated(row.UNV_TAR)}};
+                                 {89, 13, day(row.MEM_TAR)},
+                                 {103, 13, day(row.UNI_TAR)},
+                                 {117, 13, day(row.KAD_TAR)},
+                                 {131, 13, day(row.UNV_TAR)}};
                        });
 }
 

@@ -74,12 +74,13 @@ report::Pages gorbas_pages(const std::vector<GorbasRow>& rows, const QDate& prin
                         {41, 0, QStringLiteral("ÜNVANI")},
                         {68, 0, QStringLiteral("ÇALIŞTIĞI BİRİM")},
                         {100, 0, QStringLiteral("TARİH")}},
-                       rows, [](const GorbasRow& row) -> std::vector<cadre::ListingCell> {
+                       rows, [day = DayTexts(&text::day_month_year)](const GorbasRow& row) mutable
+                       -> std::vector<cadre::ListingCell> {
                          return {registry_cell(0, row.SIC_NUM),
                                  {8, 31, row.AD_SOY},
                                  {41, 25, row.UNV_ADI},
                                  {68, 30, row.BIRIM},
-                                 {100, 0, text::day_month_year(row.UNI_TAR)}};
+                                 {100, 0, day(row.UNI_TAR)}};
                        });
 }
 

@@ -6,7 +6,9 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QWidget>
+#include <limits>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,23 @@ cadre::ReportRun printed_run(int code, const std::vector<Row>& rows, const cadre
   return r;
 }
 
+// The text of each day a list prints, made once: thousands of rows share a few thousand days.
+template <class Format>
+class DayTexts {
+ public:
+  explicit DayTexts(Format format) : format_(format) {}
+  const QString& operator()(const QDate& day) {
+    const auto [at, added] =
+        texts_.try_emplace(day.isValid() ? day.toJulianDay() : std::numeric_limits<qint64>::min());
+    if (added) at->second = format_(day);
+    return at->second;
+  }
+
+ private:
+  Format format_;
+  std::unordered_map<qint64, QString> texts_;
+};
+
 // A registry number's cell of a printed line: whole, as six digits and more need.
 inline cadre::ListingCell registry_cell(int column, qint64 sic) { return {column, 0, QString::number(sic)}; }
 
@@ -51,7 +70,11 @@ report::Pages listing_pages(const report::Report& r, const report::Band& heading
   report::Composer composer(r);
   composer.print(heading);
   composer.print(cadre::listing_line(heads));
-  for (const Row& row : rows) composer.print(cadre::listing_line(cells(row)));
+  report::Band line;
+  for (const Row& row : rows) {
+    cadre::refill_listing_line(line, cells(row));
+    composer.print(line);
+  }
   return composer.finish();
 }
 

@@ -124,18 +124,21 @@ report::Pages unvsure_pages(const std::vector<SeniorityRow>& rows, const QDate& 
                                       {122, 0, QStringLiteral("EMEK")},
                                       {129, 0, QStringLiteral("ÖDE")},
                                       {136, 0, QStringLiteral("DER")}}));
-  for (const SeniorityRow& r : rows)
-    composer.print(cadre::listing_line({{0, 0, registry_text(r.SIC_NUM)},
-                                        {8, 30, r.AD_SOY},
-                                        {40, 30, r.BIRIM},
-                                        {72, 20, r.UNV_ADI},
-                                        {94, 0, text::day_month_year(r.UNV_TAR)},
-                                        {106, 0, QString::number(r.BRUT_YIL)},
-                                        {111, 0, QString::number(r.BRUT_AY)},
-                                        {116, 0, QString::number(r.BRUT_GUN)},
-                                        {122, 5, track_text(r.EME_DER, r.EME_KAD)},
-                                        {129, 5, track_text(r.ODE_DER, r.ODE_KAD)},
-                                        {136, 2, QString::number(r.KAD_DER)}}));
+  report::Band line;
+  for (const SeniorityRow& r : rows) {
+    cadre::refill_listing_line(line, {{0, 0, registry_text(r.SIC_NUM)},
+                                     {8, 30, r.AD_SOY},
+                                     {40, 30, r.BIRIM},
+                                     {72, 20, r.UNV_ADI},
+                                     {94, 0, text::day_month_year(r.UNV_TAR)},
+                                     {106, 0, QString::number(r.BRUT_YIL)},
+                                     {111, 0, QString::number(r.BRUT_AY)},
+                                     {116, 0, QString::number(r.BRUT_GUN)},
+                                     {122, 5, track_text(r.EME_DER, r.EME_KAD)},
+                                     {129, 5, track_text(r.ODE_DER, r.ODE_KAD)},
+                                     {136, 2, QString::number(r.KAD_DER)}});
+    composer.print(line);
+  }
   return composer.finish();
 }
 
@@ -173,14 +176,16 @@ report::Pages unval_pages(const std::vector<SeniorityRow>& rows, const QDate& to
                                       {98, 0, QStringLiteral("ÜNV-ALI-TAR")},
                                       {111, 0, QStringLiteral("KAD-ALI-TAR")}}));
   const QStringList units = unval_unit_texts(rows);
+  report::Band line;
   for (size_t i = 0; i < rows.size(); ++i) {
     const SeniorityRow& r = rows[i];
-    composer.print(cadre::listing_line({{0, 0, registry_text(r.SIC_NUM)},
-                                        {10, 30, r.AD_SOY},
-                                        {42, 30, units[qsizetype(i)]},
-                                        {74, 22, r.UNV_ADI},
-                                        {98, 0, text::day_month_year(r.UNV_TAR)},
-                                        {111, 0, text::day_month_year(r.KAD_TAR)}}));
+    cadre::refill_listing_line(line, {{0, 0, registry_text(r.SIC_NUM)},
+                                     {10, 30, r.AD_SOY},
+                                     {42, 30, units[qsizetype(i)]},
+                                     {74, 22, r.UNV_ADI},
+                                     {98, 0, text::day_month_year(r.UNV_TAR)},
+                                     {111, 0, text::day_month_year(r.KAD_TAR)}});
+    composer.print(line);
   }
   return composer.finish();
 }

@@ -198,3 +198,27 @@ TEST(Listing, ALineHasRoomForItsNumbersWhole) {
 }
 
 }  // namespace
+
+// A list refills one band row by row: each refill must lay out what a new line would,
+// whether the band was that line's before, another list's or empty.
+TEST(Listing, ARefilledLineIsTheLineMadeAnew) {
+  const std::vector<std::vector<cadre::ListingCell>> rows = {
+      {{0, 0, "1234567"}, {8, 3, "ABCDEF"}},
+      {{0, 0, "7"}, {8, 3, "XY"}},
+      {{0, 0, "42"}, {8, 0, "UZUN BİR AD"}, {30, 2, "Ü"}},
+      {{0, 0, ""}, {8, 3, "ABC"}},
+  };
+  report::Band line;
+  for (const auto& cells : rows) {
+    cadre::refill_listing_line(line, cells);
+    const report::Band made = cadre::listing_line(cells);
+    EXPECT_EQ(line.height, made.height);
+    ASSERT_EQ(line.items.size(), made.items.size());
+    for (size_t i = 0; i < made.items.size(); ++i) {
+      EXPECT_EQ(line.items[i].rect, made.items[i].rect) << i;
+      EXPECT_EQ(line.items[i].text, made.items[i].text) << i;
+      EXPECT_EQ(line.items[i].kind, made.items[i].kind) << i;
+      EXPECT_EQ(line.items[i].align, made.items[i].align) << i;
+    }
+  }
+}
