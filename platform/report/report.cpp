@@ -74,6 +74,8 @@ DataSource DataSource::from_rows(QStringList columns, std::vector<QVariantList> 
 }
 
 QString value_text(const QVariant& value) {
+  // Most values are texts already: shared as they are, with no conversion.
+  if (value.typeId() == QMetaType::QString) return value.value<QString>();
   if (value.isNull() || !value.isValid()) return {};
   switch (value.typeId()) {
     case QMetaType::QDate:
@@ -128,7 +130,7 @@ struct BandMarks {
 // What a field mark shows on one print: its text (or a picture file's name), image or bars.
 struct Filled {
   QString text;
-  QImage image;
+  std::optional<QImage> image;  // only a picture given as an image: none made or freed for a text
   std::vector<QRectF> bars;
 };
 
@@ -214,7 +216,9 @@ void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, 
     case ItemKind::picture: {
       // A picture file is read when its page is drawn.
       const QString& file = filled ? filled->text : m.text;
-      const QImage image = !file.isEmpty() ? files.image(file) : filled ? filled->image : QImage();
+      const QImage image = !file.isEmpty()                 ? files.image(file)
+                           : filled && filled->image ? *filled->image
+                                                     : QImage();
       if (image.isNull()) break;
       QSize fitted = image.size().scaled(rect.size(), Qt::KeepAspectRatio);
       QRect target(QPoint(0, 0), fitted);
@@ -247,7 +251,11 @@ void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, 
 bool same_text(const QString& a, const QString& b) {
   return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
-bool same_colour(const QColor& a, const QColor& b) { return std::memcmp(&a, &b, sizeof(QColor)) == 0 || a == b; }
+// Two colours not set draw alike (no fill, black text), whatever their bytes hold.
+bool same_colour(const QColor& a, const QColor& b) {
+  if (!a.isValid() || !b.isValid()) return a.isValid() == b.isValid();
+  return std::memcmp(&a, &b, sizeof(QColor)) == 0 || a == b;
+}
 
 // The mark was made from an item that draws as `item` does (what a field shows comes with each print).
 bool made_from(const Mark& m, const Item& item, QPoint offset) {

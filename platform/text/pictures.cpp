@@ -1,13 +1,22 @@
 #include "platform/text/pictures.h"
 
 #include <QDate>
+#include <algorithm>
+
+#include "platform/text/text_utils.h"
 
 namespace text {
 
+// Without QString's number formatting and a second string to pad it: registry numbers and
+// photo names are made for every card of a run.
 QString zero_padded(qint64 v, int width) {
-  QString s = QString::number(v < 0 ? -v : v);
-  if (s.size() < width) s = QString(width - s.size(), QLatin1Char('0')) + s;
-  return v < 0 ? QLatin1Char('-') + s : s;
+  const QString digits = decimal(v);
+  const qsizetype sign = v < 0 ? 1 : 0;
+  if (digits.size() - sign >= width) return digits;
+  QString s(sign + width, QLatin1Char('0'));
+  if (sign) s[0] = QLatin1Char('-');
+  std::copy(digits.cbegin() + sign, digits.cend(), s.end() - (digits.size() - sign));
+  return s;
 }
 
 static QDate as_date(const QVariant& v) {

@@ -175,6 +175,14 @@ TEST(TextDecimal, WritesWhatQStringNumberWrites) {
   for (qint64 n : cases) EXPECT_EQ(text::decimal(n), QString::number(n)) << n;
 }
 
+TEST(TextZeroPadded, PadsTheDigitsAfterTheSignAndKeepsALongerNumberWhole) {
+  struct Case { qint64 n; int width; const char* text; };
+  const Case cases[] = {{0, 6, "000000"},      {42, 6, "000042"},      {123456, 6, "123456"}, {1234567, 6, "1234567"},
+                        {-42, 6, "-000042"},   {-1234567, 6, "-1234567"}, {7, 0, "7"},         {0, 1, "0"},
+                        {std::numeric_limits<qint64>::min(), 6, "-9223372036854775808"}};
+  for (const auto& c : cases) EXPECT_EQ(text::zero_padded(c.n, c.width), q(c.text)) << c.n << " " << c.width;
+}
+
 TEST(TextLawArticle, ChoosesTheArticleOfTheDecree) {
   constexpr int blank = 0, unknown_title = -1;
   struct Case { text::DecreeArticleArgs args; int article; int messages; };
