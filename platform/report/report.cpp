@@ -127,11 +127,17 @@ struct BandMarks {
   size_t fields = 0;  // marks that take a value
 };
 
+// A picture given as an image, or a barcode's bars: kept apart, so the texts that most
+// fields show cost a card run no image or list made, kept and freed for each.
+struct FilledDrawing {
+  QImage image;
+  std::vector<QRectF> bars;
+};
+
 // What a field mark shows on one print: its text (or a picture file's name), image or bars.
 struct Filled {
   QString text;
-  std::optional<QImage> image;  // only a picture given as an image: none made or freed for a text
-  std::vector<QRectF> bars;
+  std::shared_ptr<const FilledDrawing> drawing;
 };
 
 // A band printed on a page: its marks, where it stands, and its fields' values in mark order.
@@ -216,9 +222,9 @@ void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, 
     case ItemKind::picture: {
       // A picture file is read when its page is drawn.
       const QString& file = filled ? filled->text : m.text;
-      const QImage image = !file.isEmpty()                 ? files.image(file)
-                           : filled && filled->image ? *filled->image
-                                                     : QImage();
+      const QImage image = !file.isEmpty()              ? files.image(file)
+                           : filled && filled->drawing ? filled->drawing->image
+                                                       : QImage();
       if (image.isNull()) break;
       QSize fitted = image.size().scaled(rect.size(), Qt::KeepAspectRatio);
       QRect target(QPoint(0, 0), fitted);
@@ -229,10 +235,11 @@ void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, 
     case ItemKind::barcode: {
       if (filled) {
         // A field's bars were spread over the rectangle where the band stands.
-        if (filled->bars.empty()) break;
+        if (!filled->drawing || filled->drawing->bars.empty()) break;
+        const std::vector<QRectF>& bars = filled->drawing->bars;
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        p.drawRects(filled->bars.data(), int(filled->bars.size()));
+        p.drawRects(bars.data(), int(bars.size()));
         break;
       }
       if (m.bars.empty()) break;
@@ -283,6 +290,14 @@ struct Composer::State {
   // Every band's marks made so far (the pages point into them), and the last made of each band.
   std::vector<std::unique_ptr<BandMarks>> bands;
   QHash<const Band*, const BandMarks*> band_marks;
+
+  // An image printed again (a card's seal on every card) is held once by every print of it.
+  QHash<qint64, std::shared_ptr<const FilledDrawing>> images;
+  std::shared_ptr<const FilledDrawing> image_drawing(const QImage& image) {
+    std::shared_ptr<const FilledDrawing>& held = images[image.cacheKey()];
+    if (!held) held = std::make_shared<const FilledDrawing>(FilledDrawing{image, {}});
+    return held;
+  }
 
   // One QFont per look, shared by every text that has it.
   QFont font_of(const Font& f) {
@@ -356,12 +371,13 @@ struct Composer::State {
       } else if (m.kind == ItemKind::picture) {
         // An image at once, a file's name for when the page is drawn.
         if (v.typeId() == QMetaType::QImage) {
-          f.image = v.value<QImage>();
+          f.drawing = image_drawing(v.value<QImage>());
         } else {
           f.text = v.toString();
         }
       } else if (m.kind == ItemKind::barcode) {
-        f.bars = bar_rects(value_text(v), m.rect.translated(0, top));
+        f.drawing =
+            std::make_shared<const FilledDrawing>(FilledDrawing{{}, bar_rects(value_text(v), m.rect.translated(0, top))});
       }
       placed.filled.push_back(std::move(f));
     }
