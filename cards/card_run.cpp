@@ -257,18 +257,20 @@ std::vector<int> chosen_cards(const std::vector<CardRow>& rows, PrintRange range
 }
 
 report::Pages card_pages(const CardLayout& layout, const std::vector<CardRow>& rows, const std::vector<int>& chosen) {
-  // The card pictures the layout names, drawn once for every card.
-  report::Values pictures;
+  // The card pictures the layout names, drawn once for every card (a list, not a hash:
+  // walking a hash visits all its buckets, on every card).
+  std::vector<std::pair<QString, QVariant>> pictures;
   for (const report::Band* band : {&layout.front, &layout.back})
     for (const report::Item& item : band->items)
-      if (item.kind == report::ItemKind::picture && !item.field.isEmpty() && item.field != photo_field)
-        pictures.insert(item.field, card_picture(item.field));
+      if (item.kind == report::ItemKind::picture && !item.field.isEmpty() && item.field != photo_field &&
+          std::none_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.first == item.field; }))
+        pictures.emplace_back(item.field, card_picture(item.field));
   report::Composer composer(layout.report);
   const ui::PhotoPaths photos;
   for (int i : chosen) {
     const CardRow& row = rows[size_t(i)];
     report::Values values = layout.lines(row);
-    for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) values.insert(it.key(), it.value());
+    for (const auto& [name, picture] : pictures) values.insert(name, picture);
     values.insert(photo_field, photos.of(layout.photo_number ? layout.photo_number(row) : row.SCC));
     composer.print(layout.front, values);
     if (layout.page_per_card || !layout.back.items.empty()) composer.print(layout.back, values);

@@ -74,6 +74,8 @@ DataSource DataSource::from_rows(QStringList columns, std::vector<QVariantList> 
 }
 
 QString value_text(const QVariant& value) {
+  // Most values are texts already: shared as they are, with no conversion.
+  if (value.typeId() == QMetaType::QString) return value.value<QString>();
   if (value.isNull() || !value.isValid()) return {};
   switch (value.typeId()) {
     case QMetaType::QDate:
@@ -125,11 +127,17 @@ struct BandMarks {
   size_t fields = 0;  // marks that take a value
 };
 
+// A picture given as an image, or a barcode's bars: kept apart, so the texts that most
+// fields show cost a card run no image or list made, kept and freed for each.
+struct FilledDrawing {
+  QImage image;
+  std::vector<QRectF> bars;
+};
+
 // What a field mark shows on one print: its text (or a picture file's name), image or bars.
 struct Filled {
   QString text;
-  QImage image;
-  std::vector<QRectF> bars;
+  std::shared_ptr<const FilledDrawing> drawing;
 };
 
 // A band printed on a page: its marks, where it stands, and its fields' values in mark order.
@@ -222,7 +230,9 @@ void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, 
     case ItemKind::picture: {
       // A picture file is read when its page is drawn.
       const QString& file = filled ? filled->text : m.text;
-      const QImage image = !file.isEmpty() ? files.image(file) : filled ? filled->image : QImage();
+      const QImage image = !file.isEmpty()              ? files.image(file)
+                           : filled && filled->drawing ? filled->drawing->image
+                                                       : QImage();
       if (image.isNull()) break;
       QSize fitted = image.size().scaled(rect.size(), Qt::KeepAspectRatio);
       QRect target(QPoint(0, 0), fitted);
@@ -233,10 +243,11 @@ void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, 
     case ItemKind::barcode: {
       if (filled) {
         // A field's bars were spread over the rectangle where the band stands.
-        if (filled->bars.empty()) break;
+        if (!filled->drawing || filled->drawing->bars.empty()) break;
+        const std::vector<QRectF>& bars = filled->drawing->bars;
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        p.drawRects(filled->bars.data(), int(filled->bars.size()));
+        p.drawRects(bars.data(), int(bars.size()));
         break;
       }
       if (m.bars.empty()) break;
@@ -255,7 +266,11 @@ void draw(QPainter& p, const Mark& m, Mils top, const Filled* filled, int page, 
 bool same_text(const QString& a, const QString& b) {
   return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
-bool same_colour(const QColor& a, const QColor& b) { return std::memcmp(&a, &b, sizeof(QColor)) == 0 || a == b; }
+// Two colours not set draw alike (no fill, black text), whatever their bytes hold.
+bool same_colour(const QColor& a, const QColor& b) {
+  if (!a.isValid() || !b.isValid()) return a.isValid() == b.isValid();
+  return std::memcmp(&a, &b, sizeof(QColor)) == 0 || a == b;
+}
 
 // The mark was made from an item that draws as `item` does (what a field shows comes with each print).
 bool made_from(const Mark& m, const Item& item, QPoint offset) {
@@ -284,6 +299,14 @@ struct Composer::State {
   // Every band's marks made so far (the pages point into them), and the last made of each band.
   std::vector<std::unique_ptr<BandMarks>> bands;
   QHash<const Band*, const BandMarks*> band_marks;
+
+  // An image printed again (a card's seal on every card) is held once by every print of it.
+  QHash<qint64, std::shared_ptr<const FilledDrawing>> images;
+  std::shared_ptr<const FilledDrawing> image_drawing(const QImage& image) {
+    std::shared_ptr<const FilledDrawing>& held = images[image.cacheKey()];
+    if (!held) held = std::make_shared<const FilledDrawing>(FilledDrawing{image, {}});
+    return held;
+  }
 
   // One QFont per look, shared by every text that has it.
   // A line of a list has one look in every cell: the look found last is asked first.
@@ -365,12 +388,13 @@ struct Composer::State {
       } else if (m.kind == ItemKind::picture) {
         // An image at once, a file's name for when the page is drawn.
         if (v.typeId() == QMetaType::QImage) {
-          f.image = v.value<QImage>();
+          f.drawing = image_drawing(v.value<QImage>());
         } else {
           f.text = v.toString();
         }
       } else if (m.kind == ItemKind::barcode) {
-        f.bars = bar_rects(value_text(v), m.rect.translated(0, top));
+        f.drawing =
+            std::make_shared<const FilledDrawing>(FilledDrawing{{}, bar_rects(value_text(v), m.rect.translated(0, top))});
       }
       placed.filled.push_back(std::move(f));
     }

@@ -302,31 +302,33 @@ TEST(ReportBarcode, BarsFollowTheCode39TableAcrossTheirRectangle) {
       {"#", ""},  // not a Code 39 character: nothing drawn
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    Report r;
-    const QRect at(500, 200, 3000, 600);
-    Band label;
-    label.height = 1000;
-    label.items.push_back(barcode_item(at, c.text));
-    Composer composer(r);
-    composer.print(label);
-    const Pages pages = composer.finish();
-    const std::vector<QRectF> bars = page_filled_rects(pages);
-    double ratio = 0;
-    EXPECT_EQ(bar_pattern(bars, &ratio), c.pattern);
-    if (bars.empty()) continue;
-    EXPECT_GE(ratio, 2.0 - 1e-6) << "wide to narrow";
-    EXPECT_LE(ratio, 3.0 + 1e-6);
-    const QRectF placed = QRectF(at.translated(r.page.body().topLeft()));
-    double left = 1e9, right = -1e9;
-    for (const QRectF& b : bars) {
-      EXPECT_DOUBLE_EQ(b.top(), placed.top());
-      EXPECT_DOUBLE_EQ(b.height(), placed.height());
-      left = std::min(left, b.left());
-      right = std::max(right, b.right());
+    for (const bool by_field : {false, true}) {
+      SCOPED_TRACE(c.text + std::string(by_field ? " from a field" : ""));
+      Report r;
+      const QRect at(500, 200, 3000, 600);
+      Band label;
+      label.height = 1000;
+      label.items.push_back(by_field ? barcode_item(at, {}, "NUM") : barcode_item(at, c.text));
+      Composer composer(r);
+      composer.print(label, {{"NUM", QString::fromLatin1(c.text)}});
+      const Pages pages = composer.finish();
+      const std::vector<QRectF> bars = page_filled_rects(pages);
+      double ratio = 0;
+      EXPECT_EQ(bar_pattern(bars, &ratio), c.pattern);
+      if (bars.empty()) continue;
+      EXPECT_GE(ratio, 2.0 - 1e-6) << "wide to narrow";
+      EXPECT_LE(ratio, 3.0 + 1e-6);
+      const QRectF placed = QRectF(at.translated(r.page.body().topLeft()));
+      double left = 1e9, right = -1e9;
+      for (const QRectF& b : bars) {
+        EXPECT_DOUBLE_EQ(b.top(), placed.top());
+        EXPECT_DOUBLE_EQ(b.height(), placed.height());
+        left = std::min(left, b.left());
+        right = std::max(right, b.right());
+      }
+      EXPECT_NEAR(left, placed.left(), 1e-6) << "the symbol spans the rectangle";
+      EXPECT_NEAR(right, placed.left() + placed.width(), 1e-6);
     }
-    EXPECT_NEAR(left, placed.left(), 1e-6) << "the symbol spans the rectangle";
-    EXPECT_NEAR(right, placed.left() + placed.width(), 1e-6);
   }
 }
 
@@ -367,11 +369,42 @@ TEST(ReportPictures, FilesShowOnTheirPagesWhenDrawn) {
   }
 }
 
+// Images given as values: one image on every card, and each card's own, drawn on their pages.
+TEST(ReportPictures, ImagesGivenAsValuesShowOnTheirPages) {
+  auto filled = [](QColor colour) {
+    QImage img(40, 40, QImage::Format_RGB32);
+    img.fill(colour);
+    return img;
+  };
+  const QImage seal = filled(Qt::red);
+  Report r;
+  r.page.margins = {0, 0, 0, 0};
+  Band card;
+  card.height = 2000;
+  card.items = {picture_item({0, 0, 1000, 1000}, {}), picture_item({1000, 0, 1000, 1000}, {})};
+  card.items[0].field = "SEAL";
+  card.items[1].field = "FOTO";
+  card.ends_page = true;
+  const QColor photos[] = {Qt::green, Qt::blue, Qt::green};
+  Composer composer(r);
+  for (const QColor& photo : photos) composer.print(card, {{"SEAL", seal}, {"FOTO", filled(photo)}});
+  const Pages pages = composer.finish();
+  ASSERT_EQ(pages.count(), 3);
+  const QSize size = pages.setup.size() / 20;
+  for (int page = 0; page < 3; ++page) {
+    const QImage img = page_image(pages, page, size);
+    EXPECT_EQ(img.pixelColor(25, 25), QColor(Qt::red)) << "seal, page " << page + 1;
+    EXPECT_EQ(img.pixelColor(75, 25), photos[page]) << "photo, page " << page + 1;
+  }
+}
+
 TEST(ReportValues, DefaultTexts) {
   EXPECT_EQ(value_text(QDate(2004, 3, 5)), "05/03/2004");
   EXPECT_EQ(value_text(12345.0), "12345") << "registry numbers never show a decimal point";
   EXPECT_EQ(value_text(QVariant()), "");
   EXPECT_EQ(value_text(QVariant(QMetaType(QMetaType::QDate))), "");
+  EXPECT_EQ(value_text(QStringLiteral("ADI / NAME : ")), "ADI / NAME : ");
+  EXPECT_EQ(value_text(QString()), "");
 }
 
 // --- preview window -------------------------------------------------------

@@ -175,11 +175,11 @@ TEST(TextDecimal, WritesWhatQStringNumberWrites) {
   for (qint64 n : cases) EXPECT_EQ(text::decimal(n), QString::number(n)) << n;
 }
 
-TEST(TextZeroPadded, PadsTheDigitsAndKeepsTheSignInFront) {
+TEST(TextZeroPadded, PadsTheDigitsAfterTheSignAndKeepsALongerNumberWhole) {
   struct Case { qint64 n; int width; const char* text; };
-  const Case cases[] = {{0, 5, "00000"},      {42, 5, "00042"},   {12345, 5, "12345"},
-                        {1234567, 5, "1234567"}, {7, 0, "7"},     {-12, 5, "-00012"},
-                        {std::numeric_limits<qint64>::min(), 3, "-9223372036854775808"}};
+  const Case cases[] = {{0, 5, "00000"},     {42, 6, "000042"},       {12345, 5, "12345"}, {123456, 6, "123456"},
+                        {1234567, 5, "1234567"}, {7, 0, "7"},          {0, 1, "0"},         {-12, 5, "-00012"},
+                        {-1234567, 6, "-1234567"}, {std::numeric_limits<qint64>::min(), 6, "-9223372036854775808"}};
   for (const auto& c : cases) EXPECT_EQ(text::zero_padded(c.n, c.width), q(c.text)) << c.n << " " << c.width;
 }
 
