@@ -146,7 +146,7 @@ schema::Fpkad cadre_row(const StaffLine& l) {
 }
 
 // The same row as cadre_row(l).record(), made from a blank row's values copied once per
-// line: building all sixty-odd values anew for each of twenty thousand lines was half the save.
+// line: building all sixty-odd values anew for each of twenty thousand lines was a fifth of the save.
 db::Record cadre_record(const StaffLine& l) {
   static const schema::Fpkad blank_row;
   static const db::Record blank = blank_row.record();
