@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 #include <memory>
 #include <unordered_set>
 
@@ -144,6 +145,29 @@ schema::Fpkad cadre_row(const StaffLine& l) {
   return p;
 }
 
+// The same row as cadre_row(l).record(), made from a blank row's values copied once per
+// line: building all sixty-odd values anew for each of twenty thousand lines was a fifth of the save.
+db::Record cadre_record(const StaffLine& l) {
+  static const schema::Fpkad blank_row;
+  static const db::Record blank = blank_row.record();
+  static const std::array<int, 11> at = [] {
+    const db::TableDef& t = schema::Fpkad::def();
+    std::array<int, 11> out{};
+    int k = 0;
+    for (const char* name : {"SIC_NUM", "CAL_KOD", "KAD_UNV", "GOR_UNV", "KAD_ANA", "KAD_ALT", "KAD_ABD", "GOR_ANA",
+                             "GOR_ALT", "GOR_ABD", "TC_NUM"})
+      out[size_t(k++)] = t.column_index(QString::fromLatin1(name));
+    return out;
+  }();
+  db::Record r = blank;
+  const schema::Fpkad p = cadre_row(l);
+  const QVariant values[] = {p.SIC_NUM, p.CAL_KOD, p.KAD_UNV, p.GOR_UNV, p.KAD_ANA, p.KAD_ALT,
+                             p.KAD_ABD, p.GOR_ANA, p.GOR_ALT, p.GOR_ABD, p.TC_NUM};
+  for (size_t k = 0; k < at.size(); ++k) r.values[at[k]] = values[k];
+  Q_ASSERT(r.values == p.record().values);  // a column cadre_row sets must be listed here too
+  return r;
+}
+
 QString failure_text(qint64 sic_num, int code) {
   return QString::number(sic_num) + QStringLiteral("  de kayıt hatası...") + db::code_shown(code);
 }
@@ -183,7 +207,7 @@ StaffSave save_staff_rows(db::Database& db, const frame::LoginState& state, cons
       continue;
     }
     fresh.push_back(&l);
-    records.push_back(cadre_row(l).record());
+    records.push_back(cadre_record(l));
   }
   int added = 0;
   {

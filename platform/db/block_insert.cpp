@@ -1,7 +1,8 @@
 #include "platform/db/block_insert.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <cmath>
+
+#include <QLocale>
 
 #include "platform/db/ddl.h"
 
@@ -34,18 +35,48 @@ bool is_empty(const QVariant& v, ColType t) {
   return false;
 }
 
-QJsonValue json_of(const Database& db, const ColumnDef& c, const QVariant& v) {
+// A text as a JSON string, written where it goes: a file of twenty thousand rows
+// would otherwise build a document of a quarter of a million values to print it.
+void append_json_text(QString& out, QStringView text) {
+  out += QLatin1Char('"');
+  qsizetype plain = 0;  // start of the run not yet copied
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= 0x20 && c != u'"' && c != u'\\') continue;
+    out += text.sliced(plain, i - plain);
+    plain = i + 1;
+    switch (c) {
+      case u'"': out += QLatin1String("\\\""); break;
+      case u'\\': out += QLatin1String("\\\\"); break;
+      case u'\n': out += QLatin1String("\\n"); break;
+      case u'\r': out += QLatin1String("\\r"); break;
+      case u'\t': out += QLatin1String("\\t"); break;
+      default: out += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+    }
+  }
+  out += text.sliced(plain);
+  out += QLatin1Char('"');
+}
+
+void append_json(QString& out, const Database& db, const ColumnDef& c, const QVariant& v) {
   switch (c.type) {
-    case ColType::Int: return QJsonValue(int_value(v));
-    case ColType::Real: return QJsonValue(v.toDouble());
-    case ColType::Text: return QJsonValue(db.to_engine(QVariant(text_value(v, c.length))).toString());
+    case ColType::Int: out += QString::number(int_value(v)); return;
+    case ColType::Real: {
+      const double d = v.toDouble();
+      if (std::isfinite(d)) out += QString::number(d, 'g', QLocale::FloatingPointShortest);
+      else out += QLatin1String("null");
+      return;
+    }
+    case ColType::Text: append_json_text(out, db.to_engine(QVariant(text_value(v, c.length))).toString()); return;
     case ColType::Date: {
       const QDate d = date_value(v);
-      return d.isValid() ? QJsonValue(d.toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
+      if (d.isValid()) append_json_text(out, d.toString(Qt::ISODate));
+      else out += QLatin1String("null");
+      return;
     }
     case ColType::Blob: break;
   }
-  return QJsonValue(QJsonValue::Null);
+  out += QLatin1String("null");
 }
 
 }  // namespace
@@ -61,12 +92,18 @@ int add_rows(Database& db, const TableDef& t, const std::vector<Record>& rows, i
         break;
       }
   }
-  QJsonArray all;
-  for (const Record& r : rows) {
-    QJsonArray row;
-    for (int c : sent) row.append(json_of(db, t.columns[size_t(c)], r.values[c]));
-    all.append(row);
+  QString all;
+  all.reserve(qsizetype(rows.size()) * (qsizetype(sent.size()) * 6 + 3) + 2);
+  all += QLatin1Char('[');
+  for (size_t i = 0; i < rows.size(); ++i) {
+    all += i ? QLatin1String(",[") : QLatin1String("[");
+    for (size_t k = 0; k < sent.size(); ++k) {
+      if (k) all += QLatin1Char(',');
+      append_json(all, db, t.columns[size_t(sent[k])], rows[i].values[sent[k]]);
+    }
+    all += QLatin1Char(']');
   }
+  all += QLatin1Char(']');
   const bool pg = db.engine() == Engine::Postgres;
   QStringList names, values;
   int at = 0;
@@ -81,11 +118,16 @@ int add_rows(Database& db, const TableDef& t, const std::vector<Record>& rows, i
     else values << QStringLiteral("json_extract(e.value, '$[%1]')").arg(at);
     ++at;
   }
+  // SQLite hands out a row's array as text each time a column names it: read once into
+  // a table of its own, a row costs one array's text rather than one for each column.
   const QString source = pg ? QStringLiteral("jsonb_array_elements(CAST(:rows AS jsonb)) AS e")
-                            : QStringLiteral("json_each(:rows) AS e");
-  const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                          .arg(db.table_ref(t), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), source);
-  return db.exec(sql, {{QStringLiteral(":rows"), QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact))}},
+                            : QStringLiteral("e");
+  const QString rows_table =
+      pg ? QString() : QStringLiteral("WITH e(value) AS MATERIALIZED (SELECT value FROM json_each(:rows)) ");
+  const QString sql = QStringLiteral("INSERT INTO %1 (%2) %3SELECT %4 FROM %5")
+                          .arg(db.table_ref(t), names.join(QStringLiteral(", ")), rows_table,
+                               values.join(QStringLiteral(", ")), source);
+  return db.exec(sql, {{QStringLiteral(":rows"), all}},
                  rows_added);
 }
 

@@ -735,10 +735,12 @@ std::unique_ptr<Database> Database::open(const QString& connection_text, OpenMod
     db->register_collation();
     db->install_statement_counter();
     // Reads go through the memory map and a 64 MB page cache: the login and the large lists
-    // read whole tables.
+    // read whole tables. A unit inside another is a savepoint, whose copy of every page it
+    // changes would otherwise go to a temporary file: dating a few thousand rows wrote each
+    // page twice, once for nothing that outlives the session.
     for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = OFF",
                                "PRAGMA case_sensitive_like = ON", "PRAGMA mmap_size = 268435456",
-                               "PRAGMA cache_size = -65536"}) {
+                               "PRAGMA cache_size = -65536", "PRAGMA temp_store = MEMORY"}) {
       QSqlQuery q(db->sql_);
       q.exec(QString::fromLatin1(pragma));
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/db/block_insert.h"
 #include "platform/db/ddl.h"
 #include "tests/support/statement_count.h"
 #include "tests/support/test_db.h"
@@ -607,5 +608,47 @@ TEST_F(DatabaseTest, TextsWithANulOrALoneSurrogateAreStoredAlikeOnBothEngines) {
     int code = 0;
     EXPECT_EQ(t->value("SELECT YIL FROM probe WHERE AD = :a", {{":a", c.typed}}, &code).toLongLong(), year) << c.what;
     EXPECT_EQ(code, status::ok) << c.what;
+  }
+}
+
+TEST_F(DatabaseTest, RowsAddedInOneStatementAreStoredAsTheirAddsOneByOneStoreThem) {
+  const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+  struct Case {
+    const char* what;
+    Record r;
+  } cases[] = {
+      {"a quote and a backslash", row(1, 0, "a\"b\\c\\\"", QDate(2020, 2, 29), 12.5)},
+      {"line breaks and a tab", row(2, 0, "x\r\ny\tz\n", {}, -0.125)},
+      {"control characters", row(3, 0, QString("a") + QChar(1) + QChar(0x1f) + "b", QDate(1900, 1, 1), 1e20)},
+      {"a NUL and a lone half", row(4, 0, QString("Ay") + QChar(0) + "şe" + QChar(0xD83D), {}, 1.0 / 3)},
+      {"Turkish letters and a pair, cut to the column", row(5, 0, "ŞİĞÜÇÖ ığ" + pair, {}, 0)},
+      {"trailing blanks and an empty text", row(6, 0, "Ali   ")},
+      {"a number past a double's whole numbers", row(9007199254740993ll, 0, "")},
+  };
+  std::vector<Record> block;
+  for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
+    Record r = cases[i].r;
+    r.set("YIL", 1);
+    block.push_back(r);
+    r.set("YIL", 2);
+    ASSERT_EQ(t->add(r), status::ok) << cases[i].what << ": " << t->driver_text().toStdString();
+  }
+  int added = 0;
+  ASSERT_TRUE(testing_support::sends_at_most(t.db(), 1, 2, [&] { ASSERT_EQ(add_rows(t.db(), probe(), block, &added), status::ok); }));
+  EXPECT_EQ(added, int(block.size()));
+  for (const Case& c : cases) {
+    Record one = c.r, many = c.r;
+    one.set("YIL", 2);
+    many.set("YIL", 1);
+    ASSERT_EQ(t->get(one), status::ok) << c.what;
+    ASSERT_EQ(t->get(many), status::ok) << c.what;
+    for (const char* name : {"SIC_NUM", "AD", "TARIH", "TUTAR"})
+      EXPECT_EQ(many.value(name), one.value(name)) << c.what << ": " << name;
+    int code = 0;
+    EXPECT_EQ(t->value("SELECT COUNT(*) FROM probe WHERE SIC_NUM = :s AND AD = :a AND TARIH IS NOT DISTINCT FROM :d",
+                       {{":s", one.value("SIC_NUM")}, {":a", one.value("AD")}, {":d", one.value("TARIH")}}, &code)
+                  .toInt(),
+              2)
+        << c.what;
   }
 }
