@@ -46,7 +46,9 @@ qint64 degree_bare(db::Database& db, bool book) {
   db::Binds binds{{QStringLiteral(":cal"), 1}, {QStringLiteral(":uni"), 1}};
   const QString where = QStringLiteral(
                             " WHERE p.kad_unv >= 1 AND p.kad_unv <= 299 AND p.kad_der >= 1 AND p.kad_der <= 15 "
-                            "AND p.cal_kod = :cal AND p.uni = :uni AND p.kad_ana IN (%1)")
+                            "AND p.cal_kod = :cal AND p.uni = :uni AND p.kad_ana IN (%1) "
+                            // The count walks the title table: a title it lacks has no row.
+                            "AND p.kad_unv IN (SELECT unv_kod FROM funv)")
                             .arg(marked_units(db, binds));
   const qint64 groups = bench::bare(
       db,
