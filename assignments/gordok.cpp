@@ -195,6 +195,8 @@ class GordokScreen : public ui::Screen {
     kind_->setToolTip(QStringLiteral("GÖREV TÜRÜ"));
     from_ = ui::date_picker(this, QStringLiteral("BAS"), {});
     to_ = ui::date_picker(this, QStringLiteral("BIT"), {});
+    from_->set_caption(QStringLiteral("Görev Tarihleri"));
+    to_->set_caption(QStringLiteral("Görev Tarihleri"));
 
     auto* form = new QGridLayout;
     form->addWidget(new QLabel(QStringLiteral("Birim ..... :"), this), 0, 0);
@@ -278,6 +280,7 @@ class GordokScreen : public ui::Screen {
     return f;
   }
   void build() {
+    if (!ui::DateField::read_all({from_, to_})) return;
     int code = 0;
     const auto lines = gordok_lines(context_.db, context_.state.code_lists.get(), filter(), &code);
     if (code != db::status::ok) {

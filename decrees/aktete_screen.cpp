@@ -215,11 +215,7 @@ class AkteteScreen : public ui::Screen {
   QLineEdit* entry(const char* name) { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
   void place(QGroupBox* b, std::initializer_list<Entry> entries) {
     for (const Entry& e : entries) {
-      auto* w = new QLineEdit(b);
-      w->setObjectName(QString::fromLatin1(e.name));
-      w->setMaxLength(e.width);
-      entries_.bind(w, e.member);
-      add(b, QString::fromUtf8(e.label), w);
+      add(b, QString::fromUtf8(e.label), entries_.make(b, QString::fromLatin1(e.name), e.member, e.width));
     }
   }
   // Degree, step, date of the three tracks after the cadre degree, indicators beside KHA and EM.
@@ -240,11 +236,8 @@ class AkteteScreen : public ui::Screen {
       auto* row_box = new QHBoxLayout;
       for (int k = 0; k < 3; ++k) {
         const int i = 1 + t * 3 + (t == 2 ? 1 : 0) + k;
-        auto* w = new QLineEdit(b);
-        w->setObjectName(QString::fromLatin1(names[size_t(i)]));
-        w->setMaxLength(k == 2 ? 10 : 3);
-        w->setFixedWidth(k == 2 ? 80 : 32);
-        entries_.bind(w, member_of(names[size_t(i)]));
+        QLineEdit* w = entries_.make(b, QString::fromLatin1(names[size_t(i)]), member_of(names[size_t(i)]), 3);
+        if (k != 2) w->setFixedWidth(32);
         row_box->addWidget(w);
       }
       g->addLayout(row_box, 1, column++);

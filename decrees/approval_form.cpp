@@ -104,15 +104,6 @@ void add_approval_form_frame(report::Band& band, const ApprovalFormFrame& f) {
 
 QString form_date(const QDate& d) { return text::day_month_year(d); }
 
-QDate form_date_of(const QString& text) {
-  const QString t = text.trimmed();
-  for (const char* format : {"dd/MM/yyyy", "d/M/yyyy", "dd.MM.yyyy", "d.M.yyyy"}) {
-    const QDate d = QDate::fromString(t, QString::fromLatin1(format));
-    if (d.isValid()) return d;
-  }
-  return {};
-}
-
 std::optional<schema::Funv> form_title(db::Database& db, const frame::CodeLists* lists, int code) {
   if (lists) {
     const schema::Funv* t = lists->title_row(code);

@@ -66,9 +66,8 @@ report::Values form_values(const std::vector<FormField<In>>& fields, const In& i
   return v;
 }
 
-// A date as the forms print it, dd/mm/yyyy, blank for none; and read back from an entry.
+// A date as the forms print it, dd/mm/yyyy, blank for none.
 QString form_date(const QDate& d);
-QDate form_date_of(const QString& text);
 
 // A title from the login's lists; read from the table when no lists are loaded.
 std::optional<schema::Funv> form_title(db::Database& db, const frame::CodeLists* lists, int code);

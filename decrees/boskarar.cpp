@@ -266,11 +266,15 @@ class BoskararScreen : public ui::Screen {
   }
   template <class M>
   QLineEdit* line(const char* name, const char* label, M Boskarar::*member, int width) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(width);
-    if (member) entries_.bind(e, member);
-    else sic_ = e;
+    QLineEdit* e = nullptr;
+    if (member) {
+      e = entries_.make(this, QString::fromLatin1(name), member, width);
+    } else {
+      e = new QLineEdit(this);
+      e->setObjectName(QString::fromLatin1(name));
+      e->setMaxLength(width);
+      sic_ = e;
+    }
     put(QString::fromUtf8(label), e);
     return e;
   }
@@ -357,13 +361,11 @@ class BoskararScreen : public ui::Screen {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 3; ++i) {
-      auto* e = new QLineEdit(box);
-      e->setObjectName(QString::fromLatin1(names[size_t(i)]));
-      e->setMaxLength(i == 2 ? 10 : 3);
-      e->setFixedWidth(i == 2 ? 90 : 36);
-      if (i == 0) entries_.bind(e, degree);
-      else if (i == 1) entries_.bind(e, step);
-      else entries_.bind(e, date);
+      const QString name = QString::fromLatin1(names[size_t(i)]);
+      QLineEdit* e = i == 0 ? entries_.make(box, name, degree, 3)
+                   : i == 1 ? entries_.make(box, name, step, 3)
+                            : entries_.make(box, name, date, 10);
+      if (i != 2) e->setFixedWidth(36);
       row->addWidget(e);
     }
     row->addStretch(1);

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -185,10 +184,8 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
 
   // The decree area: the reference date of the calculation and the range of a new number.
   QFormLayout* decree = form.area(decree_area, 0);
-  auto* reference = new QDateEdit(QDate::currentDate(), &form);
-  reference->setObjectName(QStringLiteral("BUGUN"));
-  reference->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  reference->setCalendarPopup(true);
+  auto* reference = new ui::DateField(&form, QStringLiteral("BUGUN"), QDate::currentDate(),
+                                      QStringLiteral("Tarihi dikkate al"), QLatin1Char('.'));
   decree->addRow(QStringLiteral("Tarihi dikkate al ...."), reference);
   auto* drm_box = new QWidget(&form);
   auto* drm_row = new QHBoxLayout(drm_box);
@@ -268,7 +265,7 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     from_last->setEnabled(false);
   }
   QObject::connect(from_person, &QPushButton::clicked, &form, [f, in, needs_number, reference, &variant] {
-    if (!needs_number()) return;
+    if (!needs_number() || !ui::DateField::read_all({reference})) return;
     recompute(*f, *in, true, variant, reference->date());
     db::Record& r = f->edit_row();
     r.set(QStringLiteral("KNUM"), next_decree_number(in->db, r.value(QStringLiteral("SIC_NUM")).toLongLong()));
@@ -276,7 +273,7 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     if (QWidget* w = f->field(QStringLiteral("KAR_NUM"))) w->setFocus();
   });
   QObject::connect(from_last, &QPushButton::clicked, &form, [f, in, needs_number, reference, &variant] {
-    if (!needs_number()) return;
+    if (!needs_number() || !ui::DateField::read_all({reference})) return;
     recompute(*f, *in, true, variant, reference->date());
     schema::Fkar scr = schema::Fkar::from(f->row());
     int code = 0;
@@ -311,6 +308,7 @@ void decorate_decree_form(frame::RegisterForm& form, std::shared_ptr<FkarInput> 
     if (QWidget* w = f->field(QStringLiteral("DOG_YY"))) w->setFocus();
   });
   QObject::connect(redo, &QPushButton::clicked, &form, [f, in, reference, &variant] {
+    if (!ui::DateField::read_all({reference})) return;
     recompute(*f, *in, false, variant, reference->date());
     f->show_values();
   });

@@ -12,6 +12,7 @@
 
 #include "decrees/approval_form.h"
 #include "frame/register_frame.h"
+#include "platform/ui/controls.h"
 
 namespace decrees {
 
@@ -31,23 +32,43 @@ class FormEntries {
  public:
   using Member = std::variant<QString Form::*, int Form::*, QDate Form::*>;
 
+  // A date is bound through `make` only, so it is read by its date field.
   void bind(QLineEdit* entry, Member m) { entries_.push_back({entry, nullptr, m}); }
+  // The entry of a field, bound: a date field for a date, a text entry `width` long otherwise.
+  QLineEdit* make(QWidget* parent, const QString& name, Member m, int width) {
+    QLineEdit* e = nullptr;
+    if (std::holds_alternative<QDate Form::*>(m)) {
+      e = ui::date_entry(parent, name, {});
+    } else {
+      e = new QLineEdit(parent);
+      e->setObjectName(name);
+      e->setMaxLength(width);
+    }
+    bind(e, m);
+    return e;
+  }
   void bind(QComboBox* drop, Member m) { entries_.push_back({nullptr, drop, m}); }
 
   void take(Form& f) const {
     for (const Bound& b : entries_) {
+      if (auto* d = qobject_cast<ui::DateField*>(b.entry)) {
+        f.*std::get<QDate Form::*>(b.member) = d->date();
+        continue;
+      }
       const QString v = b.entry ? b.entry->text() : b.drop->currentText();
       if (auto* s = std::get_if<QString Form::*>(&b.member)) f.**s = v;
       else if (auto* n = std::get_if<int Form::*>(&b.member)) f.**n = v.trimmed().toInt();
-      else f.*std::get<QDate Form::*>(b.member) = form_date_of(v);
     }
   }
   void show(const Form& f) const {
     for (const Bound& b : entries_) {
+      if (auto* d = qobject_cast<ui::DateField*>(b.entry)) {
+        d->set_date(f.*std::get<QDate Form::*>(b.member));
+        continue;
+      }
       QString v;
       if (auto* s = std::get_if<QString Form::*>(&b.member)) v = f.**s;
       else if (auto* n = std::get_if<int Form::*>(&b.member)) v = QString::number(f.**n);
-      else v = form_date(f.*std::get<QDate Form::*>(b.member));
       if (b.entry) b.entry->setText(v);
       else b.drop->setEditText(v);
     }

@@ -214,10 +214,15 @@ class MrncekScreen : public ui::Screen {
     sic_ = new person::RegistryNumberCombo(lists ? &lists->ADSOYQUE : nullptr, stored);
     left->addRow(QStringLiteral("Sicil No"), sic_);
     for (const Entry& e : stored_entries) {
-      auto* w = new QLineEdit(stored);
-      w->setObjectName(QString::fromLatin1(e.column));
       const db::ColumnDef* c = Pnk::def().column(QString::fromLatin1(e.column));
-      if (c && c->length > 0) w->setMaxLength(c->length);
+      QLineEdit* w = nullptr;
+      if (c && c->type == db::ColType::Date) {
+        w = new ui::DateField(stored, QString::fromLatin1(e.column), {}, QString::fromUtf8(e.prompt));
+      } else {
+        w = new QLineEdit(stored);
+        w->setObjectName(QString::fromLatin1(e.column));
+        if (c && c->length > 0) w->setMaxLength(c->length);
+      }
       entries_.push_back(w);
       left->addRow(QString::fromUtf8(e.prompt), w);
     }
@@ -318,7 +323,7 @@ class MrncekScreen : public ui::Screen {
     const db::Record rec = r.record();
     for (QLineEdit* e : entries_) {
       const QVariant v = rec.value(e->objectName());
-      if (v.metaType().id() == QMetaType::QDate) e->setText(text::day_month_year(v.toDate()));
+      if (auto* d = qobject_cast<ui::DateField*>(e)) d->set_date(v.toDate());
       else if (e->objectName() == QLatin1String("CILT_NO")) e->setText(r.CILT_NO ? QString::number(r.CILT_NO) : QString());
       else e->setText(v.toString());
     }
@@ -335,7 +340,7 @@ class MrncekScreen : public ui::Screen {
     for (QLineEdit* e : entries_) {
       const QString name = e->objectName();
       const db::ColumnDef* c = Pnk::def().column(name);
-      if (c && c->type == db::ColType::Date) rec.set(name, day_month_year(e->text()));
+      if (auto* d = qobject_cast<ui::DateField*>(e)) rec.set(name, d->date());
       else if (c && c->type == db::ColType::Int) rec.set(name, e->text().trimmed().toLongLong());
       else rec.set(name, e->text());
     }
@@ -377,6 +382,7 @@ class MrncekScreen : public ui::Screen {
       ui::message(QStringLiteral("Bilgiye ulaşılamadı.."));
   }
   void transfer() {
+    if (!ui::DateField::read_all(findChildren<ui::DateField*>())) return;
     Pnk row = stored_values();
     if (answer_) {
       RegistrySide s = *answer_;
@@ -388,6 +394,7 @@ class MrncekScreen : public ui::Screen {
     save();
   }
   void save() {
+    if (!ui::DateField::read_all(findChildren<ui::DateField*>())) return;
     const Pnk row = stored_values();
     if (save_pulled(context_.db, context_.state, as_read_, row) != db::status::ok) return;
     as_read_ = Pnk{};

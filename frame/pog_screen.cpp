@@ -24,16 +24,6 @@ using ui::digits_entry;
 
 namespace {
 
-QDate parse_day(const QString& text) {
-  const QString s = text.trimmed();
-  for (const char* f : {"dd/MM/yyyy", "d/M/yyyy", "dd.MM.yyyy", "d.M.yyyy"}) {
-    QDate d = QDate::fromString(s, QString::fromLatin1(f));
-    if (d.isValid()) return d;
-  }
-  return {};
-}
-
-
 QLineEdit* text_entry(QWidget* parent, const QString& name, int length) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(name);
@@ -84,8 +74,8 @@ PogScreen::PogScreen(db::Database& db, const LoginState& state, QWidget* parent)
 
   sic_num_ = digits_entry(this, QStringLiteral("SIC_NUM"), 7);
   tc_num_ = text_entry(this, QStringLiteral("TC_NUM"), 11);
-  from_ = text_entry(this, QStringLiteral("TR1"), 10);
-  to_ = text_entry(this, QStringLiteral("TR2"), 10);
+  from_ = ui::date_entry(this, QStringLiteral("TR1"), {});
+  to_ = ui::date_entry(this, QStringLiteral("TR2"), {});
   method_ = digits_entry(this, QStringLiteral("ISLEM"), 3);
   user_ = text_entry(this, QStringLiteral("USRNM"), 10);
   auto* dates = new QHBoxLayout;
@@ -130,8 +120,8 @@ PogScreen::PogScreen(db::Database& db, const LoginState& state, QWidget* parent)
   layout->addLayout(bottom);
 
   const QDate today = QDate::currentDate();
-  from_->setText(text::day_month_year(today.addDays(-10)));
-  to_->setText(text::day_month_year(today));
+  from_->set_date(today.addDays(-10));
+  to_->set_date(today);
   method_->setText(QStringLiteral("0"));
 
   connect(search_, &QPushButton::clicked, this, &PogScreen::search);
@@ -147,8 +137,8 @@ OutboxSearch PogScreen::input() const {
                                    : OutboxSearchKind::by_sic_num;
   s.sic_num = sic_num_->text().trimmed().toLongLong();
   s.tc_num = tc_num_->text().trimmed();
-  s.from = parse_day(from_->text());
-  s.to = parse_day(to_->text());
+  s.from = from_->date();
+  s.to = to_->date();
   s.method = method_->text().trimmed().toInt();
   s.user = user_->text();
   return s;
@@ -162,6 +152,7 @@ QVariantList PogScreen::values_of(const OutboxEntry& e) const {
 }
 
 void PogScreen::search() {
+  if (by_date_->isChecked() && !ui::DateField::read_all({from_, to_})) return;
   const OutboxSearch s = input();
   if (QString why = check_outbox_search(s); !why.isEmpty()) {
     ui::message(why);

@@ -8,6 +8,10 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/screen.h"
 
+namespace ui {
+class DateField;
+}
+
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
@@ -45,7 +49,8 @@ class PogScreen : public ui::Screen {
   db::Database& db_;
   const LoginState& state_;
   ui::ListBox* list_ = nullptr;
-  QLineEdit *sic_num_ = nullptr, *from_ = nullptr, *to_ = nullptr, *method_ = nullptr, *user_ = nullptr,
+  ui::DateField *from_ = nullptr, *to_ = nullptr;
+  QLineEdit *sic_num_ = nullptr, *method_ = nullptr, *user_ = nullptr,
             *tc_num_ = nullptr, *note_ = nullptr;
   QRadioButton *by_sic_ = nullptr, *by_tc_ = nullptr, *by_date_ = nullptr;
   QPushButton* search_ = nullptr;

@@ -12,6 +12,7 @@
 #include "frame/startup.h"
 #include "frame/user_admin.h"
 #include "platform/db/ddl.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/prompt.h"
 #include "platform/ui/screen.h"
@@ -97,10 +98,8 @@ class VersionForm : public ui::Screen {
     if (as_read) as_read_ = *as_read;
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    date_ = new QLineEdit(text::dotted_day_month_year(row.TARIH), this);
-    date_->setObjectName(QStringLiteral("TARIH"));
+    date_ = new ui::DateField(this, QStringLiteral("TARIH"), row.TARIH, {}, QLatin1Char('.'));
     date_->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
-    date_->setMaxLength(10);
     number_ = new QLineEdit(shortest_number(row.NUM), this);
     number_->setObjectName(QStringLiteral("NUM"));
     number_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), number_));
@@ -118,8 +117,7 @@ class VersionForm : public ui::Screen {
  private:
   void accept_pressed() {
     QDate d;
-    for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "dd/MM/yyyy", "d/M/yyyy"})
-      if (!d.isValid()) d = QDate::fromString(date_->text().trimmed(), QString::fromLatin1(f));
+    if (!date_->read(&d)) return;
     if (!d.isValid()) {
       ui::message(QStringLiteral("Tarih hatalı.."));
       date_->setFocus();
@@ -143,7 +141,8 @@ class VersionForm : public ui::Screen {
   std::optional<schema::Ver> as_read_;
   schema::Ver row_;
   bool written_ = false;
-  QLineEdit *date_, *number_;
+  ui::DateField* date_;
+  QLineEdit* number_;
 };
 
 class VersionScreen : public ui::Screen {

@@ -1,7 +1,7 @@
 #include "letters/docbel.h"
+#include "platform/ui/controls.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -39,8 +39,7 @@ void docbel_fields(LetterWindow& w) {
 }
 
 QDate examined(LetterWindow& w) {
-  auto* e = w.findChild<QDateEdit*>(QStringLiteral("UZM_TAR"));
-  return e ? e->date() : QDate();
+  return w.date(QStringLiteral("UZM_TAR"));
 }
 
 frame::CodeList* documents_of(LetterWindow& w) {
@@ -90,10 +89,8 @@ void uzegi_fields(LetterWindow& w) {
   closing->setMaximumHeight(50);
   closing->setTabChangesFocus(true);
   add(QString(), closing);
-  auto* date = new QDateEdit(QDate::currentDate(), &w);
-  date->setObjectName(QStringLiteral("UZM_TAR"));
-  date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  QObject::connect(date, &QDateEdit::dateChanged, &w, [&w] { uzegi_body(w); });
+  auto* date = new ui::DateField(&w, QStringLiteral("UZM_TAR"), QDate::currentDate(), QStringLiteral("Uzmanlık Tar."));
+  QObject::connect(date, &ui::DateField::date_changed, &w, [&w] { uzegi_body(w); });
   add(QStringLiteral("Uzmanlık Tar. .."), date);
   auto* ra = new QCheckBox(QStringLiteral("Rektör a."), &w);
   ra->setObjectName(QStringLiteral("RA"));

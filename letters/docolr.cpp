@@ -195,11 +195,7 @@ class DocolrWindow : public ui::Screen {
     for (QWidget* w : widgets) g->addWidget(w, r, column++, 1, widgets.size() == 1 ? 4 : 1);
   }
   QLineEdit* line(const char* name, Entries::Member m, int width) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(width);
-    entries_.bind(e, m);
-    return e;
+    return entries_.make(this, QString::fromLatin1(name), m, width);
   }
   // A number of the record that the window only shows.
   QLineEdit* shown(const char* name) {

@@ -14,11 +14,7 @@ namespace {
 
 
 // The start date as typed; a text that is no date gives none.
-QDate start_date(const LetterWindow& w) {
-  bool ok = false;
-  const QDate d = text::read_typed_date(w.text(QStringLiteral("BAS_TAR")), &ok);
-  return ok ? d : QDate();
-}
+QDate start_date(const LetterWindow& w) { return w.date(QStringLiteral("BAS_TAR")); }
 
 void gbyh_body(LetterWindow& w) {
   const bool place = w.checked(QStringLiteral("GYD")), title = w.checked(QStringLiteral("GUD"));
@@ -44,11 +40,10 @@ void gbyh_fields(LetterWindow& w) {
   g->addWidget(new QLabel(QStringLiteral("ESKİ"), &w), g->rowCount(), 1);
   w.add_line(QStringLiteral("GOR_HIZ_ADI2"), QStringLiteral("YENİ Görev Yeri"), 100);
   w.add_line(QStringLiteral("GOR_UNV_ADI2"), QStringLiteral("YENİ Görev Unvanı"), 100);
-  QLineEdit* start = w.add_line(QStringLiteral("BAS_TAR"), QStringLiteral("Başlama Tarihi ....."), 10);
-  ui::fit_date(start);
+  ui::DateField* start = w.add_typed_date(QStringLiteral("BAS_TAR"), QStringLiteral("Başlama Tarihi ....."));
   // A date field: what is typed is shown back as dd/mm/yyyy.
   QObject::connect(start, &QLineEdit::editingFinished, &w, [&w, start] {
-    if (const QDate d = start_date(w); d.isValid()) start->setText(text::day_month_year(d));
+    if (const QDate d = start_date(w); d.isValid()) start->set_date(d);
     gbyh_body(w);
   });
   for (const auto& [name, caption] : {std::pair{"GYD", "Görev Yeri Değişikliği"}, std::pair{"GUD", "Görev Ünvanı Değişikliği"}}) {

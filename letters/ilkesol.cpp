@@ -26,7 +26,7 @@ int programme(LetterWindow& w) {
   return 1;
 }
 
-QDate severance_date(LetterWindow& w) { return typed_date(w.text(QStringLiteral("TT"))); }
+QDate severance_date(LetterWindow& w) { return w.date(QStringLiteral("TT")); }
 
 void ilkesol_body(LetterWindow& w) {
   w.set_text(QStringLiteral("TEXT1"), severance_proposal(programme(w), severance_date(w)));
@@ -37,7 +37,7 @@ void ilkesol_body(LetterWindow& w) {
 
 void ilkesol_fields(LetterWindow& w) {
   QGridLayout* g = w.own_grid();
-  QLineEdit* date = w.add_line(QStringLiteral("TT"), QStringLiteral("İlişik kesme tarihi ..............."), 10);
+  QLineEdit* date = w.add_typed_date(QStringLiteral("TT"), QStringLiteral("İlişik kesme tarihi ..............."));
   date->setPlaceholderText(QStringLiteral("gg/aa/yyyy"));
   QObject::connect(date, &QLineEdit::returnPressed, &w, [&w] { ilkesol_body(w); });
   auto* reminder = new QLineEdit(&w);

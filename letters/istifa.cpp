@@ -1,7 +1,6 @@
 #include "letters/istifa.h"
 #include "platform/text/pictures.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 

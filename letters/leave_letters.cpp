@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,6 @@
 #include "letters/letter_window.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <algorithm>
 #include <QComboBox>
 #include <QCursor>
@@ -139,15 +138,6 @@ void fill_distribution(letter::Fill& fill, const Distribution& d, bool keep_addr
     if (keep_addressee || !d.ticked[k]) fill.set(QStringLiteral("dag%1").arg(k + 1), d.units[k]);
 }
 
-QDate typed_date(const QString& text) {
-  const QString t = text.trimmed();
-  for (const char* format : {"d/M/yyyy", "d.M.yyyy"}) {
-    const QDate d = QDate::fromString(t, QString::fromLatin1(format));
-    if (d.isValid()) return d;
-  }
-  return {};
-}
-
 bool one_unit_ticked(const Distribution& d) { return std::count(d.ticked.begin(), d.ticked.end(), true) == 1; }
 
 void fill_approval(letter::Fill& fill, bool for_rector, const QString& rector_text, const QString& title,
@@ -227,20 +217,21 @@ QLineEdit* LetterWindow::add_person_line(const QString& name, const QString& cap
   return e;
 }
 
-QDateEdit* LetterWindow::add_date(const QString& name, const QString& caption) {
-  auto* e = new QDateEdit(QDate::currentDate(), this);
-  e->setObjectName(name);
-  e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  on_row(this, own_, caption, e);
-  connect(e, &QDateEdit::dateChanged, this, [this] {
+ui::DateField* LetterWindow::add_typed_date(const QString& name, const QString& caption) {
+  return on_row(this, own_, caption, new ui::DateField(this, name, {}, ui::prompt_caption(caption)));
+}
+
+ui::DateField* LetterWindow::add_date(const QString& name, const QString& caption) {
+  ui::DateField* e = add_typed_date(name, caption);
+  e->set_date(QDate::currentDate());
+  connect(e, &ui::DateField::date_changed, this, [this] {
     if (decl_.body_texts) decl_.body_texts(*this);
   });
   return e;
 }
 
 QDate LetterWindow::date(const QString& name) const {
-  auto* e = findChild<QDateEdit*>(name);
-  return e ? e->date() : QDate();
+  return ui::picked_date(findChild<ui::DateField*>(name));
 }
 
 void LetterWindow::preset_approver(int row) {
@@ -730,6 +721,8 @@ void LetterWindow::produce(int which) {
   }
   // The document is made from whatever the fields hold, also for a number that found nobody.
   if (decl_.one_person && decl_.person && !decl_.lookup && sic_num() != searched_) search();
+  // A date that does not exist is refused here, never written into the letter.
+  if (!ui::DateField::read_all(findChildren<ui::DateField*>())) return;
   save_letter(context_.state.template_folder, fill(), file_name());
 }
 

@@ -23,10 +23,10 @@
 class QButtonGroup;
 class QGridLayout;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 
 namespace ui {
+class DateField;
 class PhotoControl;
 }
 
@@ -224,7 +224,9 @@ class LetterWindow : public ui::Screen {
   // The approver from code row `row`: name from group 26, title from group 25.
   void preset_approver(int row);
   // A date shown dd/mm/yyyy, today at opening; a change rebuilds the body texts.
-  QDateEdit* add_date(const QString& name, const QString& caption);
+  ui::DateField* add_date(const QString& name, const QString& caption);
+  // A date entry, blank at opening, that rebuilds nothing itself.
+  ui::DateField* add_typed_date(const QString& name, const QString& caption);
   QDate date(const QString& name) const;
 
   // What the buttons do.
@@ -267,9 +269,6 @@ class LetterWindow : public ui::Screen {
   qint64 accepted_ = 0;  // the last number the staff rule let through
   int produced_ = 1;
 };
-
-// A date typed as day/month/year, or none.
-QDate typed_date(const QString& text);
 
 // Saves the filled letter in the output folder, asking before it replaces a letter
 // of the same name; a failure is shown. False when nothing was written.

@@ -1,8 +1,8 @@
 #include "letters/tebrik.h"
+#include "platform/ui/controls.h"
 
 #include <algorithm>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -179,10 +179,8 @@ class Tebrik : public PrintedLetterWindow {
     connect(decision_, &QLineEdit::returnPressed, this, [this] { build_texts(); });
     g->addWidget(new QLabel(QStringLiteral("Karar No ..."), info), side, 3);
     g->addWidget(decision_, side, 4);
-    meeting_ = new QDateEdit(QDate::currentDate(), info);
-    meeting_->setObjectName(QStringLiteral("TARIH"));
-    meeting_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    connect(meeting_, &QDateEdit::dateChanged, this, [this] { build_texts(); });
+    meeting_ = ui::date_entry(info, QStringLiteral("TARIH"), QDate::currentDate());
+    connect(meeting_, &ui::DateField::date_changed, this, [this] { build_texts(); });
     g->addWidget(new QLabel(QStringLiteral("Tarih ......"), info), side + 1, 3);
     g->addWidget(meeting_, side + 1, 4);
     signer_title_ = line(QStringLiteral("UNVAN"), 30);
@@ -248,6 +246,7 @@ class Tebrik : public PrintedLetterWindow {
   }
 
   void produce() {
+    if (!ui::DateField::read_all({meeting_})) return;
     const bool head = letterhead();
     letter::Fill f;
     f.template_name = head ? QStringLiteral("tebrik") : QStringLiteral("tebrik2");
@@ -290,7 +289,7 @@ class Tebrik : public PrintedLetterWindow {
   std::array<QComboBox*, 6> addressees_{};
   std::array<QPlainTextEdit*, 2> texts_{};
   QRadioButton* with_ = nullptr;
-  QDateEdit* meeting_ = nullptr;
+  ui::DateField* meeting_ = nullptr;
   int title_code_ = 0;
 };
 

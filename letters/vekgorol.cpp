@@ -7,6 +7,7 @@
 #include "frame/screen_registry.h"
 #include "letters/approvals.h"
 #include "platform/text/pictures.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/photo.h"
 
 namespace letters {
@@ -88,8 +89,8 @@ void vekgorol_fields(LetterWindow& w) {
   g->addWidget(photo, 0, 2, 3, 1);
   QGridLayout* own = w.own_grid();
   own->addWidget(panel, own->rowCount(), 0, 1, 2);
-  w.add_line(QStringLiteral("BAS_TAR"), QStringLiteral("Görev tarihi ..............."), 10);
-  w.add_line(QStringLiteral("BIT_TAR"), QString(), 10);
+  w.add_typed_date(QStringLiteral("BAS_TAR"), QStringLiteral("Görev tarihi ..............."));
+  w.add_typed_date(QStringLiteral("BIT_TAR"), QString())->set_caption(QStringLiteral("Görev tarihi"));
 
   w.set_text(QStringLiteral("NER1"), QStringLiteral("REKTÖRLÜK MAKAMINA"));
   w.set_text(QStringLiteral("TXT1"), QStringLiteral("Aşağıda adı, soyadı yazılı Üniversitemiz personelinin, belirtilen tarihlerde "
@@ -108,7 +109,7 @@ void vekgorol_form_fields(LetterWindow& w, letter::Fill& f) {
   for (const char* name : {"tc_num2", "adsoy2", "unv_adi2", "gor_hiz_adi2", "gor_unv2"})
     f.set(QString::fromLatin1(name), w.text(QString::fromLatin1(name).toUpper()));
   for (const char* name : {"bas_tar", "bit_tar"})
-    f.set(QString::fromLatin1(name), colon + text::day_month_year(typed_date(w.text(QString::fromLatin1(name).toUpper()))));
+    f.set(QString::fromLatin1(name), colon + text::day_month_year(w.date(QString::fromLatin1(name).toUpper())));
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ class Akdter : public PromotionListScreen {
     if (QWidget* bar = progress()) bar->setObjectName(QStringLiteral("PB"));
   }
 
+  bool dates_read() { return ui::DateField::read_all({tr1_, tr2_}); }
   BuildParams params() const {
     BuildParams b;
     b.period = {tr1_->date(), tr2_->date()};
@@ -134,6 +135,7 @@ PromotionListDecl akdter_declaration() {
   d.list.size = QSize(1200, 640);
   d.saved = SavedList::academic;
   d.editor_title = QStringLiteral("AKADEMİK TERFİ");
+  d.list.may_search = [](person::PersonListScreen& s) { return static_cast<Akdter&>(s).dates_read(); };
   d.build = [](PromotionListScreen& s, const auto& added, int* code, QString* error) {
     return build_monthly_promotion_list(s.context().db, s.context().state.code_lists.get(),
                                         static_cast<Akdter&>(s).params(), added, code, error);

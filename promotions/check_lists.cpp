@@ -1,10 +1,10 @@
 #include "promotions/check_lists.h"
+#include "platform/ui/controls.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -590,6 +590,7 @@ class Itd : public PersonListScreen {
     filter_area()->addLayout(grid);
   }
 
+  bool dates_read() { return ui::DateField::read_all({tr1_, tr2_}); }
   std::vector<PersonListRow> build(int* code) {
     CadreFilter f = range_->filter();
     const qint64 own = context().state.user_main_unit;
@@ -599,19 +600,14 @@ class Itd : public PersonListScreen {
   }
 
  private:
-  QDateEdit* date_edit(const char* name, const QDate& d) {
-    auto* e = new QDateEdit(d, this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return e;
-  }
+  ui::DateField* date_edit(const char* name, const QDate& d) { return ui::date_entry(this, QString::fromLatin1(name), d); }
   void shift(int by) {
     const Period p = shifted_period({tr1_->date(), tr2_->date()}, by);
-    tr1_->setDate(p.start);
-    tr2_->setDate(p.end);
+    tr1_->set_date(p.start);
+    tr2_->set_date(p.end);
   }
   std::unique_ptr<RangeFields> range_;
-  QDateEdit *tr1_, *tr2_;
+  ui::DateField *tr1_, *tr2_;
   QCheckBox *oketar_, *dk14_, *dt_;
 };
 
@@ -645,6 +641,7 @@ PersonListDecl itd_declaration() {
                     {4, QStringLiteral("Görev süresi son tarihinin gün ve ayı ile terfi tarihinin gün ve ayı birbirine eşit olanlar")}};
   d.legend = {QStringLiteral("Sicil numarası veya kadro derecesi gri renk olan derece terfisi yapacak personeldir.")};
   bind<Itd>(d, itd_sheet);
+  d.may_search = [](PersonListScreen& s) { return static_cast<Itd&>(s).dates_read(); };
   d.print = [](PersonListScreen& s) { s.export_sheet(); };
   return d;
 }

@@ -1,7 +1,7 @@
 #include "promotions/date_control.h"
+#include "platform/ui/controls.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -245,9 +245,7 @@ class Tekoli : public person::PersonListScreen {
     const frame::CodeLists* lists = context.state.code_lists.get();
     const QDate today = QDate::currentDate();
     auto* grid = new QGridLayout;
-    bugun_ = new QDateEdit(today, this);
-    bugun_->setObjectName(QStringLiteral("BUGUN"));
-    bugun_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    bugun_ = ui::date_entry(this, QStringLiteral("BUGUN"), today);
     bugun_->setReadOnly(true);
     grid->addWidget(new QLabel(QStringLiteral("Bugün ..."), this), 0, 0);
     grid->addWidget(bugun_, 0, 1);
@@ -361,7 +359,7 @@ class Tekoli : public person::PersonListScreen {
     frame::sonuc_to_diskette(adsoy_lines(service_lines(shown(), built_params_)), ask_to_replace);
   }
 
-  QDateEdit* bugun_ = nullptr;
+  ui::DateField* bugun_ = nullptr;
   RangeBound unv1_, unv2_, fak1_, fak2_;
   QSpinBox *ay1_ = nullptr, *yil1_ = nullptr, *ay2_ = nullptr, *yil2_ = nullptr;
   QButtonGroup* tar_ = nullptr;

@@ -1,8 +1,8 @@
 #include "promotions/first_degree.h"
+#include "platform/ui/controls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -356,9 +356,7 @@ class Dtd : public person::PersonListScreen {
     fak2_.choose(fak2_.drop->count() - 1);
     unv1_.choose(1);
     unv2_.choose(unv2_.drop->count() - 1);
-    mtar_ = new QDateEdit(QDate(1991, 10, 15), this);
-    mtar_->setObjectName(QStringLiteral("MTAR"));
-    mtar_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    mtar_ = ui::date_entry(this, QStringLiteral("MTAR"), QDate(1991, 10, 15));
     grid->addWidget(new QLabel(QStringLiteral("mtar ..."), this), line, 0);
     grid->addWidget(mtar_, line, 1);
     filter_area()->addLayout(grid);
@@ -380,6 +378,7 @@ class Dtd : public person::PersonListScreen {
     if (QPushButton* close = findChild<QPushButton*>(QStringLiteral("BCIKIS"))) close->setObjectName(QStringLiteral("BIPTAL"));
   }
 
+  bool dates_read() { return ui::DateField::read_all({mtar_}); }
   DtdParams params() const {
     DtdParams p;
     p.FAK1 = fak1_.value();
@@ -427,7 +426,7 @@ class Dtd : public person::PersonListScreen {
   }
 
   RangeBound fak1_, fak2_, unv1_, unv2_;
-  QDateEdit* mtar_ = nullptr;
+  ui::DateField* mtar_ = nullptr;
   std::array<QCheckBox*, 8> rules_{};
   frame::SonucChoice* disket_ = nullptr;
   std::vector<DtdRow> built_;
@@ -445,6 +444,7 @@ person::PersonListDecl dtd_declaration() {
   d.photo = false;
   d.progress_wrap = 60;
   d.search = [](person::PersonListScreen& s, int* code) { return static_cast<Dtd&>(s).run_build(code); };
+  d.may_search = [](person::PersonListScreen& s) { return static_cast<Dtd&>(s).dates_read(); };
   d.sheet = [](person::PersonListScreen& s) { return dtd_sheet(static_cast<Dtd&>(s).shown(), QDate::currentDate()); };
   d.sheet_file = QStringLiteral("dtd");
   d.size = QSize(1250, 680);

@@ -92,6 +92,7 @@ class Idater : public PromotionListScreen {
     if (QWidget* bar = progress()) bar->setObjectName(QStringLiteral("PB"));
   }
 
+  bool dates_read() { return ui::DateField::read_all({tr1_, tr2_}); }
   AdminBuildParams params() const {
     AdminBuildParams b;
     b.period = {tr1_->date(), tr2_->date()};
@@ -133,6 +134,7 @@ PromotionListDecl idater_declaration() {
   d.editor_title = QStringLiteral("İDARİ TERFİ");
   d.editor_degree_digits = 3;
   d.person_popup = true;
+  d.list.may_search = [](person::PersonListScreen& s) { return static_cast<Idater&>(s).dates_read(); };
   d.build = [](PromotionListScreen& s, const auto& added, int* code, QString* error) {
     return build_admin_promotion_list(s.context().db, s.context().state.code_lists.get(),
                                       static_cast<Idater&>(s).params(), added, code, error);

@@ -1,7 +1,7 @@
 #include "promotions/promotion_list_frame.h"
+#include "platform/ui/controls.h"
 
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QDialog>
 #include <QGridLayout>
@@ -135,12 +135,7 @@ bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row
     for (int i = 0; i < 3; ++i) grid->addWidget(after[i], line, i + 1);
     ++line;
   }
-  auto* tar = new QDateEdit(&d);
-  tar->setObjectName(QStringLiteral("TAR"));
-  tar->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  tar->setMinimumDate(QDate(1752, 9, 14));
-  tar->setSpecialValueText(QStringLiteral(" "));  // the minimum stands for no date
-  tar->setDate(row.TAR.isValid() ? row.TAR : tar->minimumDate());
+  ui::DateField* tar = ui::date_entry(&d, QStringLiteral("TAR"), row.TAR);
   prompt(QStringLiteral("Tarih ........................ :"), tar);
   auto* ok = new QPushButton(QStringLiteral("Kabul"), &d);
   ok->setObjectName(QStringLiteral("BKABUL"));
@@ -148,6 +143,8 @@ bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row
   cancel->setObjectName(QStringLiteral("BIPTAL"));
   // A degree/step that is not one is refused here, before it reaches the list and the stored month.
   QObject::connect(ok, &QPushButton::clicked, &d, [&] {
+    QDate typed;
+    if (!tar->read(&typed)) return;
     const QString heads[] = {QStringLiteral("ÖDE"), QStringLiteral("KAZ"), QStringLiteral("EME")};
     for (int i = 0; i < 6; ++i) {
       QLineEdit* e = i < 3 ? before[i] : after[i - 3];
@@ -179,7 +176,7 @@ bool edit_promotion_row(QWidget* parent, const QString& title, PromotionRow& row
   r.ODE2 = after[0]->text();
   r.KAZ2 = after[1]->text();
   r.EME2 = after[2]->text();
-  r.TAR = tar->date() == tar->minimumDate() ? QDate() : tar->date();
+  r.TAR = tar->date();
   if (indicators) {
     double* to[] = {&r.ODE_GOS, &r.KHA_GOS, &r.EME_GOS, &r.ODE_GOS2, &r.KHA_GOS2, &r.EME_GOS2};
     for (int i = 0; i < 6; ++i) *to[i] = gos[i]->text().toDouble();

@@ -1,4 +1,5 @@
 #include "reference/fser.h"
+#include "platform/ui/controls.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -172,19 +173,6 @@ frame::RegisterDecl fser_decl(FserChoice& choice, const std::vector<TitleChoice>
   return s;
 }
 
-namespace {
-
-QDate typed_date(const QString& text) {
-  const QString s = text.trimmed();
-  for (const char* f : {"dd.MM.yyyy", "d.M.yyyy", "dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
-    QDate d = QDate::fromString(s, QString::fromLatin1(f));
-    if (d.isValid()) return d;
-  }
-  return {};
-}
-
-}  // namespace
-
 void fser(frame::ScreenContext& c) {
   FserChoice choice;
   const std::vector<TitleChoice> titles = cadre_title_choices(c.db, c.state);
@@ -207,8 +195,7 @@ void fser(frame::ScreenContext& c) {
     option_row->addWidget(r);
   }
   auto* title = title_drop_list(&screen, QStringLiteral("UNV_KOD"), titles);
-  auto* list_date = new QLineEdit(&screen);
-  list_date->setObjectName(QStringLiteral("TARIH2"));
+  auto* list_date = new ui::DateField(&screen, QStringLiteral("TARIH2"), {}, {}, QLatin1Char('.'));
   list_date->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
   top->addRow(option);
   top->addRow(QStringLiteral("UNVAN ADI"), title);
@@ -221,8 +208,7 @@ void fser(frame::ScreenContext& c) {
   auto* by_name = screen.make_button(QStringLiteral("BUNV_ADI"), QStringLiteral("UNV_ADI"));
   auto* prepare = screen.make_button(QStringLiteral("BYENKAD"), QStringLiteral("Yeni tarihli kadro ekleme"));
   prepare->setToolTip(QStringLiteral("Unvan dosyasinda bulunan tum uvanlar icin tarihli kayit olusturur"));
-  auto* prepare_date = new QLineEdit(&screen);
-  prepare_date->setObjectName(QStringLiteral("TARIH"));
+  auto* prepare_date = new ui::DateField(&screen, QStringLiteral("TARIH"), {}, {}, QLatin1Char('.'));
   prepare_date->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
   auto* target = new frame::SonucChoice(&screen, QString(), 0, {.name_label = QStringLiteral("Dosya Adı ..."), .a = QStringLiteral("1 - A:/"), .c = QStringLiteral("2 - C:/")});
   auto* write = screen.make_button(QStringLiteral("BDISKET"), QStringLiteral("Disket"));
@@ -248,7 +234,7 @@ void fser(frame::ScreenContext& c) {
     choice.title = i < 0 ? 0 : titles[size_t(i)].code;
   });
   QObject::connect(list_date, &QLineEdit::textChanged, &screen,
-                   [&choice](const QString& t) { choice.date = typed_date(t); });
+                   [&choice, list_date] { choice.date = list_date->date(); });
   // The frame's "BUL" reads the list; the counter follows it.
   if (auto* find = screen.findChild<QPushButton*>(QStringLiteral("BBUL"))) {
     find->setText(QStringLiteral("BUL"));
@@ -263,7 +249,8 @@ void fser(frame::ScreenContext& c) {
     screen.list()->list()->sort(4);
   });
   QObject::connect(prepare, &QPushButton::clicked, &screen, [&, prepare_date] {
-    const QDate d = typed_date(prepare_date->text());
+    QDate d;
+    if (!prepare_date->read(&d)) return;
     if (!dated_list_date_valid(d)) {
       ui::message(QStringLiteral("Lütfen Geçerli Tarih Giriniz...."));
       return;

@@ -1,6 +1,5 @@
 #include "service/istirak.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "service/sicoz_browse.h"
+#include "platform/ui/controls.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,12 +91,8 @@ void add_search_controls(person::PersonRegisterScreen& screen, std::shared_ptr<B
   auto* use_dates = new QCheckBox(QStringLiteral(" Tarih aralığını dikkate al"), panel);
   use_dates->setObjectName(QStringLiteral("TARIHARALIK"));
   first->addWidget(use_dates);
-  auto* from = new QDateEdit(b->search.from, panel);
-  from->setObjectName(QStringLiteral("BASTAR"));
-  from->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  auto* to = new QDateEdit(b->search.to, panel);
-  to->setObjectName(QStringLiteral("BITTAR"));
-  to->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  auto* from = ui::date_entry(panel, QStringLiteral("BASTAR"), b->search.from);
+  auto* to = ui::date_entry(panel, QStringLiteral("BITTAR"), b->search.to);
   first->addWidget(from);
   first->addWidget(to);
   auto* working = new QCheckBox(QStringLiteral(" Çalışan personeli listele"), panel);
@@ -143,8 +139,8 @@ void add_search_controls(person::PersonRegisterScreen& screen, std::shared_ptr<B
   });
   QObject::connect(place, &QLineEdit::textChanged, panel, [s](const QString& t) { s->workplace = t; });
   QObject::connect(use_dates, &QCheckBox::toggled, panel, [s](bool on) { s->use_dates = on; });
-  QObject::connect(from, &QDateEdit::dateChanged, panel, [s](const QDate& d) { s->from = d; });
-  QObject::connect(to, &QDateEdit::dateChanged, panel, [s](const QDate& d) { s->to = d; });
+  QObject::connect(from, &ui::DateField::date_changed, panel, [s](const QDate& d) { s->from = d; });
+  QObject::connect(to, &ui::DateField::date_changed, panel, [s](const QDate& d) { s->to = d; });
   QObject::connect(working, &QCheckBox::toggled, panel, [s](bool on) { s->working_only = on; });
   QObject::connect(options, &QButtonGroup::idClicked, panel, [b](int id) { b->option = id; });
   QObject::connect(check, &QPushButton::clicked, &screen, [&screen, b, working] {

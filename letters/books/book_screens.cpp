@@ -1,6 +1,5 @@
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,11 +156,12 @@ class BookScreen : private DeclHolder, public frame::RegisterScreen {
     // year; in the decree book it moves nothing.
     if (!decrees)
       connect(year_, &QSpinBox::valueChanged, this, [this](int y) {
-        for (QDateEdit* e : {kt1_, kt2_}) {
+        for (ui::DateField* e : {kt1_, kt2_}) {
           const QDate d = e->date();
+          if (!d.isValid()) continue;  // blank or no date: left as typed
           QDate moved(y, d.month(), d.day());
           if (!moved.isValid()) moved = QDate(y, d.month(), 28);
-          e->setDate(moved);
+          e->set_date(moved);
         }
       });
     if (auto* find = findChild<QPushButton*>(QStringLiteral("BBUL"))) {
@@ -169,6 +169,7 @@ class BookScreen : private DeclHolder, public frame::RegisterScreen {
       // The entries are read when the button is pressed, before the frame's fill.
       QObject::disconnect(find, &QPushButton::clicked, this, nullptr);
       connect(find, &QPushButton::clicked, this, [this] {
+        if (!ui::DateField::read_all({kt1_, kt2_})) return;
         search_->year = year_->value();
         search_->number = number_->text().trimmed().toLongLong();
         search_->text = search_->kind == 2 && place_ ? place_->currentText() : text_->text();
@@ -195,19 +196,14 @@ class BookScreen : private DeclHolder, public frame::RegisterScreen {
     e->setMaxLength(width);
     return e;
   }
-  QDateEdit* date_box(const QString& name, const QDate& d) {
-    auto* e = new QDateEdit(d, this);
-    e->setObjectName(name);
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return e;
-  }
+  ui::DateField* date_box(const QString& name, const QDate& d) { return ui::date_entry(this, name, d); }
 
   std::shared_ptr<BookSearch> search_;
   QLineEdit* number_ = nullptr;
   QLineEdit* text_ = nullptr;
   QComboBox* place_ = nullptr;
   QComboBox* kind_ = nullptr;
-  QDateEdit *kt1_ = nullptr, *kt2_ = nullptr;
+  ui::DateField *kt1_ = nullptr, *kt2_ = nullptr;
   QSpinBox* year_ = nullptr;
   QLineEdit *sat1_ = nullptr, *sat2_ = nullptr;
   int print_choice_ = 0;

@@ -119,9 +119,18 @@ bool DateField::holds_date() const {
   return ok;
 }
 
+QString DateField::problem() const { return holds_date() ? QString() : QStringLiteral("Tarih hatalı : ") + caption_; }
+
+bool DateField::read_all(const QList<DateField*>& fields) {
+  QDate d;
+  for (DateField* f : fields)
+    if (!f->read(&d)) return false;
+  return true;
+}
+
 bool DateField::read(QDate* d) {
   if (!holds_date()) {
-    message(QStringLiteral("Tarih hatalı : ") + caption_);
+    message(problem());
     setFocus();
     selectAll();
     return false;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <QList>
 
 class QComboBox;
 class QGroupBox;
@@ -35,6 +36,10 @@ class DateField : public QLineEdit {
   // The date held (none when blank); false, with "Tarih hatalı : " + caption said and
   // the focus back here, when the text is no date.
   bool read(QDate* d);
+  // "Tarih hatalı : " + caption when the text is no date; empty when blank or a date.
+  QString problem() const;
+  // read over each field in turn: false at the first that holds no date.
+  static bool read_all(const QList<DateField*>& fields);
 
  signals:
   // The text now holds another real date, or became blank (an invalid QDate).

@@ -1,7 +1,6 @@
 #include "reports/headcount/ages.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -272,9 +271,7 @@ class Yasbul : private Held, public PersonListScreen {
     row->addWidget(to_);
     filter_area()->addLayout(row);
     row = new QHBoxLayout;
-    since_date_ = new QDateEdit(QDate::currentDate(), this);
-    since_date_->setObjectName(QStringLiteral("UATAR"));
-    since_date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    since_date_ = ui::date_entry(this, QStringLiteral("UATAR"), QDate::currentDate());
     since_ = new QCheckBox(QStringLiteral(" tarihinden itibaren unvan alanların yaşını bul"), this);
     since_->setObjectName(QStringLiteral("CAA"));
     row->addWidget(since_date_);
@@ -319,6 +316,10 @@ class Yasbul : private Held, public PersonListScreen {
     d.count_caption = [](const std::vector<PersonListRow>& rows) { return QString::number(rows.size()); };
     d.person_popup = false;
     d.popup = [](PersonListScreen&, int, const QPoint&) {};
+    d.may_search = [](PersonListScreen& s) {
+      auto& self = static_cast<Yasbul&>(s);
+      return !self.since_->isChecked() || ui::DateField::read_all({self.since_date_});
+    };
     d.search = [](PersonListScreen& s, int* code) {
       auto& self = static_cast<Yasbul&>(s);
       AgeList list = yasbul_rows(s.context().db, s.context().state.code_lists.get(), self.choice(), QDate::currentDate(), code);
@@ -352,7 +353,7 @@ class Yasbul : private Held, public PersonListScreen {
   CodePair status_;
   QSpinBox* from_ = nullptr;
   QSpinBox* to_ = nullptr;
-  QDateEdit* since_date_ = nullptr;
+  ui::DateField* since_date_ = nullptr;
   QCheckBox* since_ = nullptr;
   int order_ = 1;
 };

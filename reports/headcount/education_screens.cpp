@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,11 +35,8 @@ std::function<QString(const std::vector<PersonListRow>&)> count_or(const QString
   return [text](const std::vector<PersonListRow>& rows) { return rows.empty() ? text : QString::number(rows.size()); };
 }
 
-QDateEdit* period_date(QWidget* parent, const QString& use_label, const QDate& d) {
-  auto* e = new QDateEdit(d, parent);
-  e->setObjectName(use_label);
-  e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  return e;
+ui::DateField* period_date(QWidget* parent, const QString& use_label, const QDate& d) {
+  return ui::date_entry(parent, use_label, d);
 }
 
 // The ranges and the unit and title kinds a window shows, as a choice.
@@ -236,6 +232,9 @@ class Gen8Screen : public PersonListScreen {
       ui::message(QStringLiteral("Lütfen Eğitim Düzeyi Seçiniz..."));
       return false;
     }
+    if ((terx_->isChecked() && !ui::DateField::read_all({ter_tar_})) ||
+        (egg_->isChecked() && !ui::DateField::read_all({mt1_, mt2_})))
+      return false;
     if (egg_->isChecked() && mt2_->date() < mt1_->date()) {
       ui::message(person::period_ends_early);
       return false;
@@ -264,7 +263,7 @@ class Gen8Screen : public PersonListScreen {
   RangeDrops ranges_;
   QComboBox* level_ = nullptr;
   QCheckBox *terx_ = nullptr, *egg_ = nullptr;
-  QDateEdit *ter_tar_ = nullptr, *mt1_ = nullptr, *mt2_ = nullptr;
+  ui::DateField *ter_tar_ = nullptr, *mt1_ = nullptr, *mt2_ = nullptr;
   int unit_kind_ = 1, title_kind_ = 1, campus_ = 1, sex_ = 1;
   QString level_text_;
   std::vector<Gen8Row> built_;

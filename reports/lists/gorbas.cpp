@@ -113,9 +113,14 @@ cadre::ReportDecl gorbas_decl() {
     auto [box, grid] = choice_box(parent);
     w->tar1 = ui::date_picker(box, QStringLiteral("TAR1"), {});
     w->tar2 = ui::date_picker(box, QStringLiteral("TAR2"), {});
+    for (ui::DateField* f : {w->tar1, w->tar2}) f->set_caption(QStringLiteral("Göreve Başlama Tarihi"));
     cadre::add_choice_row(grid, QStringLiteral("Göreve Başlama Tarihi ........ :"), w->tar1, w->tar2);
     std::tie(w->unv1, w->unv2) = title_range_row(box, grid, context, QStringLiteral("Ünvan Aralığı ......"));
     return box;
+  };
+  d.refusal = [w](frame::ScreenContext&) {
+    const QString p = w->tar1->problem();
+    return p.isEmpty() ? w->tar2->problem() : p;
   };
   d.run = listed_run(
       [w](const cadre::ReportChoices& choices) {

@@ -4,11 +4,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
-#include <QDateEdit>
 #include <QFile>
 #include <QMap>
 #include <QPushButton>
 
+#include "platform/ui/controls.h"
+#include "tests/support/ui_driver.h"
 #include "letters/approvals.h"
 #include "letters/leave_letters.h"
 #include "letters/letterhead.h"
@@ -97,7 +98,7 @@ TEST_F(ApprovalLetters, UnpaidLeaveKindsDatesAndTheDocument) {
     EXPECT_EQ(text_of(w, "GEN_UNV"), "");
     EXPECT_EQ(text_of(w, "TXT1"), "");
     EXPECT_EQ(text_of(w, "OTAR"), letters::approval_date_line(QDate::currentDate()));
-    child<QDateEdit>(w, "DIL_TAR")->setDate(QDate(2024, 3, 4));
+    type(w, "DIL_TAR", "04/03/2024");
     pick_row(w, "IZI_ADI", 0);  // the blank entry
     EXPECT_EQ(text_of(w, "IZI_ADI"), "");
     EXPECT_TRUE(text_of(w, "TXT1").contains("personeli 4/3/2024 tarihli dilekçesi")) << text_of(w, "TXT1").toStdString();
@@ -110,10 +111,10 @@ TEST_F(ApprovalLetters, UnpaidLeaveKindsDatesAndTheDocument) {
     EXPECT_EQ(text_of(w, "IZI_ADI"), "");
     pick_row(w, "IZI_ADI", 3);
     type(w, "TXT3", "elle");
-    child<QDateEdit>(w, "DIL_TAR")->setDate(QDate(2024, 3, 5));
+    type(w, "DIL_TAR", "05/03/2024");
     EXPECT_EQ(text_of(w, "TXT3"), "Adı, soyadı yazılı Üniversitemiz personelinin ücretsiz izne ayrılması ile ilgili "
                                   "Rektörlük oluru yukarıdadır.");
-    child<QDateEdit>(w, "IZI_TAR")->setDate(QDate(2024, 4, 1));
+    type(w, "IZI_TAR", "01/04/2024");
     enter(w, "IZI_SUR", "6 ay");
     EXPECT_TRUE(text_of(w, "TXT2").contains("1/4/2024 tarihinden itibaren 6 ay süre"));
     enter(w, "SIC_NUM", "43");

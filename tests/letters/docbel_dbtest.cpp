@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QMap>
 
@@ -14,6 +13,7 @@
 #include "tests/support/golden.h"
 #include "tests/support/office.h"
 #include "tests/support/letter_screens.h"
+#include "platform/ui/controls.h"
 #include "tests/support/ui_driver.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -125,7 +125,7 @@ TEST_F(DocentLetters, TheSpecialtyLetterWithItsDocuments) {
     type(w, "TXT1", "elle");
     type(w, "TXT2", "elle");
     type(w, "TXT3", "elle");
-    child<QDateEdit>(w, "UZM_TAR")->setDate(QDate(2024, 3, 4));
+    type(w, "UZM_TAR", "04/03/2024");
     EXPECT_TRUE(text_of(w, "TXT1").contains(" 04/03/2024 tarihinde uzmanlık sınavına")) << text_of(w, "TXT1").toStdString();
     EXPECT_EQ(text_of(w, "TXT2"), "Adı geçen hakkında adli ve idari bir soruşturma bulunmamaktadır.");
     EXPECT_EQ(text_of(w, "TXT3"), "Bilgilerinizi ve gereğini arz ederim.");

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QMenu>
 #include <QRadioButton>
@@ -19,6 +18,7 @@
 #include "platform/ui/prompt.h"
 #include "tests/support/letter_screens.h"
 #include "tests/support/statement_count.h"
+#include "platform/ui/controls.h"
 #include "tests/support/ui_driver.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -232,9 +232,9 @@ TEST_F(Letters, ResignationApproverBlock) {
       EXPECT_EQ(w->windowTitle(), "İSTİFA  (istifa)");
       EXPECT_EQ(text_of(w, "NER1"), "REKTÖRLÜK MAKAMINA");
       EXPECT_EQ(text_of(w, "OAD"), "Onay Veren");
-      EXPECT_EQ(child<QDateEdit>(w, "DIL_TAR")->date(), QDate::currentDate());
-      child<QDateEdit>(w, "DIL_TAR")->setDate(QDate(2024, 3, 4));
-      child<QDateEdit>(w, "IST_TAR")->setDate(QDate(2024, 4, 1));
+      EXPECT_EQ(child<ui::DateField>(w, "DIL_TAR")->date(), QDate::currentDate());
+      type(w, "DIL_TAR", "04/03/2024");
+      type(w, "IST_TAR", "01/04/2024");
       enter(w, "SIC_NUM", "43");
       if (ra) child<QCheckBox>(w, "RA")->click();
       press(w, "BWORD");
@@ -259,13 +259,13 @@ TEST_F(Letters, ApprovalLetterDatesBuildTheTextsBeforeAnySearch) {
   ui::ScriptedPrompts prompts;
   run_letter("istolur", [&](letters::LetterWindow* w) {
     EXPECT_EQ(text_of(w, "TXT1"), "");
-    child<QDateEdit>(w, "DIL_TAR")->setDate(QDate(2024, 3, 4));
-    child<QDateEdit>(w, "IST_TAR")->setDate(QDate(2024, 4, 1));
+    type(w, "DIL_TAR", "04/03/2024");
+    type(w, "IST_TAR", "01/04/2024");
     EXPECT_EQ(text_of(w, "TXT1"), "Aşağıda adı, soyadı yazılı Üniversitemiz personeli 04/03/2024 tarihli dilekçesi ile "
                                   "01/04/2024 tarihi itibari ile istifa isteğinde bulunmuştur.");
     EXPECT_EQ(text_of(w, "OILGI"), "İlgi : 04/03/2024 tarihli ve B.30.2.VLM.0.01.00.00.71/... sayılı yazı.");
     type(w, "TXT1", "elle");
-    child<QDateEdit>(w, "IST_TAR")->setDate(QDate(2024, 4, 2));
+    type(w, "IST_TAR", "02/04/2024");
     EXPECT_TRUE(text_of(w, "TXT1").contains("02/04/2024 tarihi itibari"));
     child<QComboBox>(w, "DAG1")->setEditText("TIP FAKÜLTESİ DEKANLIĞINA");
     child<QComboBox>(w, "DAG2")->setEditText("STRATEJİ GELİŞTİRME DAİRE BAŞKANLIĞINA");

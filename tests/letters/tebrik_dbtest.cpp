@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,6 +11,7 @@
 #include "tests/support/letter_screens.h"
 #include "tests/support/page_texts.h"
 #include "tests/support/statement_count.h"
+#include "platform/ui/controls.h"
 #include "tests/support/ui_driver.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -49,7 +49,7 @@ class Tebrik : public LetterScreens {
   }
   // The meeting date and the decision, then the person found.
   static void find(QDialog* w, const QString& sic) {
-    child<QDateEdit>(w, "TARIH")->setDate(QDate(2009, 3, 15));
+    type(w, "TARIH", "15/03/2009");
     enter(w, "KRR", "2009/12");
     enter(w, "SIC_NUM", sic);
   }
@@ -107,8 +107,8 @@ TEST_F(Tebrik, TheLetterAndThePageWithLetterhead) {
     EXPECT_EQ(text_of(w, "EKONU"), "Tebrik");
     // A changed date rebuilds the paragraph over what was typed into it.
     child<QPlainTextEdit>(w, "TXT1")->setPlainText("elle yazılan");
-    child<QDateEdit>(w, "TARIH")->setDate(QDate(2009, 3, 16));
-    child<QDateEdit>(w, "TARIH")->setDate(QDate(2009, 3, 15));
+    type(w, "TARIH", "16/03/2009");
+    type(w, "TARIH", "15/03/2009");
     EXPECT_EQ(txt1(w), opening + professor);
     type(w, "AD", "Prof. Dr. Kurul Başkanı");
     type(w, "UNVAN", "Rektör");

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QTimer>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +18,7 @@
 #include "tests/support/person_records.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
+#include "platform/ui/controls.h"
 #include "tests/support/ui_driver.h"
 
 using namespace testing_support;
@@ -97,13 +97,13 @@ class CheckLists : public PersonRecords {
 TEST_F(CheckLists, RangeListOnTheScreen) {
   run(promotions::itd, [&](QDialog* dlg) {
     EXPECT_EQ(dlg->windowTitle(), "PERSONEL KADEME TERFİSİ KONTROL LİSTESİ ( 36 - itd )");
-    EXPECT_EQ(child<QDateEdit>(dlg, "TR1")->date(), promotions::check_period(QDate::currentDate()).start);
+    EXPECT_EQ(child<ui::DateField>(dlg, "TR1")->date(), promotions::check_period(QDate::currentDate()).start);
     EXPECT_TRUE(child<QCheckBox>(dlg, "OKETAR")->isChecked());
     EXPECT_TRUE(child<QCheckBox>(dlg, "DK14")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(dlg, "DT")->isChecked());
     units_and_titles(dlg);
-    child<QDateEdit>(dlg, "TR1")->setDate(d(1, 3, 2024));
-    child<QDateEdit>(dlg, "TR2")->setDate(d(10, 3, 2024));
+    type(dlg, "TR1", "01/03/2024");
+    type(dlg, "TR2", "10/03/2024");
     press(dlg, "BBUL");
     // Every March day from the 1st: 202 twice (12th and 31st); 204 all 1/4.
     EXPECT_EQ(numbers(dlg), (std::vector<qint64>{201, 202, 202}));
@@ -117,12 +117,12 @@ TEST_F(CheckLists, RangeListOnTheScreen) {
     press(dlg, "BBUL");
     EXPECT_EQ(numbers(dlg), (std::vector<qint64>{203, 207})) << "every degree-due person once";
     // The arrows: a month on, then never past December.
-    child<QDateEdit>(dlg, "TR1")->setDate(d(15, 11, 2024));
-    child<QDateEdit>(dlg, "TR2")->setDate(d(14, 12, 2024));
+    type(dlg, "TR1", "15/11/2024");
+    type(dlg, "TR2", "14/12/2024");
     press(dlg, "BSAG");
-    EXPECT_EQ(child<QDateEdit>(dlg, "TR1")->date(), d(15, 11, 2024));
+    EXPECT_EQ(child<ui::DateField>(dlg, "TR1")->date(), d(15, 11, 2024));
     press(dlg, "BSOL");
-    EXPECT_EQ(child<QDateEdit>(dlg, "TR2")->date(), d(14, 11, 2024));
+    EXPECT_EQ(child<ui::DateField>(dlg, "TR2")->date(), d(14, 11, 2024));
     child<QRadioButton>(dlg, "UNVV_IDA")->click();
     EXPECT_EQ(text_of(dlg, "UNV2"), QString::number(qint64(state.code_lists->UNVQ.number(
                                         state.code_lists->UNVQ.size() - 1, "KOD"))))
@@ -165,8 +165,8 @@ TEST_F(CheckLists, PopupEntriesFollowTheRowAndTheRights) {
   run(promotions::itd, [&](QDialog* dlg) {
     dlg->show();
     units_and_titles(dlg);
-    child<QDateEdit>(dlg, "TR1")->setDate(d(1, 3, 2024));
-    child<QDateEdit>(dlg, "TR2")->setDate(d(10, 3, 2024));
+    type(dlg, "TR1", "01/03/2024");
+    type(dlg, "TR2", "10/03/2024");
     press(dlg, "BBUL");
     QTimer::singleShot(50, [&] {
       if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {

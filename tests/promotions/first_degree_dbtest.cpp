@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +23,7 @@
 #include "promotions/first_degree.h"
 #include "tests/support/person_records.h"
 #include "tests/support/statement_count.h"
+#include "platform/ui/controls.h"
 #include "tests/support/ui_driver.h"
 
 using namespace testing_support;
@@ -167,7 +167,7 @@ TEST_F(CheckListsOfTracks, FirstDegreeScreenBuildsAndGivesOut) {
     for (const char* box : {"ERH1", "ERH2", "ERH3", "ERH4", "ERH5", "ERH7", "ERH8", "ERH9"})
       EXPECT_TRUE(child<QCheckBox>(d, box)->isChecked()) << box;
     EXPECT_EQ(child<QCheckBox>(d, "ERH5")->text(), "ode_tar = 0 veya  kaz_tar = 0 ise liste dışı");
-    EXPECT_EQ(child<QDateEdit>(d, "MTAR")->date(), QDate(1991, 10, 15));
+    EXPECT_EQ(child<ui::DateField>(d, "MTAR")->date(), QDate(1991, 10, 15));
     EXPECT_EQ(text_of(d, "FAK1"), QString::number(qint64(units.number(1, "KOD"))));
     EXPECT_EQ(text_of(d, "FAK2"), QString::number(qint64(units.number(units.size() - 1, "KOD"))));
     EXPECT_EQ(text_of(d, "UNV1"), QString::number(qint64(titles.number(1, "KOD"))));
@@ -291,7 +291,7 @@ TEST_F(PromotionDates, ScreenRefusesABackwardPeriodAndGivesOut) {
   ui::ScriptedPrompts prompts;
   with_screen([](frame::ScreenContext& c) { promotions::tekoli(c); }, [&](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "TERFİ TARİHLERİ KONTROL LİSTESİ ( 35 - tekoli)");
-    EXPECT_EQ(child<QDateEdit>(d, "BUGUN")->date(), QDate::currentDate());
+    EXPECT_EQ(child<ui::DateField>(d, "BUGUN")->date(), QDate::currentDate());
     EXPECT_EQ(child<QSpinBox>(d, "AY1")->value(), 1);
     EXPECT_EQ(child<QSpinBox>(d, "AY2")->value(), 12);
     EXPECT_EQ(child<QSpinBox>(d, "YIL1")->value(), year);

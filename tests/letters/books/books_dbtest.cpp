@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +22,7 @@
 #include "tests/support/session_printer.h"
 #include "tests/support/sheet_checks.h"
 #include "tests/support/statement_count.h"
+#include "platform/ui/controls.h"
 #include "tests/support/ui_driver.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -394,10 +394,10 @@ TEST_F(Books, TheDecreeKindFilterStaysAndTheWholeYearIsTheOneOfItsChoice) {
     choose_kind(s, 4);
     press(s, "BBUL");
     EXPECT_EQ(listed(s), (std::vector<qint64>{2}));
-    const QDate from = child<QDateEdit>(s, "KT1")->date(), to = child<QDateEdit>(s, "KT2")->date();
+    const QDate from = child<ui::DateField>(s, "KT1")->date(), to = child<ui::DateField>(s, "KT2")->date();
     child<QSpinBox>(s, "BUYIL")->setValue(this_year - 1);
-    EXPECT_EQ(child<QDateEdit>(s, "KT1")->date(), from) << "the year box moves no date bound here";
-    EXPECT_EQ(child<QDateEdit>(s, "KT2")->date(), to);
+    EXPECT_EQ(child<ui::DateField>(s, "KT1")->date(), from) << "the year box moves no date bound here";
+    EXPECT_EQ(child<ui::DateField>(s, "KT2")->date(), to);
     press(s, "BBUL");
     EXPECT_TRUE(listed(s).empty()) << "the whole year is still the one kind 4 was chosen in";
     choose_kind(s, 4);
@@ -463,9 +463,9 @@ TEST_F(Books, EachSheetReadsBackCellByCell) {
 
 TEST_F(Books, TheYearBoxMovesTheDateBounds) {
   run("evgel", [&](frame::RegisterScreen* s) {
-    const QDate before = child<QDateEdit>(s, "KT2")->date();
+    const QDate before = child<ui::DateField>(s, "KT2")->date();
     child<QSpinBox>(s, "BUYIL")->setValue(2001);
-    const QDate after = child<QDateEdit>(s, "KT2")->date();
+    const QDate after = child<ui::DateField>(s, "KT2")->date();
     EXPECT_EQ(after.year(), 2001);
     EXPECT_EQ(after.month(), before.month());
     EXPECT_EQ(after.day(), before.month() == 2 && before.day() == 29 ? 28 : before.day());

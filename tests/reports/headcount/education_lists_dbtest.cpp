@@ -2,9 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QPushButton>
 
+#include "platform/ui/controls.h"
+#include "tests/support/ui_driver.h"
 #include "person/person_list_frame.h"
 #include "person/screens.h"
 #include "reports/headcount/education_lists.h"
@@ -357,12 +358,12 @@ TEST_F(EducationLists, Gen7KeepsAUnitUserToHisUnitAndGen8DoesNot) {
                 prompts.clear();
                 pick_row(d, "EGI_ADI", 14);
                 press(d, "EGG");
-                child<QDateEdit>(d, "MT1")->setDate(QDate(2011, 1, 1));
-                child<QDateEdit>(d, "MT2")->setDate(QDate(2009, 1, 1));
+                type(d, "MT1", "01/01/2011");
+                type(d, "MT2", "01/01/2009");
                 press(d, "BBUL");
                 EXPECT_EQ(prompts.texts(), QStringList{"Bitiş tarihi başlama tarihinden önce olamaz.."});
                 EXPECT_EQ(listed(s), (std::vector<qint64>{1002}));
-                child<QDateEdit>(d, "MT1")->setDate(QDate(1999, 1, 1));
+                type(d, "MT1", "01/01/1999");
                 press(d, "BBUL");
                 EXPECT_TRUE(listed(s).empty()) << "1002's only row has no date";
               });
