@@ -3,23 +3,18 @@
 #include <QDate>
 #include <algorithm>
 
+#include "platform/text/text_utils.h"
+
 namespace text {
 
 QString zero_padded(qint64 v, int width) {
-  // Written into one buffer from the right: lists pad a number on every row.
-  char16_t digits[24];
-  int at = 24;
-  quint64 u = v < 0 ? 0 - quint64(v) : quint64(v);
-  do {
-    digits[--at] = char16_t(u'0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  const int count = 24 - at, zeros = std::max(0, width - count), sign = v < 0 ? 1 : 0;
-  QString s(sign + zeros + count, Qt::Uninitialized);
-  QChar* out = s.data();
-  if (sign) *out++ = u'-';
-  for (int i = 0; i < zeros; ++i) *out++ = u'0';
-  std::copy(digits + at, digits + 24, reinterpret_cast<char16_t*>(out));
+  // The digits as text::decimal writes them, the zeros put in once after the sign.
+  const QString digits = decimal(v);
+  const qsizetype sign = v < 0 ? 1 : 0;
+  if (digits.size() - sign >= width) return digits;
+  QString s(sign + width, QLatin1Char('0'));
+  if (sign) s[0] = QLatin1Char('-');
+  std::copy(digits.cbegin() + sign, digits.cend(), s.end() - (digits.size() - sign));
   return s;
 }
 
